@@ -1,0 +1,119 @@
+#pragma once
+// The one structure the user works on. It exists twice: as PDB-format structure text (string
+// lists of fixed-column records) and as the arrays built from that text. Atoms are indexed from
+// 0 in the order of the extracted text; atoms refer to each other by their 1-based serials.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/StringList.h"
+
+namespace vexel {
+
+using TConnectivity = std::vector<std::vector<int32_t>>;      // [row][column]
+using TDirectionalAngle = std::vector<std::vector<double>>;   // [row][column]
+using RGBA = std::array<float, 4>;
+// An element's colour record, shared by every atom of that element, so that a changed element
+// colour shows at once on all of them.
+using ColorRef = RGBA*;
+
+// Sizes a table to rows by columns with every element 0.
+template <class T>
+void SizeTable(std::vector<std::vector<T>>& table, size_t rows, size_t columns) {
+    table.assign(rows, std::vector<T>(columns, T{}));
+}
+
+struct Molecule {
+    // ---- Counts ----
+    int32_t MaxAtmNum = 0;   // NumATOM + NumHETATM + NumTER; 0: no structure
+    int32_t MaxBond = 0;     // always 4 * MaxAtmNum
+    int32_t NumATOM = 0, NumTER = 0, NumHETATM = 0, NumCONECT = 0;
+    int32_t BondCount = 0;
+    int32_t FirstMaxAtmNum = 0, FirstMaxBond = 0, SecondMaxAtmNum = 0, SecondMaxBond = 0;
+    int32_t FirstMaxSerNum = 0;
+    int32_t UndoFirstMaxAtmNum = 0;
+
+    // ---- Per-atom arrays (length MaxAtmNum) ----
+    std::vector<int32_t> AtomSerial;
+    std::vector<std::string> AtomSymbol;
+    std::vector<double> AtomX, AtomY, AtomZ;
+    std::vector<double> AtomRadius;
+    std::vector<double> AtomBallRadius, AtomCPKRadius, AtomStickRadius;
+    std::vector<ColorRef> AtomColor;
+    std::vector<std::string> PDB_RecordName, PDB_AtomName, PDB_ResName, PDB_ChainID, PDB_ResSeq;
+    std::vector<std::string> ONIOMLayer;   // "H", "M" or "L"
+    std::vector<std::string> SimommLayer;  // "L" or "H"
+    std::vector<std::string> FP_Mark, FP_Element, IFP_Mark;
+    std::vector<bool> AtomLabelVisible;
+    // Full-precision coordinates of readers of exact coordinates, valid while HasInputCoords.
+    std::vector<double> InputX, InputY, InputZ;
+    std::vector<std::string> CifSiteLabel;
+
+    // ---- Per-bond arrays (length MaxBond) ----
+    TConnectivity ConRec;          // 9 rows by MaxAtmNum columns: serial, then up to 8 partners
+    TConnectivity BondList;        // 2 rows by MaxBond columns: lower and higher serial
+    std::vector<double> BondLength;
+    TDirectionalAngle BondAngles;  // 2 rows by MaxBond columns (degrees)
+    std::vector<bool> BondMoved;
+
+    // ---- Residues ----
+    TStringList ResSeqPDB, ResNamePDB, ChainIDPBD, CAPDB;
+    std::vector<std::vector<int32_t>> ResidueMembers;  // atom numbers of each residue
+    bool SequentialResidues = false;
+    bool PdbFieldsParsed = false;
+
+    // ---- Chains and secondary structure ----
+    std::vector<int32_t> TerSerial, TerBondIndex;
+    std::vector<int32_t> HelixStartSerial, HelixEndSerial, HelixStartBond, HelixEndBond;
+    std::vector<int32_t> SheetStartSerial, SheetEndSerial, SheetStartBond, SheetEndBond;
+    std::vector<int32_t> TurnStartSerial, TurnEndSerial, TurnStartBond, TurnEndBond;
+
+    // ---- Structure texts ----
+    TStringList PdbBuffer;
+    TStringList OriginalPDBText;
+    TStringList PdbRecordBuffer;
+    TStringList ExtractedPdb;
+    TStringList EditedPdbText;
+    TStringList UndoBuffer;
+    TStringList UserSubstituentUndoBuffer;
+    TStringList FileBuffer;
+    TStringList RenumTable;
+    TStringList HetatmSerials;
+    TStringList ResidueConect, InputConect, ConectLines, ConectScratch;
+
+    // ---- File names ----
+    std::string CurrentFileName;
+    std::string CurrentFileDir;
+    std::string CaptionFileName;
+    std::string CurrDirPDB;
+
+    // ---- Flags of the load road ----
+    bool HasInputCoords = false;
+    bool PathViewerActive = false;
+    bool ModelRecordFound = false;
+    bool MissingResiduesNoted = false;
+    bool ModelLoaded = false;
+
+    // ---- Display-model flags: exactly one is set ----
+    bool BallAndStickMode = true;
+    bool CPKMode = false;
+    bool StickWithSurfaceMode = false;
+    bool StickMode = false;
+    bool WireMode = false;
+    // Atoms are labelled with their CIF site label instead of their number.
+    bool ShowCIFSiteLabel = false;
+
+    // ---- Lists of other tools that a new structure invalidates ----
+    TStringList SimommQmAtoms;                    // QM atoms of the QM/MM layer
+    std::array<std::vector<int32_t>, 4> FragMem;  // membership of the four local structures
+    std::vector<std::vector<int32_t>> FMO_Frag;   // member atoms of each FMO fragment
+
+    // ---- Residue entries of the trapezoidal-quad view ----
+    TStringList TQVertexList1, TQVertexList2, TQVertexList3, TQVertexList4, TQSideChainRoots;
+    std::vector<RGBA> TQColor;
+    std::vector<int32_t> TQResCode;
+    std::vector<bool> TQResShown;
+};
+
+}  // namespace vexel

@@ -1,0 +1,186 @@
+#include "platform/FileIO.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "platform/Exceptions.h"
+
+namespace vexel {
+
+namespace {
+
+// Closes a descriptor on every way out of a function unless released.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+std::string ErrnoText(int err) { return std::strerror(err); }
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string BaseNameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a write to path lands in: the final target when path is a symbolic link (which may
+// not exist yet), so that replacing it keeps the link. Returns false with errno set on a loop.
+bool ResolveLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 256), '\0');
+        for (;;) {
+            const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+            if (n < 0) return false;
+            if (static_cast<size_t>(n) < link.size()) {
+                link.resize(static_cast<size_t>(n));
+                break;
+            }
+            link.resize(link.size() * 2);
+        }
+        target = !link.empty() && link[0] == '/' ? link : FolderOf(target) + "/" + link;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// The process's umask, read without changing it: umask() can only be read by setting it,
+// which would give files created meanwhile by another thread the wrong mode.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0) {
+            mode_t mask = 0;
+            bool any = false;
+            for (char c : line.substr(6)) {
+                if (c >= '0' && c <= '7') {
+                    mask = static_cast<mode_t>(mask * 8 + static_cast<mode_t>(c - '0'));
+                    any = true;
+                }
+            }
+            if (any) return mask & 0777;
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool Fail(std::string* error, const std::string& what, int err) {
+    if (error) *error = what + ": " + ErrnoText(err);
+    return false;
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path) {
+    auto fail = [&](int err) {
+        return EFOpenError("Cannot open file \"" + path + "\". " + ErrnoText(err));
+    };
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) throw fail(errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) throw fail(errno);
+    if (S_ISDIR(st.st_mode)) throw fail(EISDIR);
+
+    // One read of the announced size, then on until the end in case the file grew or does not
+    // report a size (pipes, /proc).
+    std::string bytes;
+    size_t used = 0;
+    bytes.resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
+    for (;;) {
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw fail(errno);
+        }
+        if (n == 0) break;
+        used += static_cast<size_t>(n);
+    }
+    bytes.resize(used);
+    return bytes;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+    if (path.empty()) return Fail(error, "Cannot write a file without a name", ENOENT);
+    std::string target;
+    if (!ResolveLinks(path, target)) return Fail(error, "Cannot follow the link \"" + path + "\"", errno);
+
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode)) return Fail(error, "Cannot write \"" + target + "\"", EISDIR);
+
+    std::string temp = FolderOf(target) + "/." + BaseNameOf(target) + ".tmpXXXXXX";
+    FileDescriptor fd(::mkstemp(temp.data()));
+    if (fd.get() < 0) return Fail(error, "Cannot create a temporary file for \"" + target + "\"", errno);
+
+    auto failAndRemove = [&](const std::string& what, int err) {
+        ::unlink(temp.c_str());
+        return Fail(error, what, err);
+    };
+
+    // mkstemp creates the file 0600; give it the mode the file it replaces had, or the mode a
+    // plain new file would get. Owner and group are kept where we may set them.
+    if (replacing) {
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            [[maybe_unused]] const int ignored = ::fchown(fd.get(), old.st_uid, old.st_gid);
+        }
+    }
+    const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+    if (::fchmod(fd.get(), mode) != 0) return failAndRemove("Cannot set the mode of \"" + temp + "\"", errno);
+
+    if (!WriteAll(fd.get(), bytes)) return failAndRemove("Cannot write \"" + target + "\"", errno);
+    // No fsync: the INI writer rewrites its file once per key on a save, hundreds of times, and
+    // the rename already guarantees that readers see either the old or the new file whole.
+    if (::close(fd.release()) != 0) return failAndRemove("Cannot write \"" + target + "\"", errno);
+    if (::rename(temp.c_str(), target.c_str()) != 0)
+        return failAndRemove("Cannot replace \"" + target + "\"", errno);
+    return true;
+}
+
+}  // namespace vexel

@@ -1,0 +1,65 @@
+#include "platform/Log.h"
+
+#include <utility>
+
+namespace vexel {
+
+void Log::Add(std::string entry) {
+    entries_.push_back(std::move(entry));
+    if (onAdd_) {
+        // Copies, so a listener may add, clear or replace itself while it runs.
+        const Listener listener = onAdd_;
+        const std::string added = entries_.back();
+        listener(added);
+    }
+}
+
+void Log::Clear() {
+    entries_.clear();
+    if (onClear_) {
+        const std::function<void()> listener = onClear_;
+        listener();
+    }
+}
+
+std::vector<std::string> Log::Lines() const {
+    std::vector<std::string> lines;
+    lines.reserve(entries_.size());
+    for (const std::string& entry : entries_) {
+        std::string line;
+        for (size_t i = 0; i < entry.size(); ++i) {
+            const char c = entry[i];
+            if (c == '\r' || c == '\n') {
+                lines.push_back(std::move(line));
+                line.clear();
+                if (c == '\r' && i + 1 < entry.size() && entry[i + 1] == '\n') ++i;
+            } else {
+                line += c;
+            }
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string Log::Text() const {
+    std::string text;
+    for (const std::string& line : Lines()) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+bool Log::Contains(std::string_view text) const {
+    for (const std::string& entry : entries_)
+        if (entry.find(text) != std::string::npos) return true;
+    return false;
+}
+
+void Log::SetListener(Listener onAdd, std::function<void()> onClear) {
+    onAdd_ = std::move(onAdd);
+    onClear_ = std::move(onClear);
+}
+
+}  // namespace vexel

@@ -1,0 +1,36 @@
+#pragma once
+// The Worksheet's lines. Core code appends; the Worksheet window shows them as they arrive;
+// tests read them. An entry that holds line breaks shows as several lines. The prefixes of the
+// program's messages ("*** ", "### ", "##### ", " : Done") are the callers' business.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexel {
+
+class Log {
+public:
+    using Listener = std::function<void(const std::string& entry)>;
+
+    void Add(std::string entry);
+    void Clear();
+
+    // The entries as appended.
+    const std::vector<std::string>& Entries() const { return entries_; }
+    // The entries split at their line breaks, as the Worksheet shows them.
+    std::vector<std::string> Lines() const;
+    // The whole text, one line per row, each ended by LF.
+    std::string Text() const;
+    bool Contains(std::string_view text) const;
+
+    // Called for every new entry (the Worksheet window), and when the log is cleared.
+    void SetListener(Listener onAdd, std::function<void()> onClear = {});
+
+private:
+    std::vector<std::string> entries_;
+    Listener onAdd_;
+    std::function<void()> onClear_;
+};
+
+}  // namespace vexel

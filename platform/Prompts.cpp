@@ -1,0 +1,94 @@
+#include "platform/Prompts.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace vexel {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+std::string TrimBlanks(const std::string& s) {
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    const size_t last = s.find_last_not_of(' ');
+    return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::vector<FileFilter> ParseFileFilter(const std::string& filter) {
+    std::vector<FileFilter> filters;
+    if (filter.empty()) return filters;
+    const std::vector<std::string> fields = Split(filter, '|');
+    for (size_t i = 0; i + 1 < fields.size(); i += 2) {
+        FileFilter entry;
+        entry.Description = fields[i];
+        for (const std::string& pattern : Split(fields[i + 1], ';')) {
+            std::string p = TrimBlanks(pattern);
+            if (!p.empty()) entry.Patterns.push_back(std::move(p));
+        }
+        filters.push_back(std::move(entry));
+    }
+    return filters;
+}
+
+ScriptedPrompts::Answer ScriptedPrompts::Take(const std::string& kind, const std::string& text) {
+    const std::string asked = kind + " \"" + text + "\"";
+    if (answers_.empty()) throw std::logic_error("ScriptedPrompts: asked " + asked + " but the script holds no answer");
+    Answer answer = std::move(answers_.front());
+    answers_.pop_front();
+    if (answer.Kind != kind) {
+        throw std::logic_error("ScriptedPrompts: asked " + asked + " but the script holds " + answer.Kind + " \"" +
+                               answer.Value + "\"");
+    }
+    return answer;
+}
+
+void ScriptedPrompts::Message(const std::string& text) { history_.push_back({"Message", text, {}}); }
+
+bool ScriptedPrompts::YesNo(const std::string& text) {
+    history_.push_back({"YesNo", text, {}});
+    return Take("YesNo", text).Value == "yes";
+}
+
+FileDialogResult ScriptedPrompts::Dialog(const std::string& kind, const FileDialogOptions& options) {
+    history_.push_back({kind, options.Title, options});
+    const Answer answer = Take(kind, options.Title);
+    FileDialogResult result;
+    result.Accepted = !answer.Value.empty();
+    result.FileName = result.Accepted ? answer.Value : options.FileName;
+    result.FilterIndex = options.FilterIndex;
+    return result;
+}
+
+FileDialogResult ScriptedPrompts::OpenFile(const FileDialogOptions& options) { return Dialog("OpenFile", options); }
+
+FileDialogResult ScriptedPrompts::SaveFile(const FileDialogOptions& options) { return Dialog("SaveFile", options); }
+
+std::string ScriptedPrompts::SelectFolder(const std::string& caption, const std::string& initialDir) {
+    FileDialogOptions options;
+    options.Title = caption;
+    options.InitialDir = initialDir;
+    history_.push_back({"SelectFolder", caption, options});
+    return Take("SelectFolder", caption).Value;
+}
+
+std::vector<std::string> ScriptedPrompts::Messages() const {
+    std::vector<std::string> messages;
+    for (const Asked& asked : history_)
+        if (asked.Kind == "Message") messages.push_back(asked.Text);
+    return messages;
+}
+
+}  // namespace vexel

@@ -1,0 +1,89 @@
+#pragma once
+// The questions the program puts to the user: message boxes, Yes/No questions and the file and
+// folder dialogs. Core code asks through this interface and never opens a dialog itself; the
+// window layer answers with real dialogs, tests answer from a script.
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace vexel {
+
+// The original's filter form: "description|pattern|description|pattern", patterns separated
+// by ";". FilterIndex is 1-based.
+struct FileDialogOptions {
+    std::string Title;
+    std::string InitialDir;
+    std::string FileName;
+    std::string Filter;
+    int FilterIndex = 1;
+    std::string DefaultExt;  // without the dot
+};
+
+struct FileDialogResult {
+    bool Accepted = false;
+    // The chosen file; when the user cancelled, the name the dialog was opened with.
+    std::string FileName;
+    int FilterIndex = 1;
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    virtual void Message(const std::string& text) = 0;
+    virtual bool YesNo(const std::string& text) = 0;
+    virtual FileDialogResult OpenFile(const FileDialogOptions& options) = 0;
+    virtual FileDialogResult SaveFile(const FileDialogOptions& options) = 0;
+    // The chosen folder, empty when cancelled.
+    virtual std::string SelectFolder(const std::string& caption, const std::string& initialDir) = 0;
+};
+
+// One filter entry of a dialog: its description and its patterns.
+struct FileFilter {
+    std::string Description;
+    std::vector<std::string> Patterns;
+};
+// Splits the original's "description|pattern;pattern|..." form; an odd last field is ignored.
+std::vector<FileFilter> ParseFileFilter(const std::string& filter);
+
+// Answers from a script, in order, and records what was asked. An answer of the wrong kind, or
+// a question with no answer left, throws std::logic_error, so a test sees the surprise.
+class ScriptedPrompts : public Prompts {
+public:
+    struct Asked {
+        std::string Kind;  // "Message", "YesNo", "OpenFile", "SaveFile", "SelectFolder"
+        std::string Text;  // the message, question, dialog title or folder caption
+        FileDialogOptions Options;
+    };
+
+    void AnswerYes() { PushAnswer({"YesNo", "yes"}); }
+    void AnswerNo() { PushAnswer({"YesNo", "no"}); }
+    // An empty name stands for Cancel.
+    void AnswerOpen(const std::string& fileName) { PushAnswer({"OpenFile", fileName}); }
+    void AnswerSave(const std::string& fileName) { PushAnswer({"SaveFile", fileName}); }
+    void AnswerFolder(const std::string& folder) { PushAnswer({"SelectFolder", folder}); }
+
+    void Message(const std::string& text) override;
+    bool YesNo(const std::string& text) override;
+    FileDialogResult OpenFile(const FileDialogOptions& options) override;
+    FileDialogResult SaveFile(const FileDialogOptions& options) override;
+    std::string SelectFolder(const std::string& caption, const std::string& initialDir) override;
+
+    const std::vector<Asked>& History() const { return history_; }
+    // The messages shown, in order.
+    std::vector<std::string> Messages() const;
+    size_t PendingAnswers() const { return answers_.size(); }
+
+private:
+    struct Answer {
+        std::string Kind;
+        std::string Value;
+    };
+    void PushAnswer(Answer a) { answers_.push_back(std::move(a)); }
+    Answer Take(const std::string& kind, const std::string& text);
+    FileDialogResult Dialog(const std::string& kind, const FileDialogOptions& options);
+
+    std::deque<Answer> answers_;
+    std::vector<Asked> history_;
+};
+
+}  // namespace vexel

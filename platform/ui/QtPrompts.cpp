@@ -1,0 +1,97 @@
+#include "platform/ui/QtPrompts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+namespace vexel {
+
+namespace {
+
+// Texts are in the program's single-byte code page; file names are in the file system's
+// encoding, so that the bytes we get back open the file the user picked.
+QString FromText(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+QString FromPath(const std::string& path) { return QFile::decodeName(QByteArray(path.data(), qsizetype(path.size()))); }
+std::string ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::string DescriptionWithoutPatterns(std::string description) {
+    while (!description.empty() && description.back() == ' ') description.pop_back();
+    if (!description.empty() && description.back() == ')') {
+        const size_t open = description.rfind('(');
+        if (open != std::string::npos) description.erase(open);
+    }
+    while (!description.empty() && description.back() == ' ') description.pop_back();
+    return description;
+}
+
+}  // namespace
+
+std::string QtNameFilter(const FileFilter& filter) {
+    std::string patterns;
+    for (const std::string& pattern : filter.Patterns) {
+        if (!patterns.empty()) patterns += ' ';
+        patterns += pattern == "*.*" ? std::string("*") : pattern;
+    }
+    if (patterns.empty()) patterns = "*";
+    const std::string description = DescriptionWithoutPatterns(filter.Description);
+    // Qt reads a filter without a description as the bare pattern list.
+    if (description.empty()) return patterns;
+    return description + " (" + patterns + ")";
+}
+
+void QtPrompts::Message(const std::string& text) {
+    QMessageBox::information(parent_, QCoreApplication::applicationName(), FromText(text));
+}
+
+bool QtPrompts::YesNo(const std::string& text) {
+    return QMessageBox::question(parent_, QCoreApplication::applicationName(), FromText(text),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+FileDialogResult QtPrompts::FileDialog(const FileDialogOptions& options, bool save) {
+    QFileDialog dialog(parent_, FromText(options.Title), FromPath(options.InitialDir));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The program asks " already exists. Overwrite?" itself.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+
+    QStringList nameFilters;
+    for (const FileFilter& filter : ParseFileFilter(options.Filter)) nameFilters << FromText(QtNameFilter(filter));
+    if (!nameFilters.isEmpty()) {
+        dialog.setNameFilters(nameFilters);
+        if (options.FilterIndex >= 1 && options.FilterIndex <= nameFilters.size())
+            dialog.selectNameFilter(nameFilters[options.FilterIndex - 1]);
+    }
+    if (!options.DefaultExt.empty()) dialog.setDefaultSuffix(FromText(options.DefaultExt));
+    if (!options.FileName.empty()) dialog.selectFile(FromPath(options.FileName));
+
+    FileDialogResult result;
+    result.FileName = options.FileName;
+    result.FilterIndex = options.FilterIndex;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+    result.Accepted = true;
+    result.FileName = ToPath(dialog.selectedFiles().first());
+    const qsizetype chosen = nameFilters.indexOf(dialog.selectedNameFilter());
+    if (chosen >= 0) result.FilterIndex = int(chosen) + 1;
+    return result;
+}
+
+FileDialogResult QtPrompts::OpenFile(const FileDialogOptions& options) { return FileDialog(options, false); }
+
+FileDialogResult QtPrompts::SaveFile(const FileDialogOptions& options) { return FileDialog(options, true); }
+
+std::string QtPrompts::SelectFolder(const std::string& caption, const std::string& initialDir) {
+    return ToPath(QFileDialog::getExistingDirectory(parent_, FromText(caption), FromPath(initialDir),
+                                                    QFileDialog::ShowDirsOnly));
+}
+
+}  // namespace vexel

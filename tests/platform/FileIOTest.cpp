@@ -1,0 +1,232 @@
+#include "platform/FileIO.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "platform/Exceptions.h"
+#include "tests/support/TestData.h"
+
+namespace vexel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+using test::WriteTempFile;
+
+std::string MakeFolder(const std::string& name) {
+    const std::string dir = TempDir() + "/" + name;
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::set<std::string> Entries(const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+// Sets the process's umask for the scope of a test.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : old_(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+TEST(ReadFileBytes, ReturnsEveryByteIncludingNulAndCr) {
+    const std::string bytes("a\0b\r\nc\r\xff", 8);
+    EXPECT_EQ(ReadFileBytes(WriteTempFile("bin.dat", bytes)), bytes);
+    EXPECT_EQ(ReadFileBytes(WriteTempFile("empty.dat", "")), "");
+}
+
+TEST(ReadFileBytes, UnreadablePathThrowsWithNameAndReason) {
+    struct Case {
+        std::string path;
+        int err;
+    };
+    const std::vector<Case> cases = {
+        {TempDir() + "/missing.txt", ENOENT},
+        {MakeFolder("folder"), EISDIR},
+        {TempDir() + "/no-such-folder/file.txt", ENOENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            ReadFileBytes(c.path);
+            ADD_FAILURE() << "no exception";
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + c.path + "\". " + std::strerror(c.err));
+        }
+    }
+}
+
+TEST(WriteFileAtomically, CreatesAndReplacesWithoutLeavingTemporaryFiles) {
+    const std::string dir = MakeFolder("plain");
+    const std::string path = dir + "/out.txt";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(path, "first", &error)) << error;
+    EXPECT_EQ(ReadFileBytes(path), "first");
+    ASSERT_TRUE(WriteFileAtomically(path, "", &error)) << error;
+    EXPECT_EQ(ReadFileBytes(path), "");
+    ASSERT_TRUE(WriteFileAtomically(path, "third\n", &error)) << error;
+    EXPECT_EQ(ReadFileBytes(path), "third\n");
+    EXPECT_EQ(Entries(dir), std::set<std::string>{"out.txt"});
+}
+
+TEST(WriteFileAtomically, RelativePathInCurrentFolder) {
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically("relative.txt", "x", &error)) << error;
+    EXPECT_EQ(ReadFileBytes(TempDir() + "/relative.txt"), "x");
+}
+
+TEST(WriteFileAtomically, NewFileGetsDefaultModeUnderUmask) {
+    struct Case {
+        mode_t mask;
+        mode_t expected;
+    };
+    const std::vector<Case> cases = {{022, 0644}, {027, 0640}, {0, 0666}, {077, 0600}};
+    const std::string dir = MakeFolder("umask");
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        const std::string path = dir + "/new" + std::to_string(n++);
+        ScopedUmask mask(c.mask);
+        ASSERT_TRUE(WriteFileAtomically(path, "x"));
+        EXPECT_EQ(ModeOf(path), c.expected);
+    }
+}
+
+TEST(WriteFileAtomically, ReplacedFileKeepsItsMode) {
+    const std::vector<mode_t> modes = {0600, 0604, 0755, 0640, 0444};
+    ScopedUmask mask(022);
+    for (mode_t mode : modes) {
+        SCOPED_TRACE(mode);
+        const std::string path = WriteTempFile("mode.txt", "old");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(path, "new", &error)) << error;
+        EXPECT_EQ(ReadFileBytes(path), "new");
+        EXPECT_EQ(ModeOf(path), mode);
+        fs::remove(path);
+    }
+}
+
+TEST(WriteFileAtomically, WritesThroughSymbolicLinksAndKeepsThem) {
+    const std::string dir = MakeFolder("links");
+    const std::string real = MakeFolder("links/real");
+    WriteTempFile(real + "/target.txt", "old");
+    ASSERT_EQ(::chmod((real + "/target.txt").c_str(), 0640), 0);
+    // A relative link in another folder, and a link to that link.
+    fs::create_symlink("real/target.txt", dir + "/link.txt");
+    fs::create_symlink(dir + "/link.txt", dir + "/link2.txt");
+
+    struct Case {
+        std::string via;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {{dir + "/link.txt", "one"}, {dir + "/link2.txt", "two"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.via);
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(c.via, c.bytes, &error)) << error;
+        EXPECT_TRUE(fs::is_symlink(dir + "/link.txt"));
+        EXPECT_TRUE(fs::is_symlink(dir + "/link2.txt"));
+        EXPECT_EQ(ReadFileBytes(real + "/target.txt"), c.bytes);
+        EXPECT_EQ(ModeOf(real + "/target.txt"), 0640u);
+        EXPECT_EQ(Entries(real), std::set<std::string>{"target.txt"});
+        EXPECT_EQ(Entries(dir), (std::set<std::string>{"link.txt", "link2.txt", "real"}));
+    }
+}
+
+TEST(WriteFileAtomically, DanglingLinkCreatesItsTarget) {
+    const std::string dir = MakeFolder("dangling");
+    fs::create_symlink("later.txt", dir + "/link.txt");
+    ASSERT_TRUE(WriteFileAtomically(dir + "/link.txt", "made"));
+    EXPECT_TRUE(fs::is_symlink(dir + "/link.txt"));
+    EXPECT_EQ(ReadFileBytes(dir + "/later.txt"), "made");
+}
+
+TEST(WriteFileAtomically, LinkLoopFails) {
+    const std::string dir = MakeFolder("loop");
+    fs::create_symlink("b", dir + "/a");
+    fs::create_symlink("a", dir + "/b");
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(dir + "/a", "x", &error));
+    EXPECT_NE(error.find(std::strerror(ELOOP)), std::string::npos) << error;
+}
+
+TEST(WriteFileAtomically, MissingFolderFailsWithNameAndReason) {
+    const std::string path = TempDir() + "/absent/out.txt";
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(path, "x", &error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(TempDir() + "/absent"));
+    EXPECT_FALSE(WriteFileAtomically(path, "x"));  // without an error text wanted
+}
+
+TEST(WriteFileAtomically, TargetThatIsAFolderFails) {
+    const std::string dir = MakeFolder("isdir");
+    const std::string target = MakeFolder("isdir/sub");
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(target, "x", &error));
+    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_EQ(Entries(dir), std::set<std::string>{"sub"});
+}
+
+TEST(WriteFileAtomically, ReadOnlyFolderFailsAndKeepsOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    const std::string dir = MakeFolder("readonly");
+    const std::string path = WriteTempFile(dir + "/kept.txt", "old");
+    ASSERT_EQ(::chmod(dir.c_str(), 0555), 0);
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(path, "new", &error));
+    ::chmod(dir.c_str(), 0755);
+    EXPECT_NE(error.find(std::strerror(EACCES)), std::string::npos) << error;
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    EXPECT_EQ(Entries(dir), std::set<std::string>{"kept.txt"});
+}
+
+// A write that fails half way (here: over the file size limit, as on a full disk) removes the
+// temporary file and leaves the old file whole.
+TEST(WriteFileAtomically, FailedWriteMidwayKeepsOldFile) {
+    const std::string dir = MakeFolder("full");
+    const std::string old(8192, 'o');
+    const std::string path = WriteTempFile(dir + "/kept.txt", old);
+
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    const bool ok = WriteFileAtomically(path, std::string(10000, 'n'), &error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos) << error;
+    EXPECT_EQ(ReadFileBytes(path), old);
+    EXPECT_EQ(Entries(dir), std::set<std::string>{"kept.txt"});
+}
+
+}  // namespace
+}  // namespace vexel

@@ -1,0 +1,32 @@
+#include "tests/support/TestData.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace vexel::test {
+
+std::string OwnFixture(const std::string& relative) {
+    return std::string(VEXEL_SOURCE_DIR) + "/tests/data/" + relative;
+}
+
+std::string RealOutput(const std::string& relative) {
+    const std::string path = std::string(VEXEL_SHARED_TESTDATA) + "/" + relative;
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? path : std::string();
+}
+
+std::string TempDir() {
+    char buf[4096];
+    return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
+}
+
+std::string WriteTempFile(const std::string& name, const std::string& bytes) {
+    const std::string path = !name.empty() && name[0] == '/' ? name : TempDir() + "/" + name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return path;
+}
+
+}  // namespace vexel::test

@@ -1,0 +1,28 @@
+#pragma once
+// Fixtures of the tests: our own small files under tests/data, and the real outputs of outside
+// programs beside the project (../shared/testdata), which may be absent.
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vexel::test {
+
+// A file of tests/data.
+std::string OwnFixture(const std::string& relative);
+
+// A file of the shared real outputs, or "" when it is not there.
+std::string RealOutput(const std::string& relative);
+
+// The folder the test process runs in (fresh and empty at its start).
+std::string TempDir();
+
+// Writes bytes to a file relative to the test's folder (or an absolute path) and returns its path.
+std::string WriteTempFile(const std::string& name, const std::string& bytes);
+
+}  // namespace vexel::test
+
+// Skips the test with a message when the real output is absent.
+#define VEXEL_REQUIRE_REAL_OUTPUT(var, relative)                                               \
+    const std::string var = ::vexel::test::RealOutput(relative);                               \
+    if (var.empty()) GTEST_SKIP() << "real output " << (relative) << " not found beside the " \
+                                  << "project (../shared/testdata); skipped"
