@@ -268,13 +268,13 @@ void AppendField(std::string& out, std::string_view sign, size_t zeros, std::str
     if (left && pad) out.append(pad, ' ');
 }
 
-struct Spec {
+struct Conversion {
     bool left = false;
     int width = -1;
     int precision = -1;
 };
 
-void AppendInteger(std::string& out, const Spec& spec, bool negative, uint64_t magnitude, int base) {
+void AppendInteger(std::string& out, const Conversion& conv, bool negative, uint64_t magnitude, int base) {
     char buf[24];
     const auto result = std::to_chars(buf, buf + sizeof buf, magnitude, base);
     if (base == 16)
@@ -282,10 +282,10 @@ void AppendInteger(std::string& out, const Spec& spec, bool negative, uint64_t m
             if (*p >= 'a' && *p <= 'f') *p = static_cast<char>(*p - 'a' + 'A');
     const std::string_view digits(buf, static_cast<size_t>(result.ptr - buf));
     const size_t zeros =
-        spec.precision > 0 && static_cast<size_t>(spec.precision) > digits.size()
-            ? static_cast<size_t>(spec.precision) - digits.size()
+        conv.precision > 0 && static_cast<size_t>(conv.precision) > digits.size()
+            ? static_cast<size_t>(conv.precision) - digits.size()
             : 0;
-    AppendField(out, negative ? "-" : "", zeros, digits, spec.width, spec.left);
+    AppendField(out, negative ? "-" : "", zeros, digits, conv.width, conv.left);
 }
 
 bool FitsInt32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
@@ -373,7 +373,7 @@ private:
 
     // Reads one specifier after its "%" and appends its field; returns the position after it.
     const char* Specifier(std::string& out, const char* p, const char* end) {
-        Spec spec;
+        Conversion conv;
         int number = 0;
         bool hasNumber = ReadCount(p, end, number);
         if (hasNumber && p < end && *p == ':') {
@@ -384,49 +384,49 @@ private:
         }
         if (!hasNumber) {
             if (p < end && *p == '-') {
-                spec.left = true;
+                conv.left = true;
                 ++p;
             }
             hasNumber = ReadCount(p, end, number);
         }
-        if (hasNumber) spec.width = number < 0 ? -1 : number;
+        if (hasNumber) conv.width = number < 0 ? -1 : number;
         if (p < end && *p == '.') {
             ++p;
-            if (!ReadCount(p, end, spec.precision)) spec.precision = 0;
-            if (spec.precision < 0) spec.precision = -1;
+            if (!ReadCount(p, end, conv.precision)) conv.precision = 0;
+            if (conv.precision < 0) conv.precision = -1;
         }
         if (p >= end) ThrowInvalid(format_);
         const char type = *p++;
         switch (type) {
-            case 'd': case 'D': Decimal(out, spec); break;
-            case 'u': case 'U': UnsignedDecimal(out, spec); break;
-            case 'x': case 'X': Hex(out, spec); break;
+            case 'd': case 'D': Decimal(out, conv); break;
+            case 'u': case 'U': UnsignedDecimal(out, conv); break;
+            case 'x': case 'X': Hex(out, conv); break;
             case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'n': case 'N':
-                Float(out, spec, type);
+                Float(out, conv, type);
                 break;
-            case 's': case 'S': Text(out, spec); break;
+            case 's': case 'S': Text(out, conv); break;
             default: ThrowInvalid(format_);
         }
         return p;
     }
 
-    void Decimal(std::string& out, const Spec& spec) {
+    void Decimal(std::string& out, const Conversion& conv) {
         const FormatArg& arg = NextArg();
         if (arg.kind() == FormatArg::Kind::Integer) {
             const int64_t v = arg.integer();
-            AppendInteger(out, spec, v < 0, v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v), 10);
+            AppendInteger(out, conv, v < 0, v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v), 10);
         } else if (arg.kind() == FormatArg::Kind::Unsigned) {
-            AppendInteger(out, spec, false, arg.unsignedValue(), 10);
+            AppendInteger(out, conv, false, arg.unsignedValue(), 10);
         } else {
             ThrowInvalid(format_);
         }
     }
 
-    void UnsignedDecimal(std::string& out, const Spec& spec) {
-        AppendInteger(out, spec, false, UnsignedArg(), 10);
+    void UnsignedDecimal(std::string& out, const Conversion& conv) {
+        AppendInteger(out, conv, false, UnsignedArg(), 10);
     }
 
-    void Hex(std::string& out, const Spec& spec) { AppendInteger(out, spec, false, UnsignedArg(), 16); }
+    void Hex(std::string& out, const Conversion& conv) { AppendInteger(out, conv, false, UnsignedArg(), 16); }
 
     uint64_t UnsignedArg() {
         const FormatArg& arg = NextArg();
@@ -435,26 +435,26 @@ private:
         ThrowInvalid(format_);
     }
 
-    void Float(std::string& out, const Spec& spec, char type) {
+    void Float(std::string& out, const Conversion& conv, char type) {
         const double x = FloatValue(NextArg(), format_);
         char buf[kFloatBufferSize];
         std::string_view text;
         switch (type) {
-            case 'f': case 'F': text = FixedText(buf, x, ClampedPrecision(spec.precision, 2, 0), false); break;
-            case 'n': case 'N': text = FixedText(buf, x, ClampedPrecision(spec.precision, 2, 0), true); break;
-            case 'e': case 'E': text = ScientificText(buf, x, ClampedPrecision(spec.precision, 15, 1)); break;
-            default: text = GeneralText(buf, x, ClampedPrecision(spec.precision, 15, 1)); break;
+            case 'f': case 'F': text = FixedText(buf, x, ClampedPrecision(conv.precision, 2, 0), false); break;
+            case 'n': case 'N': text = FixedText(buf, x, ClampedPrecision(conv.precision, 2, 0), true); break;
+            case 'e': case 'E': text = ScientificText(buf, x, ClampedPrecision(conv.precision, 15, 1)); break;
+            default: text = GeneralText(buf, x, ClampedPrecision(conv.precision, 15, 1)); break;
         }
-        AppendField(out, "", 0, text, spec.width, spec.left);
+        AppendField(out, "", 0, text, conv.width, conv.left);
     }
 
-    void Text(std::string& out, const Spec& spec) {
+    void Text(std::string& out, const Conversion& conv) {
         const FormatArg& arg = NextArg();
         if (arg.kind() != FormatArg::Kind::Text) ThrowInvalid(format_);
         std::string_view text = arg.text();
-        if (spec.precision >= 0 && static_cast<size_t>(spec.precision) < text.size())
-            text = text.substr(0, static_cast<size_t>(spec.precision));
-        AppendField(out, "", 0, text, spec.width, spec.left);
+        if (conv.precision >= 0 && static_cast<size_t>(conv.precision) < text.size())
+            text = text.substr(0, static_cast<size_t>(conv.precision));
+        AppendField(out, "", 0, text, conv.width, conv.left);
     }
 
     std::string_view format_;
