@@ -13,23 +13,7 @@
 namespace vexel {
 namespace {
 
-// Each test works in a folder of its own: all tests of the process share its temporary folder.
-class InOwnFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        outer_ = test::TempDir();
-        const std::string own = outer_ + "/" + info->test_suite_name() + "." + info->name();
-        // Fresh even when the test is repeated.
-        std::filesystem::remove_all(own);
-        ASSERT_TRUE(std::filesystem::create_directory(own));
-        ASSERT_EQ(::chdir(own.c_str()), 0);
-    }
-    void TearDown() override { ASSERT_EQ(::chdir(outer_.c_str()), 0); }
-
-private:
-    std::string outer_;
-};
+using test::InOwnFolder;
 using PathsTest = InOwnFolder;
 using ProgramDirTest = InOwnFolder;
 

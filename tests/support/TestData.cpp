@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace vexel::test {
@@ -28,5 +29,16 @@ std::string WriteTempFile(const std::string& name, const std::string& bytes) {
     out << bytes;
     return path;
 }
+
+void InOwnFolder::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    outer_ = TempDir();
+    const std::string own = outer_ + "/" + info->test_suite_name() + "." + info->name();
+    std::filesystem::remove_all(own);  // fresh even when the test is repeated
+    ASSERT_TRUE(std::filesystem::create_directory(own));
+    ASSERT_EQ(::chdir(own.c_str()), 0);
+}
+
+void InOwnFolder::TearDown() { ASSERT_EQ(::chdir(outer_.c_str()), 0); }
 
 }  // namespace vexel::test

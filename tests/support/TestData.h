@@ -19,6 +19,17 @@ std::string TempDir();
 // Writes bytes to a file relative to the test's folder (or an absolute path) and returns its path.
 std::string WriteTempFile(const std::string& name, const std::string& bytes);
 
+// A fixture whose test works in a fresh folder of its own inside the process's folder, for
+// tests that may run together in one process (a plain run of the test program).
+class InOwnFolder : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::string outer_;
+};
+
 }  // namespace vexel::test
 
 // Skips the test with a message when the real output is absent.
