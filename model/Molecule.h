@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "platform/StringList.h"
+#include "settings/AtomProperties.h"
 
 namespace vexel {
 
 using TConnectivity = std::vector<std::vector<int32_t>>;      // [row][column]
 using TDirectionalAngle = std::vector<std::vector<double>>;   // [row][column]
-using RGBA = std::array<float, 4>;
 // An element's colour record, shared by every atom of that element, so that a changed element
 // colour shows at once on all of them.
-using ColorRef = RGBA*;
+using ColorRef = const RGBA*;
 
 // Sizes a table to rows by columns with every element 0.
 template <class T>
@@ -114,6 +114,12 @@ struct Molecule {
     std::vector<RGBA> TQColor;
     std::vector<int32_t> TQResCode;
     std::vector<bool> TQResShown;
+
+    // ---- Added by the loading road (keep additions inside this block) ----
+
+    // ---- Added by the structure builder (keep additions inside this block) ----
+
+    // ---- Added by the residue templates and hydrogen bonds (keep additions inside this block) ----
 };
 
 }  // namespace vexel

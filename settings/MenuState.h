@@ -32,6 +32,14 @@ struct MenuState {
     // Residues and labels
     MenuItemState HighlightPDBResidue{false, false, true, "Residue Sequence Viewer"};
     MenuItemState ShowatomsitelabelofCIF1{false, false, false, "_atom_site_label of CIF"};
+
+    // ---- Added by the settings (keep additions inside this block) ----
+
+    // ---- Added by the loading road (keep additions inside this block) ----
+
+    // ---- Added by the structure builder (keep additions inside this block) ----
+
+    // ---- Added by the residue templates and hydrogen bonds (keep additions inside this block) ----
 };
 
 }  // namespace vexel

@@ -4,6 +4,8 @@
 // folder; core code reads them at the moment it needs them.
 #include <string>
 
+#include "settings/AtomProperties.h"
+
 namespace vexel {
 
 struct Settings {
@@ -23,6 +25,11 @@ struct Settings {
     double EyeZdiff = 0;
     bool AutoZoom = true;
     bool Linux = true;  // this build runs on Linux: jobs are bash scripts with LF line ends
+
+    // "AtomProp.ini" and "TQC.ini"
+    AtomPropertyTable AtomProp;
+    ResidueColorTable ResidueColors;
+    double StickRadius = 0.95 * 0.17;  // sphere radius of the stick display, 0.95 x BondRadius
 };
 
 }  // namespace vexel
