@@ -24,6 +24,12 @@ void SizeTable(std::vector<std::vector<T>>& table, size_t rows, size_t columns) 
     table.assign(rows, std::vector<T>(columns, T{}));
 }
 
+// The residue kinds the structure builder counts, in the order of its summary.
+enum ResidueType {
+    ILE, VAL, GLY, ALA, TYR, PHE, THR, CYS, SER, TRP, ASN, ASP, LEU, MET, GLN, GLU, LYS, ARG, PRO, HIS,
+    AMP, GMP, CMP, TMP, UMP, IMP, UnknownResidue, kResidueTypes
+};
+
 struct Molecule {
     // ---- Counts ----
     int32_t MaxAtmNum = 0;   // NumATOM + NumHETATM + NumTER; 0: no structure
@@ -58,6 +64,7 @@ struct Molecule {
     std::vector<bool> BondMoved;
 
     // ---- Residues ----
+    std::array<int32_t, kResidueTypes> ResidueTypeCount{};
     TStringList ResSeqPDB, ResNamePDB, ChainIDPBD, CAPDB;
     std::vector<std::vector<int32_t>> ResidueMembers;  // atom numbers of each residue
     bool SequentialResidues = false;
