@@ -10,4 +10,7 @@ void DetectHydrogenBonds(ModelContext& ctx);
 // Saves the hydrogen-bond list through the shared save dialog.
 void SaveHydrogenBondList(ModelContext& ctx);
 
+// "Utilities" > "Dump" > "Hydrogen Bonds": saves the list while there is a model.
+void DumpHydrogenBonds1Click(ModelContext& ctx);
+
 }  // namespace vexel

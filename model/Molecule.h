@@ -125,8 +125,26 @@ struct Molecule {
     // ---- Added by the loading road (keep additions inside this block) ----
 
     // ---- Added by the structure builder (keep additions inside this block) ----
+    // Line j holds the j-th regular CONECT line of the last build (not the line of atom j);
+    // the entries after the last line are empty. Phase 4 reads it.
+    std::vector<std::string> AtomConectLines;
+    // Atom serials (decimal text) collected by the walks over ConRec; after a build it holds the
+    // side chain of the last residue estimated.
+    TStringList GroupMemberList;
+    // The first side-chain atom of the residue last walked has two non-hydrogen partners other
+    // than the alpha carbon.
+    bool BetaCarbonBranched = false;
 
     // ---- Added by the residue templates and hydrogen bonds (keep additions inside this block) ----
+    // Hydrogen bonds (phase 5). Column c of HBondTable belongs to the c-th hydrogen of
+    // HydrogenList: row 0 its atom number, rows 1-7 its acceptors ascending, 0 for none.
+    TStringList HydrogenList;      // index of every "H" atom, as text, in atom order
+    int32_t NumHydrogen = 0;
+    TConnectivity HBondTable;      // 8 rows by NumHydrogen columns
+    TStringList HBondList;         // the report: 8 header lines, then one line per bond
+    TStringList HBondDistList, HBondAngleList;  // the last hydrogen's H...acceptor distances and angles
+    TStringList HBondSerialList;   // the atom numbers of ConRec row 0, ascending
+    TStringList FileBuffer2;       // the last hydrogen's donor numbers (its acceptors go to FileBuffer)
 };
 
 }  // namespace vexel

@@ -3,6 +3,7 @@
 // the view's zoom, the edit state, the result sets of earlier calculations. Each group belongs
 // to the part of the program that fills it and moves there when that part is built; until then
 // it holds the least that the structure road needs.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,8 +38,77 @@ struct SessionState {
     double UndoPivotX = 0, UndoPivotY = 0, UndoPivotZ = 0;
 
     // ---- Added by the loading road (keep additions inside this block) ----
+    // Results of the distance check after a load.
+    bool SmallDistanceFound = false;
+    bool HWithTwoBondsFound = false;
+    int HWithTwoBondsAtom = -1;
+    // Results of earlier calculations, dropped by every load.
+    bool HasGamessPreciseCoords = false;
+    std::vector<double> GamessPreciseX, GamessPreciseY, GamessPreciseZ;
+    std::vector<double> GaussPreciseX, GaussPreciseY, GaussPreciseZ;
+    bool FromUTChemOutput = false;
+    TStringList IfreezList;
+    std::string irest = "0";
+    TStringList HessGroup;
+    bool HessGroupReady = false;
+    TStringList VecGroup;
+    bool VecGroupReady = false;
+    bool GamessPunchParsed = false;
+    bool PunchFromFile = false;
+    bool ShowElDens = false, ShowElPot = false;
+    bool DipoleReady = false;
+    int DipoleMagnifyingFactor = 1;
+    std::string GamessBaseFileName;
+    TStringList PesScanLines;
+    int PesPointCount = 0;
+    // GAMESS input options that a load resets.
+    TStringList GamessInputPreview;
+    std::string GamessGroup = "C1", GamessNaxis = "0";
+    std::string InputPointGroup, InputNaxis, InputDfttyp;
+    bool KeepGamessInputSymmetry = false;
+    // Positioning of the second molecule.
+    double SecondTiltX = 0, SecondTiltY = 0, SecondTiltZ = 0;
+    double SecondShiftStep[3] = {0, 0, 0};
+    double SecondTiltStepX = 0, SecondTiltStepY = 0, SecondTiltStepZ = 0;
+    // Local structures of the FMO tools: ranges and boxes of the four structures; the box
+    // limits of structure n are LSVBox[n-1] = {MaxX, MaxY, MaxZ, MinX, MinY, MinZ}.
+    bool LsvShown = false, LSByFragment = false, LSBySegment = false;
+    bool LSV2Shown = false, LSV3Shown = false, LSV4Shown = false;
+    int NumFrag = 0, PA_NumSeg = 0;
+    int LSFromAtom[4] = {1, 1, 1, 1}, LSToAtom[4] = {1, 1, 1, 1};
+    double LSVBox[4][6] = {};
+    // Edits and tool windows that a new structure closes or resets.
+    bool AddingUserSubstituent = false;
+    bool HighlightSpecifiedAtoms = false;   // Form49 is open
+    bool VecMOViewerOpen = false;           // Form22
+    bool GamessMOViewerOpen = false;        // Form167
+    bool ZMatrixMode = false, ModifyingZMatStructure = false;                 // Form173
+    bool SymmetryToolOpen = false, applyingSymmetrizedCoordinates = false;    // Form171
+    bool ElgInputOpen = false;
+    bool ShowChain[10] = {true, true, true, true, true, true, true, true, true, true};  // Show<Colour>Chain
+    double LissajousTime = 0;
+    // The normal-mode animation: the PDB writer saves the frame on show.
+    bool AnimationOn = false;
+    int AnimFrameIndex = 0;
+    std::vector<std::vector<double>> AnimFrameX, AnimFrameY, AnimFrameZ;  // [frame][atom]
+    // The load-new dialogs start in ProgramDir after a load of another format.
+    bool DialogDirChanged = false;
+    // Windows that the road opens or closes; each may be empty.
+    std::function<void()> CloseForm49, ShowForm123, CloseForm22, CloseForm167, CloseForm18, CloseForm173,
+        CloseForm171, ShowForm2, EraseForm2, ShowForm89;
+    std::function<void(int, int)> SetForm123Atoms;  // the two atom numbers of the distance window
+    // Readers of other formats, chosen by the opening of files by kind; an empty one means that
+    // this kind of file cannot be opened yet.
+    std::function<void()> LoadGAMESS, LoadGaussian, LoadMopacOptimizedGeometry, LoadMDLMol, LoadTriposMol2,
+        LoadCC12, LoadFFXYZ, LoadTinker, LoadCIF, LoadVCC;
+    std::function<void()> ParsePES_PDB;
 
     // ---- Added by the structure builder (keep additions inside this block) ----
+    std::string ScrollBar1Hint = "Zoom";  // the zoom scroll bar's hint, "Zoom : " and its position
+    // The check boxes CheckBox1 to CheckBox21 of the "TQ Representation" window, by number - 1.
+    std::array<bool, 21> TQRepresentationChecks = {true, true, true, true, true, true, true,
+                                                   true, true, true, true, true, true, true,
+                                                   true, true, true, true, true, true, true};
 
     // ---- Added by the residue templates and hydrogen bonds (keep additions inside this block) ----
 };

@@ -34,12 +34,106 @@ struct MenuState {
     MenuItemState ShowatomsitelabelofCIF1{false, false, false, "_atom_site_label of CIF"};
 
     // ---- Added by the settings (keep additions inside this block) ----
+    // Preferences menu
+    MenuItemState SavePositionandSize1{false, true, true, "Save Position and Size of MainForm"};
+    MenuItemState ResetCurrentDirectoryofPDB1{false, true, true, "Reset Current Directory of PDB"};
+    MenuItemState ShowOnlySymmetryUniqueforGAMESS1{false, true, true, "Show Only Symmetry Unique (for GAMESS)"};
+    // A radio pair: checking one unchecks the other; unchecking one leaves both unchecked.
+    MenuItemState GaussianOutputCoordinate1{true, true, true, "Gaussian Coordinate System : Input Orientation"};
+    MenuItemState GaussianOutputCoordinate2{false, true, true, "Gaussian Coordinate System : Standard Orientation"};
 
     // ---- Added by the loading road (keep additions inside this block) ----
+    // File
+    MenuItemState New1{false, true, true, "Load New PDB File ( *.pdb )"};
+    MenuItemState LoadNewinMultiFileDragandDropMode1{false, true, true, "Multi File ( in Drag-and-Drop Mode )"};
+    MenuItemState Save{false, false, true, "Save"};
+    MenuItemState SaveAsPDB{false, false, true, "(HETATM/CONECT) format PDB"};
+    MenuItemState SaveasWebLab1{false, false, true, "XYZ ( *.xyz )"};
+    MenuItemState SaveAsCC2{false, false, true, "Cartesian Coordinate 2 ( *.cc2 )"};
+    MenuItemState SaveAsVCC{false, false, true, "Vexel Cartesian Coordinate ( *.vcc )"};
+    MenuItemState Substituent1{false, false, true, "User Defined Substituent ( *.pdb )"};
+    MenuItemState Rendezvous{false, false, true, "by Drag and Drop ( for all readable format )"};
+    MenuItemState Rendezvous2{false, false, true, "with Open Dialog ( for PDB only )"};
+    // Edit
+    MenuItemState Undo1{false, false, true, "Undo"};
+    MenuItemState UserDefined1{false, true, true, "User Defined Substituent"};
+    MenuItemState EnableSafetyMode1{false, true, true, "Enable Safety Mode"};
+    MenuItemState MoveAtom{false, true, true, "Move Atom"};
+    MenuItemState DeleteAtom{false, true, true, "Delete Atom"};
+    MenuItemState ChangeAtom{false, true, true, "Change Atom"};
+    MenuItemState AddHydrogen{false, true, true, "Add Hydrogen"};
+    MenuItemState MakeBond{false, true, true, "Make Bond"};
+    MenuItemState DeleteBond{false, true, true, "Delete Bond"};
+    MenuItemState ModifyDihedralAngle{false, true, true, "Dihedral Angle"};
+    MenuItemState AddMethyl{false, true, true, "CH3"};
+    MenuItemState AddSP2{false, true, true, "C(sp2)H2"};
+    MenuItemState AddSP1{false, true, true, "C(sp)H"};
+    MenuItemState AddPhenyl{false, true, true, "Phenyl"};
+    MenuItemState AddOH{false, true, true, "OH"};
+    MenuItemState AddGlycosyl{false, true, true, "Glycosyl"};
+    MenuItemState AddNH2{false, true, true, "NH2"};
+    MenuItemState AlignFourAtoms1{false, false, true, "Align Four Atoms"};
+    MenuItemState ShowEditToolBox1{false, false, true, "Open Edit Tool Box"};
+    MenuItemState DeleteTooCloseAtoms1{false, false, true, "Delete Too Close Atoms"};
+    MenuItemState ZMatrixEditor1{false, false, true, "Z-Matrix Editor"};
+    MenuItemState OnebyOneforSymmetryElement1{false, false, true, "by Applying Every Symmetry Operation One by One"};
+    MenuItemState withSymmetrizeratTolerance001tight1{false, false, true, "with Symmetrizer at Tolerance = 0.01 ( tight )"};
+    MenuItemState atTolerance01default1{false, false, true, "with Symmetrizer at Tolerance = 0.1 ( default )"};
+    MenuItemState withSymmetrizeratTolerance05loose1{false, false, true, "with Symmetrizer at Tolerance = 0.5 ( loose )"};
+    MenuItemState atTolerance10loose1{false, false, true, "with Symmetrizer at Tolerance = 1.0 (very loose )"};
+    // Second molecule and comparison
+    MenuItemState AdjustRelativeDistance1{false, true, true, "Adjust Position and Tilting Angles"};
+    MenuItemState DumpDiff1{false, false, true, "Geom. Diff. of 1st and 2nd Molecules ( by Approximity )"};
+    MenuItemState DumpDiff2{false, false, true, "Geom. Diff. of 1st and 2nd Molecules ( by Connectivity )"};
+    MenuItemState LeastSquaresFit1{false, false, true, "RMS Fit by Quaternion Method"};
+    MenuItemState CalculateRMSD1{false, false, true, "Calculate RMSD"};
+    // View and properties
+    MenuItemState PickOutSpecifiedAtom1{false, false, true, "Highlight Specified Atom"};
+    MenuItemState ONIOMLayers1{false, false, true, "ONIOM Layers"};
+    MenuItemState SIMOMMLayers1{false, false, true, "SIMOMM Layers"};
+    MenuItemState AtomProperties1{false, false, true, "Atom Properties"};
+    MenuItemState BondProperties1{false, false, true, "Bond Properties"};
+    MenuItemState ShowCoordinateAxis1{false, false, true, "Coordinate Axes"};
+    MenuItemState SavePreferences1{false, true, true, "Save Current Preferences to Vexel.ini"};
+    MenuItemState LoadDefaultPreferences1{false, true, true, "Load Default Preferences ( DefaultVexel.ini )"};
+    MenuItemState DotSurfaceProperties1{false, false, true, "Molecular Surface Properties"};
+    MenuItemState ShowDipoleMoment1{false, false, true, "Dipole Moment"};
+    MenuItemState MolecularBox{false, true, true, "Molecular Box"};
+    // Result viewers
+    MenuItemState NormalModeViewer1{false, false, true, "Normal Mode Viewer"};
+    MenuItemState MolecularOrbitalViewer1{false, false, true, "$VEC/Molecular Orbital Viewer"};
+    MenuItemState ElDensandElPot1{false, false, true, "ElDens and ElPot Viewer"};
+    MenuItemState IRCDataViewer1{false, false, true, "IRC Data Viewer"};
+    MenuItemState CUBEMOViewer1{false, false, true, "CUBE/Molecular Orbital Viewer"};
+    MenuItemState ADMPBOMDTrajectoryViewer1{false, false, true, "Gaussian ADMP/BOMD Trajectory Viewer"};
+    MenuItemState IsosurfaceProperties1{false, false, true, "Isosurface Properties"};
+    MenuItemState PESScanViewer1{false, false, true, "PES Scan Data Viewer"};
+    MenuItemState GAMESSMOViewer1{false, false, true, "GAMESS Molecular Orbital Viewer"};
+    MenuItemState SummarizeEnergyChangesDuring1{false, true, true, "Summarize Energy Changes during Optimization"};
+    // FMO and elongation tools
+    MenuItemState FMOInput1{false, false, true, "FMO 5.5 (GAMESS) Control Panel"};
+    MenuItemState LocalStructureViewer1{false, false, true, "# 1"};
+    MenuItemState LocalStructureViewer2{false, false, true, "# 2"};
+    MenuItemState LocalStructureViewer3{false, false, true, "# 3"};
+    MenuItemState LocalStructureViewer4{false, false, true, "# 4"};
+    MenuItemState FindCloselyLocatedAtoms1{false, true, true, "Closely Located Atoms"};
+    MenuItemState Elg2{false, false, true, "Elongation Method Input"};
+    MenuItemState ModelStacking1{false, false, true, "Clip Unit and Make Model by Unit Stacking"};
+    MenuItemState MakeModelbyUnitStacking1{false, false, true, "Make Model by Unit Stacking"};
+    // Outside programs
+    MenuItemState InvokeMolekel1{false, false, true, "Molekel"};
+    // Miscellaneous > Worksheet
+    MenuItemState ShowWorksheet{false, true, true, "Show"};
+    MenuItemState EraseWorksheet{false, true, true, "Erase"};
 
     // ---- Added by the structure builder (keep additions inside this block) ----
+    MenuItemState Verbose1{false, true, true, "Verbose"};
+    MenuItemState SkipHydrogenBondDetection1{true, true, true, "Skip Hydrogen Bond Detection"};
+    MenuItemState AutoCentering{false, true, true, "Auto Centering"};
+    MenuItemState ShowHydrogenBonds1{false, false, true, "Hydrogen Bonds"};
 
     // ---- Added by the residue templates and hydrogen bonds (keep additions inside this block) ----
+    MenuItemState DumpHydrogenBonds1{false, false, true, "Hydrogen Bonds"};  // Utilities > Dump
 };
 
 }  // namespace vexel

@@ -1,0 +1,98 @@
+#include "model/AtomRecords.h"
+
+#include "model/Elements.h"
+#include "model/ViewFit.h"
+#include "platform/Text.h"
+
+namespace vexel {
+
+namespace {
+
+// "X" followed by one digit 1 to 9.
+bool LetterAndDigit(std::string_view s, char letter) {
+    return s.size() == 2 && s[0] == letter && s[1] >= '1' && s[1] <= '9';
+}
+
+bool DigitAndLetter(std::string_view s, char letter) {
+    return s.size() == 2 && s[1] == letter && s[0] >= '1' && s[0] <= '3';
+}
+
+bool IsHydrogenSpelling(std::string_view s, bool sequentialResidues) {
+    if (s == "H" || DigitAndLetter(s, 'H') || LetterAndDigit(s, 'H') || s == "HH" || s == "HD") return true;
+    return sequentialResidues && (s == "HE" || s == "HG" || s == "HO" || s == "HM");
+}
+
+}  // namespace
+
+AtomElement ElementOfAtomName(std::string_view s, bool sequentialResidues) {
+    const std::string asRead(s);
+    auto plain = [](int entry, const char* symbol) { return AtomElement{entry, symbol}; };
+    if (s == "C" || LetterAndDigit(s, 'C')) return plain(6, "C");
+    if (IsHydrogenSpelling(s, sequentialResidues)) return plain(1, "H");
+    if (s == "N" || LetterAndDigit(s, 'N')) return plain(7, "N");
+    if (s == "O" || LetterAndDigit(s, 'O') || s == "OE") return plain(8, "O");
+    if (s == "Si" || s == "SI") return {14, asRead};
+    if (s == "P" || LetterAndDigit(s, 'P')) return plain(15, "P");
+    if (s == "S" || LetterAndDigit(s, 'S')) return plain(16, "S");
+    if (s == "F" || LetterAndDigit(s, 'F')) return plain(9, "F");
+    if (s == "Cl" || s == "CL") return {17, asRead};
+    if (s == "Br" || s == "BR") return {35, asRead};
+    if (s == "I" || LetterAndDigit(s, 'I')) return plain(53, "I");
+    if (s == "Du") return {kElementDu, asRead};
+    // Every other element, mixed case or capitals; the one-letter symbols left are B, K, V, Y, W.
+    const int an = AtomNameToAtomicNumber(s);
+    if (an >= 1 && an <= 86) return {an, asRead};
+    return {kElementX, asRead};
+}
+
+void ParseAtomRecords(ModelContext& ctx) {
+    Molecule& mol = ctx.mol;
+    const bool quiet = ctx.session.QuietBuild || mol.PathViewerActive;
+    if (!quiet) ctx.log.Add("parsing new atom coordinates...");
+    if (ctx.menu.Verbose1.Checked)
+        ctx.log.Add("ATOM : " + IntToStr(mol.NumATOM) + "  HETATM : " + IntToStr(mol.NumHETATM) +
+                    "  TER : " + IntToStr(mol.NumTER));
+
+    const AtomPropertyTable& props = ctx.settings.AtomProp;
+    const double stick = ctx.settings.StickRadius;
+    const int atoms = static_cast<int>(mol.AtomSerial.size());
+    int i = 0;
+    for (const std::string& line : mol.ExtractedPdb) {
+        if (i >= atoms) break;  // the arrays were sized for MaxAtmNum atom lines
+        const std::string record = Copy(line, 1, 6);
+        if (record == "HETATM" || record == "ATOM  ") {
+            mol.AtomSerial[i] = StrToInt(Trim(Copy(line, 7, 5)));
+            const AtomElement el = ElementOfAtomName(Trim(Copy(line, 13, 2)), mol.SequentialResidues);
+            const ElementProperties& p = props[el.Entry];
+            mol.AtomSymbol[i] = el.Symbol;
+            mol.AtomBallRadius[i] = p.Ball;
+            mol.AtomCPKRadius[i] = p.CPK;
+            mol.AtomStickRadius[i] = stick;
+            mol.AtomColor[i] = &p.Color;
+            mol.AtomRadius[i] = mol.BallAndStickMode ? p.Ball : mol.CPKMode ? p.CPK : stick;
+            mol.AtomX[i] = StrToFloat(Trim(Copy(line, 31, 8)));
+            mol.AtomY[i] = StrToFloat(Trim(Copy(line, 39, 8)));
+            mol.AtomZ[i] = StrToFloat(Trim(Copy(line, 47, 8)));
+            ++i;
+        } else if (record == "TER   ") {
+            const ElementProperties& du = props[kElementDu];
+            mol.AtomSerial[i] = StrToInt(Copy(line, 7, 5));
+            mol.AtomSymbol[i] = "Du";
+            mol.AtomRadius[i] = mol.AtomBallRadius[i] = du.Ball;
+            mol.AtomCPKRadius[i] = du.CPK;
+            mol.AtomStickRadius[i] = stick;
+            mol.AtomColor[i] = &du.Color;
+            mol.AtomX[i] = mol.AtomY[i] = mol.AtomZ[i] = 0;
+            ++i;
+        }
+    }
+
+    if (ctx.menu.AutoCentering.Checked) {
+        MoveToCenter(ctx);
+        ctx.log.Add("### Automatically moved to center ###");
+    }
+    if (ctx.settings.AutoZoom && !ctx.session.EditModeOn) AutoZoomToModel(ctx);
+    if (ctx.menu.Verbose1.Checked) ctx.log.Add("Phase 1: Done");
+}
+
+}  // namespace vexel

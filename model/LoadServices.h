@@ -1,0 +1,29 @@
+#pragma once
+// Services of the editing, job and FMO parts of the program that every load calls. Each does
+// the least its callers here rely on; the parts that own them take them over when they arrive.
+#include "model/ModelContext.h"
+
+namespace vexel {
+
+// Reports the first pair of atoms (lowest first atom, then lowest second) closer than
+// NearMissLength, neither of them a dummy atom "Du", and the first hydrogen with two bonds.
+// Searches a grid of cells, so its cost grows with the number of atoms.
+void CheckInteratomicDistance(ModelContext& ctx);
+
+// Unchecks every edit-mode item and leaves the edit state idle.
+void ResetEditButtons(ModelContext& ctx);
+
+// Refreshes the menu items that depend on the outside programs and on a loaded model.
+void CheckExternalPrograms(ModelContext& ctx);
+
+// Closes the local-structure viewers before a new model replaces the old one.
+void CloseLSV(ModelContext& ctx);
+
+// The radius of every atom in the stick and the space-filling display.
+void SetStickRadii(ModelContext& ctx);
+void SetCPKRadii(ModelContext& ctx);
+
+// Drops what earlier calculations left for the old model (step 10 of the load ending).
+void ResetEarlierResults(ModelContext& ctx);
+
+}  // namespace vexel

@@ -1,0 +1,386 @@
+#include "model/PdbExtraction.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Format.h"
+#include "platform/Text.h"
+
+namespace vexel {
+
+namespace {
+
+const std::string kLine63(63, '#');
+
+std::string Record(const std::string& line) { return Copy(line, 1, 6); }
+
+// Trims the line, then cuts it to 52 characters: the serial and eight partners.
+std::string ConectCut(const std::string& line) { return Trim(line.size() > 52 ? line.substr(0, 52) : line); }
+
+// Number of five-column fields of a cut CONECT line, its own serial included (at most 9).
+int ConectFieldCount(const std::string& t) {
+    int n = static_cast<int>(Round((static_cast<double>(t.size()) - 6.0) / 5.0));
+    if (n > 9) n = 9;
+    return n < 0 ? 0 : n;
+}
+
+void SaveVerbose(const TStringList& text, const std::string& name) {
+    try {
+        text.SaveToFile(name);
+    } catch (const std::exception&) {
+        // A work file that cannot be written does not stop the load.
+    }
+}
+
+// Step 4: each chain, its atoms sorted, followed by the TER record that closes it. A chain
+// that no TER record closes (ATOM records after the last TER) is closed at the end of the
+// ATOM records without a TER record of its own.
+void CollectChains(Molecule& mol, const std::vector<const std::string*>& chainRecords) {
+    size_t p = 0;
+    while (p < chainRecords.size()) {
+        if (Record(*chainRecords[p]) != "ATOM  ") {
+            ++p;  // a TER record that closes no group
+            continue;
+        }
+        TStringList group;
+        while (p < chainRecords.size() && Record(*chainRecords[p]) == "ATOM  ") {
+            group.Add(*chainRecords[p]);
+            ++mol.NumATOM;
+            ++p;
+        }
+        group.Sort();
+        for (auto& line : group) mol.ExtractedPdb.Add(std::move(line));
+        if (p < chainRecords.size()) {
+            mol.ExtractedPdb.Add(*chainRecords[p]);  // the TER record
+            ++mol.NumTER;
+            ++p;
+        }
+    }
+}
+
+// The serials of the atom lines as read, for the CONECT fields: the new serial of an old one
+// is the position of its first atom line + 1. Fields are compared by their trimmed text, so a
+// partner written narrower than five columns still finds its atom.
+class RenumberTable {
+public:
+    explicit RenumberTable(const TStringList& renumTable) {
+        index_.reserve(static_cast<size_t>(renumTable.Count()) * 2);
+        for (int i = 0; i < renumTable.Count(); ++i) index_.emplace(Trim(renumTable[i]), i + 1);
+    }
+    // 0 when no atom line carries the serial.
+    int NewSerial(const std::string& field) const {
+        const auto it = index_.find(Trim(field));
+        return it == index_.end() ? 0 : it->second;
+    }
+
+private:
+    std::unordered_map<std::string, int> index_;
+};
+
+// Step 13 for one CONECT line. Blank fields and fields naming no atom are left out (they
+// would become partner 0, an atom that does not exist); a line left without its own serial
+// or without any partner is dropped (empty result).
+std::string RenumberedConect(const std::string& line, const RenumberTable& table, int& missing) {
+    const std::string t = ConectCut(line);
+    const int n = ConectFieldCount(t);
+    std::string out = "CONECT";
+    int fields = 0;
+    for (int k = 0; k < n; ++k) {
+        const std::string field = Copy(t, 5 * k + 7, 5);
+        if (Trim(field).empty()) {
+            if (k == 0) return {};
+            continue;
+        }
+        const int serial = table.NewSerial(field);
+        if (serial == 0) {
+            ++missing;
+            if (k == 0) return {};
+            continue;
+        }
+        out += Format("%5d", serial);
+        ++fields;
+    }
+    return fields >= 2 ? out : std::string{};
+}
+
+// In a text numbered 1 to n, a CONECT field that names a serial beyond the atoms (or 0) is
+// left out, so that later steps never look up an atom that does not exist. Fields that are
+// not numbers stay for the structure builder to report. Returns false when nothing changed.
+bool DropUnknownPartners(std::string& line, int maxAtm, int& missing) {
+    bool changed = false;
+    std::string out = Copy(line, 1, 11);
+    int own = 0;
+    const bool ownNumeric = TryStrToInt(Trim(Copy(line, 7, 5)), own);
+    if (ownNumeric && (own < 1 || own > maxAtm)) {
+        ++missing;
+        line.clear();
+        return true;
+    }
+    for (int k = 0; k < 9; ++k) {
+        const std::string field = Copy(line, 12 + 5 * k, 5);
+        if (field.empty()) break;
+        int value = 0;
+        const std::string trimmed = Trim(field);
+        if (!trimmed.empty() && TryStrToInt(trimmed, value) && (value < 1 || value > maxAtm)) {
+            ++missing;
+            changed = true;
+            continue;
+        }
+        out += field;
+    }
+    if (!changed) return false;
+    out = TrimRight(out);
+    line = Trim(out).size() > 11 ? out : std::string{};
+    return true;
+}
+
+void RenumberingA(ModelContext& ctx, int maxAtm, bool verbose) {
+    Log& log = ctx.log;
+    log.Add("Atom Number is serial but disordered.");
+    if (verbose) {
+        log.Add("It can happen when non-standard groups exist");
+        log.Add("in a standard peptide or nucleotide chain.");
+    }
+    log.Add("Making Atom Number ordered...");
+    if (maxAtm > 1000) {
+        log.Add("It may take several minutes for a large protein.");
+        log.Add("Please wait for a while.");
+    }
+}
+
+void RenumberingB(ModelContext& ctx, int maxAtm) {
+    Log& log = ctx.log;
+    log.Add("Atom Number is not serial.");
+    log.Add("*** Some serial numbers are missing. ***");
+    log.Add("Making Atom Number serial and ordered...");
+    log.Add("");
+    log.Add(kLine63);
+    log.Add("But the atom nmbers in the loaded file still remain disordered.");
+    log.Add("Thus, you are recommended to save and overwrite the file.");
+    log.Add(kLine63);
+    if (maxAtm > 1000) {
+        log.Add("It may take several minutes for a large protein.");
+        log.Add("So, please wait patiently.");
+    }
+}
+
+// Steps 11 to 13: the atom lines get the serials 1..n in their order, the CONECT fields follow
+// their atoms.
+void Renumber(ModelContext& ctx, bool missingSerials, bool verbose) {
+    Molecule& mol = ctx.mol;
+    const int maxAtm = mol.MaxAtmNum;
+    if (missingSerials)
+        RenumberingB(ctx, maxAtm);
+    else
+        RenumberingA(ctx, maxAtm, verbose);
+
+    mol.RenumTable.Clear();
+    for (int i = 0; i < maxAtm; ++i) mol.RenumTable.Add(Copy(mol.ExtractedPdb[i], 7, 5));
+    const RenumberTable table(mol.RenumTable);
+    ctx.log.Add(missingSerials ? "RenumTable : Created" : "ordering Atom number...");
+    if (missingSerials) ctx.log.Add("renumbering ConRec...");
+
+    mol.FileBuffer.Clear();
+    for (int i = 0; i < maxAtm; ++i) {
+        const std::string& line = mol.ExtractedPdb[i];
+        mol.FileBuffer.Add(Copy(line, 1, 6) + Format("%5d", i + 1) + Copy(line, 12, 80));
+    }
+    int missing = 0;
+    for (int i = maxAtm; i < mol.ExtractedPdb.Count(); ++i) {
+        std::string line = RenumberedConect(mol.ExtractedPdb[i], table, missing);
+        if (!line.empty()) mol.FileBuffer.Add(std::move(line));
+    }
+    ctx.log.Add("Done");
+    if (missing > 0)
+        ctx.log.Add("Warning: " + IntToStr(missing) + " CONECT entries name no atom and were ignored.");
+    mol.ExtractedPdb.Clear();
+    for (auto& line : mol.FileBuffer) mol.ExtractedPdb.Add(std::move(line));
+    mol.FileBuffer.Clear();
+    mol.NumCONECT = mol.ExtractedPdb.Count() - maxAtm;
+    if (verbose) SaveVerbose(mol.ExtractedPdb, "RenumExtractedPDB.txt");
+    if (missingSerials) {
+        ctx.log.Add("Serialization of Atom Number : Done");
+        ctx.log.Add("### Please be sure that the serialized atom numbers");
+        ctx.log.Add("### have not been automatically saved to the original file.");
+        ctx.log.Add("   ");
+    }
+}
+
+// The CONECT lines of a text already numbered 1..n, with partners beyond the atoms left out.
+void CheckConectSerials(ModelContext& ctx) {
+    Molecule& mol = ctx.mol;
+    int missing = 0;
+    bool changed = false;
+    for (int i = mol.MaxAtmNum; i < mol.ExtractedPdb.Count(); ++i)
+        changed |= DropUnknownPartners(mol.ExtractedPdb[i], mol.MaxAtmNum, missing);
+    if (!changed) return;
+    TStringList kept;
+    for (int i = 0; i < mol.ExtractedPdb.Count(); ++i)
+        if (i < mol.MaxAtmNum || !mol.ExtractedPdb[i].empty()) kept.Add(std::move(mol.ExtractedPdb[i]));
+    mol.ExtractedPdb = std::move(kept);
+    mol.NumCONECT = mol.ExtractedPdb.Count() - mol.MaxAtmNum;
+    ctx.log.Add("Warning: " + IntToStr(missing) + " CONECT entries name no atom and were ignored.");
+}
+
+// Step 15, tolerant: a TER serial that is not a number counts as 0.
+void FillTerTable(ModelContext& ctx, bool verbose, bool strict) {
+    Molecule& mol = ctx.mol;
+    std::vector<int32_t>(static_cast<size_t>(mol.NumTER), 0).swap(mol.TerSerial);
+    std::vector<int32_t>(static_cast<size_t>(mol.NumTER), 0).swap(mol.TerBondIndex);
+    int k = 0;
+    const int atoms = std::min(mol.MaxAtmNum, mol.ExtractedPdb.Count());
+    for (int i = 0; i < atoms && k < mol.NumTER; ++i) {
+        const std::string& line = mol.ExtractedPdb[i];
+        if (Record(line) != "TER   ") continue;
+        const std::string field = Copy(line, 7, 5);
+        if (strict) {
+            mol.TerSerial[static_cast<size_t>(k)] = StrToInt(Trim(field));
+        } else {
+            int value = 0;
+            if (TryStrToInt(Trim(field), value)) mol.TerSerial[static_cast<size_t>(k)] = value;
+        }
+        if (verbose) ctx.log.Add("Terminal[" + IntToStr(k) + "] : " + field);
+        ++k;
+    }
+}
+
+}  // namespace
+
+void ExtractPDBdata(ModelContext& ctx) {
+    Molecule& mol = ctx.mol;
+    const bool verbose = ctx.menu.Verbose1.Checked;
+    bool terTableDone = false;
+    bool countsDone = false;
+    try {
+        // 1. Work lists.
+        mol.ExtractedPdb.Clear();
+        mol.PdbRecordBuffer.Clear();
+        mol.ResidueConect.Clear();
+        mol.InputConect.Clear();
+        mol.ConectLines.Clear();
+        mol.ConectScratch.Clear();
+        mol.FileBuffer.Clear();
+        mol.RenumTable.Clear();
+        mol.HetatmSerials.Clear();
+
+        // 2. Biopolymer test.
+        for (const std::string& line : mol.PdbBuffer) {
+            const std::string res = Copy(line, 18, 3);
+            if (Record(line) == "SEQRES" || res == "GLY" || res == "VAL" || res == "TRP") {
+                mol.SequentialResidues = true;
+                ctx.log.Add("*** Sequential Residues were found.");
+                break;
+            }
+        }
+
+        // 3. Collection: ATOM and TER records in file order, then HETATM, then CONECT.
+        std::vector<const std::string*> chainRecords, hetatm, conect;
+        for (const std::string& line : mol.PdbBuffer) {
+            const std::string record = Record(line);
+            if (record == "ATOM  ") {
+                chainRecords.push_back(&line);
+            } else if (record == "TER   ") {
+                if (Trim(line).size() >= 10) chainRecords.push_back(&line);
+            } else if (record == "HETATM") {
+                hetatm.push_back(&line);
+                mol.HetatmSerials.Add(Trim(Copy(line, 7, 5)));
+            } else if (record == "CONECT") {
+                if (Trim(line).size() > 11) conect.push_back(&line);
+            }
+        }
+        for (const auto* list : {&chainRecords, &hetatm, &conect})
+            for (const std::string* line : *list) mol.PdbRecordBuffer.Add(*line);
+
+        // 4. Chains with their TER records.
+        CollectChains(mol, chainRecords);
+
+        // 5. HETATM records, sorted.
+        TStringList sorted;
+        for (const std::string* line : hetatm) {
+            sorted.Add(*line);
+            ++mol.NumHETATM;
+        }
+        sorted.Sort();
+        for (auto& line : sorted) mol.ExtractedPdb.Add(std::move(line));
+
+        // 6. CONECT records, sorted; of a multi-model file only those of the kept atoms.
+        sorted.Clear();
+        const int kept = mol.NumATOM + mol.NumHETATM + mol.NumTER;
+        for (const std::string* line : conect) {
+            if (mol.ModelRecordFound) {
+                int own = 0;
+                if (!TryStrToInt(Trim(Copy(*line, 7, 5)), own) || own > kept) continue;
+            }
+            sorted.Add(TrimRight(*line));
+            ++mol.NumCONECT;
+        }
+        sorted.Sort();
+        for (auto& line : sorted) mol.ExtractedPdb.Add(std::move(line));
+
+        // 7. Counts.
+        mol.MaxAtmNum = kept;
+        mol.MaxBond = 4 * mol.MaxAtmNum;
+        countsDone = true;
+
+        // 8.
+        if (verbose) SaveVerbose(mol.ExtractedPdb, "ExtractedPDB.txt");
+
+        // 9. Serial check.
+        int largest = 1;
+        bool disordered = false;
+        bool repeated = false;
+        {
+            std::unordered_set<int> seen;
+            seen.reserve(static_cast<size_t>(mol.MaxAtmNum) * 2);
+            for (int i = 0; i < mol.MaxAtmNum; ++i) {
+                const int s = StrToInt(Trim(Copy(mol.ExtractedPdb[i], 7, 5)));
+                if (s > largest) largest = s;
+                if (s != i + 1) disordered = true;
+                if (!seen.insert(s).second) repeated = true;
+            }
+        }
+
+        // 10.
+        if (largest > mol.MaxAtmNum) {
+            ctx.log.Add("Serial numbers are not serial in PDB file.");
+            ctx.log.Add("Largest Serial Number : " + IntToStr(largest));
+            ctx.log.Add("     Real Atom Number : " + IntToStr(mol.MaxAtmNum));
+        }
+        // A repeated serial cannot stand for an atom: every such text is renumbered (the
+        // CONECT fields naming it go to its first atom line) and the repeat is reported.
+        if (repeated) ctx.log.Add("Some serial numbers are repeated in PDB file.");
+
+        // 11 to 14.
+        if (disordered)
+            Renumber(ctx, largest > mol.MaxAtmNum, verbose);
+        else
+            CheckConectSerials(ctx);
+
+        // 15. TER table.
+        FillTerTable(ctx, verbose, true);
+        terTableDone = true;
+    } catch (const std::exception&) {
+        // A field that does not convert ends the extraction quietly; the structure builder
+        // reports the text. The TER table still matches the TER count, so nothing reads past it.
+    }
+    if (!countsDone) {
+        mol.MaxAtmNum = std::min(mol.NumATOM + mol.NumHETATM + mol.NumTER, mol.ExtractedPdb.Count());
+        mol.MaxBond = 4 * mol.MaxAtmNum;
+    }
+    if (!terTableDone) {
+        try {
+            FillTerTable(ctx, false, false);
+        } catch (const std::exception&) {
+            mol.TerSerial.assign(static_cast<size_t>(std::max(mol.NumTER, 0)), 0);
+            mol.TerBondIndex.assign(static_cast<size_t>(std::max(mol.NumTER, 0)), 0);
+        }
+    }
+    // 16.
+    if (mol.MaxAtmNum == 0) mol.BondCount = 0;
+    mol.ModelRecordFound = false;
+}
+
+}  // namespace vexel

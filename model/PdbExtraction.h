@@ -1,0 +1,14 @@
+#pragma once
+#include "model/ModelContext.h"
+
+namespace vexel {
+
+// Turns the structure text of PdbBuffer into ExtractedPdb: the ATOM records of each chain
+// (sorted) with the TER record that closes it, then the HETATM records (sorted), then the
+// CONECT records that name a partner (sorted); sets the record counts, MaxAtmNum and MaxBond,
+// notices biopolymers, renumbers the serials to 1..n when they do not run so (CONECT partners
+// with them) and fills the TER table. Precondition: the four record counts are 0 and
+// SequentialResidues is false. Never throws: a field that does not convert ends it quietly.
+void ExtractPDBdata(ModelContext& ctx);
+
+}  // namespace vexel

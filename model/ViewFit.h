@@ -1,0 +1,19 @@
+#pragma once
+#include "model/ModelContext.h"
+
+namespace vexel {
+
+// Shifts the model so that the centre of the bounding box of its atoms is the origin (dummy
+// atoms "Du" left out, except the first atom, which always counts); the exact input
+// coordinates, when valid, and the pivot move with it. One atom is put at the origin.
+void MoveToCenter(ModelContext& ctx);
+
+// With at least two atoms, sets the zoom EyeZdiff to 2.5 times the largest absolute coordinate
+// of the model's bounding box.
+void AutoZoomToModel(ModelContext& ctx);
+
+// The zoom scroll bar ScrollBar1: sets its position; when the position changes, its change rule
+// takes it as the new EyeZdiff, sets the hint "Zoom : " and the position, and redraws.
+void SetZoomScrollBarPosition(ModelContext& ctx, int position);
+
+}  // namespace vexel

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include "model/PdbLoader.h"
+#include "platform/Text.h"
+#include "platform/Version.h"
+#include "tests/model/PdbRoadFixture.h"
+
+namespace vexel::test {
+namespace {
+
+class PdbLoading : public InOwnFolder {
+protected:
+    ModelWorld w;
+    std::string caption;
+    void SetUp() override {
+        InOwnFolder::SetUp();
+        w.view.SetCaption = [this](const std::string& c) { caption = c; };
+    }
+};
+
+// A model already on show, for the failures that must keep it.
+void LoadWater(ModelWorld& w) {
+    LoadPdbText(w, Lines(Water()), "water.pdb");
+    ASSERT_EQ(w.mol.MaxAtmNum, 3);
+}
+
+TEST_F(PdbLoading, WaterIsBuiltWithItsBondsAndCaption) {
+    LoadWater(w);
+    EXPECT_EQ(w.mol.BondCount, 2);
+    EXPECT_TRUE(w.log.Contains("---------------------New PDB File-----------------------"));
+    const std::string path = w.mol.CurrentFileName;
+    EXPECT_EQ(caption, std::string(ProgramVersion) + "     " + (path.size() > 45 ? "..." + path.substr(path.size() - 45) : path));
+    EXPECT_EQ(w.mol.CurrentFileDir, TempDir() + "/");
+    EXPECT_TRUE(w.mol.UndoBuffer.Empty());
+    EXPECT_FALSE(w.menu.Undo1.Enabled);
+    EXPECT_TRUE(w.menu.SaveAsPDB.Enabled);
+}
+
+TEST_F(PdbLoading, CaptionKeepsTheLast45Characters) {
+    struct Case {
+        size_t Length;
+        bool Shortened;
+    };
+    for (const Case c : {Case{45, false}, Case{46, true}}) {
+        SCOPED_TRACE(c.Length);
+        const std::string path = "/" + std::string(c.Length - 5, 'a') + ".pdb";
+        ModelContext ctx = w.Context();
+        SetCaptionFromFileName(ctx, path);
+        if (c.Shortened) {
+            EXPECT_EQ(w.mol.CaptionFileName, path.substr(1));
+            EXPECT_EQ(caption, std::string(ProgramVersion) + "     ..." + path.substr(1));
+        } else {
+            EXPECT_EQ(caption, std::string(ProgramVersion) + "     " + path);
+        }
+    }
+}
+
+TEST_F(PdbLoading, FirstModelIsKeptWithWhatFollowsTheLastModel) {
+    const std::vector<std::string> model1 = {"MODEL        1", Hetatm(1, " O", "HOH", 'A', 1, 0, 0, 0),
+                                             Hetatm(2, " H", "HOH", 'A', 1, 0.96, 0, 0), "ENDMDL"};
+    const std::vector<std::string> model2 = {"MODEL        2", Hetatm(1, " O", "HOH", 'A', 1, 5, 0, 0),
+                                             Hetatm(2, " H", "HOH", 'A', 1, 5.96, 0, 0), "ENDMDL"};
+    std::vector<std::string> text = {"HEADER    MODELS"};
+    text.insert(text.end(), model1.begin(), model1.end());
+    text.insert(text.end(), model2.begin(), model2.end());
+    text.insert(text.end(), model2.begin(), model2.end());
+    text.push_back(Conect({1, 2}));
+    text.push_back(Conect({7, 1}));
+    text.push_back("END");
+    LoadPdbText(w, Lines(text));
+    EXPECT_EQ(w.mol.MaxAtmNum, 2);
+    EXPECT_EQ(w.mol.NumCONECT, 1);
+    EXPECT_DOUBLE_EQ(w.mol.AtomX[0], 0.0);
+    EXPECT_TRUE(w.log.Contains("*** MODEL record was found in PDB file ***"));
+    EXPECT_TRUE(w.log.Contains("Model #1 is selected and displayed. "));
+    EXPECT_TRUE(w.log.Contains("Other models are omitted for clarity."));
+    EXPECT_FALSE(w.mol.ModelRecordFound);  // cleared by the extraction
+    EXPECT_EQ(w.mol.PdbBuffer.Count(), 4 + 3);  // header and model 1, then what follows the last ENDMDL
+}
+
+TEST_F(PdbLoading, EndmdlOnTheFirstLineKeepsTheWholeText) {
+    std::vector<std::string> text = {"ENDMDL"};
+    for (const auto& l : Water()) text.push_back(l);
+    LoadPdbText(w, Lines(text));
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_TRUE(w.log.Contains("*** MODEL record was found in PDB file ***"));
+}
+
+TEST_F(PdbLoading, TerWithoutSerialIsBlankedAndAtomWithoutTerBecomesHetatm) {
+    // Bonded by CONECT, so no completion of missing bonds rewrites PdbBuffer.
+    LoadPdbText(w, Lines({Atom(1, " N", "ALA", 'A', 1, 0, 0, 0), Atom(2, " CA", "ALA", 'A', 1, 1.45, 0, 0), "TER   ",
+                          "TER         ", Ter(3, "ALA", 'A', 1).substr(0, 6) + "     ", Conect({1, 2}), Conect({2, 1})}));
+    EXPECT_TRUE(w.log.Contains("##### Invalid PDB #####"));
+    EXPECT_TRUE(w.log.Contains("ATOM records should be terminated by TER record."));
+    EXPECT_TRUE(w.log.Contains("But I try to load it by changing record type ATOM with HETATM."));
+    EXPECT_EQ(w.mol.NumHETATM, 2);
+    EXPECT_EQ(w.mol.NumATOM, 0);
+    EXPECT_EQ(w.mol.NumTER, 0);
+    EXPECT_EQ(w.mol.PdbBuffer[2], "");
+    EXPECT_EQ(Copy(w.mol.PdbBuffer[0], 1, 6), "HETATM");
+}
+
+TEST_F(PdbLoading, MissingResiduesRemarkIsReportedOnceWithSafetyMode) {
+    std::vector<std::string> text = {"REMARK 465 MISSING RESIDUES", Atom(1, " N", "GLY", 'A', 1, 0, 0, 0),
+                                     Atom(2, " CA", "GLY", 'A', 1, 1.45, 0, 0), Ter(3, "GLY", 'A', 1)};
+    LoadPdbText(w, Lines(text));
+    EXPECT_EQ(CountLog(w.log, "Safety Mode is ON"), 1);
+    EXPECT_EQ(CountLog(w.log, "##### WARNING #####"), 1);
+    EXPECT_TRUE(w.log.Contains("There exist missing residues and atoms."));
+    EXPECT_FALSE(w.mol.MissingResiduesNoted);
+
+    ModelWorld lower;
+    lower.mol.CurrentFileName = WriteTempFile("lower.pdb", Lines({"remark 465 MISSING RESIDUES", Hetatm(1, " O", "HOH", 'A', 1)}));
+    ModelContext ctx = lower.Context();
+    LoadPDB(ctx);
+    EXPECT_FALSE(lower.mol.MissingResiduesNoted);
+}
+
+TEST_F(PdbLoading, ResidueViewerIsEnabledForAProtein) {
+    LoadPdbText(w, Lines({Atom(1, " N", "GLY", 'A', 1, 0, 0, 0), Atom(2, " CA", "GLY", 'A', 1, 1.45, 0, 0),
+                          Atom(3, " C", "GLY", 'A', 1, 2.0, 1.4, 0), Atom(4, " O", "GLY", 'A', 1, 1.3, 2.4, 0),
+                          Ter(5, "GLY", 'A', 1)}));
+    EXPECT_TRUE(w.menu.HighlightPDBResidue.Enabled);
+    EXPECT_TRUE(w.log.Contains(std::string(87, '-')));
+    EXPECT_TRUE(w.log.Contains("Residue Sequence Viewer : Enabled"));
+    EXPECT_TRUE(w.log.Contains("Checking Interatomic Distances..."));
+}
+
+// Bad input: the Worksheet line of the road, and the model the road leaves.
+struct BadInputCase {
+    const char* Name;
+    std::string Bytes;        // file content; "<missing>" for no file
+    std::string WorksheetLine;
+    int AtomsAfter;           // MaxAtmNum after the load (3: the previous water stays)
+    bool InvalidFormatMessage;
+};
+
+TEST_F(PdbLoading, BadInputGivesItsLineAndNeverCrashes) {
+    std::string binary;
+    for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919 + 13) % 256);
+    const std::vector<BadInputCase> cases = {
+        {"missing file", "<missing>", "Warning: File does not exist. : New PDB", 3, false},
+        {"empty file", "", "Warning: Loaded file is not a PDB file!", 0, false},
+        {"binary file", binary, "Warning: Loaded file is not a PDB file!", 0, false},
+        {"only headers", "HEADER    NOTHING\nEND\n", "Warning: Loaded file is not a PDB file!", 0, false},
+        {"truncated coordinates", Lines({Hetatm(1, " O", "HOH", 'A', 1).substr(0, 36)}), "", 0, true},
+        {"non-numeric coordinate", Lines({"HETATM    1  O   HOH A   1       0.000   abcde   0.000"}), "", 0, true},
+        {"record name only", Lines({"ATOM  "}), "", 0, true},
+        {"non-numeric CONECT partner", Lines({Hetatm(1, " O", "HOH", 'A', 1), Hetatm(2, " H", "HOH", 'A', 1, 0.96),
+                                             "CONECT    1   zz"}), "", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ModelWorld world;
+        LoadWater(world);
+        const size_t messages = world.prompts.Messages().size();
+        if (c.Bytes == "<missing>")
+            world.mol.CurrentFileName = TempDir() + "/absent.pdb";
+        else
+            world.mol.CurrentFileName = WriteTempFile("bad.pdb", c.Bytes);
+        ModelContext ctx = world.Context();
+        ASSERT_NO_THROW(LoadPDB(ctx));
+        if (!c.WorksheetLine.empty()) {
+            EXPECT_TRUE(world.log.Contains(c.WorksheetLine));
+        }
+        EXPECT_EQ(world.mol.MaxAtmNum, c.AtomsAfter);
+        const auto shown = world.prompts.Messages();
+        if (c.InvalidFormatMessage) {
+            ASSERT_EQ(shown.size(), messages + 1);
+            EXPECT_EQ(shown.back(), "Warning : Invalid format was found. Please check the loaded file.");
+            EXPECT_TRUE(world.mol.ExtractedPdb.Empty());
+            EXPECT_EQ(world.mol.BondCount, 0);
+        } else {
+            EXPECT_EQ(shown.size(), messages);
+        }
+    }
+}
+
+TEST_F(PdbLoading, EndingWithoutAtomsBuildsNothingAndKeepsTheArrays) {
+    LoadWater(w);
+    w.mol.PdbBuffer.Clear();
+    ModelContext ctx = w.Context();
+    RunLoadEnding(ctx, false);
+    EXPECT_TRUE(w.log.Contains("MaxAtmNum = 0 : There is no atom."));
+    EXPECT_EQ(w.mol.MaxAtmNum, 0);
+    EXPECT_EQ(w.mol.AtomX.size(), 3u);
+}
+
+TEST_F(PdbLoading, MissingFileShowsThePreviousCaptionAndKeepsTheModel) {
+    LoadWater(w);
+    const std::string previous = w.mol.CaptionFileName;
+    w.mol.CurrentFileName = TempDir() + "/absent.pdb";
+    ModelContext ctx = w.Context();
+    LoadPDB(ctx);
+    EXPECT_EQ(caption, std::string(ProgramVersion) + "     ..." + previous);
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_EQ(w.mol.BondCount, 2);
+}
+
+TEST_F(PdbLoading, CancelledDialogOnlyClearsTheFlags) {
+    LoadWater(w);
+    w.mol.HasInputCoords = true;
+    w.session.SmallDistanceFound = true;
+    const size_t lines = w.log.Entries().size();
+    w.prompts.AnswerOpen("");
+    ModelContext ctx = w.Context();
+    New1Click(ctx);
+    EXPECT_EQ(w.prompts.History().back().Options.Title, "Load new PDB File");
+    EXPECT_TRUE(w.mol.CurrentFileName.empty());
+    EXPECT_FALSE(w.mol.HasInputCoords);
+    EXPECT_FALSE(w.session.SmallDistanceFound);
+    EXPECT_EQ(w.log.Entries().size(), lines);
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+}
+
+TEST_F(PdbLoading, CloseAtomsAreReported) {
+    LoadPdbText(w, Lines({Hetatm(1, " C", "LIG", 'A', 1, 0, 0, 0), Hetatm(2, " C", "LIG", 'A', 1, 1.5, 0, 0),
+                          Hetatm(3, " C", "LIG", 'A', 1, 1.8, 0, 0), Hetatm(4, " C", "LIG", 'A', 1, 0.3, 0, 0)}));
+    EXPECT_TRUE(w.session.SmallDistanceFound);
+    EXPECT_TRUE(w.log.Contains("### Small Interatomic Distance Encountered! ###"));
+    EXPECT_TRUE(w.log.Contains("Check atoms #1 and #4. (at least)"));
+}
+
+TEST_F(PdbLoading, EarlierResultsAreDropped) {
+    w.session.HasGamessPreciseCoords = true;
+    w.session.irest = "2";
+    w.session.VecGroupReady = true;
+    w.session.PivotX = 3;
+    w.session.GaussPreciseX = {1, 2};
+    w.menu.AlignFourAtoms1.Checked = true;
+    LoadWater(w);
+    EXPECT_FALSE(w.session.HasGamessPreciseCoords);
+    EXPECT_EQ(w.session.irest, "0");
+    EXPECT_FALSE(w.session.VecGroupReady);
+    EXPECT_EQ(w.session.PivotX, 0);
+    EXPECT_TRUE(w.session.GaussPreciseX.empty());
+    EXPECT_FALSE(w.menu.AlignFourAtoms1.Checked);
+}
+
+// Real entries: counts worked out from the files by an independent script.
+struct RealEntry {
+    const char* File;
+    int Atom, Hetatm, Ter, Conect, Helix, Sheet;
+};
+
+TEST_F(PdbLoading, RealEntriesGiveTheirRecordCounts) {
+    const std::vector<RealEntry> entries = {
+        {"pdb/1tii.pdb", 5469, 215, 7, 12, 22, 41},   {"pdb/3al1.pdb", 577, 102, 2, 36, 2, 0},
+        {"pdb/1UAO.pdb", 138, 0, 1, 0, 0, 2},         {"pdb/pept.pdb", 0, 107, 0, 0, 0, 0},
+        {"pdb/il2.pdb", 0, 2084, 0, 0, 0, 0},         {"pdb/1hpv.pdb", 1516, 115, 2, 35, 2, 19},
+        {"pdb/2form8wat.pdb", 0, 32, 0, 32, 0, 0},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.File);
+        VEXEL_REQUIRE_REAL_OUTPUT(path, e.File);
+        // The counts of the extraction itself: without the completion of missing bonds, whose
+        // nested rebuild extracts a text of its own.
+        ModelWorld counted;
+        counted.settings.AllowedIsolatedAtoms = 1 << 30;
+        LoadPdbFile(counted, path);
+        EXPECT_EQ(counted.mol.NumCONECT, e.Conect);
+
+        ModelWorld world;
+        LoadPdbFile(world, path);
+        EXPECT_EQ(world.mol.NumATOM, e.Atom);
+        EXPECT_EQ(world.mol.NumHETATM, e.Hetatm);
+        EXPECT_EQ(world.mol.NumTER, e.Ter);
+        EXPECT_EQ(world.mol.MaxAtmNum, e.Atom + e.Hetatm + e.Ter);
+        EXPECT_EQ(world.mol.HelixStartSerial.size(), static_cast<size_t>(e.Helix));
+        EXPECT_EQ(world.mol.SheetStartSerial.size(), static_cast<size_t>(e.Sheet));
+        EXPECT_EQ(world.mol.TerSerial.size(), static_cast<size_t>(e.Ter));
+        EXPECT_GT(world.mol.BondCount, 0);
+        EXPECT_TRUE(world.prompts.Messages().empty());
+        for (int i = 0; i < world.mol.MaxAtmNum; ++i) ASSERT_EQ(world.mol.AtomSerial[static_cast<size_t>(i)], i + 1);
+    }
+}
+
+TEST_F(PdbLoading, RealHelixAndSheetRangesMatchTheirResidues) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "pdb/1tii.pdb");
+    LoadPdbFile(w, path);
+    EXPECT_EQ(w.mol.HelixStartSerial[0], 16);
+    EXPECT_EQ(w.mol.HelixEndSerial[0], 77);
+    EXPECT_EQ(w.mol.HelixStartSerial[21], 5200);
+    EXPECT_EQ(w.mol.HelixEndSerial[21], 5459);
+    EXPECT_EQ(w.mol.SheetStartSerial[1], 589);
+    EXPECT_EQ(w.mol.SheetEndSerial[1], 628);
+    EXPECT_EQ(w.mol.SheetEndSerial[40], 4445);
+    EXPECT_TRUE(w.log.Contains("--- 22 Alpha helix structure(s) retrieved ---"));
+    EXPECT_TRUE(w.log.Contains("--- 41 Beta sheet structure(s) retrieved ---"));
+}
+
+TEST_F(PdbLoading, RealEntryWithMissingSerialsIsRenumbered) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "pdb/il2.pdb");
+    LoadPdbFile(w, path);
+    EXPECT_TRUE(w.log.Contains("*** Some serial numbers are missing. ***"));
+    EXPECT_TRUE(w.log.Contains("Serialization of Atom Number : Done"));
+}
+
+}  // namespace
+}  // namespace vexel::test
