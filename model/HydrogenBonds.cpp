@@ -44,7 +44,7 @@ struct Point {
 class AcceptorGrid {
 public:
     AcceptorGrid(const std::vector<Point>& atoms, const std::vector<int>& acceptors, double reach)
-        : atoms_(atoms), reach_(reach) {
+        : reach_(reach) {
         if (acceptors.empty() || !(reach >= 0) || !std::isfinite(reach)) return;
         double lo[3] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
                         std::numeric_limits<double>::max()};
@@ -113,7 +113,6 @@ private:
     }
     int64_t Flat(int64_t x, int64_t y, int64_t z) const { return (x * dim_[1] + y) * dim_[2] + z; }
 
-    const std::vector<Point>& atoms_;
     double reach_;
     double cell_ = 1;
     double origin_[3] = {0, 0, 0};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ConectTable.h"
 #include "model/ResetArrays.h"
 #include "model/StructureBuilder.h"
 #include "tests/model/PdbRoadFixture.h"
@@ -56,6 +57,8 @@ inline std::vector<int> Column(const Molecule& mol, size_t j) {
     for (int r = 0; r < 9; ++r) c.push_back(mol.ConRec[r][j]);
     return c;
 }
+
+inline std::string BondSummaryText(int bonds, int atoms) { return BondSummaryLine(bonds, atoms); }
 
 inline size_t CountOf(const Log& log, const std::string& entry) {
     size_t n = 0;

@@ -1,0 +1,155 @@
+#include "model/ResidueSequence.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "tests/model/StructureBuildFixture.h"
+
+namespace vexel {
+namespace {
+
+using test::ModelWorld;
+
+// A structure text of short atom lines far apart, bonded only by its CONECT records.
+std::vector<std::string> Bonded(const std::vector<std::string>& symbols, const std::vector<std::pair<int, int>>& bonds) {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < symbols.size(); ++i) lines.push_back(test::Short(static_cast<int>(i) + 1, symbols[i], 5.0 * i, 0, 0));
+    std::map<int, std::vector<int>> partners;
+    for (const auto& [a, b] : bonds) {
+        partners[a].push_back(b);
+        partners[b].push_back(a);
+    }
+    for (auto& [a, list] : partners) {
+        std::vector<int> line = {a};
+        line.insert(line.end(), list.begin(), list.end());
+        lines.push_back(test::Conect(line));
+    }
+    return lines;
+}
+
+// Gly-Ala-Ser-Cys-Gly with the hydrogens of the backbone.
+std::vector<std::string> Pentapeptide() {
+    const std::vector<std::string> symbols = {
+        "N", "C", "C", "O", "H", "H",                    // 1-6    Gly: N CA C O HA1 HA2
+        "N", "H", "C", "C", "O", "C", "H",               // 7-13   Ala: N H CA C O CB HA
+        "N", "H", "C", "C", "O", "C", "O", "H",          // 14-21  Ser: N H CA C O CB OG HA
+        "N", "H", "C", "C", "O", "C", "S", "H",          // 22-29  Cys: N H CA C O CB SG HA
+        "N", "H", "C", "C", "O", "O", "H", "H"};         // 30-37  Gly: N H CA C O OXT HA1 HA2
+    const std::vector<std::pair<int, int>> bonds = {
+        {1, 2},   {2, 3},   {3, 4},   {2, 5},   {2, 6},   {3, 7},                                  // Gly
+        {7, 8},   {7, 9},   {9, 10},  {10, 11}, {9, 12},  {9, 13},  {10, 14},                        // Ala
+        {14, 15}, {14, 16}, {16, 17}, {17, 18}, {16, 19}, {19, 20}, {16, 21}, {17, 22},              // Ser
+        {22, 23}, {22, 24}, {24, 25}, {25, 26}, {24, 27}, {27, 28}, {24, 29}, {25, 30},              // Cys
+        {30, 31}, {30, 32}, {32, 33}, {33, 34}, {33, 35}, {32, 36}, {32, 37}};                       // Gly
+    return Bonded(symbols, bonds);
+}
+
+TEST(ResidueSequence, SmallPeptideGivesOneEntryPerResidueButTheLast) {
+    ModelWorld w;
+    for (size_t k = 0; k < 21; ++k) w.settings.ResidueColors.TQC[k] = {static_cast<float>(k), 0, 0, 1};
+    w.session.TQRepresentationChecks[9] = false;  // CheckBox10, "Ser"
+    test::BuildExtracted(w, Pentapeptide());
+    const Molecule& m = w.mol;
+    EXPECT_EQ(m.TQVertexList1, (TStringList{"1", "7", "14", "22"}));
+    EXPECT_EQ(m.TQVertexList2, (TStringList{"2", "9", "16", "24"}));
+    EXPECT_EQ(m.TQVertexList3, (TStringList{"3", "10", "17", "25"}));
+    EXPECT_EQ(m.TQVertexList4, (TStringList{"4", "11", "18", "26"}));
+    EXPECT_EQ(m.TQSideChainRoots, (TStringList{"2", "12", "19", "27"}));
+    EXPECT_TRUE(w.menu.TrapezoidalQuad1.Enabled);
+    EXPECT_EQ(m.TQResCode, (std::vector<int32_t>{'G', 'A', 'S', 'C'}));
+    ASSERT_EQ(m.TQColor.size(), 4u);
+    EXPECT_EQ(m.TQColor[0][0], 0.0f);   // Gly_TQC
+    EXPECT_EQ(m.TQColor[2][0], 9.0f);   // Ser_TQC
+    EXPECT_EQ(m.TQColor[3][0], 14.0f);  // Cys_TQC
+    EXPECT_EQ(m.TQResShown, (std::vector<bool>{true, true, false, true}));
+    EXPECT_EQ(m.GroupMemberList, (TStringList{"28", "27"}));  // the last side chain walked, then its root
+    EXPECT_TRUE(w.log.Contains("Done"));
+}
+
+struct VerboseResidueSequence : test::InOwnFolder {};
+
+TEST_F(VerboseResidueSequence, LogsEachEstimateAndSavesTheResidueLists) {
+    ModelWorld w;
+    w.menu.Verbose1.Checked = true;
+    test::BuildExtracted(w, Pentapeptide());
+    EXPECT_TRUE(w.log.Contains("AlphaC = 2 ### C : 0   N : 0   O : 0   S : 0   ### Gly"));
+    EXPECT_TRUE(w.log.Contains("AlphaC = 16 ### C : 1   N : 0   O : 1   S : 0   ### Ser"));
+    EXPECT_TRUE(w.log.Contains("Phase 6: Done"));
+    for (const char* file : {"ResSeqPDB_Phase6.txt", "ResNamePDB_Phase6.txt", "CAPDB_Phase6.txt"}) {
+        TStringList saved;
+        EXPECT_NO_THROW(saved.LoadFromFile(file)) << file;
+    }
+}
+
+TEST(ResidueSequence, FewerThanThreeEntriesDisableTheQuadView) {
+    ModelWorld w;
+    w.menu.TrapezoidalQuad1.Enabled = true;
+    w.mol.TQResCode = {7};
+    test::BuildExtracted(w, Bonded({"C", "O", "N", "C", "H", "H", "C", "C"},
+                                   {{1, 2}, {1, 3}, {1, 4}, {3, 5}, {3, 7}, {4, 6}, {4, 7}, {4, 8}, {4, 5}}));
+    EXPECT_FALSE(w.menu.TrapezoidalQuad1.Enabled);
+}
+
+TEST(ResidueSequence, SideChainAmideWithTwoHydrogensIsNoPeptideBond) {
+    // C(=O)-NH2 on a carbon with four partners: not a backbone carbonyl.
+    ModelWorld w;
+    test::BuildExtracted(w, Bonded({"C", "O", "N", "C", "H", "H", "C", "C", "H"},
+                                   {{1, 2}, {1, 3}, {1, 4}, {3, 5}, {3, 6}, {3, 9}, {4, 7}, {4, 8}, {4, 9}}));
+    EXPECT_EQ(w.mol.TQVertexList3.Count(), 0);
+}
+
+TEST(ResidueEstimate, CompositionTable) {
+    // Side chains hung on an alpha carbon (2) whose root is atom 3.
+    struct Case {
+        std::vector<std::string> side;           // elements of atoms 3, 4, ...
+        std::vector<std::pair<int, int>> bonds;  // within the side chain, root = 3
+        const char* name;
+    };
+    const Case cases[] = {
+        {{"C"}, {}, "Ala"},
+        {{"C", "C", "O", "N"}, {{3, 4}, {4, 5}, {4, 6}}, "Asn"},
+        {{"C", "C", "O", "O"}, {{3, 4}, {4, 5}, {4, 6}}, "Asp"},
+        {{"C", "O", "C"}, {{3, 4}, {3, 5}}, "Thr"},
+        {{"C", "C", "C"}, {{3, 4}, {3, 5}}, "Val"},
+        {{"C", "C", "S", "C"}, {{3, 4}, {4, 5}, {5, 6}}, "Met"},
+        {{"C", "C", "C", "C"}, {{3, 4}, {3, 5}, {5, 6}}, "Ile"},
+        {{"C", "C", "C", "C"}, {{3, 4}, {4, 5}, {4, 6}}, "Leu"},
+        {{"C", "C", "C", "C", "N"}, {{3, 4}, {4, 5}, {5, 6}, {6, 7}}, "Lys"},
+        {{"C", "C", "Se", "C"}, {{3, 4}, {4, 5}, {5, 6}}, "Val"},  // selenomethionine: Se is not counted
+        {{"C", "P"}, {{3, 4}}, "Ala"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> symbols = {"N", "C"};
+        symbols.insert(symbols.end(), c.side.begin(), c.side.end());
+        std::vector<std::pair<int, int>> bonds = {{1, 2}, {2, 3}};
+        bonds.insert(bonds.end(), c.bonds.begin(), c.bonds.end());
+        ModelWorld w;
+        test::BuildExtracted(w, Bonded(symbols, bonds));
+        ModelContext ctx = w.Context();
+        EXPECT_EQ(EstimateResidueName(ctx, 2, 3), c.name);
+        EXPECT_EQ(EstimateResidueName(ctx, 2, 2), std::string("Gly"));
+    }
+}
+
+TEST(ResidueEstimate, BranchAtTheFirstSideChainAtomTellsIleFromLeu) {
+    ModelWorld w;
+    test::BuildExtracted(w, Bonded({"N", "C", "C", "C", "C", "C"}, {{1, 2}, {2, 3}, {3, 4}, {3, 5}, {5, 6}}));
+    ModelContext ctx = w.Context();
+    FindSideChainMember(ctx, 2, 3);
+    EXPECT_TRUE(w.mol.BetaCarbonBranched);
+    EXPECT_EQ(w.mol.GroupMemberList, (TStringList{"4", "5", "6"}));
+}
+
+TEST(ResidueEstimate, WalkBackToTheAlphaCarbonCollectsNothing) {
+    // A ring through the alpha carbon without a backbone nitrogen on the way: only the root counts.
+    ModelWorld w;
+    test::BuildExtracted(w, Bonded({"N", "C", "C", "C", "C"}, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 2}}));
+    ModelContext ctx = w.Context();
+    EXPECT_EQ(EstimateResidueName(ctx, 2, 3), std::string("Ala"));
+    EXPECT_EQ(w.mol.GroupMemberList, (TStringList{"3"}));
+}
+
+}  // namespace
+}  // namespace vexel
