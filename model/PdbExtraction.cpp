@@ -383,4 +383,12 @@ void ExtractPDBdata(ModelContext& ctx) {
     mol.ModelRecordFound = false;
 }
 
+void ExtractStructureText(ModelContext& ctx, const TStringList& text) {
+    Molecule& mol = ctx.mol;
+    mol.PdbBuffer.Assign(text);
+    mol.NumATOM = mol.NumTER = mol.NumHETATM = mol.NumCONECT = 0;
+    mol.SequentialResidues = false;
+    ExtractPDBdata(ctx);
+}
+
 }  // namespace vexel

@@ -11,4 +11,7 @@ namespace vexel {
 // SequentialResidues is false. Never throws: a field that does not convert ends it quietly.
 void ExtractPDBdata(ModelContext& ctx);
 
+// Takes text as the new PdbBuffer, clears the record counts and extracts it.
+void ExtractStructureText(ModelContext& ctx, const TStringList& text);
+
 }  // namespace vexel

@@ -28,14 +28,10 @@ void Refresh(ModelContext& ctx) {
     }
     ctx.menu.PickOutSpecifiedAtom1.Enabled = true;
 
-    mol.PdbBuffer.Assign(mol.EditedPdbText);
-    if (HasText(mol.PdbBuffer)) {
-        mol.NumATOM = mol.NumTER = mol.NumHETATM = mol.NumCONECT = 0;
-        mol.SequentialResidues = false;
-        ExtractPDBdata(ctx);
-        mol.MaxAtmNum = mol.NumATOM + mol.NumHETATM + mol.NumTER;
-        mol.MaxBond = 4 * mol.MaxAtmNum;
-    }
+    if (HasText(mol.EditedPdbText))
+        ExtractStructureText(ctx, mol.EditedPdbText);
+    else
+        mol.PdbBuffer.Assign(mol.EditedPdbText);
     if (mol.MaxAtmNum != 0) {
         ResetArrays(mol, ctx.menu);
         BuildStructureFromText(ctx);

@@ -73,12 +73,7 @@ void Undo1Click(ModelContext& ctx) {
     const TStringList& source = substituent ? mol.UserSubstituentUndoBuffer : mol.UndoBuffer;
     if (source.Empty()) return;
 
-    mol.PdbBuffer.Assign(source);
-    mol.NumATOM = mol.NumTER = mol.NumHETATM = mol.NumCONECT = 0;
-    mol.SequentialResidues = false;
-    ExtractPDBdata(ctx);
-    mol.MaxAtmNum = mol.NumATOM + mol.NumHETATM + mol.NumTER;
-    mol.MaxBond = 4 * mol.MaxAtmNum;
+    ExtractStructureText(ctx, source);
     if (mol.MaxAtmNum != 0) {
         CloseLSV(ctx);
         ResetArrays(mol, ctx.menu);
