@@ -65,7 +65,7 @@ case "$cmd" in
         shift
         install_packages
         configure_and_build "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-        exec "$release/app/vexel" "$@"
+        exec "$release/vexel" "$@"
         ;;
     test)
         install_packages
