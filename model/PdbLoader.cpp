@@ -205,26 +205,20 @@ void LoadPDB(ModelContext& ctx) {
     RunLoadEnding(ctx, true);
 }
 
-void RunLoadEnding(ModelContext& ctx, bool pdbFile) {
+void ResetForNewStructure(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
-    // 1
     mol.NumATOM = mol.NumTER = mol.NumHETATM = mol.NumCONECT = 0;
     mol.FirstMaxAtmNum = mol.FirstMaxBond = mol.SecondMaxAtmNum = mol.SecondMaxBond = 0;
     mol.SequentialResidues = false;
     mol.EditedPdbText.Clear();
     mol.UndoBuffer.Clear();
-    // 2, 3
-    ExtractPDBdata(ctx);
-    if (pdbFile) {
-        ExtractHelix(ctx);
-        ExtractSheet(ctx);
-        ExtractTurn(ctx);
-    }
-    // 4
+}
+
+void BuildLoadedStructure(ModelContext& ctx) {
+    Molecule& mol = ctx.mol;
     if (mol.MaxAtmNum == 0) {
         ctx.log.Add("MaxAtmNum = 0 : There is no atom.");
     } else {
-        // 5 to 11
         CloseLSV(ctx);
         ResetArrays(mol, ctx.menu);
         BuildCatchingFormatErrors(ctx);
@@ -234,8 +228,18 @@ void RunLoadEnding(ModelContext& ctx, bool pdbFile) {
         ResetEarlierResults(ctx);
         EnableResidueViewer(ctx);
     }
-    // 12
     CheckExternalPrograms(ctx);
+}
+
+void RunLoadEnding(ModelContext& ctx, bool pdbFile) {
+    ResetForNewStructure(ctx);
+    ExtractPDBdata(ctx);
+    if (pdbFile) {
+        ExtractHelix(ctx);
+        ExtractSheet(ctx);
+        ExtractTurn(ctx);
+    }
+    BuildLoadedStructure(ctx);
 }
 
 void LoadPDB_PES(ModelContext& ctx) {

@@ -20,6 +20,12 @@ void LoadPDB(ModelContext& ctx);
 // builder is reported with a message box and empties the model.
 void RunLoadEnding(ModelContext& ctx, bool pdbFile);
 
+// The steps of the load ending, for readers that write ExtractedPdb themselves: the reset of
+// the record counts, the second molecule and the undo copy; and, after the extraction, the
+// build with its resets (or "MaxAtmNum = 0 : There is no atom.") and CheckExternalPrograms.
+void ResetForNewStructure(ModelContext& ctx);
+void BuildLoadedStructure(ModelContext& ctx);
+
 // The reset that precedes the reading of a relaxed PES scan.
 void LoadPDB_PES(ModelContext& ctx);
 
