@@ -54,6 +54,11 @@ void CompleteMissingBonds(ModelContext& ctx) {
         }
     }
 
+    ctx.log.Add("Making bond to isolated atom...");
+    // Waters and ions usually find no partner: the text would not change, and neither would a
+    // rebuild from it.
+    if (added.empty()) return;
+
     mol.EditedPdbText.Clear();
     for (const std::string& line : mol.ExtractedPdb)
         if (IsAtomLine(line)) mol.EditedPdbText.Add(line);
@@ -70,7 +75,6 @@ void CompleteMissingBonds(ModelContext& ctx) {
                                                                       list.begin() + static_cast<long>(to))));
         }
     }
-    ctx.log.Add("Making bond to isolated atom...");
     Refresh(ctx);
 }
 

@@ -195,8 +195,9 @@ TEST(NoBondMessages, AreLimitedByAllowedIsolatedAtoms) {
         Build(w, lines);
         size_t noBond = 0;
         for (const auto& e : w.log.Entries()) noBond += e.rfind("No bond to atom #", 0) == 0;
-        // The rebuild after a completion reports the atoms that are still unbonded once more.
-        EXPECT_EQ(noBond, static_cast<size_t>(c.completed ? 2 * c.lines : c.lines));
+        // The isolated carbons are too far apart to bond, so the completion changes nothing
+        // and the model is not rebuilt (which would report them once more).
+        EXPECT_EQ(noBond, static_cast<size_t>(c.lines));
         EXPECT_EQ(w.log.Contains("*** Further \"No bond to atom\" messages are suppressed."), c.suppressed);
         EXPECT_EQ(w.log.Contains("Making bond to isolated atom..."), c.completed);
         EXPECT_EQ(w.session.MissingBondsCompleted, c.completed ? 1 : 0);
