@@ -4,6 +4,10 @@
 // core steps get the parts they need.
 #include <memory>
 
+#include "app/AppIniFiles.h"
+#include "app/MainMenuModel.h"
+#include "app/MainWindowGlobals.h"
+#include "app/ViewState.h"
 #include "model/ModelContext.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
@@ -22,8 +26,21 @@ struct Workspace {
     Prompts* prompts = nullptr;
 
     // ---- Added by the main window (keep additions inside this block) ----
+    std::string ProgramDir;        // ends with "/"
+    AppIniFiles ini;               // the twelve INI files, open from start-up on
+    MainMenuModel menuItems;       // every main-menu item; menu and programMenu mirror some
+    ProgramMenuItems programMenu;  // the items that follow the outside programs
+    ProgramDrives drives;
+    MainWindowGlobals globals;
 
     // ---- Added by the 3-D view (keep additions inside this block) ----
+    ViewState viewState;
+    // Set by the main view: the pick of the click handler (the nearest name, 0 for none) and the
+    // repaint of the open side windows, which FormPaint calls after the main view.
+    std::function<int()> GetSelectBufferHit;
+    std::function<void()> RepaintSideWindows;
+    // The click on the main view (the editing tools' handler); may be empty.
+    std::function<void()> FormClick;
 
     ModelContext Context() { return ModelContext{mol, settings, menu, session, log, *prompts, view}; }
 };

@@ -111,6 +111,39 @@ struct SessionState {
                                                    true, true, true, true, true, true, true};
 
     // ---- Added by the residue templates and hydrogen bonds (keep additions inside this block) ----
+
+    // ---- Added by the second molecule (keep additions inside this block) ----
+    std::string FirstFileName;                     // CurrentFileName when the second file was chosen
+    std::string AnotherPdbFileName, SecondFileName;  // the second file; empty when cancelled
+    TStringList FirstPdbText, SecondPdbText;       // HETATM/CONECT text of each molecule
+    // The kind of the positioning window's last step, in storage order: shift x, shift y,
+    // shift z, turn about y, turn about x, turn about z.
+    std::array<bool, 6> SecondAdjustMode = {false, false, false, false, false, false};
+    // Windows of the second molecule: "Adjust Position/Tilting Angles" (Form18) and "Load and
+    // Append Another Molecule" (TForm133), created and shown modeless; each may be empty.
+    std::function<void()> ShowForm18, ShowForm133;
+
+    // ---- Added by the xyz and gamess input (keep additions inside this block) ----
+    // The principal-axes coordinates of the model, valid while PrincipalAxesDone (the editing
+    // tools fill them); the XYZ writer takes them only while they match the model's atom count.
+    bool PrincipalAxesDone = false;
+    std::vector<double> PrincipalAxesX, PrincipalAxesY, PrincipalAxesZ;
+    // TINKER: a run started from the program, and the normalised lines of the last Tinker XYZ read
+    // (line 0 the count and title, then one fixed-column line per atom).
+    bool TinkerJobStarted = false;
+    TStringList TinkerXyzLines;
+    // The GAMESS input last read (whole), its tokens, and the atom tokens it loaded, five per atom.
+    TStringList FmoInputLines, TokenList, FmoXyzTokens;
+    // The GAMESS option globals as the last GAMESS input set them. Settings are read-only to the
+    // core, so the window layer copies these into its settings (ApplyGamessInputOptions) when
+    // GamessInputOptionsRead says that a load has set them.
+    struct GamessOptionValues {
+        std::string icharg = "0", mult = "1", scftyp = "RHF", runtyp = "ENERGY", dfttyp = "NONE",
+                    guess = "HUCKEL", gbasis = "PM3", ngauss = "3", ndfunc = "0", npfunc = "0", nffunc = "0",
+                    diffsp = ".FALSE.", diffs = ".FALSE.", opttol = "4";
+    };
+    GamessOptionValues GamessInputOptions;
+    bool GamessInputOptionsRead = false;
 };
 
 }  // namespace vexel

@@ -1,12 +1,13 @@
-// Start-up of the program. The main window joins here; until then the program prepares its
-// program folder and exits.
-#include <QApplication>
-
+// The program's main block: the application titled with the version, the main window with its
+// start-up, the file named on the command line, then the message loop.
 #include <clocale>
 #include <cstdio>
 #include <cstring>
 
-#include "platform/Paths.h"
+#include <QCoreApplication>
+
+#include "app/ui/Application.h"
+#include "app/ui/MainForm.h"
 #include "platform/Version.h"
 
 int main(int argc, char** argv) {
@@ -16,14 +17,23 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Vexel");
+    vexel::VexelApplication app(argc, argv);
+    QApplication::setApplicationName(vexel::ProgramVersion);
+    QApplication::setApplicationDisplayName(vexel::ProgramVersion);
     QApplication::setApplicationVersion("27.6.1.64");
     // Qt takes the user's locale; every number the program reads or writes uses ".".
     std::setlocale(LC_NUMERIC, "C");
+    // The Worksheet and the tool windows do not keep the program alive: it ends with the main window.
+    app.setQuitOnLastWindowClosed(false);
 
-    const std::string home = vexel::ProgramDir();
-    std::fprintf(stderr, "%s: program folder %s\n", vexel::ProgramVersion, home.c_str());
-    if (argc > 1) std::fprintf(stderr, "%s: opening files comes with the main window: %s\n", vexel::ProgramVersion, argv[1]);
-    return 0;
+    vexel::TMainForm::Options options;
+    options.ExePath = QCoreApplication::applicationFilePath().toStdString();
+    vexel::TMainForm mainForm(options);
+    app.OnException = [&mainForm](const std::string& message) { mainForm.ExceptionHandler(message); };
+    QObject::connect(&mainForm, &vexel::TMainForm::Closed, &app, &QCoreApplication::quit);
+    if (argc > 1) mainForm.CommandLineWakeUp(argv[1]);
+    mainForm.show();
+    const int rc = app.exec();
+    app.OnException = nullptr;
+    return rc;
 }

@@ -1,0 +1,36 @@
+#pragma once
+// State of the main window's unit that start-up gives its first value and that tool windows of
+// other parts read: job options, drawing switches, the places of the FMO panels.
+#include <string>
+
+#include "settings/AtomProperties.h"
+
+namespace vexel {
+
+struct MainWindowGlobals {
+    // Jobs
+    bool NoSymFlag = false;
+    std::string GaussCharge1 = "0", GaussCharge2 = "0", GaussCharge3 = "0";
+    std::string GaussMult1 = "1", GaussMult2 = "1", GaussMult3 = "1";
+    bool IsONIOM3Layer = false;
+    bool ShowHiddenControls = true;
+    std::string ExeDrive;          // the drive of the executable, "" on a Unix path
+    std::string WinGamessExeVer;   // "11-32" of "gamess.11-32.exe"
+    bool UseRestartFolder = true;
+    // Drawing (the view's own switches, the pick mode, the hydrogen-bond line style, the box
+    // switch and the Lissajous parameters are in ViewState)
+    RGBA TransparentColor{0, 0, 0, 1};
+    double MarbleRadius = 0.06;
+    double DotPointSize = 1.0;
+    double SesScale = 1.0, SesOffsetX = 0, SesOffsetY = 0, SesOffsetZ = 0;
+    bool WireAntialiasing = true;
+    double BoxCenterX = 0, BoxCenterY = 0, BoxCenterZ = 0;
+    double BoxSizeX = 15.0, BoxSizeY = 15.0, BoxSizeZ = 15.0;
+    // Places of the FMO control panels ("WinPos.ini")
+    int F103_T = 106, F103_L = 8, F103_W1 = 410, F103_W2 = 1036, F103_H = 643;
+    int F140_T = 106, F140_L = 8, F140_W1 = 406, F140_H1 = 560, F140_W2 = 912, F140_H2 = 656;
+    int F154_T = 157, F154_L = 61, F154_W1 = 415, F154_W2 = 1036, F154_H = 678;
+    int F156_T = 157, F156_L = 61, F156_W1 = 415, F156_W2 = 1256, F156_H = 706;
+};
+
+}  // namespace vexel

@@ -1,0 +1,20 @@
+#include "app/ui/Application.h"
+
+#include <exception>
+
+namespace vexel {
+
+VexelApplication::VexelApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool VexelApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        if (OnException) OnException(e.what());
+    } catch (...) {
+        if (OnException) OnException("Unknown error");
+    }
+    return false;
+}
+
+}  // namespace vexel

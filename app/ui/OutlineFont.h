@@ -1,0 +1,28 @@
+#pragma once
+// The labels' 3-D text: one display list per character code, each drawing the filled glyph
+// outline extruded 0.01 deep along -z (one em is one unit) and then advancing along +x.
+#include <string>
+
+namespace vexel {
+
+class OutlineFont {
+public:
+    // Builds the 256 lists in the current context from the bold face `face`; a face that is not
+    // installed is replaced by Liberation Sans. Returns the list base (FontListBase).
+    unsigned BuildFont(const std::string& face);
+    // Deletes the lists; the context that built them must be current.
+    void KillFont();
+    // Draws one character (the first byte of `text`) and advances the model-view matrix.
+    void GLPrint(const std::string& text) const;
+    unsigned FontListBase() const { return base_; }
+    // While set, GLPrint draws each character as its filled cell (advance by one em) without
+    // lists: the selection pass needs only where the text lies.
+    void SetCellsOnly(bool on) { cellsOnly_ = on; }
+
+private:
+    unsigned base_ = 0;
+    bool cellsOnly_ = false;
+    float advance_[256] = {};
+};
+
+}  // namespace vexel

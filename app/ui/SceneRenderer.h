@@ -1,0 +1,48 @@
+#pragma once
+// One frame of the main view (Drawscene): clear, camera, rotation, the overlay layers, one
+// display-model arm, the tail layers, flush. The caller has made the context current and set
+// the projection (and, in the selection pass, the pick matrix and selection mode).
+#include "app/ViewState.h"
+
+namespace vexel {
+
+struct Workspace;
+class GlPrimitives;
+class OutlineFont;
+
+// The pick square of a selection pass, used to leave out named objects that cannot be hit.
+struct PickRegion {
+    TRotmat Projection{};
+    TRotmat ModelView{};
+    int Width = 1, Height = 1;
+    double X = 0, Y = 0;  // window coordinates, y down
+    double Size = 10;
+};
+
+struct SceneContext {
+    Workspace& ws;
+    GlPrimitives& prim;
+    OutlineFont& font;
+    bool selectionPass = false;
+    const PickRegion* pick = nullptr;
+    // Pixels per model unit at unit eye distance (perspective) or at any depth (orthographic);
+    // 0 keeps every object at the full tessellation.
+    double pixelsPerUnit = 0;
+    bool perspective = true;
+};
+
+void Drawscene(SceneContext& sc);
+
+// The display-model arm of the frame, chosen by the display-model flags.
+void DrawDisplayModel(SceneContext& sc);
+
+// The sphere-and-cylinder models (ball and stick, CPK, stick): the standard model.
+void DrawSphereAndCylinderModel(SceneContext& sc);
+
+// The selection block: every atom (or bond) under its own name.
+void DrawSelectionBlock(SceneContext& sc);
+
+// Whether a sphere at a model point can touch the pick square (conservative).
+bool MayHitPickRegion(const PickRegion& pick, double x, double y, double z, double radius);
+
+}  // namespace vexel

@@ -1,0 +1,81 @@
+// Frames and picks of the main view on a protein (1tii, 5,684 atoms) in ball and stick. Runs
+// through an X server (xvfb-run) on whatever OpenGL the machine has (Mesa llvmpipe in CI).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/Workspace.h"
+#include "app/ui/MainViewPanel.h"
+#include "model/PdbLoader.h"
+#include "platform/Prompts.h"
+
+namespace {
+
+vexel::Workspace* g_ws = nullptr;
+vexel::MainViewPanel* g_panel = nullptr;
+
+void BM_RenderBallAndStick(benchmark::State& state) {
+    for (auto _ : state) g_panel->View()->RenderNow();
+    state.counters["atoms"] = g_ws->mol.MaxAtmNum;
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RenderBallAndStick)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PickAtCentre(benchmark::State& state) {
+    vexel::MainGLView* view = g_panel->View();
+    g_ws->viewState.MousePosX = view->width() / 2;
+    g_ws->viewState.MousePosY = view->height() / 2;
+    int hit = 0;
+    for (auto _ : state) {
+        g_ws->viewState.PickPass = true;
+        hit = view->GetSelectBufferHit();
+        g_ws->viewState.PickPass = false;
+    }
+    state.counters["hit"] = hit;
+}
+BENCHMARK(BM_PickAtCentre)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const std::string path = std::string(VEXEL_SHARED_TESTDATA) + "/pdb/1tii.pdb";
+    if (!std::filesystem::exists(path)) {
+        std::fprintf(stderr, "render_bench: %s is absent\n", path.c_str());
+        return 0;
+    }
+    // The loader writes work files into the current folder.
+    const auto dir = std::filesystem::temp_directory_path() / "vexel-render-bench";
+    std::filesystem::create_directories(dir / "home");
+    setenv("VEXEL_HOME", (dir / "home").c_str(), 1);
+    std::filesystem::current_path(dir);
+
+    auto ws = std::make_unique<vexel::Workspace>();
+    vexel::ScriptedPrompts prompts;
+    ws->prompts = &prompts;
+    ws->mol.CurrentFileName = path;
+    vexel::ModelContext ctx = ws->Context();
+    vexel::LoadPDB(ctx);
+    std::fprintf(stderr, "render_bench: %d atoms, %d bonds, zoom %g\n", ws->mol.MaxAtmNum, ws->mol.BondCount,
+                 ws->session.EyeZdiff);
+
+    vexel::MainViewPanel panel(*ws);
+    panel.resize(800, 600);
+    panel.show();
+    for (int i = 0; i < 50; ++i) QApplication::processEvents();
+    g_ws = ws.get();
+    g_panel = &panel;
+    // "--save-png" as the last argument keeps a picture of the benchmarked view for a look.
+    if (argc > 1 && std::string(argv[argc - 1]) == "--save-png") {
+        panel.View()->grabFramebuffer().save("/tmp/render_bench.png");
+        --argc;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,93 @@
+#include "model/ReaderLoadEnding.h"
+
+#include <cmath>
+
+#include "model/LoadServices.h"
+#include "model/ResetArrays.h"
+#include "model/StructureBuilder.h"
+#include "model/UndoAndReset.h"
+#include "platform/Format.h"
+#include "platform/Paths.h"
+#include "platform/Version.h"
+
+namespace vexel {
+
+void CaptionBackTo(ModelContext& ctx, const std::string& previousName) {
+    if (ctx.view.SetCaption) ctx.view.SetCaption(std::string(ProgramVersion) + "     ..." + previousName);
+}
+
+std::string LoadDialogFolder(ModelContext& ctx, const std::string& formatFolder) {
+    if (ctx.session.DialogDirChanged) {
+        ctx.session.DialogDirChanged = false;
+        return ProgramDir() + formatFolder;
+    }
+    return "./" + formatFolder;
+}
+
+std::string AskLoadFileName(ModelContext& ctx, const std::string& title, const std::string& formatFolder,
+                            const std::string& filter) {
+    FileDialogOptions options;
+    options.FileName = "";
+    options.Title = title;
+    options.InitialDir = LoadDialogFolder(ctx, formatFolder);
+    options.Filter = filter;
+    options.FilterIndex = 1;
+    const FileDialogResult result = ctx.prompts.OpenFile(options);
+    return result.Accepted ? result.FileName : std::string();
+}
+
+bool FitsShortAtomLine(int serial, double x, double y, double z) {
+    if (serial < 0 || serial > kMaxShortLineAtoms) return false;
+    for (double v : {x, y, z}) {
+        if (!std::isfinite(v)) return false;
+        if (Format("%8.3f", v).size() != 8) return false;
+    }
+    return true;
+}
+
+void SaveVerboseText(const TStringList& text, const std::string& name) {
+    try {
+        text.SaveToFile(name);
+    } catch (const std::exception&) {
+        // A work file that cannot be written does not stop the load.
+    }
+}
+
+void BuildReaderStructure(ModelContext& ctx, const std::function<void()>& beforeBuild) {
+    Molecule& mol = ctx.mol;
+    if (mol.MaxAtmNum == 0) {
+        ctx.log.Add("MaxAtmNum = 0 : There is no atom.");
+        mol.HasInputCoords = false;  // exact coordinates of no atom
+        return;
+    }
+    CloseLSV(ctx);
+    ResetArrays(mol, ctx.menu);
+    if (beforeBuild) beforeBuild();
+    // The structure text was written by the reader, so a conversion error here means a value
+    // the reader let through; the model is emptied rather than left half built.
+    try {
+        BuildStructureFromText(ctx);
+    } catch (const EConvertError&) {
+        ctx.prompts.Message(kInvalidFormatMessage);
+        mol.ExtractedPdb.Clear();
+        mol.MaxAtmNum = 0;
+        mol.BondCount = 0;
+    } catch (...) {
+        mol.ExtractedPdb.Clear();
+        mol.MaxAtmNum = 0;
+        mol.BondCount = 0;
+        throw;
+    }
+    ResetProperties(ctx);
+    ResetEditButtons(ctx);
+    ctx.menu.AlignFourAtoms1.Checked = false;
+    ResetEarlierResults(ctx);
+}
+
+void FinishReaderLoad(ModelContext& ctx) {
+    CheckExternalPrograms(ctx);
+    ctx.session.DialogDirChanged = true;
+    ctx.menu.Save.Enabled = false;
+}
+
+}  // namespace vexel

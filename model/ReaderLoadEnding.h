@@ -1,0 +1,44 @@
+#pragma once
+// The steps that the molfile, mol2 and CIF readers share: they write their short HETATM and
+// CONECT lines straight into ExtractedPdb, then run the load ending without the distance check.
+#include <functional>
+#include <string>
+
+#include "model/ModelContext.h"
+
+namespace vexel {
+
+// The message of a file whose fields do not convert.
+inline constexpr const char* kInvalidFormatMessage = "Warning : Invalid format was found. Please check the loaded file.";
+
+// A failed load shows the previous file again, always after "...".
+void CaptionBackTo(ModelContext& ctx, const std::string& previousName);
+
+// The initial folder of a load-new dialog of a non-PDB format: ProgramDir and the format's
+// folder right after a load of another format (the flag is cleared), else "./" and the folder.
+std::string LoadDialogFolder(ModelContext& ctx, const std::string& formatFolder);
+
+// The file name a load-new dialog hands to its reader: empty when the user cancelled.
+std::string AskLoadFileName(ModelContext& ctx, const std::string& title, const std::string& formatFolder,
+                            const std::string& filter);
+
+// Whether the short atom line of this serial and these coordinates keeps its fixed columns:
+// a serial of at most five digits and coordinates that fit "%8.3f".
+bool FitsShortAtomLine(int serial, double x, double y, double z);
+// The largest atom count whose serials fit the short atom line.
+inline constexpr int kMaxShortLineAtoms = 99999;
+
+// Saves a work file of the verbose mode; a file that cannot be written does not stop the load.
+void SaveVerboseText(const TStringList& text, const std::string& name);
+
+// Steps 4 to 10 of the load ending for ExtractedPdb as the reader left it: "MaxAtmNum = 0 :
+// There is no atom." (with HasInputCoords cleared) or the build with its resets; beforeBuild
+// runs between ResetArrays and the builder. A field that does not convert in the build is
+// reported and empties the model.
+void BuildReaderStructure(ModelContext& ctx, const std::function<void()>& beforeBuild = {});
+
+// The end of every path of these readers: the menu refresh, the dialog folder flag, and Save
+// disabled.
+void FinishReaderLoad(ModelContext& ctx);
+
+}  // namespace vexel

@@ -1,0 +1,259 @@
+#include "model/TriposMol2Reader.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "model/Elements.h"
+#include "model/PdbLoader.h"
+#include "model/ReaderLoadEnding.h"
+#include "model/StructureText.h"
+#include "platform/Format.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+namespace vexel {
+
+namespace {
+
+bool StartsWith(const std::string& line, std::string_view prefix) {
+    return line.size() >= prefix.size() && std::string_view(line).substr(0, prefix.size()) == prefix;
+}
+
+bool IsSectionLine(const std::string& line) { return StartsWith(line, "@<TRIPOS>"); }
+
+// Every character that trimming removes (blank, tab, other control characters) separates
+// tokens.
+std::vector<std::string> Tokens(const std::string& line) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') ++i;
+        const size_t start = i;
+        while (i < line.size() && static_cast<unsigned char>(line[i]) > ' ') ++i;
+        if (i > start) out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+struct Section {
+    int First = 0, End = 0;  // lines [First, End) after the section line
+};
+
+// The lines after the section line at index marker, up to the next section line.
+Section SectionAfter(const TStringList& lines, int marker) {
+    Section s;
+    s.First = marker + 1;
+    s.End = s.First;
+    while (s.End < lines.Count() && !IsSectionLine(lines[s.End])) ++s.End;
+    return s;
+}
+
+int FindMarker(const TStringList& lines, std::string_view marker, int from, int to) {
+    for (int i = from; i < to; ++i)
+        if (StartsWith(lines[i], marker)) return i;
+    return -1;
+}
+
+struct Mol2Atom {
+    std::string Element;
+    double X = 0, Y = 0, Z = 0;
+};
+
+struct Mol2Bond {
+    int A = 0, B = 0;  // atom ids as written
+};
+
+// Reads each ATOM line by its own fields: id, name, x, y, z and, when present, the type.
+bool ReadAtoms(const TStringList& lines, const Section& s, std::vector<Mol2Atom>& atoms,
+               std::unordered_map<int32_t, int>& serialOfId, Log& log) {
+    for (int i = s.First; i < s.End; ++i) {
+        const std::vector<std::string> t = Tokens(lines[i]);
+        if (t.size() < 5) return false;
+        Mol2Atom a;
+        if (!TryStrToFloat(t[2], a.X) || !TryStrToFloat(t[3], a.Y) || !TryStrToFloat(t[4], a.Z)) return false;
+        const int serial = static_cast<int>(atoms.size()) + 1;
+        if (!FitsShortAtomLine(serial, a.X, a.Y, a.Z)) {
+            log.Add(Format("Warning: Atom %d of the Tripos Mol2 File does not fit the structure text "
+                           "(at most %d atoms, coordinates from -999.999 to 9999.999).",
+                           serial, kMaxShortLineAtoms));
+            return false;
+        }
+        a.Element = Mol2AtomElement(t[1], t.size() > 5 ? t[5] : std::string());
+        int32_t id = 0;
+        if (TryStrToInt(t[0], id)) serialOfId.emplace(id, serial);  // the first atom of an id wins
+        atoms.push_back(std::move(a));
+    }
+    return true;
+}
+
+bool ReadBonds(const TStringList& lines, const Section& s, std::vector<Mol2Bond>& bonds) {
+    for (int i = s.First; i < s.End; ++i) {
+        const std::vector<std::string> t = Tokens(lines[i]);
+        Mol2Bond b;
+        if (t.size() < 3 || !TryStrToInt(t[1], b.A) || !TryStrToInt(t[2], b.B)) return false;
+        bonds.push_back(b);
+    }
+    return true;
+}
+
+void ClearWorkLists(Molecule& mol) {
+    mol.ExtractedPdb.Clear();
+    mol.PdbRecordBuffer.Clear();
+    mol.ResidueConect.Clear();
+    mol.InputConect.Clear();
+    mol.ConectLines.Clear();
+    mol.ConectScratch.Clear();
+    mol.FileBuffer.Clear();
+    mol.RenumTable.Clear();
+    mol.GroupMemberList.Clear();
+}
+
+void EmptyModel(Molecule& mol) {
+    mol.ExtractedPdb.Clear();
+    mol.NumHETATM = mol.NumTER = 0;
+    mol.MaxAtmNum = mol.MaxBond = 0;
+    mol.BondCount = 0;
+}
+
+}  // namespace
+
+bool IsTriposMol2File(const TStringList& lines) {
+    for (const std::string& line : lines)
+        if (StartsWith(line, "@<TRIPOS>MOLECULE")) return true;
+    return false;
+}
+
+std::string Mol2AtomElement(const std::string& name, const std::string& type) {
+    std::string base = type.substr(0, type.find('.'));
+    if (!base.empty() && base.size() <= 2) {
+        base = UpperCase(base.substr(0, 1)) + LowerCase(base.substr(1));
+        if (base == "Du" || AtomNameToAtomicNumber(base) > 0) return base;
+    }
+    if (name.size() < 2) return name;
+    if (name[1] >= '1' && name[1] <= '9') return name.substr(0, 1);
+    return name.substr(0, 2);
+}
+
+void ConvertTriposMOL2toPDB(ModelContext& ctx) {
+    Molecule& mol = ctx.mol;
+    const TStringList& lines = mol.PdbBuffer;
+    // 1
+    ClearWorkLists(mol);
+    mol.SequentialResidues = false;
+    mol.TerSerial.clear();
+    mol.TerBondIndex.clear();
+
+    // 2: the sections of the first molecule that has atoms; a BOND section of a later molecule
+    // is not taken for this one's.
+    std::vector<Mol2Atom> atoms;
+    std::vector<Mol2Bond> bonds;
+    std::unordered_map<int32_t, int> serialOfId;
+    bool readable = true;
+    const int atomMarker = FindMarker(lines, "@<TRIPOS>ATOM", 0, lines.Count());
+    if (atomMarker >= 0) {
+        int moleculeStart = 0;
+        for (int i = atomMarker - 1; i >= 0; --i)
+            if (StartsWith(lines[i], "@<TRIPOS>MOLECULE")) {
+                moleculeStart = i;
+                break;
+            }
+        int moleculeEnd = FindMarker(lines, "@<TRIPOS>MOLECULE", atomMarker + 1, lines.Count());
+        if (moleculeEnd < 0) moleculeEnd = lines.Count();
+        const int bondMarker = FindMarker(lines, "@<TRIPOS>BOND", moleculeStart, moleculeEnd);
+        // 3, 4
+        readable = ReadAtoms(lines, SectionAfter(lines, atomMarker), atoms, serialOfId, ctx.log);
+        if (readable && bondMarker >= 0) readable = ReadBonds(lines, SectionAfter(lines, bondMarker), bonds);
+    }
+    if (!readable) {
+        ctx.prompts.Message(kInvalidFormatMessage);
+        EmptyModel(mol);
+        return;
+    }
+
+    // 5
+    mol.NumATOM = 0;
+    mol.NumHETATM = static_cast<int32_t>(atoms.size());
+    mol.NumTER = 0;
+    mol.MaxAtmNum = mol.NumATOM + mol.NumHETATM + mol.NumTER;
+    mol.MaxBond = 4 * mol.MaxAtmNum;
+    if (mol.MaxAtmNum == 0) mol.BondCount = 0;
+
+    // 6: bonds name atoms by their ids, which need not run from 1.
+    for (size_t k = 0; k < atoms.size(); ++k)
+        mol.ExtractedPdb.Add(ShortAtomLine(static_cast<int>(k) + 1, atoms[k].Element, atoms[k].X, atoms[k].Y, atoms[k].Z));
+    for (const Mol2Bond& b : bonds) {
+        const auto a = serialOfId.find(b.A);
+        const auto c = serialOfId.find(b.B);
+        if (a == serialOfId.end() || c == serialOfId.end() || a->second == c->second) {
+            ctx.log.Add(Format("Warning: Bond %d - %d of the Tripos Mol2 File names no atom pair; it is ignored.", b.A, b.B));
+            continue;
+        }
+        mol.ExtractedPdb.Add(ConectLine(a->second, {c->second}));
+        mol.ExtractedPdb.Add(ConectLine(c->second, {a->second}));
+    }
+    // 7, 8
+    if (ctx.menu.Verbose1.Checked) SaveVerboseText(mol.ExtractedPdb, "TriposMol2toPDB.pdb");
+}
+
+void LoadNewTriposMol2Filemol21Click(ModelContext& ctx) {
+    ctx.mol.CurrentFileName = AskLoadFileName(ctx, "Load new Tripos Mol2 file", "Tripos_Mol2",
+                                              "Tripos Mol2 files ( *.mol2 )|*.mol2;*.MOL2");
+    LoadTriposMol2(ctx);
+}
+
+void LoadTriposMol2(ModelContext& ctx) {
+    Molecule& mol = ctx.mol;
+    // 1, 2
+    ctx.session.SmallDistanceFound = false;
+    const std::string previousName = mol.CaptionFileName;
+    const std::string name = mol.CurrentFileName;
+    if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("Tripos Mol2 File: " + name);
+
+    // 3; a file that exists but cannot be read is treated as a missing one: the model stays.
+    TStringList lines;
+    bool readable = FileExists(name);
+    if (!readable) {
+        if (!name.empty()) {
+            ctx.log.Add("Warning: File does not exist. : New Tripos Mol2 File");
+            CaptionBackTo(ctx, previousName);
+        }
+    } else {
+        try {
+            lines.LoadFromFile(name);
+        } catch (const EFOpenError&) {
+            readable = false;
+            ctx.log.Add("Warning: File cannot be read. : New Tripos Mol2 File");
+            CaptionBackTo(ctx, previousName);
+        }
+    }
+    if (!readable) {
+        FinishReaderLoad(ctx);
+        return;
+    }
+
+    // 4, 5
+    SetCaptionFromFileName(ctx, name);
+    ctx.log.Add("---------------------New Tripos Mol2 File-----------------------");
+    mol.PdbBuffer.Clear();
+    for (std::string& line : lines)
+        if (!Trim(line).empty()) mol.PdbBuffer.Add(std::move(line));
+    mol.FileBuffer.Clear();
+
+    // 6
+    if (!IsTriposMol2File(mol.PdbBuffer)) {
+        ctx.log.Add("Warning: Loaded file is not a Tripos Mol2 File!");
+        CaptionBackTo(ctx, previousName);
+        mol.MaxAtmNum = 0;
+        mol.BondCount = 0;
+        mol.HasInputCoords = false;
+        FinishReaderLoad(ctx);
+        return;
+    }
+    // 7, 8, 9
+    ResetForNewStructure(ctx);
+    ConvertTriposMOL2toPDB(ctx);
+    BuildReaderStructure(ctx);
+    FinishReaderLoad(ctx);
+}
+
+}  // namespace vexel

@@ -1,0 +1,325 @@
+// The main view rendered through the X server: pixels at a few places and picks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "app/Workspace.h"
+#include "app/ui/MainViewPanel.h"
+#include "app/ui/SceneRenderer.h"
+#include "platform/Prompts.h"
+
+namespace vexel {
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "gl_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
+    return app ? *app : *static_cast<QApplication*>(QApplication::instance());
+}
+
+const RGBA kRed{1, 0, 0, 1};
+const RGBA kBlue{0, 0, 1, 1};
+
+// A model of atoms at the given places, without bonds.
+void FillAtoms(Molecule& m, const std::vector<TPoint3>& places, const std::vector<const RGBA*>& colours) {
+    const size_t n = places.size();
+    m.MaxAtmNum = int(n);
+    m.AtomX.clear();
+    m.AtomY.clear();
+    m.AtomZ.clear();
+    for (const TPoint3& p : places) {
+        m.AtomX.push_back(p.x);
+        m.AtomY.push_back(p.y);
+        m.AtomZ.push_back(p.z);
+    }
+    m.AtomRadius.assign(n, 0.5);
+    m.AtomColor.assign(colours.begin(), colours.end());
+    m.AtomSymbol.assign(n, "C");
+    m.AtomSerial.clear();
+    for (size_t i = 0; i < n; ++i) m.AtomSerial.push_back(int(i + 1));
+    m.AtomLabelVisible.assign(n, true);
+    m.BondCount = 0;
+}
+
+class MainViewFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        ws.prompts = &prompts;
+        panel = std::make_unique<MainViewPanel>(ws);
+        panel->resize(340, 300);
+        panel->show();
+        for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    }
+
+    QImage Grab() {
+        QImage img = panel->View()->grabFramebuffer();
+        if (const char* dir = std::getenv("VEXEL_SAVE_PNG")) {
+            img.save(QString(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+        }
+        return img;
+    }
+
+    // Window position of a model point in the view.
+    QPoint Project(double x, double y, double z) {
+        MainGLView* v = panel->View();
+        double wx, wy, depth;
+        EXPECT_TRUE(ProjectToWindow(v->CurrentProjection(), v->CurrentModelView(), v->width(), v->height(), x, y, z,
+                                    wx, wy, depth));
+        return QPoint(int(std::floor(wx)), int(std::floor(wy)));
+    }
+
+    int PickAt(QPoint p) {
+        ws.viewState.MousePosX = p.x();
+        ws.viewState.MousePosY = p.y();
+        ws.viewState.PickPass = true;
+        const int hit = panel->View()->GetSelectBufferHit();
+        ws.viewState.PickPass = false;
+        return hit;
+    }
+
+    Workspace ws;
+    ScriptedPrompts prompts;
+    std::unique_ptr<MainViewPanel> panel;
+};
+
+bool NearColour(QRgb c, int r, int g, int b, int tolerance) {
+    return std::abs(qRed(c) - r) <= tolerance && std::abs(qGreen(c) - g) <= tolerance &&
+           std::abs(qBlue(c) - b) <= tolerance;
+}
+
+bool AnyNear(const QImage& img, QPoint at, int r, int g, int b) {
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint p = at + QPoint(dx, dy);
+            if (img.valid(p) && NearColour(img.pixel(p), r, g, b, 40)) return true;
+        }
+    return false;
+}
+
+TEST_F(MainViewFixture, DrawsBackgroundAndAtomInItsColour) {
+    FillAtoms(ws.mol, {{0, 0, 0}}, {&kRed});
+    const QImage img = Grab();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_TRUE(NearColour(img.pixel(2, 2), 0, 97, 171, 2)) << std::hex << img.pixel(2, 2);
+    const QRgb centre = img.pixel(Project(0, 0, 0));
+    EXPECT_GT(qRed(centre), 200);
+    EXPECT_LT(qGreen(centre), 140);
+    EXPECT_LT(qBlue(centre), 140);
+}
+
+TEST_F(MainViewFixture, BondCylinderRunsAlongItsAnglesAndPicksByBond) {
+    // Atom 2 lies along +y of atom 1: 90 degrees from z, 90 degrees about z.
+    FillAtoms(ws.mol, {{0, -0.7, 0}, {0, 0.7, 0}}, {&kRed, &kBlue});
+    Molecule& m = ws.mol;
+    m.BondCount = 1;
+    m.BondList = {{1}, {2}};
+    m.BondAngles = {{90}, {90}};
+    m.BondLength = {1.4};
+    const QImage img = Grab();
+    const QRgb mid = img.pixel(Project(0, 0, 0.17));
+    EXPECT_TRUE(NearColour(mid, 230, 230, 230, 60)) << std::hex << mid;  // Bond_Color 0.9 grey, lit
+    EXPECT_TRUE(NearColour(img.pixel(Project(0.4, 0, 0)), 0, 97, 171, 2));  // beside the bond
+    ws.viewState.FPPickAtoms = false;
+    EXPECT_EQ(PickAt(Project(0, 0, 0.17)), 1);
+    EXPECT_EQ(PickAt(Project(0.6, 0, 0)), 0);
+}
+
+TEST_F(MainViewFixture, ShowsYellowPositiveXAxis) {
+    FillAtoms(ws.mol, {{0, 1.5, 0}}, {&kBlue});
+    ws.menu.ShowCoordinateAxis1.Checked = true;
+    const QImage img = Grab();
+    EXPECT_TRUE(AnyNear(img, Project(1.5, 0, 0), 255, 255, 0));
+    EXPECT_TRUE(AnyNear(img, Project(-1.5, 0, 0), 255, 255, 255));  // the negative half is white
+}
+
+TEST_F(MainViewFixture, AtomLabelsAreDrawnInTheLabelColour) {
+    FillAtoms(ws.mol, {{-1, 0, 0}}, {&kBlue});
+    ws.viewState.ShowAtomSymbols = true;
+    ws.settings.LB_Size = 0.6;
+    const QImage img = Grab();
+    // The label sits right of the atom's front; count yellow pixels there.
+    const QPoint from = Project(-1 + 0.1, 0, 0.6), to = Project(-1 + 0.1 + 0.6, 0.6, 0.6);
+    int yellow = 0;
+    for (int y = std::min(from.y(), to.y()); y <= std::max(from.y(), to.y()); ++y)
+        for (int x = from.x(); x <= to.x(); ++x)
+            if (img.valid(x, y) && NearColour(img.pixel(x, y), 255, 255, 0, 40)) ++yellow;
+    EXPECT_GT(yellow, 20);
+}
+
+TEST_F(MainViewFixture, PicksAtomAtItsCentreAndNothingAtACorner) {
+    FillAtoms(ws.mol, {{0, 0, 0}, {1.5, 0, 0}}, {&kRed, &kBlue});
+    Grab();
+    EXPECT_EQ(PickAt(Project(0, 0, 0)), 1);
+    EXPECT_EQ(PickAt(Project(1.5, 0, 0)), 2);
+    EXPECT_EQ(PickAt(QPoint(3, 3)), 0);
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
+TEST_F(MainViewFixture, NearerAtomWinsThePick) {
+    // Two atoms on the line of sight: the one nearer the eye (larger z) wins.
+    FillAtoms(ws.mol, {{0, 0, -1}, {0, 0, 1}}, {&kRed, &kBlue});
+    EXPECT_EQ(PickAt(Project(0, 0, 1)), 2);
+}
+
+TEST_F(MainViewFixture, TetrahedronDrawnAfterTheAtomsIsNotPickedAsTheLastAtom) {
+    FillAtoms(ws.mol, {{0, 0, 0}}, {&kRed});
+    ws.viewState.ShowTetrahedra = true;
+    Tetrahedron t;
+    t.P[0] = {1, 1, 0};
+    t.P[1] = {2, 1, 0};
+    t.P[2] = {1.5, 2, 0};
+    t.P[3] = {1.5, 1.4, 0.5};
+    ws.viewState.TetrahedronList.push_back(t);
+    EXPECT_EQ(PickAt(Project(1.5, 1.3, 0.1)), 0);
+    EXPECT_EQ(PickAt(Project(0, 0, 0)), 1);
+}
+
+TEST_F(MainViewFixture, ManyAtomsUnderALargePickSquareGrowTheBuffer) {
+    // 2000 atoms in one column under the cursor overflow the 5000-word buffer; the nearest is
+    // drawn last, so a pick that kept the first record would name the farthest.
+    std::vector<TPoint3> places;
+    for (int i = 0; i < 2000; ++i) places.push_back({0, 0, -20 + 0.01 * i});
+    FillAtoms(ws.mol, places, std::vector<const RGBA*>(places.size(), &kRed));
+    EXPECT_EQ(PickAt(Project(0, 0, 0)), 2000);
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
+TEST_F(MainViewFixture, ClickDuringSpinPicksNothing) {
+    FillAtoms(ws.mol, {{0, 0, 0}}, {&kRed});
+    ws.viewState.Spinning = true;
+    EXPECT_EQ(PickAt(Project(0, 0, 0)), 0);
+}
+
+TEST_F(MainViewFixture, OrthographicViewDrawsAndPicks) {
+    FillAtoms(ws.mol, {{0, 0, 0}}, {&kRed});
+    panel->OrthographicProjection1Click(true);
+    const QImage img = Grab();
+    EXPECT_GT(qRed(img.pixel(Project(0, 0, 0))), 200);
+    EXPECT_EQ(PickAt(Project(0, 0, 0)), 1);
+    EXPECT_EQ(ws.log.Lines().back(), "###  Orthographic Projection  ###");
+}
+
+TEST_F(MainViewFixture, EveryOverlayLayerDrawsWithoutError) {
+    FillAtoms(ws.mol, {{0, 0, 0}, {1.4, 0, 0}}, {&kRed, &kBlue});
+    ViewState& v = ws.viewState;
+    ws.session.HighlightSpecifiedAtoms = true;
+    v.HighlightAtomIndex = 7;  // beyond the model: no cube, no crash
+    ws.session.ZMatrixMode = v.ZMatrixCellSelected = true;
+    v.ZMatSelAtom = {0, 1, 5, -1};
+    v.ONIOMLayerMode = v.SIMOMMLayerMode = true;
+    ws.mol.ONIOMLayer = {"H", "M"};
+    v.FMOPanelOpen = v.ShowFractioningPointBox = true;
+    ws.mol.FP_Mark = {"A"};
+    ws.session.LSV1Shown = v.ShowLocalBox = true;
+    v.ShowDisplacementVector = true;
+    v.ModeArrowPolar = v.ModeArrowAzimuth = {0, 90};
+    v.VibArrowLength = {1, 1};
+    v.VibArrowEndX = v.VibArrowEndY = v.VibArrowEndZ = {0, 0};
+    ws.menu.ShowDipoleMoment1.Checked = ws.session.DipoleReady = true;
+    ws.menu.ShowHydrogenBonds1 = {true, true, true, ""};
+    ws.mol.NumHydrogen = 1;
+    ws.mol.HBondTable.assign(8, std::vector<int32_t>(1, 0));
+    ws.mol.HBondTable[0][0] = 1;
+    ws.mol.HBondTable[1][0] = 2;
+    ws.mol.HBondTable[2][0] = 99;  // no such atom: skipped
+    v.ShowAtomNumber = v.ShowAtomSymbols = true;
+    v.ShowVertexNumber = true;
+    v.SesVertexX = v.SesVertexY = v.SesVertexZ = {1, 2};
+    ws.menu.MolecularBox.Checked = true;
+    v.ShowGuides1.Checked = ws.menu.ShowCoordinateAxis1.Checked = true;
+    v.SymC2AxisShown = v.SymC3AxisShown = v.SymPlaneShown = true;
+    v.ShowBox = true;
+    const QImage img = Grab();
+    EXPECT_FALSE(img.isNull());
+    EXPECT_GT(qRed(img.pixel(Project(-0.2, -0.25, 0.35))), 150);  // off the axes and cubes
+}
+
+TEST(PickRegionTest, LeavesOutOnlySpheresThatCannotReachTheSquare) {
+    ViewState v;
+    PickRegion pick;
+    pick.Projection = ProjectionMatrix(ComputeProjection(v, 0, 200, 200));
+    pick.ModelView = ModelViewMatrix(v, 0);
+    pick.Width = pick.Height = 200;
+    pick.X = pick.Y = 100;
+    pick.Size = 10;
+    struct Case {
+        const char* name;
+        TPoint3 p;
+        double r;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"under the cursor", {0, 0, 0}, 0.5, true},
+        {"far to the side", {1.5, 0, 0}, 0.2, false},
+        {"large sphere reaching over", {1.5, 0, 0}, 1.4, true},
+        {"at the eye", {0, 0, 4.95}, 0.2, true},
+        {"behind the eye", {3, 0, 8}, 0.2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MayHitPickRegion(pick, c.p.x, c.p.y, c.p.z, c.r), c.expected);
+    }
+}
+
+TEST_F(MainViewFixture, OverlayInFrontOfTheAtomWinsAndPicksNothing) {
+    FillAtoms(ws.mol, {{0, 0, 0}}, {&kRed});
+    // A symmetry axis line across the view, in front of the atom.
+    ws.viewState.SymC3AxisShown = true;
+    ws.viewState.SymAxisX1 = -600;
+    ws.viewState.SymAxisX2 = 600;
+    ws.viewState.SymAxisZ1 = ws.viewState.SymAxisZ2 = 2;
+    EXPECT_EQ(PickAt(Project(0, 0, 2)), 0);
+    EXPECT_EQ(PickAt(Project(0, 0.35, 0.3)), 1);  // off the line the atom is hit
+}
+
+TEST_F(MainViewFixture, ZoomBarWheelAndProjectionKeepTheirRules) {
+    panel->FormMouseWheelDown();
+    EXPECT_EQ(ws.session.EyeZdiff, 1);
+    EXPECT_EQ(panel->ScrollBar1->toolTip().toStdString(), "Zoom : 1");
+    panel->ScrollBar1->setValue(-30);
+    EXPECT_EQ(ws.session.EyeZdiff, -30);
+    panel->OrthographicProjection1Click(true);
+    EXPECT_EQ(panel->ScrollBar1->value(), 0);
+    EXPECT_EQ(ws.session.EyeZdiff, 0);
+    EXPECT_EQ(panel->ScrollBar1->toolTip().toStdString(), "Zoom : 0 (Minimum in Orthographic Projection)");
+    panel->FormMouseWheelUp();
+    EXPECT_EQ(ws.session.EyeZdiff, 0);
+    panel->ScrollBar1->setValue(500);
+    EXPECT_EQ(ws.session.EyeZdiff, 400);
+    ws.viewState.LockViewPoint = true;
+    panel->FormMouseWheelDown();
+    EXPECT_EQ(ws.session.EyeZdiff, 400);
+}
+
+TEST_F(MainViewFixture, RotationBarTurnsTheViewAndFixedDirectionResetsIt) {
+    panel->ScrollBar2->setValue(90);  // 90 degrees about the vertical screen axis
+    const auto x = MatApply(ws.viewState.RotationMatrix, 1, 0, 0, 0);
+    EXPECT_NEAR(x[2], -1, 1e-9);
+    EXPECT_EQ(panel->ScrollBar2->toolTip().toStdString(), "H : 90");
+    panel->ViewalongZAxis1Click();
+    EXPECT_EQ(panel->ScrollBar2->value(), 0);
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(ws.viewState.RotationMatrix[i], IdentityMatrix()[i], 1e-12);
+}
+
+TEST_F(MainViewFixture, SpinRunsFromIdlePassesAndStops) {
+    FillAtoms(ws.mol, {{0, 0, 0}}, {&kRed});
+    panel->AutoRotationaboutY1Click(true);
+    for (int i = 0; i < 200 && ws.viewState.SpinAngle < 1.0; ++i) QApplication::processEvents();
+    EXPECT_GT(ws.viewState.SpinAngle, 0);
+    panel->AutoRotationaboutY1Click(false);
+    const double angle = ws.viewState.SpinAngle;
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    EXPECT_EQ(ws.viewState.SpinAngle, angle);
+}
+
+}  // namespace
+}  // namespace vexel

@@ -1,0 +1,389 @@
+#include "app/ui/MainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/MainMenuTable.h"
+#include "app/ui/MainViewPanel.h"
+#include "app/ui/Worksheet.h"
+#include "app/Startup.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "settings/PreferencesLoader.h"
+#include "tests/support/TestData.h"
+
+namespace vexel {
+namespace {
+
+void EnsureApp() {
+    static int argc = 1;
+    static char name[] = "ui_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+// A main window on a fresh, empty program folder of the test's own, with scripted answers.
+class MainWindow : public test::InOwnFolder {
+protected:
+    void SetUp() override {
+        InOwnFolder::SetUp();
+        EnsureApp();
+        home = GetCurrentDir() + "/home/";
+        std::filesystem::create_directories(home);
+    }
+    void TearDown() override {
+        form.reset();
+        InOwnFolder::TearDown();
+    }
+    TMainForm& Start() {
+        MainFormOptions o;
+        o.prompts = &prompts;
+        o.ProgramDir = home;
+        o.ExePath = "/usr/local/bin/vexel";
+        o.PhraseIndex = 0;
+        form = std::make_unique<TMainForm>(o);
+        return *form;
+    }
+    std::string Memo() const { return form->Form2->Memo1->toPlainText().toStdString(); }
+    QAction* Item(const char* name) const {
+        QAction* a = form->Item(name);
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+
+    std::string home;
+    ScriptedPrompts prompts;
+    std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(MainWindow, MenuBarHoldsTheElevenMenusAndEveryItem) {
+    Start();
+    QMenuBar* bar = form->menuBar();
+    std::vector<std::string> top;
+    for (QAction* a : bar->actions()) top.push_back(a->text().toStdString());
+    EXPECT_EQ(top, (std::vector<std::string>{"File", "Edit", "Models", "Preferences", "Miscellaneous", "Utilities",
+                                             "Calculations", "Tools", "FMO", "ELG", "About"}));
+    int separators = 0;
+    for (const MainMenuItem& row : MainMenuItems()) {
+        SCOPED_TRACE(row.Name);
+        QAction* a = form->Item(row.Name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->objectName().toStdString(), row.Name);
+        if (a->isSeparator()) {
+            ++separators;
+            continue;
+        }
+        // Start-up names the FMO version of the settings in the panel's item.
+        if (std::string(row.Name) == "FMOInput1") continue;
+        EXPECT_EQ(a->text().toStdString(), row.Caption);
+    }
+    EXPECT_EQ(Item("FMOInput1")->text().toStdString(), "FMO 5.5 (Gamess) Control Panel");
+    EXPECT_EQ(separators, 49);
+    // The items of a submenu in menu order.
+    std::vector<std::string> file;
+    for (QAction* a : form->Submenu("File1")->actions()) file.push_back(a->objectName().toStdString());
+    EXPECT_EQ(file, (std::vector<std::string>{"New1", "LoadNewStructure1", "LoadNewGAMESS1", "N21", "LoadNewTinkerXYZ",
+                                              "LoadNewGaussian", "N16", "LoadandAppendAnotherMolecule1", "N1", "Save",
+                                              "SaveAs1", "N45", "Quit1"}));
+}
+
+TEST_F(MainWindow, ItemsStartInTheirStates) {
+    Start();
+    struct Case {
+        const char* name;
+        bool checked, enabled, visible;
+        const char* shortcut;
+    };
+    const std::vector<Case> cases = {
+        {"New1", false, true, true, "Ctrl+L"},
+        {"Save", false, false, true, "Ctrl+S"},  // built, and disabled until a load
+        {"SaveAsPDB", false, false, true, "Ctrl+A"},
+        {"Undo1", false, false, true, ""},
+        {"GaussianOutputCoordinate1", true, true, true, ""},
+        {"GaussianOutputCoordinate2", false, true, true, ""},
+        {"LinuxMode1", true, true, true, ""},  // the Linux-WINE mode is this build's default
+        {"Verbose1", false, true, true, ""},
+        {"ShowSelectedAtomNumber1", true, true, true, ""},
+        {"SkipHydrogenBondDetection1", true, false, true, ""},  // its command comes with editing
+        {"UseFMO55GUI1", true, false, true, ""},
+        {"ShowatomsitelabelofCIF1", false, false, false, ""},
+        {"LoadMOPACOutputforReactionPath1", false, false, false, ""},
+        {"OpenGLTest1", false, false, false, ""},
+        {"MetaballOption1", false, false, false, ""},
+        {"CPK1", false, false, true, ""},  // not built yet: disabled
+        {"ShowWorksheet", false, true, true, ""},
+        {"InvokeMolekel1", false, false, true, ""},
+        {"Quit1", false, true, true, ""},
+        {"File1", false, true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAction* a = Item(c.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->isChecked(), c.checked);
+        EXPECT_EQ(a->isEnabled(), c.enabled);
+        EXPECT_EQ(a->isVisible(), c.visible);
+        EXPECT_EQ(a->shortcut().toString().toStdString(), c.shortcut);
+    }
+    EXPECT_EQ(Item("Save")->toolTip().toStdString(), "-- disabled for PDB containing ATOM record or non-PDB --");
+    // Every command not built yet is in the menu and disabled.
+    for (const std::string& name : UnbuiltCommands()) EXPECT_FALSE(form->Item(name)->isEnabled()) << name;
+}
+
+TEST_F(MainWindow, RadioPairCanBeLeftWithNoneCheckedBySecondClick) {
+    Start();
+    QAction* one = Item("GaussianOutputCoordinate1");
+    QAction* two = Item("GaussianOutputCoordinate2");
+    two->trigger();
+    EXPECT_TRUE(two->isChecked());
+    EXPECT_FALSE(one->isChecked());
+    EXPECT_TRUE(form->workspace().menu.GaussianOutputCoordinate2.Checked);
+    EXPECT_TRUE(form->workspace().log.Contains("### Gaussian Coordinate System : Standard Orientation"));
+    two->trigger();
+    EXPECT_FALSE(two->isChecked());
+    EXPECT_FALSE(one->isChecked());
+    EXPECT_FALSE(form->workspace().menuItems["GaussianOutputCoordinate1"].Checked);
+}
+
+TEST_F(MainWindow, BoundRadioItemsFollowTheMenuRules) {
+    Start();
+    std::vector<std::string> ran;
+    for (const char* name : {"AutoRotationaboutX1", "AutoRotationaboutY1", "UseFMO41GUI1"})
+        form->Bind(name, [&ran, name] { ran.push_back(name); });
+    QAction* x = Item("AutoRotationaboutX1");
+    QAction* y = Item("AutoRotationaboutY1");
+    EXPECT_TRUE(x->isEnabled());
+    x->trigger();
+    y->trigger();
+    EXPECT_FALSE(x->isChecked());
+    EXPECT_TRUE(y->isChecked());
+    y->trigger();  // the spin stops: no item of the group is checked
+    EXPECT_FALSE(y->isChecked());
+    EXPECT_FALSE(form->workspace().viewState.AutoRotationaboutY1.Checked);
+    // A radio item that does not check itself leaves the mark to its command.
+    Item("UseFMO41GUI1")->trigger();
+    EXPECT_FALSE(Item("UseFMO41GUI1")->isChecked());
+    EXPECT_TRUE(Item("UseFMO55GUI1")->isChecked());
+    EXPECT_EQ(ran, (std::vector<std::string>{"AutoRotationaboutX1", "AutoRotationaboutY1", "AutoRotationaboutY1",
+                                             "UseFMO41GUI1"}));
+}
+
+TEST_F(MainWindow, DisabledItemsRunNothing) {
+    Start();
+    int ran = 0;
+    form->Bind("AboutVexel", [&] { ++ran; });
+    form->workspace().menuItems["AboutVexel"].Enabled = false;
+    form->MenuChanged();
+    EXPECT_FALSE(Item("AboutVexel")->isEnabled());
+    const size_t asked = prompts.History().size();
+    Item("AboutVexel")->trigger();
+    Item("Save")->trigger();       // Ctrl+S while "Save" is disabled
+    Item("SaveAsPDB")->trigger();  // Ctrl+A likewise
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(prompts.History().size(), asked);
+}
+
+TEST_F(MainWindow, WorksheetShowsAnEntryWithLineBreaksAsSeveralLines) {
+    Start();
+    Item("EraseWorksheet")->trigger();
+    Item("ResetCurrentDirectoryofPDB1")->trigger();
+    EXPECT_EQ(Memo(), "*** Reset current directory of PDB to \n" + home + "PDB/");
+    EXPECT_EQ(form->workspace().settings.CurrDirPDB, home + "PDB/");
+}
+
+TEST_F(MainWindow, StatesChangedOutsideTheMenuSurviveClicksAndShowWhenTheMenuOpens) {
+    Start();
+    Workspace& ws = form->workspace();
+    ws.viewState.ResetTranslation1.Enabled = true;  // as an Alt drag leaves it
+    Item("GaussianOutputCoordinate2")->trigger();
+    EXPECT_TRUE(ws.viewState.ResetTranslation1.Enabled);
+    EXPECT_TRUE(Item("ResetTranslation1")->isEnabled());
+    ws.menu.Undo1 = {false, true, true, "Undo -- Move Atom"};
+    emit form->Submenu("Edit1")->aboutToShow();
+    EXPECT_TRUE(Item("Undo1")->isEnabled());
+    EXPECT_EQ(Item("Undo1")->text().toStdString(), "Undo -- Move Atom");
+}
+
+TEST_F(MainWindow, ViewCommandsRunOnTheView) {
+    Start();
+    Workspace& ws = form->workspace();
+    Item("OrthographicProjection1")->trigger();
+    EXPECT_TRUE(ws.viewState.OrthographicProjection);
+    EXPECT_TRUE(ws.log.Contains("###  Orthographic Projection  ###"));
+    Item("OrthographicProjection1")->trigger();
+    EXPECT_FALSE(ws.viewState.OrthographicProjection);
+    Item("ShowAtomNumber1")->trigger();
+    EXPECT_TRUE(Item("ShowAtomNumber1")->isChecked());
+    EXPECT_TRUE(ws.viewState.ShowAtomNumber1.Checked);
+}
+
+TEST_F(MainWindow, StartsOnAnEmptyProgramFolder) {
+    Start();
+    EXPECT_EQ(prompts.Messages(), (std::vector<std::string>{kMissingVexelIni}));
+    EXPECT_EQ(form->windowTitle().toStdString(), "Vexel 27.6.1.64");
+    EXPECT_EQ(form->centralWidget(), form->View);
+    ASSERT_NE(form->Form2, nullptr);
+    EXPECT_EQ(form->Form2->windowTitle().toStdString(), "Vexel's Worksheet");
+    EXPECT_TRUE(form->Form2->isVisible());
+    const std::string memo = Memo();
+    EXPECT_EQ(memo.rfind("###  Vexel 27.6.1.64  (64bit Linux-WINE mode)  ###\n \n Latin phrases & quotes :\n"
+                         " << A fronte praceipitium a tergo lupi. >>\n",
+                         0),
+              0u)
+        << memo;
+    EXPECT_TRUE(DirectoryExists(home + "PDB/IRCResults"));
+    EXPECT_EQ(form->pos(), QPoint(411, 106));
+    EXPECT_EQ(form->Form2->pos(), QPoint(27, 106));
+}
+
+TEST_F(MainWindow, CommandLineFileIsLoadedAndTheWorksheetGetsItsLines) {
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "pdb/pept.pdb");
+    Start();
+    form->CommandLineWakeUp(pdb);
+    Workspace& ws = form->workspace();
+    EXPECT_GT(ws.mol.MaxAtmNum, 0);
+    EXPECT_EQ(ws.mol.CurrentFileName, pdb);
+    ASSERT_FALSE(ws.log.Entries().empty());
+    EXPECT_NE(Memo().find(ws.log.Entries().back()), std::string::npos);
+    // The menu shows what the load did to the mirrors.
+    EXPECT_TRUE(ws.menu.SaveAsPDB.Enabled);
+    EXPECT_TRUE(Item("SaveAsPDB")->isEnabled());
+    // Every mirrored item shows its state, unless its command is not built yet.
+    for (const auto& [name, state] : MenuMirrorFields(ws.menu, ws.programMenu, ws.viewState)) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Item(name.c_str())->isEnabled(), state->Enabled && ws.menuItems.Built(name));
+        EXPECT_EQ(Item(name.c_str())->isChecked(), state->Checked);
+    }
+}
+
+TEST_F(MainWindow, CommandLineFileOfAnotherFormatGoesToItsReader) {
+    VEXEL_REQUIRE_REAL_OUTPUT(mol2, "structures/small03.mol2");
+    Start();
+    form->CommandLineWakeUp(mol2);
+    EXPECT_GT(form->workspace().mol.MaxAtmNum, 0);
+}
+
+TEST_F(MainWindow, LoadNewPdbThroughTheMenu) {
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "pdb/pept.pdb");
+    Start();
+    prompts.AnswerOpen(pdb);
+    Item("New1")->trigger();
+    EXPECT_GT(form->workspace().mol.MaxAtmNum, 0);
+    EXPECT_EQ(prompts.PendingAnswers(), 0u);
+}
+
+TEST_F(MainWindow, DroppedFileIsOpenedByItsExtension) {
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "pdb/pept.pdb");
+    Start();
+    form->DropFiles({pdb});
+    EXPECT_GT(form->workspace().mol.MaxAtmNum, 0);
+}
+
+TEST_F(MainWindow, WorksheetEraseAndShow) {
+    Start();
+    form->Form2->hide();
+    Item("ShowWorksheet")->trigger();
+    EXPECT_TRUE(form->Form2->isVisible());
+    Item("EraseWorksheet")->trigger();
+    EXPECT_TRUE(form->workspace().log.Entries().empty());
+    EXPECT_EQ(Memo(), "");
+    form->workspace().log.Add("after");
+    EXPECT_EQ(Memo(), "after");
+}
+
+TEST_F(MainWindow, LinuxModeSwitchLogsBothModes) {
+    Start();
+    Item("LinuxMode1")->trigger();
+    EXPECT_FALSE(form->workspace().settings.Linux);
+    Item("LinuxMode1")->trigger();
+    EXPECT_TRUE(form->workspace().settings.Linux);
+    EXPECT_TRUE(form->workspace().log.Contains("*** Windows mode ***"));
+    EXPECT_TRUE(form->workspace().log.Contains("*** Linux-WINE mode ***"));
+}
+
+TEST_F(MainWindow, ExceptionsAreShownOnlyWhenExceptionMessageIsOnOrOnLowerCase) {
+    struct Case {
+        const char* setting;
+        bool shown;
+    };
+    const std::vector<Case> cases = {{"ON", true}, {"on", true}, {"On", false}, {"OFF", false}};
+    Start();
+    form->Bind("AboutVexel", [] { throw std::runtime_error("Access violation"); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        ScriptedPrompts fresh;
+        form->workspace().prompts = &fresh;
+        form->workspace().settings.ExceptionMessage = c.setting;
+        Item("AboutVexel")->trigger();
+        EXPECT_EQ(fresh.Messages().size(), c.shown ? 1u : 0u);
+        EXPECT_TRUE(form->workspace().log.Contains("Access violation"));
+    }
+    form->workspace().prompts = &prompts;
+}
+
+TEST_F(MainWindow, QuitWritesTheLastFoldersAndTheWorksheetPlace) {
+    Start();
+    Item("ResetCurrentDirectoryofPDB1")->trigger();
+    form->Form2->move(40, 50);
+    int closed = 0;
+    QObject::connect(form.get(), &TMainForm::Closed, [&] { ++closed; });
+    Item("Quit1")->trigger();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(FileExists(home + "CurrDir.ini"));
+    form.reset();  // the Worksheet stores its place when it goes
+    const TIniFile currDir(home + "CurrDir.ini");
+    EXPECT_EQ(currDir.ReadString("CurrDir", "PDB", ""), home + "PDB/");
+    const TIniFile vexel(home + "Vexel.ini");
+    EXPECT_EQ(vexel.ReadString("AppControl", "Linux", ""), "1");
+    EXPECT_EQ(vexel.ReadInteger("PositionAndSize", "F2Top", 0), 50);
+    EXPECT_EQ(vexel.ReadInteger("PositionAndSize", "F2Left", 0), 40);
+}
+
+TEST_F(MainWindow, PreferenceCommandsReachTheSettings) {
+    Start();
+    Workspace& ws = form->workspace();
+    Item("ShowOnlySymmetryUniqueforGAMESS1")->trigger();
+    EXPECT_FALSE(ws.settings.onlySymUnique);
+    Item("SavePreferences1")->trigger();
+    EXPECT_TRUE(FileExists(home + "Vexel.ini"));
+    ws.settings.BondRadius = 0.5;
+    Item("LoadDefaultPreferences1")->trigger();  // no DefaultVexel.ini: the built-in set
+    EXPECT_DOUBLE_EQ(ws.settings.BondRadius, DefaultPreferenceSettings().BondRadius);
+}
+
+TEST_F(MainWindow, ExternalProgramsWindowDisablesItsItemWhileOpen) {
+    Start();
+    Item("LocationofExternalPrograms1")->trigger();
+    EXPECT_FALSE(Item("LocationofExternalPrograms1")->isEnabled());
+    QWidget* f9 = form->findChild<QWidget*>("Form9");
+    ASSERT_NE(f9, nullptr);
+    EXPECT_TRUE(f9->isVisible());
+    f9->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Item("LocationofExternalPrograms1")->isEnabled());
+}
+
+TEST_F(MainWindow, InvokeMolekelWithoutMolekelOpensItsLocationWindow) {
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "pdb/pept.pdb");
+    Start();
+    form->CommandLineWakeUp(pdb);
+    ASSERT_TRUE(Item("InvokeMolekel1")->isEnabled());
+    Item("InvokeMolekel1")->trigger();
+    QWidget* f38 = form->findChild<QWidget*>("Form38");
+    ASSERT_NE(f38, nullptr);
+    EXPECT_TRUE(f38->isVisible());
+}
+
+}  // namespace
+}  // namespace vexel
