@@ -80,16 +80,18 @@ void SaveAsPDBClick(ModelContext& ctx) {
     options.DefaultExt = "pdb";
     const FileDialogResult result = ctx.prompts.SaveFile(options);
     if (!result.Accepted) return;
-    mol.CurrentFileName = result.FileName;
-    if (mol.CurrentFileName.empty()) return;
-    if (FileExists(mol.CurrentFileName) &&
-        !ctx.prompts.YesNo(ExtractFileName(mol.CurrentFileName) + " already exists. Overwrite?"))
+    const std::string fileName = result.FileName;
+    if (fileName.empty()) return;
+    // The chosen name becomes the current file only once it is written, so a declined
+    // overwrite (or a failed write) cannot point a later Save at the file the user kept.
+    if (FileExists(fileName) && !ctx.prompts.YesNo(ExtractFileName(fileName) + " already exists. Overwrite?"))
         return;
-    mol.CurrDirPDB = ExtractFilePath(mol.CurrentFileName);
 
     bool droppedDummy = false;
     const TStringList lines = MakePdbText(ctx, droppedDummy);
-    lines.SaveToFile(mol.CurrentFileName, LineBreak::CRLF);
+    lines.SaveToFile(fileName, LineBreak::CRLF);
+    mol.CurrentFileName = fileName;
+    mol.CurrDirPDB = ExtractFilePath(fileName);
 
     SetCaptionFromFileName(ctx, mol.CurrentFileName);
     ctx.menu.Save.Enabled = true;

@@ -50,11 +50,12 @@ TEST_F(PdbWriting, OverwriteIsAskedAndNoKeepsTheFile) {
     const std::string target = WriteTempFile("old.pdb", "keep\n");
     w.prompts.AnswerSave(target);
     w.prompts.AnswerNo();
+    const std::string before = w.mol.CurrentFileName;
     ModelContext ctx = w.Context();
     SaveAsPDBClick(ctx);
     EXPECT_EQ(w.prompts.History().back().Text, "old.pdb already exists. Overwrite?");
     EXPECT_EQ(w.prompts.History()[0].Options.FileName, "water");
-    EXPECT_EQ(w.mol.CurrentFileName, target);
+    EXPECT_EQ(w.mol.CurrentFileName, before);  // a later Save cannot hit the kept file
     TStringList kept;
     kept.LoadFromFile(target);
     EXPECT_EQ(kept[0], "keep");
