@@ -356,6 +356,7 @@ void TMainForm::LoadDefaultPreferences1Click() {
     RunModelStep([this](ModelContext& ctx) {
         Settings& s = ws_.settings;
         LoadDefaultPreferences(s, ws_.menu, *ws_.ini.SettingsIni, ws_.ProgramDir, *ws_.prompts);
+        if (View) View->ApplyLights();
         SetBallRadiusByElement(ws_.mol, s.AtomProp);
         if (ws_.mol.BallAndStickMode)
             SetBallAndStickRadii(ws_.mol, s);

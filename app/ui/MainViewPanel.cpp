@@ -1,5 +1,7 @@
 #include "app/ui/MainViewPanel.h"
 
+#include "settings/Lighting.h"
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -60,23 +62,33 @@ MainGLView::~MainGLView() {
 }
 
 void MainGLView::SetupLights() {
-    const Settings& s = ws_.settings;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
     for (int n = 0; n < 5; ++n) glEnable(GLenum(GL_LIGHT0 + n));
     glEnable(GL_NORMALIZE);
-    const RGBA* positions[5] = {&s.L0Position, &s.L1Position, &s.L2Position, &s.L3Position, &s.L4Position};
-    const RGBA* speculars[5] = {&s.L0Specular, &s.L1Specular, &s.L2Specular, &s.L3Specular, &s.L4Specular};
     const GLfloat white[4] = {1, 1, 1, 1};
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();  // the lights stay fixed to the viewer
+    // The loaded light colours take effect; light 0's diffuse and ambient colours are the
+    // user's, not a fixed white.
+    const auto lights = StartupLights(ws_.settings);
     for (int n = 0; n < 5; ++n) {
-        glLightfv(GLenum(GL_LIGHT0 + n), GL_POSITION, positions[n]->data());
-        glLightfv(GLenum(GL_LIGHT0 + n), GL_DIFFUSE, white);
-        glLightfv(GLenum(GL_LIGHT0 + n), GL_SPECULAR, speculars[n]->data());
+        const GLenum light = GLenum(GL_LIGHT0 + n);
+        glLightfv(light, GL_POSITION, lights[n].Position.data());
+        glLightfv(light, GL_AMBIENT, lights[n].Ambient.data());
+        glLightfv(light, GL_DIFFUSE, lights[n].Diffuse.data());
+        glLightfv(light, GL_SPECULAR, lights[n].Specular.data());
+        glLightf(light, GL_CONSTANT_ATTENUATION, lights[n].ConstantAttenuation);
     }
     glMaterialf(GL_FRONT, GL_SHININESS, 120.0f);
     glMaterialfv(GL_FRONT, GL_SPECULAR, white);
+}
+
+void MainViewPanel::ApplyLights() {
+    view_->makeCurrent();
+    view_->SetupLights();
+    view_->doneCurrent();
+    FormPaint();
 }
 
 void MainGLView::initializeGL() {

@@ -47,9 +47,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
+public:
+    // The lights of the settings, applied on the current context.
+    void SetupLights();
+
 private:
     void ApplyPerspective();
-    void SetupLights();
     int SelectionPass(std::vector<uint32_t>& buffer, int& hits);
 
     Workspace& ws_;
@@ -69,6 +72,8 @@ public:
     void FormPaint();
 
     MainGLView* View() const { return view_; }
+    // Applies the lights of the settings at once (after the default preferences are loaded).
+    void ApplyLights();
     QScrollBar* ScrollBar1 = nullptr;  // "Zoom"
     QScrollBar* ScrollBar2 = nullptr;  // "Horizontally Rotate Viewpoint"
     QScrollBar* ScrollBar3 = nullptr;  // "Vertically Rotate Viewpoint"

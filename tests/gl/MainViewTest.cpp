@@ -116,6 +116,22 @@ TEST_F(MainViewFixture, DrawsBackgroundAndAtomInItsColour) {
     EXPECT_LT(qBlue(centre), 140);
 }
 
+// The light colours of the settings reach the view: with every light's diffuse and ambient
+// colour black, the red atom loses its red.
+TEST_F(MainViewFixture, LoadedLightColoursTakeEffect) {
+    FillAtoms(ws.mol, {{0, 0, 0}}, {&kRed});
+    const int litRed = qRed(Grab().pixel(Project(0, 0, 0)));
+    ws.settings.L0Diffuse = {0, 0, 0, 1};
+    ws.settings.L0Ambient = {0, 0, 0, 1};
+    for (RGBA* p : {&ws.settings.L1Position, &ws.settings.L2Position, &ws.settings.L3Position,
+                    &ws.settings.L4Position})
+        *p = {0, 0, 0, 0};
+    panel->ApplyLights();
+    const int darkRed = qRed(Grab().pixel(Project(0, 0, 0)));
+    EXPECT_GT(litRed, 200);
+    EXPECT_LT(darkRed, litRed - 60);
+}
+
 TEST_F(MainViewFixture, BondCylinderRunsAlongItsAnglesAndPicksByBond) {
     // Atom 2 lies along +y of atom 1: 90 degrees from z, 90 degrees about z.
     FillAtoms(ws.mol, {{0, -0.7, 0}, {0, 0.7, 0}}, {&kRed, &kBlue});
