@@ -82,8 +82,8 @@ case "$cmd" in
     bench)
         shift
         install_packages
-        configure_and_build build/bench -DCMAKE_BUILD_TYPE=Release
-        for b in build/bench/bench/*_bench; do "$b" "$@"; done
+        configure_and_build build/bench -DCMAKE_BUILD_TYPE=Release -DVEXEL_CORE_ONLY=OFF
+        for b in build/bench/bench/*_bench; do xvfb-run -a -s "-screen 0 1280x1024x24" "$b" "$@"; done
         ;;
     build)
         install_packages
