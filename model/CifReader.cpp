@@ -320,22 +320,7 @@ void LoadCIF(ModelContext& ctx) {
 
     // 2; a file that exists but cannot be read is treated as a missing one: the model stays.
     TStringList lines;
-    bool readable = FileExists(name);
-    if (!readable) {
-        if (!name.empty()) {
-            ctx.log.Add("Warning: File does not exist. : New Cartesian Coordinate File");
-            CaptionBackTo(ctx, previousName);
-        }
-    } else {
-        try {
-            lines.LoadFromFile(name);
-        } catch (const EFOpenError&) {
-            readable = false;
-            ctx.log.Add("Warning: File cannot be read. : New CIF File");
-            CaptionBackTo(ctx, previousName);
-        }
-    }
-    if (!readable) {
+    if (!ReadReaderFile(ctx, "Warning: File does not exist. : New Cartesian Coordinate File", "Warning: File cannot be read. : New CIF File", previousName, lines)) {
         FinishReaderLoad(ctx);
         return;
     }

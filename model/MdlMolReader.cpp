@@ -123,22 +123,7 @@ void LoadMDLMol(ModelContext& ctx) {
 
     // 3; a file that exists but cannot be read is treated as a missing one: the model stays.
     TStringList lines;
-    bool readable = FileExists(name);
-    if (!readable) {
-        if (!name.empty()) {
-            ctx.log.Add("Warning: File does not exist. : New MDL Molfile");
-            CaptionBackTo(ctx, previousName);
-        }
-    } else {
-        try {
-            lines.LoadFromFile(name);
-        } catch (const EFOpenError&) {
-            readable = false;
-            ctx.log.Add("Warning: File cannot be read. : New MDL Molfile");
-            CaptionBackTo(ctx, previousName);
-        }
-    }
-    if (!readable) {
+    if (!ReadReaderFile(ctx, "Warning: File does not exist. : New MDL Molfile", "Warning: File cannot be read. : New MDL Molfile", previousName, lines)) {
         FinishReaderLoad(ctx);
         return;
     }

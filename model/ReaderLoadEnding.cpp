@@ -90,4 +90,24 @@ void FinishReaderLoad(ModelContext& ctx) {
     ctx.menu.Save.Enabled = false;
 }
 
+bool ReadReaderFile(ModelContext& ctx, const std::string& missingWarning, const std::string& unreadableWarning,
+                    const std::string& previousName, TStringList& lines) {
+    const std::string& name = ctx.mol.CurrentFileName;
+    if (!FileExists(name)) {
+        if (!name.empty()) {
+            ctx.log.Add(missingWarning);
+            CaptionBackTo(ctx, previousName);
+        }
+        return false;
+    }
+    try {
+        lines.LoadFromFile(name);
+    } catch (const EFOpenError&) {
+        ctx.log.Add(unreadableWarning);
+        CaptionBackTo(ctx, previousName);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace vexel

@@ -14,6 +14,13 @@ inline constexpr const char* kInvalidFormatMessage = "Warning : Invalid format w
 // A failed load shows the previous file again, always after "...".
 void CaptionBackTo(ModelContext& ctx, const std::string& previousName);
 
+// Reads the file named by CurrentFileName into lines. A missing file logs missingWarning (no
+// line for an empty name, the cancelled dialog), a file that exists but cannot be read logs
+// unreadableWarning; both put the caption back to previousName, leave the model as it is and
+// return false.
+bool ReadReaderFile(ModelContext& ctx, const std::string& missingWarning, const std::string& unreadableWarning,
+                    const std::string& previousName, TStringList& lines);
+
 // The initial folder of a load-new dialog of a non-PDB format: ProgramDir and the format's
 // folder right after a load of another format (the flag is cleared), else "./" and the folder.
 std::string LoadDialogFolder(ModelContext& ctx, const std::string& formatFolder);

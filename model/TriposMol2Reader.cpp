@@ -211,22 +211,7 @@ void LoadTriposMol2(ModelContext& ctx) {
 
     // 3; a file that exists but cannot be read is treated as a missing one: the model stays.
     TStringList lines;
-    bool readable = FileExists(name);
-    if (!readable) {
-        if (!name.empty()) {
-            ctx.log.Add("Warning: File does not exist. : New Tripos Mol2 File");
-            CaptionBackTo(ctx, previousName);
-        }
-    } else {
-        try {
-            lines.LoadFromFile(name);
-        } catch (const EFOpenError&) {
-            readable = false;
-            ctx.log.Add("Warning: File cannot be read. : New Tripos Mol2 File");
-            CaptionBackTo(ctx, previousName);
-        }
-    }
-    if (!readable) {
+    if (!ReadReaderFile(ctx, "Warning: File does not exist. : New Tripos Mol2 File", "Warning: File cannot be read. : New Tripos Mol2 File", previousName, lines)) {
         FinishReaderLoad(ctx);
         return;
     }
