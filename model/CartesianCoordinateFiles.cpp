@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/CoordinateFileSteps.h"
+#include "model/ReaderLoadEnding.h"
 #include "model/Elements.h"
 #include "model/StructureText.h"
 #include "platform/Format.h"
@@ -23,19 +24,7 @@ bool BlankAt(const std::string& line, size_t column) { return line.size() >= col
 }  // namespace
 
 void LoadNewCartesianCoordinateFilecc1cc21Click(ModelContext& ctx) {
-    FileDialogOptions options;
-    options.FileName = "";
-    options.Title = "Load new Cartesian Coordinate 1/2 File";
-    if (ctx.session.DialogDirChanged) {
-        options.InitialDir = ProgramDir() + "CC";
-        ctx.session.DialogDirChanged = false;
-    } else {
-        options.InitialDir = "./CC";
-    }
-    options.Filter = "Cartesian coordinate ( *.cc1/*.cc2 ) |*.cc1;*.cc2";
-    options.FilterIndex = 1;
-    const FileDialogResult result = ctx.prompts.OpenFile(options);
-    ctx.mol.CurrentFileName = result.Accepted ? result.FileName : std::string();
+    ctx.mol.CurrentFileName = AskLoadFileName(ctx, "Load new Cartesian Coordinate 1/2 File", "CC", "Cartesian coordinate ( *.cc1/*.cc2 ) |*.cc1;*.cc2");
     LoadCC12(ctx);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/CoordinateFileSteps.h"
+#include "model/ReaderLoadEnding.h"
 #include "model/StructureText.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
@@ -31,19 +32,7 @@ Acceptance VccAcceptance(const TStringList& lines) {
 }  // namespace
 
 void LoadNewVCC1Click(ModelContext& ctx) {
-    FileDialogOptions options;
-    options.FileName = "";
-    options.Title = "Load new Vexel Cartesian Coordinate File";
-    if (ctx.session.DialogDirChanged) {
-        options.InitialDir = ProgramDir() + "VCC";
-        ctx.session.DialogDirChanged = false;
-    } else {
-        options.InitialDir = "./VCC";
-    }
-    options.Filter = "Vexel Cartesian Format ( *.vcc )|*.vcc;*.VCC";
-    options.FilterIndex = 1;
-    const FileDialogResult result = ctx.prompts.OpenFile(options);
-    ctx.mol.CurrentFileName = result.Accepted ? result.FileName : std::string();
+    ctx.mol.CurrentFileName = AskLoadFileName(ctx, "Load new Vexel Cartesian Coordinate File", "VCC", "Vexel Cartesian Format ( *.vcc )|*.vcc;*.VCC");
     LoadVCC(ctx);
 }
 
