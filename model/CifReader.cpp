@@ -207,17 +207,6 @@ CifContent ReadCif(ModelContext& ctx, const TStringList& lines) {
     return out;
 }
 
-void ClearWorkLists(Molecule& mol) {
-    mol.ExtractedPdb.Clear();
-    mol.PdbRecordBuffer.Clear();
-    mol.ResidueConect.Clear();
-    mol.InputConect.Clear();
-    mol.ConectLines.Clear();
-    mol.ConectScratch.Clear();
-    mol.RenumTable.Clear();
-    mol.GroupMemberList.Clear();
-}
-
 // Step 9: the counts, the resets of the load ending's first step, and the structure text.
 void WriteStructureText(ModelContext& ctx, const std::vector<CifSite>& sites) {
     Molecule& mol = ctx.mol;
@@ -229,7 +218,7 @@ void WriteStructureText(ModelContext& ctx, const std::vector<CifSite>& sites) {
     mol.SequentialResidues = false;
     mol.EditedPdbText.Clear();
     mol.UndoBuffer.Clear();
-    ClearWorkLists(mol);
+    ClearConverterLists(mol);
     mol.TerSerial.clear();
     mol.TerBondIndex.clear();
 

@@ -139,14 +139,7 @@ void ReplaceModel(ModelContext& ctx, const std::vector<BondAtom>& atoms) {
     mol.NumHETATM = n;
     mol.MaxAtmNum = mol.NumATOM + mol.NumHETATM + mol.NumTER;
     mol.MaxBond = 4 * mol.MaxAtmNum;
-    mol.ExtractedPdb.Clear();
-    mol.PdbRecordBuffer.Clear();
-    mol.ResidueConect.Clear();
-    mol.InputConect.Clear();
-    mol.ConectLines.Clear();
-    mol.ConectScratch.Clear();
-    mol.RenumTable.Clear();
-    mol.GroupMemberList.Clear();
+    ClearConverterLists(mol);
     mol.InputX.assign(atoms.size(), 0.0);
     mol.InputY.assign(atoms.size(), 0.0);
     mol.InputZ.assign(atoms.size(), 0.0);

@@ -45,18 +45,6 @@ bool ReadAtomBlock(const TStringList& lines, std::vector<MolAtom>& atoms, Log& l
     return true;
 }
 
-void ClearWorkLists(Molecule& mol) {
-    mol.ExtractedPdb.Clear();
-    mol.PdbRecordBuffer.Clear();
-    mol.ResidueConect.Clear();
-    mol.InputConect.Clear();
-    mol.ConectLines.Clear();
-    mol.ConectScratch.Clear();
-    mol.FileBuffer.Clear();
-    mol.RenumTable.Clear();
-    mol.GroupMemberList.Clear();
-}
-
 }  // namespace
 
 bool IsMdlMolfile(const TStringList& lines) {
@@ -66,7 +54,8 @@ bool IsMdlMolfile(const TStringList& lines) {
 void ConvertMDLMOLtoPDB(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
     const TStringList& lines = mol.PdbBuffer;
-    ClearWorkLists(mol);
+    ClearConverterLists(mol);
+    mol.FileBuffer.Clear();
     mol.SequentialResidues = false;
     mol.NumATOM = 0;
     // The model has no TER records; a previous PDB's chain ends must not survive.

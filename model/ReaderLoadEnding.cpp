@@ -110,4 +110,15 @@ bool ReadReaderFile(ModelContext& ctx, const std::string& missingWarning, const 
     return true;
 }
 
+void ClearConverterLists(Molecule& mol) {
+    mol.ExtractedPdb.Clear();
+    mol.PdbRecordBuffer.Clear();
+    mol.ResidueConect.Clear();
+    mol.InputConect.Clear();
+    mol.ConectLines.Clear();
+    mol.ConectScratch.Clear();
+    mol.RenumTable.Clear();
+    mol.GroupMemberList.Clear();
+}
+
 }  // namespace vexel

@@ -14,6 +14,10 @@ inline constexpr const char* kInvalidFormatMessage = "Warning : Invalid format w
 // A failed load shows the previous file again, always after "...".
 void CaptionBackTo(ModelContext& ctx, const std::string& previousName);
 
+// Empties the structure text and the builder's work lists before a converter writes
+// ExtractedPdb itself.
+void ClearConverterLists(Molecule& mol);
+
 // Reads the file named by CurrentFileName into lines. A missing file logs missingWarning (no
 // line for an empty name, the cancelled dialog), a file that exists but cannot be read logs
 // unreadableWarning; both put the caption back to previousName, leave the model as it is and

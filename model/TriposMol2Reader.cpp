@@ -96,18 +96,6 @@ bool ReadBonds(const TStringList& lines, const Section& s, std::vector<Mol2Bond>
     return true;
 }
 
-void ClearWorkLists(Molecule& mol) {
-    mol.ExtractedPdb.Clear();
-    mol.PdbRecordBuffer.Clear();
-    mol.ResidueConect.Clear();
-    mol.InputConect.Clear();
-    mol.ConectLines.Clear();
-    mol.ConectScratch.Clear();
-    mol.FileBuffer.Clear();
-    mol.RenumTable.Clear();
-    mol.GroupMemberList.Clear();
-}
-
 void EmptyModel(Molecule& mol) {
     mol.ExtractedPdb.Clear();
     mol.NumHETATM = mol.NumTER = 0;
@@ -138,7 +126,8 @@ void ConvertTriposMOL2toPDB(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
     const TStringList& lines = mol.PdbBuffer;
     // 1
-    ClearWorkLists(mol);
+    ClearConverterLists(mol);
+    mol.FileBuffer.Clear();
     mol.SequentialResidues = false;
     mol.TerSerial.clear();
     mol.TerBondIndex.clear();

@@ -56,15 +56,8 @@ bool IsVccFile(const TStringList& lines) {
 
 bool ConvertVCCtoPDB(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
-    mol.ExtractedPdb.Clear();
-    mol.PdbRecordBuffer.Clear();
-    mol.ResidueConect.Clear();
-    mol.InputConect.Clear();
-    mol.ConectLines.Clear();
-    mol.ConectScratch.Clear();
+    ClearConverterLists(mol);
     mol.FileBuffer.Clear();
-    mol.RenumTable.Clear();
-    mol.GroupMemberList.Clear();
     mol.SequentialResidues = false;
     mol.NumATOM = 0;
     mol.NumTER = 0;
