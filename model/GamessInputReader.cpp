@@ -256,14 +256,7 @@ void LoadGamessLines(ModelContext& ctx) {
 }  // namespace
 
 void LoadNewGAMESSInput1Click(ModelContext& ctx) {
-    FileDialogOptions options;
-    options.FileName = "";
-    options.Title = "Load GAMESS input file";
-    options.InitialDir = ctx.settings.CurrDirGamess;
-    options.Filter = "Gamess Input ( *.inp )|*.inp;*.INP";
-    options.FilterIndex = 1;
-    const FileDialogResult result = ctx.prompts.OpenFile(options);
-    ctx.mol.CurrentFileName = result.Accepted ? result.FileName : std::string();
+    ctx.mol.CurrentFileName = AskOpenFileName(ctx, "Load GAMESS input file", ctx.settings.CurrDirGamess, "Gamess Input ( *.inp )|*.inp;*.INP");
     LoadGamessInput(ctx);
 }
 

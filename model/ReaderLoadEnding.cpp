@@ -24,16 +24,21 @@ std::string LoadDialogFolder(ModelContext& ctx, const std::string& formatFolder)
     return "./" + formatFolder;
 }
 
-std::string AskLoadFileName(ModelContext& ctx, const std::string& title, const std::string& formatFolder,
+std::string AskOpenFileName(ModelContext& ctx, const std::string& title, const std::string& initialDir,
                             const std::string& filter) {
     FileDialogOptions options;
     options.FileName = "";
     options.Title = title;
-    options.InitialDir = LoadDialogFolder(ctx, formatFolder);
+    options.InitialDir = initialDir;
     options.Filter = filter;
     options.FilterIndex = 1;
     const FileDialogResult result = ctx.prompts.OpenFile(options);
     return result.Accepted ? result.FileName : std::string();
+}
+
+std::string AskLoadFileName(ModelContext& ctx, const std::string& title, const std::string& formatFolder,
+                            const std::string& filter) {
+    return AskOpenFileName(ctx, title, LoadDialogFolder(ctx, formatFolder), filter);
 }
 
 bool FitsShortAtomLine(int serial, double x, double y, double z) {

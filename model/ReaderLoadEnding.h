@@ -30,6 +30,10 @@ bool ReadReaderFile(ModelContext& ctx, const std::string& missingWarning, const 
 std::string LoadDialogFolder(ModelContext& ctx, const std::string& formatFolder);
 
 // The file name a load-new dialog hands to its reader: empty when the user cancelled.
+// Shows the shared open dialog (no preset name, first filter) starting in initialDir and
+// returns the chosen file, "" when cancelled.
+std::string AskOpenFileName(ModelContext& ctx, const std::string& title, const std::string& initialDir,
+                            const std::string& filter);
 std::string AskLoadFileName(ModelContext& ctx, const std::string& title, const std::string& formatFolder,
                             const std::string& filter);
 

@@ -216,14 +216,7 @@ void LoadTinkerOutput(ModelContext& ctx) {
 }
 
 void LoadNewTinkerXYZClick(ModelContext& ctx) {
-    FileDialogOptions options;
-    options.FileName = "";
-    options.Title = "Load new Tinker (*.xyz) File";
-    options.InitialDir = ctx.settings.TinkerBase;
-    options.Filter = "Tinker xyz files ( *.xyz )|*.xyz";
-    options.FilterIndex = 1;
-    const FileDialogResult result = ctx.prompts.OpenFile(options);
-    ctx.mol.CurrentFileName = result.Accepted ? result.FileName : std::string();
+    ctx.mol.CurrentFileName = AskOpenFileName(ctx, "Load new Tinker (*.xyz) File", ctx.settings.TinkerBase, "Tinker xyz files ( *.xyz )|*.xyz");
     LoadTinker(ctx);
 }
 
