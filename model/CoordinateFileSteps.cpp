@@ -7,6 +7,7 @@
 #include "model/PdbLoader.h"
 #include "model/ResetArrays.h"
 #include "model/StructureBuilder.h"
+#include "model/ReaderLoadEnding.h"
 #include "model/UndoAndReset.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
@@ -16,10 +17,6 @@
 namespace vexel {
 
 namespace {
-
-void CaptionBackTo(ModelContext& ctx, const std::string& previousName) {
-    if (ctx.view.SetCaption) ctx.view.SetCaption(std::string(ProgramVersion) + "     ..." + previousName);
-}
 
 void EmptyModel(Molecule& mol) {
     mol.ExtractedPdb.Clear();

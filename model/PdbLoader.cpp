@@ -1,5 +1,7 @@
 #include "model/PdbLoader.h"
 
+#include "model/ReaderLoadEnding.h"
+
 #include "model/LoadServices.h"
 #include "model/PdbExtraction.h"
 #include "model/ResetArrays.h"
@@ -18,11 +20,6 @@ const std::string kFiveBlanks = "     ";
 
 void SetCaption(ModelContext& ctx, const std::string& caption) {
     if (ctx.view.SetCaption) ctx.view.SetCaption(caption);
-}
-
-// A failed load shows the previous file again, always after "...".
-void CaptionBackTo(ModelContext& ctx, const std::string& previousName) {
-    SetCaption(ctx, std::string(ProgramVersion) + kFiveBlanks + "..." + previousName);
 }
 
 bool HasMissingResiduesRemark(const TStringList& text) {
@@ -140,14 +137,9 @@ void SetCaptionFromFileName(ModelContext& ctx, const std::string& path) {
 }
 
 void New1Click(ModelContext& ctx) {
-    FileDialogOptions options;
-    options.FileName = "";
-    options.Title = "Load new PDB File";
-    if (DirectoryExists(ctx.mol.CurrDirPDB)) options.InitialDir = ctx.mol.CurrDirPDB;
-    options.Filter = "PDB files ( *.pdb/*.ent )|*.pdb;*.PDB;*.ent;*ENT";
-    options.FilterIndex = 1;
-    const FileDialogResult result = ctx.prompts.OpenFile(options);
-    ctx.mol.CurrentFileName = result.Accepted ? result.FileName : std::string();
+    ctx.mol.CurrentFileName =
+        AskOpenFileName(ctx, "Load new PDB File", DirectoryExists(ctx.mol.CurrDirPDB) ? ctx.mol.CurrDirPDB : "",
+                        "PDB files ( *.pdb/*.ent )|*.pdb;*.PDB;*.ent;*ENT");
     LoadPDB(ctx);
 }
 

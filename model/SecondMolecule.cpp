@@ -1,5 +1,7 @@
 #include "model/SecondMolecule.h"
 
+#include "model/ReaderLoadEnding.h"
+
 #include <algorithm>
 #include <exception>
 #include <optional>
@@ -189,14 +191,9 @@ void AppendSecondMolecule(ModelContext& ctx, const std::string& dialogTitle, std
     MenuState& m = ctx.menu;
 
     // 3
-    FileDialogOptions options;
-    options.FileName = "";
-    options.Title = dialogTitle;
-    options.InitialDir = m.UserDefined1.Checked ? ProgramDir() + "UserDefinedSubstituents" : mol.CurrDirPDB;
-    options.Filter = kPdbFilter;
-    options.FilterIndex = 1;
-    const FileDialogResult chosen = ctx.prompts.OpenFile(options);
-    const std::string name = chosen.Accepted ? chosen.FileName : std::string();
+    const std::string name = AskOpenFileName(
+        ctx, dialogTitle, m.UserDefined1.Checked ? ProgramDir() + "UserDefinedSubstituents" : mol.CurrDirPDB,
+        kPdbFilter);
     s.AnotherPdbFileName = s.SecondFileName = name;
 
     // 4, 5
