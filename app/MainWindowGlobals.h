@@ -31,6 +31,22 @@ struct MainWindowGlobals {
     int F140_T = 106, F140_L = 8, F140_W1 = 406, F140_H1 = 560, F140_W2 = 912, F140_H2 = 656;
     int F154_T = 157, F154_L = 61, F154_W1 = 415, F154_W2 = 1036, F154_H = 678;
     int F156_T = 157, F156_L = 61, F156_W1 = 415, F156_W2 = 1256, F156_H = 706;
+
+    // ---- Added by the motion and view point tools (keep additions inside this block) ----
+
+    // ---- Added by the display models (keep additions inside this block) ----
+
+    // ---- Added by the wire models (keep additions inside this block) ----
+
+    // ---- Added by the surfaces and test window (keep additions inside this block) ----
+
+    // ---- Added by the atom and bond dialogs (keep additions inside this block) ----
+
+    // ---- Added by the display setting dialogs (keep additions inside this block) ----
+
+    // ---- Added by the labels, arrows and captures (keep additions inside this block) ----
+
+    // ---- Added by the view tools (keep additions inside this block) ----
 };
 
 }  // namespace vexel

@@ -135,6 +135,22 @@ struct ViewState {
     // Box Drawer.
     bool ShowBox = false;
     TPoint3 BoxVertex[8];
+
+    // ---- Added by the motion and view point tools (keep additions inside this block) ----
+
+    // ---- Added by the display models (keep additions inside this block) ----
+
+    // ---- Added by the wire models (keep additions inside this block) ----
+
+    // ---- Added by the surfaces and test window (keep additions inside this block) ----
+
+    // ---- Added by the atom and bond dialogs (keep additions inside this block) ----
+
+    // ---- Added by the display setting dialogs (keep additions inside this block) ----
+
+    // ---- Added by the labels, arrows and captures (keep additions inside this block) ----
+
+    // ---- Added by the view tools (keep additions inside this block) ----
 };
 
 // ---- Orientation ----

@@ -145,6 +145,22 @@ struct Molecule {
     TStringList HBondDistList, HBondAngleList;  // the last hydrogen's H...acceptor distances and angles
     TStringList HBondSerialList;   // the atom numbers of ConRec row 0, ascending
     TStringList FileBuffer2;       // the last hydrogen's donor numbers (its acceptors go to FileBuffer)
+
+    // ---- Added by the motion and view point tools (keep additions inside this block) ----
+
+    // ---- Added by the display models (keep additions inside this block) ----
+
+    // ---- Added by the wire models (keep additions inside this block) ----
+
+    // ---- Added by the surfaces and test window (keep additions inside this block) ----
+
+    // ---- Added by the atom and bond dialogs (keep additions inside this block) ----
+
+    // ---- Added by the display setting dialogs (keep additions inside this block) ----
+
+    // ---- Added by the labels, arrows and captures (keep additions inside this block) ----
+
+    // ---- Added by the view tools (keep additions inside this block) ----
 };
 
 }  // namespace vexel

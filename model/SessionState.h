@@ -144,6 +144,22 @@ struct SessionState {
     };
     GamessOptionValues GamessInputOptions;
     bool GamessInputOptionsRead = false;
+
+    // ---- Added by the motion and view point tools (keep additions inside this block) ----
+
+    // ---- Added by the display models (keep additions inside this block) ----
+
+    // ---- Added by the wire models (keep additions inside this block) ----
+
+    // ---- Added by the surfaces and test window (keep additions inside this block) ----
+
+    // ---- Added by the atom and bond dialogs (keep additions inside this block) ----
+
+    // ---- Added by the display setting dialogs (keep additions inside this block) ----
+
+    // ---- Added by the labels, arrows and captures (keep additions inside this block) ----
+
+    // ---- Added by the view tools (keep additions inside this block) ----
 };
 
 }  // namespace vexel

@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vexel {
 
@@ -93,6 +94,75 @@ void GlPrimitives::Release() {
     cylinders_.clear();
     if (quadric_) gluDeleteQuadric(quadric_);
     quadric_ = nullptr;
+}
+
+}  // namespace vexel
+
+namespace vexel {
+
+// A sphere or bond a few pixels across looks the same with fewer facets: below about two pixels
+// per facet edge the tessellation is lowered (never raised above what was asked).
+void GlPrimitives::LevelOfDetail(double x, double y, double z, double r, int& slices, int& stacks) const {
+    if (!(pixelsPerUnit_ > 0)) return;
+    double px = r * pixelsPerUnit_;
+    if (perspective_) {
+        const auto& b = solidsBase_;
+        const double d = -(b[2] * x + b[6] * y + b[10] * z + b[14]);
+        if (!(d > r)) return;
+        px /= d - r;
+    }
+    const int wanted = std::max(6, int(std::ceil(px * 3.14159265358979)));
+    if (wanted >= slices) return;
+    slices = wanted + (wanted & 1);
+    stacks = std::min(stacks, std::max(4, slices / 2 + 1));
+}
+
+void GlPrimitives::BeginSolids(const std::array<double, 16>& modelView, double pixelsPerUnit, bool perspective) {
+    solids_.clear();
+    solidsBase_ = modelView;
+    pixelsPerUnit_ = pixelsPerUnit;
+    perspective_ = perspective;
+}
+
+void GlPrimitives::SolidSphere(double x, double y, double z, double r, int slices, int stacks,
+                               const std::array<float, 4>& rgba) {
+    if (!(r > 0)) return;
+    LevelOfDetail(x, y, z, r, slices, stacks);
+    solids_.push_back({{r, 0, 0, 0, 0, r, 0, 0, 0, 0, r, 0, x, y, z, 1}, rgba, std::max(slices, 3), std::max(stacks, 2)});
+}
+
+void GlPrimitives::SolidCylinder(const std::array<double, 16>& local, double radius, double x, double y, double z,
+                                 int slices, const std::array<float, 4>& rgba) {
+    if (!(radius > 0)) return;
+    int stacks = 1 << 20;
+    LevelOfDetail(x, y, z, radius, slices, stacks);
+    solids_.push_back({local, rgba, std::max(slices, 3), 0});
+}
+
+void GlPrimitives::FlushSolids() {
+    if (solids_.empty()) return;
+    glEnable(GL_COLOR_MATERIAL);
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    glPushMatrix();
+    std::array<float, 4> last{-1, -1, -1, -1};
+    const auto& b = solidsBase_;
+    for (const SolidItem& s : solids_) {
+        if (s.rgba != last) {
+            glColor4fv(s.rgba.data());
+            last = s.rgba;
+        }
+        std::array<double, 16> t{};
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r)
+                t[c * 4 + r] = b[r] * s.matrix[c * 4] + b[4 + r] * s.matrix[c * 4 + 1] + b[8 + r] * s.matrix[c * 4 + 2] +
+                               b[12 + r] * s.matrix[c * 4 + 3];
+        glLoadMatrixd(t.data());
+        glCallList(s.stacks ? SphereList(s.slices, s.stacks) : CylinderList(s.slices, false));
+    }
+    glPopMatrix();
+    glDisable(GL_COLOR_MATERIAL);
+    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, last.data());
+    solids_.clear();
 }
 
 }  // namespace vexel

@@ -1,8 +1,10 @@
 #pragma once
 // Unit spheres and cylinders kept in display lists, one pair per tessellation, built on first
 // use in the current context and scaled per atom and bond.
+#include <array>
 #include <map>
 #include <utility>
+#include <vector>
 
 struct GLUquadric;
 
@@ -28,12 +30,40 @@ public:
     void ImmediateCylinder(double base, double top, double height, int slices, int stacks);
     // While set, Sphere and Cylinder send their vertices instead of calling lists.
     void SetImmediate(bool on) { immediate_ = on; }
+    // ---- Opaque lit solids of one frame ----
+    // The sphere-and-cylinder models send every opaque ball and bond through these calls: the
+    // objects are collected between BeginSolids and FlushSolids and drawn together, each in its
+    // colour (front ambient and diffuse). `modelView` is the model-view matrix in force (model
+    // coordinates in Angstrom); `pixelsPerUnit` and `perspective` let far or small objects take
+    // fewer facets (0 keeps every object at the tessellation it asks for). Not for the selection
+    // pass: there the models draw through Sphere and Cylinder with a name per object.
+    void BeginSolids(const std::array<double, 16>& modelView, double pixelsPerUnit, bool perspective);
+    // A sphere of radius r at (x, y, z).
+    void SolidSphere(double x, double y, double z, double r, int slices, int stacks, const std::array<float, 4>& rgba);
+    // The unit cylinder (radius 1 along +z from 0 to 1) placed by `local` (unit cylinder to
+    // model coordinates, column order); `radius` and the point (x, y, z) on its axis choose the
+    // facets.
+    void SolidCylinder(const std::array<double, 16>& local, double radius, double x, double y, double z, int slices,
+                       const std::array<float, 4>& rgba);
+    // Draws what was collected; the material is left at the last colour.
+    void FlushSolids();
+
     // Frees every list; the context that built them must be current.
     void Release();
 
 private:
     unsigned SphereList(int slices, int stacks);
     unsigned CylinderList(int slices, bool cone);
+    void LevelOfDetail(double x, double y, double z, double r, int& slices, int& stacks) const;
+    struct SolidItem {
+        std::array<double, 16> matrix;  // unit shape to model coordinates
+        std::array<float, 4> rgba;
+        int slices, stacks;  // stacks 0: cylinder
+    };
+    std::vector<SolidItem> solids_;
+    std::array<double, 16> solidsBase_{};
+    double pixelsPerUnit_ = 0;
+    bool perspective_ = true;
     bool immediate_ = false;
     GLUquadric* quadric_ = nullptr;  // one for every immediate shape
     std::map<std::pair<int, int>, unsigned> spheres_;

@@ -17,6 +17,7 @@
 #include "app/InvokeMolekel.h"
 #include "app/MainMenuTable.h"
 #include "app/Startup.h"
+#include "app/ui/CommandGroups.h"
 #include "app/ui/MainViewPanel.h"
 #include "app/ui/Worksheet.h"
 #include "model/BallRadiusByElement.h"
@@ -319,6 +320,14 @@ void TMainForm::BindCommands() {
     };
     commands_["InvokeMolekel1"] = [this] { InvokeMolekel1Click(); };
     BindViewCommands();
+    BindMotionCommands(*this);
+    BindDisplayModelCommands(*this);
+    BindWireModelCommands(*this);
+    BindSurfaceCommands(*this);
+    BindAtomBondDialogCommands(*this);
+    BindDisplaySettingCommands(*this);
+    BindLabelCaptureCommands(*this);
+    BindViewToolCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {

@@ -19,7 +19,6 @@ constexpr double kDegree = 3.14159265358979 / 180;
 
 void Color(float r, float g, float b, float a = 1) { glColor4f(r, g, b, a); }
 
-void Material(const RGBA& c) { glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, c.data()); }
 void MaterialDiffuse(const RGBA& c) { glMaterialfv(GL_FRONT, GL_DIFFUSE, c.data()); }
 void Shininess(float s) { glMaterialf(GL_FRONT, GL_SHININESS, s); }
 
@@ -544,23 +543,6 @@ void DrawSelectionBlock(SceneContext& sc) {
 
 namespace {
 
-// A sphere or bond a few pixels across looks the same with fewer facets: below about two pixels
-// per facet edge the tessellation is lowered (never raised above the setting's).
-void LevelOfDetail(const SceneContext& sc, const TRotmat& base, double x, double y, double z, double r, int& slices,
-                   int& stacks) {
-    if (!(sc.pixelsPerUnit > 0)) return;
-    double px = r * sc.pixelsPerUnit;
-    if (sc.perspective) {
-        const double d = -(base[2] * x + base[6] * y + base[10] * z + base[14]);
-        if (!(d > r)) return;
-        px /= d - r;
-    }
-    const int wanted = std::max(6, int(std::ceil(px * 3.14159265358979)));
-    if (wanted >= slices) return;
-    slices = wanted + (wanted & 1);
-    stacks = std::min(stacks, std::max(4, slices / 2 + 1));
-}
-
 }  // namespace
 
 void DrawSphereAndCylinderModel(SceneContext& sc) {
@@ -568,73 +550,40 @@ void DrawSphereAndCylinderModel(SceneContext& sc) {
     const Settings& s = sc.ws.settings;
     const size_t n = std::min(DrawableAtoms(m), m.AtomRadius.size());
     Shininess(float(s.SHININESS));
-    // The colour of each object goes in as the current colour tracked by the material: the same
-    // front ambient and diffuse as a material call, without a state change per object. Each
-    // object's matrix is composed here and loaded at once.
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-    TRotmat base;
-    glGetDoublev(GL_MODELVIEW_MATRIX, base.data());
-    glPushMatrix();
-    RGBA last{-1, -1, -1, -1};
-    auto colour = [&last](const RGBA& c) {
-        if (c == last) return;
-        glColor4fv(c.data());
-        last = c;
-    };
-    const bool lists = !sc.selectionPass;
-    for (size_t i = 0; i < n; ++i) {
-        const double r = m.AtomRadius[i];
-        if (!(r > 0)) continue;
-        colour(AtomRgba(m, i));
-        if (lists) {
-            TRotmat t = base;
-            const float x = float(m.AtomX[i]), y = float(m.AtomY[i]), z = float(m.AtomZ[i]);
-            for (int row = 0; row < 4; ++row) {
-                t[12 + row] = base[row] * x + base[4 + row] * y + base[8 + row] * z + base[12 + row];
-                t[row] *= r;
-                t[4 + row] *= r;
-                t[8 + row] *= r;
-            }
-            glLoadMatrixd(t.data());
-            int slices = s.SphereSlices, stacks = s.SphereStacks;
-            LevelOfDetail(sc, base, x, y, z, r, slices, stacks);
-            sc.prim.CallUnitSphere(slices, stacks);
-        } else {
-            glLoadMatrixd(base.data());
+    if (sc.selectionPass) {
+        // Named objects are drawn by the selection block; a pass that falls through here draws
+        // the model unnamed, vertex by vertex.
+        for (size_t i = 0; i < n; ++i) {
+            const double r = m.AtomRadius[i];
+            if (!(r > 0)) continue;
+            glPushMatrix();
             glTranslatef(float(m.AtomX[i]), float(m.AtomY[i]), float(m.AtomZ[i]));
             sc.prim.Sphere(r, s.SphereSlices, s.SphereStacks);
+            glPopMatrix();
         }
+        return;
     }
+    TRotmat base;
+    glGetDoublev(GL_MODELVIEW_MATRIX, base.data());
+    sc.prim.BeginSolids(base, sc.pixelsPerUnit, sc.perspective);
+    for (size_t i = 0; i < n; ++i)
+        sc.prim.SolidSphere(float(m.AtomX[i]), float(m.AtomY[i]), float(m.AtomZ[i]), m.AtomRadius[i], s.SphereSlices,
+                            s.SphereStacks, AtomRgba(m, i));
     const size_t nb = DrawableBonds(m);
+    const double br = s.BondRadius;
     for (size_t b = 0; b < nb; ++b) {
         const int a1 = AtomOfSerial(m, m.BondList[0][b]);
-        if (a1 < 0) continue;
-        colour(s.Bond_Color);
-        int slices = s.SphereSlices, stacks = s.SphereStacks;
-        const double h = m.BondLength[b], br = s.BondRadius;
-        if (lists && br > 0 && h != 0) {
-            // translate, turn about z, then about y, scale to radius and length: one matrix
-            LevelOfDetail(sc, base, m.AtomX[a1], m.AtomY[a1], m.AtomZ[a1], br, slices, stacks);
-            const double az = m.BondAngles[1][b] * kDegree, po = m.BondAngles[0][b] * kDegree;
-            const double ca = std::cos(az), sa = std::sin(az), cp = std::cos(po), sp = std::sin(po);
-            const TRotmat local = {ca * cp * br, sa * cp * br, -sp * br, 0, -sa * br, ca * br, 0, 0,
-                                   ca * sp * h, sa * sp * h, cp * h, 0,
-                                   double(float(m.AtomX[a1])), double(float(m.AtomY[a1])), double(float(m.AtomZ[a1])), 1};
-            const TRotmat t = MatMul(base, local);
-            glLoadMatrixd(t.data());
-            sc.prim.CallUnitCylinder(slices);
-            continue;
-        }
-        glLoadMatrixd(base.data());
-        glTranslatef(float(m.AtomX[a1]), float(m.AtomY[a1]), float(m.AtomZ[a1]));
-        glRotated(m.BondAngles[1][b], 0, 0, 1);
-        glRotated(m.BondAngles[0][b], 0, 1, 0);
-        sc.prim.Cylinder(br, br, h, slices, stacks);
+        const double h = m.BondLength[b];
+        if (a1 < 0 || !(br > 0) || h == 0) continue;
+        // translate, turn about z, then about y, scale to radius and length: one matrix
+        const double x = float(m.AtomX[a1]), y = float(m.AtomY[a1]), z = float(m.AtomZ[a1]);
+        const double az = m.BondAngles[1][b] * kDegree, po = m.BondAngles[0][b] * kDegree;
+        const double ca = std::cos(az), sa = std::sin(az), cp = std::cos(po), sp = std::sin(po);
+        const TRotmat local = {ca * cp * br, sa * cp * br, -sp * br, 0, -sa * br, ca * br, 0, 0,
+                               ca * sp * h,  sa * sp * h,  cp * h,   0, x,        y,       z, 1};
+        sc.prim.SolidCylinder(local, br, x, y, z, s.SphereSlices, s.Bond_Color);
     }
-    glPopMatrix();
-    glDisable(GL_COLOR_MATERIAL);
-    if (last[0] >= 0) Material(last);  // the material holds the last colour, as after material calls
+    sc.prim.FlushSolids();
 }
 
 void DrawDisplayModel(SceneContext& sc) {
@@ -643,15 +592,15 @@ void DrawDisplayModel(SceneContext& sc) {
     const bool pick = v.PickPass;
     if (pick && !v.Spinning && !v.LeftButtonHeld) {
         DrawSelectionBlock(sc);
-    } else if (sc.selectionPass) {
-        // Every hit of this pass carries the name 0 and picks nothing, drawn or not.
     } else if (m.StickWithSurfaceMode && !pick) {
-        // The surface models come later; the sticks are drawn meanwhile.
-        DrawSphereAndCylinderModel(sc);
+        DrawStickWithSurface(sc);
     } else if (m.WireMode && !pick) {
-        // The wire models come later; nothing is drawn in wire mode meanwhile.
+        DrawWireFamily(sc);
     } else if (!m.WireMode) {
-        DrawSphereAndCylinderModel(sc);
+        // In a selection pass every hit of this arm carries the name 0 and picks nothing.
+        if (!sc.selectionPass) DrawSphereAndCylinderModel(sc);
+    } else if (v.MouseDragging) {
+        DrawWireDraggingLines(sc);
     }
 }
 

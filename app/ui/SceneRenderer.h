@@ -39,6 +39,13 @@ void DrawDisplayModel(SceneContext& sc);
 // The sphere-and-cylinder models (ball and stick, CPK, stick): the standard model.
 void DrawSphereAndCylinderModel(SceneContext& sc);
 
+// The wire family of the wire models and the trapezoidal quads (WireModels.cpp).
+void DrawWireFamily(SceneContext& sc);
+// The dragging lines the wire models draw in a selection pass while the view is dragged.
+void DrawWireDraggingLines(SceneContext& sc);
+// The stick model with a dotted or marbled molecular surface (SurfaceModels.cpp).
+void DrawStickWithSurface(SceneContext& sc);
+
 // The selection block: every atom (or bond) under its own name.
 void DrawSelectionBlock(SceneContext& sc);
 

@@ -1,0 +1,9 @@
+#include "app/ui/CommandGroups.h"
+
+#include "app/ui/MainForm.h"
+
+namespace vexel {
+
+void BindDisplaySettingCommands(TMainForm& form) { (void)form; }
+
+}  // namespace vexel
