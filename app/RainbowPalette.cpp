@@ -1,5 +1,7 @@
 #include "app/RainbowPalette.h"
 
+#include <cstddef>
+
 namespace vexel {
 
 namespace {
@@ -13,6 +15,6 @@ constexpr std::array<PaletteColor, 16> kRainbowPalette = {{
 
 }  // namespace
 
-PaletteColor RainbowColor(int k) { return k >= 0 && k <= 14 ? kRainbowPalette[size_t(k)] : kRainbowPalette[15]; }
+PaletteColor RainbowColor(int k) { return k >= 0 && k <= 14 ? kRainbowPalette[static_cast<std::size_t>(k)] : kRainbowPalette[15]; }
 
 }  // namespace vexel
