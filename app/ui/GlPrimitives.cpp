@@ -1,10 +1,15 @@
 #include "app/ui/GlPrimitives.h"
 
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace vexel {
 
@@ -94,27 +99,25 @@ void GlPrimitives::Release() {
     cylinders_.clear();
     if (quadric_) gluDeleteQuadric(quadric_);
     quadric_ = nullptr;
+    ReleaseSolids();
 }
 
 }  // namespace vexel
 
 namespace vexel {
 
-// A sphere or bond a few pixels across looks the same with fewer facets: below about two pixels
-// per facet edge the tessellation is lowered (never raised above what was asked).
+// A sphere or bond a few pixels across looks the same with fewer facets. The depth used is the
+// nearest the object can come to the eye under any rotation of the view (the model turns about
+// its origin), so the facets, and with them the cached meshes, stay the same while the view turns.
 void GlPrimitives::LevelOfDetail(double x, double y, double z, double r, int& slices, int& stacks) const {
     if (!(pixelsPerUnit_ > 0)) return;
     double px = r * pixelsPerUnit_;
     if (perspective_) {
-        const auto& b = solidsBase_;
-        const double d = -(b[2] * x + b[6] * y + b[10] * z + b[14]);
+        const double d = -solidsBase_[14] - std::sqrt(x * x + y * y + z * z);
         if (!(d > r)) return;
         px /= d - r;
     }
-    const int wanted = std::max(6, int(std::ceil(px * 3.14159265358979)));
-    if (wanted >= slices) return;
-    slices = wanted + (wanted & 1);
-    stacks = std::min(stacks, std::max(4, slices / 2 + 1));
+    ReduceFacets(px, slices, stacks);
 }
 
 void GlPrimitives::BeginSolids(const std::array<double, 16>& modelView, double pixelsPerUnit, bool perspective) {
@@ -139,14 +142,70 @@ void GlPrimitives::SolidCylinder(const std::array<double, 16>& local, double rad
     solids_.push_back({local, rgba, std::max(slices, 3), 0});
 }
 
-void GlPrimitives::FlushSolids() {
-    if (solids_.empty()) return;
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+namespace {
+
+// Beyond this a model is drawn object by object rather than held as one mesh.
+constexpr size_t kMaxCachedVertices = 16'000'000;
+constexpr size_t kCachedCollections = 4;
+
+bool SameItems(const std::vector<SolidInstance>& a, const std::vector<SolidInstance>& b) {
+    static_assert(sizeof(SolidInstance) == 16 * 8 + 4 * 4 + 2 * 4, "no padding, so the bytes compare");
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(SolidInstance)) == 0;
+}
+
+}  // namespace
+
+GlPrimitives::CachedSolids* GlPrimitives::FindOrBuildSolids() {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context) return nullptr;
+    for (CachedSolids& c : solidCache_)
+        if (SameItems(c.items, solids_)) {
+            c.lastUse = ++useCounter_;
+            return &c;
+        }
+    size_t vertices = 0, indices = 0;
+    for (const SolidInstance& s : solids_) {
+        size_t v, i;
+        SolidMeshSize(s, v, i);
+        vertices += v;
+        indices += i;
+    }
+    if (vertices > kMaxCachedVertices) return nullptr;
+    ++meshBuilds_;
+    SolidMesh mesh;
+    mesh.vertices.reserve(vertices);
+    mesh.indices.reserve(indices);
+    for (const SolidInstance& s : solids_) AppendSolid(mesh, s);
+
+    QOpenGLFunctions* f = context->functions();
+    CachedSolids* slot = nullptr;
+    if (solidCache_.size() < kCachedCollections) {
+        slot = &solidCache_.emplace_back();
+        f->glGenBuffers(1, &slot->vertexBuffer);
+        f->glGenBuffers(1, &slot->indexBuffer);
+    } else {
+        slot = &*std::min_element(solidCache_.begin(), solidCache_.end(),
+                                  [](const CachedSolids& a, const CachedSolids& b) { return a.lastUse < b.lastUse; });
+    }
+    f->glBindBuffer(GL_ARRAY_BUFFER, slot->vertexBuffer);
+    f->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(SolidVertex)), mesh.vertices.data(),
+                    GL_STATIC_DRAW);
+    f->glBindBuffer(GL_ARRAY_BUFFER, 0);
+    f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->indexBuffer);
+    f->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+                    GL_STATIC_DRAW);
+    f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    slot->indexCount = mesh.indices.size();
+    slot->items = solids_;
+    slot->lastUse = ++useCounter_;
+    return slot;
+}
+
+void GlPrimitives::DrawSolidsByLists() const {
     glPushMatrix();
     std::array<float, 4> last{-1, -1, -1, -1};
     const auto& b = solidsBase_;
-    for (const SolidItem& s : solids_) {
+    for (const SolidInstance& s : solids_) {
         if (s.rgba != last) {
             glColor4fv(s.rgba.data());
             last = s.rgba;
@@ -157,12 +216,53 @@ void GlPrimitives::FlushSolids() {
                 t[c * 4 + r] = b[r] * s.matrix[c * 4] + b[4 + r] * s.matrix[c * 4 + 1] + b[8 + r] * s.matrix[c * 4 + 2] +
                                b[12 + r] * s.matrix[c * 4 + 3];
         glLoadMatrixd(t.data());
-        glCallList(s.stacks ? SphereList(s.slices, s.stacks) : CylinderList(s.slices, false));
+        glCallList(s.stacks ? const_cast<GlPrimitives*>(this)->SphereList(s.slices, s.stacks)
+                            : const_cast<GlPrimitives*>(this)->CylinderList(s.slices, false));
     }
     glPopMatrix();
+}
+
+void GlPrimitives::FlushSolids() {
+    if (solids_.empty()) return;
+    glEnable(GL_COLOR_MATERIAL);
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    if (CachedSolids* c = FindOrBuildSolids()) {
+        QOpenGLFunctions* f = QOpenGLContext::currentContext()->functions();
+        glPushMatrix();
+        glLoadMatrixd(solidsBase_.data());
+        f->glBindBuffer(GL_ARRAY_BUFFER, c->vertexBuffer);
+        f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c->indexBuffer);
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, sizeof(SolidVertex), reinterpret_cast<const void*>(offsetof(SolidVertex, x)));
+        glNormalPointer(GL_FLOAT, sizeof(SolidVertex), reinterpret_cast<const void*>(offsetof(SolidVertex, nx)));
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(SolidVertex), reinterpret_cast<const void*>(offsetof(SolidVertex, r)));
+        glDrawElements(GL_TRIANGLES, GLsizei(c->indexCount), GL_UNSIGNED_INT, nullptr);
+        glPopClientAttrib();
+        f->glBindBuffer(GL_ARRAY_BUFFER, 0);
+        f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        glPopMatrix();
+    } else {
+        DrawSolidsByLists();
+    }
     glDisable(GL_COLOR_MATERIAL);
+    // Later steps that set no colour find the last solid's colour, as after one call per object.
+    const std::array<float, 4>& last = solids_.back().rgba;
+    glColor4fv(last.data());
     glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, last.data());
     solids_.clear();
+}
+
+void GlPrimitives::ReleaseSolids() {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (context)
+        for (CachedSolids& c : solidCache_) {
+            context->functions()->glDeleteBuffers(1, &c.vertexBuffer);
+            context->functions()->glDeleteBuffers(1, &c.indexBuffer);
+        }
+    solidCache_.clear();
 }
 
 }  // namespace vexel

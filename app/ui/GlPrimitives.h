@@ -1,10 +1,13 @@
 #pragma once
 // Unit spheres and cylinders kept in display lists, one pair per tessellation, built on first
-// use in the current context and scaled per atom and bond.
+// use in the current context and scaled per atom and bond; opaque solids of a whole model kept
+// in buffer objects while they do not change.
 #include <array>
 #include <map>
 #include <utility>
 #include <vector>
+
+#include "app/SolidMesh.h"
 
 struct GLUquadric;
 
@@ -47,6 +50,8 @@ public:
                        const std::array<float, 4>& rgba);
     // Draws what was collected; the material is left at the last colour.
     void FlushSolids();
+    // How many times a collection was turned into a new mesh (for tests of the reuse).
+    unsigned long long SolidMeshBuilds() const { return meshBuilds_; }
 
     // Frees every list; the context that built them must be current.
     void Release();
@@ -55,12 +60,21 @@ private:
     unsigned SphereList(int slices, int stacks);
     unsigned CylinderList(int slices, bool cone);
     void LevelOfDetail(double x, double y, double z, double r, int& slices, int& stacks) const;
-    struct SolidItem {
-        std::array<double, 16> matrix;  // unit shape to model coordinates
-        std::array<float, 4> rgba;
-        int slices, stacks;  // stacks 0: cylinder
+    void DrawSolidsByLists() const;
+    void ReleaseSolids();
+    // The meshes of the last few different collections, drawn again while a collection repeats
+    // (every frame of a rotation); rebuilt when anything in it changes.
+    struct CachedSolids {
+        std::vector<SolidInstance> items;
+        unsigned vertexBuffer = 0, indexBuffer = 0;
+        size_t indexCount = 0;
+        unsigned long long lastUse = 0;
     };
-    std::vector<SolidItem> solids_;
+    CachedSolids* FindOrBuildSolids();
+    std::vector<SolidInstance> solids_;
+    std::vector<CachedSolids> solidCache_;
+    unsigned long long useCounter_ = 0;
+    unsigned long long meshBuilds_ = 0;
     std::array<double, 16> solidsBase_{};
     double pixelsPerUnit_ = 0;
     bool perspective_ = true;

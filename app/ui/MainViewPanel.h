@@ -32,6 +32,8 @@ public:
     int GetSelectBufferHit();
     // Draws one frame into the view's buffer at once (captures and benchmarks).
     void RenderNow();
+    // The shapes of this view's context.
+    const GlPrimitives& Primitives() const { return *prim_; }
     // The viewport set at the last resize (Left, Top, Width, Height).
     int FViewport[4] = {0, 0, 0, 0};
     // The projection and model-view matrices of the current state, for this widget's size.

@@ -25,6 +25,32 @@ void BM_RenderBallAndStick(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBallAndStick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Every frame after an edit builds the meshes of the model anew: one atom moves each frame.
+void BM_RenderAfterEachEdit(benchmark::State& state) {
+    double step = 1e-3;
+    for (auto _ : state) {
+        g_ws->mol.AtomX[0] += step;
+        step = -step;
+        g_panel->View()->RenderNow();
+    }
+}
+BENCHMARK(BM_RenderAfterEachEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Turning the view keeps the meshes: the frames of a drag or a spin.
+void BM_RenderWhileTurning(benchmark::State& state) {
+    vexel::TQuaternion q{1, 0, 0, 0};
+    const vexel::TQuaternion step{0.9998476951563913, 0, 0.01745240643728351, 0};
+    for (auto _ : state) {
+        vexel::TQuaternion r;
+        vexel::Qmul(r, step, q);
+        q = r;
+        vexel::SetOrientation(g_ws->viewState, q);
+        g_panel->View()->RenderNow();
+    }
+    vexel::SetOrientation(g_ws->viewState, vexel::TQuaternion{1, 0, 0, 0});
+}
+BENCHMARK(BM_RenderWhileTurning)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_PickAtCentre(benchmark::State& state) {
     vexel::MainGLView* view = g_panel->View();
     g_ws->viewState.MousePosX = view->width() / 2;

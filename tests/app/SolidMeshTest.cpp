@@ -1,0 +1,87 @@
+// Meshes of balls and bond cylinders: closed, on the surface, with normals that light them right.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "app/SolidMesh.h"
+
+namespace vexel {
+namespace {
+
+using Key = std::tuple<long, long, long>;
+Key At(const SolidVertex& v) { return {std::lround(v.x * 1e4), std::lround(v.y * 1e4), std::lround(v.z * 1e4)}; }
+
+// Every edge of a closed surface, taken by position (the seam repeats its vertices), lies in two
+// triangles, and no triangle is degenerate.
+void ExpectClosed(const SolidMesh& mesh) {
+    std::map<std::pair<Key, Key>, int> edges;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const Key k[3] = {At(mesh.vertices[mesh.indices[t]]), At(mesh.vertices[mesh.indices[t + 1]]),
+                          At(mesh.vertices[mesh.indices[t + 2]])};
+        ASSERT_TRUE(k[0] != k[1] && k[1] != k[2] && k[0] != k[2]) << "degenerate triangle " << t / 3;
+        for (int e = 0; e < 3; ++e) ++edges[std::minmax(k[e], k[(e + 1) % 3])];
+    }
+    for (const auto& [edge, count] : edges) ASSERT_EQ(count, 2);
+}
+
+TEST(SolidMesh, SpheresAreClosedOnTheirSurfaceAndSizedAsEstimated) {
+    for (auto [slices, stacks] : {std::pair{3, 2}, {6, 4}, {16, 16}, {15, 7}}) {
+        const double r = 0.7;
+        const SolidInstance s{{r, 0, 0, 0, 0, r, 0, 0, 0, 0, r, 0, 1, -2, 3, 1}, {1, 0, 0, 1}, slices, stacks};
+        SolidMesh mesh;
+        AppendSolid(mesh, s);
+        size_t v = 0, i = 0;
+        SolidMeshSize(s, v, i);
+        EXPECT_EQ(mesh.vertices.size(), v);
+        EXPECT_EQ(mesh.indices.size(), i);
+        ExpectClosed(mesh);
+        for (const SolidVertex& p : mesh.vertices) {
+            const double dx = p.x - 1, dy = p.y + 2, dz = p.z - 3;
+            EXPECT_NEAR(std::sqrt(dx * dx + dy * dy + dz * dz), r, 1e-5);
+            // outward unit normals
+            EXPECT_NEAR(p.nx * dx + p.ny * dy + p.nz * dz, r, 1e-5);
+            EXPECT_EQ(p.r, 255);
+            EXPECT_EQ(p.g, 0);
+        }
+    }
+}
+
+TEST(SolidMesh, BondCylinderNormalsStayPerpendicularToAStretchedAxis) {
+    // radius 0.2, length 3, turned 90 degrees about y: the axis runs along +x from (1, 1, 1)
+    const double br = 0.2, h = 3;
+    const SolidInstance s{{0, 0, -br, 0, 0, br, 0, 0, h, 0, 0, 0, 1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1}, 8, 0};
+    SolidMesh mesh;
+    AppendSolid(mesh, s);
+    size_t v = 0, i = 0;
+    SolidMeshSize(s, v, i);
+    EXPECT_EQ(mesh.vertices.size(), v);
+    EXPECT_EQ(mesh.indices.size(), i);
+    for (const SolidVertex& p : mesh.vertices) {
+        EXPECT_NEAR(std::hypot(p.y - 1, p.z - 1), br, 1e-6);
+        EXPECT_TRUE(std::abs(p.x - 1) < 1e-6 || std::abs(p.x - 4) < 1e-6);
+        EXPECT_NEAR(p.nx, 0, 1e-6);
+        EXPECT_NEAR(std::hypot(p.ny, p.nz), 1, 1e-6);
+        EXPECT_NEAR(p.ny * (p.y - 1) + p.nz * (p.z - 1), br, 1e-6);
+    }
+}
+
+TEST(SolidMesh, FacetsFollowThePixelSizeAndNeverRise) {
+    struct Case {
+        double pixels;
+        int slices, stacks, wantSlices, wantStacks;
+    };
+    for (const Case& c : {Case{0, 16, 16, 16, 16}, Case{-1, 16, 16, 16, 16}, Case{NAN, 16, 16, 16, 16},
+                          Case{1, 16, 16, 6, 4}, Case{3, 16, 16, 10, 6}, Case{4.9, 16, 16, 16, 16},
+                          Case{100, 16, 16, 16, 16}, Case{1e300, 24, 24, 24, 24}, Case{1, 6, 3, 6, 3}})
+    {
+        int slices = c.slices, stacks = c.stacks;
+        ReduceFacets(c.pixels, slices, stacks);
+        EXPECT_EQ(slices, c.wantSlices) << c.pixels;
+        EXPECT_EQ(stacks, c.wantStacks) << c.pixels;
+    }
+}
+
+}  // namespace
+}  // namespace vexel
