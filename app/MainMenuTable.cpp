@@ -380,6 +380,17 @@ constexpr std::array kBuiltCommands = {
     "ViewalongXAxis1", "ViewalongYAxis1", "ViewalongZAxis1", "ResetTranslation1", "ResetZoom1", "Zoom01",
     "ShowAtomNumber1", "ShowAtomSymbols1", "ShowatomsitelabelofCIF1", "OrthographicProjection1",
     "AutoRotationaboutX1", "AutoRotationaboutY1", "AutoRotationaboutZ1", "N111Axis1",
+    // The display models, the view dialogs and tools, the captures.
+    "BallAndStick1", "CPK1", "Stick1", "SeeThrough1", "SeeThrough2", "Wire1", "RainbowWire1",
+    "WirecoloredbychainID1", "WirecoloredbySecondaryStructure1", "DotSurfaceandWire1", "TrapezoidalQuad1",
+    "DifferentColorforEachMolecule1", "AtomProperties1", "BondProperties1", "GraphicsQuality21",
+    "DotSurfaceProperties1", "MOProperties", "IsosurfaceProperties1", "Background1", "ArrowProperties1",
+    "SpinningRate1", "LabelProperties1", "MousePickingSensitivity1", "OpenGL1", "ShowCoordinateAxis1",
+    "ShowGuides1", "ShowDipoleMoment1", "ShowHydrogenBonds1", "PickOutSpecifiedAtom1",
+    "SkipHydrogenBondDetection1", "AutoZoom1", "WireColoredbyChainIDOptions1", "ShowCaptureScreenButton1",
+    "ShowPeriodicTable1", "ShowPeriodicTable2", "ViewAlong3DLissajousCurve1", "ViewController1",
+    "TetrahedronDrawer1", "BoxDrawer1", "AboutVexel", "WineskinApp1", "WithWINEonUbuntu1",
+    "PronunciationofVexel1", "OpenGLTest1", "MetaballOption1",
 };
 
 }  // namespace

@@ -141,16 +141,36 @@ struct ViewState {
     // ---- Added by the display models (keep additions inside this block) ----
 
     // ---- Added by the wire models (keep additions inside this block) ----
+    // The Residue Sequence Viewer's choice: HighlightResidue while it shows one, and the text of
+    // its ComboBox1 (compared with PDB_ResSeq).
+    bool HighlightResidue = false;
+    std::string HighlightResSeq;
+    // The PES scan viewer: the geometry of scan point PESPointIndex is drawn while it is on
+    // ([point][atom]).
+    bool PESViewerOn = false;
+    int PESPointIndex = 0;
+    std::vector<std::vector<double>> PESGeomX, PESGeomY, PESGeomZ;
 
     // ---- Added by the surfaces and test window (keep additions inside this block) ----
+    // Number of molecular-surface vertices read (SesVertexX, SesVertexY, SesVertexZ).
+    int SesVertexCount = 0;
+
 
     // ---- Added by the atom and bond dialogs (keep additions inside this block) ----
 
     // ---- Added by the display setting dialogs (keep additions inside this block) ----
 
     // ---- Added by the labels, arrows and captures (keep additions inside this block) ----
+    // The rotation capture: frames saved so far (also the number of the next frame), frames
+    // asked for, and the spin rate of the view before the capture.
+    bool RotCaptureActive = false;
+    int RotCaptureCount = 0;
+    int RotCaptureFrames = 0;
+    double SavedSpinRate = 0;
 
     // ---- Added by the view tools (keep additions inside this block) ----
+    // Rows listed in the Tetrahedron Drawer (TetrahedronList holds the last drawn ones).
+    int TetrahedronCount = 0;
 };
 
 // ---- Orientation ----

@@ -146,8 +146,48 @@ struct SessionState {
     bool GamessInputOptionsRead = false;
 
     // ---- Added by the motion and view point tools (keep additions inside this block) ----
+    // Set by the View Point Controller while it is open, empty otherwise: the readout the frame
+    // writes into it, and its zoom bar following the main window's.
+    std::function<void()> ViewControllerReadout;
+    std::function<void(int)> ViewControllerFollowZoom;
 
     // ---- Added by the display models (keep additions inside this block) ----
+    // Colouring by FMO fragment or partition-analysis segment; the first set of the three wins.
+    bool RainbowFragment = false, RainbowSegment = false, ColoredFragmentModel = false;
+    int RainbowFragmentColors = 7, RainbowSegmentColors = 7;  // palette colours cycled
+    // Fragment number (1-based) of each atom; the member serials of each segment and the
+    // segment number of each atom (the fragment members are Molecule::FMO_Frag).
+    std::vector<int> AtomFragIndex;
+    std::vector<std::vector<int>> PA_SegMembers;
+    std::vector<int> AtomSegment;
+    // Colour and visibility of each fragment in the coloured fragment model (non-zero: shown).
+    std::vector<std::array<float, 4>> FragColor;
+    std::vector<unsigned char> FragVisible;
+    // Local structures drawn in the model: hydrogens follow their partner, per-atom segment
+    // membership of the four structures (fragment membership is Molecule::FragMem), the
+    // unselected part transparent with thinner bonds.
+    bool LSShowAttachedH = false;
+    std::array<std::vector<int>, 4> SegMem;
+    bool LSTransparentUnselected = false;
+    double LSBondShrinkageFactor = 0.5;
+    // Normal-mode animation frames: bond angles [frame][row][bond] and lengths [frame][bond];
+    // StopFrameByFrame mirrors the viewer's "Stop frame by frame" box.
+    bool StopFrameByFrame = false;
+    std::vector<std::array<std::vector<double>, 2>> VibFrameBondAngles;
+    std::vector<std::vector<double>> VibFrameBondLength;
+    // PES-scan viewer (its geometry is in ViewState): bond angles [point][row][bond], lengths
+    // [point][bond].
+    std::vector<std::array<std::vector<double>, 2>> PesBondAngles;
+    std::vector<std::vector<double>> PesBondLength;
+    // Orbital lobes drawn before the atoms: points of both phases, mesh segments (rows 0 and 1:
+    // the two ends of each segment).
+    bool MOLobesReady = false, ShowMOMarble = false, ShowMOMesh = false, MOPointSize2 = false;
+    std::vector<double> MOPosDotX, MOPosDotY, MOPosDotZ, MONegDotX, MONegDotY, MONegDotZ;
+    std::array<std::vector<double>, 2> MOPosMeshX, MOPosMeshY, MOPosMeshZ, MONegMeshX, MONegMeshY, MONegMeshZ;
+    int MOPosMeshCount = 0, MONegMeshCount = 0;
+    // Sets the "Different Colors for Two Molecules" box of the "Adjust Position/Tilting Angles"
+    // window while it is open (its box handler redraws); may be empty.
+    std::function<void(bool)> SetForm18CheckBox3;
 
     // ---- Added by the wire models (keep additions inside this block) ----
 
@@ -158,6 +198,15 @@ struct SessionState {
     // ---- Added by the display setting dialogs (keep additions inside this block) ----
 
     // ---- Added by the labels, arrows and captures (keep additions inside this block) ----
+    // The normal-mode animation's frames from one turning point to the other and its running
+    // direction, which the vibration capture steps; the capture window's modes, set by the
+    // windows that open it (normal-mode viewer, PIEDA chart).
+    int VibFrameCount = 0;
+    bool VibAnimationBackward = false;
+    bool CaptureVibFrames = false;
+    bool PIEDACaptureMode = false;
+    // The intermediate geometries of the optimisation history; their count sizes frame numbers.
+    TStringList OptGeomLineList;
 
     // ---- Added by the view tools (keep additions inside this block) ----
 };

@@ -2,9 +2,13 @@
 
 #include <exception>
 
+#include "app/ui/HintHidePause.h"
+
 namespace vexel {
 
-VexelApplication::VexelApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+VexelApplication::VexelApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    installEventFilter(new HintHidePause(this));
+}
 
 bool VexelApplication::notify(QObject* receiver, QEvent* event) {
     try {

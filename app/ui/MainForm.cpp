@@ -14,6 +14,7 @@
 
 #include <exception>
 
+#include "app/DisplayModelSelection.h"
 #include "app/InvokeMolekel.h"
 #include "app/MainMenuTable.h"
 #include "app/Startup.h"
@@ -56,14 +57,6 @@ namespace {
 QString MenuText(const std::string& caption) {
     // Access keys are off: an "&" is shown as it is.
     return QString::fromLatin1(caption.data(), static_cast<int>(caption.size())).replace("&", "&&");
-}
-
-// The ball-and-stick radii: every atom's ball radius and the ball-and-stick subdivision.
-void SetBallAndStickRadii(Molecule& mol, Settings& s) {
-    const size_t n = std::min(mol.AtomRadius.size(), mol.AtomBallRadius.size());
-    for (size_t i = 0; i < n; ++i) mol.AtomRadius[i] = mol.AtomBallRadius[i];
-    s.SphereSlices = s.HdivBS;
-    s.SphereStacks = s.VdivBS;
 }
 
 }  // namespace
@@ -124,6 +117,14 @@ TMainForm::~TMainForm() {
     delete Form2;
     Form2 = nullptr;
     ws_.view = ViewHooks{};
+    // The view and the tool windows hold the workspace, which dies with this object's members,
+    // before the base class would delete its children: they go now.
+    delete View;
+    View = nullptr;
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isWindow()) windows.emplace_back(w);
+    for (const QPointer<QWidget>& w : windows) delete w.data();  // one may close another
 }
 
 QAction* TMainForm::Item(std::string_view name) const {
@@ -204,6 +205,11 @@ void TMainForm::Bind(const std::string& name, std::function<void()> command) {
     commands_[name] = std::move(command);
     ws_.menuItems.MarkBuilt(name);
     RenderItem(name);
+}
+
+bool TMainForm::HasCommand(const std::string& name) const {
+    const auto it = commands_.find(name);
+    return it != commands_.end() && it->second;
 }
 
 void TMainForm::ItemClicked(const std::string& name) {
@@ -370,9 +376,9 @@ void TMainForm::LoadDefaultPreferences1Click() {
         if (ws_.mol.BallAndStickMode)
             SetBallAndStickRadii(ws_.mol, s);
         else if (ws_.mol.CPKMode || ws_.mol.StickWithSurfaceMode)
-            SetCPKRadii(ctx);
+            SetCPKRadii(ws_.mol, s);
         else if (ws_.mol.StickMode)
-            SetStickRadii(ctx);
+            SetStickRadii(ws_.mol, s);
         move(s.MFLeft, s.MFTop);
         resize(s.MFWidth, s.MFHeight);
         if (Form2) Form2->move(s.F2Left, s.F2Top);

@@ -56,6 +56,9 @@ public:
     // program that bring their commands later.
     void Bind(const std::string& name, std::function<void()> command);
 
+    // Whether the item has a command in this build.
+    bool HasCommand(const std::string& name) const;
+
     // A click on a menu item, as the menu delivers it.
     void ItemClicked(const std::string& name);
 

@@ -17,7 +17,9 @@
 #include <exception>
 
 #include "app/Workspace.h"
+#include "app/CaptureRules.h"
 #include "app/ui/GlPrimitives.h"
+#include "app/ui/FrameCaptures.h"
 #include "app/ui/OutlineFont.h"
 #include "app/ui/SceneRenderer.h"
 
@@ -325,6 +327,9 @@ void MainViewPanel::SyncZoomBar() {
     const QSignalBlocker block(ScrollBar1);
     ScrollBar1->setValue(wanted);
     ScrollBar1->setToolTip(QString::fromStdString(ZoomHint(wanted, workspace_.viewState.OrthographicProjection)));
+    // A zoom set by a load moves the View Point Controller's bar too.
+    if (workspace_.viewState.ViewControllerOpen && workspace_.session.ViewControllerFollowZoom)
+        workspace_.session.ViewControllerFollowZoom(wanted);
 }
 
 void MainViewPanel::FormPaint() {
@@ -344,6 +349,8 @@ void MainViewPanel::ScrollBar1Change(int position) {
     const std::string hint = ZoomHint(position, v.OrthographicProjection);
     workspace_.session.ScrollBar1Hint = hint;
     ScrollBar1->setToolTip(QString::fromStdString(hint));
+    if (v.ViewControllerOpen && workspace_.session.ViewControllerFollowZoom)
+        workspace_.session.ViewControllerFollowZoom(position);
     FormPaint();
 }
 
@@ -458,7 +465,13 @@ void MainViewPanel::ShowatomsitelabelofCIF1Click() {
 }
 
 void MainViewPanel::AppIdle() {
+    // A rotation capture saves the picture of the previous pass, so it renders before this
+    // pass turns the view: frame 0 is the orientation at the start.
+    const bool captureDue = RotationCaptureDue(workspace_.viewState);
+    const FrameResult frame = captureDue ? RotMolCapture(workspace_, *view_) : FrameResult::NotCopied;
     if (AppIdleStep(workspace_.viewState, workspace_.settings, workspace_.session.LissajousTime)) FormPaint();
+    FinishRotationCapturePass(workspace_.viewState, workspace_.settings, captureDue,
+                              frame == FrameResult::SaveFailed);
     if (workspace_.session.AnimationOn || workspace_.session.HighlightSpecifiedAtoms) FormPaint();
 }
 

@@ -15,8 +15,6 @@ namespace vexel {
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979 / 180;
-
 void Color(float r, float g, float b, float a = 1) { glColor4f(r, g, b, a); }
 
 void MaterialDiffuse(const RGBA& c) { glMaterialfv(GL_FRONT, GL_DIFFUSE, c.data()); }
@@ -541,50 +539,7 @@ void DrawSelectionBlock(SceneContext& sc) {
     glLoadName(0);
 }
 
-namespace {
-
-}  // namespace
-
-void DrawSphereAndCylinderModel(SceneContext& sc) {
-    const Molecule& m = sc.ws.mol;
-    const Settings& s = sc.ws.settings;
-    const size_t n = std::min(DrawableAtoms(m), m.AtomRadius.size());
-    Shininess(float(s.SHININESS));
-    if (sc.selectionPass) {
-        // Named objects are drawn by the selection block; a pass that falls through here draws
-        // the model unnamed, vertex by vertex.
-        for (size_t i = 0; i < n; ++i) {
-            const double r = m.AtomRadius[i];
-            if (!(r > 0)) continue;
-            glPushMatrix();
-            glTranslatef(float(m.AtomX[i]), float(m.AtomY[i]), float(m.AtomZ[i]));
-            sc.prim.Sphere(r, s.SphereSlices, s.SphereStacks);
-            glPopMatrix();
-        }
-        return;
-    }
-    TRotmat base;
-    glGetDoublev(GL_MODELVIEW_MATRIX, base.data());
-    sc.prim.BeginSolids(base, sc.pixelsPerUnit, sc.perspective);
-    for (size_t i = 0; i < n; ++i)
-        sc.prim.SolidSphere(float(m.AtomX[i]), float(m.AtomY[i]), float(m.AtomZ[i]), m.AtomRadius[i], s.SphereSlices,
-                            s.SphereStacks, AtomRgba(m, i));
-    const size_t nb = DrawableBonds(m);
-    const double br = s.BondRadius;
-    for (size_t b = 0; b < nb; ++b) {
-        const int a1 = AtomOfSerial(m, m.BondList[0][b]);
-        const double h = m.BondLength[b];
-        if (a1 < 0 || !(br > 0) || h == 0) continue;
-        // translate, turn about z, then about y, scale to radius and length: one matrix
-        const double x = float(m.AtomX[a1]), y = float(m.AtomY[a1]), z = float(m.AtomZ[a1]);
-        const double az = m.BondAngles[1][b] * kDegree, po = m.BondAngles[0][b] * kDegree;
-        const double ca = std::cos(az), sa = std::sin(az), cp = std::cos(po), sp = std::sin(po);
-        const TRotmat local = {ca * cp * br, sa * cp * br, -sp * br, 0, -sa * br, ca * br, 0, 0,
-                               ca * sp * h,  sa * sp * h,  cp * h,   0, x,        y,       z, 1};
-        sc.prim.SolidCylinder(local, br, x, y, z, s.SphereSlices, s.Bond_Color);
-    }
-    sc.prim.FlushSolids();
-}
+// DrawSphereAndCylinderModel: SphereCylinderModels.cpp.
 
 void DrawDisplayModel(SceneContext& sc) {
     const Molecule& m = sc.ws.mol;
@@ -623,6 +578,7 @@ void Drawscene(SceneContext& sc) {
     const TRotmat camera = CameraMatrix(v, ws.session.EyeZdiff);
     glMultMatrixd(camera.data());
     glMultMatrixd(v.RotationMatrix.data());
+    if (v.ViewControllerOpen && ws.session.ViewControllerReadout) ws.session.ViewControllerReadout();
     OverlayLayers(sc);
     DrawDisplayModel(sc);
     if (v.ShowTetrahedra) TetrahedraLayer(sc);

@@ -36,7 +36,8 @@ void Drawscene(SceneContext& sc);
 // The display-model arm of the frame, chosen by the display-model flags.
 void DrawDisplayModel(SceneContext& sc);
 
-// The sphere-and-cylinder models (ball and stick, CPK, stick): the standard model.
+// The sphere-and-cylinder models (ball and stick, CPK, stick), with the animation and scan
+// frames and the fragment colourings (SphereCylinderModels.cpp).
 void DrawSphereAndCylinderModel(SceneContext& sc);
 
 // The wire family of the wire models and the trapezoidal quads (WireModels.cpp).

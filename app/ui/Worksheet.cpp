@@ -58,8 +58,15 @@ TForm2::~TForm2() {
 
 void TForm2::SetTextColor(WorksheetColor color) {
     QPalette p = Memo1->palette();
-    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Base, background_);
     p.setColor(QPalette::Text, ColorOf(color));
+    Memo1->setPalette(p);
+}
+
+void TForm2::SetBackground(const QColor& color) {
+    background_ = color;
+    QPalette p = Memo1->palette();
+    p.setColor(QPalette::Base, color);
     Memo1->setPalette(p);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The Worksheet (Form2, "Vexel's Worksheet"): the program-wide log in a memo of its own window.
+#include <QColor>
 #include <QWidget>
 
 #include "settings/PlatformModes.h"
@@ -23,6 +24,8 @@ public:
 
     // The one text colour of the memo, which tells the platform mode.
     void SetTextColor(WorksheetColor color);
+    // The memo's background (white; cream in orthographic projection).
+    void SetBackground(const QColor& color);
 
     // FormDestroy: [PositionAndSize] F2Top and F2Left from the window's place now.
     void FormDestroy();
@@ -36,6 +39,7 @@ private:
 
     Log& log_;
     TIniFile* settingsIni_;
+    QColor background_ = Qt::white;
 };
 
 }  // namespace vexel

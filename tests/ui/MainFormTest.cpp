@@ -115,13 +115,16 @@ TEST_F(MainWindow, ItemsStartInTheirStates) {
         {"LinuxMode1", true, true, true, ""},  // the Linux-WINE mode is this build's default
         {"Verbose1", false, true, true, ""},
         {"ShowSelectedAtomNumber1", true, true, true, ""},
-        {"SkipHydrogenBondDetection1", true, false, true, ""},  // its command comes with editing
+        {"SkipHydrogenBondDetection1", true, true, true, ""},
         {"UseFMO55GUI1", true, false, true, ""},
         {"ShowatomsitelabelofCIF1", false, false, false, ""},
         {"LoadMOPACOutputforReactionPath1", false, false, false, ""},
         {"OpenGLTest1", false, false, false, ""},
         {"MetaballOption1", false, false, false, ""},
-        {"CPK1", false, false, true, ""},  // not built yet: disabled
+        {"CPK1", false, true, true, ""},
+        {"BallAndStick1", true, true, true, ""},
+        {"ShowDipoleMoment1", false, false, true, ""},  // until a reader finds a dipole
+        {"Hatomwhichhastwobonds1", false, false, true, ""},  // not built yet: disabled
         {"ShowWorksheet", false, true, true, ""},
         {"InvokeMolekel1", false, false, true, ""},
         {"Quit1", false, true, true, ""},
@@ -139,6 +142,16 @@ TEST_F(MainWindow, ItemsStartInTheirStates) {
     EXPECT_EQ(Item("Save")->toolTip().toStdString(), "-- disabled for PDB containing ATOM record or non-PDB --");
     // Every command not built yet is in the menu and disabled.
     for (const std::string& name : UnbuiltCommands()) EXPECT_FALSE(form->Item(name)->isEnabled()) << name;
+}
+
+// The static list of built commands and the commands the window binds agree, so the list of
+// commands still to come stays true.
+TEST_F(MainWindow, EveryBoundCommandIsListedAsBuiltAndTheOtherWayRound) {
+    Start();
+    for (const MainMenuItem& row : MainMenuItems()) {
+        if (!row.HasCommand) continue;
+        EXPECT_EQ(form->HasCommand(row.Name), CommandBuilt(row.Name)) << row.Name;
+    }
 }
 
 TEST_F(MainWindow, RadioPairCanBeLeftWithNoneCheckedBySecondClick) {

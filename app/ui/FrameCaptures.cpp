@@ -1,0 +1,104 @@
+#include "app/ui/FrameCaptures.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include "app/CaptureRules.h"
+#include "app/Workspace.h"
+#include "app/ui/MainViewPanel.h"
+#include "platform/Paths.h"
+#include "settings/ExceptionReport.h"
+
+namespace vexel {
+
+namespace {
+
+void ReportSaveFailure(Workspace& ws, const std::string& path) {
+    ReportException("Cannot save the picture " + path, ws.settings, ws.log, *ws.prompts);
+}
+
+// Saves one numbered frame; a picture that could not be read is skipped.
+FrameResult SaveFrame(Workspace& ws, const QImage& img, const std::string& path) {
+    if (img.isNull()) return FrameResult::NotCopied;
+    if (SavePicture(img, path, ws.settings.asPNG)) return FrameResult::Saved;
+    ReportSaveFailure(ws, path);
+    return FrameResult::SaveFailed;
+}
+
+}  // namespace
+
+QImage GrabMainView(MainGLView& view) {
+    const QImage img = view.grabFramebuffer();
+    // The pictures carry no alpha: the framebuffer's may be anything.
+    return img.isNull() ? img : img.convertToFormat(QImage::Format_RGB32);
+}
+
+bool SavePicture(const QImage& img, const std::string& path, bool asPNG) {
+    if (img.isNull() || path.empty()) return false;
+    return img.save(QString::fromLocal8Bit(path.c_str()), asPNG ? "PNG" : "BMP");
+}
+
+void CaptureScreen(Workspace& ws, MainGLView& view) {
+    const QImage img = GrabMainView(view);
+    const bool png = ws.settings.asPNG;
+    FileDialogOptions o;
+    o.Title = ScreenshotDialogTitle(png);
+    o.FileName = "";
+    o.Filter = kSaveDialog1Filter;
+    o.FilterIndex = png ? kPngFilterIndex : kBitmapFilterIndex;
+    o.DefaultExt = "pdb";
+    const FileDialogResult r = ws.prompts->SaveFile(o);
+    if (!r.Accepted || r.FileName.empty()) return;
+    if (FileExists(r.FileName) && !ws.prompts->YesNo(OverwriteQuestion(r.FileName))) return;
+    if (img.isNull() || !SavePicture(img, r.FileName, png)) ReportSaveFailure(ws, r.FileName);
+}
+
+int VibMolCapture(Workspace& ws, MainViewPanel& panel) {
+    QPointer<MainViewPanel> alive(&panel);
+    SessionState& s = ws.session;
+    const int largest = VibCaptureLargestFrame(s.VibFrameCount);
+    int saved = 0;
+    for (int i = 0; i <= largest; ++i) {
+        ws.globals.CaptureFrameNumber = i;
+        const std::string path = FrameFileName(ws.globals.CaptureFolder, largest, i, ws.settings.asPNG);
+        const FrameResult r = SaveFrame(ws, GrabMainView(*panel.View()), path);
+        if (r == FrameResult::SaveFailed) break;
+        if (r == FrameResult::Saved) ++saved;
+        StepAnimationFrame(s.AnimFrameIndex, s.VibAnimationBackward, s.VibFrameCount);
+        panel.FormPaint();
+        QApplication::processEvents();
+        if (!alive) break;  // the main window closed under the loop
+    }
+    return saved;
+}
+
+FrameResult RotMolCapture(Workspace& ws, MainGLView& view) {
+    const ViewState& v = ws.viewState;
+    const std::string path = FrameFileName(ws.globals.CaptureFolder, RotCaptureLargestFrame(v.RotCaptureFrames),
+                                           v.RotCaptureCount, ws.settings.asPNG);
+    return SaveFrame(ws, GrabMainView(view), path);
+}
+
+FrameResult OptMolCapture(Workspace& ws, MainGLView& view) {
+    const int largest = OptCaptureLargestFrame(int(ws.session.OptGeomLineList.Count()));
+    const std::string path =
+        FrameFileName(ws.globals.CaptureFolder, largest, ws.globals.CaptureFrameNumber, ws.settings.asPNG);
+    return SaveFrame(ws, GrabMainView(view), path);
+}
+
+int PIEDACapture(Workspace& ws, const ChartCaptureSource& chart) {
+    if (!chart.PositionCount || !chart.SetPosition || !chart.Grab) return 0;
+    const int count = chart.PositionCount();
+    int saved = 0;
+    for (int n = 1; n <= count; ++n) {
+        chart.SetPosition(n);
+        QApplication::processEvents();
+        const std::string path = ChartFrameFileName(ws.globals.CaptureFolder, n, ws.settings.asPNG);
+        const FrameResult r = SaveFrame(ws, chart.Grab(), path);
+        if (r == FrameResult::SaveFailed) break;
+        if (r == FrameResult::Saved) ++saved;
+    }
+    return saved;
+}
+
+}  // namespace vexel

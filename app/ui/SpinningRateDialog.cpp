@@ -1,0 +1,72 @@
+#include "app/ui/SpinningRateDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/DisplaySettingDialogs.h"
+#include "app/Workspace.h"
+#include "platform/Text.h"
+
+namespace vexel {
+
+TForm10::TForm10(const DisplaySettingHost& host, QWidget* owner)
+    : DisplaySettingDialog(host, "SpinningRate1", "Form10", "Spinning Rate", true, false, owner) {
+    auto* root = new QVBoxLayout(this);
+    root->setSizeConstraint(QLayout::SetFixedSize);
+    Label2 = new QLabel("Spinning rate is angular velocity", this);
+    Label1 = new QLabel("in degrees per each molecule rendering.", this);
+    root->addWidget(Label2);
+    root->addWidget(Label1);
+    auto* row = new QHBoxLayout;
+    ScrollBar1 = MakeBar(kSpinRateBarMin, kSpinRateBarMax, 0, 1);
+    Edit1 = MakeBox();
+    row->addWidget(ScrollBar1);
+    row->addWidget(Edit1);
+    root->addLayout(row);
+    auto* buttons = new QHBoxLayout;
+    Button1 = new QPushButton("Apply", this);
+    Button2 = new QPushButton("Cancel", this);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    root->addLayout(buttons);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm10::ScrollBar1Change);
+    connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm10::Button2Click);
+}
+
+TForm10* TForm10::SpinningRate1Click(const DisplaySettingHost& host, QWidget* owner) {
+    TForm10* f = CreateOnce<TForm10>(host, owner, "Form10");
+    if (f == nullptr) return nullptr;
+    Settings& s = host.ws.settings;
+    // Copied before the bar is set: setting the bar writes the rounded value back, and "Cancel"
+    // is to restore the value of the opening time.
+    f->tmpSpinRate = s.SpinRate;
+    f->ScrollBar1->setValue(BarPositionFor(s.SpinRate, 100, kSpinRateBarMin, kSpinRateBarMax));
+    f->Edit1->setText(QString::fromStdString(FloatToStr(BarValue(f->ScrollBar1->value(), 100))));
+    f->ShowAndDisableItem();
+    return f;
+}
+
+void TForm10::ScrollBar1Change(int position) {
+    Edit1->setText(QString::fromStdString(FloatToStr(BarValue(position, 100))));
+    ws().settings.SpinRate = BarValue(position, 100);
+    Redraw();
+}
+
+void TForm10::Button1Click() {
+    ws().settings.SpinRate = BarValue(ScrollBar1->value(), 100);
+    close();
+}
+
+void TForm10::Button2Click() {
+    // No redraw: the spin step shows only in the next motion.
+    ws().settings.SpinRate = tmpSpinRate;
+    SetMenuItemEnabled(true);
+    close();
+}
+
+}  // namespace vexel

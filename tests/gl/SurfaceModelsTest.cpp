@@ -1,0 +1,339 @@
+// The stick model with a dotted or marbled molecular surface and the isosurfaces, and the OpenGL
+// test window with its metaballs.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QApplication>
+#include <QImage>
+#include <QPointer>
+#include <QScrollBar>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/Workspace.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/MainViewPanel.h"
+#include "app/ui/OpenGLTestWindow.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "tests/gl/GlTestSupport.h"
+#include "tests/support/TestData.h"
+
+namespace vexel {
+namespace {
+
+using namespace gltest;
+
+const RGBA kYellow{1, 1, 0, 1};
+
+// Two rows: the first and the second end of each entry.
+template <typename T>
+std::array<std::vector<T>, 2> Rows(std::vector<T> first, std::vector<T> second) {
+    return {std::move(first), std::move(second)};
+}
+
+class SurfaceView : public MainViewFixture {
+protected:
+    void SetUp() override {
+        MainViewFixture::SetUp();
+        FillAtoms(ws.mol, {{0, 0, 0}}, {&kBlue});
+        ws.mol.StickWithSurfaceMode = true;
+        ws.settings.Dot_Color = kYellow;
+    }
+    void SetSurface(const std::vector<TPoint3>& places) {
+        ViewState& v = ws.viewState;
+        v.SesVertexX.clear();
+        v.SesVertexY.clear();
+        v.SesVertexZ.clear();
+        for (const TPoint3& p : places) {
+            v.SesVertexX.push_back(p.x);
+            v.SesVertexY.push_back(p.y);
+            v.SesVertexZ.push_back(p.z);
+        }
+        v.SesVertexCount = int(places.size());
+    }
+    bool IsBackground(QRgb c) { return NearColour(c, 0, 97, 171, 3); }
+    bool AtomShown(const QImage& img) {
+        const QRgb c = img.pixel(Project(0, 0, 0));
+        return qBlue(c) > 150 && qRed(c) < 120 && !IsBackground(c);
+    }
+};
+
+TEST_F(SurfaceView, NothingChosenDrawsNoStickModel) {
+    SetSurface({{1.5, 0, 0}});
+    const QImage img = Grab();
+    EXPECT_TRUE(IsBackground(img.pixel(Project(0, 0, 0))));
+    EXPECT_TRUE(IsBackground(img.pixel(Project(1.5, 0, 0))));
+}
+
+TEST_F(SurfaceView, DottedSurfaceDrawsEveryVertexInDotColourWithTheSticks) {
+    SetSurface({{1.5, 0, 0}, {-1.4, 0.8, 0}, {0.3, -1.2, 0.5}});
+    ws.menu.SeeThrough1.Checked = true;
+    ws.globals.DotPointSize = 6;
+    const QImage img = Grab();
+    EXPECT_TRUE(AtomShown(img));
+    for (const TPoint3& p : std::vector<TPoint3>{{1.5, 0, 0}, {-1.4, 0.8, 0}, {0.3, -1.2, 0.5}})
+        EXPECT_TRUE(AnyNear(img, Project(p.x, p.y, p.z), 255, 255, 0)) << p.x;
+    EXPECT_TRUE(IsBackground(img.pixel(Project(-1.5, -1.2, 0))));
+}
+
+TEST_F(SurfaceView, DottedSurfaceWinsOverTheDensity) {
+    SetSurface({{1.5, 0, 0}});
+    ws.menu.SeeThrough1.Checked = true;
+    ws.globals.DotPointSize = 6;
+    ws.session.ShowElDens = true;
+    ws.globals.IsoDensShown = true;
+    ws.globals.NumIsoDensPoint = 1;
+    ws.globals.IsoDensX = {-1.5};
+    ws.globals.IsoDensY = {0};
+    ws.globals.IsoDensZ = {0};
+    const QImage img = Grab();
+    EXPECT_TRUE(AnyNear(img, Project(1.5, 0, 0), 255, 255, 0));
+    EXPECT_FALSE(AnyNear(img, Project(-1.5, 0, 0), 0, 255, 0));
+}
+
+TEST_F(SurfaceView, PotentialMapReplacesDotsWithEdgesShadedEndToEnd) {
+    SetSurface({{1.5, 0, 0}});
+    ws.menu.SeeThrough1.Checked = true;
+    ws.globals.DotPointSize = 6;
+    MainWindowGlobals& g = ws.globals;
+    g.SesPotMapShown = true;
+    g.SesEdgeCount = 2;  // the second edge names a level outside the table: left out
+    g.SesEdgeX = Rows<double>({-1.6, -1.6}, {1.6, 1.6});
+    g.SesEdgeY = Rows<double>({-1.0, 1.0}, {-1.0, 1.0});
+    g.SesEdgeZ = Rows<double>({0, 0}, {0, 0});
+    g.SesEdgeColorIndex = Rows<int>({0, 0}, {1, 7});
+    g.SesEdgeColorTable = {{1, 0, 0, 1}, {0, 0, 1, 1}};
+    const QImage img = Grab();
+    EXPECT_FALSE(AnyNear(img, Project(1.5, 0, 0), 255, 255, 0));
+    EXPECT_TRUE(AnyNear(img, Project(-1.5, -1.0, 0), 240, 0, 15));
+    EXPECT_TRUE(AnyNear(img, Project(1.5, -1.0, 0), 15, 0, 240));
+    EXPECT_TRUE(IsBackground(img.pixel(Project(0, 1.0, 0))));
+}
+
+TEST_F(SurfaceView, MarkerCubeSurroundsTheChosenVertexAndIgnoresBadIndices) {
+    SetSurface({{1.5, 0, 0}, {-1.5, 0, 0}});
+    ws.menu.SeeThrough1.Checked = true;
+    MainWindowGlobals& g = ws.globals;
+    g.ShowBoxAtVertex = true;
+    g.PAAProbeVertex = 0;
+    g.PAASelectedVertex = 1;
+    QImage img = Grab();
+    EXPECT_TRUE(AnyNear(img, Project(1.5 + 0.3, 0, 0.3), 0, 255, 0));   // an edge parallel to y
+    EXPECT_FALSE(AnyNear(img, Project(-1.5 + 0.3, 0, 0.3), 0, 255, 0));
+    // With the probe-atom result shown the cube moves to the selected vertex.
+    g.ShowPAAResult = true;
+    g.PAAVertexColor = {{1, 0, 0, 1}, {1, 0, 0, 1}};
+    img = Grab();
+    EXPECT_TRUE(AnyNear(img, Project(-1.5 + 0.3, 0, 0.3), 0, 255, 0));
+    g.PAASelectedVertex = 99;
+    img = Grab();
+    EXPECT_FALSE(AnyNear(img, Project(-1.5 + 0.3, 0, 0.3), 0, 255, 0));
+}
+
+TEST_F(SurfaceView, MarblesSitAtVerticesAndGrowByTheProbeSize) {
+    SetSurface({{1.5, 0, 0}});
+    ws.menu.SeeThrough2.Checked = true;
+    MainWindowGlobals& g = ws.globals;
+    QImage img = Grab();
+    EXPECT_TRUE(AtomShown(img));
+    const QRgb centre = img.pixel(Project(1.5, 0, 0));
+    EXPECT_GT(qRed(centre), 120);
+    EXPECT_GT(qGreen(centre), 120);
+    EXPECT_LT(qBlue(centre), 90);
+    // 0.06 alone does not reach 0.18 off the vertex; 0.06 + 0.2 does.
+    EXPECT_TRUE(IsBackground(img.pixel(Project(1.5 + 0.18, 0, 0))));
+    g.ShowPAAResult = true;
+    g.PAAVertexColor = {{1, 0, 0, 1}};
+    img = Grab();
+    const QRgb grown = img.pixel(Project(1.5 + 0.18, 0, 0));
+    EXPECT_GT(qRed(grown), 100);
+    EXPECT_LT(qGreen(grown), 60);
+}
+
+TEST_F(SurfaceView, DensityPointsTakeThePointSizeLeftByTheDottedFrame) {
+    SetSurface({{1.5, 0, 0}});
+    ws.menu.SeeThrough1.Checked = true;
+    ws.globals.DotPointSize = 8;
+    Grab();
+    ws.menu.SeeThrough1.Checked = false;
+    ws.session.ShowElDens = true;
+    MainWindowGlobals& g = ws.globals;
+    g.IsoDensShown = true;
+    g.NumIsoDensPoint = 1;
+    g.IsoDensX = {-1.5};
+    g.IsoDensY = {0.5};
+    g.IsoDensZ = {0};
+    const QImage img = Grab();
+    EXPECT_TRUE(AtomShown(img));
+    const QPoint at = Project(-1.5, 0.5, 0);
+    EXPECT_TRUE(NearColour(img.pixel(at + QPoint(2, 2)), 0, 255, 0, 30));  // 8 pixels wide
+    EXPECT_FALSE(AnyNear(img, Project(1.5, 0, 0), 255, 255, 0));
+}
+
+TEST_F(SurfaceView, CrossSectionSlabBlendsOverTheBackground) {
+    ws.session.ShowElDens = true;
+    MainWindowGlobals& g = ws.globals;
+    g.ShowCrossSection = true;
+    g.CrossSectionAlpha = 0.5;
+    // Two quads: one left of the atom, one right of it.
+    g.CrossSectionVertexX = {-1.8, -1.0, -1.0, -1.8, 1.0, 1.8, 1.8, 1.0};
+    g.CrossSectionVertexY = {-0.4, -0.4, 0.4, 0.4, -0.4, -0.4, 0.4, 0.4};
+    g.CrossSectionVertexZ = {0, 0, 0, 0, 0, 0, 0, 0};
+    const QImage img = Grab();
+    EXPECT_TRUE(NearColour(img.pixel(Project(-1.4, 0, 0)), 128, 176, 213, 6)) << std::hex << img.pixel(Project(-1.4, 0, 0));
+    EXPECT_TRUE(NearColour(img.pixel(Project(1.4, 0, 0)), 128, 176, 213, 6));
+    EXPECT_TRUE(IsBackground(img.pixel(Project(0, 0.8, 0))));
+}
+
+TEST_F(SurfaceView, PotentialPointsAndMeshOfBothSigns) {
+    ws.session.ShowElPot = true;
+    MainWindowGlobals& g = ws.globals;
+    g.HasPosElPot = true;  // the negative flag stays clear: the negative pass is empty anyway
+    g.NumIsoPotPosPoint = 1;
+    g.IsoPotPosX = {1.5};
+    g.IsoPotPosY = {0};
+    g.IsoPotPosZ = {0};
+    g.ShowElPotMesh = true;
+    g.ElPotPosMeshCount = 1;
+    g.ElPotPosMeshX = Rows<double>({-1.6}, {1.6});
+    g.ElPotPosMeshY = Rows<double>({-1.0}, {-1.0});
+    g.ElPotPosMeshZ = Rows<double>({0}, {0});
+    g.ElPotNegMeshCount = 1;
+    g.ElPotNegMeshX = Rows<double>({-1.6}, {1.6});
+    g.ElPotNegMeshY = Rows<double>({1.0}, {1.0});
+    g.ElPotNegMeshZ = Rows<double>({0}, {0});
+    QImage img = Grab();
+    EXPECT_TRUE(AtomShown(img));
+    EXPECT_TRUE(NearColour(img.pixel(Project(1.5, 0, 0)), 255, 102, 0, 8));
+    // 0.7 red over the background (0, 97, 171), 0.7 blue likewise
+    EXPECT_TRUE(AnyNear(img, Project(0.5, -1.0, 0), 179, 29, 51));
+    EXPECT_TRUE(AnyNear(img, Project(0.5, 1.0, 0), 0, 29, 230));
+    // With neither sign only the sticks.
+    g.HasPosElPot = false;
+    img = Grab();
+    EXPECT_TRUE(AtomShown(img));
+    EXPECT_TRUE(IsBackground(img.pixel(Project(1.5, 0, 0))));
+    EXPECT_FALSE(AnyNear(img, Project(0.5, -1.0, 0), 179, 29, 51));
+}
+
+// ---------------------------------------------------------------- test window
+
+class OpenGLTestWindow : public test::InOwnFolder {
+protected:
+    void SetUp() override {
+        InOwnFolder::SetUp();
+        App();
+        home = GetCurrentDir() + "/home/";
+        std::filesystem::create_directories(home);
+        MainFormOptions o;
+        o.prompts = &prompts;
+        o.ProgramDir = home;
+        o.ExePath = "/usr/local/bin/vexel";
+        o.PhraseIndex = 0;
+        form = std::make_unique<TMainForm>(o);
+    }
+    void TearDown() override {
+        form.reset();
+        InOwnFolder::TearDown();
+    }
+    TForm163* TestWindow() {
+        const auto found = form->findChildren<TForm163*>();
+        return found.isEmpty() ? nullptr : found.front();
+    }
+    static void Settle() {
+        for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    }
+    std::string home;
+    ScriptedPrompts prompts;
+    std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(OpenGLTestWindow, OpensDrawsAndClosesWithItsItemDisabledMeanwhile) {
+    Workspace& ws = form->workspace();
+    form->ItemClicked("OpenGLTest1");
+    QPointer<TForm163> w = TestWindow();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(ws.menuItems["OpenGLTest1"].Enabled);
+    EXPECT_EQ(ws.globals.MetaballGridSize, 31);
+    w->resize(400, 400);
+    Settle();
+    const QImage img = w->View->grabFramebuffer();
+    ASSERT_FALSE(img.isNull());
+    if (const char* dir = std::getenv("VEXEL_SAVE_PNG")) img.save(QString(dir) + "/OpenGLTestWindow.png");
+    EXPECT_GT(w->FramesDrawn(), 0);
+    EXPECT_GT(w->LastTriangleCount(), 0u);
+    EXPECT_TRUE(NearColour(img.pixel(3, 3), 255, 255, 255, 2));  // white clear colour
+    // The green sphere fills the middle.
+    const QRgb mid = img.pixel(img.width() / 2 - 40, img.height() / 2 + 40);
+    EXPECT_GT(qGreen(mid), qRed(mid)) << std::hex << mid;
+    // A second click while open makes no second window.
+    form->ItemClicked("OpenGLTest1");
+    EXPECT_EQ(form->findChildren<TForm163*>().size(), 1);
+    w->close();
+    Settle();
+    EXPECT_TRUE(ws.menuItems["OpenGLTest1"].Enabled);
+    EXPECT_FALSE(w);
+}
+
+TEST_F(OpenGLTestWindow, DragTurnsTheMainViewAndTheOptionsRebuildTheGrid) {
+    Workspace& ws = form->workspace();
+    form->ItemClicked("OpenGLTest1");
+    TForm163* w = TestWindow();
+    ASSERT_TRUE(w);
+    w->FormMouseMove(false, false, false, 10, 10);
+    w->FormMouseMove(true, false, false, 30, 10);
+    EXPECT_LT(ws.viewState.RotationQuaternion.w, 0.9999);
+    EXPECT_GT(std::fabs(ws.viewState.RotationQuaternion.y), 1e-3);
+    EXPECT_FALSE(ws.viewState.MouseDragging);
+
+    form->ItemClicked("MetaballOption1");
+    const auto options = form->findChildren<TForm164*>();
+    ASSERT_EQ(options.size(), 1);
+    TForm164* o = options.front();
+    EXPECT_FALSE(ws.menuItems["MetaballOption1"].Enabled);
+    o->ScrollBar1->setValue(10);
+    EXPECT_EQ(ws.globals.MetaballGridSize, 10);
+    EXPECT_EQ(o->Edit1->text(), "10");
+    EXPECT_FLOAT_EQ(w->Scene.Grid[GridIndex(10, 10, 10)].Position.X, 1.0f);
+    o->CheckBox1->setChecked(false);
+    o->CheckBox2->setChecked(true);
+    EXPECT_FALSE(ws.globals.MetaballWireframe);
+    EXPECT_TRUE(ws.globals.MetaballSmoothShading);
+    w->View->grabFramebuffer();
+    EXPECT_GT(w->LastTriangleCount(), 0u);
+    // With the test window closed the options change only the setting.
+    w->close();
+    Settle();
+    o->ScrollBar1->setValue(20);
+    EXPECT_EQ(ws.globals.MetaballGridSize, 20);
+    o->close();
+    Settle();
+    EXPECT_TRUE(ws.menuItems["MetaballOption1"].Enabled);
+}
+
+TEST_F(OpenGLTestWindow, ZoomStaysAtOrAboveZeroInOrthographicProjection) {
+    Workspace& ws = form->workspace();
+    ws.viewState.OrthographicProjection = true;
+    form->ItemClicked("OpenGLTest1");
+    TForm163* w = TestWindow();
+    ASSERT_TRUE(w);
+    w->ScrollBar1->setValue(-30);
+    EXPECT_EQ(w->ScrollBar1->value(), 0);
+    EXPECT_EQ(ws.globals.GLTestZoom, 0);
+    w->FormMouseWheelUp();
+    EXPECT_EQ(w->ScrollBar1->value(), 0);
+    w->FormMouseWheelDown();
+    EXPECT_EQ(ws.globals.GLTestZoom, 1);
+    ws.viewState.LockViewPoint = true;
+    w->FormMouseWheelDown();
+    EXPECT_EQ(ws.globals.GLTestZoom, 1);
+}
+
+}  // namespace
+}  // namespace vexel
