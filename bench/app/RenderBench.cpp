@@ -5,9 +5,11 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include "app/DisplayModelSelection.h"
 #include "app/Workspace.h"
 #include "app/ui/MainViewPanel.h"
 #include "model/PdbLoader.h"
@@ -69,7 +71,9 @@ BENCHMARK(BM_PickAtCentre)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const std::string path = std::string(VEXEL_SHARED_TESTDATA) + "/pdb/1tii.pdb";
+    // VEXEL_BENCH_PDB names another entry of the test data's pdb folder (for pictures).
+    const char* entry = std::getenv("VEXEL_BENCH_PDB");
+    const std::string path = std::string(VEXEL_SHARED_TESTDATA) + "/pdb/" + (entry ? entry : "1tii.pdb");
     if (!std::filesystem::exists(path)) {
         std::fprintf(stderr, "render_bench: %s is absent\n", path.c_str());
         return 0;
@@ -99,6 +103,23 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[argc - 1]) == "--save-png") {
         panel.View()->grabFramebuffer().save("/tmp/render_bench.png");
         --argc;
+    }
+    // "--save-models DIR" keeps a picture of the protein in every display model and ends.
+    if (argc > 2 && std::string(argv[argc - 2]) == "--save-models") {
+        const std::string dir = argv[argc - 1];
+        ws->session.EyeZdiff = 90;
+        for (const char* item : {"CPK1", "Stick1", "Wire1", "RainbowWire1", "WirecoloredbychainID1",
+                                 "WirecoloredbySecondaryStructure1", "TrapezoidalQuad1", "BallAndStick1"}) {
+            ws->menuItems.Click(item);
+            ws->menuItems.Push(ws->menu, ws->programMenu, ws->viewState);
+            if (vexel::IsDisplayModelCommand(item))
+                vexel::ApplyDisplayModelCommand(item, ws->mol, ws->settings, ws->menuItems);
+            else
+                ws->mol.WireMode = true, ws->mol.BallAndStickMode = ws->mol.CPKMode = ws->mol.StickMode = false;
+            ws->menuItems.Push(ws->menu, ws->programMenu, ws->viewState);
+            panel.View()->grabFramebuffer().save(QString::fromStdString(dir + "/" + item + ".png"));
+        }
+        return 0;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

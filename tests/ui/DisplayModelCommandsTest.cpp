@@ -1,52 +1,18 @@
-#include <QApplication>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <optional>
-#include <string>
 
 #include "app/ui/DisplaySettingDialog.h"
 #include "app/ui/GraphicsQualityDialog.h"
 #include "app/ui/MainForm.h"
-#include "platform/Paths.h"
-#include "tests/support/TestData.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
 namespace {
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
-
-class DisplayModelCommands : public test::InOwnFolder {
-protected:
-    void SetUp() override {
-        InOwnFolder::SetUp();
-        EnsureApp();
-        const std::string home = GetCurrentDir() + "/home/";
-        std::filesystem::create_directories(home);
-        MainFormOptions o;
-        o.prompts = &prompts;
-        o.ProgramDir = home;
-        o.ExePath = "/usr/local/bin/vexel";
-        o.PhraseIndex = 0;
-        form = std::make_unique<TMainForm>(o);
-    }
-    void TearDown() override {
-        form.reset();
-        InOwnFolder::TearDown();
-    }
-    Workspace& ws() { return form->workspace(); }
-
-    ScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
-};
+class DisplayModelCommands : public test::StartedMainWindow {};
 
 // The command's changes reach the mirrors too, so a later step that pulls the mirrors back
 // into the items keeps them.

@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,38 +24,16 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "tests/support/TestData.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
 namespace {
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
+using test::ProcessDeletes;
 
 // A main window on an empty program folder of the test's own; the dialogs open from its menu.
-class DisplaySettingDialogs : public test::InOwnFolder {
+class DisplaySettingDialogs : public test::StartedMainWindow {
 protected:
-    void SetUp() override {
-        InOwnFolder::SetUp();
-        EnsureApp();
-        home = GetCurrentDir() + "/home/";
-        std::filesystem::create_directories(home);
-        MainFormOptions o;
-        o.prompts = &prompts;
-        o.ProgramDir = home;
-        o.ExePath = "/usr/local/bin/vexel";
-        o.PhraseIndex = 0;
-        form = std::make_unique<TMainForm>(o);
-    }
-    void TearDown() override {
-        form.reset();
-        InOwnFolder::TearDown();
-    }
-
-    Workspace& ws() { return form->workspace(); }
     Settings& s() { return form->workspace().settings; }
 
     // Opens a dialog by its menu item and returns it.
@@ -66,22 +42,10 @@ protected:
         form->ItemClicked(item);
         return form->findChild<Dialog*>(objectName);
     }
-    // The menu item as the menu shows it and as the item state holds it.
-    bool ItemEnabled(const char* item) {
-        const QAction* a = form->Item(item);
-        EXPECT_NE(a, nullptr) << item;
-        EXPECT_EQ(a->isEnabled(), ws().menuItems[item].Enabled) << item;
-        return ws().menuItems[item].Enabled;
-    }
-    static void ProcessDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     template <class Dialog>
     int Count(const char* objectName) {
         return int(form->findChildren<Dialog*>(objectName, Qt::FindDirectChildrenOnly).size());
     }
-
-    std::string home;
-    ScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
 };
 
 // Every dialog: one instance, its menu item disabled while it is open and enabled by the close box.

@@ -1,0 +1,104 @@
+#pragma once
+// The main window offscreen (or under the test X server) on a fresh program folder of the test's
+// own, with scripted answers, and what the window tests do with it: menu items by name, windows
+// by name, posted events.
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/ui/MainForm.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "tests/support/TestData.h"
+
+namespace vexel::test {
+
+// The test program's one application, made by the first test that needs it and named after the
+// program ("ui_tests", "gl_tests").
+inline void EnsureApp() {
+    static int argc = 1;
+    static char* argv[] = {program_invocation_short_name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+// Windows closed with delete-on-close go at once.
+inline void ProcessDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Lets shown windows lay out and draw their first frames.
+inline void PumpEvents() {
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+}
+
+// The folder "home/" of the test's folder is the program folder. Start() makes the window, so a
+// test may prepare the folder (INI files, programs) first; StartedMainWindow starts it in SetUp.
+class MainWindowFixture : public InOwnFolder {
+protected:
+    void SetUp() override {
+        InOwnFolder::SetUp();
+        EnsureApp();
+        home = GetCurrentDir() + "/home/";
+        std::filesystem::create_directories(home);
+    }
+    void TearDown() override {
+        form.reset();
+        ProcessDeletes();
+        InOwnFolder::TearDown();
+    }
+
+    // What every window is started with; a test changes a copy for a special start.
+    MainFormOptions Options() {
+        MainFormOptions o;
+        o.prompts = &prompts;
+        o.ProgramDir = home;
+        o.ExePath = "/usr/local/bin/vexel";
+        o.PhraseIndex = 0;
+        return o;
+    }
+    TMainForm& Start() { return Start(Options()); }
+    TMainForm& Start(const MainFormOptions& options) {
+        form = std::make_unique<TMainForm>(options);
+        return *form;
+    }
+
+    Workspace& ws() { return form->workspace(); }
+
+    // The menu widget of an item that must exist.
+    QAction* Item(const char* name) const {
+        QAction* a = form->Item(name);
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    // Whether an item is enabled, the menu widget and the item state agreeing.
+    bool ItemEnabled(const char* name) {
+        const bool state = ws().menuItems[name].Enabled;
+        if (const QAction* a = Item(name)) EXPECT_EQ(a->isEnabled(), state) << name;
+        return state;
+    }
+    // A window of the main window by its object name; null when none is open.
+    template <class W>
+    W* Window(const char* name) const {
+        return form->findChild<W*>(name);
+    }
+
+    std::string home;
+    ScriptedPrompts prompts;
+    std::unique_ptr<TMainForm> form;
+};
+
+class StartedMainWindow : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        Start();
+    }
+};
+
+}  // namespace vexel::test
