@@ -49,7 +49,7 @@ struct BondEnds {
 };
 
 BondEnds Ends(const Molecule& m, size_t b) {
-    return {SolidAtomOfSerial(m, m.BondList[0][b]), SolidAtomOfSerial(m, m.BondList[1][b])};
+    return {AtomOfSerial(m, m.BondList[0][b]), AtomOfSerial(m, m.BondList[1][b])};
 }
 
 double Radius(const Molecule& m, int i) { return size_t(i) < m.AtomRadius.size() ? m.AtomRadius[size_t(i)] : 0; }
@@ -64,7 +64,7 @@ void GroupSpheres(SolidBatch& batch, const Workspace& ws, const Grouping& g, Col
         bool blended = false;
         const RGBA colour = colourOf(f, blended);
         for (int serial : g.members[f]) {
-            const int i = SolidAtomOfSerial(m, serial);
+            const int i = AtomOfSerial(m, serial);
             if (i < 0) continue;  // a serial outside the model
             batch.Sphere(m.AtomX[i], m.AtomY[i], m.AtomZ[i], Radius(m, i), s.SphereSlices, s.SphereStacks, colour,
                          blended);
@@ -76,7 +76,7 @@ template <class ColourOf>
 void GroupBonds(SolidBatch& batch, const Workspace& ws, ColourOf colourOf) {
     const Molecule& m = ws.mol;
     const Settings& s = ws.settings;
-    const size_t nb = DrawableSolidBonds(m);
+    const size_t nb = DrawableBonds(m);
     for (size_t b = 0; b < nb; ++b) {
         const BondEnds e = Ends(m, b);
         if (e.i1 < 0) continue;
@@ -131,7 +131,7 @@ void Line(const Molecule& m, const BondEnds& e) {
 }
 
 void RainbowWire(const Molecule& m, const Grouping& g) {
-    const size_t nb = DrawableSolidBonds(m);
+    const size_t nb = DrawableBonds(m);
     for (size_t b = 0; b < nb; ++b) {
         const BondEnds e = Ends(m, b);
         if (e.i1 < 0 || e.i2 < 0) continue;
@@ -141,7 +141,7 @@ void RainbowWire(const Molecule& m, const Grouping& g) {
 }
 
 void ColouredFragmentWire(const Molecule& m, const SessionState& ss) {
-    const size_t nb = DrawableSolidBonds(m);
+    const size_t nb = DrawableBonds(m);
     for (size_t b = 0; b < nb; ++b) {
         const BondEnds e = Ends(m, b);
         if (e.i1 < 0 || e.i2 < 0) continue;

@@ -146,7 +146,9 @@ namespace {
 
 // Beyond this a model is drawn object by object rather than held as one mesh.
 constexpr size_t kMaxCachedVertices = 16'000'000;
-constexpr size_t kCachedCollections = 4;
+// Two meshes cover a frame that draws two collections and an edit that is undone; with more
+// buffers alive Mesa's software renderer drew every frame about three times slower here.
+constexpr size_t kCachedCollections = 2;
 
 bool SameItems(const std::vector<SolidInstance>& a, const std::vector<SolidInstance>& b) {
     static_assert(sizeof(SolidInstance) == 16 * 8 + 4 * 4 + 2 * 4, "no padding, so the bytes compare");

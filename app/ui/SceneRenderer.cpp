@@ -25,47 +25,9 @@ RGBA AtomRgba(const Molecule& m, size_t i) {
     return RGBA{1, 1, 1, 1};
 }
 
-// Number of atoms whose every per-atom array the frame reads is long enough.
-size_t DrawableAtoms(const Molecule& m) {
-    size_t n = m.MaxAtmNum > 0 ? size_t(m.MaxAtmNum) : 0;
-    n = std::min({n, m.AtomX.size(), m.AtomY.size(), m.AtomZ.size()});
-    return n;
-}
-
-size_t DrawableBonds(const Molecule& m) {
-    size_t n = m.BondCount > 0 ? size_t(m.BondCount) : 0;
-    if (m.BondList.size() < 2 || m.BondAngles.size() < 2) return 0;
-    n = std::min({n, m.BondList[0].size(), m.BondList[1].size(), m.BondAngles[0].size(), m.BondAngles[1].size(),
-                  m.BondLength.size()});
-    return n;
-}
-
-// The atom index of a serial, or -1 when the serial names no atom.
-int AtomOfSerial(const Molecule& m, long serial) {
-    const size_t n = DrawableAtoms(m);
-    return serial >= 1 && size_t(serial) <= n ? int(serial - 1) : -1;
-}
-
 void Vertex(double x, double y, double z) { glVertex3f(float(x), float(y), float(z)); }
 
-void MarkerCube(const Molecule& m, int i, double h) {
-    const double x = m.AtomX[i], y = m.AtomY[i], z = m.AtomZ[i];
-    for (double sy : {-h, h})
-        for (double sz : {-h, h}) {
-            Vertex(x - h, y + sy, z + sz);
-            Vertex(x + h, y + sy, z + sz);
-        }
-    for (double sx : {-h, h})
-        for (double sz : {-h, h}) {
-            Vertex(x + sx, y - h, z + sz);
-            Vertex(x + sx, y + h, z + sz);
-        }
-    for (double sx : {-h, h})
-        for (double sy : {-h, h}) {
-            Vertex(x + sx, y + sy, z - h);
-            Vertex(x + sx, y + sy, z + h);
-        }
-}
+void MarkerCube(const Molecule& m, int i, double h) { MarkerCubeEdges(m.AtomX[i], m.AtomY[i], m.AtomZ[i], h); }
 
 void AxisBox(double minX, double minY, double minZ, double maxX, double maxY, double maxZ) {
     for (double z : {minZ, maxZ}) {
@@ -475,6 +437,45 @@ void OverlayLayers(SceneContext& sc) {
 }
 
 }  // namespace
+
+// Number of atoms whose every per-atom array the frame reads is long enough.
+size_t DrawableAtoms(const Molecule& m) {
+    size_t n = m.MaxAtmNum > 0 ? size_t(m.MaxAtmNum) : 0;
+    n = std::min({n, m.AtomX.size(), m.AtomY.size(), m.AtomZ.size()});
+    return n;
+}
+
+size_t DrawableBonds(const Molecule& m) {
+    size_t n = m.BondCount > 0 ? size_t(m.BondCount) : 0;
+    if (m.BondList.size() < 2 || m.BondAngles.size() < 2) return 0;
+    n = std::min({n, m.BondList[0].size(), m.BondList[1].size(), m.BondAngles[0].size(), m.BondAngles[1].size(),
+                  m.BondLength.size()});
+    return n;
+}
+
+// The atom index of a serial, or -1 when the serial names no atom.
+int AtomOfSerial(const Molecule& m, long serial) {
+    const size_t n = DrawableAtoms(m);
+    return serial >= 1 && size_t(serial) <= n ? int(serial - 1) : -1;
+}
+
+void MarkerCubeEdges(double x, double y, double z, double h) {
+    for (double sy : {-h, h})
+        for (double sz : {-h, h}) {
+            Vertex(x - h, y + sy, z + sz);
+            Vertex(x + h, y + sy, z + sz);
+        }
+    for (double sx : {-h, h})
+        for (double sz : {-h, h}) {
+            Vertex(x + sx, y - h, z + sz);
+            Vertex(x + sx, y + h, z + sz);
+        }
+    for (double sx : {-h, h})
+        for (double sy : {-h, h}) {
+            Vertex(x + sx, y + sy, z - h);
+            Vertex(x + sx, y + sy, z + h);
+        }
+}
 
 bool MayHitPickRegion(const PickRegion& pick, double x, double y, double z, double radius) {
     const auto e = MatApply(pick.ModelView, x, y, z);

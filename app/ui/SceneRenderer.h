@@ -2,10 +2,13 @@
 // One frame of the main view (Drawscene): clear, camera, rotation, the overlay layers, one
 // display-model arm, the tail layers, flush. The caller has made the context current and set
 // the projection (and, in the selection pass, the pick matrix and selection mode).
+#include <cstddef>
+
 #include "app/ViewState.h"
 
 namespace vexel {
 
+struct Molecule;
 struct Workspace;
 class GlPrimitives;
 class OutlineFont;
@@ -32,6 +35,14 @@ struct SceneContext {
 };
 
 void Drawscene(SceneContext& sc);
+
+// Atoms and bonds whose every array the frame reads is long enough to draw them.
+std::size_t DrawableAtoms(const Molecule& m);
+std::size_t DrawableBonds(const Molecule& m);
+// The atom index of a serial, or -1 when the serial names no drawable atom.
+int AtomOfSerial(const Molecule& m, long serial);
+// The twelve edges of an axis-aligned cube of half edge h about (x, y, z), as GL_LINES vertices.
+void MarkerCubeEdges(double x, double y, double z, double h);
 
 // The display-model arm of the frame, chosen by the display-model flags.
 void DrawDisplayModel(SceneContext& sc);

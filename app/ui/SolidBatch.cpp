@@ -15,22 +15,6 @@ constexpr double kDegree = 3.14159265358979 / 180;
 
 }  // namespace
 
-size_t DrawableSolidAtoms(const Molecule& m) {
-    const size_t n = m.MaxAtmNum > 0 ? size_t(m.MaxAtmNum) : 0;
-    return std::min({n, m.AtomX.size(), m.AtomY.size(), m.AtomZ.size()});
-}
-
-size_t DrawableSolidBonds(const Molecule& m) {
-    const size_t n = m.BondCount > 0 ? size_t(m.BondCount) : 0;
-    if (m.BondList.size() < 2 || m.BondAngles.size() < 2) return 0;
-    return std::min({n, m.BondList[0].size(), m.BondList[1].size(), m.BondAngles[0].size(), m.BondAngles[1].size(),
-                     m.BondLength.size()});
-}
-
-int SolidAtomOfSerial(const Molecule& m, long serial) {
-    return serial >= 1 && size_t(serial) <= DrawableSolidAtoms(m) ? int(serial - 1) : -1;
-}
-
 SolidBatch::SolidBatch(SceneContext& sc) : sc_(sc) {
     std::array<double, 16> base;
     glGetDoublev(GL_MODELVIEW_MATRIX, base.data());

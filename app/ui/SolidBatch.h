@@ -38,10 +38,4 @@ private:
     std::vector<SeeThrough> blended_;
 };
 
-// Atoms and bonds whose arrays are long enough to be drawn.
-size_t DrawableSolidAtoms(const Molecule& m);
-size_t DrawableSolidBonds(const Molecule& m);
-// The atom index of a serial, or -1 when the serial names no drawable atom.
-int SolidAtomOfSerial(const Molecule& m, long serial);
-
 }  // namespace vexel

@@ -154,16 +154,16 @@ void DrawStandardModel(SceneContext& sc) {
                                  ws.viewState.HighlightResidue,
                                  ws.viewState.HighlightResSeq};
     SolidBatch batch(sc);
-    const size_t n = DrawableSolidAtoms(m);
+    const size_t n = DrawableAtoms(m);
     for (size_t i = 0; i < n; ++i) {
         const SolidLook look = StandardAtomLook(in, i);
         batch.Sphere(m.AtomX[i], m.AtomY[i], m.AtomZ[i], look.radius, s.SphereSlices, s.SphereStacks, look.colour,
                      look.blended);
     }
-    const size_t nb = DrawableSolidBonds(m);
+    const size_t nb = DrawableBonds(m);
     for (size_t b = 0; b < nb; ++b) {
         const int a1 = m.BondList[0][b], a2 = m.BondList[1][b];
-        const int i1 = SolidAtomOfSerial(m, a1);
+        const int i1 = AtomOfSerial(m, a1);
         if (i1 < 0) continue;
         const SolidLook look = StandardBondLook(in, a1, a2);
         batch.Cylinder(m.AtomX[i1], m.AtomY[i1], m.AtomZ[i1], m.BondAngles[1][b], m.BondAngles[0][b], look.radius,
@@ -177,7 +177,7 @@ void DrawStandardModel(SceneContext& sc) {
 void DrawUnnamedSpheres(SceneContext& sc) {
     const Molecule& m = sc.ws.mol;
     const Settings& s = sc.ws.settings;
-    const size_t n = std::min(DrawableSolidAtoms(m), m.AtomRadius.size());
+    const size_t n = std::min(DrawableAtoms(m), m.AtomRadius.size());
     for (size_t i = 0; i < n; ++i) {
         const double r = m.AtomRadius[i];
         if (!(r > 0)) continue;

@@ -52,25 +52,9 @@ void MarkerCubeAt(ViewState& v, int vertex) {
     glDisable(GL_LIGHTING);
     v.MarkerHalfEdge = 0.3;
     if (!ValidVertex(v, vertex)) return;
-    const double h = v.MarkerHalfEdge;
-    const double x = v.SesVertexX[vertex], y = v.SesVertexY[vertex], z = v.SesVertexZ[vertex];
     glColor4f(0, 1, 0, 1);
     glBegin(GL_LINES);
-    for (double sy : {-h, h})
-        for (double sz : {-h, h}) {
-            Vertex(x - h, y + sy, z + sz);
-            Vertex(x + h, y + sy, z + sz);
-        }
-    for (double sx : {-h, h})
-        for (double sz : {-h, h}) {
-            Vertex(x + sx, y - h, z + sz);
-            Vertex(x + sx, y + h, z + sz);
-        }
-    for (double sx : {-h, h})
-        for (double sy : {-h, h}) {
-            Vertex(x + sx, y + sy, z - h);
-            Vertex(x + sx, y + sy, z + h);
-        }
+    MarkerCubeEdges(v.SesVertexX[vertex], v.SesVertexY[vertex], v.SesVertexZ[vertex], v.MarkerHalfEdge);
     glEnd();
 }
 

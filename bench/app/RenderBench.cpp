@@ -11,6 +11,7 @@
 
 #include "app/DisplayModelSelection.h"
 #include "app/Workspace.h"
+#include "app/ui/GlPrimitives.h"
 #include "app/ui/MainViewPanel.h"
 #include "model/PdbLoader.h"
 #include "platform/Prompts.h"
@@ -29,18 +30,21 @@ BENCHMARK(BM_RenderBallAndStick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every frame after an edit builds the meshes of the model anew: one atom moves each frame.
 void BM_RenderAfterEachEdit(benchmark::State& state) {
-    double step = 1e-3;
+    const double x0 = g_ws->mol.AtomX[0];
+    const auto builds = g_panel->View()->Primitives().SolidMeshBuilds();
     for (auto _ : state) {
-        g_ws->mol.AtomX[0] += step;
-        step = -step;
+        g_ws->mol.AtomX[0] += 1e-3;
         g_panel->View()->RenderNow();
     }
+    state.counters["mesh_builds"] = double(g_panel->View()->Primitives().SolidMeshBuilds() - builds);
+    g_ws->mol.AtomX[0] = x0;
 }
 BENCHMARK(BM_RenderAfterEachEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Turning the view keeps the meshes: the frames of a drag or a spin.
 void BM_RenderWhileTurning(benchmark::State& state) {
     vexel::TQuaternion q{1, 0, 0, 0};
+    const auto builds = g_panel->View()->Primitives().SolidMeshBuilds();
     const vexel::TQuaternion step{0.9998476951563913, 0, 0.01745240643728351, 0};
     for (auto _ : state) {
         vexel::TQuaternion r;
@@ -50,6 +54,7 @@ void BM_RenderWhileTurning(benchmark::State& state) {
         g_panel->View()->RenderNow();
     }
     vexel::SetOrientation(g_ws->viewState, vexel::TQuaternion{1, 0, 0, 0});
+    state.counters["mesh_builds"] = double(g_panel->View()->Primitives().SolidMeshBuilds() - builds);
 }
 BENCHMARK(BM_RenderWhileTurning)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -107,7 +112,7 @@ int main(int argc, char** argv) {
     // "--save-models DIR" keeps a picture of the protein in every display model and ends.
     if (argc > 2 && std::string(argv[argc - 2]) == "--save-models") {
         const std::string dir = argv[argc - 1];
-        ws->session.EyeZdiff = 90;
+        if (const char* zoom = std::getenv("VEXEL_BENCH_ZOOM")) ws->session.EyeZdiff = std::atof(zoom);
         for (const char* item : {"CPK1", "Stick1", "Wire1", "RainbowWire1", "WirecoloredbychainID1",
                                  "WirecoloredbySecondaryStructure1", "TrapezoidalQuad1", "BallAndStick1"}) {
             ws->menuItems.Click(item);

@@ -2,40 +2,27 @@
 // atom and of a bond while a bar moves and after "Cancel".
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QScrollBar>
 
-#include <filesystem>
-#include <memory>
-
 #include "app/AtomBondProperties.h"
 #include "app/ui/AtomPropertiesDialog.h"
 #include "app/ui/BondPropertiesDialog.h"
 #include "app/ui/MainForm.h"
-#include "platform/Paths.h"
 #include "tests/gl/GlTestSupport.h"
-#include "tests/support/TestData.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
 namespace {
 
 using gltest::FillAtoms;
 
-class AtomBondDialogsGl : public test::InOwnFolder {
+class AtomBondDialogsGl : public test::StartedMainWindow {
 protected:
     void SetUp() override {
-        InOwnFolder::SetUp();
-        gltest::App();
-        const std::string home = GetCurrentDir() + "/home/";
-        std::filesystem::create_directories(home);
-        MainFormOptions o;
-        o.prompts = &prompts;
-        o.ProgramDir = home;
-        o.PhraseIndex = 0;
-        form = std::make_unique<TMainForm>(o);
+        StartedMainWindow::SetUp();
         form->resize(500, 400);
         form->show();
         // A carbon and an oxygen 2 apart on the x axis, bonded, in their element colours.
@@ -55,11 +42,7 @@ protected:
         SetDialogItemEnabled(ws, "AtomProperties1", true);
         SetDialogItemEnabled(ws, "BondProperties1", true);
         form->MenuChanged();
-        for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    }
-    void TearDown() override {
-        form.reset();
-        InOwnFolder::TearDown();
+        test::PumpEvents();
     }
     QImage Grab() { return form->View->View()->grabFramebuffer(); }
     QRgb PixelAt(const QImage& img, double x, double y, double z) {
@@ -69,9 +52,6 @@ protected:
                                     z, wx, wy, depth));
         return img.pixel(int(wx), int(wy));
     }
-
-    ScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(AtomBondDialogsGl, TheRedBarTurnsEveryCarbonRedAndCancelTurnsItBack) {

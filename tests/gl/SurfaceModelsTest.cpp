@@ -5,24 +5,20 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QApplication>
 #include <QImage>
 #include <QPointer>
 #include <QScrollBar>
 
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainViewPanel.h"
 #include "app/ui/OpenGLTestWindow.h"
-#include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "tests/gl/GlTestSupport.h"
-#include "tests/support/TestData.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
 namespace {
@@ -224,34 +220,14 @@ TEST_F(SurfaceView, PotentialPointsAndMeshOfBothSigns) {
 
 // ---------------------------------------------------------------- test window
 
-class OpenGLTestWindow : public test::InOwnFolder {
+using test::PumpEvents;
+
+class OpenGLTestWindow : public test::StartedMainWindow {
 protected:
-    void SetUp() override {
-        InOwnFolder::SetUp();
-        App();
-        home = GetCurrentDir() + "/home/";
-        std::filesystem::create_directories(home);
-        MainFormOptions o;
-        o.prompts = &prompts;
-        o.ProgramDir = home;
-        o.ExePath = "/usr/local/bin/vexel";
-        o.PhraseIndex = 0;
-        form = std::make_unique<TMainForm>(o);
-    }
-    void TearDown() override {
-        form.reset();
-        InOwnFolder::TearDown();
-    }
     TForm163* TestWindow() {
         const auto found = form->findChildren<TForm163*>();
         return found.isEmpty() ? nullptr : found.front();
     }
-    static void Settle() {
-        for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    }
-    std::string home;
-    ScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(OpenGLTestWindow, OpensDrawsAndClosesWithItsItemDisabledMeanwhile) {
@@ -262,7 +238,7 @@ TEST_F(OpenGLTestWindow, OpensDrawsAndClosesWithItsItemDisabledMeanwhile) {
     EXPECT_FALSE(ws.menuItems["OpenGLTest1"].Enabled);
     EXPECT_EQ(ws.globals.MetaballGridSize, 31);
     w->resize(400, 400);
-    Settle();
+    PumpEvents();
     const QImage img = w->View->grabFramebuffer();
     ASSERT_FALSE(img.isNull());
     if (const char* dir = std::getenv("VEXEL_SAVE_PNG")) img.save(QString(dir) + "/OpenGLTestWindow.png");
@@ -276,7 +252,7 @@ TEST_F(OpenGLTestWindow, OpensDrawsAndClosesWithItsItemDisabledMeanwhile) {
     form->ItemClicked("OpenGLTest1");
     EXPECT_EQ(form->findChildren<TForm163*>().size(), 1);
     w->close();
-    Settle();
+    PumpEvents();
     EXPECT_TRUE(ws.menuItems["OpenGLTest1"].Enabled);
     EXPECT_FALSE(w);
 }
@@ -309,11 +285,11 @@ TEST_F(OpenGLTestWindow, DragTurnsTheMainViewAndTheOptionsRebuildTheGrid) {
     EXPECT_GT(w->LastTriangleCount(), 0u);
     // With the test window closed the options change only the setting.
     w->close();
-    Settle();
+    PumpEvents();
     o->ScrollBar1->setValue(20);
     EXPECT_EQ(ws.globals.MetaballGridSize, 20);
     o->close();
-    Settle();
+    PumpEvents();
     EXPECT_TRUE(ws.menuItems["MetaballOption1"].Enabled);
 }
 

@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,20 +20,13 @@
 #include "app/ui/MainForm.h"
 #include "platform/FileIO.h"
 #include "platform/IniFile.h"
-#include "platform/Paths.h"
 #include "tests/support/TestData.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
 namespace {
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
-
-void ProcessDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using test::ProcessDeletes;
 
 // Every file of a folder with its bytes.
 std::map<std::string, std::string> FolderBytes(const std::string& dir) {
@@ -46,18 +38,10 @@ std::map<std::string, std::string> FolderBytes(const std::string& dir) {
 
 // A main window on a program folder of its own with a small peptide loaded; the two dialog
 // items enabled as the ball-and-stick model leaves them.
-class AtomBondDialogs : public test::InOwnFolder {
+class AtomBondDialogs : public test::StartedMainWindow {
 protected:
     void SetUp() override {
-        InOwnFolder::SetUp();
-        EnsureApp();
-        home = GetCurrentDir() + "/home/";
-        std::filesystem::create_directories(home);
-        MainFormOptions o;
-        o.prompts = &prompts;
-        o.ProgramDir = home;
-        o.PhraseIndex = 0;
-        form = std::make_unique<TMainForm>(o);
+        StartedMainWindow::SetUp();
         Workspace& w = ws();
         auto paint = w.view.FormPaint;
         w.view.FormPaint = [this, paint] {
@@ -65,22 +49,12 @@ protected:
             if (paint) paint();
         };
     }
-    void TearDown() override {
-        form.reset();
-        InOwnFolder::TearDown();
-    }
-    Workspace& ws() { return form->workspace(); }
     void Load() {
         form->CommandLineWakeUp(test::OwnFixture("model/pept.mol2"));
         ASSERT_GT(ws().mol.MaxAtmNum, 0);
         SetDialogItemEnabled(ws(), "AtomProperties1", true);
         SetDialogItemEnabled(ws(), "BondProperties1", true);
         form->MenuChanged();
-    }
-    bool ItemEnabled(const char* name) {
-        const bool shown = form->Item(name)->isEnabled();
-        EXPECT_EQ(shown, ws().menuItems[name].Enabled) << name;
-        return shown;
     }
     TForm6* Form6() { return form->findChild<TForm6*>("Form6"); }
     TForm7* Form7() { return form->findChild<TForm7*>("Form7"); }
@@ -100,9 +74,6 @@ protected:
         return 0;
     }
 
-    std::string home;
-    ScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
     int paints = 0;
 };
 

@@ -1,7 +1,6 @@
 // The Label Properties and Arrow Properties dialogs offscreen: what opening shows, the live
 // bars, the label range, Apply, Cancel and the close box.
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -23,19 +22,13 @@
 #include "app/ui/ScreenshotCaptureWindow.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
-#include "tests/support/TestData.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
 namespace {
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
-
-void ProcessDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using test::EnsureApp;
+using test::ProcessDeletes;
 
 std::vector<int> Positions(const std::vector<QScrollBar*>& bars) {
     std::vector<int> p;
@@ -220,19 +213,10 @@ TEST_F(PropertiesDialogs, ArrowDialogApplyKeepsAndReopensFresh) {
     EXPECT_EQ(g->ScrollBar9->value(), 150);
 }
 
-class LabelCaptureCommands : public test::InOwnFolder {};
+class LabelCaptureCommands : public test::StartedMainWindow {};
 
 // Each menu item opens its window once and stays disabled while the window is open.
 TEST_F(LabelCaptureCommands, MenuItemsOpenTheirWindows) {
-    EnsureApp();
-    const std::string home = GetCurrentDir() + "/home/";
-    std::filesystem::create_directories(home);
-    ScriptedPrompts prompts;
-    MainFormOptions o;
-    o.prompts = &prompts;
-    o.ProgramDir = home;
-    o.PhraseIndex = 0;
-    auto form = std::make_unique<TMainForm>(o);
     auto openOne = [&](const char* item, auto* kind) -> QWidget* {
         using Kind = std::remove_pointer_t<decltype(kind)>;
         form->ItemClicked(item);
@@ -250,7 +234,6 @@ TEST_F(LabelCaptureCommands, MenuItemsOpenTheirWindows) {
         ProcessDeletes();
         EXPECT_TRUE(form->Item(item)->isEnabled()) << item;
     }
-    form.reset();
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "platform/IniFile.h"
-#include "tests/ui/MotionToolsFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
 namespace {
 
-class LissajousWindow : public test::MotionToolsWindow {
+using test::ProcessDeletes;
+
+class LissajousWindow : public test::MainWindowFixture {
 protected:
     TForm141* Open() {
         Item("ViewAlong3DLissajousCurve1")->trigger();
@@ -150,7 +152,7 @@ TEST_F(LissajousWindow, CloseButtonAndCloseBoxEndTheMotion) {
             f->close();
         else
             f->Button2->click();
-        Reap();
+        ProcessDeletes();
         EXPECT_FALSE(f);
         const ViewState& v = ws().viewState;
         EXPECT_EQ(ws().session.LissajousTime, 0);

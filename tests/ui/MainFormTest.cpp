@@ -1,15 +1,12 @@
 #include "app/ui/MainForm.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,49 +19,15 @@
 #include "platform/Paths.h"
 #include "settings/PreferencesLoader.h"
 #include "tests/support/TestData.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
 namespace {
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
-
 // A main window on a fresh, empty program folder of the test's own, with scripted answers.
-class MainWindow : public test::InOwnFolder {
+class MainWindow : public test::MainWindowFixture {
 protected:
-    void SetUp() override {
-        InOwnFolder::SetUp();
-        EnsureApp();
-        home = GetCurrentDir() + "/home/";
-        std::filesystem::create_directories(home);
-    }
-    void TearDown() override {
-        form.reset();
-        InOwnFolder::TearDown();
-    }
-    TMainForm& Start() {
-        MainFormOptions o;
-        o.prompts = &prompts;
-        o.ProgramDir = home;
-        o.ExePath = "/usr/local/bin/vexel";
-        o.PhraseIndex = 0;
-        form = std::make_unique<TMainForm>(o);
-        return *form;
-    }
     std::string Memo() const { return form->Form2->Memo1->toPlainText().toStdString(); }
-    QAction* Item(const char* name) const {
-        QAction* a = form->Item(name);
-        EXPECT_NE(a, nullptr) << name;
-        return a;
-    }
-
-    std::string home;
-    ScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(MainWindow, MenuBarHoldsTheElevenMenusAndEveryItem) {

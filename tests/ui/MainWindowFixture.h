@@ -79,7 +79,9 @@ protected:
     // Whether an item is enabled, the menu widget and the item state agreeing.
     bool ItemEnabled(const char* name) {
         const bool state = ws().menuItems[name].Enabled;
-        if (const QAction* a = Item(name)) EXPECT_EQ(a->isEnabled(), state) << name;
+        if (const QAction* a = Item(name)) {
+            EXPECT_EQ(a->isEnabled(), state) << name;
+        }
         return state;
     }
     // A window of the main window by its object name; null when none is open.

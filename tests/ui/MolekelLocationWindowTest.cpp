@@ -1,6 +1,5 @@
 #include "settings/ui/MolekelLocationWindow.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -13,16 +12,13 @@
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "settings/MolekelLocation.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
 namespace {
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
+using test::EnsureApp;
+using test::ProcessDeletes;
 
 class MolekelLocationWindow : public ::testing::Test {
 protected:
@@ -36,7 +32,6 @@ protected:
         form->show();
     }
     void TearDown() override { delete form.data(); }
-    static void ProcessDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     std::string iniName;
     std::unique_ptr<TIniFile> ini;

@@ -7,12 +7,12 @@
 
 #include "app/ui/HintHidePause.h"
 #include "app/ui/Worksheet.h"
-#include "tests/ui/MotionToolsFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
 namespace {
 
-class MotionCommands : public test::MotionToolsWindow {
+class MotionCommands : public test::MainWindowFixture {
 protected:
     QColor MemoBackground() const { return form->Form2->Memo1->palette().color(QPalette::Base); }
     std::string LastLine() const {
@@ -71,7 +71,7 @@ TEST_F(MotionCommands, HydrogenBondItemChecksItselfOnceEnabled) {
 }
 
 TEST(HintHidePauseFilter, ShowsAWidgetsHintItself) {
-    test::EnsureMotionApp();
+    test::EnsureApp();
     HintHidePause filter;
     qApp->installEventFilter(&filter);
     QLabel label("zoom bar");

@@ -1,6 +1,5 @@
 #include "settings/ui/ProgramLocationsWindow.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -17,16 +16,13 @@
 
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
 namespace {
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
+using test::EnsureApp;
+using test::ProcessDeletes;
 
 std::string T(QLineEdit* e) { return e->text().toStdString(); }
 
@@ -78,7 +74,6 @@ protected:
         form->Edit7->setText(QString::fromStdString(in.P("mopac/mopac")));
         form->Edit8->setText("scratch");
     }
-    static void ProcessDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     std::string iniName;
     std::unique_ptr<TIniFile> ini;

@@ -1,34 +1,25 @@
 // The chain and residue filters of the protein views, alone and opened from the main menu.
 #include "edit/ui/ProteinViewFilters.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/WireModelRules.h"
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
-#include "platform/Paths.h"
-#include "tests/support/TestData.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
 namespace {
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
-
-void ProcessDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using test::EnsureApp;
+using test::ProcessDeletes;
 
 class ChainFilterWindow : public ::testing::Test {
 protected:
@@ -149,23 +140,8 @@ TEST_F(ResidueFilterWindow, BoxesStartFromTheKeptChecks) {
 }
 
 // The two filters opened from the main menu.
-class ProteinFilterCommands : public test::InOwnFolder {
+class ProteinFilterCommands : public test::StartedMainWindow {
 protected:
-    void SetUp() override {
-        InOwnFolder::SetUp();
-        EnsureApp();
-        const std::string home = GetCurrentDir() + "/home/";
-        std::filesystem::create_directories(home);
-        MainFormOptions o;
-        o.prompts = &prompts;
-        o.ProgramDir = home;
-        o.PhraseIndex = 0;
-        form = std::make_unique<TMainForm>(o);
-    }
-    void TearDown() override {
-        form.reset();
-        InOwnFolder::TearDown();
-    }
     // Item states set from outside a command reach the mirrors too, as a command's would.
     void Set(const char* item, bool MenuItemState::*field, bool value) {
         Workspace& ws = form->workspace();
@@ -174,9 +150,6 @@ protected:
         form->MenuChanged();
     }
     void Enable(const char* item) { Set(item, &MenuItemState::Enabled, true); }
-
-    ScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(ProteinFilterCommands, QuaternaryStructureVisibilityDisablesItsItemWhileOpen) {

@@ -11,12 +11,14 @@
 
 #include "app/ui/MainViewPanel.h"
 #include "edit/ui/LissajousWindow.h"
-#include "tests/ui/MotionToolsFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
 namespace {
 
-class ViewPointController : public test::MotionToolsWindow {
+using test::ProcessDeletes;
+
+class ViewPointController : public test::MainWindowFixture {
 protected:
     TForm84* Open() {
         Item("ViewController1")->trigger();
@@ -185,7 +187,7 @@ TEST_F(ViewPointController, LockClosesTheLissajousWindow) {
     TForm84* f = Open();
     ASSERT_NE(f, nullptr);
     f->CheckBox1->setChecked(true);
-    Reap();
+    ProcessDeletes();
     EXPECT_FALSE(lissajous);
     EXPECT_FALSE(ws().viewState.Spinning);
     EXPECT_FALSE(ws().viewState.LissajousMode);
@@ -206,7 +208,7 @@ TEST_F(ViewPointController, ClosingUndoesTheLockOnlyWhenLocked) {
         ASSERT_TRUE(f);
         if (lock) f->CheckBox1->setChecked(true);
         f->close();
-        Reap();
+        ProcessDeletes();
         EXPECT_FALSE(f);
         EXPECT_FALSE(w.viewState.ViewControllerOpen);
         EXPECT_FALSE(w.viewState.LockViewPoint);

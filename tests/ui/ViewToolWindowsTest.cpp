@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,42 +19,15 @@
 #include "edit/ui/AtomHighlightWindow.h"
 #include "edit/ui/BoxDrawer.h"
 #include "edit/ui/TetrahedronDrawer.h"
-#include "platform/Paths.h"
-#include "tests/support/TestData.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
 namespace {
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
+using test::ProcessDeletes;
 
-void ProcessDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-class ViewTools : public test::InOwnFolder {
+class ViewTools : public test::StartedMainWindow {
 protected:
-    void SetUp() override {
-        InOwnFolder::SetUp();
-        EnsureApp();
-        const std::string home = GetCurrentDir() + "/home/";
-        std::filesystem::create_directories(home);
-        MainFormOptions o;
-        o.prompts = &prompts;
-        o.ProgramDir = home;
-        o.ExePath = "/usr/local/bin/vexel";
-        o.PhraseIndex = 0;
-        form = std::make_unique<TMainForm>(o);
-    }
-    void TearDown() override {
-        form.reset();
-        ProcessDeletes();
-        InOwnFolder::TearDown();
-    }
-    Workspace& ws() { return form->workspace(); }
-
     // A model of atoms at the given places.
     void SetModel(const std::vector<TPoint3>& atoms) {
         Molecule& m = ws().mol;
@@ -75,9 +45,6 @@ protected:
         const auto found = form->findChildren<W*>();
         return found.size() == 1 ? found[0] : nullptr;
     }
-
-    ScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(ViewTools, EachLauncherDisablesItsItemUntilItsWindowCloses) {
