@@ -4,6 +4,8 @@
 // that the idle pass drives.
 #include <string>
 
+#include "model/SaveDialogFilter.h"
+
 namespace vexel {
 
 struct Settings;
@@ -33,8 +35,7 @@ int VibCaptureFrameTotal(int vibFrameCount);
 // frames is left alone.
 void StepAnimationFrame(int& animFrameIndex, bool& backward, int vibFrameCount);
 
-// The shared save dialog's filter list and the entries of the two picture formats.
-extern const char* const kSaveDialog1Filter;
+// The entries of the two picture formats in the shared save dialog's filter list.
 constexpr int kBitmapFilterIndex = 8;
 constexpr int kPngFilterIndex = 12;
 std::string ScreenshotDialogTitle(bool asPNG);  // "Save As PNG" / "Save As Bitmap"

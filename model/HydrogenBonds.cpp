@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "model/SaveDialogFilter.h"
 #include "model/ViewFit.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
@@ -15,17 +16,6 @@
 namespace vexel {
 
 namespace {
-
-// The main window's shared save dialog lists these types; entry 2 is the text file.
-const char* const kSaveDialog1Filter =
-    "PDB file ( *.pdb )|*.pdb|Text file ( *.txt )|*.txt|Gamess input file ( *.inp )|*.inp|"
-    "Gaussian job file ( *.gjf )|*.gjf|Gaussian job file ( *.com )|*.com|Job command file ( *.jcf )|*.jcf|"
-    "Gaussian outputs ( *.log; chk; fch )|*.log;*.chk;*.fch|Bitmap file ( *.bmp )|*.bmp|"
-    "UTChem input file ( *.ut )|*.ut|MOPAC input file ( *.dat )|*.dat|PostScript file ( *.ps )|*.ps|"
-    "PNG file ( *.png )|*.png|XYZ ( *.xyz )|*.xyz|"
-    "FMO Fragment / ELG Stacking Order Definition ( *.def )|*.def|Cartesian coodinate 2 ( *.cc2 )|*.cc2|"
-    "Vexel cartesian coordinate ( *.vcc )|*.vcc|Non-Bonded Fractioning Point|*.nbf|"
-    "Residue Sequence ( *.rsq )|*.rsq|Gamess Output ( *.out )|*.out";
 
 constexpr double kPi = 3.141592653589793;
 constexpr int kMaxAcceptors = 7;

@@ -3,14 +3,16 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "app/Workspace.h"
+#include "app/ui/DialogRows.h"
 
 namespace vexel {
 
@@ -49,22 +51,11 @@ TForm35::TForm35(Workspace& ws, PropertiesDialogHooks hooks, QWidget* owner)
     dipole->addWidget(Label7, 0, 0, 1, 3);
     for (int i = 0; i < kArrowBarCount; ++i) {
         const BarRange range = ArrowBarRange(i + 1);
-        auto* bar = new QScrollBar(Qt::Horizontal, this);
-        bar->setObjectName(QString("ScrollBar%1").arg(i + 1));
-        bar->setRange(range.Min, range.Max);
-        bar->setSingleStep(1);
-        bar->setPageStep(1);
-        bar->setMinimumWidth(200);
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString("Edit%1").arg(i + 1));
-        edit->setFixedWidth(60);
+        bars_[i] = MakeNumberedBar(this, i + 1, range.Min, range.Max);
+        edits_[i] = MakeNumberedBox(this, i + 1);
         QGridLayout* grid = i < 4 ? shaft : i < 9 ? head : dipole;
         const int row = i < 4 ? i : i < 9 ? i - 4 : 1;
-        grid->addWidget(labels[i], row, 0);
-        grid->addWidget(bar, row, 1);
-        grid->addWidget(edit, row, 2);
-        bars_[i] = bar;
-        edits_[i] = edit;
+        AddBarRow(grid, row, labels[i], bars_[i], edits_[i]);
     }
     root->addWidget(GroupBox1);
     root->addWidget(GroupBox2);
@@ -79,12 +70,7 @@ TForm35::TForm35(Workspace& ws, PropertiesDialogHooks hooks, QWidget* owner)
     }
     ScrollBar10->setValue(1);  // design position
 
-    auto* buttons = new QHBoxLayout;
-    Button1 = new QPushButton("Apply", this);
-    Button2 = new QPushButton("Cancel", this);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    root->addLayout(buttons);
+    std::tie(Button1, Button2) = AddApplyCancelRow(this, root);
 
     for (int i = 0; i < kArrowBarCount; ++i)
         connect(bars_[i], &QScrollBar::valueChanged, this, [this, i] { ScrollBarChange(i + 1); });
@@ -93,18 +79,11 @@ TForm35::TForm35(Workspace& ws, PropertiesDialogHooks hooks, QWidget* owner)
 }
 
 TForm35* TForm35::ArrowProperties1Click(Workspace& ws, PropertiesDialogHooks hooks, QWidget* owner) {
-    for (TForm35* open : owner->findChildren<TForm35*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (open->isVisible()) {
-            open->raise();
-            open->activateWindow();
-            return open;
-        }
-    }
+    if (TForm35* open = RaiseOpenDialog<TForm35>(owner)) return open;
     auto* form = new TForm35(ws, std::move(hooks), owner);
     form->Setup();
     form->show();
-    ws.menuItems[kMenuItem].Enabled = false;
-    if (form->hooks_.MenuChanged) form->hooks_.MenuChanged();
+    SetDialogMenuItem(ws, form->hooks_, kMenuItem, false);
     return form;
 }
 
@@ -134,15 +113,13 @@ void TForm35::Button1Click() { close(); }
 
 void TForm35::Button2Click() {
     RestoreArrowCopies(ws_.settings, ws_.session, Copies);
-    ws_.menuItems[kMenuItem].Enabled = true;
-    if (hooks_.MenuChanged) hooks_.MenuChanged();
+    SetDialogMenuItem(ws_, hooks_, kMenuItem, true);
     Redraw();
     close();
 }
 
 void TForm35::closeEvent(QCloseEvent* event) {
-    ws_.menuItems[kMenuItem].Enabled = true;
-    if (hooks_.MenuChanged) hooks_.MenuChanged();
+    SetDialogMenuItem(ws_, hooks_, kMenuItem, true);
     event->accept();
 }
 

@@ -8,7 +8,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "app/Workspace.h"
+#include "app/ui/DialogRows.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -27,9 +30,7 @@ TForm5::TForm5(const DisplaySettingHost& host, QWidget* owner)
     for (int i = 0; i < 3; ++i) {
         *bars[i] = MakeBar(0, 100, 0, 10);
         *boxes[i] = MakeBox();
-        grid->addWidget(labels[i], i, 0);
-        grid->addWidget(*bars[i], i, 1);
-        grid->addWidget(*boxes[i], i, 2);
+        AddBarRow(grid, i, labels[i], *bars[i], *boxes[i]);
     }
     root->addLayout(grid);
     auto* presets = new QHBoxLayout;
@@ -59,12 +60,7 @@ TForm5::TForm5(const DisplaySettingHost& host, QWidget* owner)
     Label7 = new QLabel("\"Save Current Preferences\" in Preferences Menu.", this);
     root->addWidget(Label6);
     root->addWidget(Label7);
-    auto* buttons = new QHBoxLayout;
-    Button1 = new QPushButton("Apply", this);
-    Button2 = new QPushButton("Cancel", this);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    root->addLayout(buttons);
+    std::tie(Button1, Button2) = AddApplyCancelRow(this, root);
 
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm5::ScrollBar1Change);
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm5::ScrollBar2Change);

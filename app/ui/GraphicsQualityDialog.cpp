@@ -2,14 +2,16 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "app/Workspace.h"
+#include "app/ui/DialogRows.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -27,12 +29,8 @@ TForm11::TForm11(const DisplaySettingHost& host, QWidget* owner)
     Label3 = new QLabel("for CPK", this);
     ScrollBar2 = MakeBar(kDivisionBarMin, kDivisionBarMax, kDivCPKDesignPosition, 1);
     Edit2 = MakeBox();
-    grid->addWidget(Label2, 0, 0);
-    grid->addWidget(ScrollBar1, 0, 1);
-    grid->addWidget(Edit1, 0, 2);
-    grid->addWidget(Label3, 1, 0);
-    grid->addWidget(ScrollBar2, 1, 1);
-    grid->addWidget(Edit2, 1, 2);
+    AddBarRow(grid, 0, Label2, ScrollBar1, Edit1);
+    AddBarRow(grid, 1, Label3, ScrollBar2, Edit2);
     root->addLayout(grid);
     StaticText1 = new QLabel("The sphere and sylinder are subdivided", this);
     StaticText2 = new QLabel(" along the Z axis into the specified number of stacks,", this);
@@ -41,12 +39,7 @@ TForm11::TForm11(const DisplaySettingHost& host, QWidget* owner)
     for (QLabel* t : {StaticText1, StaticText2, StaticText3, StaticText4}) root->addWidget(t);
     CheckBox1 = new QCheckBox("Antialiasing for Wire Model", this);
     root->addWidget(CheckBox1);
-    auto* buttons = new QHBoxLayout;
-    Button1 = new QPushButton("Apply", this);
-    Button2 = new QPushButton("Cancel", this);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    root->addLayout(buttons);
+    std::tie(Button1, Button2) = AddApplyCancelRow(this, root);
 
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm11::ScrollBar1Change);
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm11::ScrollBar2Change);

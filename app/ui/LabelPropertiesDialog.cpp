@@ -12,8 +12,10 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <tuple>
 
 #include "app/Workspace.h"
+#include "app/ui/DialogRows.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -50,21 +52,9 @@ TForm56::TForm56(Workspace& ws, PropertiesDialogHooks hooks, QWidget* owner)
         if (i == 0) grid->addWidget(Label4, row++, 0, 1, 3);
         if (i == 3) grid->addWidget(Label5, row++, 0, 1, 3);
         const BarRange range = LabelBarRange(i + 1);
-        auto* bar = new QScrollBar(Qt::Horizontal, this);
-        bar->setObjectName(QString("ScrollBar%1").arg(i + 1));
-        bar->setRange(range.Min, range.Max);
-        bar->setSingleStep(1);
-        bar->setPageStep(1);
-        bar->setMinimumWidth(200);
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString("Edit%1").arg(i + 1));
-        edit->setFixedWidth(60);
-        grid->addWidget(labels[i], row, 0);
-        grid->addWidget(bar, row, 1);
-        grid->addWidget(edit, row, 2);
-        ++row;
-        bars_[i] = bar;
-        edits_[i] = edit;
+        bars_[i] = MakeNumberedBar(this, i + 1, range.Min, range.Max);
+        edits_[i] = MakeNumberedBox(this, i + 1);
+        AddBarRow(grid, row++, labels[i], bars_[i], edits_[i]);
     }
     ScrollBar1 = bars_[0], ScrollBar2 = bars_[1], ScrollBar3 = bars_[2], ScrollBar4 = bars_[3];
     ScrollBar5 = bars_[4], ScrollBar6 = bars_[5], ScrollBar7 = bars_[6];
@@ -94,12 +84,7 @@ TForm56::TForm56(Workspace& ws, PropertiesDialogHooks hooks, QWidget* owner)
     range->addWidget(ComboBox2);
     root->addLayout(range);
 
-    auto* buttons = new QHBoxLayout;
-    Button1 = new QPushButton("Apply", this);
-    Button2 = new QPushButton("Cancel", this);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    root->addLayout(buttons);
+    std::tie(Button1, Button2) = AddApplyCancelRow(this, root);
 
     // Connected after the design positions, so only the launcher's moves write back.
     for (int i = 0; i < kLabelBarCount; ++i)
@@ -114,18 +99,11 @@ TForm56::TForm56(Workspace& ws, PropertiesDialogHooks hooks, QWidget* owner)
 }
 
 TForm56* TForm56::LabelProperties1Click(Workspace& ws, PropertiesDialogHooks hooks, QWidget* owner) {
-    for (TForm56* open : owner->findChildren<TForm56*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (open->isVisible()) {
-            open->raise();
-            open->activateWindow();
-            return open;
-        }
-    }
+    if (TForm56* open = RaiseOpenDialog<TForm56>(owner)) return open;
     auto* form = new TForm56(ws, std::move(hooks), owner);
     form->Setup();
     form->show();
-    ws.menuItems[kMenuItem].Enabled = false;
-    if (form->hooks_.MenuChanged) form->hooks_.MenuChanged();
+    SetDialogMenuItem(ws, form->hooks_, kMenuItem, false);
     return form;
 }
 
@@ -180,15 +158,13 @@ void TForm56::Button1Click() { close(); }
 
 void TForm56::Button2Click() {
     RestoreLabelCopies(ws_.settings, ws_.mol, Copies);
-    ws_.menuItems[kMenuItem].Enabled = true;
-    if (hooks_.MenuChanged) hooks_.MenuChanged();
+    SetDialogMenuItem(ws_, hooks_, kMenuItem, true);
     Redraw();
     close();
 }
 
 void TForm56::closeEvent(QCloseEvent* event) {
-    ws_.menuItems[kMenuItem].Enabled = true;
-    if (hooks_.MenuChanged) hooks_.MenuChanged();
+    SetDialogMenuItem(ws_, hooks_, kMenuItem, true);
     event->accept();
 }
 

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QSurfaceFormat>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -19,6 +18,7 @@
 #include "app/Workspace.h"
 #include "app/CaptureRules.h"
 #include "app/ui/GlPrimitives.h"
+#include "app/ui/GlSetup.h"
 #include "app/ui/FrameCaptures.h"
 #include "app/ui/OutlineFont.h"
 #include "app/ui/SceneRenderer.h"
@@ -38,17 +38,7 @@ bool ShiftDownNow() { return QGuiApplication::queryKeyboardModifiers() & Qt::Shi
 
 MainGLView::MainGLView(Workspace& workspace, MainViewPanel& panel, QWidget* parent)
     : QOpenGLWidget(parent), ws_(workspace), panel_(panel), prim_(new GlPrimitives), font_(new OutlineFont) {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setVersion(2, 1);
-    format.setDepthBufferSize(24);
-    format.setRedBufferSize(8);
-    format.setGreenBufferSize(8);
-    format.setBlueBufferSize(8);
-    format.setAlphaBufferSize(8);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    setFormat(format);
+    setFormat(CompatibilitySurfaceFormat());
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(1, 1);

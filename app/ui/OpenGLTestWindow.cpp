@@ -10,30 +10,20 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QSurfaceFormat>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "app/OpenGLTestRules.h"
 #include "app/Workspace.h"
+#include "app/ui/GlSetup.h"
 
 namespace vexel {
 
 // ---------------------------------------------------------------- TestGLView
 
 TestGLView::TestGLView(TForm163& form, QWidget* parent) : QOpenGLWidget(parent), form_(form) {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setVersion(2, 1);
-    format.setDepthBufferSize(24);
-    format.setRedBufferSize(8);
-    format.setGreenBufferSize(8);
-    format.setBlueBufferSize(8);
-    format.setAlphaBufferSize(8);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    setFormat(format);
+    setFormat(CompatibilitySurfaceFormat());
     setMouseTracking(true);
     setMinimumSize(1, 1);
 }

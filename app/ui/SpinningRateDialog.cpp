@@ -7,8 +7,11 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "app/DisplaySettingDialogs.h"
 #include "app/Workspace.h"
+#include "app/ui/DialogRows.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -27,12 +30,7 @@ TForm10::TForm10(const DisplaySettingHost& host, QWidget* owner)
     row->addWidget(ScrollBar1);
     row->addWidget(Edit1);
     root->addLayout(row);
-    auto* buttons = new QHBoxLayout;
-    Button1 = new QPushButton("Apply", this);
-    Button2 = new QPushButton("Cancel", this);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    root->addLayout(buttons);
+    std::tie(Button1, Button2) = AddApplyCancelRow(this, root);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm10::ScrollBar1Change);
     connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm10::Button2Click);

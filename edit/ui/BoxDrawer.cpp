@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "app/ViewToolRules.h"
+#include "app/ui/DialogRows.h"
 #include "platform/Text.h"
 #include "settings/ExceptionReport.h"
 
@@ -20,30 +21,16 @@ namespace vexel {
 namespace {
 
 QScrollBar* Bar(QWidget* parent, int min, int max, int position) {
-    auto* b = new QScrollBar(Qt::Horizontal, parent);
-    b->setRange(min, max);
-    b->setPageStep(10);
-    b->setValue(position);
-    b->setMinimumWidth(220);
-    return b;
+    return MakeToolBar(parent, min, max, position, 220);
 }
 
-QLineEdit* Box(QWidget* parent) {
-    auto* e = new QLineEdit(parent);
-    e->setReadOnly(true);  // shows the value; never read back
-    e->setMaximumWidth(70);
-    return e;
-}
+QLineEdit* Box(QWidget* parent) { return MakeReadOnlyBox(parent, 70); }
 
 QGroupBox* BarGroup(QWidget* parent, const char* title, QScrollBar* const (&bars)[3], QLineEdit* const (&boxes)[3]) {
     auto* group = new QGroupBox(title, parent);
     auto* grid = new QGridLayout(group);
     const char* axes[3] = {"X", "Y", "Z"};
-    for (int k = 0; k < 3; ++k) {
-        grid->addWidget(new QLabel(axes[k], group), k, 0);
-        grid->addWidget(bars[k], k, 1);
-        grid->addWidget(boxes[k], k, 2);
-    }
+    for (int k = 0; k < 3; ++k) AddBarRow(grid, k, new QLabel(axes[k], group), bars[k], boxes[k]);
     return group;
 }
 

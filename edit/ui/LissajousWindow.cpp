@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/Workspace.h"
+#include "edit/ui/ToolWindowSetup.h"
 
 namespace vexel {
 
@@ -18,17 +19,11 @@ namespace {
 // The positions of the window's design; the opener replaces them.
 constexpr std::array<int, kLissajousBarCount> kDesignPositions = {20, 30, 40, 0, 20, 15};
 
-QString Text(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
-
 }  // namespace
 
 TForm141::TForm141(LissajousWindowContext context, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      ctx_(std::move(context)) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName("Form141");
-    setWindowTitle("3D Lissajous Curve Parameters");
+    : QWidget(owner, kFixedToolWindowFlags), ctx_(std::move(context)) {
+    SetUpToolWindow(this, "Form141", "3D Lissajous Curve Parameters");
 
     const char* barNames[kLissajousBarCount] = {"ScrollBar1", "ScrollBar2", "ScrollBar3",
                                                 "ScrollBar5", "ScrollBar6", "ScrollBar7"};
@@ -45,7 +40,7 @@ TForm141::TForm141(LissajousWindowContext context, QWidget* owner)
         auto* edit = new QLineEdit(this);
         edit->setObjectName(editNames[i]);
         edit->setFixedWidth(70);
-        edit->setText(Text(LissajousBoxText(i, kDesignPositions[i])));
+        edit->setText(Latin1Text(LissajousBoxText(i, kDesignPositions[i])));
         bars_[i] = bar;
         edits_[i] = edit;
     }
@@ -107,16 +102,7 @@ TForm141::TForm141(LissajousWindowContext context, QWidget* owner)
 }
 
 bool TForm141::Run(const std::function<void()>& step) {
-    bool done = false;
-    const std::function<void()> wrapped = [&] {
-        step();
-        done = true;
-    };
-    if (ctx_.RunStep)
-        ctx_.RunStep(wrapped);
-    else
-        wrapped();
-    return done;
+    return RunToEnd(ctx_.RunStep, step);
 }
 
 LissajousTexts TForm141::BoxTexts() const {
@@ -128,13 +114,13 @@ LissajousTexts TForm141::BoxTexts() const {
 void TForm141::ShowParameters() {
     const LissajousPositions p = LissajousBarPositions(CurrentLissajousValues(ctx_.ws.viewState));
     for (int i = 0; i < kLissajousBarCount; ++i) bars_[i]->setValue(p[i]);
-    for (int i = 0; i < kLissajousBarCount; ++i) edits_[i]->setText(Text(LissajousBoxText(i, bars_[i]->value())));
+    for (int i = 0; i < kLissajousBarCount; ++i) edits_[i]->setText(Latin1Text(LissajousBoxText(i, bars_[i]->value())));
     Button1->setEnabled(false);
     Button4->setEnabled(false);
 }
 
 void TForm141::ScrollBarChange(int bar, int position) {
-    edits_.at(bar)->setText(Text(LissajousBoxText(bar, position)));
+    edits_.at(bar)->setText(Latin1Text(LissajousBoxText(bar, position)));
     Button1->setEnabled(true);
     Button4->setEnabled(false);
 }
@@ -166,7 +152,7 @@ void TForm141::Button2Click() {
 void TForm141::Button3Click() {
     for (int i = 0; i < kLissajousBarCount; ++i) bars_[i]->setValue(kLissajousDefaultPositions[i]);
     for (int i = 0; i < kLissajousBarCount; ++i)
-        edits_[i]->setText(Text(LissajousBoxText(i, kLissajousDefaultPositions[i])));
+        edits_[i]->setText(Latin1Text(LissajousBoxText(i, kLissajousDefaultPositions[i])));
     Button1->setEnabled(true);
     Button4->setEnabled(false);
 }
@@ -179,7 +165,7 @@ void TForm141::Button4Click() {
 
 void TForm141::Button5Click() {
     std::string caption;
-    if (Run([&] { caption = ToggleLissajousHalt(ctx_.ws.viewState); })) Button5->setText(Text(caption));
+    if (Run([&] { caption = ToggleLissajousHalt(ctx_.ws.viewState); })) Button5->setText(Latin1Text(caption));
 }
 
 void TForm141::closeEvent(QCloseEvent* event) {

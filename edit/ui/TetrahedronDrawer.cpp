@@ -15,6 +15,7 @@
 
 #include <exception>
 
+#include "app/ui/DialogRows.h"
 #include "platform/Text.h"
 #include "settings/ExceptionReport.h"
 
@@ -23,20 +24,10 @@ namespace vexel {
 namespace {
 
 QScrollBar* Bar(QWidget* parent, int min, int max, int position) {
-    auto* b = new QScrollBar(Qt::Horizontal, parent);
-    b->setRange(min, max);
-    b->setPageStep(10);
-    b->setValue(position);
-    b->setMinimumWidth(160);
-    return b;
+    return MakeToolBar(parent, min, max, position, 160);
 }
 
-QLineEdit* Box(QWidget* parent) {
-    auto* e = new QLineEdit(parent);
-    e->setReadOnly(true);
-    e->setMaximumWidth(60);
-    return e;
-}
+QLineEdit* Box(QWidget* parent) { return MakeReadOnlyBox(parent, 60); }
 
 }  // namespace
 
@@ -88,11 +79,7 @@ TForm155::TForm155(ToolWindowContext context, QWidget* parent)
     const char* captions[5] = {"Red", "Green", "Blue", "Transparancy", "Line Width of Edge"};
     QScrollBar* barList[5] = {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5};
     QLineEdit* boxList[5] = {Edit5, Edit6, Edit7, Edit8, Edit9};
-    for (int k = 0; k < 5; ++k) {
-        bars->addWidget(new QLabel(captions[k], this), k, 0);
-        bars->addWidget(barList[k], k, 1);
-        bars->addWidget(boxList[k], k, 2);
-    }
+    for (int k = 0; k < 5; ++k) AddBarRow(bars, k, new QLabel(captions[k], this), barList[k], boxList[k]);
     root->addLayout(bars);
     CheckBox1 = new QCheckBox("Draw Edge", this);
     CheckBox1->setChecked(true);

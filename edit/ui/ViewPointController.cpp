@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 
 #include "app/Workspace.h"
+#include "app/ui/DialogRows.h"
+#include "edit/ui/ToolWindowSetup.h"
 #include "platform/Text.h"
 
 namespace vexel {
 
 namespace {
-
-QString Text(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
 
 QScrollBar* Bar(QWidget* parent, const char* name, int min, int max, int position) {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
@@ -41,12 +41,8 @@ QLineEdit* Box(QWidget* parent, int number, int width) {
 }  // namespace
 
 TForm84::TForm84(ViewPointControllerContext context, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      ctx_(std::move(context)) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName("Form84");
-    setWindowTitle("View Point Controller");
+    : QWidget(owner, kFixedToolWindowFlags), ctx_(std::move(context)) {
+    SetUpToolWindow(this, "Form84", "View Point Controller");
 
     ScrollBar1 = Bar(this, "ScrollBar1", kViewPointBarMin, kViewPointBarMax, 10);
     ScrollBar2 = Bar(this, "ScrollBar2", kViewPointBarMin, kViewPointBarMax, 10);
@@ -74,11 +70,7 @@ TForm84::TForm84(ViewPointControllerContext context, QWidget* owner)
     const char* axes[3] = {"X", "Y", "Z"};
     QScrollBar* bars[3] = {ScrollBar1, ScrollBar2, ScrollBar3};
     QLineEdit* boxes[3] = {Edit1, Edit2, Edit3};
-    for (int i = 0; i < 3; ++i) {
-        point->addWidget(new QLabel(axes[i], this), i, 0);
-        point->addWidget(bars[i], i, 1);
-        point->addWidget(boxes[i], i, 2);
-    }
+    for (int i = 0; i < 3; ++i) AddBarRow(point, i, new QLabel(axes[i], this), bars[i], boxes[i]);
     point->addWidget(Button2, 0, 3, 3, 1);
     point->addWidget(new QLabel("Zoom", this), 3, 0);
     point->addWidget(ScrollBar4, 3, 1);
@@ -128,8 +120,8 @@ TForm84::TForm84(ViewPointControllerContext context, QWidget* owner)
 
     // FormCreate.
     if (ctx_.ZoomBar) ScrollBar4->setValue(ctx_.ZoomBar->value());
-    for (int i = 0; i < 3; ++i) boxes[i]->setText(Text(ViewPointBoxText(bars[i]->value())));
-    Edit4->setText(Text(IntToStr(ScrollBar4->value())));
+    for (int i = 0; i < 3; ++i) boxes[i]->setText(Latin1Text(ViewPointBoxText(bars[i]->value())));
+    Edit4->setText(Latin1Text(IntToStr(ScrollBar4->value())));
     S1 = ScrollBar1->value() / double(kViewPointBarScale);
     S2 = ScrollBar2->value() / double(kViewPointBarScale);
     S3 = ScrollBar3->value() / double(kViewPointBarScale);
@@ -149,16 +141,7 @@ QLineEdit* TForm84::Edit(int number) const {
 }
 
 bool TForm84::Run(const std::function<void()>& step) {
-    bool done = false;
-    const std::function<void()> wrapped = [&] {
-        step();
-        done = true;
-    };
-    if (ctx_.RunStep)
-        ctx_.RunStep(wrapped);
-    else
-        wrapped();
-    return done;
+    return RunToEnd(ctx_.RunStep, step);
 }
 
 void TForm84::ApplyNewViewPoint() {
@@ -167,7 +150,7 @@ void TForm84::ApplyNewViewPoint() {
 }
 
 void TForm84::CoordinateBarChange(QLineEdit* box, int position) {
-    box->setText(Text(ViewPointBoxText(position)));
+    box->setText(Latin1Text(ViewPointBoxText(position)));
     S1 = ScrollBar1->value() / double(kViewPointBarScale);
     S2 = ScrollBar2->value() / double(kViewPointBarScale);
     S3 = ScrollBar3->value() / double(kViewPointBarScale);
@@ -188,7 +171,7 @@ void TForm84::ScrollBar4Change(int position) {
     ws.session.ScrollBar1Position = position;
     // The main bar's own rule copies the position back here, which changes nothing.
     if (ctx_.ZoomBar) ctx_.ZoomBar->setValue(position);
-    Edit4->setText(Text(IntToStr(position)));
+    Edit4->setText(Latin1Text(IntToStr(position)));
     if (ws.view.FormPaint) ws.view.FormPaint();
 }
 
@@ -196,7 +179,7 @@ void TForm84::FollowZoom(int position) { ScrollBar4->setValue(position); }
 
 void TForm84::ShowReadout() {
     const auto texts = ViewPointReadout(ctx_.ws.viewState);
-    for (int i = 0; i < kReadoutCount; ++i) ReadoutEdits[i]->setText(Text(texts[i]));
+    for (int i = 0; i < kReadoutCount; ++i) ReadoutEdits[i]->setText(Latin1Text(texts[i]));
 }
 
 void TForm84::SetS(double& s, QLineEdit* box, QScrollBar* bar) {
