@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/CoordinateFileSteps.h"
-#include "model/ReaderLoadEnding.h"
 #include "model/Elements.h"
+#include "model/ReaderLoadEnding.h"
 #include "model/StructureText.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
@@ -94,11 +94,7 @@ bool ConvertCCtoPDB(ModelContext& ctx) {
             if (line.size() > 50) mol.ExtractedPdb.Add("CONECT" + Format("%5d", i + 1) + Copy(line, 50, 40));
         }
         if (ctx.menu.Verbose1.Checked) {
-            try {
-                mol.ExtractedPdb.SaveToFile("CCtoPDB.pdb");
-            } catch (const EFCreateError&) {
-                ctx.log.Add("Warning: CCtoPDB.pdb cannot be written.");
-            }
+            SaveVerboseText(ctx, mol.ExtractedPdb, "CCtoPDB.pdb");
         }
     }
     mol.TerSerial.clear();

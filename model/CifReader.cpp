@@ -301,22 +301,12 @@ void LoadNewCIFFilecif1Click(ModelContext& ctx) {
 
 void LoadCIF(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
-    // 1
-    ctx.session.SmallDistanceFound = false;
-    const std::string previousName = mol.CaptionFileName;
-    const std::string name = mol.CurrentFileName;
-    if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("CIF File: " + name);
-
-    // 2; a file that exists but cannot be read is treated as a missing one: the model stays.
+    std::string previousName;
     TStringList lines;
-    if (!ReadReaderFile(ctx, "Warning: File does not exist. : New Cartesian Coordinate File", "Warning: File cannot be read. : New CIF File", previousName, lines)) {
-        FinishReaderLoad(ctx);
-        return;
-    }
-
-    // 3, 4
-    SetCaptionFromFileName(ctx, name);
-    ctx.log.Add("------------------New CIF File--------------------");
+    static const ReaderOpenTexts texts{"CIF File: ", "Warning: File does not exist. : New Cartesian Coordinate File",
+                                       "Warning: File cannot be read. : New CIF File",
+                                       "------------------New CIF File--------------------"};
+    if (!OpenReaderFile(ctx, texts, previousName, lines)) return;
     for (std::string& line : lines) line = Trim(line);
 
     // 5 to 8, before anything of the model changes: a value that does not convert keeps the

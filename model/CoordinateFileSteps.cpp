@@ -81,12 +81,7 @@ void LoadCoordinateFile(ModelContext& ctx, const CoordinateFileTexts& texts,
 
     if (FileExists(name)) {
         TStringList lines;
-        bool readable = true;
-        try {
-            lines.LoadFromFile(name);
-        } catch (const EFOpenError&) {
-            readable = false;
-        }
+        const bool readable = lines.TryLoadFromFile(name);
         if (!readable) {
             // Treated as a missing file: the model stays.
             ctx.log.Add(texts.Unreadable);

@@ -189,12 +189,7 @@ void LoadFFXYZ(ModelContext& ctx) {
     bool saveable = true;
     if (FileExists(name)) {
         TStringList lines;
-        bool readable = true;
-        try {
-            lines.LoadFromFile(name);
-        } catch (const EFOpenError&) {
-            readable = false;
-        }
+        const bool readable = lines.TryLoadFromFile(name);
         if (!readable) {
             // Treated as a missing file: the model stays.
             saveable = false;

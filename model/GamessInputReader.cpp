@@ -277,12 +277,7 @@ void LoadGamessInput(ModelContext& ctx) {
         // Save would write the model over this file: it is disabled whether or not the load succeeds.
         ctx.menu.Save.Enabled = false;
         TStringList lines;
-        bool readable = true;
-        try {
-            lines.LoadFromFile(name);
-        } catch (const EFOpenError&) {
-            readable = false;
-        }
+        const bool readable = lines.TryLoadFromFile(name);
         if (!readable) {
             ctx.log.Add("Warning: File cannot be read : GAMESS Input");
             CaptionBackTo(ctx, previousName);

@@ -104,22 +104,12 @@ void LoadNewMDLMOLFilemol1Click(ModelContext& ctx) {
 
 void LoadMDLMol(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
-    // 1, 2
-    ctx.session.SmallDistanceFound = false;
-    const std::string previousName = mol.CaptionFileName;
-    const std::string name = mol.CurrentFileName;
-    if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("MDL Molfile: " + name);
-
-    // 3; a file that exists but cannot be read is treated as a missing one: the model stays.
+    std::string previousName;
     TStringList lines;
-    if (!ReadReaderFile(ctx, "Warning: File does not exist. : New MDL Molfile", "Warning: File cannot be read. : New MDL Molfile", previousName, lines)) {
-        FinishReaderLoad(ctx);
-        return;
-    }
-
-    // 4, 5
-    SetCaptionFromFileName(ctx, name);
-    ctx.log.Add("---------------------New MDL Molfile-----------------------");
+    static const ReaderOpenTexts texts{"MDL Molfile: ", "Warning: File does not exist. : New MDL Molfile",
+                                       "Warning: File cannot be read. : New MDL Molfile",
+                                       "---------------------New MDL Molfile-----------------------"};
+    if (!OpenReaderFile(ctx, texts, previousName, lines)) return;
     mol.PdbBuffer = std::move(lines);
 
     // 6

@@ -163,9 +163,7 @@ void LoadPDB(ModelContext& ctx) {
     }
     // A file that exists but cannot be read is treated as a missing one: the model stays.
     TStringList lines;
-    try {
-        lines.LoadFromFile(name);
-    } catch (const EFOpenError&) {
+    if (!lines.TryLoadFromFile(name)) {
         ctx.log.Add("Warning: File cannot be read. : New PDB");
         CaptionBackTo(ctx, previousName);
         CheckExternalPrograms(ctx);

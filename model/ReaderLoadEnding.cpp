@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/LoadServices.h"
+#include "model/PdbLoader.h"
 #include "model/ResetArrays.h"
 #include "model/StructureBuilder.h"
 #include "model/UndoAndReset.h"
@@ -58,6 +59,14 @@ void SaveVerboseText(const TStringList& text, const std::string& name) {
     }
 }
 
+void SaveVerboseText(ModelContext& ctx, const TStringList& text, const std::string& name) {
+    try {
+        text.SaveToFile(name);
+    } catch (const EFCreateError&) {
+        ctx.log.Add("Warning: " + name + " cannot be written.");
+    }
+}
+
 void BuildReaderStructure(ModelContext& ctx, const std::function<void()>& beforeBuild) {
     Molecule& mol = ctx.mol;
     if (mol.MaxAtmNum == 0) {
@@ -105,9 +114,7 @@ bool ReadReaderFile(ModelContext& ctx, const std::string& missingWarning, const 
         }
         return false;
     }
-    try {
-        lines.LoadFromFile(name);
-    } catch (const EFOpenError&) {
+    if (!lines.TryLoadFromFile(name)) {
         ctx.log.Add(unreadableWarning);
         CaptionBackTo(ctx, previousName);
         return false;
@@ -124,6 +131,22 @@ void ClearConverterLists(Molecule& mol) {
     mol.ConectScratch.Clear();
     mol.RenumTable.Clear();
     mol.GroupMemberList.Clear();
+}
+
+bool OpenReaderFile(ModelContext& ctx, const ReaderOpenTexts& texts, std::string& previousName, TStringList& lines) {
+    Molecule& mol = ctx.mol;
+    ctx.session.SmallDistanceFound = false;
+    previousName = mol.CaptionFileName;
+    const std::string name = mol.CurrentFileName;
+    if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add(texts.VerbosePrefix + name);
+    // A file that exists but cannot be read is treated as a missing one: the model stays.
+    if (!ReadReaderFile(ctx, texts.MissingWarning, texts.UnreadableWarning, previousName, lines)) {
+        FinishReaderLoad(ctx);
+        return false;
+    }
+    SetCaptionFromFileName(ctx, name);
+    ctx.log.Add(texts.Banner);
+    return true;
 }
 
 }  // namespace vexel

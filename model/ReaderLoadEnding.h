@@ -25,6 +25,20 @@ void ClearConverterLists(Molecule& mol);
 bool ReadReaderFile(ModelContext& ctx, const std::string& missingWarning, const std::string& unreadableWarning,
                     const std::string& previousName, TStringList& lines);
 
+// The texts of a reader's first steps.
+struct ReaderOpenTexts {
+    const char* VerbosePrefix;      // "MDL Molfile: ", followed by the file name in verbose mode
+    const char* MissingWarning;     // see ReadReaderFile
+    const char* UnreadableWarning;
+    const char* Banner;             // the Worksheet line that starts the new file
+};
+
+// The first steps of the molfile, mol2 and CIF readers: clears SmallDistanceFound, logs the
+// name in verbose mode, reads the file (on failure the load is finished and false returned,
+// the model left as it is), then shows the new name in the caption and logs the banner.
+// previousName receives the caption's file name from before, for a later failure.
+bool OpenReaderFile(ModelContext& ctx, const ReaderOpenTexts& texts, std::string& previousName, TStringList& lines);
+
 // The initial folder of a load-new dialog of a non-PDB format: ProgramDir and the format's
 // folder right after a load of another format (the flag is cleared), else "./" and the folder.
 std::string LoadDialogFolder(ModelContext& ctx, const std::string& formatFolder);
@@ -45,6 +59,8 @@ inline constexpr int kMaxShortLineAtoms = 99999;
 
 // Saves a work file of the verbose mode; a file that cannot be written does not stop the load.
 void SaveVerboseText(const TStringList& text, const std::string& name);
+// The same, with "Warning: <name> cannot be written." in the Worksheet when it fails.
+void SaveVerboseText(ModelContext& ctx, const TStringList& text, const std::string& name);
 
 // Steps 4 to 10 of the load ending for ExtractedPdb as the reader left it: "MaxAtmNum = 0 :
 // There is no atom." (with HasInputCoords cleared) or the build with its resets; beforeBuild

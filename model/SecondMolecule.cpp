@@ -206,9 +206,7 @@ void AppendSecondMolecule(ModelContext& ctx, const std::string& dialogTitle, std
     // 6
     ctx.log.Add("---------------------Another PDB File--------------------");
     TStringList lines;
-    try {
-        lines.LoadFromFile(name);
-    } catch (const EFOpenError&) {
+    if (!lines.TryLoadFromFile(name)) {
         ctx.log.Add("Warning: File cannot be read. : Another PDB");
         return;
     }

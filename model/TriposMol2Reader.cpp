@@ -192,22 +192,12 @@ void LoadNewTriposMol2Filemol21Click(ModelContext& ctx) {
 
 void LoadTriposMol2(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
-    // 1, 2
-    ctx.session.SmallDistanceFound = false;
-    const std::string previousName = mol.CaptionFileName;
-    const std::string name = mol.CurrentFileName;
-    if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("Tripos Mol2 File: " + name);
-
-    // 3; a file that exists but cannot be read is treated as a missing one: the model stays.
+    std::string previousName;
     TStringList lines;
-    if (!ReadReaderFile(ctx, "Warning: File does not exist. : New Tripos Mol2 File", "Warning: File cannot be read. : New Tripos Mol2 File", previousName, lines)) {
-        FinishReaderLoad(ctx);
-        return;
-    }
-
-    // 4, 5
-    SetCaptionFromFileName(ctx, name);
-    ctx.log.Add("---------------------New Tripos Mol2 File-----------------------");
+    static const ReaderOpenTexts texts{"Tripos Mol2 File: ", "Warning: File does not exist. : New Tripos Mol2 File",
+                                       "Warning: File cannot be read. : New Tripos Mol2 File",
+                                       "---------------------New Tripos Mol2 File-----------------------"};
+    if (!OpenReaderFile(ctx, texts, previousName, lines)) return;
     mol.PdbBuffer.Clear();
     for (std::string& line : lines)
         if (!Trim(line).empty()) mol.PdbBuffer.Add(std::move(line));

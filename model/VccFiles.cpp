@@ -117,11 +117,7 @@ bool ConvertVCCtoPDB(ModelContext& ctx) {
     }
 
     if (ctx.menu.Verbose1.Checked) {
-        try {
-            mol.ExtractedPdb.SaveToFile("VCCtoPDB.pdb");
-        } catch (const EFCreateError&) {
-            ctx.log.Add("Warning: VCCtoPDB.pdb cannot be written.");
-        }
+        SaveVerboseText(ctx, mol.ExtractedPdb, "VCCtoPDB.pdb");
     }
     mol.TerSerial.clear();
     mol.TerBondIndex.clear();

@@ -116,6 +116,15 @@ void TStringList::LoadFromFile(const std::string& path) {
     SetText(text);
 }
 
+bool TStringList::TryLoadFromFile(const std::string& path) {
+    try {
+        LoadFromFile(path);
+        return true;
+    } catch (const EFOpenError&) {
+        return false;
+    }
+}
+
 void TStringList::SaveToFile(const std::string& path, LineBreak lb) const {
     std::string error;
     if (!WriteFileAtomically(path, Text(lb), &error))

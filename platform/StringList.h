@@ -42,6 +42,8 @@ public:
 
     // Reads the file's bytes (a leading UTF-8 byte-order mark is dropped); throws EFOpenError.
     void LoadFromFile(const std::string& path);
+    // The same, answering false (the list left as it was) when the file cannot be read.
+    bool TryLoadFromFile(const std::string& path);
     // Writes the whole list at once through a temporary file; throws EFCreateError.
     void SaveToFile(const std::string& path, LineBreak lb = LineBreak::CRLF) const;
 
