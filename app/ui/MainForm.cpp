@@ -20,6 +20,7 @@
 #include "app/Startup.h"
 #include "app/ui/CommandGroups.h"
 #include "app/ui/MainViewPanel.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "app/ui/Worksheet.h"
 #include "model/BallRadiusByElement.h"
 #include "model/CartesianCoordinateFiles.h"
@@ -64,6 +65,7 @@ QString MenuText(const std::string& caption) {
 TMainForm::TMainForm(MainFormOptions options, QWidget* parent) : QMainWindow(parent), options_(std::move(options)) {
     setObjectName("MainForm");
     setWindowTitle(ProgramVersion);
+    new ToolWindowPlacer(this);
     setAcceptDrops(true);
     QFont f("Arial");
     f.setPixelSize(11);
