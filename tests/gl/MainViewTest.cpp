@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/Workspace.h"
 #include "app/ui/MainViewPanel.h"
@@ -24,6 +25,21 @@ namespace {
 
 using namespace gltest;
 
+
+bool IsLabelYellow(const QImage& img, int x, int y) {
+    return img.valid(x, y) && NearColour(img.pixel(x, y), 255, 255, 0, 40);
+}
+
+// Label-coloured pixels in the rectangle between two window points, and the rectangle's size.
+std::pair<int, int> LabelPixels(const QImage& img, QPoint from, QPoint to) {
+    int yellow = 0, all = 0;
+    for (int y = std::min(from.y(), to.y()); y <= std::max(from.y(), to.y()); ++y)
+        for (int x = std::min(from.x(), to.x()); x <= std::max(from.x(), to.x()); ++x) {
+            ++all;
+            if (IsLabelYellow(img, x, y)) ++yellow;
+        }
+    return {yellow, all};
+}
 
 TEST_F(MainViewFixture, DrawsBackgroundAndAtomInItsColour) {
     FillAtoms(ws.mol, {{0, 0, 0}}, {&kRed});
@@ -87,18 +103,11 @@ TEST_F(MainViewFixture, AtomLabelsAreDrawnInTheLabelColour) {
     // The label sits right of the atom's front (offset 0.1, 0, 0.6); its cell is about 0.72 em
     // wide and high.
     const double em = 0.6, left = -1 + 0.1;
-    const QPoint from = Project(left, 0, 0.6), to = Project(left + 0.72 * em, 0.72 * em, 0.6);
-    const auto isYellow = [&](int x, int y) { return img.valid(x, y) && NearColour(img.pixel(x, y), 255, 255, 0, 40); };
-    int yellow = 0, cell = 0;
-    for (int y = std::min(from.y(), to.y()); y <= std::max(from.y(), to.y()); ++y)
-        for (int x = from.x(); x <= to.x(); ++x) {
-            ++cell;
-            if (isYellow(x, y)) ++yellow;
-        }
+    const auto [yellow, cell] = LabelPixels(img, Project(left, 0, 0.6), Project(left + 0.72 * em, 0.72 * em, 0.6));
     EXPECT_GT(yellow, 20);
     EXPECT_LT(yellow, cell * 3 / 4) << yellow << " of " << cell;
     const QPoint middle = Project(left + 0.36 * em, 0.36 * em, 0.6);
-    for (int d = -1; d <= 1; ++d) EXPECT_FALSE(isYellow(middle.x() + d, middle.y())) << d;
+    for (int d = -1; d <= 1; ++d) EXPECT_FALSE(IsLabelYellow(img, middle.x() + d, middle.y())) << d;
 }
 
 // The selection pass draws the labels too; every pick must leave the attribute stack as it
@@ -127,13 +136,7 @@ TEST_F(MainViewFixture, ManyPicksWithLabelsShownLeaveTheAttributeStackAsItWas) {
     EXPECT_EQ(after, before);
     EXPECT_EQ(error, GLenum(GL_NO_ERROR)) << std::hex << error;
     // The labels are still drawn after the picks.
-    const QImage img = Grab();
-    const QPoint from = Project(0.1, 0, 0.6), to = Project(0.7, 0.6, 0.6);
-    int yellow = 0;
-    for (int y = std::min(from.y(), to.y()); y <= std::max(from.y(), to.y()); ++y)
-        for (int x = from.x(); x <= to.x(); ++x)
-            if (img.valid(x, y) && NearColour(img.pixel(x, y), 255, 255, 0, 40)) ++yellow;
-    EXPECT_GT(yellow, 20);
+    EXPECT_GT(LabelPixels(Grab(), Project(0.1, 0, 0.6), Project(0.7, 0.6, 0.6)).first, 20);
 }
 
 TEST_F(MainViewFixture, PicksAtomAtItsCentreAndNothingAtACorner) {
