@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "settings/AtomPropFiles.h"
+#include "settings/DefaultPreferencesFile.h"
 #include "settings/DriveLetter.h"
 #include "settings/PlatformModes.h"
 #include "settings/PreferenceCommands.h"
@@ -156,8 +157,9 @@ void FormCreate(Workspace& ws, const StartupOptions& o) {
     g.TransparentColor = {0, 0, 0, 1.0f};
     ws.viewState.RotationQuaternion = {1, 0, 0, 0};
     Qrot(ws.viewState.RotationMatrix, ws.viewState.RotationQuaternion);
-    // 22
+    // 22, and the default preference set that "Load Default Preferences" reads.
     CreateProgramFolders(o.ProgramDir);
+    InstallDefaultPreferences(o.ProgramDir, ws.log, ShippedDefaultPreferencesPath(o.ExePath));
     // 23
     ws.viewState.FPPickAtoms = true;
     g.ExeDrive = ExtractFileDrive(o.ExePath);

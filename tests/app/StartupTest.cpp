@@ -9,6 +9,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
+#include "settings/DefaultPreferencesFile.h"
 #include "settings/ProgramPaths.h"
 #include "tests/support/TestData.h"
 
@@ -45,6 +46,20 @@ TEST_F(Startup, EmptyProgramFolderWarnsOnceAndCreatesTheFolders) {
     EXPECT_FALSE(FileExists(home + "Vexel.ini"));
     EXPECT_EQ(ws.ProgramDir, home);
     EXPECT_EQ(ws.mol.CurrentFileDir, home + "PDB");
+}
+
+// The default set is installed into the program folder on the first start, so that "Load
+// Default Preferences" finds it; a copy the user edited stays.
+TEST_F(Startup, FirstStartInstallsTheDefaultPreferencesAndKeepsAnEditedCopy) {
+    Start();
+    ASSERT_TRUE(FileExists(home + "DefaultVexel.ini"));
+    EXPECT_EQ(ReadFileBytes(home + "DefaultVexel.ini"), ReadFileBytes(ShippedDefaultPreferencesPath()));
+    test::WriteTempFile(home + "DefaultVexel.ini", "[AppControl]\nTransSens=0.02\n");
+    Workspace again;
+    again.prompts = &prompts;
+    FormCreate(again, StartupOptions{home, "/usr/local/bin/vexel", 0});
+    EXPECT_EQ(ReadFileBytes(home + "DefaultVexel.ini"), "[AppControl]\nTransSens=0.02\n");
+    for (const std::string& line : again.log.Entries()) EXPECT_EQ(line.find("DefaultVexel.ini"), std::string::npos);
 }
 
 TEST_F(Startup, PresentVexelIniGivesNoMessage) {
