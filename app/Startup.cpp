@@ -91,6 +91,12 @@ void CreateProgramFolders(const std::string& programDir) {
     }
 }
 
+void TakeLoadedZoom(Workspace& ws) {
+    ws.session.EyeZdiff = ws.settings.EyeZdiff;
+    ModelContext ctx = ws.Context();
+    SetZoomScrollBarPosition(ctx, static_cast<int>(Round(ws.settings.EyeZdiff)));
+}
+
 void RunWithMenuMirrors(Workspace& ws, const std::function<void()>& step) {
     struct Guard {
         Workspace& ws;
@@ -147,12 +153,8 @@ void FormCreate(Workspace& ws, const StartupOptions& o) {
     g.IsONIOM3Layer = false;
     ws.session.HighlightSpecifiedAtoms = false;
     ws.session.SuppressBuildRepaint = false;
-    // 20: the zoom bar takes the loaded zoom rounded; its change rule runs only on a change.
-    ws.session.EyeZdiff = s.EyeZdiff;
-    RunWithMenuMirrors(ws, [&] {
-        ModelContext ctx = ws.Context();
-        SetZoomScrollBarPosition(ctx, static_cast<int>(Round(s.EyeZdiff)));
-    });
+    // 20
+    RunWithMenuMirrors(ws, [&] { TakeLoadedZoom(ws); });
     // 21: the view starts unturned (ViewState's start values).
     g.TransparentColor = {0, 0, 0, 1.0f};
     ws.viewState.RotationQuaternion = {1, 0, 0, 0};

@@ -43,6 +43,10 @@ void ReadLissajousParameters(ViewState& view, const TIniFile& lissajous);
 // Creates the folder when missing; a folder that cannot be made is passed over.
 void CreateProgramFolders(const std::string& programDir);
 
+// The loaded zoom (Settings::EyeZdiff) into the view, and the zoom bar to it rounded; the bar's
+// change rule runs only when that moves it, and then the zoom takes the integral position.
+void TakeLoadedZoom(Workspace& ws);
+
 // Runs a core step on the model with the menu mirrors up to date: the menu items go into the
 // mirrors before, and come back after it (also when the step throws).
 void RunWithMenuMirrors(Workspace& ws, const std::function<void()>& step);
