@@ -17,6 +17,7 @@
 #include "app/DisplayModelSelection.h"
 #include "app/InvokeMolekel.h"
 #include "app/MainMenuTable.h"
+#include "app/PreferenceReset.h"
 #include "app/Startup.h"
 #include "app/ui/CommandGroups.h"
 #include "app/ui/MainViewPanel.h"
@@ -371,16 +372,9 @@ void TMainForm::Quit1Click() { close(); }
 
 void TMainForm::LoadDefaultPreferences1Click() {
     RunModelStep([this](ModelContext& ctx) {
-        Settings& s = ws_.settings;
-        LoadDefaultPreferences(s, ws_.menu, *ws_.ini.SettingsIni, ws_.ProgramDir, *ws_.prompts);
-        if (View) View->ApplyLights();
-        SetBallRadiusByElement(ws_.mol, s.AtomProp);
-        if (ws_.mol.BallAndStickMode)
-            SetBallAndStickRadii(ws_.mol, s);
-        else if (ws_.mol.CPKMode || ws_.mol.StickWithSurfaceMode)
-            SetCPKRadii(ws_.mol, s);
-        else if (ws_.mol.StickMode)
-            SetStickRadii(ws_.mol, s);
+        vexel::LoadDefaultPreferences1Click(ws_);
+        if (View) View->ApplyDefaultPreferenceLights();
+        const Settings& s = ws_.settings;
         move(s.MFLeft, s.MFTop);
         resize(s.MFWidth, s.MFHeight);
         if (Form2) Form2->move(s.F2Left, s.F2Top);
