@@ -249,6 +249,22 @@ void FillTerTable(ModelContext& ctx, bool verbose, bool strict) {
 
 }  // namespace
 
+int ExtractedAtomCount(const std::vector<const std::string*>& lines) {
+    int count = 0;
+    bool inChain = false;
+    for (const std::string* line : lines) {
+        const std::string record = Record(*line);
+        if (record == "ATOM  " || record == "HETATM") {
+            ++count;
+            if (record == "ATOM  ") inChain = true;
+        } else if (record == "TER   " && Trim(*line).size() >= 10 && inChain) {
+            ++count;  // steps 3 and 4: a TER record counts when it closes a chain
+            inChain = false;
+        }
+    }
+    return count;
+}
+
 void ExtractPDBdata(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
     const bool verbose = ctx.menu.Verbose1.Checked;
