@@ -4,6 +4,9 @@
 
 #include <map>
 
+#include "model/GamessInputReader.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
 #include "tests/model/StructureBuildFixture.h"
 
 namespace vexel {
@@ -69,17 +72,54 @@ TEST(ResidueSequence, SmallPeptideGivesOneEntryPerResidueButTheLast) {
 
 struct VerboseResidueSequence : test::InOwnFolder {};
 
-TEST_F(VerboseResidueSequence, LogsEachEstimateAndSavesTheResidueLists) {
+TEST_F(VerboseResidueSequence, LogsEachEstimate) {
     ModelWorld w;
     w.menu.Verbose1.Checked = true;
     test::BuildExtracted(w, Pentapeptide());
     EXPECT_TRUE(w.log.Contains("AlphaC = 2 ### C : 0   N : 0   O : 0   S : 0   ### Gly"));
     EXPECT_TRUE(w.log.Contains("AlphaC = 16 ### C : 1   N : 0   O : 1   S : 0   ### Ser"));
     EXPECT_TRUE(w.log.Contains("Phase 6: Done"));
-    for (const char* file : {"ResSeqPDB_Phase6.txt", "ResNamePDB_Phase6.txt", "CAPDB_Phase6.txt"}) {
-        TStringList saved;
-        EXPECT_NO_THROW(saved.LoadFromFile(file)) << file;
-    }
+}
+
+TStringList Saved(const std::string& name) {
+    TStringList lines;
+    lines.LoadFromFile(name);
+    return lines;
+}
+
+// Ala-Gly-Ser as ATOM records: the residue lists of phase 2 go to the work files, one item a line.
+std::vector<std::string> Tripeptide() {
+    return {test::Atom(1, " N  ", "ALA", 'A', 1, 0, 0, 0),       test::Atom(2, " CA ", "ALA", 'A', 1, 1.46, 0, 0),
+            test::Atom(3, " C  ", "ALA", 'A', 1, 2.01, 1.42, 0),  test::Atom(4, " O  ", "ALA", 'A', 1, 1.25, 2.39, 0),
+            test::Atom(5, " N  ", "GLY", 'A', 2, 3.34, 1.42, 0),  test::Atom(6, " CA ", "GLY", 'A', 2, 4.0, 2.7, 0),
+            test::Atom(7, " N  ", "SER", 'A', 3, 6.0, 2.7, 0),    test::Atom(8, " CA ", "SER", 'A', 3, 7.4, 2.7, 0),
+            test::Ter(9, "SER", 'A', 3)};
+}
+
+TEST_F(VerboseResidueSequence, SavesTheResidueListsOneItemALine) {
+    ModelWorld w;
+    w.menu.Verbose1.Checked = true;
+    test::Build(w, Tripeptide());
+    EXPECT_EQ(Saved("ResSeqPDB_Phase6.txt"), (TStringList{"1", "2", "3"}));
+    EXPECT_EQ(Saved("ResNamePDB_Phase6.txt"), (TStringList{"ALA", "GLY", "SER"}));
+    EXPECT_EQ(Saved("CAPDB_Phase6.txt"), w.mol.CAPDB);
+    EXPECT_FALSE(w.log.Contains("Warning: ResSeqPDB_Phase6.txt cannot be written."));
+}
+
+// A work file that cannot be written (here a folder stands in its place) is reported and the
+// build keeps its model, as the other work files of the verbose mode do.
+TEST_F(VerboseResidueSequence, WorkFileThatCannotBeWrittenIsReportedAndTheModelKept) {
+    ModelWorld w;
+    w.menu.Verbose1.Checked = true;
+    ForceDirectories("ResSeqPDB_Phase6.txt");
+    test::Build(w, Tripeptide());
+    EXPECT_TRUE(w.log.Contains("Warning: ResSeqPDB_Phase6.txt cannot be written."));
+    EXPECT_TRUE(w.log.Contains("Phase 6: Done"));
+    EXPECT_EQ(w.mol.MaxAtmNum, 9);
+    EXPECT_EQ(w.mol.ResSeqPDB, (TStringList{"1", "2", "3"}));
+    EXPECT_GT(w.mol.BondCount, 0);
+    EXPECT_TRUE(DirectoryExists("ResSeqPDB_Phase6.txt"));
+    EXPECT_EQ(Saved("ResNamePDB_Phase6.txt"), (TStringList{"ALA", "GLY", "SER"}));
 }
 
 TEST(ResidueSequence, FewerThanThreeEntriesDisableTheQuadView) {
