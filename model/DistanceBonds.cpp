@@ -89,18 +89,10 @@ public:
         if (c < 0) return;
         int& end = openEnd_[static_cast<size_t>(c)];
         for (int p = begin_[static_cast<size_t>(c)]; p < end;) {
-            const int j = order_[static_cast<size_t>(p)];
-            if (visit(j)) {
-                // Swap the closed receiver behind the open ones; the one moved in is visited next.
-                const int last = order_[static_cast<size_t>(end - 1)];
-                order_[static_cast<size_t>(p)] = last;
-                pos_[static_cast<size_t>(last)] = p;
-                order_[static_cast<size_t>(end - 1)] = j;
-                pos_[static_cast<size_t>(j)] = end - 1;
-                --end;
-            } else {
+            if (visit(order_[static_cast<size_t>(p)]))
+                CloseAt(p, end);  // the receiver moved into its place is visited next
+            else
                 ++p;
-            }
         }
     }
 
@@ -117,7 +109,13 @@ public:
         if (p < 0) return;
         const size_t c = static_cast<size_t>(cellOfMember_[static_cast<size_t>(j)]);
         int& end = openEnd_[c];
-        if (p >= end) return;
+        if (p < end) CloseAt(p, end);
+    }
+
+private:
+    // Swaps the receiver at p behind the open ones of its cell, whose end is end.
+    void CloseAt(int p, int& end) {
+        const int j = order_[static_cast<size_t>(p)];
         const int last = order_[static_cast<size_t>(end - 1)];
         order_[static_cast<size_t>(p)] = last;
         pos_[static_cast<size_t>(last)] = p;
@@ -126,7 +124,6 @@ public:
         --end;
     }
 
-private:
     int CellIndex(const CellKey& k) const {
         if (dense_) {
             if (begin_.empty() || k.x < lo_.x || k.y < lo_.y || k.z < lo_.z || k.x >= lo_.x + n_.x ||

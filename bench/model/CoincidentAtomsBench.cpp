@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/model/LoadWorld.h"
 #include "model/DistanceBonds.h"
 #include "model/FreeXyzFiles.h"
 #include "model/ModelContext.h"
@@ -55,15 +56,6 @@ void BM_CoincidentEveryPartnerByPairLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_CoincidentEveryPartnerByPairLoop)->Arg(1190)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-class SilentPrompts : public vexel::Prompts {
-public:
-    void Message(const std::string&) override {}
-    bool YesNo(const std::string&) override { return true; }
-    vexel::FileDialogResult OpenFile(const vexel::FileDialogOptions&) override { return {}; }
-    vexel::FileDialogResult SaveFile(const vexel::FileDialogOptions&) override { return {}; }
-    std::string SelectFolder(const std::string&, const std::string&) override { return {}; }
-};
-
 std::string WriteFile(const std::string& name, const vexel::TStringList& lines) {
     const std::string path = (std::filesystem::temp_directory_path() / name).string();
     lines.SaveToFile(path, vexel::LineBreak::LF);
@@ -74,19 +66,13 @@ template <class Load>
 void RunLoads(benchmark::State& state, const std::string& path, Load load) {
     int atoms = 0, bonds = 0;
     for (auto _ : state) {
-        vexel::Molecule mol;
-        vexel::Settings settings;
-        vexel::MenuState menu;
-        vexel::SessionState session;
-        vexel::Log log;
-        SilentPrompts prompts;
-        vexel::ViewHooks view;
-        vexel::ModelContext ctx{mol, settings, menu, session, log, prompts, view};
-        mol.CurrentFileName = path;
+        vexel::bench::LoadWorld w;
+        w.mol.CurrentFileName = path;
+        vexel::ModelContext ctx = w.Context();
         load(ctx);
-        atoms = mol.MaxAtmNum;
-        bonds = mol.BondCount;
-        benchmark::DoNotOptimize(mol.BondCount);
+        atoms = w.mol.MaxAtmNum;
+        bonds = w.mol.BondCount;
+        benchmark::DoNotOptimize(w.mol.BondCount);
     }
     state.counters["atoms"] = atoms;
     state.counters["bonds"] = bonds;
