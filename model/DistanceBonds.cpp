@@ -44,8 +44,8 @@ struct CellKeyHash {
 class OpenCells {
 public:
     OpenCells(const std::vector<CellKey>& keys, const std::vector<int>& members) : keys_(keys) {
-        pos_.assign(keys.size(), -1);
         if (members.empty()) return;
+        pos_.assign(keys.size(), -1);
         CellKey lo{INT64_MAX, INT64_MAX, INT64_MAX}, hi{INT64_MIN, INT64_MIN, INT64_MIN};
         for (int i : members) {
             const CellKey& k = keys_[i];
@@ -105,7 +105,7 @@ public:
 
     // Takes a receiver out of its cell (it was filled while visited from elsewhere).
     void Close(int j) {
-        const int p = pos_[static_cast<size_t>(j)];
+        const int p = static_cast<size_t>(j) < pos_.size() ? pos_[static_cast<size_t>(j)] : -1;
         if (p < 0) return;
         const size_t c = static_cast<size_t>(cellOfMember_[static_cast<size_t>(j)]);
         int& end = openEnd_[c];
@@ -153,9 +153,9 @@ private:
 // the completion of missing bonds) apart from those that take them from all.
 enum Group : int { kHeavy, kHydrogen, kHeavyBonded, kHydrogenBonded, kGroups };
 
-// fromAll (when given): 1 for an atom that takes partners from every atom (it is open), 0 for
-// one that takes them from the open atoms only, -1 for one that takes none.
-
+// The lowest partners of each atom, at most limit. fromAll (when given): 1 for an atom that
+// takes partners from every atom (it is open), 0 for one that takes them from the open atoms
+// only, -1 for one that takes none.
 std::vector<std::vector<int>> SweepPartners(const std::vector<BondAtom>& atoms, const Settings& settings, size_t limit,
                                             const std::vector<char>* fromAll) {
     const size_t n = atoms.size();
@@ -177,7 +177,6 @@ std::vector<std::vector<int>> SweepPartners(const std::vector<BondAtom>& atoms, 
     const double inv = 1.0 / cell;
     const double farLimit = cell * 1e9;
     std::vector<CellKey> keys(n, CellKey{0, 0, 0});
-    std::vector<int> group(n, -1);
     std::array<std::vector<int>, kGroups> nearMembers, farMembers;
     for (size_t i = 0; i < n; ++i) {
         if (!finite[i]) continue;
@@ -188,8 +187,8 @@ std::vector<std::vector<int>> SweepPartners(const std::vector<BondAtom>& atoms, 
                        static_cast<int64_t>(std::floor(a.Z * inv))};
         if (fromAll && (*fromAll)[i] < 0) continue;  // receives nothing
         const bool all = !fromAll || (*fromAll)[i] > 0;
-        group[i] = isH[i] ? (all ? kHydrogen : kHydrogenBonded) : (all ? kHeavy : kHeavyBonded);
-        (isFar[i] ? farMembers : nearMembers)[static_cast<size_t>(group[i])].push_back(static_cast<int>(i));
+        const Group g = isH[i] ? (all ? kHydrogen : kHydrogenBonded) : (all ? kHeavy : kHeavyBonded);
+        (isFar[i] ? farMembers : nearMembers)[static_cast<size_t>(g)].push_back(static_cast<int>(i));
     }
     std::vector<OpenCells> cells;
     cells.reserve(kGroups);

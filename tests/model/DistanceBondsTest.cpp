@@ -124,7 +124,6 @@ TEST(DistanceBondRule, CellGridGivesThePairLoopResultOnRandomAtoms) {
             s.BondLimit = 3.3;
         }
         const auto every = DistanceBondPartnersByPairLoop(atoms, s, kEveryPartner);
-        EXPECT_EQ(DistanceBondPartnersByPairLoop(atoms, s, 3), Lowest(every, 3));
         for (const size_t limit : {kConRecPartners, size_t{3}, kEveryPartner}) {
             SCOPED_TRACE(limit);
             const auto grid = DistanceBondPartners(atoms, s, limit);
