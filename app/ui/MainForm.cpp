@@ -334,6 +334,7 @@ void TMainForm::BindCommands() {
     BindDisplaySettingCommands(*this);
     BindLabelCaptureCommands(*this);
     BindViewToolCommands(*this);
+    BindEditCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {
