@@ -335,6 +335,7 @@ void TMainForm::BindCommands() {
     BindLabelCaptureCommands(*this);
     BindViewToolCommands(*this);
     BindEditCommands(*this);
+    BindGroupMoveCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {
