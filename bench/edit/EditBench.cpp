@@ -57,6 +57,7 @@ bool Present(benchmark::State& state) {
 
 void BM_PdbRoadOfTheTiledProtein(benchmark::State& state) {
     if (!Present(state)) return;
+    TiledFile();  // written once, outside the timing
     int atoms = 0;
     for (auto _ : state) {
         World w;
@@ -66,7 +67,7 @@ void BM_PdbRoadOfTheTiledProtein(benchmark::State& state) {
     }
     state.counters["atoms"] = atoms;
 }
-BENCHMARK(BM_PdbRoadOfTheTiledProtein)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdbRoadOfTheTiledProtein)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_AllPairsCloserThanNearMissLength(benchmark::State& state) {
     if (!Present(state)) return;
@@ -116,7 +117,7 @@ void BM_DeleteAtomAndRebuild(benchmark::State& state) {
     }
     state.counters["atoms_after"] = atoms;
 }
-BENCHMARK(BM_DeleteAtomAndRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteAtomAndRebuild)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
 
