@@ -391,6 +391,13 @@ constexpr std::array kBuiltCommands = {
     "ShowPeriodicTable1", "ShowPeriodicTable2", "ViewAlong3DLissajousCurve1", "ViewController1",
     "TetrahedronDrawer1", "BoxDrawer1", "AboutVexel", "WineskinApp1", "WithWINEonUbuntu1",
     "PronunciationofVexel1", "OpenGLTest1", "MetaballOption1",
+    // Editing by clicks: the modes whose edits need no tool window, and the structure checks.
+    "DeleteAtom", "AddHydrogen", "MakeBond", "DeleteBond", "AlignFourAtoms1", "InteratomicDistance1", "BondAngle1",
+    "DihedralAngle1", "EnableSafetyMode1", "SmallInteratomicDistance1", "FindIsolatedAtom1",
+    "Hatomwhichhastwobonds1",
+    // The group and modify modes, carried out by the Angle / Length Modification Panel.
+    "MoveGroupAlongBond1", "MoveGroupwithAngleChange1", "RotateGroupAroundBond1", "ModifyBondLength1",
+    "ModifyBondAngle1", "ModifyDihedralAngle",
 };
 
 }  // namespace

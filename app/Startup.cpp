@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/EditClicks.h"
 #include "model/ViewFit.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -201,6 +202,7 @@ void FormCreate(Workspace& ws, const StartupOptions& o) {
     g.BoxCenterX = g.BoxCenterY = g.BoxCenterZ = 0;
     g.BoxSizeX = g.BoxSizeY = g.BoxSizeZ = 15.0;
     ws.viewState.ShowBox = false;
+    InstallEditHooks(ws);
     items.Push(ws.menu, ws.programMenu, ws.viewState);
 }
 

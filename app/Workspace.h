@@ -8,6 +8,7 @@
 #include "app/MainMenuModel.h"
 #include "app/MainWindowGlobals.h"
 #include "app/ViewState.h"
+#include "edit/EditContext.h"
 #include "model/ModelContext.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
@@ -42,7 +43,12 @@ struct Workspace {
     // The click on the main view (the editing tools' handler); may be empty.
     std::function<void()> FormClick;
 
+    // ---- Added by the edit core (keep additions inside this block) ----
+    // Picks, the pending group edit, the angle / length panel and the one-atom tool windows.
+    EditState edit;
+
     ModelContext Context() { return ModelContext{mol, settings, menu, session, log, *prompts, view}; }
+    EditContext EditCtx() { return EditContext{Context(), edit}; }
 };
 
 }  // namespace vexel

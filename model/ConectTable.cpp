@@ -7,6 +7,7 @@
 
 #include "model/AtomSerialIndex.h"
 #include "model/CompleteMissingBonds.h"
+#include "model/ConRecColumns.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
 
@@ -229,6 +230,7 @@ void ParseConectRecords(ModelContext& ctx) {
         for (size_t s = 0; s < partners.size(); ++s) mol.ConRec[s + 1][j] = partners[s];
         ++j;
     }
+    IndexConRecColumns(mol);
     if (strayLines > 0 || strayPartners > 0)
         ctx.log.Add("### CONECT records name atoms that do not exist: " + IntToStr(strayLines) + " line(s) and " +
                     IntToStr(strayPartners) + " partner(s) ignored.");

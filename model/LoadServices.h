@@ -10,7 +10,9 @@ namespace vexel {
 // Searches a grid of cells, so its cost grows with the number of atoms.
 void CheckInteratomicDistance(ModelContext& ctx);
 
-// Unchecks every edit-mode item and leaves the edit state idle.
+// Ends every edit mode: unchecks the 22 edit-mode items (User Defined Substituent not while a
+// substituent is being placed), clears the Edit Tool Box's selection and EditModeOn. The
+// measuring items, the picked atoms and the enabled states stay.
 void ResetEditButtons(ModelContext& ctx);
 
 // Refreshes the menu items that depend on the outside programs and on a loaded model.

@@ -148,6 +148,10 @@ struct Molecule {
     TStringList HBondSerialList;   // the atom numbers of ConRec row 0, ascending
     TStringList FileBuffer2;       // the last hydrogen's donor numbers (its acceptors go to FileBuffer)
 
+    // ---- Added by the edit core (keep additions inside this block) ----
+    // For each serial 1 to MaxAtmNum, its own ConRec column (-1: none); see ConRecColumns.h.
+    std::vector<int32_t> OwnConRecColumn;
+
     // ---- Added by the motion and view point tools (keep additions inside this block) ----
 
     // ---- Added by the display models (keep additions inside this block) ----

@@ -208,6 +208,13 @@ struct SessionState {
     // The intermediate geometries of the optimisation history; their count sizes frame numbers.
     TStringList OptGeomLineList;
 
+    // ---- Added by the edit core (keep additions inside this block) ----
+    // Called after every build of the model arrays and when an edit empties the model: the
+    // pending group edit and the panel that carries it out end there. May be empty.
+    std::function<void()> ModelRebuilt;
+    // The Edit Tool Box's radio group (Form41.RadioGroup1) while the box exists; empty otherwise.
+    std::function<void(int)> SetEditToolBoxIndex;
+
     // ---- Added by the view tools (keep additions inside this block) ----
 };
 

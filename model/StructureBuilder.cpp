@@ -68,6 +68,8 @@ void BuildStructureFromText(ModelContext& ctx) {
         ctx.menu.ShowHydrogenBonds1.Enabled = true;
     }
     BuildResidueSequence(ctx);                                                                // phase 6
+    // The arrays are new: whatever other tools prepared on the old ones ends here.
+    if (ctx.session.ModelRebuilt) ctx.session.ModelRebuilt();
 }
 
 }  // namespace vexel

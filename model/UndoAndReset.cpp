@@ -69,7 +69,9 @@ void ResetSafetyMode(ModelContext& ctx) {
 void Undo1Click(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
     SessionState& s = ctx.session;
-    const bool substituent = ctx.menu.UserDefined1.Checked;
+    // The substituent's own copy only while one is being placed and it holds lines; otherwise
+    // the edit copy, so Undo after an edit still works with "User Defined Substituent" checked.
+    const bool substituent = ctx.menu.UserDefined1.Checked && !mol.UserSubstituentUndoBuffer.Empty();
     const TStringList& source = substituent ? mol.UserSubstituentUndoBuffer : mol.UndoBuffer;
     if (source.Empty()) return;
 

@@ -135,6 +135,20 @@ struct MenuState {
     // ---- Added by the residue templates and hydrogen bonds (keep additions inside this block) ----
     MenuItemState DumpHydrogenBonds1{false, false, true, "Hydrogen Bonds"};  // Utilities > Dump
 
+    // ---- Added by the edit core (keep additions inside this block) ----
+    // The edit-mode items that the structure road did not mirror, the measuring items and the
+    // "Selected Atom Number" switch of the click handler.
+    MenuItemState MoveGroupAlongBond1{false, true, true, "Move Group Along Bond"};
+    MenuItemState MoveGroupwithAngleChange1{false, true, true, "Move Group with Angle Change"};
+    MenuItemState RotateGroupAroundBond1{false, true, true, "Rotate Group Around Bond"};
+    MenuItemState AddFormyl{false, true, true, "Formyl ( CHO )"};
+    MenuItemState ModifyBondLength1{false, true, true, "Bond Length"};
+    MenuItemState ModifyBondAngle1{false, true, true, "Bond Angle"};
+    MenuItemState InteratomicDistance1{false, true, true, "Interatomic Distance"};
+    MenuItemState BondAngle1{false, true, true, "Bond Angle"};
+    MenuItemState DihedralAngle1{false, true, true, "Dihedral Angle"};
+    MenuItemState ShowSelectedAtomNumber1{true, true, true, "Selected Atom Number"};
+
     // ---- Added by the motion and view point tools (keep additions inside this block) ----
 
     // ---- Added by the display models (keep additions inside this block) ----

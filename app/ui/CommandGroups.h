@@ -1,6 +1,8 @@
 #pragma once
 // The main-menu commands of the view's tools and dialogs, one group per file. Each group binds
 // its items with TMainForm::Bind when the main window is created.
+#include "edit/EditModes.h"
+
 namespace vexel {
 
 class TMainForm;
@@ -13,5 +15,11 @@ void BindAtomBondDialogCommands(TMainForm& form);  // AtomBondDialogCommands.cpp
 void BindDisplaySettingCommands(TMainForm& form);  // DisplaySettingCommands.cpp: display setting dialogs, lights
 void BindLabelCaptureCommands(TMainForm& form);    // LabelCaptureCommands.cpp: label and arrow dialogs, captures
 void BindViewToolCommands(TMainForm& form);        // ViewToolCommands.cpp: other view commands, information windows
+void BindEditCommands(TMainForm& form);            // EditCommands.cpp: edit and measuring modes, clicks, Find checks
+// edit/ui/AnglePanelWindow.cpp: the Angle / Length Modification Panel, made hidden at start-up,
+// and the six group and modify modes whose moves it carries out.
+void BindGroupMoveCommands(TMainForm& form);
+// Binds one mode item to its handler; the windows of the other modes call it when they arrive.
+void BindEditModeItem(TMainForm& form, ModeItem item);
 
 }  // namespace vexel

@@ -337,6 +337,8 @@ void TMainForm::BindCommands() {
     BindDisplaySettingCommands(*this);
     BindLabelCaptureCommands(*this);
     BindViewToolCommands(*this);
+    BindEditCommands(*this);
+    BindGroupMoveCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {

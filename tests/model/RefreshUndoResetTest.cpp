@@ -93,10 +93,30 @@ TEST_F(ModelRefresh, UndoOfTheSubstituentCopyClearsIt) {
     Undo1Click(ctx);
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
     EXPECT_TRUE(w.mol.UserSubstituentUndoBuffer.Empty());
-    // Nothing left to undo: nothing happens.
+}
+
+// With "User Defined Substituent" checked but no substituent copy, Undo takes the edit's copy
+// (the menu item is enabled by that edit) instead of doing nothing.
+TEST_F(ModelRefresh, UndoWithoutASubstituentCopyTakesTheEditCopy) {
+    Edit(Methanol());
+    ASSERT_EQ(w.mol.MaxAtmNum, 4);
+    w.menu.UserDefined1.Checked = true;
+    ModelContext ctx = w.Context();
+    Undo1Click(ctx);
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_FALSE(w.menu.Undo1.Enabled);
+    EXPECT_EQ(w.menu.Undo1.Caption, "Undo");
+    EXPECT_EQ(w.mol.UndoBuffer.Count(), 3 + 3);  // the edit copy itself is kept
+}
+
+TEST_F(ModelRefresh, UndoWithNoCopyAtAllDoesNothing) {
+    w.mol.UndoBuffer.Clear();
+    w.menu.UserDefined1.Checked = true;
     const size_t lines = w.log.Entries().size();
+    ModelContext ctx = w.Context();
     Undo1Click(ctx);
     EXPECT_EQ(w.log.Entries().size(), lines);
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
 }
 
 TEST_F(ModelRefresh, UndoOfATextWithoutAtomsIsNotPerformed) {

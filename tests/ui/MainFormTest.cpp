@@ -89,7 +89,10 @@ TEST_F(MainWindow, ItemsStartInTheirStates) {
         {"CPK1", false, true, true, ""},
         {"BallAndStick1", true, true, true, ""},
         {"ShowDipoleMoment1", false, false, true, ""},  // until a reader finds a dipole
-        {"Hatomwhichhastwobonds1", false, false, true, ""},  // not built yet: disabled
+        {"Hatomwhichhastwobonds1", false, true, true, ""},
+        {"FindCloselyLocatedAtoms1", false, false, true, ""},  // its window is not built yet: disabled
+        {"MoveAtom", false, false, true, ""},
+        {"DeleteAtom", false, true, true, ""},
         {"ShowWorksheet", false, true, true, ""},
         {"InvokeMolekel1", false, false, true, ""},
         {"Quit1", false, true, true, ""},
