@@ -32,25 +32,31 @@ void CompleteMissingBonds(ModelContext& ctx) {
         for (size_t col = 0; col < mol.ConRec[0].size(); ++col)
             if (mol.ConRec[0][col] != 0 && mol.ConRec[1][col] != 0) bonded.insert(mol.ConRec[0][col]);
 
-    std::vector<BondAtom> candidates;
+    // The atoms in serial order, so that the lowest partners found are the lowest serials,
+    // the ones the neighbour table keeps.
     std::vector<int> atomOfCandidate;
-    for (int i = 0; i < atoms; ++i) {
-        if (mol.AtomSymbol[i] == "Du") continue;
+    for (int i = 0; i < atoms; ++i)
+        if (mol.AtomSymbol[i] != "Du") atomOfCandidate.push_back(i);
+    std::stable_sort(atomOfCandidate.begin(), atomOfCandidate.end(),
+                     [&](int a, int b) { return mol.AtomSerial[a] < mol.AtomSerial[b]; });
+    std::vector<BondAtom> candidates;
+    std::vector<char> unbonded;
+    candidates.reserve(atomOfCandidate.size());
+    unbonded.reserve(atomOfCandidate.size());
+    for (int i : atomOfCandidate) {
         candidates.push_back({mol.AtomSymbol[i], mol.AtomX[i], mol.AtomY[i], mol.AtomZ[i]});
-        atomOfCandidate.push_back(i);
+        unbonded.push_back(bonded.count(mol.AtomSerial[i]) ? 0 : 1);
     }
-    const auto partners = DistanceBondPartners(candidates, ctx.settings);
-
-    // The distance bonds of every unbonded atom, written from both ends.
+    // The distance bonds of every unbonded atom, written from both ends: each atom gets the
+    // lowest of them, as many as its column of the neighbour table holds, so a crowd of atoms at
+    // one point gives lines in proportion to the atoms, not to their pairs.
+    const auto partners = DistanceBondPartnersOfOpenAtoms(candidates, unbonded, ctx.settings);
     std::map<int32_t, std::vector<int32_t>> added;
     for (size_t k = 0; k < candidates.size(); ++k) {
         const int32_t u = mol.AtomSerial[atomOfCandidate[k]];
-        if (bonded.count(u)) continue;
         for (const int p : partners[k]) {
             const int32_t v = mol.AtomSerial[atomOfCandidate[static_cast<size_t>(p - 1)]];
-            if (v == u) continue;
-            added[u].push_back(v);
-            added[v].push_back(u);
+            if (v != u) added[u].push_back(v);
         }
     }
 
@@ -65,15 +71,11 @@ void CompleteMissingBonds(ModelContext& ctx) {
     for (const std::string& line : mol.ExtractedPdb)
         if (Copy(line, 1, 6) == "CONECT") mol.EditedPdbText.Add(line);
     for (auto& [serial, list] : added) {
+        // Atoms that repeat a serial share one line.
         std::sort(list.begin(), list.end());
         list.erase(std::unique(list.begin(), list.end()), list.end());
-        // Records are read up to their ninth partner; longer lists go into several records,
-        // which the builder joins again.
-        for (size_t from = 0; from < list.size(); from += 8) {
-            const size_t to = std::min(list.size(), from + 8);
-            mol.EditedPdbText.Add(ConectLine(serial, std::vector<int>(list.begin() + static_cast<long>(from),
-                                                                      list.begin() + static_cast<long>(to))));
-        }
+        if (list.size() > kConRecPartners) list.resize(kConRecPartners);
+        mol.EditedPdbText.Add(ConectLine(serial, std::vector<int>(list.begin(), list.end())));
     }
     Refresh(ctx);
 }

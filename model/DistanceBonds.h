@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Molecule.h"
 #include "platform/StringList.h"
 #include "settings/Settings.h"
 
@@ -19,15 +20,27 @@ struct BondAtom {
 };
 
 // For each atom (serial k for the k-th atom, from 1) the serials of its partners in ascending
-// order. Works on a grid of cells as large as the longest bond, so its cost grows with the
-// number of atoms, not with its square; the result is exactly that of the pair loop below.
-std::vector<std::vector<int>> DistanceBondPartners(const std::vector<BondAtom>& atoms, const Settings& settings);
+// order, at most limit of them: the lowest, which are the ones the neighbour table keeps, so
+// the structure built is the same as from every partner. Works on a grid of cells as large as
+// the longest bond and stops visiting an atom that holds limit partners, so its cost grows with
+// the number of atoms, not with its square, even when thousands of atoms sit at one point (a
+// file whose coordinates were lost as zeros). The result is exactly that of the pair loop below.
+std::vector<std::vector<int>> DistanceBondPartners(const std::vector<BondAtom>& atoms, const Settings& settings,
+                                                   size_t limit = kConRecPartners);
+
+// The distance bonds that touch an open atom: for an open atom its lowest partners among all
+// atoms, for any other atom its lowest partners among the open atoms (at most limit each).
+std::vector<std::vector<int>> DistanceBondPartnersOfOpenAtoms(const std::vector<BondAtom>& atoms,
+                                                              const std::vector<char>& open, const Settings& settings,
+                                                              size_t limit = kConRecPartners);
 
 // The same result by visiting every ordered pair, as the rule is stated; for checking.
 std::vector<std::vector<int>> DistanceBondPartnersByPairLoop(const std::vector<BondAtom>& atoms,
-                                                             const Settings& settings);
+                                                             const Settings& settings,
+                                                             size_t limit = kConRecPartners);
 
-// Appends one CONECT line per atom that has a partner, in atom order, to the structure text.
+// Appends one CONECT line per atom that has a partner, in atom order, to the structure text:
+// the atom's lowest partners, as many as the neighbour table holds.
 void AppendDistanceBondConect(const std::vector<BondAtom>& atoms, const Settings& settings, TStringList& text);
 
 }  // namespace vexel

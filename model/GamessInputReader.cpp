@@ -177,8 +177,12 @@ void RunGamessLoadEnding(ModelContext& ctx) {
     ExtractPDBdata(ctx);
     mol.MaxAtmNum = mol.NumATOM + mol.NumHETATM + mol.NumTER;
     mol.MaxBond = 4 * mol.MaxAtmNum;
+    // Set before the build, so that the centring of phase 1 moves the exact coordinates with
+    // the atoms.
+    mol.HasInputCoords = true;
     if (mol.MaxAtmNum == 0) {
         ctx.log.Add("MaxAtmNum = 0 ");
+        mol.HasInputCoords = false;  // exact coordinates of no atom
         return;
     }
     CloseLSV(ctx);
@@ -190,11 +194,13 @@ void RunGamessLoadEnding(ModelContext& ctx) {
         mol.ExtractedPdb.Clear();
         mol.MaxAtmNum = 0;
         mol.BondCount = 0;
+        mol.HasInputCoords = false;
         return;
     } catch (...) {
         mol.ExtractedPdb.Clear();
         mol.MaxAtmNum = 0;
         mol.BondCount = 0;
+        mol.HasInputCoords = false;
         throw;
     }
     ResetProperties(ctx);
@@ -202,7 +208,7 @@ void RunGamessLoadEnding(ModelContext& ctx) {
     ctx.menu.AlignFourAtoms1.Checked = false;
     ctx.menu.Save.Enabled = false;
     ResetEarlierResults(ctx);
-    mol.HasInputCoords = true;
+    mol.HasInputCoords = true;  // the reset drops the exact coordinates of other readers
 }
 
 // Steps 3 to 11 for a file that could be read.

@@ -93,7 +93,7 @@ void ConvertMDLMOLtoPDB(ModelContext& ctx) {
         mol.ExtractedPdb.Add(ConectLine(a, {b}));
         mol.ExtractedPdb.Add(ConectLine(b, {a}));
     }
-    if (ctx.menu.Verbose1.Checked) SaveVerboseText(mol.ExtractedPdb, "MDLMOLtoPDB.pdb");
+    if (ctx.menu.Verbose1.Checked) SaveVerboseText(ctx, mol.ExtractedPdb, "MDLMOLtoPDB.pdb");
 }
 
 void LoadNewMDLMOLFilemol1Click(ModelContext& ctx) {

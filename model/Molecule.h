@@ -14,6 +14,8 @@ namespace vexel {
 
 using TConnectivity = std::vector<std::vector<int32_t>>;      // [row][column]
 using TDirectionalAngle = std::vector<std::vector<double>>;   // [row][column]
+// The partners an atom's column of the neighbour table ConRec holds (rows 1 to 8).
+inline constexpr size_t kConRecPartners = 8;
 // An element's colour record, shared by every atom of that element, so that a changed element
 // colour shows at once on all of them.
 using ColorRef = const RGBA*;

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "model/ReaderLoadEnding.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
 
@@ -25,14 +26,6 @@ int ConectFieldCount(const std::string& t) {
     int n = static_cast<int>(Round((static_cast<double>(t.size()) - 6.0) / 5.0));
     if (n > 9) n = 9;
     return n < 0 ? 0 : n;
-}
-
-void SaveVerbose(const TStringList& text, const std::string& name) {
-    try {
-        text.SaveToFile(name);
-    } catch (const std::exception&) {
-        // A work file that cannot be written does not stop the load.
-    }
 }
 
 // Step 4: each chain, its atoms sorted, followed by the TER record that closes it. A chain
@@ -200,7 +193,7 @@ void Renumber(ModelContext& ctx, bool missingSerials, bool verbose) {
     for (auto& line : mol.FileBuffer) mol.ExtractedPdb.Add(std::move(line));
     mol.FileBuffer.Clear();
     mol.NumCONECT = mol.ExtractedPdb.Count() - maxAtm;
-    if (verbose) SaveVerbose(mol.ExtractedPdb, "RenumExtractedPDB.txt");
+    if (verbose) SaveVerboseText(ctx, mol.ExtractedPdb, "RenumExtractedPDB.txt");
     if (missingSerials) {
         ctx.log.Add("Serialization of Atom Number : Done");
         ctx.log.Add("### Please be sure that the serialized atom numbers");
@@ -248,6 +241,22 @@ void FillTerTable(ModelContext& ctx, bool verbose, bool strict) {
 }
 
 }  // namespace
+
+int ExtractedAtomCount(const std::vector<const std::string*>& lines) {
+    int count = 0;
+    bool inChain = false;
+    for (const std::string* line : lines) {
+        const std::string record = Record(*line);
+        if (record == "ATOM  " || record == "HETATM") {
+            ++count;
+            if (record == "ATOM  ") inChain = true;
+        } else if (record == "TER   " && Trim(*line).size() >= 10 && inChain) {
+            ++count;  // steps 3 and 4: a TER record counts when it closes a chain
+            inChain = false;
+        }
+    }
+    return count;
+}
 
 void ExtractPDBdata(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
@@ -326,7 +335,7 @@ void ExtractPDBdata(ModelContext& ctx) {
         countsDone = true;
 
         // 8.
-        if (verbose) SaveVerbose(mol.ExtractedPdb, "ExtractedPDB.txt");
+        if (verbose) SaveVerboseText(ctx, mol.ExtractedPdb, "ExtractedPDB.txt");
 
         // 9. Serial check.
         int largest = 1;

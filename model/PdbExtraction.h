@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "model/ModelContext.h"
 
 namespace vexel {
@@ -10,6 +13,10 @@ namespace vexel {
 // with them) and fills the TER table. Precondition: the four record counts are 0 and
 // SequentialResidues is false. Never throws: a field that does not convert ends it quietly.
 void ExtractPDBdata(ModelContext& ctx);
+
+// The number of atom lines (MaxAtmNum) that the extraction makes of these lines: the ATOM and
+// HETATM records and the TER records (with a serial) that close a run of ATOM records.
+int ExtractedAtomCount(const std::vector<const std::string*>& lines);
 
 // Takes text as the new PdbBuffer, clears the record counts and extracts it.
 void ExtractStructureText(ModelContext& ctx, const TStringList& text);

@@ -31,36 +31,61 @@ bool HasMissingResiduesRemark(const TStringList& text) {
     return false;
 }
 
+bool IsTerWithoutSerial(const std::string& line) {
+    return Copy(line, 1, 6) == "TER   " && (line.size() < 11 || Trim(Copy(line, 7, 5)).empty());
+}
+
 // A TER record without a serial takes no part in the load.
 void BlankTerWithoutSerial(TStringList& text) {
-    for (std::string& line : text) {
-        if (Copy(line, 1, 6) != "TER   ") continue;
-        if (line.size() < 11 || Trim(Copy(line, 7, 5)).empty()) line.clear();
+    for (std::string& line : text)
+        if (IsTerWithoutSerial(line)) line.clear();
+}
+
+// The first and the last ENDMDL line; First is -1 without models. The load keeps the lines
+// before the first and after the last (all lines when the first ENDMDL is the first line).
+struct ModelRange {
+    int First = -1, Last = -1;
+};
+ModelRange FindModelRange(const TStringList& text) {
+    ModelRange r;
+    for (int i = 0; i < text.Count(); ++i)
+        if (Copy(text[i], 1, 6) == "ENDMDL") {
+            r.First = i;
+            break;
+        }
+    if (r.First <= 0) return r;
+    r.Last = r.First;
+    for (int i = text.Count() - 1; i > r.First; --i)
+        if (Copy(text[i], 1, 6) == "ENDMDL") {
+            r.Last = i;
+            break;
+        }
+    return r;
+}
+
+// The atom lines that the load of this file would give the model.
+int LoadedAtomCount(const TStringList& text) {
+    const ModelRange r = FindModelRange(text);
+    std::vector<const std::string*> kept;
+    for (int i = 0; i < text.Count(); ++i) {
+        if (r.First > 0 && i >= r.First && i <= r.Last) continue;
+        if (!IsTerWithoutSerial(text[i])) kept.push_back(&text[i]);
     }
+    return ExtractedAtomCount(kept);
 }
 
 // Keeps the header and the first model, and what follows the last model.
 void KeepFirstModel(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
     TStringList& text = mol.PdbBuffer;
-    int first = -1;
-    for (int i = 0; i < text.Count(); ++i)
-        if (Copy(text[i], 1, 6) == "ENDMDL") {
-            first = i;
-            break;
-        }
-    if (first < 0) return;
+    const ModelRange r = FindModelRange(text);
+    if (r.First < 0) return;
     ctx.log.Add("*** MODEL record was found in PDB file ***");
     ctx.log.Add("Model #1 is selected and displayed. ");
     ctx.log.Add("Other models are omitted for clarity.");
     mol.ModelRecordFound = true;
-    if (first == 0) return;
-    int last = first;
-    for (int i = text.Count() - 1; i > first; --i)
-        if (Copy(text[i], 1, 6) == "ENDMDL") {
-            last = i;
-            break;
-        }
+    if (r.First == 0) return;
+    const int first = r.First, last = r.Last;
     mol.FileBuffer.Clear();
     for (int i = 0; i < first; ++i) mol.FileBuffer.Add(std::move(text[i]));
     for (int i = last + 1; i < text.Count(); ++i) mol.FileBuffer.Add(std::move(text[i]));
@@ -146,6 +171,7 @@ void New1Click(ModelContext& ctx) {
 void LoadPDB(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
     // 1, 2
+    const bool hadInputCoords = mol.HasInputCoords;
     mol.HasInputCoords = false;
     ctx.session.SmallDistanceFound = false;
     const std::string previousName = mol.CaptionFileName;
@@ -166,6 +192,21 @@ void LoadPDB(ModelContext& ctx) {
     if (!lines.TryLoadFromFile(name)) {
         ctx.log.Add("Warning: File cannot be read. : New PDB");
         CaptionBackTo(ctx, previousName);
+        CheckExternalPrograms(ctx);
+        return;
+    }
+
+    // Serials of more than five digits do not fit the structure text (molecular-dynamics tools
+    // wrap them after 99999): such a file is refused before anything of the model changes.
+    if (const int atoms = LoadedAtomCount(lines); atoms > kMaxShortLineAtoms) {
+        const std::string why = "Warning: " + ExtractFileName(name) + " has " + IntToStr(atoms) +
+                                " atoms and TER records; the structure text holds at most " +
+                                IntToStr(kMaxShortLineAtoms) + ". The file is not loaded, and the model on show is kept.";
+        ctx.log.Add(why);
+        ctx.prompts.Message(why);
+        CaptionBackTo(ctx, previousName);
+        mol.HasInputCoords = hadInputCoords;
+        ctx.menu.Save.Enabled = false;  // the current file is now the refused one
         CheckExternalPrograms(ctx);
         return;
     }

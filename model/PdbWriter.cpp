@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "model/PdbLoader.h"
+#include "model/ReaderLoadEnding.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 namespace vexel {
 
@@ -27,7 +29,38 @@ void AtomPosition(const ModelContext& ctx, size_t i, double& x, double& y, doubl
     }
 }
 
+size_t WrittenAtomCount(const Molecule& mol) {
+    return std::min({static_cast<size_t>(std::max(mol.MaxAtmNum, 0)), mol.AtomSymbol.size(), mol.AtomSerial.size(),
+                     mol.AtomX.size(), mol.AtomY.size(), mol.AtomZ.size()});
+}
+
 }  // namespace
+
+std::string PdbColumnsProblem(size_t index, int serial, const std::string& symbol, double x, double y, double z) {
+    std::string reason;
+    if (serial < 0 || serial > kMaxShortLineAtoms)
+        reason = "its serial does not fit five columns (at most " + IntToStr(kMaxShortLineAtoms) + ").";
+    else if (!FitsShortAtomLine(serial, x, y, z))
+        reason = "a coordinate lies outside -999.999 to 9999.999 Angstrom.";
+    else if (symbol.size() > 3)
+        reason = "its element \"" + symbol + "\" is longer than three characters.";
+    if (reason.empty()) return reason;
+    return "Atom #" + IntToStr(static_cast<int64_t>(index) + 1) + " (serial " + IntToStr(serial) +
+           ") does not fit the columns of a PDB file: " + reason + " The file is not written.";
+}
+
+bool PdbAtomsFit(const ModelContext& ctx, bool frameOnShow, std::string& refusal) {
+    const Molecule& mol = ctx.mol;
+    const size_t atoms = WrittenAtomCount(mol);
+    for (size_t i = 0; i < atoms; ++i) {
+        if (mol.AtomSymbol[i] == "Du") continue;
+        double x = mol.AtomX[i], y = mol.AtomY[i], z = mol.AtomZ[i];
+        if (frameOnShow) AtomPosition(ctx, i, x, y, z);
+        refusal = PdbColumnsProblem(i, mol.AtomSerial[i], mol.AtomSymbol[i], x, y, z);
+        if (!refusal.empty()) return false;
+    }
+    return true;
+}
 
 std::string PdbHetatmLine(int serial, const std::string& symbol, double x, double y, double z) {
     return Format("%6s%5d%3s%3s%3s%2s%4s%4s%8.3f%8.3f%8.3f%6s%6s%10s%2s", "HETATM", serial, symbol, "", "LIG", " A",
@@ -38,8 +71,7 @@ TStringList MakePdbText(const ModelContext& ctx, bool& droppedDummy) {
     const Molecule& mol = ctx.mol;
     TStringList lines;
     droppedDummy = false;
-    const size_t atoms = std::min({static_cast<size_t>(std::max(mol.MaxAtmNum, 0)), mol.AtomSymbol.size(),
-                                   mol.AtomSerial.size(), mol.AtomX.size(), mol.AtomY.size(), mol.AtomZ.size()});
+    const size_t atoms = WrittenAtomCount(mol);
     for (size_t i = 0; i < atoms; ++i) {
         if (mol.AtomSymbol[i] == "Du") {
             droppedDummy = true;
@@ -69,6 +101,13 @@ void SaveAsPDBClick(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
     if (ctx.session.LSByFragment || ctx.session.LSBySegment) {
         ctx.prompts.Message("Select \"by Atom Number\" or close Local Structure Definer/Optimizer");
+        return;
+    }
+    // A value wider than its columns would shift the later ones: the file would not read back,
+    // and the reload that follows the save would empty the model.
+    std::string refusal;
+    if (!PdbAtomsFit(ctx, true, refusal)) {
+        ctx.prompts.Message(refusal);
         return;
     }
     FileDialogOptions options;

@@ -51,14 +51,6 @@ bool FitsShortAtomLine(int serial, double x, double y, double z) {
     return true;
 }
 
-void SaveVerboseText(const TStringList& text, const std::string& name) {
-    try {
-        text.SaveToFile(name);
-    } catch (const std::exception&) {
-        // A work file that cannot be written does not stop the load.
-    }
-}
-
 void SaveVerboseText(ModelContext& ctx, const TStringList& text, const std::string& name) {
     try {
         text.SaveToFile(name);

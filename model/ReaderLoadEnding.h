@@ -57,9 +57,8 @@ bool FitsShortAtomLine(int serial, double x, double y, double z);
 // The largest atom count whose serials fit the short atom line.
 inline constexpr int kMaxShortLineAtoms = 99999;
 
-// Saves a work file of the verbose mode; a file that cannot be written does not stop the load.
-void SaveVerboseText(const TStringList& text, const std::string& name);
-// The same, with "Warning: <name> cannot be written." in the Worksheet when it fails.
+// Saves a work file of the verbose mode; a file that cannot be written does not stop the load
+// or the build: "Warning: <name> cannot be written." goes to the Worksheet.
 void SaveVerboseText(ModelContext& ctx, const TStringList& text, const std::string& name);
 
 // Steps 4 to 10 of the load ending for ExtractedPdb as the reader left it: "MaxAtmNum = 0 :

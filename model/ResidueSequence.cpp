@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "model/AtomSerialIndex.h"
+#include "model/ReaderLoadEnding.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -257,9 +258,9 @@ void BuildResidueSequence(ModelContext& ctx) {
     else if (!ctx.session.QuietBuild && !mol.PathViewerActive) ctx.log.Add("Done");
 
     if (ctx.menu.Verbose1.Checked) {
-        mol.ResSeqPDB.SaveToFile("ResSeqPDB_Phase6.txt");
-        mol.ResNamePDB.SaveToFile("ResNamePDB_Phase6.txt");
-        mol.CAPDB.SaveToFile("CAPDB_Phase6.txt");
+        SaveVerboseText(ctx, mol.ResSeqPDB, "ResSeqPDB_Phase6.txt");
+        SaveVerboseText(ctx, mol.ResNamePDB, "ResNamePDB_Phase6.txt");
+        SaveVerboseText(ctx, mol.CAPDB, "CAPDB_Phase6.txt");
     }
 }
 

@@ -71,7 +71,10 @@ void SaveClick(ModelContext& ctx) {
     std::string refusal;
     bool made = true;
     switch (form) {
-        case SaveForm::Pdb: lines = MakeSavePdbText(ctx); break;
+        case SaveForm::Pdb:
+            made = PdbAtomsFit(ctx, false, refusal);
+            if (made) lines = MakeSavePdbText(ctx);
+            break;
         case SaveForm::CC2: made = MakeCC2Text(ctx, lines, refusal); break;
         // Save looks only at GAMESS' coordinates, the exact ones read and the model's own.
         case SaveForm::Xyz: made = MakeWebLabXyzText(ctx, XyzPrincipalAxes::Ignored, lines, refusal); break;

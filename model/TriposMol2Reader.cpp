@@ -63,44 +63,33 @@ struct Mol2Bond {
     int A = 0, B = 0;  // atom ids as written
 };
 
-// Reads each ATOM line by its own fields: id, name, x, y, z and, when present, the type.
-bool ReadAtoms(const TStringList& lines, const Section& s, std::vector<Mol2Atom>& atoms,
-               std::unordered_map<int32_t, int>& serialOfId, Log& log) {
-    for (int i = s.First; i < s.End; ++i) {
-        const std::vector<std::string> t = Tokens(lines[i]);
-        if (t.size() < 5) return false;
-        Mol2Atom a;
-        if (!TryStrToFloat(t[2], a.X) || !TryStrToFloat(t[3], a.Y) || !TryStrToFloat(t[4], a.Z)) return false;
-        const int serial = static_cast<int>(atoms.size()) + 1;
-        if (!FitsShortAtomLine(serial, a.X, a.Y, a.Z)) {
-            log.Add(Format("Warning: Atom %d of the Tripos Mol2 File does not fit the structure text "
-                           "(at most %d atoms, coordinates from -999.999 to 9999.999).",
-                           serial, kMaxShortLineAtoms));
-            return false;
-        }
-        a.Element = Mol2AtomElement(t[1], t.size() > 5 ? t[5] : std::string());
-        int32_t id = 0;
-        if (TryStrToInt(t[0], id)) serialOfId.emplace(id, serial);  // the first atom of an id wins
-        atoms.push_back(std::move(a));
+// Reads one ATOM line by its own fields: id, name, x, y, z and, when present, the type. False
+// when a field does not convert or the atom does not fit the structure text.
+bool ReadAtom(const std::string& line, int serial, Mol2Atom& a, int32_t& id, bool& hasId, Log& log) {
+    const std::vector<std::string> t = Tokens(line);
+    if (t.size() < 5) return false;
+    if (!TryStrToFloat(t[2], a.X) || !TryStrToFloat(t[3], a.Y) || !TryStrToFloat(t[4], a.Z)) return false;
+    if (!FitsShortAtomLine(serial, a.X, a.Y, a.Z)) {
+        log.Add(Format("Warning: Atom %d of the Tripos Mol2 File does not fit the structure text "
+                       "(at most %d atoms, coordinates from -999.999 to 9999.999).",
+                       serial, kMaxShortLineAtoms));
+        return false;
     }
+    a.Element = Mol2AtomElement(t[1], t.size() > 5 ? t[5] : std::string());
+    hasId = TryStrToInt(t[0], id);
     return true;
 }
 
-bool ReadBonds(const TStringList& lines, const Section& s, std::vector<Mol2Bond>& bonds) {
-    for (int i = s.First; i < s.End; ++i) {
-        const std::vector<std::string> t = Tokens(lines[i]);
-        Mol2Bond b;
-        if (t.size() < 3 || !TryStrToInt(t[1], b.A) || !TryStrToInt(t[2], b.B)) return false;
-        bonds.push_back(b);
-    }
-    return true;
+bool ReadBond(const std::string& line, Mol2Bond& b) {
+    const std::vector<std::string> t = Tokens(line);
+    return t.size() >= 3 && TryStrToInt(t[1], b.A) && TryStrToInt(t[2], b.B);
 }
 
-void EmptyModel(Molecule& mol) {
-    mol.ExtractedPdb.Clear();
-    mol.NumHETATM = mol.NumTER = 0;
-    mol.MaxAtmNum = mol.MaxBond = 0;
-    mol.BondCount = 0;
+// The line at which the conversion ended, for the Worksheet.
+void ReportUnconvertedLine(ModelContext& ctx, const std::string& line) {
+    ctx.prompts.Message(kInvalidFormatMessage);
+    ctx.log.Add("Warning: The conversion of the Tripos Mol2 File ended at a line that does not convert: " +
+                Trim(line));
 }
 
 }  // namespace
@@ -113,7 +102,10 @@ bool IsTriposMol2File(const TStringList& lines) {
 
 std::string Mol2AtomElement(const std::string& name, const std::string& type) {
     std::string base = type.substr(0, type.find('.'));
-    if (!base.empty() && base.size() <= 2) {
+    // Tripos types begin with a capital; the lowercase types of force fields ("ca", "os", "ho")
+    // are no element symbols and would read as calcium, osmium, holmium.
+    const bool triposType = !base.empty() && base[0] >= 'A' && base[0] <= 'Z';
+    if (triposType && base.size() <= 2) {
         base = UpperCase(base.substr(0, 1)) + LowerCase(base.substr(1));
         if (base == "Du" || AtomNameToAtomicNumber(base) > 0) return base;
     }
@@ -134,10 +126,7 @@ void ConvertTriposMOL2toPDB(ModelContext& ctx) {
 
     // 2: the sections of the first molecule that has atoms; a BOND section of a later molecule
     // is not taken for this one's.
-    std::vector<Mol2Atom> atoms;
-    std::vector<Mol2Bond> bonds;
-    std::unordered_map<int32_t, int> serialOfId;
-    bool readable = true;
+    Section atomSection, bondSection;
     const int atomMarker = FindMarker(lines, "@<TRIPOS>ATOM", 0, lines.Count());
     if (atomMarker >= 0) {
         int moleculeStart = 0;
@@ -148,29 +137,45 @@ void ConvertTriposMOL2toPDB(ModelContext& ctx) {
             }
         int moleculeEnd = FindMarker(lines, "@<TRIPOS>MOLECULE", atomMarker + 1, lines.Count());
         if (moleculeEnd < 0) moleculeEnd = lines.Count();
+        atomSection = SectionAfter(lines, atomMarker);
         const int bondMarker = FindMarker(lines, "@<TRIPOS>BOND", moleculeStart, moleculeEnd);
-        // 3, 4
-        readable = ReadAtoms(lines, SectionAfter(lines, atomMarker), atoms, serialOfId, ctx.log);
-        if (readable && bondMarker >= 0) readable = ReadBonds(lines, SectionAfter(lines, bondMarker), bonds);
-    }
-    if (!readable) {
-        ctx.prompts.Message(kInvalidFormatMessage);
-        EmptyModel(mol);
-        return;
+        if (bondMarker >= 0) bondSection = SectionAfter(lines, bondMarker);
     }
 
-    // 5
+    // 3 to 6, line by line: a line that does not convert ends the conversion there, and what
+    // was written before it stays, so a bad BOND line keeps the atoms and the earlier bonds.
+    // The counts always describe the atom lines written.
+    std::unordered_map<int32_t, int> serialOfId;
+    bool ended = false;
     mol.NumATOM = 0;
-    mol.NumHETATM = static_cast<int32_t>(atoms.size());
     mol.NumTER = 0;
+    mol.NumHETATM = 0;
+    for (int i = atomSection.First; i < atomSection.End; ++i) {
+        Mol2Atom a;
+        int32_t id = 0;
+        bool hasId = false;
+        const int serial = mol.NumHETATM + 1;
+        if (!ReadAtom(lines[i], serial, a, id, hasId, ctx.log)) {
+            ReportUnconvertedLine(ctx, lines[i]);
+            ended = true;
+            break;
+        }
+        if (hasId) serialOfId.emplace(id, serial);  // the first atom of an id wins
+        mol.ExtractedPdb.Add(ShortAtomLine(serial, a.Element, a.X, a.Y, a.Z));
+        ++mol.NumHETATM;
+    }
     mol.MaxAtmNum = mol.NumATOM + mol.NumHETATM + mol.NumTER;
     mol.MaxBond = 4 * mol.MaxAtmNum;
     if (mol.MaxAtmNum == 0) mol.BondCount = 0;
 
-    // 6: bonds name atoms by their ids, which need not run from 1.
-    for (size_t k = 0; k < atoms.size(); ++k)
-        mol.ExtractedPdb.Add(ShortAtomLine(static_cast<int>(k) + 1, atoms[k].Element, atoms[k].X, atoms[k].Y, atoms[k].Z));
-    for (const Mol2Bond& b : bonds) {
+    // Bonds name atoms by their ids, which need not run from 1.
+    for (int i = bondSection.First; !ended && i < bondSection.End; ++i) {
+        Mol2Bond b;
+        if (!ReadBond(lines[i], b)) {
+            ReportUnconvertedLine(ctx, lines[i]);
+            ended = true;
+            break;
+        }
         const auto a = serialOfId.find(b.A);
         const auto c = serialOfId.find(b.B);
         if (a == serialOfId.end() || c == serialOfId.end() || a->second == c->second) {
@@ -181,7 +186,7 @@ void ConvertTriposMOL2toPDB(ModelContext& ctx) {
         mol.ExtractedPdb.Add(ConectLine(c->second, {a->second}));
     }
     // 7, 8
-    if (ctx.menu.Verbose1.Checked) SaveVerboseText(mol.ExtractedPdb, "TriposMol2toPDB.pdb");
+    if (ctx.menu.Verbose1.Checked) SaveVerboseText(ctx, mol.ExtractedPdb, "TriposMol2toPDB.pdb");
 }
 
 void LoadNewTriposMol2Filemol21Click(ModelContext& ctx) {

@@ -17,14 +17,15 @@ void LoadTriposMol2(ModelContext& ctx);
 // A mol2 file has a line that begins with "@<TRIPOS>MOLECULE" (letter case kept).
 bool IsTriposMol2File(const TStringList& lines);
 
-// The element of an atom: from its Tripos atom type ("C.ar", "Cl", "Du.C") when that names an
-// element or the dummy atom, else from its name: the first two characters, or the first only
-// when the second is a digit from 1 to 9.
+// The element of an atom: from its Tripos atom type ("C.ar", "Cl", "BR", "Du.C": a type that
+// begins with a capital) when that names an element or the dummy atom, else from its name: the
+// first two characters, or the first only when the second is a digit from 1 to 9. Lowercase
+// force-field types ("ca", "os", "ho") take the name's rule.
 std::string Mol2AtomElement(const std::string& name, const std::string& type);
 
-// Turns the lines in PdbBuffer into the structure text and the counts. A field that does not
-// convert is reported and leaves an empty model; a file without a BOND section gives atoms
-// without bonds.
+// Turns the lines in PdbBuffer into the structure text and the counts. A line whose fields do
+// not convert is reported and ends the conversion: the lines written before it stay (a bad
+// BOND line keeps every atom). A file without a BOND section gives atoms without bonds.
 void ConvertTriposMOL2toPDB(ModelContext& ctx);
 
 }  // namespace vexel

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/model/LoadWorld.h"
 #include "model/ModelContext.h"
 #include "model/PdbLoader.h"
 #include "platform/Format.h"
@@ -92,15 +93,6 @@ std::string WriteTiledFile(int copies) {
     return path;
 }
 
-class SilentPrompts : public vexel::Prompts {
-public:
-    void Message(const std::string&) override {}
-    bool YesNo(const std::string&) override { return true; }
-    vexel::FileDialogResult OpenFile(const vexel::FileDialogOptions&) override { return {}; }
-    vexel::FileDialogResult SaveFile(const vexel::FileDialogOptions&) override { return {}; }
-    std::string SelectFolder(const std::string&, const std::string&) override { return {}; }
-};
-
 void BM_PdbRoad(benchmark::State& state) {
     if (ProteinTile().Atoms.empty()) {
         state.SkipWithError("1tii.pdb not found beside the project");
@@ -109,20 +101,14 @@ void BM_PdbRoad(benchmark::State& state) {
     const std::string path = WriteTiledFile(static_cast<int>(state.range(0)));
     int atoms = 0, bonds = 0;
     for (auto _ : state) {
-        vexel::Molecule mol;
-        vexel::Settings settings;
-        vexel::MenuState menu;
-        menu.SkipHydrogenBondDetection1.Checked = false;
-        vexel::SessionState session;
-        vexel::Log log;
-        SilentPrompts prompts;
-        vexel::ViewHooks view;
-        vexel::ModelContext ctx{mol, settings, menu, session, log, prompts, view};
-        mol.CurrentFileName = path;
+        vexel::bench::LoadWorld w;
+        w.menu.SkipHydrogenBondDetection1.Checked = false;
+        w.mol.CurrentFileName = path;
+        vexel::ModelContext ctx = w.Context();
         vexel::LoadPDB(ctx);
-        atoms = mol.MaxAtmNum;
-        bonds = mol.BondCount;
-        benchmark::DoNotOptimize(mol.BondCount);
+        atoms = w.mol.MaxAtmNum;
+        bonds = w.mol.BondCount;
+        benchmark::DoNotOptimize(w.mol.BondCount);
     }
     state.counters["atoms"] = atoms;
     state.counters["bonds"] = bonds;

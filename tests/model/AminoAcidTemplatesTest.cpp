@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+
 #include "tests/model/ResidueTextFixture.h"
 
 namespace vexel {
@@ -29,43 +34,186 @@ TEST(AminoAcidTemplate, ChainOpeningAlanineWritesTheTwelveLinesOfTheWorkedExampl
     EXPECT_EQ(w.mol.ResidueTypeCount[ALA], 1);
 }
 
-// Line counts of each template: chain-opening (three N hydrogens, PRO two) before a TER record,
-// the same inside a chain (one amide H), and with OXT (one line more).
-TEST(AminoAcidTemplate, WritesTheLinesOfItsTableWhateverAtomsArePresent) {
-    struct Case {
-        const char* name;
-        ResidueType type;
-        int opening;
+// The atoms of each residue besides the backbone (N, CA, C, O, OXT, HA and the hydrogens of N),
+// named in PDB version 2 (a leading digit stands in column 13), and the rings they close.
+struct ResidueAtoms {
+    const char* Name;
+    ResidueType Type;
+    std::vector<const char*> Side;
+    int Rings;
+};
+const std::vector<ResidueAtoms>& Residues() {
+    static const std::vector<ResidueAtoms> residues = {
+        {"ILE", ILE, {"CB", "CG1", "CG2", "CD1", "HB", "1HG1", "2HG1", "1HG2", "2HG2", "3HG2", "1HD1", "2HD1", "3HD1"}, 0},
+        {"VAL", VAL, {"CB", "CG1", "CG2", "HB", "1HG1", "2HG1", "3HG1", "1HG2", "2HG2", "3HG2"}, 0},
+        {"GLY", GLY, {}, 0},
+        {"ALA", ALA, {"CB", "1HB", "2HB", "3HB"}, 0},
+        {"UNK", ALA, {"CB", "1HB", "2HB", "3HB"}, 0},
+        {"TYR", TYR, {"CB", "CG", "CD1", "CD2", "CE1", "CE2", "CZ", "OH", "1HB", "2HB", "HD1", "HD2", "HE1", "HE2", "HH"}, 1},
+        {"PHE", PHE, {"CB", "CG", "CD1", "CD2", "CE1", "CE2", "CZ", "1HB", "2HB", "HD1", "HD2", "HE1", "HE2", "HZ"}, 1},
+        {"THR", THR, {"CB", "OG1", "CG2", "HB", "HG1", "1HG2", "2HG2", "3HG2"}, 0},
+        {"CYS", CYS, {"CB", "SG", "1HB", "2HB", "HG"}, 0},
+        {"SER", SER, {"CB", "OG", "1HB", "2HB", "HG"}, 0},
+        {"TRP", TRP, {"CB", "CG", "CD1", "CD2", "NE1", "CE2", "CE3", "CZ2", "CZ3", "CH2", "1HB", "2HB", "HD1", "HE1",
+                      "HE3", "HZ2", "HZ3", "HH2"}, 2},
+        {"ASN", ASN, {"CB", "CG", "OD1", "ND2", "1HB", "2HB", "1HD2", "2HD2"}, 0},
+        {"ASP", ASP, {"CB", "CG", "OD1", "OD2", "1HB", "2HB", "HD2"}, 0},
+        {"LEU", LEU, {"CB", "CG", "CD1", "CD2", "1HB", "2HB", "HG", "1HD1", "2HD1", "3HD1", "1HD2", "2HD2", "3HD2"}, 0},
+        {"MET", MET, {"CB", "CG", "SD", "CE", "1HB", "2HB", "1HG", "2HG", "1HE", "2HE", "3HE"}, 0},
+        {"GLN", GLN, {"CB", "CG", "CD", "OE1", "NE2", "1HB", "2HB", "1HG", "2HG", "1HE2", "2HE2"}, 0},
+        {"GLU", GLU, {"CB", "CG", "CD", "OE1", "OE2", "1HB", "2HB", "1HG", "2HG", "HE2"}, 0},
+        {"LYS", LYS, {"CB", "CG", "CD", "CE", "NZ", "1HB", "2HB", "1HG", "2HG", "1HD", "2HD", "1HE", "2HE", "1HZ", "2HZ",
+                      "3HZ"}, 0},
+        {"ARG", ARG, {"CB", "CG", "CD", "NE", "CZ", "NH1", "NH2", "1HB", "2HB", "1HG", "2HG", "1HD", "2HD", "HE", "1HH1",
+                      "2HH1", "1HH2", "2HH2"}, 0},
+        {"PRO", PRO, {"CB", "CG", "CD", "1HB", "2HB", "1HG", "2HG", "1HD", "2HD"}, 1},
+        {"HIS", HIS, {"CB", "CG", "ND1", "CD2", "CE1", "NE2", "1HB", "2HB", "HD1", "HD2", "HE1", "HE2"}, 1},
     };
-    const std::vector<Case> cases = {
-        {"ILE", ILE, 21}, {"VAL", VAL, 18}, {"GLY", GLY, 9},  {"ALA", ALA, 12}, {"TYR", TYR, 23},
-        {"PHE", PHE, 22}, {"THR", THR, 16}, {"CYS", CYS, 13}, {"SER", SER, 13}, {"TRP", TRP, 26},
-        {"ASN", ASN, 16}, {"ASP", ASP, 15}, {"LEU", LEU, 21}, {"MET", MET, 19}, {"GLN", GLN, 19},
-        {"GLU", GLU, 18}, {"LYS", LYS, 24}, {"ARG", ARG, 26}, {"PRO", PRO, 16}, {"HIS", HIS, 20},
-        {"UNK", ALA, 12},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const int nHydrogens = c.type == PRO ? 2 : 3;
-        {   // chain start, followed by TER
-            ModelWorld w;
-            ResidueText t(w);
-            t.Residue(c.name, 1, {{" N  "}, {" CA "}, {" C  "}, {" O  "}});
-            t.Ter();
-            auto ctx = w.Context();
-            ASSERT_TRUE(RunResidueConectTemplate(ctx, c.name, 0, 0, 3));
-            EXPECT_EQ(w.mol.ResidueConect.Count(), c.opening);
-            EXPECT_EQ(w.mol.ResidueTypeCount[c.type], 1);
+    return residues;
+}
+
+// Columns 13-16 of a name: "2HB" is "2HB ", "CB" is " CB ".
+std::string PdbName(const std::string& label) {
+    std::string name = std::isdigit(static_cast<unsigned char>(label[0])) ? label : " " + label;
+    name.resize(4, ' ');
+    return name;
+}
+char ElementOf(const std::string& label) {
+    for (char c : label)
+        if (std::isalpha(static_cast<unsigned char>(c))) return c;
+    return '?';
+}
+
+// What the template lines of one residue say: the partners each atom's own line names.
+struct TemplateBonds {
+    std::map<int, std::vector<int>> Partners;  // own serial -> the non-zero partners of its line
+    int OwnZeroLines = 0;
+    std::map<int, int> LinesOf;                // own serial -> number of lines
+};
+TemplateBonds Read(const TStringList& lines) {
+    TemplateBonds t;
+    for (const std::string& line : lines) {
+        const int own = StrToInt(Trim(Copy(line, 7, 5)));
+        if (own == 0) {
+            ++t.OwnZeroLines;
+            continue;
         }
-        {   // inside a chain, with OXT
+        ++t.LinesOf[own];
+        for (size_t c = 12; c <= line.size(); c += 5) {
+            const int p = StrToInt(Trim(Copy(line, static_cast<int64_t>(c), 5)));
+            if (p != 0) t.Partners[own].push_back(p);
+        }
+    }
+    return t;
+}
+
+// Checks the bonds of one residue whose atoms have the serials of atoms (label -> serial): each
+// bond inside it is named from both ends, each atom has one line, hydrogens one partner, no atom
+// more than its valence, the residue is one connected piece with atoms - 1 + rings bonds, and
+// the only bond leaving it is the one given.
+void ExpectOneWholeResidue(const TemplateBonds& t, const std::map<std::string, int>& atoms, int rings,
+                           std::pair<int, int> outside) {
+    std::map<int, std::string> labelOf;
+    for (const auto& [label, serial] : atoms) labelOf[serial] = label;
+    std::set<std::pair<int, int>> bonds;
+    std::vector<std::pair<int, int>> leaving;
+    for (const auto& [own, partners] : t.Partners) {
+        ASSERT_TRUE(labelOf.count(own)) << "line of serial " << own;
+        for (int p : partners) {
+            if (!labelOf.count(p)) {
+                leaving.emplace_back(own, p);
+                continue;
+            }
+            const auto& back = t.Partners.count(p) ? t.Partners.at(p) : std::vector<int>{};
+            EXPECT_NE(std::find(back.begin(), back.end(), own), back.end())
+                << labelOf[p] << " does not name " << labelOf[own];
+            bonds.insert({std::min(own, p), std::max(own, p)});
+        }
+    }
+    EXPECT_EQ(leaving, (outside.first ? std::vector<std::pair<int, int>>{outside} : std::vector<std::pair<int, int>>{}));
+    for (const auto& [label, serial] : atoms) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(t.LinesOf.count(serial) ? t.LinesOf.at(serial) : 0, 1);
+        const size_t n = t.Partners.count(serial) ? t.Partners.at(serial).size() : 0;
+        switch (ElementOf(label)) {
+            case 'H': EXPECT_EQ(n, 1u); break;
+            case 'O': case 'S': EXPECT_GE(n, 1u); EXPECT_LE(n, 2u); break;
+            default: EXPECT_GE(n, 1u); EXPECT_LE(n, 4u); break;
+        }
+    }
+    EXPECT_EQ(static_cast<int>(bonds.size()), static_cast<int>(atoms.size()) - 1 + rings);
+    // One piece: every atom is reached from the first.
+    std::set<int> reached = {atoms.begin()->second};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [a, b] : bonds)
+            if (reached.count(a) != reached.count(b)) grew = reached.insert(reached.count(a) ? b : a).second || grew;
+    }
+    EXPECT_EQ(reached.size(), atoms.size());
+}
+
+// Every template, given every atom of its table, bonds the residue as the chemistry has it: at a
+// chain start (N with its two or three hydrogens, a TER record after C) and inside a chain (N
+// bonded to the previous C and its amide H, OXT on C). Given the backbone only, the atoms that
+// are absent leave no bond, and the lines of the table are written all the same.
+TEST(AminoAcidTemplate, EveryTemplateBondsItsWholeResidueFromBothEnds) {
+    for (const ResidueAtoms& r : Residues()) {
+        SCOPED_TRACE(r.Name);
+        const bool pro = r.Type == PRO, gly = r.Type == GLY;
+        std::vector<std::string> side(r.Side.begin(), r.Side.end());
+        if (gly) side = {"1HA", "2HA"};
+        else side.insert(side.begin(), "HA");
+        struct Context {
+            const char* Name;
+            bool ChainStart, Oxt, BackboneOnly;
+        };
+        for (const Context& c : {Context{"chain start", true, false, false}, Context{"inside a chain", false, true, false},
+                                 Context{"backbone only", false, false, true}}) {
+            SCOPED_TRACE(c.Name);
             ModelWorld w;
             ResidueText t(w);
-            t.Residue("GLY", 1, {{" N  "}, {" CA "}, {" C  "}, {" O  "}});
-            t.Residue(c.name, 2, {{" N  "}, {" CA "}, {" C  "}, {" O  "}, {" OXT"}});
+            int prev = 0;
+            if (!c.ChainStart) {
+                t.Residue("GLY", 1, {{" N  "}, {" C  "}});
+                prev = 1;
+            }
+            std::vector<std::string> labels = {"N", "CA", "C", "O"};
+            if (!c.BackboneOnly) {
+                if (c.ChainStart) {
+                    labels.insert(labels.end(), {"1H", "2H"});
+                    if (!pro) labels.push_back("3H");
+                } else {
+                    labels.push_back("H");
+                }
+                labels.insert(labels.end(), side.begin(), side.end());
+                if (c.Oxt) labels.push_back("OXT");
+            }
+            const int first = w.mol.ExtractedPdb.Count();
+            std::map<std::string, int> atoms;
+            for (const std::string& label : labels) {
+                t.Residue(r.Name, 2, {{PdbName(label)}});
+                atoms[label] = w.mol.ExtractedPdb.Count();
+            }
             t.Ter();
             auto ctx = w.Context();
-            ASSERT_TRUE(RunResidueConectTemplate(ctx, c.name, 2, 4, 8));
-            EXPECT_EQ(w.mol.ResidueConect.Count(), c.opening - nHydrogens + 1 + 1);
+            ASSERT_TRUE(RunResidueConectTemplate(ctx, r.Name, prev, first, first + static_cast<int>(labels.size()) - 1));
+            EXPECT_EQ(w.mol.ResidueTypeCount[r.Type], 1);
+            const TemplateBonds bonds = Read(w.mol.ResidueConect);
+            const std::pair<int, int> link = c.ChainStart ? std::pair<int, int>{0, 0} : std::pair<int, int>{atoms["N"], 2};
+            if (c.BackboneOnly) {
+                // N-CA, CA-C, C-O; every other line of the table names an absent atom as 0.
+                std::set<std::pair<int, int>> named;
+                for (const auto& [own, partners] : bonds.Partners)
+                    for (int p : partners) named.insert({own, p});
+                const int n = atoms["N"], ca = atoms["CA"], cc = atoms["C"], o = atoms["O"];
+                EXPECT_EQ(named, (std::set<std::pair<int, int>>{{n, 2}, {n, ca}, {ca, n}, {ca, cc}, {cc, ca}, {cc, o}, {o, cc}}));
+                EXPECT_GT(bonds.OwnZeroLines, static_cast<int>(side.size()) - 1);
+            } else {
+                ExpectOneWholeResidue(bonds, atoms, r.Rings, link);
+                EXPECT_EQ(bonds.OwnZeroLines, 0);
+                // N: CA and three hydrogens (PRO: CA, CD, two), or the previous C, CA and H (PRO: and CD).
+                EXPECT_EQ(bonds.Partners.at(atoms["N"]).size(), c.ChainStart || pro ? 4u : 3u);
+            }
         }
     }
 }

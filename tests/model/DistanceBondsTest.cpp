@@ -9,6 +9,15 @@
 namespace vexel {
 namespace {
 
+constexpr size_t kEveryPartner = std::numeric_limits<size_t>::max();
+
+// The first limit partners of each atom.
+std::vector<std::vector<int>> Lowest(std::vector<std::vector<int>> partners, size_t limit) {
+    for (auto& p : partners)
+        if (p.size() > limit) p.resize(limit);
+    return partners;
+}
+
 // Is the pair a (atom 1) and b (atom 2) at distance d bonded?
 bool PairBonded(const char* a, const char* b, double d, const Settings& s = Settings{}) {
     const std::vector<BondAtom> atoms = {{a, 0, 0, 0}, {b, d, 0, 0}};
@@ -114,15 +123,79 @@ TEST(DistanceBondRule, CellGridGivesThePairLoopResultOnRandomAtoms) {
             s.BondCriterion = 1.2;
             s.BondLimit = 3.3;
         }
-        const auto grid = DistanceBondPartners(atoms, s);
-        const auto loop = DistanceBondPartnersByPairLoop(atoms, s);
-        ASSERT_EQ(grid.size(), loop.size());
-        size_t bonds = 0;
-        for (size_t i = 0; i < grid.size(); ++i) {
-            ASSERT_EQ(grid[i], loop[i]) << "atom " << i + 1;
-            bonds += grid[i].size();
+        const auto every = DistanceBondPartnersByPairLoop(atoms, s, kEveryPartner);
+        for (const size_t limit : {kConRecPartners, size_t{3}, kEveryPartner}) {
+            SCOPED_TRACE(limit);
+            const auto grid = DistanceBondPartners(atoms, s, limit);
+            const auto loop = Lowest(every, limit);
+            ASSERT_EQ(grid.size(), loop.size());
+            size_t bonds = 0, crowded = 0;
+            for (size_t i = 0; i < grid.size(); ++i) {
+                ASSERT_EQ(grid[i], loop[i]) << "atom " << i + 1;
+                bonds += grid[i].size();
+                crowded += grid[i].size() == limit;
+            }
+            EXPECT_GT(bonds, atoms.size());  // the test is not vacuous
+            if (limit == 3) {
+                EXPECT_GT(crowded, 100u);  // and the limit is reached often
+            }
         }
-        EXPECT_GT(bonds, atoms.size());  // the test is not vacuous
+    }
+}
+
+// The structure builder keeps the eight lowest partners of an atom: the rule collects those and
+// no more, so atoms that all sit at one point (a converter that lost the coordinates) give
+// partner lists in proportion to the atoms, not to their pairs.
+TEST(DistanceBondRule, CoincidentAtomsGetTheirLowestPartnersOnly) {
+    std::vector<BondAtom> atoms;
+    for (int i = 0; i < 20000; ++i) atoms.push_back({i % 3 == 2 ? "H" : "C", 0, 0, 0});
+    const auto partners = DistanceBondPartners(atoms, Settings{});
+    ASSERT_EQ(partners.size(), atoms.size());
+    size_t entries = 0;
+    for (const auto& p : partners) entries += p.size();
+    EXPECT_EQ(entries, 8 * atoms.size());
+    // Carbons 1, 2, 4, 5, ... bond to everything but themselves; hydrogens 3, 6, ... to carbons.
+    EXPECT_EQ(partners[0], (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(partners[2], (std::vector<int>{1, 2, 4, 5, 7, 8, 10, 11}));
+    EXPECT_EQ(partners[19999], (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(partners[19997], (std::vector<int>{1, 2, 4, 5, 7, 8, 10, 11}));
+    TStringList text;
+    AppendDistanceBondConect(atoms, Settings{}, text);
+    ASSERT_EQ(text.Count(), 20000);
+    EXPECT_EQ(text[0], "CONECT    1    2    3    4    5    6    7    8    9");
+}
+
+// The completion of missing bonds asks only for the bonds that touch an unbonded atom: an
+// unbonded atom takes its lowest partners among all atoms, a bonded one among the unbonded.
+TEST(DistanceBondRule, PartnersOfOpenAtomsAreThoseOfTheRuleThatTouchThem) {
+    const char* symbols[] = {"C", "C", "N", "O", "H", "H", "Fe", "Du"};
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> coord(-8.0, 8.0);
+    std::uniform_int_distribution<int> pick(0, std::size(symbols) - 1);
+    std::vector<BondAtom> atoms;
+    std::vector<char> open;
+    for (int i = 0; i < 2000; ++i) {
+        atoms.push_back({symbols[pick(rng)], coord(rng), coord(rng), coord(rng)});
+        open.push_back(rng() % 4 == 0);
+    }
+    for (int i = 0; i < 300; ++i) {  // a crowd at one point, partly open
+        atoms.push_back({i % 2 ? "H" : "C", 20, 20, 20});
+        open.push_back(i % 3 == 0);
+    }
+    const auto every = DistanceBondPartnersByPairLoop(atoms, Settings{}, kEveryPartner);
+    for (const size_t limit : {kConRecPartners, kEveryPartner}) {
+        SCOPED_TRACE(limit);
+        const auto got = DistanceBondPartnersOfOpenAtoms(atoms, open, Settings{}, limit);
+        ASSERT_EQ(got.size(), atoms.size());
+        size_t touching = 0;
+        for (size_t a = 0; a < atoms.size(); ++a) {
+            std::vector<int> expected;
+            for (int b : every[a])
+                if ((open[a] || open[static_cast<size_t>(b - 1)]) && expected.size() < limit) expected.push_back(b);
+            ASSERT_EQ(got[a], expected) << "atom " << a + 1;
+            touching += !expected.empty() && !open[a];
+        }
+        EXPECT_GT(touching, 100u);  // bonded atoms do receive partners
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/FreeXyzFiles.h"
 #include "model/GamessInputReader.h"
 #include "model/Tokenizer.h"
 #include "platform/Text.h"
@@ -65,6 +66,32 @@ TEST_F(GamessInput, C1InputGivesItsAtomsBondedByDistance) {
     EXPECT_EQ(w.session.FmoXyzTokens.Count(), 10);
     EXPECT_FALSE(w.menu.Save.Enabled);
     EXPECT_TRUE(w.session.DialogDirChanged);
+}
+
+// Centring moves the atoms after the exact coordinates are read: it must move those as well, or
+// a later Save As XYZ would write the geometry where it was before the centring.
+TEST_F(GamessInput, AutoCenteringMovesTheExactCoordinatesWithTheAtoms) {
+    w.menu.AutoCentering.Checked = true;
+    Load(C1Input("", " C 6.0 10.123456789 0.0 0.0\n H 1.0 10.123456789 0.0 1.09\n"));
+    ASSERT_EQ(w.mol.MaxAtmNum, 2);
+    ASSERT_TRUE(w.mol.HasInputCoords);
+    EXPECT_TRUE(w.log.Contains("### Automatically moved to center ###"));
+    EXPECT_NEAR(w.mol.AtomZ[0], -0.545, 1e-12);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(w.mol.InputX[i], 0.000456789, 1e-12);
+        EXPECT_NEAR(w.mol.InputZ[i], w.mol.AtomZ[i], 1e-12);
+    }
+
+    const std::string target = TempDir() + "/centred.xyz";
+    w.prompts.AnswerSave(target);
+    ModelContext ctx = w.Context();
+    SaveasWebLab1Click(ctx);
+    TStringList saved;
+    saved.LoadFromFile(target);
+    ASSERT_EQ(saved.Count(), 4);
+    TStringList tokens;
+    Tokenizer(saved[2], tokens);
+    EXPECT_EQ(tokens.Lines(), (std::vector<std::string>{"C", "0.0004567890", "0.0000000000", "-0.5450000000"}));
 }
 
 TEST_F(GamessInput, OptionKeywordsBeforeDataSetTheGlobals) {

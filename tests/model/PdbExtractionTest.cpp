@@ -181,7 +181,23 @@ TEST_F(PdbExtractionVerbose, TerTableLinesAndWorkFilesAreWritten) {
     Extract(w, {Atom(2, " N", "ALA", 'A', 1), Ter(3, "ALA", 'A', 1), Hetatm(1, " O", "HOH", 'W', 1)});
     EXPECT_TRUE(w.log.Contains("Terminal[0] :     2"));
     EXPECT_TRUE(w.log.Contains("It can happen when non-standard groups exist"));
-    EXPECT_TRUE(FileExists("ExtractedPDB.txt"));
+    // The text as extracted, before the renumbering, and after it.
+    TStringList extracted, renumbered;
+    extracted.LoadFromFile("ExtractedPDB.txt");
+    renumbered.LoadFromFile("RenumExtractedPDB.txt");
+    EXPECT_EQ(extracted, (TStringList{Atom(2, " N", "ALA", 'A', 1), Ter(3, "ALA", 'A', 1), Hetatm(1, " O", "HOH", 'W', 1)}));
+    EXPECT_EQ(renumbered, (TStringList{Atom(1, " N", "ALA", 'A', 1), Ter(2, "ALA", 'A', 1), Hetatm(3, " O", "HOH", 'W', 1)}));
+    EXPECT_EQ(renumbered, w.mol.ExtractedPdb);
+}
+
+TEST_F(PdbExtractionVerbose, WorkFileThatCannotBeWrittenIsReportedAndTheTextKept) {
+    ModelWorld w;
+    w.menu.Verbose1.Checked = true;
+    ForceDirectories("ExtractedPDB.txt");  // a folder in the file's place
+    Extract(w, {Atom(2, " N", "ALA", 'A', 1), Ter(3, "ALA", 'A', 1), Hetatm(1, " O", "HOH", 'W', 1)});
+    EXPECT_TRUE(w.log.Contains("Warning: ExtractedPDB.txt cannot be written."));
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_EQ(w.mol.TerSerial, (std::vector<int32_t>{2}));
     EXPECT_TRUE(FileExists("RenumExtractedPDB.txt"));
 }
 

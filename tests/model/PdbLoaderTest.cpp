@@ -197,6 +197,61 @@ TEST_F(PdbLoading, MissingFileShowsThePreviousCaptionAndKeepsTheModel) {
     EXPECT_EQ(w.mol.BondCount, 2);
 }
 
+// Molecular-dynamics tools wrap their serials after 99999; the structure text cannot number more
+// atoms (with the dummy atoms of the TER records), so such a file is refused before the build
+// and the model on show stays, with its text, caption and exact coordinates.
+TEST_F(PdbLoading, MoreThan99999AtomsAreRefusedBeforeTheBuildAndTheModelKept) {
+    struct Case {
+        const char* Name;
+        int Atoms;
+        bool Chain;  // ATOM records closed by a TER record, else HETATM records
+        int Counted;
+    };
+    const std::vector<Case> cases = {
+        {"100000 HETATM records", 100000, false, 100000},
+        {"99999 ATOM records and their TER record", 99999, true, 100000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LoadWater(w);
+        w.mol.HasInputCoords = true;
+        w.menu.Save.Enabled = true;
+        const std::vector<std::string> text = w.mol.PdbBuffer.Lines();
+        const std::string previous = w.mol.CaptionFileName;
+        std::string file;
+        for (int k = 0; k < c.Atoms; ++k)
+            file += (c.Chain ? Atom(k % 100000, " O", "HOH", 'A', 1 + k % 9999, k % 97, k % 89, k % 83)
+                             : Hetatm(k % 100000, " O", "HOH", 'A', 1 + k % 9999, k % 97, k % 89, k % 83)) + "\n";
+        if (c.Chain) file += Ter(0, "HOH", 'A', 1) + "\n";
+        w.log.Clear();
+        LoadPdbText(w, file, "md.pdb");
+        const std::string why = "Warning: md.pdb has " + IntToStr(c.Counted) +
+                                " atoms and TER records; the structure text holds at most 99999. The file is not "
+                                "loaded, and the model on show is kept.";
+        EXPECT_TRUE(w.log.Contains(why));
+        ASSERT_FALSE(w.prompts.Messages().empty());
+        EXPECT_EQ(w.prompts.Messages().back(), why);
+        EXPECT_FALSE(w.log.Contains("---------------------New PDB File-----------------------"));
+        EXPECT_EQ(w.mol.MaxAtmNum, 3);
+        EXPECT_EQ(w.mol.BondCount, 2);
+        EXPECT_DOUBLE_EQ(w.mol.AtomX[1], 0.96);
+        EXPECT_EQ(w.mol.PdbBuffer.Lines(), text);
+        EXPECT_TRUE(w.mol.HasInputCoords);
+        EXPECT_EQ(w.mol.CaptionFileName, previous);
+        EXPECT_EQ(caption, std::string(ProgramVersion) + "     ..." + previous);
+        EXPECT_FALSE(w.menu.Save.Enabled);  // Save would write the kept model over the refused file
+    }
+}
+
+TEST_F(PdbLoading, OnlyTheFirstModelCountsTowardsTheAtomLimit) {
+    std::string file = "MODEL        1\n" + Lines(Water()) + "ENDMDL\nMODEL        2\n";
+    for (int k = 0; k < 100000; ++k) file += Hetatm(k % 100000, " O", "HOH", 'A', 1, k % 97, k % 89, 0) + "\n";
+    file += "ENDMDL\n";
+    LoadPdbText(w, file, "models.pdb");
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_TRUE(w.prompts.Messages().empty());
+}
+
 TEST_F(PdbLoading, CancelledDialogOnlyClearsTheFlags) {
     LoadWater(w);
     w.mol.HasInputCoords = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/PdbWriter.h"
+#include "model/SaveByKind.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -59,6 +60,64 @@ TEST_F(PdbWriting, OverwriteIsAskedAndNoKeepsTheFile) {
     TStringList kept;
     kept.LoadFromFile(target);
     EXPECT_EQ(kept[0], "keep");
+}
+
+// A value wider than its columns would shift the later ones: Save As and Save refuse, name the
+// atom, and leave the file on disk and the model as they were (the reload after a save would
+// otherwise read a broken file and empty the model).
+TEST_F(PdbWriting, ValueWiderThanItsColumnsIsRefusedAndFileAndModelKept) {
+    struct Case {
+        const char* Name;
+        size_t Atom;
+        double X, Z;
+        int Serial;
+        const char* Reason;
+    };
+    const std::vector<Case> cases = {
+        {"x above 9999.999", 1, 10000.0, 0, 2, "a coordinate lies outside -999.999 to 9999.999 Angstrom."},
+        {"z below -999.999", 2, -0.24, -1000.0, 3, "a coordinate lies outside -999.999 to 9999.999 Angstrom."},
+        {"x that is not a number", 0, std::nan(""), 0, 1, "a coordinate lies outside -999.999 to 9999.999 Angstrom."},
+        {"serial above 99999", 1, 0.96, 0, 100000, "its serial does not fit five columns (at most 99999)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const bool saveAs : {true, false}) {
+            SCOPED_TRACE(saveAs ? "Save As" : "Save");
+            ModelWorld m;
+            LoadPdbText(m, Lines(Water()), "water.pdb");
+            const std::string file = m.mol.CurrentFileName;
+            const std::string bytes = ReadFileBytes(file);
+            m.mol.AtomX[c.Atom] = c.X;
+            m.mol.AtomZ[c.Atom] = c.Z;
+            m.mol.AtomSerial[c.Atom] = c.Serial;
+            m.log.Clear();
+            ModelContext ctx = m.Context();
+            if (saveAs)
+                SaveAsPDBClick(ctx);  // no answer is scripted: a dialog would throw
+            else
+                SaveClick(ctx);
+            ASSERT_EQ(m.prompts.Messages().size(), 1u);
+            EXPECT_EQ(m.prompts.Messages()[0], "Atom #" + IntToStr(static_cast<int64_t>(c.Atom) + 1) + " (serial " +
+                                                   IntToStr(c.Serial) + ") does not fit the columns of a PDB file: " +
+                                                   c.Reason + " The file is not written.");
+            EXPECT_EQ(ReadFileBytes(file), bytes);
+            EXPECT_EQ(m.mol.CurrentFileName, file);
+            EXPECT_EQ(m.mol.MaxAtmNum, 3);
+            EXPECT_EQ(m.mol.BondCount, 2);
+            EXPECT_EQ(m.mol.AtomSerial[c.Atom], c.Serial);
+            EXPECT_FALSE(m.log.Contains("---------------------New PDB File-----------------------"));
+        }
+    }
+}
+
+TEST(PdbWriterLayout, ColumnsProblemNamesTheFieldThatDoesNotFit) {
+    EXPECT_EQ(PdbColumnsProblem(0, 99999, "Cl", 9999.999, -999.999, 0), "");
+    EXPECT_EQ(PdbColumnsProblem(0, 1, "Xyz", 0, 0, 0), "");
+    EXPECT_EQ(PdbColumnsProblem(4, 5, "Wxyz", 0, 0, 0),
+              "Atom #5 (serial 5) does not fit the columns of a PDB file: its element \"Wxyz\" is longer than three "
+              "characters. The file is not written.");
+    EXPECT_NE(PdbColumnsProblem(0, 1, "C", 0, 9999.9996, 0), "");  // rounds to 10000.000
+    EXPECT_NE(PdbColumnsProblem(0, -1, "C", 0, 0, 0), "");
 }
 
 // Writes the model, reads the file back, and compares coordinates and bonds.

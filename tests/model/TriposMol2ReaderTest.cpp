@@ -3,6 +3,7 @@
 #include "model/TriposMol2Reader.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 #include "tests/model/StructureFileReaderFixture.h"
 
 namespace vexel::test {
@@ -77,6 +78,35 @@ TEST(TriposMol2Element, AtomTypeNamesTheElementBeforeTheAtomName) {
         SCOPED_TRACE(std::string(c.Name) + " " + c.Type);
         EXPECT_EQ(Mol2AtomElement(c.Name, c.Type), c.Element);
     }
+}
+
+// Ligand tools write force-field types (GAFF) in lower case; read as element symbols they would
+// make calcium, osmium and holmium of an aromatic carbon, an ether oxygen and a hydroxyl H.
+TEST(TriposMol2Element, LowercaseForceFieldTypesTakeTheNameRule) {
+    struct Case {
+        const char* Name;
+        const char* Type;
+        const char* Element;
+    };
+    const std::vector<Case> cases = {
+        {"C1", "ca", "C"},  {"O2", "os", "O"},  {"H3", "ho", "H"}, {"N4", "ne", "N"}, {"C5", "cd", "C"},
+        {"N6", "na", "N"},  {"N7", "nb", "N"},  {"C8", "cs", "C"}, {"P9", "pb", "P"}, {"H10", "hc", "H"},
+        {"C11", "c3", "C"}, {"Cl1", "cl", "Cl"}, {"Br", "br", "Br"}, {"C12", "du", "C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Name) + " " + c.Type);
+        EXPECT_EQ(Mol2AtomElement(c.Name, c.Type), c.Element);
+    }
+}
+
+TEST_F(TriposMol2Reading, GaffTypedLigandGetsTheElementsOfItsAtomNames) {
+    Mol2Text t;
+    t.Atoms = {Mol2Atom(1, "C1", 0, 0, 0, "ca"), Mol2Atom(2, "O1", 1.36, 0, 0, "oh"),
+               Mol2Atom(3, "H1", 1.7, 0.9, 0, "ho"), Mol2Atom(4, "N1", -1.4, 0, 0, "na")};
+    t.Bonds = {Mol2Bond(1, 1, 2), Mol2Bond(2, 2, 3), Mol2Bond(3, 1, 4)};
+    LoadText(LoadTriposMol2, "gaff.mol2", t.Text());
+    ASSERT_EQ(w.mol.MaxAtmNum, 4);
+    EXPECT_EQ(w.mol.AtomSymbol, (std::vector<std::string>{"C", "O", "H", "N"}));
 }
 
 TEST_F(TriposMol2Reading, EachAtomLineIsReadByItsOwnFields) {
@@ -166,10 +196,15 @@ TEST_F(TriposMol2Reading, FileWithoutMoleculeMarkerIsRejected) {
     }
 }
 
-TEST_F(TriposMol2Reading, FieldThatDoesNotConvertEmptiesTheModelWithAMessage) {
+// A line that does not convert ends the conversion with the message; the lines written before
+// it stay, so a bad BOND line keeps every atom and the bonds before it.
+TEST_F(TriposMol2Reading, LineThatDoesNotConvertEndsTheConversionAndKeepsWhatWasWritten) {
     struct Case {
         const char* Name;
         Mol2Text Text;
+        std::string BadLine;
+        int Atoms;
+        std::vector<std::string> Conect;
     };
     Mol2Text textX = Methanol();
     textX.Atoms[1] = "2 O1 abc 0.0 0.0 O.3";
@@ -181,11 +216,14 @@ TEST_F(TriposMol2Reading, FieldThatDoesNotConvertEmptiesTheModelWithAMessage) {
     shortBond.Bonds[0] = "1 1";
     Mol2Text wide = Methanol();
     wide.Atoms[0] = Mol2Atom(1, "C1", 123456.0, 0, 0, "C.3");
-    const std::vector<Case> cases = {{"x that is not a number", textX},
-                                     {"ATOM line of four fields", shortLine},
-                                     {"atom id of a bond that is not a number", bondId},
-                                     {"BOND line of two fields", shortBond},
-                                     {"x too wide for the structure text", wide}};
+    const std::vector<Case> cases = {
+        {"x that is not a number", textX, textX.Atoms[1], 1, {}},
+        {"ATOM line of four fields", shortLine, shortLine.Atoms[2], 2, {}},
+        {"atom id of a bond that is not a number", bondId, bondId.Bonds[1], 3, {"CONECT    1    2", "CONECT    2    1"}},
+        {"BOND line of two fields", shortBond, shortBond.Bonds[0], 3, {}},
+        {"x too wide for the structure text", wide, wide.Atoms[0], 0, {}},
+    };
+    w.settings.AllowedIsolatedAtoms = 100;  // no bonds completed by distance
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         LoadPreviousModel();
@@ -193,10 +231,20 @@ TEST_F(TriposMol2Reading, FieldThatDoesNotConvertEmptiesTheModelWithAMessage) {
         LoadText(LoadTriposMol2, "bad.mol2", c.Text.Text());
         ASSERT_EQ(w.prompts.Messages().size(), messages + 1);
         EXPECT_EQ(w.prompts.Messages().back(), "Warning : Invalid format was found. Please check the loaded file.");
-        EXPECT_EQ(w.mol.MaxAtmNum, 0);
-        EXPECT_EQ(w.mol.BondCount, 0);
-        EXPECT_TRUE(w.mol.ExtractedPdb.Empty());
-        EXPECT_TRUE(w.log.Contains("MaxAtmNum = 0 : There is no atom."));
+        EXPECT_TRUE(w.log.Contains("Warning: The conversion of the Tripos Mol2 File ended at a line that does not "
+                                   "convert: " + Trim(c.BadLine)));
+        EXPECT_EQ(w.mol.MaxAtmNum, c.Atoms);
+        EXPECT_EQ(w.mol.NumHETATM, c.Atoms);
+        EXPECT_EQ(CountRecords("HETATM"), c.Atoms);
+        const std::vector<std::string> extracted = Extracted();
+        EXPECT_EQ(std::vector<std::string>(extracted.begin() + c.Atoms, extracted.end()), c.Conect);
+        EXPECT_EQ(w.mol.BondCount, static_cast<int>(c.Conect.size() / 2));
+        if (c.Atoms > 0) {
+            EXPECT_EQ(w.mol.AtomSymbol[0], "C");
+            EXPECT_DOUBLE_EQ(w.mol.AtomX[0], 0.0);
+        } else {
+            EXPECT_TRUE(w.log.Contains("MaxAtmNum = 0 : There is no atom."));
+        }
     }
     EXPECT_TRUE(w.log.Contains("Warning: Atom 1 of the Tripos Mol2 File does not fit the structure text (at most "
                                "99999 atoms, coordinates from -999.999 to 9999.999)."));

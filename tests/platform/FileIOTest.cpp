@@ -190,8 +190,19 @@ TEST(WriteFileAtomically, TargetThatIsAFolderFails) {
     EXPECT_EQ(Entries(dir), std::set<std::string>{"sub"});
 }
 
-TEST(WriteFileAtomically, ReadOnlyFolderFailsAndKeepsOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+// A folder that cannot be written to. A path under a regular file cannot be made by any user,
+// root included, so this part runs everywhere; a read-only folder stops every user but root.
+TEST(WriteFileAtomically, UnwritableFolderFailsAndKeepsOldFile) {
+    {
+        const std::string dir = MakeFolder("blocked");
+        const std::string blocker = WriteTempFile(dir + "/kept.txt", "old");
+        std::string error;
+        EXPECT_FALSE(WriteFileAtomically(blocker + "/new.txt", "new", &error));
+        EXPECT_NE(error.find(std::strerror(ENOTDIR)), std::string::npos) << error;
+        EXPECT_EQ(ReadFileBytes(blocker), "old");
+        EXPECT_EQ(Entries(dir), std::set<std::string>{"kept.txt"});
+    }
+    if (::geteuid() == 0) return;  // root writes into a read-only folder
     const std::string dir = MakeFolder("readonly");
     const std::string path = WriteTempFile(dir + "/kept.txt", "old");
     ASSERT_EQ(::chmod(dir.c_str(), 0555), 0);

@@ -155,8 +155,20 @@ TEST(StringListSaveToFile, MissingFolderThrows) {
     EXPECT_FALSE(fs::exists(TempDir() + "/no-folder"));
 }
 
-TEST(StringListSaveToFile, ReadOnlyFolderThrowsAndLeavesOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+// A folder that cannot be written to. A path under a regular file cannot be made by any user,
+// root included, so this part runs everywhere; a read-only folder stops every user but root.
+TEST(StringListSaveToFile, UnwritableFolderThrowsAndLeavesOldFile) {
+    {
+        const std::string blocker = WriteTempFile(TempDir() + "/blocked.txt", "old\n");
+        try {
+            TStringList({"new"}).SaveToFile(blocker + "/new.txt");
+            ADD_FAILURE() << "no exception";
+        } catch (const EFCreateError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Cannot create file \"" + blocker + "/new.txt\". ", 0), 0u) << e.what();
+        }
+        EXPECT_EQ(ReadFileBytes(blocker), "old\n");
+    }
+    if (::geteuid() == 0) return;  // root writes into a read-only folder
     const std::string dir = TempDir() + "/readonly";
     fs::create_directories(dir);
     const std::string path = WriteTempFile(dir + "/old.txt", "old\n");
