@@ -395,6 +395,12 @@ constexpr std::array kBuiltCommands = {
     "DeleteAtom", "AddHydrogen", "MakeBond", "DeleteBond", "AlignFourAtoms1", "InteratomicDistance1", "BondAngle1",
     "DihedralAngle1", "EnableSafetyMode1", "SmallInteratomicDistance1", "FindIsolatedAtom1",
     "Hatomwhichhastwobonds1",
+    // Whole-model geometry: centring, mirrors, snaps, principal axes, fit, reports, completions.
+    "Movetocenter1", "Movespecifiedatomtocenter1", "ConverttoEnantiomer1", "ReflectioninYZPlanemirrorimage1",
+    "ReflectioninZXPlanemirrorimage1", "AdjusttoXYPlane", "AdjusttoXZPlane", "AdjusttoYZPlanesigmavplane1",
+    "AdjusttoXAxisprincipalrotationaxis1", "AdjusttoYXLine1", "ToPrincipalAxes", "CompleteMissingBonds1",
+    "CompleteMissingH1", "DeleteTooCloseAtoms1", "LeastSquaresFit1", "CalculateRMSD1", "DumpDiff1", "DumpDiff2",
+    "Dump",
 };
 
 }  // namespace
