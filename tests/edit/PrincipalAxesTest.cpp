@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "edit/EditCycle.h"
+#include "edit/MissingBonds.h"
 #include "edit/PrincipalAxes.h"
 #include "edit/WholeModelMoves.h"
 #include "model/FreeXyzFiles.h"
@@ -215,6 +216,32 @@ TEST_F(PrincipalAxes, CopyEndsWithEveryLoadRebuildUndoAndMove) {
         ASSERT_TRUE(v.session.PrincipalAxesDone);
         c.After(v);
         EXPECT_FALSE(v.session.PrincipalAxesDone);
+    }
+}
+
+// Undo restores the structure text, which the turn did not rewrite: the turned exact
+// coordinates no longer describe the restored atoms. An edit that moved nothing keeps them.
+TEST_F(PrincipalAxes, UndoKeepsOnlyTheExactCoordinatesThatStillDescribeTheAtoms) {
+    struct Case {
+        const char* Name;
+        bool Turn;
+        bool ExactAfterUndo;
+    };
+    for (const Case& c : {Case{"after the turn", true, false}, Case{"without a move", false, true}}) {
+        SCOPED_TRACE(c.Name);
+        GeometryWorld v;
+        LoadFileOfKind(v, "m.xyz", "3\n\nC 0.1000001 0.2 0.3\nO 1.4 0.5 -0.2\nN -0.7 1.6 0.4000002\n", LoadFFXYZ);
+        ASSERT_TRUE(v.mol.HasInputCoords);
+        EditContext edit = v.Context();
+        CompleteMissingBonds1Click(edit);  // takes the undo copy
+        ASSERT_TRUE(v.mol.HasInputCoords);
+        if (c.Turn) {
+            GeometryContext ctx = v.Geo();
+            TransformToPrincipalAxes(ctx);
+        }
+        ModelContext m = v.Context();
+        Undo1Click(m);
+        EXPECT_EQ(v.mol.HasInputCoords, c.ExactAfterUndo);
     }
 }
 
