@@ -29,16 +29,7 @@ class PartnerTable {
 public:
     PartnerTable(const Molecule& mol, const TConnectivity& ordered) : mol_(mol), ordered_(ordered) {}
 
-    std::vector<int32_t> Of(int32_t serial) const {
-        std::vector<int32_t> out;
-        if (ordered_.size() < 9 || serial < 1) return out;
-        const size_t c = static_cast<size_t>(serial - 1);
-        for (size_t r = 1; r < 9; ++r) {
-            if (c >= ordered_[r].size() || ordered_[r][c] == 0) break;
-            if (IsModelAtom(mol_, ordered_[r][c])) out.push_back(ordered_[r][c]);
-        }
-        return out;
-    }
+    std::vector<int32_t> Of(int32_t serial) const { return OrderedPartners(mol_, ordered_, serial); }
     const std::string& Symbol(int32_t serial) const { return mol_.AtomSymbol[static_cast<size_t>(serial - 1)]; }
 
 private:
@@ -152,6 +143,17 @@ Count Sulfur(const Molecule& mol, const PartnerTable& t, int32_t a, const std::v
 }
 
 }  // namespace
+
+std::vector<int32_t> OrderedPartners(const Molecule& mol, const TConnectivity& ordered, int32_t serial) {
+    std::vector<int32_t> out;
+    if (ordered.size() < 9 || serial < 1) return out;
+    const size_t c = static_cast<size_t>(serial - 1);
+    for (size_t r = 1; r < 9; ++r) {
+        if (c >= ordered[r].size() || ordered[r][c] == 0) break;
+        if (IsModelAtom(mol, ordered[r][c])) out.push_back(ordered[r][c]);
+    }
+    return out;
+}
 
 void OrderConRecBySerial(GeometryContext& ctx) {
     const Molecule& mol = ctx.mol;

@@ -4,6 +4,7 @@
 // elements, bond lengths, bond angles and planarity. Carbon, nitrogen, oxygen and sulfur only;
 // every other element gets none. Reads the model, changes nothing of it.
 #include <cstdint>
+#include <vector>
 
 #include "edit/GeometryState.h"
 
@@ -12,6 +13,10 @@ namespace vexel {
 // OrderedConRec: column k describes the atom of serial k + 1 (a copy of its own ConRec column,
 // the first column holding the serial; the serial and no partner when it has none).
 void OrderConRecBySerial(GeometryContext& ctx);
+
+// The partners of the atom of this serial in the row order of its OrderedConRec column, each an
+// atom of the model.
+std::vector<int32_t> OrderedPartners(const Molecule& mol, const TConnectivity& ordered, int32_t serial);
 
 // Geometry of atoms by 1-based number: the angle a-b-c at b in degrees (a zero arm counts as
 // 0.01 long), the distance, and whether the planes (a, b, c) and (a, c, d) lie within 11 degrees

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "edit/EditCycle.h"
+#include "edit/MissingHydrogenCount.h"
 
 namespace vexel {
 
@@ -13,18 +14,6 @@ constexpr double kPi = 3.141592653589793;
 Vec3 Position(const Molecule& mol, int32_t serial) {
     const size_t i = static_cast<size_t>(serial - 1);
     return {mol.AtomX[i], mol.AtomY[i], mol.AtomZ[i]};
-}
-
-// The partners of P in row order (serials of model atoms).
-std::vector<int32_t> PartnersOf(const Molecule& mol, const TConnectivity& ordered, int32_t p) {
-    std::vector<int32_t> out;
-    if (ordered.size() < 9 || p < 1) return out;
-    const size_t c = static_cast<size_t>(p - 1);
-    for (size_t r = 1; r < 9; ++r) {
-        if (c >= ordered[r].size() || ordered[r][c] == 0) break;
-        if (IsModelAtom(mol, ordered[r][c])) out.push_back(ordered[r][c]);
-    }
-    return out;
 }
 
 // A template point turned about the bond by gamma and placed in the frame.
@@ -79,7 +68,7 @@ BondFrame MakeBondFrame(const Vec3& A, const Vec3& P) {
 }
 
 double TwistAngle(const Molecule& mol, const TConnectivity& ordered, const BondFrame& f, int32_t partner) {
-    const std::vector<int32_t> q = PartnersOf(mol, ordered, partner);
+    const std::vector<int32_t> q = OrderedPartners(mol, ordered, partner);
     // Q is P's first partner, which may be A itself (then v is the bond).
     const Vec3 Q = q.empty() ? f.A : Position(mol, q[0]);
     const Vec3 v = Q - f.P;
