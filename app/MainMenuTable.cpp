@@ -395,6 +395,9 @@ constexpr std::array kBuiltCommands = {
     "DeleteAtom", "AddHydrogen", "MakeBond", "DeleteBond", "AlignFourAtoms1", "InteratomicDistance1", "BondAngle1",
     "DihedralAngle1", "EnableSafetyMode1", "SmallInteratomicDistance1", "FindIsolatedAtom1",
     "Hatomwhichhastwobonds1",
+    // The group and modify modes, carried out by the Angle / Length Modification Panel.
+    "MoveGroupAlongBond1", "MoveGroupwithAngleChange1", "RotateGroupAroundBond1", "ModifyBondLength1",
+    "ModifyBondAngle1", "ModifyDihedralAngle",
     // Whole-model geometry: centring, mirrors, snaps, principal axes, fit, reports, completions.
     "Movetocenter1", "Movespecifiedatomtocenter1", "ConverttoEnantiomer1", "ReflectioninYZPlanemirrorimage1",
     "ReflectioninZXPlanemirrorimage1", "AdjusttoXYPlane", "AdjusttoXZPlane", "AdjusttoYZPlanesigmavplane1",

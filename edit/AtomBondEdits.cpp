@@ -206,13 +206,12 @@ void DeleteAtom(EditContext& ctx, int32_t a) {
     ReassignAtomRadiiAndColors(ctx);
 
     if (mol.MaxAtmNum < 1) return EmptyModel(ctx);
-    // 7, 8
-    mol.ExtractedPdb.Clear();
+    // 7, 8: the new text, which the rebuild extracts into ExtractedPdb again.
+    mol.EditedPdbText.Clear();
     for (size_t k = 0; k < count; ++k)
-        mol.ExtractedPdb.Add(EditHetatmRecord(mol.AtomSerial[k], mol.AtomSymbol[k], mol.AtomX[k], mol.AtomY[k],
-                                              mol.AtomZ[k]));
-    for (const std::string& line : mol.AtomConectLines) mol.ExtractedPdb.Add(line);
-    mol.EditedPdbText.Assign(mol.ExtractedPdb);
+        mol.EditedPdbText.Add(EditHetatmRecord(mol.AtomSerial[k], mol.AtomSymbol[k], mol.AtomX[k], mol.AtomY[k],
+                                               mol.AtomZ[k]));
+    for (const std::string& line : mol.AtomConectLines) mol.EditedPdbText.Add(line);
     Refresh(ctx);
 }
 

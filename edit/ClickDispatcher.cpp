@@ -38,11 +38,19 @@ void AngleRow(AnglePanelState& p) {
     p.ScrollBar1Position = 0;
 }
 
-// The panel of the two-atom group edits; the distance is the current value of the length row.
 void TwoAtomPanel(EditContext& ctx, int32_t a, int32_t b) {
     AnglePanelState& p = ctx.edit.panel;
     p.atom1 = a;
     p.atom2 = b;
+}
+
+// The length row of the two-atom edits, seeded with the distance of the atoms.
+void LengthPanel(EditContext& ctx, int32_t a, int32_t b) {
+    TwoAtomPanel(ctx, a, b);
+    AnglePanelState& p = ctx.edit.panel;
+    LengthRow(p);
+    p.currentValue = ModelDistance(ctx.mol, a, b);
+    p.Edit3 = FloatToStr(p.currentValue);
 }
 
 void ThreeAtomPanel(EditContext& ctx, int32_t a, int32_t b, int32_t c, bool lineForCoincidentThird) {
@@ -87,12 +95,8 @@ void TwoAtomStage(EditContext& ctx, int32_t p) {
         e.SelectedAtom2 = p;
         if (p != 0 && p != a) {
             PrepareMoveGroupAlongBond(ctx, a, p);
-            TwoAtomPanel(ctx, a, p);
-            AnglePanelState& panel = e.panel;
-            LengthRow(panel);
-            panel.currentValue = ModelDistance(ctx.mol, a, p);
-            panel.Edit2 = "0.0";
-            panel.Edit3 = FloatToStr(panel.currentValue);
+            LengthPanel(ctx, a, p);
+            e.panel.Edit2 = "0.0";
             Form17SetUp(ctx, PanelOperation::MoveGroupAlongBond);
         }
     } else if (m.RotateGroupAroundBond1.Checked && !lsv) {
@@ -112,11 +116,7 @@ void TwoAtomStage(EditContext& ctx, int32_t p) {
         e.SelectedAtom2 = p;
         if (p != 0 && p != a) {
             PrepareModifyBondLength(ctx, a, p);
-            TwoAtomPanel(ctx, a, p);
-            AnglePanelState& panel = e.panel;
-            LengthRow(panel);
-            panel.currentValue = ModelDistance(ctx.mol, a, p);
-            panel.Edit3 = FloatToStr(panel.currentValue);
+            LengthPanel(ctx, a, p);
             Form17SetUp(ctx, PanelOperation::ModifyBondLength);
         }
     } else {

@@ -67,6 +67,7 @@ struct AnglePanelState {
 
     // Captured at set-up, so that the steps and Cancel act on what was prepared.
     PanelOperation Operation = PanelOperation::None;
+    std::array<int32_t, 4> Atoms{0, 0, 0, 0};  // atom1..atom4 as set up
     int32_t PivotAtom = 0;              // atom1 or atom2
     GroupFrame Frame;                   // copy of the pending frame
     std::vector<int32_t> Group;         // 1-based atom numbers of GroupMemberList

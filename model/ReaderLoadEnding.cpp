@@ -46,6 +46,7 @@ bool FitsShortAtomLine(int serial, double x, double y, double z) {
     if (serial < 0 || serial > kMaxShortLineAtoms) return false;
     for (double v : {x, y, z}) {
         if (!std::isfinite(v)) return false;
+        if (v > -999 && v < 9999) continue;  // plainly inside: no text needed
         if (Format("%8.3f", v).size() != 8) return false;
     }
     return true;

@@ -338,6 +338,7 @@ void TMainForm::BindCommands() {
     BindLabelCaptureCommands(*this);
     BindViewToolCommands(*this);
     BindEditCommands(*this);
+    BindGroupMoveCommands(*this);
     BindGeometryCommands(*this);
 }
 

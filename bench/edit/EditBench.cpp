@@ -3,6 +3,7 @@
 // loads the same file.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/SilentPrompts.h"
 #include "bench/support/TiledProtein.h"
 #include "edit/AtomBondEdits.h"
 #include "edit/StructureChecks.h"
@@ -11,9 +12,7 @@
 
 namespace {
 
-using vexel::bench::ProteinTile;
 using vexel::bench::SilentPrompts;
-using vexel::bench::WriteTiledFile;
 
 constexpr int kCopies = 17;  // 17 x 5,691 records
 
@@ -32,7 +31,7 @@ struct World {
 };
 
 std::string TiledFile() {
-    static const std::string path = WriteTiledFile(kCopies);
+    static const std::string path = vexel::bench::WriteTiledProtein(kCopies);
     return path;
 }
 
@@ -51,13 +50,14 @@ World& Loaded() {
 }
 
 bool Present(benchmark::State& state) {
-    if (!ProteinTile().Atoms.empty()) return true;
+    if (vexel::bench::HaveProteinTile()) return true;
     state.SkipWithError("1tii.pdb not found beside the project");
     return false;
 }
 
 void BM_PdbRoadOfTheTiledProtein(benchmark::State& state) {
     if (!Present(state)) return;
+    TiledFile();  // written once, outside the timing
     int atoms = 0;
     for (auto _ : state) {
         World w;
@@ -67,7 +67,7 @@ void BM_PdbRoadOfTheTiledProtein(benchmark::State& state) {
     }
     state.counters["atoms"] = atoms;
 }
-BENCHMARK(BM_PdbRoadOfTheTiledProtein)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdbRoadOfTheTiledProtein)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_AllPairsCloserThanNearMissLength(benchmark::State& state) {
     if (!Present(state)) return;
@@ -117,7 +117,7 @@ void BM_DeleteAtomAndRebuild(benchmark::State& state) {
     }
     state.counters["atoms_after"] = atoms;
 }
-BENCHMARK(BM_DeleteAtomAndRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteAtomAndRebuild)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // completion of missing hydrogens on 1tii itself.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/SilentPrompts.h"
 #include "bench/support/TiledProtein.h"
 #include "edit/GeometryReport.h"
 #include "edit/MissingBonds.h"
@@ -14,9 +15,9 @@
 
 namespace {
 
-using vexel::bench::ProteinTile;
+using vexel::bench::HaveProteinTile;
 using vexel::bench::SilentPrompts;
-using vexel::bench::WriteTiledFile;
+using vexel::bench::WriteTiledProtein;
 
 constexpr int kCopies = 17;  // 17 x 5,691 records
 
@@ -42,11 +43,11 @@ void Load(World& w, const std::string& path) {
 }
 
 const std::string& TiledFile() {
-    static const std::string path = WriteTiledFile(kCopies);
+    static const std::string path = WriteTiledProtein(kCopies);
     return path;
 }
 const std::string& OneCopy() {
-    static const std::string path = WriteTiledFile(1);
+    static const std::string path = WriteTiledProtein(1);
     return path;
 }
 
@@ -58,7 +59,7 @@ World& Tiled() {
 }
 
 bool Present(benchmark::State& state) {
-    if (!ProteinTile().Atoms.empty()) return true;
+    if (HaveProteinTile()) return true;
     state.SkipWithError("1tii.pdb not found beside the project");
     return false;
 }

@@ -3,19 +3,10 @@
 // answers nothing and a view that draws nothing.
 #include <string>
 
+#include "bench/support/SilentPrompts.h"
 #include "model/ModelContext.h"
-#include "platform/Prompts.h"
 
 namespace vexel::bench {
-
-class SilentPrompts : public Prompts {
-public:
-    void Message(const std::string&) override {}
-    bool YesNo(const std::string&) override { return true; }
-    FileDialogResult OpenFile(const FileDialogOptions&) override { return {}; }
-    FileDialogResult SaveFile(const FileDialogOptions&) override { return {}; }
-    std::string SelectFolder(const std::string&, const std::string&) override { return {}; }
-};
 
 struct LoadWorld {
     Molecule mol;

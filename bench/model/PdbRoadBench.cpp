@@ -2,22 +2,22 @@
 // between them), written to a file and loaded through LoadPDB with hydrogen-bond detection on.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "bench/support/SilentPrompts.h"
 #include "bench/support/TiledProtein.h"
 #include "model/ModelContext.h"
 #include "model/PdbLoader.h"
+#include "platform/Paths.h"
 
 namespace {
 
-using vexel::bench::ProteinTile;
-using vexel::bench::SilentPrompts;
-using vexel::bench::WriteTiledFile;
-
 void BM_PdbRoad(benchmark::State& state) {
-    if (ProteinTile().Atoms.empty()) {
+    if (!vexel::bench::HaveProteinTile()) {
         state.SkipWithError("1tii.pdb not found beside the project");
         return;
     }
-    const std::string path = WriteTiledFile(static_cast<int>(state.range(0)));
+    const std::string path = vexel::bench::WriteTiledProtein(static_cast<int>(state.range(0)));
     int atoms = 0, bonds = 0;
     for (auto _ : state) {
         vexel::Molecule mol;
@@ -26,7 +26,7 @@ void BM_PdbRoad(benchmark::State& state) {
         menu.SkipHydrogenBondDetection1.Checked = false;
         vexel::SessionState session;
         vexel::Log log;
-        SilentPrompts prompts;
+        vexel::bench::SilentPrompts prompts;
         vexel::ViewHooks view;
         vexel::ModelContext ctx{mol, settings, menu, session, log, prompts, view};
         mol.CurrentFileName = path;

@@ -3,6 +3,7 @@
 #include "edit/AtomBondEdits.h"
 #include "edit/EditCycle.h"
 #include "model/ConRecColumns.h"
+#include "model/PdbWriter.h"
 #include "model/UndoAndReset.h"
 #include "tests/edit/EditWorld.h"
 
@@ -53,7 +54,10 @@ TEST_F(AtomBondEdits, DeletingTheCentreOfMethaneEmptiesTheModelAndItsTexts) {
     EXPECT_TRUE(w.mol.ExtractedPdb.Empty());
     EXPECT_TRUE(w.mol.EditedPdbText.Empty());
     EXPECT_EQ(w.mol.UndoBuffer.Count(), 10);
+    // A save of the empty model writes no atom of the old one.
+    bool droppedDummy = false;
     ModelContext m = w.Context();
+    for (const std::string& line : MakePdbText(m, droppedDummy)) EXPECT_NE(line.rfind("HETATM", 0), 0u) << line;
     Undo1Click(m);
     EXPECT_EQ(w.mol.MaxAtmNum, 5);
 }

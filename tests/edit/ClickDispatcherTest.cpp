@@ -330,6 +330,31 @@ TEST_F(ClickDispatcher, GroupAndModifyModesSetUpThePanel) {
     EXPECT_EQ(Slots(), (std::array<int32_t, 4>{0, 0, 0, 0}));
 }
 
+// Cyclopropane: the group on one side of a ring bond reaches the fixed atom again.
+std::vector<std::string> Cyclopropane() {
+    return {Hetatm(1, " C", "CPR", 'A', 1, 0, 0, 0), Hetatm(2, " C", "CPR", 'A', 1, 1.51, 0, 0),
+            Hetatm(3, " C", "CPR", 'A', 1, 0.755, 1.31, 0), Conect({1, 2, 3}), Conect({2, 1, 3}), Conect({3, 1, 2})};
+}
+
+TEST_F(ClickDispatcher, RotationAboutARingBondShowsNoPanel) {
+    w.Load(Cyclopropane());
+    Choose(ModeItem::RotateGroupAroundBond1);
+    Click({1, 2});
+    EXPECT_EQ(panelShown, 0);
+    EXPECT_FALSE(w.edit.panel.Visible);
+    EXPECT_FALSE(w.edit.group.IsCyclicGroup);
+    EXPECT_EQ(Slots(), (std::array<int32_t, 4>{0, 0, 0, 0}));
+    EXPECT_TRUE(w.log.Contains("Selected atoms are in a cyclic structure or not connected."));
+}
+
+TEST_F(ClickDispatcher, MoveAlongARingBondStillShowsThePanel) {
+    w.Load(Cyclopropane());
+    Choose(ModeItem::MoveGroupAlongBond1);
+    Click({1, 2});
+    EXPECT_EQ(panelShown, 1);
+    EXPECT_TRUE(w.edit.panel.Visible);
+}
+
 TEST_F(ClickDispatcher, GroupModesNeedTwoDifferentAtoms) {
     w.Load(Ethanol());
     Choose(ModeItem::MoveGroupAlongBond1);

@@ -37,6 +37,22 @@ TEST_F(StructureChecks, SmallInteratomicDistanceOnOneAtom) {
               (std::vector<std::string>{"Finding Small Interatomic Distances...", "Done."}));
 }
 
+// Atoms whose coordinates a converter lost sit at one point: 500 of them make 124,750 pairs. The
+// list stops with a line that says so, rather than filling the Worksheet without end.
+TEST_F(StructureChecks, SmallInteratomicDistanceStopsAtItsLimit) {
+    const int n = 500;
+    w.mol.MaxAtmNum = n;
+    w.mol.AtomX.assign(n, 1.0);
+    w.mol.AtomY.assign(n, 2.0);
+    w.mol.AtomZ.assign(n, 3.0);
+    w.mol.AtomSymbol.assign(n, "C");
+    const std::vector<std::string> lines = Run(SmallInteratomicDistance1Click);
+    ASSERT_EQ(lines.size(), 2 + kMaxListedClosePairs + 2);
+    EXPECT_EQ(lines[2], "atoms #1 --- #2 :    0.0000 \xC5ngstroms");
+    EXPECT_EQ(lines[lines.size() - 2], "### More than 100000 pairs: the list stops here. ###");
+    EXPECT_EQ(lines.back(), "Done.");
+}
+
 TEST_F(StructureChecks, DummyAtomsAreNeverTooClose) {
     w.Load({Atom(1, " N", "GLY", 'A', 1, 0, 0, 0), Ter(2, "GLY", 'A', 1), Atom(3, " N", "GLY", 'B', 2, 5, 0, 0),
             Ter(4, "GLY", 'B', 2)});
