@@ -398,6 +398,12 @@ constexpr std::array kBuiltCommands = {
     // The group and modify modes, carried out by the Angle / Length Modification Panel.
     "MoveGroupAlongBond1", "MoveGroupwithAngleChange1", "RotateGroupAroundBond1", "ModifyBondLength1",
     "ModifyBondAngle1", "ModifyDihedralAngle",
+    // Whole-model geometry: centring, mirrors, snaps, principal axes, fit, reports, completions.
+    "Movetocenter1", "Movespecifiedatomtocenter1", "ConverttoEnantiomer1", "ReflectioninYZPlanemirrorimage1",
+    "ReflectioninZXPlanemirrorimage1", "AdjusttoXYPlane", "AdjusttoXZPlane", "AdjusttoYZPlanesigmavplane1",
+    "AdjusttoXAxisprincipalrotationaxis1", "AdjusttoYXLine1", "ToPrincipalAxes", "CompleteMissingBonds1",
+    "CompleteMissingH1", "DeleteTooCloseAtoms1", "LeastSquaresFit1", "CalculateRMSD1", "DumpDiff1", "DumpDiff2",
+    "Dump",
 };
 
 }  // namespace

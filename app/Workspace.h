@@ -9,6 +9,7 @@
 #include "app/MainWindowGlobals.h"
 #include "app/ViewState.h"
 #include "edit/EditContext.h"
+#include "edit/GeometryState.h"
 #include "model/ModelContext.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
@@ -47,8 +48,13 @@ struct Workspace {
     // Picks, the pending group edit, the angle / length panel and the one-atom tool windows.
     EditState edit;
 
+    // ---- Added by the whole-model geometry (keep additions inside this block) ----
+    // Results of the principal axes and the fit, report flags, the missing-hydrogen completion.
+    GeometryState geometry;
+
     ModelContext Context() { return ModelContext{mol, settings, menu, session, log, *prompts, view}; }
     EditContext EditCtx() { return EditContext{Context(), edit}; }
+    GeometryContext GeometryCtx() { return GeometryContext{EditCtx(), geometry}; }
 };
 
 }  // namespace vexel

@@ -343,6 +343,8 @@ void LoadCIF(ModelContext& ctx) {
         for (const CifSite& s : content.Sites) labels.push_back(s.Label);
         ctx.mol.CifSiteLabel = std::move(labels);
         ctx.menu.ShowatomsitelabelofCIF1.Enabled = true;
+        // Valid before the build, so that the centring of phase 1 moves them with the atoms.
+        ctx.mol.HasInputCoords = true;
     });
     mol.HasInputCoords = mol.MaxAtmNum > 0;
     // 12

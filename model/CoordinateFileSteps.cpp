@@ -49,6 +49,8 @@ bool BuildFromExactCoordinates(ModelContext& ctx) {
     }
     CloseLSV(ctx);
     ResetArrays(mol, ctx.menu);
+    // Valid before the build, so that the centring of phase 1 moves them with the atoms.
+    mol.HasInputCoords = true;
     try {
         BuildStructureFromText(ctx);
     } catch (const EConvertError&) {

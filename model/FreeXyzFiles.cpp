@@ -1,5 +1,7 @@
 #include "model/FreeXyzFiles.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <vector>
 
@@ -244,10 +246,14 @@ bool MakeWebLabXyzText(const ModelContext& ctx, XyzPrincipalAxes principalAxes, 
         return x.size() >= n && y.size() >= n && z.size() >= n;
     };
     enum class Source { Gamess, PrincipalAxes, Input, Atom } source = Source::Atom;
-    // The principal-axes coordinates are used only while they describe this model, one per atom.
+    // The principal-axes coordinates are used only while they describe this model, one per atom,
+    // where its atoms still are: any later move of the atoms, by whichever tool, ends them.
     const bool principalAxesMatch = principalAxes == XyzPrincipalAxes::Used && s.PrincipalAxesDone &&
                                     s.PrincipalAxesX.size() == n && holds(s.PrincipalAxesX, s.PrincipalAxesY, s.PrincipalAxesZ) &&
-                                    n == static_cast<size_t>(std::max(mol.MaxAtmNum, 0));
+                                    n == static_cast<size_t>(std::max(mol.MaxAtmNum, 0)) &&
+                                    std::equal(s.PrincipalAxesX.begin(), s.PrincipalAxesX.begin() + static_cast<std::ptrdiff_t>(n), mol.AtomX.begin()) &&
+                                    std::equal(s.PrincipalAxesY.begin(), s.PrincipalAxesY.begin() + static_cast<std::ptrdiff_t>(n), mol.AtomY.begin()) &&
+                                    std::equal(s.PrincipalAxesZ.begin(), s.PrincipalAxesZ.begin() + static_cast<std::ptrdiff_t>(n), mol.AtomZ.begin());
     if (s.HasGamessPreciseCoords && holds(s.GamessPreciseX, s.GamessPreciseY, s.GamessPreciseZ))
         source = Source::Gamess;
     else if (principalAxesMatch)

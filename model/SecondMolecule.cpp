@@ -282,6 +282,11 @@ void AppendSecondMolecule(ModelContext& ctx, const std::string& dialogTitle, std
     if (!m.UserDefined1.Checked) {
         m.ShowCoordinateAxis1.Checked = true;
         m.DumpDiff1.Enabled = true;
+        // The fit and the deviation pair atom i with atom FirstMaxAtmNum + i: two molecules of
+        // one size.
+        const bool sameSize = mol.FirstMaxAtmNum > 0 && mol.MaxAtmNum == 2 * mol.FirstMaxAtmNum;
+        m.LeastSquaresFit1.Enabled = sameSize;
+        m.CalculateRMSD1.Enabled = sameSize;
     }
     ctx.log.Add("MaxAtmNum : " + IntToStr(mol.MaxAtmNum) + "  FirstMaxAtmNum : " + IntToStr(mol.FirstMaxAtmNum));
     if (IdenticalConnectivity(mol) && !m.UserDefined1.Checked) {

@@ -68,7 +68,9 @@ void BuildStructureFromText(ModelContext& ctx) {
         ctx.menu.ShowHydrogenBonds1.Enabled = true;
     }
     BuildResidueSequence(ctx);                                                                // phase 6
-    // The arrays are new: whatever other tools prepared on the old ones ends here.
+    // The arrays are new: whatever other tools prepared on the old ones ends here, the
+    // principal-axes copy of the old coordinates too.
+    ctx.session.PrincipalAxesDone = false;
     if (ctx.session.ModelRebuilt) ctx.session.ModelRebuilt();
 }
 

@@ -1,5 +1,8 @@
 #include "model/UndoAndReset.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/LoadServices.h"
 #include "model/PdbExtraction.h"
 #include "model/ResetArrays.h"
@@ -37,6 +40,29 @@ void ResetMenuItems(ModelContext& ctx) {
         item->Enabled = false;
     for (MenuItemState* item : {&m.Save, &m.SaveAsPDB, &m.SaveasWebLab1, &m.SaveAsCC2, &m.SaveAsVCC, &m.Substituent1})
         item->Enabled = true;
+}
+
+// The undo copy is the structure text, which moves made since it was taken (a snap, a turn) did
+// not rewrite: an exact coordinate set that no longer matches the restored atoms, to the
+// rounding of the text, describes another geometry and is declared invalid.
+void DropExactSetsThatDisagree(ModelContext& ctx) {
+    Molecule& mol = ctx.mol;
+    SessionState& s = ctx.session;
+    const size_t n = static_cast<size_t>(std::max(mol.MaxAtmNum, 0));
+    auto agrees = [&](const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& z) {
+        if (x.size() < n || y.size() < n || z.size() < n || mol.AtomX.size() < n || mol.AtomY.size() < n ||
+            mol.AtomZ.size() < n)
+            return false;
+        constexpr double kTextRounding = 6e-4;  // "%8.3f" rounds by at most 5e-4
+        for (size_t i = 0; i < n; ++i)
+            if (!(std::fabs(x[i] - mol.AtomX[i]) <= kTextRounding && std::fabs(y[i] - mol.AtomY[i]) <= kTextRounding &&
+                  std::fabs(z[i] - mol.AtomZ[i]) <= kTextRounding))
+                return false;
+        return true;
+    };
+    if (mol.HasInputCoords && !agrees(mol.InputX, mol.InputY, mol.InputZ)) mol.HasInputCoords = false;
+    if (s.HasGamessPreciseCoords && !agrees(s.GamessPreciseX, s.GamessPreciseY, s.GamessPreciseZ))
+        s.HasGamessPreciseCoords = false;
 }
 
 void ResetSafetyMode(ModelContext& ctx) {
@@ -80,6 +106,7 @@ void Undo1Click(ModelContext& ctx) {
         CloseLSV(ctx);
         ResetArrays(mol, ctx.menu);
         BuildStructureFromText(ctx);
+        DropExactSetsThatDisagree(ctx);
     } else {
         ctx.log.Add("MaxAtmNum = 0 : Undo was not performed.");
     }

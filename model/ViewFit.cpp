@@ -27,10 +27,24 @@ int AtomCount(const Molecule& mol) {
                                       static_cast<size_t>(std::max(mol.MaxAtmNum, 0))}));
 }
 
+// The box of the model's atoms: dummy atoms "Du" (TER records) left out, except the first atom,
+// which always counts.
+Box BoundingBox(const Molecule& mol, int n) {
+    Box box;
+    for (int i = 0; i < n; ++i)
+        if (i == 0 || mol.AtomSymbol[i] != "Du") box.Add(mol.AtomX[i], mol.AtomY[i], mol.AtomZ[i]);
+    return box;
+}
+
+void ShiftAll(std::vector<double>& v, double by) {
+    for (double& c : v) c += by;
+}
+
 }  // namespace
 
 void MoveToCenter(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
+    SessionState& s = ctx.session;
     const int n = AtomCount(mol);
     if (n == 0) return;
     double shift[3];
@@ -39,9 +53,7 @@ void MoveToCenter(ModelContext& ctx) {
         shift[1] = -mol.AtomY[0];
         shift[2] = -mol.AtomZ[0];
     } else {
-        Box box;
-        for (int i = 0; i < n; ++i)
-            if (i == 0 || mol.AtomSymbol[i] != "Du") box.Add(mol.AtomX[i], mol.AtomY[i], mol.AtomZ[i]);
+        const Box box = BoundingBox(mol, n);
         for (int k = 0; k < 3; ++k) shift[k] = -(box.min[k] + box.max[k]) / 2;
     }
     for (int i = 0; i < n; ++i) {
@@ -49,22 +61,30 @@ void MoveToCenter(ModelContext& ctx) {
         mol.AtomY[i] += shift[1];
         mol.AtomZ[i] += shift[2];
     }
+    // The exact coordinate sets describe the same atoms, so they move with them; otherwise a
+    // writer that prefers them would save the geometry from before the move.
     if (mol.HasInputCoords) {
-        for (double& v : mol.InputX) v += shift[0];
-        for (double& v : mol.InputY) v += shift[1];
-        for (double& v : mol.InputZ) v += shift[2];
+        ShiftAll(mol.InputX, shift[0]);
+        ShiftAll(mol.InputY, shift[1]);
+        ShiftAll(mol.InputZ, shift[2]);
     }
-    ctx.session.PivotX += shift[0];
-    ctx.session.PivotY += shift[1];
-    ctx.session.PivotZ += shift[2];
+    if (s.HasGamessPreciseCoords) {
+        ShiftAll(s.GamessPreciseX, shift[0]);
+        ShiftAll(s.GamessPreciseY, shift[1]);
+        ShiftAll(s.GamessPreciseZ, shift[2]);
+    }
+    // One atom has no second molecule whose frame the pivot could be.
+    if (n < 2) return;
+    s.PivotX += shift[0];
+    s.PivotY += shift[1];
+    s.PivotZ += shift[2];
 }
 
 void AutoZoomToModel(ModelContext& ctx) {
     const Molecule& mol = ctx.mol;
     const int n = AtomCount(mol);
     if (n < 2) return;
-    Box box;
-    for (int i = 0; i < n; ++i) box.Add(mol.AtomX[i], mol.AtomY[i], mol.AtomZ[i]);
+    const Box box = BoundingBox(mol, n);
     double largest = 0;
     for (int k = 0; k < 3; ++k) largest = std::max({largest, std::fabs(box.min[k]), std::fabs(box.max[k])});
     ctx.session.EyeZdiff = 2.5 * largest;

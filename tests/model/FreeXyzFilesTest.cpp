@@ -241,20 +241,24 @@ TEST_F(FreeXyz, CountLineCountsTheAtomLinesWithoutDummyAtoms) {
 TEST_F(FreeXyz, CoordinateSourcesInTheirOrder) {
     Load("2\n\nC 0 0 0\nO 1.2 0 0\n");
     ASSERT_EQ(w.mol.MaxAtmNum, 2);
+    // The atoms as a principal-axes turn leaves them (the exact coordinates still as read).
+    w.mol.AtomX = {0, 5};
     struct Case {
         const char* Name;
         bool Gamess;
-        size_t PrincipalAxesAtoms;
+        std::vector<double> PrincipalAxesX;
         XyzPrincipalAxes Use;
         std::string Line2;
     };
     const std::vector<Case> cases = {
-        {"GAMESS first", true, 2, XyzPrincipalAxes::Used, "O         7.0000000000     0.0000000000     0.0000000000"},
-        {"principal axes of this model", false, 2, XyzPrincipalAxes::Used,
+        {"GAMESS first", true, {0, 5}, XyzPrincipalAxes::Used, "O         7.0000000000     0.0000000000     0.0000000000"},
+        {"principal axes of this model", false, {0, 5}, XyzPrincipalAxes::Used,
          "O         5.0000000000     0.0000000000     0.0000000000"},
-        {"principal axes of another model are ignored", false, 3, XyzPrincipalAxes::Used,
+        {"principal axes of another model are ignored", false, {0, 5, 5}, XyzPrincipalAxes::Used,
          "O         1.2000000000     0.0000000000     0.0000000000"},
-        {"Save ignores principal axes", false, 2, XyzPrincipalAxes::Ignored,
+        {"principal axes the atoms have moved away from are ignored", false, {0, 5.5}, XyzPrincipalAxes::Used,
+         "O         1.2000000000     0.0000000000     0.0000000000"},
+        {"Save ignores principal axes", false, {0, 5}, XyzPrincipalAxes::Ignored,
          "O         1.2000000000     0.0000000000     0.0000000000"},
     };
     for (const Case& c : cases) {
@@ -263,9 +267,9 @@ TEST_F(FreeXyz, CoordinateSourcesInTheirOrder) {
         w.session.GamessPreciseX = {0, 7};
         w.session.GamessPreciseY = w.session.GamessPreciseZ = {0, 0};
         w.session.PrincipalAxesDone = true;
-        w.session.PrincipalAxesX.assign(c.PrincipalAxesAtoms, 5.0);
-        w.session.PrincipalAxesY.assign(c.PrincipalAxesAtoms, 0.0);
-        w.session.PrincipalAxesZ.assign(c.PrincipalAxesAtoms, 0.0);
+        w.session.PrincipalAxesX = c.PrincipalAxesX;
+        w.session.PrincipalAxesY.assign(c.PrincipalAxesX.size(), 0.0);
+        w.session.PrincipalAxesZ.assign(c.PrincipalAxesX.size(), 0.0);
         const TStringList lines = Written(c.Use);
         ASSERT_EQ(lines.Count(), 4);
         EXPECT_EQ(lines[3], c.Line2);
