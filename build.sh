@@ -12,9 +12,9 @@ top=$(pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake ninja-build g++ pkg-config
-          qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev
+          qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libx11-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth fonts-liberation libgl1-mesa-dri locales)
+          xvfb xauth fonts-liberation fonts-wqy-zenhei libgl1-mesa-dri locales)
 
 install_packages() {
     local missing=()

@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "settings/AtomPropFiles.h"
+#include "settings/DefaultPreferencesFile.h"
 #include "settings/DriveLetter.h"
 #include "settings/PlatformModes.h"
 #include "settings/PreferenceCommands.h"
@@ -90,6 +91,12 @@ void CreateProgramFolders(const std::string& programDir) {
     }
 }
 
+void TakeLoadedZoom(Workspace& ws) {
+    ws.session.EyeZdiff = ws.settings.EyeZdiff;
+    ModelContext ctx = ws.Context();
+    SetZoomScrollBarPosition(ctx, static_cast<int>(Round(ws.settings.EyeZdiff)));
+}
+
 void RunWithMenuMirrors(Workspace& ws, const std::function<void()>& step) {
     struct Guard {
         Workspace& ws;
@@ -146,18 +153,15 @@ void FormCreate(Workspace& ws, const StartupOptions& o) {
     g.IsONIOM3Layer = false;
     ws.session.HighlightSpecifiedAtoms = false;
     ws.session.SuppressBuildRepaint = false;
-    // 20: the zoom bar takes the loaded zoom rounded; its change rule runs only on a change.
-    ws.session.EyeZdiff = s.EyeZdiff;
-    RunWithMenuMirrors(ws, [&] {
-        ModelContext ctx = ws.Context();
-        SetZoomScrollBarPosition(ctx, static_cast<int>(Round(s.EyeZdiff)));
-    });
+    // 20
+    RunWithMenuMirrors(ws, [&] { TakeLoadedZoom(ws); });
     // 21: the view starts unturned (ViewState's start values).
     g.TransparentColor = {0, 0, 0, 1.0f};
     ws.viewState.RotationQuaternion = {1, 0, 0, 0};
     Qrot(ws.viewState.RotationMatrix, ws.viewState.RotationQuaternion);
-    // 22
+    // 22, and the default preference set that "Load Default Preferences" reads.
     CreateProgramFolders(o.ProgramDir);
+    InstallDefaultPreferences(o.ProgramDir, ws.log, ShippedDefaultPreferencesPath(o.ExePath));
     // 23
     ws.viewState.FPPickAtoms = true;
     g.ExeDrive = ExtractFileDrive(o.ExePath);

@@ -22,9 +22,10 @@ struct StartupOptions {
 // The steps of FormCreate in their order, leaving out the windows: the message on a missing
 // "Vexel.ini", the twelve INI files, the preferences, the element and residue files, the TINKER
 // builder items, the banner into the log, the zoom, the folders "PDB", "PDB/OptResults" and
-// "PDB/IRCResults", the drive letters, the menu marks of the settings, the FMO panel places
-// and the FMO menu, the Lissajous parameters and the platform-mode items. ws.prompts must be
-// set. The menu items (ws.menuItems) are brought up to date with the mirrors at the end.
+// "PDB/IRCResults" and the shipped "DefaultVexel.ini" when missing, the drive letters, the menu
+// marks of the settings, the FMO panel places and the FMO menu, the Lissajous parameters and the
+// platform-mode items. ws.prompts must be set. The menu items (ws.menuItems) are brought up to
+// date with the mirrors at the end.
 void FormCreate(Workspace& ws, const StartupOptions& options);
 
 // WinGamessExeVer of an executable name: after the first ".", up to the last "."
@@ -41,6 +42,10 @@ void ReadLissajousParameters(ViewState& view, const TIniFile& lissajous);
 
 // Creates the folder when missing; a folder that cannot be made is passed over.
 void CreateProgramFolders(const std::string& programDir);
+
+// The loaded zoom (Settings::EyeZdiff) into the view, and the zoom bar to it rounded; the bar's
+// change rule runs only when that moves it, and then the zoom takes the integral position.
+void TakeLoadedZoom(Workspace& ws);
 
 // Runs a core step on the model with the menu mirrors up to date: the menu items go into the
 // mirrors before, and come back after it (also when the step throws).

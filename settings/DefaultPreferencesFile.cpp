@@ -4,14 +4,13 @@
 #include "platform/FileIO.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
-
-#ifndef VEXEL_SHARE_DIR
-#define VEXEL_SHARE_DIR "share"
-#endif
+#include "settings/ShippedFiles.h"
 
 namespace vexel {
 
-std::string ShippedDefaultPreferencesPath() { return std::string(VEXEL_SHARE_DIR) + "/DefaultVexel.ini"; }
+std::string ShippedDefaultPreferencesPath(const std::string& exePath) {
+    return ShippedFilePath("DefaultVexel.ini", exePath);
+}
 
 bool InstallDefaultPreferences(const std::string& programDir, Log& log, const std::string& shippedPath) {
     const std::string target = programDir + "DefaultVexel.ini";

@@ -7,8 +7,8 @@ namespace vexel {
 
 class Log;
 
-// The file as installed with the program (share/DefaultVexel.ini of the source tree).
-std::string ShippedDefaultPreferencesPath();
+// The shipped file, found beside the executable or in the source tree (ShippedFilePath).
+std::string ShippedDefaultPreferencesPath(const std::string& exePath = "");
 
 // Copies the shipped file to programDir + "DefaultVexel.ini" when that file is missing; an
 // existing one, perhaps edited by the user, is left alone. True when the file is there

@@ -18,9 +18,7 @@ int main(int argc, char** argv) {
         }
     }
     vexel::VexelApplication app(argc, argv);
-    QApplication::setApplicationName(vexel::ProgramVersion);
-    QApplication::setApplicationDisplayName(vexel::ProgramVersion);
-    QApplication::setApplicationVersion("27.6.1.64");
+    vexel::SetApplicationIdentity();
     // Qt takes the user's locale; every number the program reads or writes uses ".".
     std::setlocale(LC_NUMERIC, "C");
     // The Worksheet and the tool windows do not keep the program alive: it ends with the main window.

@@ -3,8 +3,14 @@
 #include <exception>
 
 #include "app/ui/HintHidePause.h"
+#include "platform/Version.h"
 
 namespace vexel {
+
+void SetApplicationIdentity() {
+    QApplication::setApplicationName(ProgramVersion);
+    QApplication::setApplicationVersion("27.6.1.64");
+}
 
 VexelApplication::VexelApplication(int& argc, char** argv) : QApplication(argc, argv) {
     installEventFilter(new HintHidePause(this));

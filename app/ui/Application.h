@@ -8,6 +8,10 @@
 
 namespace vexel {
 
+// The application's name and version. No display name is set: the window system would append
+// it to every caption, and each window's caption is exactly the one the program gives it.
+void SetApplicationIdentity();
+
 class VexelApplication : public QApplication {
 public:
     VexelApplication(int& argc, char** argv);

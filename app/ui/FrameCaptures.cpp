@@ -28,9 +28,19 @@ FrameResult SaveFrame(Workspace& ws, const QImage& img, const std::string& path)
 }  // namespace
 
 QImage GrabMainView(MainGLView& view) {
-    const QImage img = view.grabFramebuffer();
-    // The pictures carry no alpha: the framebuffer's may be anything.
-    return img.isNull() ? img : img.convertToFormat(QImage::Format_RGB32);
+    const QImage grabbed = view.grabFramebuffer();
+    if (grabbed.isNull()) return grabbed;
+    // The pictures carry no alpha. The framebuffer's alpha is left by blending (see-through
+    // parts keep less than 1) and the screen ignores it: its colour values are what is shown.
+    // A conversion to an opaque format would divide them by that alpha and brighten every
+    // see-through part, so the alpha is set to opaque instead, the colours kept as they are.
+    QImage img = grabbed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) line[x] |= 0xff000000u;
+    }
+    img.reinterpretAsFormat(QImage::Format_RGB32);
+    return img;
 }
 
 bool SavePicture(const QImage& img, const std::string& path, bool asPNG) {

@@ -17,9 +17,11 @@
 #include "app/DisplayModelSelection.h"
 #include "app/InvokeMolekel.h"
 #include "app/MainMenuTable.h"
+#include "app/PreferenceReset.h"
 #include "app/Startup.h"
 #include "app/ui/CommandGroups.h"
 #include "app/ui/MainViewPanel.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "app/ui/Worksheet.h"
 #include "model/BallRadiusByElement.h"
 #include "model/CartesianCoordinateFiles.h"
@@ -64,6 +66,7 @@ QString MenuText(const std::string& caption) {
 TMainForm::TMainForm(MainFormOptions options, QWidget* parent) : QMainWindow(parent), options_(std::move(options)) {
     setObjectName("MainForm");
     setWindowTitle(ProgramVersion);
+    new ToolWindowPlacer(this);
     setAcceptDrops(true);
     QFont f("Arial");
     f.setPixelSize(11);
@@ -369,16 +372,9 @@ void TMainForm::Quit1Click() { close(); }
 
 void TMainForm::LoadDefaultPreferences1Click() {
     RunModelStep([this](ModelContext& ctx) {
-        Settings& s = ws_.settings;
-        LoadDefaultPreferences(s, ws_.menu, *ws_.ini.SettingsIni, ws_.ProgramDir, *ws_.prompts);
-        if (View) View->ApplyLights();
-        SetBallRadiusByElement(ws_.mol, s.AtomProp);
-        if (ws_.mol.BallAndStickMode)
-            SetBallAndStickRadii(ws_.mol, s);
-        else if (ws_.mol.CPKMode || ws_.mol.StickWithSurfaceMode)
-            SetCPKRadii(ws_.mol, s);
-        else if (ws_.mol.StickMode)
-            SetStickRadii(ws_.mol, s);
+        vexel::LoadDefaultPreferences1Click(ws_);
+        if (View) View->ApplyDefaultPreferenceLights();
+        const Settings& s = ws_.settings;
         move(s.MFLeft, s.MFTop);
         resize(s.MFWidth, s.MFHeight);
         if (Form2) Form2->move(s.F2Left, s.F2Top);

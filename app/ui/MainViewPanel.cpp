@@ -83,6 +83,22 @@ void MainViewPanel::ApplyLights() {
     FormPaint();
 }
 
+void MainViewPanel::ApplyDefaultPreferenceLights() {
+    if (!view_->isValid()) return;
+    const Settings& s = workspace_.settings;
+    view_->makeCurrent();
+    for (GLenum cap : {GL_DEPTH_TEST, GL_LIGHTING, GL_LIGHT0, GL_LIGHT1, GL_NORMALIZE}) glEnable(cap);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();  // the lights stay fixed to the viewer
+    glLightfv(GL_LIGHT0, GL_POSITION, s.L0Position.data());
+    glLightfv(GL_LIGHT1, GL_POSITION, s.L1Position.data());
+    glPopMatrix();
+    glMaterialf(GL_FRONT, GL_SHININESS, float(s.SHININESS));
+    glLightfv(GL_LIGHT0, GL_SPECULAR, s.L0Specular.data());
+    view_->doneCurrent();
+}
+
 void MainGLView::initializeGL() {
     font_->BuildFont(ws_.settings.LB_Font);
     SetupLights();

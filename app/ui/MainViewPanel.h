@@ -74,8 +74,13 @@ public:
     void FormPaint();
 
     MainGLView* View() const { return view_; }
-    // Applies the lights of the settings at once (after the default preferences are loaded).
+    // Applies every light of the settings at once, as the view's set-up does.
     void ApplyLights();
+    // What "Load Default Preferences" hands to OpenGL at once: the positions of lights 0 and 1,
+    // the shininess and light 0's specular colour of the settings. The other light values stay
+    // as OpenGL has them. Does nothing before the view has its context, whose set-up then
+    // applies every light of the settings.
+    void ApplyDefaultPreferenceLights();
     QScrollBar* ScrollBar1 = nullptr;  // "Zoom"
     QScrollBar* ScrollBar2 = nullptr;  // "Horizontally Rotate Viewpoint"
     QScrollBar* ScrollBar3 = nullptr;  // "Vertically Rotate Viewpoint"

@@ -144,8 +144,6 @@ void OutlineFont::KillFont() {
 
 void OutlineFont::GLPrint(const std::string& text) const {
     if (text.empty() || base_ == 0) return;
-    glPushAttrib(GL_LIST_BIT);
-    glListBase(base_);
     const unsigned char code = static_cast<unsigned char>(text[0]);
     if (cellsOnly_) {
         const float w = advance_[code];
@@ -160,6 +158,9 @@ void OutlineFont::GLPrint(const std::string& text) const {
         glTranslatef(w, 0, 0);
         return;
     }
+    // The list base of any other user is restored afterwards.
+    glPushAttrib(GL_LIST_BIT);
+    glListBase(base_);
     glCallLists(1, GL_UNSIGNED_BYTE, &code);
     glPopAttrib();
 }

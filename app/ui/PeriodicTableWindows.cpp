@@ -14,9 +14,24 @@ namespace {
 
 constexpr int kCellW = 46, kCellH = 52, kMargin = 12, kTitle = 40;
 
+// Of the fonts for traditional Chinese, the one that has the most element names (the first of
+// equals); empty when none is installed.
 QString FindKanjiFamily() {
-    const QStringList families = QFontDatabase::families(QFontDatabase::TraditionalChinese);
-    return families.isEmpty() ? QString() : families.first();
+    QString best;
+    int bestCount = -1;
+    for (const QString& family : QFontDatabase::families(QFontDatabase::TraditionalChinese)) {
+        const QFontMetrics metrics{QFont(family)};
+        int count = 0;
+        for (const ElementCell& e : PeriodicTableCells()) {
+            const QList<uint> code = QString::fromUtf8(e.Kanji).toUcs4();
+            if (!code.isEmpty() && metrics.inFontUcs4(code[0])) ++count;
+        }
+        if (count > bestCount) {
+            best = family;
+            bestCount = count;
+        }
+    }
+    return best;
 }
 
 // Block colours: s, p, d and f.
@@ -41,6 +56,18 @@ PeriodicTablePicture::PeriodicTablePicture(bool kanji, QWidget* parent)
     setFixedSize(2 * kMargin + 18 * kCellW, kTitle + 9 * kCellH + kCellH / 3 + kMargin);
 }
 
+QFont PeriodicTablePicture::NameFont() const {
+    QFont name(kanjiFamily_);
+    name.setPixelSize(24);
+    return name;
+}
+
+bool PeriodicTablePicture::DrawsKanji(const ElementCell& e) const {
+    if (!kanji_ || kanjiFamily_.isEmpty()) return false;
+    const QList<uint> code = QString::fromUtf8(e.Kanji).toUcs4();
+    return !code.isEmpty() && QFontMetrics(NameFont()).inFontUcs4(code[0]);
+}
+
 void PeriodicTablePicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -59,9 +86,7 @@ void PeriodicTablePicture::paintEvent(QPaintEvent*) {
     QFont symbol = font();
     symbol.setPixelSize(18);
     symbol.setBold(true);
-    QFont name = kanjiFamily_.isEmpty() ? symbol : QFont(kanjiFamily_);
-    name.setPixelSize(24);
-    const QFontMetrics nameMetrics(name);
+    const QFont name = NameFont();
     for (const ElementCell& e : PeriodicTableCells()) {
         const QRect r = CellRect(e).adjusted(1, 1, -1, -1);
         p.setPen(QColor(90, 90, 90));
@@ -70,11 +95,9 @@ void PeriodicTablePicture::paintEvent(QPaintEvent*) {
         p.setPen(Qt::black);
         p.setFont(number);
         p.drawText(r.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(e.Z));
-        const QString kanji = QString::fromUtf8(e.Kanji);
-        const bool drawName = kanji_ && !kanjiFamily_.isEmpty() && nameMetrics.inFontUcs4(kanji.toUcs4().value(0));
-        if (drawName) {
+        if (DrawsKanji(e)) {
             p.setFont(name);
-            p.drawText(r.adjusted(0, 8, 0, -10), Qt::AlignCenter, kanji);
+            p.drawText(r.adjusted(0, 8, 0, -10), Qt::AlignCenter, QString::fromUtf8(e.Kanji));
             p.setFont(number);
             p.drawText(r.adjusted(0, 0, 0, -2), Qt::AlignHCenter | Qt::AlignBottom, QString::fromLatin1(e.Symbol));
         } else {

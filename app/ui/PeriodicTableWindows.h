@@ -2,8 +2,10 @@
 // The periodic-table pictures: "Ordinary Type" (Form55) with the symbols, and the Kanji one
 // (Form134) with the names in traditional Chinese characters. Both open where either was last
 // closed.
+#include <QFont>
 #include <QWidget>
 
+#include "app/ViewToolRules.h"
 #include "app/ui/ToolWindowContext.h"
 
 namespace vexel {
@@ -15,11 +17,15 @@ public:
     PeriodicTablePicture(bool kanji, QWidget* parent);
     // The CJK font the names are drawn with; empty when none is installed (symbols then).
     const QString& KanjiFamily() const { return kanjiFamily_; }
+    // Whether the cell of the element shows its name in Kanji (the font has the character);
+    // otherwise it shows the symbol.
+    bool DrawsKanji(const ElementCell& e) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont NameFont() const;
     bool kanji_;
     QString kanjiFamily_;
 };

@@ -51,6 +51,11 @@ void DrawDisplayModel(SceneContext& sc);
 // frames and the fragment colourings (SphereCylinderModels.cpp).
 void DrawSphereAndCylinderModel(SceneContext& sc);
 
+// The stick model under the surfaces and isosurfaces: atoms in their element colours and bonds
+// in the bond colour, at shininess 128, without the colourings, frames and lobes of the
+// models above (SphereCylinderModels.cpp).
+void DrawPlainSticks(SceneContext& sc);
+
 // The wire family of the wire models and the trapezoidal quads (WireModels.cpp).
 void DrawWireFamily(SceneContext& sc);
 // The dragging lines the wire models draw in a selection pass while the view is dragged.

@@ -22,25 +22,36 @@ RGBA ElementColour(const Molecule& m, size_t i) {
     return RGBA{1, 1, 1, 1};
 }
 
-// The atoms and bonds at the coordinates of one animation frame or scan point: element
-// colours, shininess 128. Atoms missing from the frame's arrays are left out.
+// The bonds of a frame: the two angle rows (0 about y, 1 about z) and the lengths.
+struct FrameBonds {
+    const std::vector<double>* polar = nullptr;
+    const std::vector<double>* azimuth = nullptr;
+    const std::vector<double>* lengths = nullptr;
+};
+
+FrameBonds BondsOf(const std::array<std::vector<double>, 2>& angles, const std::vector<double>& lengths) {
+    return {&angles[0], &angles[1], &lengths};
+}
+
+// Plain sticks at the given coordinates: every atom in its element colour, every bond in the
+// bond colour, shininess 128. Atoms missing from the arrays are left out, and so are bonds
+// without angles and length.
 void DrawFrameGeometry(SceneContext& sc, const std::vector<double>& x, const std::vector<double>& y,
-                       const std::vector<double>& z, const std::array<std::vector<double>, 2>* angles,
-                       const std::vector<double>* lengths) {
+                       const std::vector<double>& z, const FrameBonds& bonds) {
     const Molecule& m = sc.ws.mol;
     const Settings& s = sc.ws.settings;
     const size_t n = std::min({size_t(std::max(m.MaxAtmNum, 0)), x.size(), y.size(), z.size(), m.AtomRadius.size()});
     SolidBatch batch(sc);
     for (size_t i = 0; i < n; ++i)
         batch.Sphere(x[i], y[i], z[i], m.AtomRadius[i], s.SphereSlices, s.SphereStacks, ElementColour(m, i), false);
-    const size_t nb = m.BondCount > 0 && m.BondList.size() >= 2 && angles && lengths
-                          ? std::min({size_t(m.BondCount), m.BondList[0].size(), (*angles)[0].size(),
-                                      (*angles)[1].size(), lengths->size()})
+    const size_t nb = m.BondCount > 0 && m.BondList.size() >= 2 && bonds.polar && bonds.azimuth && bonds.lengths
+                          ? std::min({size_t(m.BondCount), m.BondList[0].size(), bonds.polar->size(),
+                                      bonds.azimuth->size(), bonds.lengths->size()})
                           : 0;
     for (size_t b = 0; b < nb; ++b) {
         const long a1 = long(m.BondList[0][b]) - 1;
         if (a1 < 0 || size_t(a1) >= n) continue;
-        batch.Cylinder(x[a1], y[a1], z[a1], (*angles)[1][b], (*angles)[0][b], s.BondRadius, (*lengths)[b],
+        batch.Cylinder(x[a1], y[a1], z[a1], (*bonds.azimuth)[b], (*bonds.polar)[b], s.BondRadius, (*bonds.lengths)[b],
                        s.SphereSlices, s.SphereStacks, s.Bond_Color, false);
     }
     batch.Finish(128);
@@ -53,8 +64,7 @@ void DrawAnimationFrame(SceneContext& sc) {
         size_t(f) < ss.AnimFrameZ.size()) {
         const bool hasBonds = size_t(f) < ss.VibFrameBondAngles.size() && size_t(f) < ss.VibFrameBondLength.size();
         DrawFrameGeometry(sc, ss.AnimFrameX[f], ss.AnimFrameY[f], ss.AnimFrameZ[f],
-                          hasBonds ? &ss.VibFrameBondAngles[f] : nullptr,
-                          hasBonds ? &ss.VibFrameBondLength[f] : nullptr);
+                          hasBonds ? BondsOf(ss.VibFrameBondAngles[f], ss.VibFrameBondLength[f]) : FrameBonds{});
     }
     if (!ss.StopFrameByFrame) StepAnimationFrame(ss.AnimFrameIndex, ss.VibAnimationBackward, ss.VibFrameCount);
 }
@@ -66,8 +76,8 @@ void DrawPesFrame(SceneContext& sc) {
     if (q < 0 || size_t(q) >= v.PESGeomX.size() || size_t(q) >= v.PESGeomY.size() || size_t(q) >= v.PESGeomZ.size())
         return;
     const bool hasBonds = size_t(q) < ss.PesBondAngles.size() && size_t(q) < ss.PesBondLength.size();
-    DrawFrameGeometry(sc, v.PESGeomX[q], v.PESGeomY[q], v.PESGeomZ[q], hasBonds ? &ss.PesBondAngles[q] : nullptr,
-                      hasBonds ? &ss.PesBondLength[q] : nullptr);
+    DrawFrameGeometry(sc, v.PESGeomX[q], v.PESGeomY[q], v.PESGeomZ[q],
+                      hasBonds ? BondsOf(ss.PesBondAngles[q], ss.PesBondLength[q]) : FrameBonds{});
 }
 
 // ---- Orbital lobes and the cross-section slab, drawn before the atoms ----
@@ -189,6 +199,13 @@ void DrawUnnamedSpheres(SceneContext& sc) {
 }
 
 }  // namespace
+
+void DrawPlainSticks(SceneContext& sc) {
+    const Molecule& m = sc.ws.mol;
+    FrameBonds bonds;
+    if (m.BondAngles.size() >= 2) bonds = {&m.BondAngles[0], &m.BondAngles[1], &m.BondLength};
+    DrawFrameGeometry(sc, m.AtomX, m.AtomY, m.AtomZ, bonds);
+}
 
 void DrawSphereAndCylinderModel(SceneContext& sc) {
     const SessionState& ss = sc.ws.session;

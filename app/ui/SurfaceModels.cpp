@@ -99,7 +99,7 @@ void PotentialEdges(const MainWindowGlobals& g) {
 void DottedSurface(SceneContext& sc) {
     ViewState& v = sc.ws.viewState;
     const MainWindowGlobals& g = sc.ws.globals;
-    DrawSphereAndCylinderModel(sc);
+    DrawPlainSticks(sc);
     glDisable(GL_LIGHTING);
     glPointSize(float(g.DotPointSize));
     const size_t n = SurfaceVertices(v);
@@ -145,7 +145,7 @@ void Marbles(SceneContext& sc, double radius, const std::vector<RGBA>* colours) 
 void MarbledSurface(SceneContext& sc) {
     ViewState& v = sc.ws.viewState;
     const MainWindowGlobals& g = sc.ws.globals;
-    DrawSphereAndCylinderModel(sc);
+    DrawPlainSticks(sc);
     if (g.ShowPAAResult) {
         if (g.ShowBoxAtVertex) MarkerCubeAt(v, g.PAASelectedVertex);
         glEnable(GL_LIGHTING);
@@ -166,7 +166,7 @@ void BlendOn() {
 
 void ElectronDensity(SceneContext& sc) {
     const MainWindowGlobals& g = sc.ws.globals;
-    DrawSphereAndCylinderModel(sc);
+    DrawPlainSticks(sc);
     if (g.ShowCrossSection) {
         glDisable(GL_LIGHTING);
         BlendOn();
@@ -203,7 +203,7 @@ void ElectronDensity(SceneContext& sc) {
 void ElectrostaticPotential(SceneContext& sc) {
     const MainWindowGlobals& g = sc.ws.globals;
     const Settings& s = sc.ws.settings;
-    DrawSphereAndCylinderModel(sc);
+    DrawPlainSticks(sc);
     if (!g.HasPosElPot && !g.HasNegElPot) return;
     glDisable(GL_LIGHTING);
     glPointSize(5.0f);

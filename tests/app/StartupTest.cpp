@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/PreferenceReset.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
+#include "settings/DefaultPreferencesFile.h"
 #include "settings/ProgramPaths.h"
 #include "tests/support/TestData.h"
 
@@ -45,6 +47,20 @@ TEST_F(Startup, EmptyProgramFolderWarnsOnceAndCreatesTheFolders) {
     EXPECT_FALSE(FileExists(home + "Vexel.ini"));
     EXPECT_EQ(ws.ProgramDir, home);
     EXPECT_EQ(ws.mol.CurrentFileDir, home + "PDB");
+}
+
+// The default set is installed into the program folder on the first start, so that "Load
+// Default Preferences" finds it; a copy the user edited stays.
+TEST_F(Startup, FirstStartInstallsTheDefaultPreferencesAndKeepsAnEditedCopy) {
+    Start();
+    ASSERT_TRUE(FileExists(home + "DefaultVexel.ini"));
+    EXPECT_EQ(ReadFileBytes(home + "DefaultVexel.ini"), ReadFileBytes(ShippedDefaultPreferencesPath()));
+    test::WriteTempFile(home + "DefaultVexel.ini", "[AppControl]\nTransSens=0.02\n");
+    Workspace again;
+    again.prompts = &prompts;
+    FormCreate(again, StartupOptions{home, "/usr/local/bin/vexel", 0});
+    EXPECT_EQ(ReadFileBytes(home + "DefaultVexel.ini"), "[AppControl]\nTransSens=0.02\n");
+    for (const std::string& line : again.log.Entries()) EXPECT_EQ(line.find("DefaultVexel.ini"), std::string::npos);
 }
 
 TEST_F(Startup, PresentVexelIniGivesNoMessage) {
@@ -87,6 +103,30 @@ TEST_F(Startup, ZoomBarTakesTheLoadedZoomRoundedToEven) {
         EXPECT_EQ(w.session.ScrollBar1Position, c.position);
         EXPECT_DOUBLE_EQ(w.session.EyeZdiff, c.eye);
     }
+}
+
+// "Load Default Preferences" gives the set's zoom to the view by the same rule: the bar moves to
+// it rounded, and a bar that moves gives the view its integral position; one that stays keeps
+// the exact zoom.
+TEST_F(Startup, LoadDefaultPreferencesTakesTheZoomOfTheSetAsTheStartDoes) {
+    Start();
+    struct Case {
+        const char* stored;
+        int position;
+        double eye;
+    };
+    const std::vector<Case> cases = {
+        {"2.5", 2, 2}, {"0.4", 0, 0}, {"120.4", 120, 120.4}, {"-7", -7, -7}, {"900", 400, 400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Ini("DefaultVexel.ini", "AppControl", "EyeZdiff", c.stored);
+        ws.session.EyeZdiff = 120;
+        ws.session.ScrollBar1Position = 120;
+        LoadDefaultPreferences1Click(ws);
+        EXPECT_EQ(ws.session.ScrollBar1Position, c.position);
+        EXPECT_DOUBLE_EQ(ws.session.EyeZdiff, c.eye);
+    }
+    EXPECT_EQ(prompts.Messages().size(), 1u) << "only the missing Vexel.ini of the start";
 }
 
 TEST_F(Startup, FMOVersionChoosesCaptionAndCheckedItem) {

@@ -65,6 +65,38 @@ TEST_F(Capture, FrameIsWrittenAsPngOrBitmapByTheSwitch) {
     }
 }
 
+// A see-through tetrahedron leaves the framebuffer's alpha below 1 where it lies; the picture
+// holds the colour values the screen shows there, not values divided by that alpha.
+TEST_F(Capture, PictureOfASeeThroughSceneHoldsTheFramebufferColours) {
+    FillAtoms(ws.mol, {{-1.5, 0, 0}}, {&kRed});
+    ws.viewState.ShowTetrahedra = true;
+    Tetrahedron t;
+    t.P[0] = {0, -1, 0};
+    t.P[1] = {1.6, -1, 0};
+    t.P[2] = {0.8, 1, 0};
+    t.P[3] = {0.8, -0.3, 0.8};
+    ws.viewState.TetrahedronList.push_back(t);
+    const QPoint inside = Project(0.8, -0.4, 0.2), atom = Project(-1.5, 0, 0);
+    const QImage raw = panel->View()->grabFramebuffer().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb shown = reinterpret_cast<const QRgb*>(raw.constScanLine(inside.y()))[inside.x()];
+    ASSERT_LT(qAlpha(shown), 250) << "the scene is not see-through there";
+
+    const QImage picture = GrabMainView(*panel->View());
+    ws.viewState.RotCaptureFrames = 1;
+    ws.viewState.RotCaptureCount = 0;
+    ASSERT_EQ(RotMolCapture(ws, *panel->View()), FrameResult::Saved);
+    const QImage saved = Load(folder + "/0.png");
+    ASSERT_FALSE(saved.isNull());
+    for (const QImage* img : {&picture, &saved}) {
+        const QRgb c = img->pixel(inside);
+        EXPECT_EQ(qRed(c), qRed(shown)) << std::hex << c << " framebuffer " << shown;
+        EXPECT_EQ(qGreen(c), qGreen(shown));
+        EXPECT_EQ(qBlue(c), qBlue(shown));
+        EXPECT_EQ(qAlpha(c), 255);
+        EXPECT_TRUE(IsRed(img->pixel(atom)));
+    }
+}
+
 // Frame 0 shows the orientation at the start, frame 2 of 4 the half turn, and no fifth frame
 // is written.
 TEST_F(Capture, RotationCaptureWritesOneTurnFromTheIdlePass) {

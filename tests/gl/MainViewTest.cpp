@@ -1,13 +1,18 @@
 // The main view rendered through the X server: pixels at a few places and picks.
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/Workspace.h"
 #include "app/ui/MainViewPanel.h"
@@ -20,6 +25,21 @@ namespace {
 
 using namespace gltest;
 
+
+bool IsLabelYellow(const QImage& img, int x, int y) {
+    return img.valid(x, y) && NearColour(img.pixel(x, y), 255, 255, 0, 40);
+}
+
+// Label-coloured pixels in the rectangle between two window points, and the rectangle's size.
+std::pair<int, int> LabelPixels(const QImage& img, QPoint from, QPoint to) {
+    int yellow = 0, all = 0;
+    for (int y = std::min(from.y(), to.y()); y <= std::max(from.y(), to.y()); ++y)
+        for (int x = std::min(from.x(), to.x()); x <= std::max(from.x(), to.x()); ++x) {
+            ++all;
+            if (IsLabelYellow(img, x, y)) ++yellow;
+        }
+    return {yellow, all};
+}
 
 TEST_F(MainViewFixture, DrawsBackgroundAndAtomInItsColour) {
     FillAtoms(ws.mol, {{0, 0, 0}}, {&kRed});
@@ -73,18 +93,50 @@ TEST_F(MainViewFixture, ShowsYellowPositiveXAxis) {
     EXPECT_TRUE(AnyNear(img, Project(-1.5, 0, 0), 255, 255, 255));  // the negative half is white
 }
 
+// The label is the glyph's outline, not its cell: a bold "C" covers part of its cell and leaves
+// its middle open.
 TEST_F(MainViewFixture, AtomLabelsAreDrawnInTheLabelColour) {
     FillAtoms(ws.mol, {{-1, 0, 0}}, {&kBlue});
     ws.viewState.ShowAtomSymbols = true;
     ws.settings.LB_Size = 0.6;
     const QImage img = Grab();
-    // The label sits right of the atom's front; count yellow pixels there.
-    const QPoint from = Project(-1 + 0.1, 0, 0.6), to = Project(-1 + 0.1 + 0.6, 0.6, 0.6);
-    int yellow = 0;
-    for (int y = std::min(from.y(), to.y()); y <= std::max(from.y(), to.y()); ++y)
-        for (int x = from.x(); x <= to.x(); ++x)
-            if (img.valid(x, y) && NearColour(img.pixel(x, y), 255, 255, 0, 40)) ++yellow;
+    // The label sits right of the atom's front (offset 0.1, 0, 0.6); its cell is about 0.72 em
+    // wide and high.
+    const double em = 0.6, left = -1 + 0.1;
+    const auto [yellow, cell] = LabelPixels(img, Project(left, 0, 0.6), Project(left + 0.72 * em, 0.72 * em, 0.6));
     EXPECT_GT(yellow, 20);
+    EXPECT_LT(yellow, cell * 3 / 4) << yellow << " of " << cell;
+    const QPoint middle = Project(left + 0.36 * em, 0.36 * em, 0.6);
+    for (int d = -1; d <= 1; ++d) EXPECT_FALSE(IsLabelYellow(img, middle.x() + d, middle.y())) << d;
+}
+
+// The selection pass draws the labels too; every pick must leave the attribute stack as it
+// found it, or a few picks fill it and every later one raises GL_STACK_OVERFLOW.
+TEST_F(MainViewFixture, ManyPicksWithLabelsShownLeaveTheAttributeStackAsItWas) {
+    FillAtoms(ws.mol, {{0, 0, 0}, {1.5, 0, 0}}, {&kRed, &kBlue});
+    ws.viewState.ShowAtomNumber = ws.viewState.ShowAtomSymbols = true;
+    Grab();
+    MainGLView* view = panel->View();
+    view->makeCurrent();
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLint before = -1;
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &before);
+    view->doneCurrent();
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(PickAt(Project(0, -0.3, 0)), 1);
+        ASSERT_EQ(PickAt(Project(1.5, -0.3, 0)), 2);
+    }
+    view->makeCurrent();
+    GLint after = -1;
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &after);
+    const GLenum error = glGetError();
+    view->doneCurrent();
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(error, GLenum(GL_NO_ERROR)) << std::hex << error;
+    // The labels are still drawn after the picks.
+    EXPECT_GT(LabelPixels(Grab(), Project(0.1, 0, 0.6), Project(0.7, 0.6, 0.6)).first, 20);
 }
 
 TEST_F(MainViewFixture, PicksAtomAtItsCentreAndNothingAtACorner) {
@@ -140,9 +192,141 @@ TEST_F(MainViewFixture, OrthographicViewDrawsAndPicks) {
     EXPECT_EQ(ws.log.Lines().back(), "###  Orthographic Projection  ###");
 }
 
+// Each layer alone draws in its colour where its geometry lies, and nothing is there without it;
+// then all of them together draw without a GL error.
 TEST_F(MainViewFixture, EveryOverlayLayerDrawsWithoutError) {
     FillAtoms(ws.mol, {{0, 0, 0}, {1.4, 0, 0}}, {&kRed, &kBlue});
+    ws.mol.AtomRadius = {0.1, 0.1};  // small atoms hide nothing of the layers
+    static const RGBA grey{0.5f, 0.5f, 0.5f, 1};  // and tint no lit layer
+    ws.mol.AtomColor = {&grey, &grey};
+    ws.settings.LB_Size = 0.6;
+    ws.settings.Arrow_Rad = 0.12;  // a shaft wide enough to show its colour beside the highlight
     ViewState& v = ws.viewState;
+    SessionState& ss = ws.session;
+    using Check = std::function<bool(QRgb)>;
+    const auto colour = [](int r, int g, int b) -> Check { return [=](QRgb c) { return NearColour(c, r, g, b, 40); }; };
+    const Check green = colour(0, 255, 0), yellow = colour(255, 255, 0), red = colour(255, 0, 0),
+                white = colour(255, 255, 255);
+    const Check shaft = [](QRgb c) { return qGreen(c) > qRed(c) + 30 && qGreen(c) > qBlue(c) + 30; };
+    const Check head = [](QRgb c) { return qRed(c) > qGreen(c) + 60 && qRed(c) > qBlue(c) + 60; };
+    struct Layer {
+        const char* name;
+        std::function<void(bool)> set;
+        TPoint3 at;  // a point of the layer's geometry, off the atoms
+        Check looks;
+        int reach = 2;  // pixels around the point searched for the colour
+    };
+    // Cubes of half edge 0.3: the front edge parallel to x at y = z = 0.3 of the atom.
+    const std::vector<Layer> layers = {
+        {"highlighted atom", [&](bool on) { ss.HighlightSpecifiedAtoms = on; v.HighlightAtomIndex = 1; },
+         {1.55, 0.3, 0.3}, green},
+        {"z-matrix atoms", [&](bool on) { ss.ZMatrixMode = v.ZMatrixCellSelected = on; v.ZMatSelAtom = {0, -1, -1, -1}; },
+         {0.15, 0.3, 0.3}, yellow},
+        {"ONIOM layers", [&](bool on) { v.ONIOMLayerMode = on; ws.mol.ONIOMLayer = {"L", "M"}; },
+         {1.55, 0.3, 0.3}, colour(0, 230, 0)},
+        {"SIMOMM layer", [&](bool on) { v.SIMOMMLayerMode = on; ws.mol.SimommLayer = {"H", "L"}; },
+         {0.15, 0.3, 0.3}, red},
+        {"fractioning points", [&](bool on) { v.FMOPanelOpen = v.ShowFractioningPointBox = on; ws.mol.FP_Mark = {"", "B"}; },
+         {1.55, 0.3, 0.3}, yellow},
+        {"local structure box",
+         [&](bool on) {
+             ss.LSV2Shown = v.ShowLocalBox = on;
+             const double box[6] = {1, 1, 1, -1, -1, -1};
+             std::copy(box, box + 6, ss.LSVBox[1]);
+         },
+         {-0.5, 1, 1}, green},
+        {"displacement arrow",
+         [&](bool on) {
+             v.ShowDisplacementVector = on;  // along +y from the first atom
+             v.ModeArrowPolar = {90, 90};
+             v.ModeArrowAzimuth = {90, 90};
+             v.VibArrowLength = {1, 0};
+             v.VibArrowEndX = {0, 1.4};
+             v.VibArrowEndY = {1, 0};
+             v.VibArrowEndZ = {0, 0};
+         },
+         {-0.07, 0.5, 0}, shaft},
+        {"arrow head", [&](bool on) { v.ShowDisplacementVector = on; }, {0, 1.05, 0}, head},
+        {"dipole moment",
+         [&](bool on) {
+             ws.menu.ShowDipoleMoment1.Checked = ss.DipoleReady = on;  // along +x below the atoms
+             v.DipoleOriginX = -1.5;
+             v.DipoleOriginY = -1;
+             v.DipoleX = 1;
+             v.DipoleLength = 1;
+             v.DipoleTheta = 90;
+         },
+         {-1, -1.07, 0}, shaft},
+        {"hydrogen bond",
+         [&](bool on) {
+             ws.menu.ShowHydrogenBonds1 = {on, on, on, ""};
+             ws.mol.NumHydrogen = 1;
+             ws.mol.HBondTable.assign(8, std::vector<int32_t>(1, 0));
+             ws.mol.HBondTable[0][0] = 1;
+             ws.mol.HBondTable[1][0] = 2;
+         },
+         {0.7, 0, 0}, colour(0, 255, 128)},
+        {"atom label", [&](bool on) { v.ShowAtomSymbols = on; }, {0.1 + 0.1 * 0.6, 0.36 * 0.6, 0.6}, yellow},
+        {"vertex number",
+         [&](bool on) {
+             v.ShowVertexNumber = on;
+             v.SesVertexX = {-1.8};
+             v.SesVertexY = {1};
+             v.SesVertexZ = {0};
+         },
+         {-1.8 + 0.1 + 0.1, 1 + 0.1, 0.6}, yellow, 6},
+        {"molecular box",
+         [&](bool on) {
+             ws.menu.MolecularBox.Checked = on;
+             const double box[6] = {2, -1, 1.5, -1.5, 0.5, -0.5};  // MaxX, MinX, MaxY, MinY, MaxZ, MinZ
+             std::copy(box, box + 6, v.MolBox);
+         },
+         {0.5, 1.5, 0.5}, red},
+        {"guides", [&](bool on) { v.ShowGuides1.Checked = on; }, {-1, 1.1, 0}, white},
+        {"coordinate axes", [&](bool on) { ws.menu.ShowCoordinateAxis1.Checked = on; }, {0, 1.5, 0}, red},
+        {"C2 axis",
+         [&](bool on) {
+             v.SymC2AxisShown = on;
+             v.SymAxisX1 = v.SymAxisY1 = -600;
+             v.SymAxisX2 = v.SymAxisY2 = 600;
+             v.SymAxisZ1 = v.SymAxisZ2 = 5;  // drawn in the xy plane whatever its z
+         },
+         {-1, -1, 0}, white},
+        {"C3 axis",
+         [&](bool on) {
+             v.SymC3AxisShown = on;
+             v.SymAxisX1 = v.SymAxisY1 = -600;
+             v.SymAxisX2 = v.SymAxisY2 = 600;
+             v.SymAxisZ1 = v.SymAxisZ2 = 1;
+         },
+         {-1, -1, 1}, white},
+        {"box drawer",
+         [&](bool on) {
+             v.ShowBox = on;
+             int k = 0;
+             for (double z : {-0.5, 0.5})
+                 for (auto [x, y] : {std::pair{-1.0, -1.2}, {1.0, -1.2}, {1.0, 1.2}, {-1.0, 1.2}})
+                     v.BoxVertex[k++] = {x, y, z};
+         },
+         {0.5, 1.2, 0.5}, red},
+    };
+    for (const Layer& l : layers) {
+        SCOPED_TRACE(l.name);
+        l.set(false);
+        const QPoint p = Project(l.at.x, l.at.y, l.at.z);
+        const QImage without = Grab();
+        l.set(true);
+        const QImage with = Grab();
+        l.set(false);
+        EXPECT_TRUE(NearColour(without.pixel(p), 0, 97, 171, 3)) << std::hex << without.pixel(p);
+        bool found = false;
+        for (int dy = -l.reach; dy <= l.reach && !found; ++dy)
+            for (int dx = -l.reach; dx <= l.reach && !found; ++dx)
+                found = with.valid(p + QPoint(dx, dy)) && l.looks(with.pixel(p + QPoint(dx, dy)));
+        EXPECT_TRUE(found) << std::hex << with.pixel(p);
+    }
+
+    FillAtoms(ws.mol, {{0, 0, 0}, {1.4, 0, 0}}, {&kRed, &kBlue});
     ws.session.HighlightSpecifiedAtoms = true;
     v.HighlightAtomIndex = 7;  // beyond the model: no cube, no crash
     ws.session.ZMatrixMode = v.ZMatrixCellSelected = true;
@@ -173,6 +357,9 @@ TEST_F(MainViewFixture, EveryOverlayLayerDrawsWithoutError) {
     const QImage img = Grab();
     EXPECT_FALSE(img.isNull());
     EXPECT_GT(qRed(img.pixel(Project(-0.2, -0.25, 0.35))), 150);  // off the axes and cubes
+    panel->View()->makeCurrent();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    panel->View()->doneCurrent();
 }
 
 TEST(PickRegionTest, LeavesOutOnlySpheresThatCannotReachTheSquare) {

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/Workspace.h"
@@ -76,6 +78,87 @@ TEST_F(SurfaceView, DottedSurfaceDrawsEveryVertexInDotColourWithTheSticks) {
     for (const TPoint3& p : std::vector<TPoint3>{{1.5, 0, 0}, {-1.4, 0.8, 0}, {0.3, -1.2, 0.5}})
         EXPECT_TRUE(AnyNear(img, Project(p.x, p.y, p.z), 255, 255, 0)) << p.x;
     EXPECT_TRUE(IsBackground(img.pixel(Project(-1.5, -1.2, 0))));
+}
+
+// Under a surface the molecule is plain sticks: element colours at shininess 128, whatever
+// colouring, see-through part, frame or orbital lobes the other models would show.
+TEST_F(SurfaceView, SticksUnderTheSurfaceKeepTheElementColours) {
+    SetSurface({{1.5, 1.5, 0}});
+    ws.menu.SeeThrough1.Checked = true;
+    Molecule& m = ws.mol;
+    SessionState& ss = ws.session;
+    ViewState& v = ws.viewState;
+    struct Case {
+        const char* name;
+        std::function<void(bool)> set;
+    };
+    const std::vector<Case> cases = {
+        {"two molecules in two colours",
+         [&](bool on) {
+             ws.menuItems["DifferentColorforEachMolecule1"].Checked = on;
+             m.FirstMaxAtmNum = on ? 1 : 0;
+         }},
+        {"highlighted residue",
+         [&](bool on) {
+             v.HighlightResidue = on;
+             v.HighlightResSeq = "1";
+             m.PDB_ResSeq = {"1"};
+         }},
+        {"local structure", [&](bool on) { ss.LSV1Shown = on; }},
+        {"see-through rest", [&](bool on) { ss.LSTransparentUnselected = on; }},
+        {"normal-mode frame",
+         [&](bool on) {
+             ss.AnimationOn = ss.StopFrameByFrame = on;
+             ss.AnimFrameX = {{-1.5}};
+             ss.AnimFrameY = ss.AnimFrameZ = {{0}};
+             ss.AnimFrameIndex = 0;
+             ss.VibFrameCount = 1;
+         }},
+        {"scan point",
+         [&](bool on) {
+             v.PESViewerOn = on;
+             v.PESGeomX = {{-1.5}};
+             v.PESGeomY = v.PESGeomZ = {{0}};
+             v.PESPointIndex = 0;
+         }},
+        {"orbital lobes",
+         [&](bool on) {
+             ss.MOLobesReady = ss.ShowMOMarble = on;
+             ws.settings.MODotSize = 0.4;
+             ss.MOPosDotX = {-1.5};
+             ss.MOPosDotY = ss.MOPosDotZ = {0};
+         }},
+        {"shininess of the other models", [&](bool on) { ws.settings.SHININESS = on ? 1 : 128; }},
+    };
+    // Beside the ball's highlight: pure blue at shininess 128, paled by a broad highlight at 1.
+    const QPoint side = Project(-0.15, -0.15, 0.45);
+    const auto blue = [](QRgb c) { return qBlue(c) > 150 && qRed(c) < 40 && qGreen(c) < 40; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(true);
+        const QImage img = Grab();
+        c.set(false);
+        EXPECT_TRUE(AtomShown(img)) << std::hex << img.pixel(Project(0, 0, 0));
+        EXPECT_TRUE(blue(img.pixel(side))) << std::hex << img.pixel(side);
+        EXPECT_TRUE(IsBackground(img.pixel(Project(-1.5, 0, 0)))) << "frames and lobes are not drawn";
+        EXPECT_TRUE(AnyNear(img, Project(1.5, 1.5, 0), 255, 255, 0)) << "the surface is drawn";
+    }
+    // The same sticks under every overlay.
+    ws.menuItems["DifferentColorforEachMolecule1"].Checked = true;
+    m.FirstMaxAtmNum = 1;
+    ws.menu.SeeThrough1.Checked = false;
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> overlays = {
+        {"marbles", [&](bool on) { ws.menu.SeeThrough2.Checked = on; }},
+        {"density", [&](bool on) { ss.ShowElDens = on; }},
+        {"potential", [&](bool on) { ss.ShowElPot = on; }},
+    };
+    for (const auto& [name, set] : overlays) {
+        SCOPED_TRACE(name);
+        set(true);
+        const QImage img = Grab();
+        set(false);
+        EXPECT_TRUE(AtomShown(img)) << std::hex << img.pixel(Project(0, 0, 0));
+    }
 }
 
 TEST_F(SurfaceView, DottedSurfaceWinsOverTheDensity) {

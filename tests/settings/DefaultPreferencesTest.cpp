@@ -114,6 +114,21 @@ TEST_F(InstallingDefaultPreferences, CopiesTheShippedFileOnlyWhenMissing) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
+TEST_F(InstallingDefaultPreferences, AnInstalledProgramTakesTheCopyBesideItElseTheSourceTreeOne) {
+    std::filesystem::create_directories(dir + "usr/bin");
+    std::filesystem::create_directories(dir + "usr/share/vexel");
+    Write("usr/share/vexel/DefaultVexel.ini", "[AppControl]\nTransSens=0.03\n");
+    ASSERT_TRUE(InstallDefaultPreferences(dir, log, ShippedDefaultPreferencesPath(dir + "usr/bin/vexel")));
+    EXPECT_EQ(ReadFileBytes(dir + "DefaultVexel.ini"), "[AppControl]\nTransSens=0.03\n");
+    // A program without a copy beside it, or of unknown place, reads the source tree's.
+    for (const std::string& exe : {dir + "build/vexel", std::string()}) {
+        SCOPED_TRACE(exe);
+        const std::string path = ShippedDefaultPreferencesPath(exe);
+        ASSERT_TRUE(FileExists(path)) << path;
+        EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(std::string(VEXEL_SOURCE_DIR) + "/share/DefaultVexel.ini"));
+    }
+}
+
 TEST_F(InstallingDefaultPreferences, AMissingShippedFileIsLogged) {
     EXPECT_FALSE(InstallDefaultPreferences(dir, log, dir + "nowhere/DefaultVexel.ini"));
     EXPECT_FALSE(FileExists(dir + "DefaultVexel.ini"));

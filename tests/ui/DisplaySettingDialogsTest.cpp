@@ -271,6 +271,13 @@ TEST_F(DisplaySettingDialogs, MousePickingCancelRestoresExactlyAndWritesNothing)
 }
 
 TEST_F(DisplaySettingDialogs, MousePickingUnwritableFileKeepsTheDialogOpen) {
+    // The Worksheet writes its place through the file it was given at start-up: keep that one
+    // alive and put it back, whatever the test's outcome.
+    struct RestoreIni {
+        std::unique_ptr<TIniFile>& slot;
+        std::unique_ptr<TIniFile> saved;
+        ~RestoreIni() { slot = std::move(saved); }
+    } restore{ws().ini.SettingsIni, std::move(ws().ini.SettingsIni)};
     ws().ini.SettingsIni = std::make_unique<TIniFile>(GetCurrentDir() + "/no/such/folder/Vexel.ini");
     const size_t messagesBefore = prompts.Messages().size();
     auto* d = Open<TForm151>("MousePickingSensitivity1", "Form151");

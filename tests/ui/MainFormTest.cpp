@@ -4,9 +4,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -327,15 +329,59 @@ TEST_F(MainWindow, QuitWritesTheLastFoldersAndTheWorksheetPlace) {
 }
 
 TEST_F(MainWindow, PreferenceCommandsReachTheSettings) {
+    TIniFile(home + "Vexel.ini").WriteString("AppControl", "EyeZdiff", "50");
     Start();
     Workspace& ws = form->workspace();
+    ASSERT_EQ(form->View->ScrollBar1->value(), 50);
     Item("ShowOnlySymmetryUniqueforGAMESS1")->trigger();
     EXPECT_FALSE(ws.settings.onlySymUnique);
     Item("SavePreferences1")->trigger();
-    EXPECT_TRUE(FileExists(home + "Vexel.ini"));
-    ws.settings.BondRadius = 0.5;
-    Item("LoadDefaultPreferences1")->trigger();  // no DefaultVexel.ini: the built-in set
-    EXPECT_DOUBLE_EQ(ws.settings.BondRadius, DefaultPreferenceSettings().BondRadius);
+    const TIniFile saved(home + "Vexel.ini");
+    EXPECT_EQ(saved.ReadString("BondProperties", "Bond_Color[0]", ""), "0.899999976158142");
+    // Keys whose start-up default differs from the default set's: after the command they hold
+    // the set's values, which neither the settings in use nor "Vexel.ini" had.
+    ASSERT_EQ(ws.settings.Bond_Color, (RGBA{0.9f, 0.9f, 0.9f, 1}));
+    ASSERT_EQ(ws.settings.gbasis, "N31");
+    Item("LoadDefaultPreferences1")->trigger();
+    EXPECT_TRUE(prompts.Messages().empty()) << "the start installed DefaultVexel.ini";
+    EXPECT_EQ(ws.settings.Bond_Color, (RGBA{0.63f, 0.75f, 0.95f, 1}));
+    EXPECT_EQ(ws.settings.NPhase_Color, (RGBA{0, 0.7f, 1, 1}));
+    EXPECT_EQ(ws.settings.gbasis, "PM3");
+    // The set's zoom reaches the view and its bar.
+    EXPECT_DOUBLE_EQ(ws.session.EyeZdiff, 0);
+    EXPECT_EQ(form->View->ScrollBar1->value(), 0);
+}
+
+// A stick model under a surface keeps its thin sticks: space-filling balls would hide the
+// surface the model is there to show. The other models take their own radii again.
+TEST_F(MainWindow, LoadDefaultPreferencesKeepsTheRadiiOfTheModelInUse) {
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "pdb/pept.pdb");
+    Start();
+    form->CommandLineWakeUp(pdb);
+    Molecule& m = form->workspace().mol;
+    ASSERT_GT(m.MaxAtmNum, 1);
+    const size_t n = size_t(m.MaxAtmNum);
+    const std::vector<double> sticks(n, 0.95 * DefaultPreferenceSettings().BondRadius);
+    struct Case {
+        const char* model;
+        bool Molecule::*flag;
+        std::vector<double> radii;
+    };
+    const std::vector<Case> cases = {
+        {"stick with surface", &Molecule::StickWithSurfaceMode, sticks},
+        {"stick", &Molecule::StickMode, sticks},
+        {"CPK", &Molecule::CPKMode, {m.AtomCPKRadius.begin(), m.AtomCPKRadius.begin() + long(n)}},
+        {"ball and stick", &Molecule::BallAndStickMode,
+         {m.AtomBallRadius.begin(), m.AtomBallRadius.begin() + long(n)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        m.BallAndStickMode = m.CPKMode = m.StickMode = m.StickWithSurfaceMode = m.WireMode = false;
+        m.*c.flag = true;
+        std::fill(m.AtomRadius.begin(), m.AtomRadius.end(), 9.0);  // the command sets them again
+        Item("LoadDefaultPreferences1")->trigger();
+        EXPECT_EQ(std::vector<double>(m.AtomRadius.begin(), m.AtomRadius.begin() + long(n)), c.radii);
+    }
 }
 
 TEST_F(MainWindow, ExternalProgramsWindowDisablesItsItemWhileOpen) {

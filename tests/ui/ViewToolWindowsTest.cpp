@@ -153,6 +153,30 @@ TEST_F(ViewTools, PeriodicTablesShareOneRememberedPosition) {
     EXPECT_GT(kanji->Picture->width(), 18 * 40);
 }
 
+// The Kanji table needs a font with traditional Chinese characters (build.sh installs one):
+// every name of the basic CJK block is drawn from it; only the newest and rarest characters may
+// fall back to the symbol. The ordinary table shows symbols only.
+TEST_F(ViewTools, KanjiTableFindsTheCharactersOfTheElementNames) {
+    TForm134* kanji = Open<TForm134>("ShowPeriodicTable2");
+    ASSERT_NE(kanji, nullptr);
+    const PeriodicTablePicture& picture = *kanji->Picture;
+    ASSERT_FALSE(picture.KanjiFamily().isEmpty()) << "no font for traditional Chinese is installed";
+    int drawn = 0;
+    for (const ElementCell& e : PeriodicTableCells()) {
+        const uint code = QString::fromUtf8(e.Kanji).toUcs4().value(0);
+        if (code >= 0x4E00 && code <= 0x9FA5) {
+            EXPECT_TRUE(picture.DrawsKanji(e)) << e.Symbol;
+        }
+        if (picture.DrawsKanji(e)) ++drawn;
+    }
+    EXPECT_GE(drawn, 110);
+    kanji->close();
+    ProcessDeletes();
+    TForm55* ordinary = Open<TForm55>("ShowPeriodicTable1");
+    ASSERT_NE(ordinary, nullptr);
+    for (const ElementCell& e : PeriodicTableCells()) EXPECT_FALSE(ordinary->Picture->DrawsKanji(e)) << e.Symbol;
+}
+
 TEST_F(ViewTools, TetrahedronDrawerListsChecksAndDrawsFourAtoms) {
     SetModel({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
     TForm155* w = Open<TForm155>("TetrahedronDrawer1");

@@ -1,0 +1,35 @@
+#include "app/ToolWindowPlacement.h"
+
+#include <algorithm>
+
+namespace vexel {
+
+namespace {
+
+// v kept in [low, high]; low wins when the window is larger than the screen.
+int Keep(int v, int low, int high) { return std::max(low, std::min(v, high)); }
+
+}  // namespace
+
+ScreenPoint PlaceBesideMainWindow(const ScreenRect& mainWindow, int width, int height, const ScreenRect& screen,
+                                  const std::vector<ScreenPoint>& taken) {
+    const int roomRight = screen.Right() - mainWindow.Right();
+    const int roomLeft = mainWindow.Left - screen.Left;
+    int x;
+    if (width <= roomRight)
+        x = mainWindow.Right();
+    else if (width <= roomLeft)
+        x = mainWindow.Left - width;
+    else
+        x = roomRight >= roomLeft ? screen.Right() - width : screen.Left;
+    x = Keep(x, screen.Left, screen.Right() - width);
+    const int lowest = screen.Bottom() - height;
+    int y = Keep(mainWindow.Top, screen.Top, lowest);
+    // A stack of tool windows shows the captions of all of them.
+    while (y + kToolWindowCascadeStep <= lowest &&
+           std::find(taken.begin(), taken.end(), ScreenPoint{x, y}) != taken.end())
+        y += kToolWindowCascadeStep;
+    return {x, y};
+}
+
+}  // namespace vexel

@@ -1,0 +1,30 @@
+#pragma once
+// Where a tool window opens when it has no stored place: beside the main window, so that it does
+// not cover the 3-D view it edits.
+#include <vector>
+
+namespace vexel {
+
+// A rectangle on the screen: left, top, width and height in pixels.
+struct ScreenRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    int Right() const { return Left + Width; }  // one past the last column
+    int Bottom() const { return Top + Height; }
+};
+
+struct ScreenPoint {
+    int X = 0, Y = 0;
+    bool operator==(const ScreenPoint&) const = default;
+};
+
+// The top-left corner of a window of the given size (with its frame) beside the main window's
+// frame: right of it when it fits on the screen, else left of it, else against the screen edge
+// on the side with more room. Its top is level with the main window's, one step lower for every
+// open tool window whose corner is already there, and the window is kept on the screen.
+ScreenPoint PlaceBesideMainWindow(const ScreenRect& mainWindow, int width, int height, const ScreenRect& screen,
+                                  const std::vector<ScreenPoint>& taken = {});
+
+// How far each window of a stack of tool windows is moved down.
+inline constexpr int kToolWindowCascadeStep = 28;
+
+}  // namespace vexel

@@ -1,0 +1,70 @@
+// Where the tool windows of the main window open: beside it when they have no stored place, at
+// their stored place when they have one.
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/ToolWindowPlacement.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/MainViewPanel.h"
+#include "app/ui/PeriodicTableWindows.h"
+#include "app/ui/Worksheet.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace vexel {
+namespace {
+
+using test::PumpEvents;
+
+class ToolWindowPlaces : public test::StartedMainWindow {
+protected:
+    void SetUp() override {
+        StartedMainWindow::SetUp();
+        const QRect screen = form->screen()->availableGeometry();
+        form->move(screen.topLeft() + QPoint(10, 20));
+        form->resize(340, 300);
+        form->show();
+        PumpEvents();
+    }
+    // The window that the menu item opens.
+    QWidget* Open(const char* item) {
+        const QWidgetList before = QApplication::topLevelWidgets();
+        form->ItemClicked(item);
+        PumpEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w->isVisible()) return w;
+        return nullptr;
+    }
+    QRect ViewOnScreen() const { return QRect(form->View->mapToGlobal(QPoint(0, 0)), form->View->size()); }
+};
+
+TEST_F(ToolWindowPlaces, ToolWindowsOpenBesideTheMainWindowNotOverTheView) {
+    std::vector<QWidget*> opened;
+    for (const char* item : {"SpinningRate1", "Background1", "MousePickingSensitivity1", "LabelProperties1"}) {
+        SCOPED_TRACE(item);
+        QWidget* w = Open(item);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->frameGeometry().intersects(ViewOnScreen()))
+            << w->x() << "," << w->y() << " " << w->width() << "x" << w->height();
+        EXPECT_EQ(w->x(), form->frameGeometry().right() + 1);
+        opened.push_back(w);
+    }
+    // Each one's caption stays visible below the one before.
+    for (size_t k = 1; k < opened.size(); ++k) EXPECT_EQ(opened[k]->y(), opened[k - 1]->y() + kToolWindowCascadeStep);
+}
+
+TEST_F(ToolWindowPlaces, StoredPlacesAreKept) {
+    ws().globals.PeriodicTableLeft = 60;
+    ws().globals.PeriodicTableTop = 90;  // over the view: the user put it there
+    QWidget* table = Open("ShowPeriodicTable2");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->pos(), QPoint(60, 90));
+    EXPECT_EQ(form->Form2->pos(), QPoint(ws().settings.F2Left, ws().settings.F2Top));
+}
+
+}  // namespace
+}  // namespace vexel
