@@ -81,7 +81,7 @@ void ResetEarlierResults(ModelContext& ctx) {
     ctx.mol.HasInputCoords = false;
     s.FromUTChemOutput = false;
     s.IfreezList.Clear();
-    s.irest = "0";
+    s.RestartDropped = true;
     s.HessGroup.Clear();
     s.HessGroupReady = false;
     s.VecGroup.Clear();

@@ -48,7 +48,9 @@ struct SessionState {
     std::vector<double> GaussPreciseX, GaussPreciseY, GaussPreciseZ;
     bool FromUTChemOutput = false;
     TStringList IfreezList;
-    std::string irest = "0";
+    // The model no longer belongs to the job a restart (IREST) would continue. The irest option
+    // itself is a setting; ApplyGamessInputOptions sets it to "0" after the step.
+    bool RestartDropped = false;
     TStringList HessGroup;
     bool HessGroupReady = false;
     TStringList VecGroup;
