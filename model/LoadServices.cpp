@@ -51,8 +51,10 @@ void ResetEditButtons(ModelContext& ctx) {
 }
 
 void CheckExternalPrograms(ModelContext& ctx) {
-    // The items of TINKER, MSMS and MOPAC also depend on their program folders; they join
-    // here when the job runners arrive.
+    if (ctx.session.CheckExternalPrograms) {
+        ctx.session.CheckExternalPrograms();
+        return;
+    }
     ctx.menu.InvokeMolekel1.Enabled = ctx.mol.MaxAtmNum > 0;
 }
 

@@ -218,6 +218,11 @@ struct SessionState {
     std::function<void(int)> SetEditToolBoxIndex;
 
     // ---- Added by the view tools (keep additions inside this block) ----
+
+    // ---- Added by the GAMESS options window (keep additions inside this block) ----
+    // The menu items that follow the outside programs (set by the window layer, which holds
+    // their items); empty: only "Invoke Molekel" follows the model.
+    std::function<void()> CheckExternalPrograms;
 };
 
 }  // namespace vexel
