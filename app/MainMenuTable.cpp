@@ -391,6 +391,8 @@ constexpr std::array kBuiltCommands = {
     "ShowPeriodicTable1", "ShowPeriodicTable2", "ViewAlong3DLissajousCurve1", "ViewController1",
     "TetrahedronDrawer1", "BoxDrawer1", "AboutVexel", "WineskinApp1", "WithWINEonUbuntu1",
     "PronunciationofVexel1", "OpenGLTest1", "MetaballOption1",
+    // The GAMESS options window.
+    "Gamess1", "WinGamess1",
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/MainWindowGlobals.h"
 #include "app/ViewState.h"
 #include "edit/EditContext.h"
+#include "jobs/GamessOptions.h"
 #include "model/ModelContext.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
@@ -46,6 +47,10 @@ struct Workspace {
     // ---- Added by the edit core (keep additions inside this block) ----
     // Picks, the pending group edit, the angle / length panel and the one-atom tool windows.
     EditState edit;
+
+    // ---- Added by the GAMESS options window (keep additions inside this block) ----
+    // The GAMESS road's shared values and the options window while it is open.
+    GamessJobState gamess;
 
     ModelContext Context() { return ModelContext{mol, settings, menu, session, log, *prompts, view}; }
     EditContext EditCtx() { return EditContext{Context(), edit}; }

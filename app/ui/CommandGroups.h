@@ -13,5 +13,6 @@ void BindAtomBondDialogCommands(TMainForm& form);  // AtomBondDialogCommands.cpp
 void BindDisplaySettingCommands(TMainForm& form);  // DisplaySettingCommands.cpp: display setting dialogs, lights
 void BindLabelCaptureCommands(TMainForm& form);    // LabelCaptureCommands.cpp: label and arrow dialogs, captures
 void BindViewToolCommands(TMainForm& form);        // ViewToolCommands.cpp: other view commands, information windows
+void BindGamessCommands(TMainForm& form);          // jobs/ui/GamessCommands.cpp: the GAMESS options window
 
 }  // namespace vexel

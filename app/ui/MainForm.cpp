@@ -337,6 +337,7 @@ void TMainForm::BindCommands() {
     BindDisplaySettingCommands(*this);
     BindLabelCaptureCommands(*this);
     BindViewToolCommands(*this);
+    BindGamessCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {

@@ -169,7 +169,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "OnebyOneforSymmetryElement1", "AdjusttoXYPlane", "AdjusttoXZPlane", "AdjusttoYZPlanesigmavplane1",
     "AdjusttoXAxisprincipalrotationaxis1", "AdjusttoYXLine1", "CompleteMissingBonds1", "CompleteMissingH1",
     "ReassignAtomNumbers", "ShowTERRecord1", "FindCloselyLocatedAtoms1", "FindIsolatedAtom1",
-    "SmallInteratomicDistance1", "Hatomwhichhastwobonds1", "Gamess1", "Msms1", "Tinker1", "WinGamess1",
+    "SmallInteratomicDistance1", "Hatomwhichhastwobonds1", "Msms1", "Tinker1",
     "SIMOMMLayers1", "Gaussian1", "GaussianUtilities1", "ONIOMLayers1", "UTChem1", "MOPAC",
     "VanderWaalsVolume1", "MolecularBox", "NEDAPAA1", "NormalModeViewer1", "MolecularOrbitalViewer1",
     "ElDensandElPot1", "IRCDataViewer1", "CUBEMOViewer1", "ADMPBOMDTrajectoryViewer1", "NMRDataViewer1",
