@@ -404,6 +404,8 @@ constexpr std::array kBuiltCommands = {
     "AdjusttoXAxisprincipalrotationaxis1", "AdjusttoYXLine1", "ToPrincipalAxes", "CompleteMissingBonds1",
     "CompleteMissingH1", "DeleteTooCloseAtoms1", "LeastSquaresFit1", "CalculateRMSD1", "DumpDiff1", "DumpDiff2",
     "Dump",
+    // The GAMESS options window.
+    "Gamess1", "WinGamess1",
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/ViewState.h"
 #include "edit/EditContext.h"
 #include "edit/GeometryState.h"
+#include "jobs/GamessOptions.h"
 #include "model/ModelContext.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
@@ -51,6 +52,9 @@ struct Workspace {
     // ---- Added by the whole-model geometry (keep additions inside this block) ----
     // Results of the principal axes and the fit, report flags, the missing-hydrogen completion.
     GeometryState geometry;
+    // ---- Added by the GAMESS options window (keep additions inside this block) ----
+    // The GAMESS road's shared values and the options window while it is open.
+    GamessJobState gamess;
 
     ModelContext Context() { return ModelContext{mol, settings, menu, session, log, *prompts, view}; }
     EditContext EditCtx() { return EditContext{Context(), edit}; }

@@ -84,7 +84,7 @@ void ClearCoordinateSources(EditContext& ctx) {
     ctx.mol.HasInputCoords = false;
     ctx.session.FromUTChemOutput = false;
     ctx.session.IfreezList.Clear();
-    ctx.session.irest = "0";
+    ctx.session.RestartDropped = true;
 }
 
 void MakeOneMolecule(EditContext& ctx) {

@@ -39,7 +39,7 @@ void RefuseEditRecord(EditContext& ctx, size_t atom);
 void WriteEditTextAndRefresh(EditContext& ctx, size_t count, const std::vector<std::string>& conectLines);
 
 // The model-change reset after a one-atom edit: the coordinate-source flags cleared, IfreezList
-// emptied, irest "0" (steps 1 to 3), and FirstMaxAtmNum and the pivot 0 (step 4).
+// emptied, the restart dropped (irest "0", steps 1 to 3), and FirstMaxAtmNum and the pivot 0 (step 4).
 void ClearCoordinateSources(EditContext& ctx);  // steps 1 to 3
 void MakeOneMolecule(EditContext& ctx);         // step 4
 void ModelChangeReset(EditContext& ctx);        // all four

@@ -299,6 +299,10 @@ void LoadGamessInput(ModelContext& ctx) {
 }
 
 void ApplyGamessInputOptions(SessionState& session, Settings& settings) {
+    if (session.RestartDropped) {
+        session.RestartDropped = false;
+        settings.irest = "0";
+    }
     if (!session.GamessInputOptionsRead) return;
     session.GamessInputOptionsRead = false;
     const Options& o = session.GamessInputOptions;

@@ -18,6 +18,7 @@ void LoadGamessInput(ModelContext& ctx);
 
 // Copies the options that the last GAMESS input load set into the settings that the GAMESS
 // options window and input writer read, once per load; does nothing when no load set them.
+// A load or an edit that dropped the restart of an earlier job (RestartDropped) sets irest "0".
 void ApplyGamessInputOptions(SessionState& session, Settings& settings);
 
 }  // namespace vexel

@@ -51,8 +51,10 @@ void ResetEditButtons(ModelContext& ctx) {
 }
 
 void CheckExternalPrograms(ModelContext& ctx) {
-    // The items of TINKER, MSMS and MOPAC also depend on their program folders; they join
-    // here when the job runners arrive.
+    if (ctx.session.CheckExternalPrograms) {
+        ctx.session.CheckExternalPrograms();
+        return;
+    }
     ctx.menu.InvokeMolekel1.Enabled = ctx.mol.MaxAtmNum > 0;
 }
 
@@ -81,7 +83,7 @@ void ResetEarlierResults(ModelContext& ctx) {
     ctx.mol.HasInputCoords = false;
     s.FromUTChemOutput = false;
     s.IfreezList.Clear();
-    s.irest = "0";
+    s.RestartDropped = true;
     s.HessGroup.Clear();
     s.HessGroupReady = false;
     s.VecGroup.Clear();

@@ -15,7 +15,8 @@ void CheckInteratomicDistance(ModelContext& ctx);
 // measuring items, the picked atoms and the enabled states stay.
 void ResetEditButtons(ModelContext& ctx);
 
-// Refreshes the menu items that depend on the outside programs and on a loaded model.
+// Refreshes the menu items that depend on the outside programs and on a loaded model, through
+// the session's hook (the job area's check); without one, "Invoke Molekel" alone.
 void CheckExternalPrograms(ModelContext& ctx);
 
 // Closes the local-structure viewers before a new model replaces the old one.

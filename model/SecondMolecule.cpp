@@ -253,7 +253,7 @@ void AppendSecondMolecule(ModelContext& ctx, const std::string& dialogTitle, std
     mol.HasInputCoords = false;
     s.FromUTChemOutput = false;
     s.IfreezList.Clear();
-    s.irest = "0";
+    s.RestartDropped = true;
     s.HessGroup.Clear();
     s.HessGroupReady = false;
     s.VecGroup.Clear();

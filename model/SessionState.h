@@ -48,7 +48,9 @@ struct SessionState {
     std::vector<double> GaussPreciseX, GaussPreciseY, GaussPreciseZ;
     bool FromUTChemOutput = false;
     TStringList IfreezList;
-    std::string irest = "0";
+    // The model no longer belongs to the job a restart (IREST) would continue. The irest option
+    // itself is a setting; ApplyGamessInputOptions sets it to "0" after the step.
+    bool RestartDropped = false;
     TStringList HessGroup;
     bool HessGroupReady = false;
     TStringList VecGroup;
@@ -216,6 +218,11 @@ struct SessionState {
     std::function<void(int)> SetEditToolBoxIndex;
 
     // ---- Added by the view tools (keep additions inside this block) ----
+
+    // ---- Added by the GAMESS options window (keep additions inside this block) ----
+    // The menu items that follow the outside programs (set by the window layer, which holds
+    // their items); empty: only "Invoke Molekel" follows the model.
+    std::function<void()> CheckExternalPrograms;
 };
 
 }  // namespace vexel

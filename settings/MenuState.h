@@ -164,6 +164,14 @@ struct MenuState {
     // ---- Added by the labels, arrows and captures (keep additions inside this block) ----
 
     // ---- Added by the view tools (keep additions inside this block) ----
+
+    // ---- Added by the GAMESS options window (keep additions inside this block) ----
+    // The two items that open the window (locked while it is open), its Save As item, and the
+    // UTChem item that follows the loaded model.
+    MenuItemState Gamess1{false, true, true, "Firefly (PC GAMESS)"};
+    MenuItemState WinGamess1{false, true, true, "GAMESS (US)"};
+    MenuItemState SaveAsGamess{false, false, true, "GAMESS Input ( *.inp )"};
+    MenuItemState UTChem1{false, false, true, "UTChem"};
 };
 
 }  // namespace vexel

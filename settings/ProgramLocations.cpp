@@ -100,6 +100,14 @@ ProgramLocationsEnabling ProgramLocationsEnabled(const Settings& s) {
     return e;
 }
 
+bool TinkerMM3Present(const Settings& s, const FileProbe& probe) {
+    if (!probe.FileExists(ProgramPath(s.TinkerPrm, "mm3.prm"))) return false;
+    for (const std::string& name : {std::string("optimize.exe"), std::string("minimize.exe"), std::string("optimize"),
+                                    std::string("minimize"), s.TinkerExeName})
+        if (!name.empty() && probe.FileExists(ProgramPath(s.TinkerBase, name))) return true;
+    return false;
+}
+
 void SetProgramDrives(const Settings& s, ProgramDrives& d) {
     d.GamessDrive = UpperDrive(s.GamessBase, s.GamessExeName);
     d.WinGamessDrive = UpperDrive(s.WinGamessBase, s.WinGamessExeName);
@@ -179,8 +187,7 @@ ProgramLocationsApplyResult ApplyProgramLocations(ProgramLocationsFields& f, Set
     }
 
     // 5.2 MM3 needs the optimiser or minimiser and the MM3 parameters.
-    if ((exists(s.TinkerBase, "optimize.exe") || exists(s.TinkerBase, "minimize.exe")) &&
-        exists(s.TinkerPrm, "mm3.prm")) {
+    if (TinkerMM3Present(s, probe)) {
         menu.Tinker1.Enabled = true;
     } else {
         log.Add("MM3 calculation requires optimize.exe or minimize.exe");

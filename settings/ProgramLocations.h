@@ -25,6 +25,7 @@ struct ProgramDrives {
     std::string MsmsDrive;
     std::string ExeDrive;
     bool FireflyWindowsExe = false;
+    bool GamessWindowsExe = false;  // the GAMESS (US) executable is a Windows program
 };
 
 // The main-menu items that follow the program locations (besides those of MenuState).
@@ -89,6 +90,11 @@ ProgramLocationsApplyResult ApplyProgramLocations(ProgramLocationsFields& fields
                                                   ProgramDrives& drives, ProgramMenuItems& menu, TIniFile& ini,
                                                   Log& log, Prompts& prompts, const std::string& exePath,
                                                   const FileProbe& probe = FileProbe::Disk());
+
+// Whether TINKER can run an MM3 optimisation: an optimiser in TinkerBase ("optimize",
+// "minimize", with or without ".exe", or the configured TinkerExeName, since programs built for
+// this platform carry no ".exe") and "mm3.prm" in TinkerPrm.
+bool TinkerMM3Present(const Settings& settings, const FileProbe& probe);
 
 // The drive globals as the program folders give them (also after every structure load).
 void SetProgramDrives(const Settings& settings, ProgramDrives& drives);

@@ -22,5 +22,6 @@ void BindGroupMoveCommands(TMainForm& form);
 void BindGeometryCommands(TMainForm& form);        // GeometryCommands.cpp: whole-model moves, principal axes, fit, reports, completions
 // Binds one mode item to its handler; the windows of the other modes call it when they arrive.
 void BindEditModeItem(TMainForm& form, ModeItem item);
+void BindGamessCommands(TMainForm& form);          // jobs/ui/GamessCommands.cpp: the GAMESS options window
 
 }  // namespace vexel

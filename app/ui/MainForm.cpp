@@ -245,6 +245,8 @@ void TMainForm::RunStep(const std::function<void()>& step) {
     ws_.menuItems.Pull(ws_.menu, ws_.programMenu, ws_.viewState);
     try {
         RunWithMenuMirrors(ws_, step);
+        // A GAMESS input sets the options of the GAMESS windows; a load or an edit ends a restart.
+        ApplyGamessInputOptions(ws_.session, ws_.settings);
     } catch (const std::exception& e) {
         ExceptionHandler(e.what());
     }
@@ -255,8 +257,6 @@ void TMainForm::RunModelStep(const std::function<void(ModelContext&)>& step) {
     RunStep([&] {
         ModelContext ctx = ws_.Context();
         step(ctx);
-        // A GAMESS input also sets the options of the GAMESS windows.
-        ApplyGamessInputOptions(ws_.session, ws_.settings);
     });
 }
 
@@ -340,6 +340,7 @@ void TMainForm::BindCommands() {
     BindEditCommands(*this);
     BindGroupMoveCommands(*this);
     BindGeometryCommands(*this);
+    BindGamessCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {

@@ -109,11 +109,11 @@ TEST(MainMenuModel, ClickReportsTheItemsItChanged) {
 TEST(MainMenuModel, BuiltFollowsTheTableUntilACommandIsBound) {
     MainMenuModel items;
     EXPECT_TRUE(items.Built("New1"));
-    EXPECT_FALSE(items.Built("Gamess1"));
+    EXPECT_FALSE(items.Built("Gaussian1"));
     EXPECT_TRUE(items.Built("Verbose1"));  // needs no code
     EXPECT_TRUE(items.Built("File1"));
-    items.MarkBuilt("Gamess1");
-    EXPECT_TRUE(items.Built("Gamess1"));
+    items.MarkBuilt("Gaussian1");
+    EXPECT_TRUE(items.Built("Gaussian1"));
 }
 
 }  // namespace

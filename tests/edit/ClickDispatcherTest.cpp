@@ -386,11 +386,11 @@ TEST_F(ClickDispatcher, AlignFourAtomsClearsTheCoordinateSourcesOnly) {
     w.mol.FirstMaxAtmNum = 4;
     w.menu.AlignFourAtoms1.Enabled = true;
     w.mol.HasInputCoords = true;
-    w.session.irest = "1";
+    w.session.RestartDropped = false;
     Choose(ModeItem::AlignFourAtoms1);
     Click({1, 2, 5, 6});
     EXPECT_FALSE(w.mol.HasInputCoords);
-    EXPECT_EQ(w.session.irest, "0");
+    EXPECT_TRUE(w.session.RestartDropped);
     EXPECT_EQ(w.mol.FirstMaxAtmNum, 4);
     EXPECT_EQ(Slots(), (std::array<int32_t, 4>{0, 0, 0, 0}));
 }

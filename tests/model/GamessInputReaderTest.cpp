@@ -288,7 +288,7 @@ TEST_F(GamessInput, LoadDropsTheStateOfThePreviousModel) {
     w.session.FromUTChemOutput = true;
     w.session.SmallDistanceFound = true;
     w.session.IfreezList.Add("1");
-    w.session.irest = "2";
+    w.settings.irest = "-1";
     w.mol.FirstMaxAtmNum = 4;
     w.mol.SecondMaxAtmNum = 2;
     w.mol.UndoBuffer.Add("old");
@@ -297,7 +297,8 @@ TEST_F(GamessInput, LoadDropsTheStateOfThePreviousModel) {
     EXPECT_FALSE(w.session.HasGamessPreciseCoords);
     EXPECT_FALSE(w.session.FromUTChemOutput);
     EXPECT_TRUE(w.session.IfreezList.Empty());
-    EXPECT_EQ(w.session.irest, "0");
+    ApplyGamessInputOptions(w.session, w.settings);
+    EXPECT_EQ(w.settings.irest, "0");
     EXPECT_EQ(w.mol.FirstMaxAtmNum, 0);
     EXPECT_EQ(w.mol.SecondMaxAtmNum, 0);
     EXPECT_TRUE(w.mol.UndoBuffer.Empty());

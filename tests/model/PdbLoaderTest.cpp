@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/GamessInputReader.h"
 #include "model/PdbLoader.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
@@ -278,14 +279,17 @@ TEST_F(PdbLoading, CloseAtomsAreReported) {
 
 TEST_F(PdbLoading, EarlierResultsAreDropped) {
     w.session.HasGamessPreciseCoords = true;
-    w.session.irest = "2";
+    w.settings.irest = "-1";
     w.session.VecGroupReady = true;
     w.session.PivotX = 3;
     w.session.GaussPreciseX = {1, 2};
     w.menu.AlignFourAtoms1.Checked = true;
     LoadWater(w);
     EXPECT_FALSE(w.session.HasGamessPreciseCoords);
-    EXPECT_EQ(w.session.irest, "0");
+    // The restart of the old model's job ends: the one irest option is "0" after the step.
+    EXPECT_TRUE(w.session.RestartDropped);
+    ApplyGamessInputOptions(w.session, w.settings);
+    EXPECT_EQ(w.settings.irest, "0");
     EXPECT_FALSE(w.session.VecGroupReady);
     EXPECT_EQ(w.session.PivotX, 0);
     EXPECT_TRUE(w.session.GaussPreciseX.empty());

@@ -309,6 +309,16 @@ TEST_F(ProgramLocationsApply, MissingMm3DisablesTinkerAndLogsWhy) {
                                                      "and mm3.prm as force field parameter."}));
 }
 
+// A TINKER built for this platform has no ".exe": its bare optimiser is enough for MM3.
+TEST_F(ProgramLocationsApply, ABareTinkerOptimiserServesMm3) {
+    disk.files.erase("/opt/tinker/bin/minimize.exe");
+    Apply();
+    EXPECT_TRUE(menu.Tinker1.Enabled);
+    disk.files.erase("/opt/tinker/bin/minimize");
+    Apply();
+    EXPECT_FALSE(menu.Tinker1.Enabled);
+}
+
 TEST_F(ProgramLocationsApply, BuildersNeedTheirExecutableAndTheParameterFile) {
     disk.files.erase("/opt/tinker/bin/Nucleic.exe");
     Apply();

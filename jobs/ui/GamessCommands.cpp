@@ -1,0 +1,77 @@
+// "Calculations > Firefly (PC GAMESS)" and "GAMESS (US)", and the check of the outside programs
+// that every load ends with.
+#include "app/ui/CommandGroups.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include "app/ui/MainForm.h"
+#include "jobs/ExternalPrograms.h"
+#include "jobs/GamessOptionsOpening.h"
+#include "jobs/ui/GamessOptionsWindow.h"
+#include "settings/ExceptionReport.h"
+
+namespace vexel {
+
+namespace {
+
+// The open options window, owned by the main window.
+class GamessWindows : public QObject {
+public:
+    explicit GamessWindows(QObject* parent) : QObject(parent) {}
+    QPointer<TForm12> Form12;
+};
+
+GamessOptionsEnv EnvFor(Workspace& ws) {
+    return GamessOptionsEnv{.mol = ws.mol,
+                            .settings = ws.settings,
+                            .session = ws.session,
+                            .menu = ws.menu,
+                            .drives = ws.drives,
+                            .jobs = ws.gamess,
+                            .log = ws.log,
+                            .prompts = *ws.prompts,
+                            .settingsIni = *ws.ini.SettingsIni,
+                            .ShowAtomNumber = ws.viewState.ShowAtomNumber,
+                            .ShowAtomNumber1 = ws.viewState.ShowAtomNumber1,
+                            .ZMatrixCellSelected = ws.viewState.ZMatrixCellSelected,
+                            .NoSymFlag = ws.globals.NoSymFlag,
+                            .WinGamessExeVer = ws.globals.WinGamessExeVer,
+                            .Paint = [&ws] {
+                                if (ws.view.FormPaint) ws.view.FormPaint();
+                            }};
+}
+
+void OpenOptions(TMainForm& form, GamessWindows& windows, bool firefly) {
+    if (windows.Form12) {
+        windows.Form12->raise();
+        return;
+    }
+    Workspace& ws = form.workspace();
+    form.RunStep([&] {
+        GamessOptions* core = firefly ? Gamess1Click(EnvFor(ws)) : WinGamess1Click(EnvFor(ws));
+        if (!core) return;
+        auto* w = new TForm12(GamessOptionsWindowContext{ws.gamess, [&form] { form.MenuChanged(); },
+                                                         [&ws](const std::string& message) {
+                                                             ReportException(message, ws.settings, ws.log,
+                                                                             *ws.prompts);
+                                                         }},
+                              &form);
+        windows.Form12 = w;
+        w->show();
+    });
+}
+
+}  // namespace
+
+void BindGamessCommands(TMainForm& form) {
+    auto* windows = new GamessWindows(&form);
+    Workspace& ws = form.workspace();
+    ws.session.CheckExternalPrograms = [&ws] {
+        CheckExternalPrograms(ws.settings, ws.mol.MaxAtmNum, ws.menu, ws.programMenu, ws.drives);
+    };
+    form.Bind("Gamess1", [&form, windows] { OpenOptions(form, *windows, true); });
+    form.Bind("WinGamess1", [&form, windows] { OpenOptions(form, *windows, false); });
+}
+
+}  // namespace vexel

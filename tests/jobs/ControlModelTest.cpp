@@ -1,0 +1,139 @@
+#include "jobs/ControlModel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vexel {
+namespace {
+
+ControlState List(std::vector<std::string> items, int index) {
+    ControlState c;
+    c.Kind = ControlKind::List;
+    c.Items = std::move(items);
+    c.ItemIndex = index;
+    return c;
+}
+
+ControlState Box(bool checked = false) {
+    ControlState c;
+    c.Kind = ControlKind::CheckBox;
+    c.Checked = checked;
+    return c;
+}
+
+class ControlModelRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m.Add("List", List({"A", "B", "C"}, 0));
+        m.Add("Box", Box());
+        m.Add("Other", Box());
+        m.OnChange("List", [this] { runs.push_back("List"); });
+        m.OnClick("Box", [this] { runs.push_back("Box:" + std::string(m.Checked("Box") ? "on" : "off")); });
+    }
+    ControlModel m;
+    std::vector<std::string> runs;
+};
+
+TEST_F(ControlModelRules, AListTakesTheTextOfItsSelectedItem) {
+    EXPECT_EQ(m.Text("List"), "A");
+    m.SetItemIndex("List", 2);
+    EXPECT_EQ(m.Text("List"), "C");
+    m.SetItemIndex("List", 7);  // outside the list: no selection, no text
+    EXPECT_EQ(m.ItemIndex("List"), -1);
+    EXPECT_EQ(m.Text("List"), "");
+    m.SetText("List", "B");  // a text equal to an item selects it
+    EXPECT_EQ(m.ItemIndex("List"), 1);
+    m.SetText("List", "typed");  // the text counts: it stays as typed, with no item selected
+    EXPECT_EQ(m.Text("List"), "typed");
+    EXPECT_EQ(m.ItemIndex("List"), -1);
+    EXPECT_FALSE(m.SelectItem("List", "Z"));
+    EXPECT_EQ(m.Text("List"), "");
+    m.SetItems("List", {"X"});  // an emptied and refilled list has no selection
+    EXPECT_EQ(m.ItemIndex("List"), -1);
+    EXPECT_EQ(m.Text("List"), "");
+}
+
+TEST_F(ControlModelRules, CodeRunsOnlyTheClickRuleOfAChangedMarkAndTheUserRunsBoth) {
+    m.SetItemIndex("List", 1);
+    m.SetText("List", "C");
+    EXPECT_TRUE(runs.empty());  // an item index or text set from code runs nothing
+    m.SetChecked("Box", true);
+    m.SetChecked("Box", true);  // the same mark again runs nothing
+    m.SetChecked("Box", false);
+    EXPECT_EQ(runs, (std::vector<std::string>{"Box:on", "Box:off"}));
+    runs.clear();
+    m.UserSelectItem("List", 0);
+    m.UserSetText("List", "typed");
+    m.UserClick("Box");
+    m.UserSetChecked("Box", false);
+    EXPECT_EQ(runs, (std::vector<std::string>{"List", "List", "Box:on", "Box:off"}));
+}
+
+TEST_F(ControlModelRules, ARuleThatClearsItsOwnBoxDoesNotRunAgainButOtherBoxesRuleRun) {
+    int boxRuns = 0, otherRuns = 0;
+    m.OnClick("Box", [&] {
+        ++boxRuns;
+        m.SetChecked("Other", m.Checked("Box"));
+        m.SetChecked("Box", false);  // a failed check clears the box that asked for it
+    });
+    m.OnClick("Other", [&] {
+        ++otherRuns;
+        m.SetChecked("Box", !m.Checked("Box"));  // a coupled box changes it back: its rule is running
+    });
+    m.UserClick("Box");
+    EXPECT_EQ(boxRuns, 1);
+    EXPECT_EQ(otherRuns, 1);
+    EXPECT_FALSE(m.Checked("Box"));
+    EXPECT_TRUE(m.Checked("Other"));
+}
+
+TEST(ControlModel, RadioButtonsOfAGroupClearEachOtherAndButtonsRunTheirRuleOnEveryPress) {
+    ControlModel m;
+    ControlState r;
+    r.Kind = ControlKind::RadioButton;
+    r.Group = "G";
+    r.Checked = true;
+    m.Add("R1", r);
+    r.Checked = false;
+    m.Add("R2", r);
+    ControlState b;
+    b.Kind = ControlKind::Button;
+    m.Add("B", b);
+    int presses = 0;
+    m.OnClick("B", [&] { ++presses; });
+    m.UserClick("R2");
+    EXPECT_FALSE(m.Checked("R1"));
+    EXPECT_TRUE(m.Checked("R2"));
+    m.SetChecked("R2", false);  // clearing one from code leaves the group with none
+    EXPECT_FALSE(m.Checked("R1"));
+    m.UserClick("B");
+    m.UserClick("B");
+    EXPECT_EQ(presses, 2);
+    EXPECT_FALSE(m.Checked("B"));
+}
+
+TEST(ControlModel, UnknownAndTwiceAddedNamesAreRefused) {
+    ControlModel m;
+    m.Add("A");
+    EXPECT_THROW(m.Add("A"), std::logic_error);
+    EXPECT_THROW(m.SetText("B", "x"), std::out_of_range);
+    EXPECT_THROW((void)m["B"], std::out_of_range);
+    EXPECT_TRUE(m.Has("A"));
+    EXPECT_EQ(m.Names(), std::vector<std::string>{"A"});
+}
+
+TEST(ControlModel, TheObserverHearsOfEveryChange) {
+    ControlModel m;
+    m.Add("A", Box());
+    std::vector<std::string> changed;
+    m.SetObserver([&](const std::string& name) { changed.push_back(name); });
+    m.SetChecked("A", true);
+    m.SetEnabled("A", false);
+    m.SetText("A", "caption");
+    EXPECT_EQ(changed, (std::vector<std::string>{"A", "A", "A"}));
+}
+
+}  // namespace
+}  // namespace vexel
