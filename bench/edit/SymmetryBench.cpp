@@ -1,11 +1,13 @@
 // The one-by-one symmetry operations on about 96,000 atoms: the images paired with their
 // partners and the unique atoms found (the Apply button with a valid operation), on a jittered
-// lattice of protein density made symmetric under C2.
+// lattice of protein density made symmetric under C2. And the Z-matrix of 10,000 atoms that
+// follow each other through space as a protein's atoms do.
 #include <benchmark/benchmark.h>
 
 #include <random>
 
 #include "edit/SymmetryOperations.h"
+#include "edit/ZMatrix.h"
 
 namespace {
 
@@ -49,6 +51,35 @@ void ApplyAndUniqueAtoms(benchmark::State& state) {
     state.counters["atoms"] = static_cast<double>(c.x.size());
 }
 BENCHMARK(ApplyAndUniqueAtoms)->Unit(benchmark::kMillisecond);
+
+// 10,000 points of a jittered 1.5 Angstrom lattice, visited row by row in a snake.
+Cloud SnakeCloud() {
+    Cloud c;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> jitter(-0.25, 0.25);
+    const int n = 22;
+    for (int k = 0; k < n && c.x.size() < 10000; ++k)
+        for (int j = 0; j < n && c.x.size() < 10000; ++j)
+            for (int i = 0; i < n && c.x.size() < 10000; ++i) {
+                const int ii = (j + k) % 2 ? n - 1 - i : i;
+                const int jj = k % 2 ? n - 1 - j : j;
+                c.x.push_back(1.5 * ii + jitter(random));
+                c.y.push_back(1.5 * jj + jitter(random));
+                c.z.push_back(1.5 * k + jitter(random));
+            }
+    return c;
+}
+
+void MakeZMatrixOf10000Atoms(benchmark::State& state) {
+    const Cloud c = SnakeCloud();
+    vexel::ZMatrixTable table;
+    for (auto _ : state) {
+        vexel::MakeZMatrix(c.x, c.y, c.z, table);
+        benchmark::DoNotOptimize(table.ZMatBond.data());
+    }
+    state.counters["atoms"] = static_cast<double>(c.x.size());
+}
+BENCHMARK(MakeZMatrixOf10000Atoms)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
