@@ -406,6 +406,8 @@ constexpr std::array kBuiltCommands = {
     "Dump",
     // The GAMESS options window.
     "Gamess1", "WinGamess1",
+    // The GAMESS input saved under a chosen name, and the groups taken from punch files.
+    "SaveAsGamess", "GetHESSgroupfromGAMESSPunchpun1", "GetVECgroupMolecularOrbitalfromGAMESSPunchpun1",
 };
 
 }  // namespace
