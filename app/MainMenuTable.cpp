@@ -406,6 +406,8 @@ constexpr std::array kBuiltCommands = {
     "Dump",
     // The GAMESS options window.
     "Gamess1", "WinGamess1",
+    // The calculation tools.
+    "Tinker1",
 };
 
 }  // namespace

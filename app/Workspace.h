@@ -11,6 +11,7 @@
 #include "edit/EditContext.h"
 #include "edit/GeometryState.h"
 #include "jobs/GamessOptions.h"
+#include "jobs/TinkerMm3.h"
 #include "model/ModelContext.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
@@ -55,6 +56,9 @@ struct Workspace {
     // ---- Added by the GAMESS options window (keep additions inside this block) ----
     // The GAMESS road's shared values and the options window while it is open.
     GamessJobState gamess;
+    // ---- Added by the calculation tools (keep additions inside this block) ----
+    // The MM3 types and coordinate lines of the last TINKER input (the SIMOMM input takes them).
+    Mm3State mm3;
 
     ModelContext Context() { return ModelContext{mol, settings, menu, session, log, *prompts, view}; }
     EditContext EditCtx() { return EditContext{Context(), edit}; }

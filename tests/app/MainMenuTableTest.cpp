@@ -161,7 +161,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "LoadTwoFilesforGeometryComparison1", "AdjustRelativeDistance1", "bySettingSpecifiedAtomstoAxis1",
     "ImposePointGroupSymmetry1", "withSymmetrizeratTolerance001tight1", "atTolerance01default1",
     "withSymmetrizeratTolerance05loose1", "atTolerance10loose1", "OnebyOneforSymmetryElement1",
-    "ReassignAtomNumbers", "ShowTERRecord1", "FindCloselyLocatedAtoms1", "Msms1", "Tinker1",
+    "ReassignAtomNumbers", "ShowTERRecord1", "FindCloselyLocatedAtoms1", "Msms1",
     "SIMOMMLayers1", "Gaussian1", "GaussianUtilities1", "ONIOMLayers1", "UTChem1", "MOPAC",
     "VanderWaalsVolume1", "MolecularBox", "NEDAPAA1", "NormalModeViewer1", "MolecularOrbitalViewer1",
     "ElDensandElPot1", "IRCDataViewer1", "CUBEMOViewer1", "ADMPBOMDTrajectoryViewer1", "NMRDataViewer1",
