@@ -407,7 +407,7 @@ constexpr std::array kBuiltCommands = {
     // The GAMESS options window.
     "Gamess1", "WinGamess1",
     // The calculation tools.
-    "Tinker1",
+    "Tinker1", "MolecularBox",
 };
 
 }  // namespace

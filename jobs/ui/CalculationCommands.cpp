@@ -1,4 +1,4 @@
-// "Calculations > TINKER-MM3" and the other small tools of the Calculations menu.
+// "Calculations > TINKER-MM3", "Molecular Box" and the other small tools of the Calculations menu.
 #include "app/ui/CommandGroups.h"
 
 #include <QApplication>
@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include "app/ui/MainForm.h"
+#include "jobs/MolecularBox.h"
 #include "jobs/TinkerMm3.h"
 
 namespace vexel {
@@ -53,6 +54,29 @@ void BindCalculationCommands(TMainForm& form) {
         form.RunModelStep([&ws, job](ModelContext& ctx) {
             const RunScope scope(*job);
             Tinker1Click(ctx, ws.mm3, KeepPainting);
+        });
+    });
+    // The item has toggled its mark when this runs.
+    form.Bind("MolecularBox", [&form, &ws] {
+        form.RunStep([&ws] {
+            if (!ws.menu.MolecularBox.Checked) return;
+            KeepPainting();
+            const std::optional<MolecularBoxFaces> box =
+                MolecularBoxClick(true, ws.mol, ws.settings, ws.log);
+            if (box) {
+                const MolecularBoxFaces& b = *box;
+                double* v = ws.viewState.MolBox;
+                v[0] = b.MolBoxMaxX;
+                v[1] = b.MolBoxMinX;
+                v[2] = b.MolBoxMaxY;
+                v[3] = b.MolBoxMinY;
+                v[4] = b.MolBoxMaxZ;
+                v[5] = b.MolBoxMinZ;
+            } else {
+                // No extents: no box of an earlier model is drawn either.
+                ws.menu.MolecularBox.Checked = false;
+            }
+            if (ws.view.FormPaint) ws.view.FormPaint();
         });
     });
 }

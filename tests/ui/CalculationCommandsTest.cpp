@@ -1,5 +1,5 @@
 // The Calculations menu's small tools through the main menu: TINKER-MM3 with a stand-in
-// optimiser in a TINKER folder of the test's own.
+// optimiser in a TINKER folder of the test's own, and the molecular box.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,6 +59,29 @@ TEST_F(CalculationMenu, TinkerMm3RunsTheOptimiserAndLoadsTheOptimisedModel) {
     EXPECT_TRUE(ItemEnabled("Save"));
     EXPECT_EQ(form->windowTitle().toStdString().substr(0, 20), "Vexel 27.6.1.64     ");
     EXPECT_NE(form->windowTitle().toStdString().find("formic.pdb"), std::string::npos);
+}
+
+TEST_F(CalculationMenu, MolecularBoxIsLoggedAndDrawnWhileChecked) {
+    LoadFormicAcid();
+    const size_t before = ws().log.Entries().size();
+    Item("MolecularBox")->trigger();
+    EXPECT_TRUE(Item("MolecularBox")->isChecked());
+    EXPECT_TRUE(ws().log.Contains("--- Molecular Box (in Angstrom) ---"));
+    EXPECT_TRUE(ws().log.Contains("Origin (x y z) :   -2.287    -2.487    -1.587"));
+    EXPECT_DOUBLE_EQ(ws().viewState.MolBox[0], 1.2 + 1.587);   // MaxX
+    EXPECT_DOUBLE_EQ(ws().viewState.MolBox[5], -1.587);        // MinZ
+    const size_t shown = ws().log.Entries().size();
+    EXPECT_EQ(shown - before, 10u);
+    Item("MolecularBox")->trigger();  // unchecked: nothing more is written
+    EXPECT_FALSE(Item("MolecularBox")->isChecked());
+    EXPECT_EQ(ws().log.Entries().size(), shown);
+}
+
+TEST_F(CalculationMenu, MolecularBoxWithoutAtomsDrawsNothing) {
+    Item("MolecularBox")->trigger();
+    EXPECT_FALSE(Item("MolecularBox")->isChecked());
+    EXPECT_FALSE(ws().menu.MolecularBox.Checked);
+    EXPECT_TRUE(ws().log.Contains("*** Molecular Box : there is no atom other than dummy atoms (Du); no box is drawn. ***"));
 }
 
 }  // namespace
