@@ -1,5 +1,8 @@
 // The Calculations menu's small tools through the main menu: TINKER-MM3 with a stand-in
 // optimiser in a TINKER folder of the test's own, and the molecular box.
+#include <QLineEdit>
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +11,7 @@
 #include "model/PdbLoader.h"
 #include "platform/Paths.h"
 #include "platform/ShellQuote.h"
+#include "settings/ui/ProgramLocationsWindow.h"
 #include "tests/model/PdbRoadFixture.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -59,6 +63,29 @@ TEST_F(CalculationMenu, TinkerMm3RunsTheOptimiserAndLoadsTheOptimisedModel) {
     EXPECT_TRUE(ItemEnabled("Save"));
     EXPECT_EQ(form->windowTitle().toStdString().substr(0, 20), "Vexel 27.6.1.64     ");
     EXPECT_NE(form->windowTitle().toStdString().find("formic.pdb"), std::string::npos);
+}
+
+// As the user sets it up: the optimiser and the parameter file chosen under "Location of
+// External Programs", then the run on a loaded model.
+TEST_F(CalculationMenu, TinkerMm3RunsFromTheLocationsSetInTheLocationsWindow) {
+    const Settings defaults;
+    ws().settings.TinkerBase = defaults.TinkerBase;
+    ws().settings.TinkerPrm = defaults.TinkerPrm;
+    ws().settings.TinkerExeName = defaults.TinkerExeName;
+    Item("LocationofExternalPrograms1")->trigger();
+    auto* locations = Window<TForm9>("Form9");
+    ASSERT_NE(locations, nullptr);
+    locations->Edit1->setText(QString::fromStdString(tinker + "/minimize"));
+    locations->Edit4->setText(QString::fromStdString(tinker + "/params/mm3.prm"));
+    locations->Button1->click();  // the other programs are missing: that is only reported
+    ProcessDeletes();
+    EXPECT_EQ(ws().settings.TinkerBase, tinker);
+    EXPECT_EQ(ws().settings.TinkerExeName, "minimize");
+    LoadFormicAcid();
+    ASSERT_TRUE(ItemEnabled("Tinker1"));
+    Item("Tinker1")->trigger();
+    EXPECT_EQ(ws().mol.MaxAtmNum, 107);
+    EXPECT_TRUE(FileExists(tinker + "/Vexel-1.xyz"));
 }
 
 TEST_F(CalculationMenu, MolecularBoxIsLoggedAndDrawnWhileChecked) {
