@@ -270,6 +270,21 @@ TEST_F(EditToolBox, ARingKeepsTheRotationPanelsClosed) {
     EXPECT_EQ(w.edit.panel.Group, std::vector<int32_t>{2});
 }
 
+// A load while the box is open keeps "Open Edit Tool Box" disabled (no second box) and clears
+// the box's selection.
+TEST_F(EditToolBox, ALoadWhileTheBoxIsOpenKeepsItsItemDisabledAndClearsTheSelection) {
+    w.Load(Chiral());
+    std::vector<int> indexes;
+    w.session.SetEditToolBoxIndex = [&indexes](int i) { indexes.push_back(i); };
+    w.menu.ShowEditToolBox1.Enabled = false;
+    w.Load(Branched());
+    EXPECT_FALSE(w.menu.ShowEditToolBox1.Enabled);
+    EXPECT_EQ(indexes, std::vector<int>{-1});
+    w.session.SetEditToolBoxIndex = nullptr;
+    w.Load(Chiral());
+    EXPECT_TRUE(w.menu.ShowEditToolBox1.Enabled);
+}
+
 // ---- Invert Config. ----
 
 class InvertConfig : public EditToolBox {
