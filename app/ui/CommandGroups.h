@@ -23,5 +23,7 @@ void BindGeometryCommands(TMainForm& form);        // GeometryCommands.cpp: whol
 // Binds one mode item to its handler; the windows of the other modes call it when they arrive.
 void BindEditModeItem(TMainForm& form, ModeItem item);
 void BindGamessCommands(TMainForm& form);          // jobs/ui/GamessCommands.cpp: the GAMESS options window
+// edit/ui/SymmetryCommands.cpp: symmetrizer runs, the symmetry and axis/plane windows, Save As Substituent.
+void BindSymmetryCommands(TMainForm& form);
 
 }  // namespace vexel
