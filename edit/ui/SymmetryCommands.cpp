@@ -44,6 +44,8 @@ void BindSymmetryCommands(TMainForm& form) {
         *axisPlane = OpenAxisPlaneWindow(AxisPlaneWindowContext{ws, runStep}, &form);
     });
     form.Bind("Substituent1", [&form] { form.RunModelStep(Substituent1Click); });
+    // The mode whose click attaches the substituent.
+    BindEditModeItem(form, ModeItem::UserDefined1);
     ws.edit.windows.UserDefinedSubstituentClick = [&ws](int32_t p) {
         EditContext ctx = ws.EditCtx();
         AttachUserSubstituent(ctx, p);
