@@ -413,6 +413,11 @@ constexpr std::array kBuiltCommands = {
     "SaveAsGamess", "GetHESSgroupfromGAMESSPunchpun1", "GetVECgroupMolecularOrbitalfromGAMESSPunchpun1",
     // The calculation tools.
     "Tinker1", "MolecularBox",
+    // Symmetry and alignment: the outside symmetrizer, the one-by-one symmetry window, the axis/plane
+    // window, user-defined substituents.
+    "withSymmetrizeratTolerance001tight1", "atTolerance01default1", "withSymmetrizeratTolerance05loose1",
+    "atTolerance10loose1", "OnebyOneforSymmetryElement1", "bySettingSpecifiedAtomstoAxis1", "Substituent1",
+    "UserDefined1",
 };
 
 }  // namespace
