@@ -65,7 +65,7 @@ struct Workspace {
     EditContext EditCtx() { return EditContext{Context(), edit}; }
     GeometryContext GeometryCtx() { return GeometryContext{EditCtx(), geometry}; }
     FmoFragmentation FmoCtx() {
-        return FmoFragmentation{fmo, mol, session, viewState.FMOPanelOpen, viewState.FPPickAtoms};
+        return FmoFragmentation{fmo, mol, session, viewState.FMOPanelOpen, viewState.FPPickAtoms, edit.picks.FPPickEnabled};
     }
 };
 
