@@ -406,6 +406,8 @@ constexpr std::array kBuiltCommands = {
     "Dump",
     // The GAMESS options window.
     "Gamess1", "WinGamess1",
+    // The FMO 5.5 control panel, the version choice and the neighbouring-fragment check.
+    "FMOInput1", "UseFMO41GUI1", "UseFMO53GUI1", "UseFMO54GUI1", "UseFMO55GUI1", "FindNeighboringFragments1",
 };
 
 }  // namespace

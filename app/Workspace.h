@@ -10,6 +10,7 @@
 #include "app/ViewState.h"
 #include "edit/EditContext.h"
 #include "edit/GeometryState.h"
+#include "fmo/FmoCommands.h"
 #include "fmo/FmoState.h"
 #include "jobs/GamessOptions.h"
 #include "model/ModelContext.h"
@@ -60,6 +61,7 @@ struct Workspace {
     // The FMO fragmentation state (its members kept by the model and the view are bundled in
     // FmoCtx).
     FmoState fmo;
+    FmoWindows fmoWindows;  // the open FMO 5.5 control panel
 
     ModelContext Context() { return ModelContext{mol, settings, menu, session, log, *prompts, view}; }
     EditContext EditCtx() { return EditContext{Context(), edit}; }

@@ -23,5 +23,6 @@ void BindGeometryCommands(TMainForm& form);        // GeometryCommands.cpp: whol
 // Binds one mode item to its handler; the windows of the other modes call it when they arrive.
 void BindEditModeItem(TMainForm& form, ModeItem item);
 void BindGamessCommands(TMainForm& form);          // jobs/ui/GamessCommands.cpp: the GAMESS options window
+void BindFmoPanelCommands(TMainForm& form);        // fmo/ui/FmoMenuCommands.cpp: the FMO control panel, version choice
 
 }  // namespace vexel
