@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QStringList>
+#include <QPointer>
 #include <QTimer>
 
 #include <exception>
@@ -109,7 +110,9 @@ TForm156::TForm156(ControlPanel55Context context, QWidget* parent)
     BuildOptions();
     if (core_) {
         // Picks of the main view change the boxes while the window is not handling anything.
-        core_->Controls.SetObserver([this](const std::string&) { Observed(); });
+        core_->Controls.SetObserver([self = QPointer<TForm156>(this)](const std::string&) {
+            if (self) self->Observed();
+        });
         move(core_->Left, core_->Top);
         resize(core_->Width, core_->Height);
     }

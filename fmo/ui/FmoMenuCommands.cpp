@@ -71,6 +71,12 @@ void BindFmoPanelCommands(TMainForm& form) {
     auto* windows = new FmoPanelWindows(&form);
     Workspace& ws = form.workspace();
     form.Bind("FMOInput1", [&form, windows] { OpenPanel(form, *windows); });
+    // Every load enables the command again at its end; while a panel is open it stays the only
+    // one, and its picks (which need the command disabled) keep coming.
+    ws.session.CheckExternalPrograms = [&ws, previous = ws.session.CheckExternalPrograms] {
+        if (previous) previous();
+        if (ws.fmoWindows.Form156 && !ws.fmoWindows.Form156->Closed) ws.menu.FMOInput1.Enabled = false;
+    };
     form.Bind("UseFMO41GUI1", [&form] { SelectVersion(form, "4.1"); });
     form.Bind("UseFMO53GUI1", [&form] { SelectVersion(form, "5.3"); });
     form.Bind("UseFMO54GUI1", [&form] { SelectVersion(form, "5.4"); });

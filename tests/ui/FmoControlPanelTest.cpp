@@ -127,7 +127,17 @@ TEST_F(FmoPanelWindow, PicksInTheMainViewFillTheBoxes) {
     PumpEvents();
     EXPECT_EQ(w->Edit3->text().toStdString(), "3");
     EXPECT_EQ(w->Edit4->text().toStdString(), "7");
+    // A new model while the panel is open keeps the command disabled: one panel, picks going on.
+    form->CommandLineWakeUp(WriteTempFile("more.pdb", Carbons(20)));
+    EXPECT_FALSE(ItemEnabled("FMOInput1"));
+    EXPECT_EQ(ws().session.NumFrag, 0);
+    ws().GetSelectBufferHit = [] { return 15; };
+    ws().FormClick();
+    PumpEvents();
+    EXPECT_EQ(w->Edit3->text().toStdString(), "15");
+    EXPECT_EQ(w->Edit4->text().toStdString(), "");
     Close(w);
+    EXPECT_TRUE(ItemEnabled("FMOInput1"));
 }
 
 TEST_F(FmoPanelWindow, TheVersionItemsChangeTheCommandsCaption) {
