@@ -418,6 +418,8 @@ constexpr std::array kBuiltCommands = {
     "withSymmetrizeratTolerance001tight1", "atTolerance01default1", "withSymmetrizeratTolerance05loose1",
     "atTolerance10loose1", "OnebyOneforSymmetryElement1", "bySettingSpecifiedAtomstoAxis1", "Substituent1",
     "UserDefined1",
+    // The FMO 5.5 control panel, the version choice and the neighbouring-fragment check.
+    "FMOInput1", "UseFMO41GUI1", "UseFMO53GUI1", "UseFMO54GUI1", "UseFMO55GUI1", "FindNeighboringFragments1",
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/ViewState.h"
 #include "edit/EditContext.h"
 #include "edit/GeometryState.h"
+#include "fmo/FmoCommands.h"
 #include "fmo/FmoState.h"
 #include "jobs/GamessOptions.h"
 #include "jobs/TinkerMm3.h"
@@ -61,6 +62,7 @@ struct Workspace {
     // The FMO fragmentation state (its members kept by the model and the view are bundled in
     // FmoCtx).
     FmoState fmo;
+    FmoWindows fmoWindows;  // the open FMO 5.5 control panel
     // ---- Added by the calculation tools (keep additions inside this block) ----
     // The MM3 types and coordinate lines of the last TINKER input (the SIMOMM input takes them).
     Mm3State mm3;
@@ -69,7 +71,7 @@ struct Workspace {
     EditContext EditCtx() { return EditContext{Context(), edit}; }
     GeometryContext GeometryCtx() { return GeometryContext{EditCtx(), geometry}; }
     FmoFragmentation FmoCtx() {
-        return FmoFragmentation{fmo, mol, session, viewState.FMOPanelOpen, viewState.FPPickAtoms};
+        return FmoFragmentation{fmo, mol, session, viewState.FMOPanelOpen, viewState.FPPickAtoms, edit.picks.FPPickEnabled};
     }
 };
 

@@ -28,5 +28,6 @@ void BindGamessCommands(TMainForm& form);          // jobs/ui/GamessCommands.cpp
 void BindCalculationCommands(TMainForm& form);     // jobs/ui/CalculationCommands.cpp: TINKER-MM3, Molecular Box
 // edit/ui/SymmetryCommands.cpp: symmetrizer runs, the symmetry and axis/plane windows, Save As Substituent.
 void BindSymmetryCommands(TMainForm& form);
+void BindFmoPanelCommands(TMainForm& form);        // fmo/ui/FmoMenuCommands.cpp: the FMO control panel, version choice
 
 }  // namespace vexel

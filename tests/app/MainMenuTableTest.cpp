@@ -171,14 +171,13 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", "LoadGaussianOutputforNMRShieldingTensor1",
     "LoadUTChemOutputatom1", "LoadMOPACOutputforNormalModeVib1", "LoadMOPACOutputforOptimizedGeometry1",
     "LoadMOPACOutputforReactionPath1", "GaussianAMBERUtility1", "AMBERInputFileMaker1", "NBOonSESUtilities1",
-    "LoadMSMSvert1", "FireflyNEDAPAAUtility1", "FMOInput1", "LocalStructureViewer1", "LocalStructureViewer2",
+    "LoadMSMSvert1", "FireflyNEDAPAAUtility1", "LocalStructureViewer1", "LocalStructureViewer2",
     "LocalStructureViewer3", "LocalStructureViewer4", "HighlightPDBResidue", "ExtractMODEL1",
     "DeleteAlternateLocationAtomVariantinPDB1", "RepairWrongAtomNameField", "AddHydrogenAtomstoPDBData1",
     "PointMutation1", "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1", "TranslatetoCenter1",
     "PDBAtomNameFieldConverterforXleapAMBER1", "FindContactingWater1", "FindContactingWatersMultiJobMode1",
-    "MakeSerialNumberSerial1", "DeleteTERrecordserialnumberandRenumber1", "FindNeighboringFragments1",
-    "LoadFMOoutputout1", "MakeFMODifferenceFile1", "SavePIEDA1", "UseFMO41GUI1", "UseFMO53GUI1", "UseFMO54GUI1",
-    "UseFMO55GUI1", "Elg2", "ModelStacking1", "MakeModelbyUnitStacking1", "CompareELGConvOutput1",
+    "MakeSerialNumberSerial1", "DeleteTERrecordserialnumberandRenumber1",
+    "LoadFMOoutputout1", "MakeFMODifferenceFile1", "SavePIEDA1", "Elg2", "ModelStacking1", "MakeModelbyUnitStacking1", "CompareELGConvOutput1",
     "VisualizeLocalDOS1", "VisualizeLocalVib1",
     };
     EXPECT_EQ(UnbuiltCommands(), expected);
