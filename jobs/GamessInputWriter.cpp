@@ -257,7 +257,8 @@ bool MakeGamessInput(GamessOptions& f, bool preview) {
     const GamessInputValues v = TakeGamessInputValues(f.Controls, jobs.FireflyMode);
     jobs.GamessPreviewMode = preview;
     // The preview shows what Execute would write: the frozen atoms as the memo now holds them.
-    TStringList frozen = preview ? IfreezListFromMemo(v.IfreezMemo) : session.IfreezList;
+    const bool refill = preview && v.Ifreez && !v.IfreezMemo.empty();
+    TStringList frozen = refill ? IfreezListFromMemo(v.IfreezMemo) : session.IfreezList;
     const bool applied = !preview && !session.GamessInputPreview.Empty();
     GamessInputSources src{env.mol,      env.settings, session,       jobs, f.WholeAtoms, frozen,
                            preview ? GamessWriteMode::Preview : GamessWriteMode::Run, env.log, env.prompts};
@@ -278,7 +279,7 @@ bool MakeGamessInput(GamessOptions& f, bool preview) {
     jobs.GamessNconv = v.GamessNconv;
     jobs.GamessMorb = v.GamessMorb;
     env.NoSymFlag = v.NoSymFlag;
-    if (preview) session.IfreezList = frozen;
+    if (refill) session.IfreezList = frozen;
 
     TStringList lines;
     if (applied) {
