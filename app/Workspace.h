@@ -12,6 +12,7 @@
 #include "edit/GeometryState.h"
 #include "fmo/FmoState.h"
 #include "jobs/GamessOptions.h"
+#include "jobs/TinkerMm3.h"
 #include "model/ModelContext.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
@@ -60,6 +61,9 @@ struct Workspace {
     // The FMO fragmentation state (its members kept by the model and the view are bundled in
     // FmoCtx).
     FmoState fmo;
+    // ---- Added by the calculation tools (keep additions inside this block) ----
+    // The MM3 types and coordinate lines of the last TINKER input (the SIMOMM input takes them).
+    Mm3State mm3;
 
     ModelContext Context() { return ModelContext{mol, settings, menu, session, log, *prompts, view}; }
     EditContext EditCtx() { return EditContext{Context(), edit}; }

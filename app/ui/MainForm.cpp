@@ -339,8 +339,10 @@ void TMainForm::BindCommands() {
     BindViewToolCommands(*this);
     BindEditCommands(*this);
     BindGroupMoveCommands(*this);
+    BindEditToolCommands(*this);
     BindGeometryCommands(*this);
     BindGamessCommands(*this);
+    BindCalculationCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {
