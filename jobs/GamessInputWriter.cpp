@@ -255,6 +255,11 @@ bool MakeGamessInput(GamessOptions& f, bool preview) {
     GamessJobState& jobs = env.jobs;
     SessionState& session = env.session;
     const GamessInputValues v = TakeGamessInputValues(f.Controls, jobs.FireflyMode);
+    // Set only while this writer runs, whatever ends it.
+    struct PreviewMode {
+        bool& flag;
+        ~PreviewMode() { flag = false; }
+    } mode{jobs.GamessPreviewMode};
     jobs.GamessPreviewMode = preview;
     // The preview shows what Execute would write: the frozen atoms as the memo now holds them.
     const bool refill = preview && v.Ifreez && !v.IfreezMemo.empty();
@@ -265,7 +270,6 @@ bool MakeGamessInput(GamessOptions& f, bool preview) {
     if (!applied) {
         const std::string problem = CheckGamessInputValues(v, src);
         if (!problem.empty()) {
-            jobs.GamessPreviewMode = false;
             env.prompts.Message(problem);
             return false;
         }
@@ -293,7 +297,6 @@ bool MakeGamessInput(GamessOptions& f, bool preview) {
         lines = BuildGamessInput(v, src);
         if (preview) session.GamessInputPreview = lines;
     }
-    jobs.GamessPreviewMode = false;
 
     const LineBreak fireflyBreak = FireflyRunLineBreak(env.settings, env.drives.FireflyWindowsExe);
     std::string error;
