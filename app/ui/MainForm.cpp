@@ -339,6 +339,7 @@ void TMainForm::BindCommands() {
     BindViewToolCommands(*this);
     BindEditCommands(*this);
     BindGroupMoveCommands(*this);
+    BindEditToolCommands(*this);
     BindGeometryCommands(*this);
     BindGamessCommands(*this);
     BindCalculationCommands(*this);
