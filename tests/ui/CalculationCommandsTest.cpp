@@ -67,6 +67,15 @@ TEST_F(CalculationMenu, TinkerMm3RunsTheOptimiserAndLoadsTheOptimisedModel) {
     EXPECT_NE(form->windowTitle().toStdString().find("formic.pdb"), std::string::npos);
 }
 
+TEST_F(CalculationMenu, SimommInputTakesTheTinkerCoordinateLines) {
+    LoadFormicAcid();
+    ASSERT_TRUE(ws().gamess.MakeMM3Input);
+    const TStringList lines = ws().gamess.MakeMM3Input();
+    ASSERT_EQ(lines.Count(), 6);
+    EXPECT_EQ(lines[5], "     5  H     -0.200000    1.900000    0.000000    24     3");
+    EXPECT_EQ(ws().mm3.MM3InputLines, lines);
+}
+
 // The window stays while TINKER runs: a close asked for meanwhile is refused.
 TEST_F(CalculationMenu, MainWindowCannotBeClosedUnderARun) {
     const std::string standIn = tinker + "/minimize";
