@@ -38,7 +38,7 @@ void FormClick(Workspace& ws) {
     const int h = ws.GetSelectBufferHit ? ws.GetSelectBufferHit() : 0;
     v.PickPass = false;
     EditContext ctx = ws.EditCtx();
-    DispatchClick(ctx, PickFromHit(ws.mol, v.FPPickAtoms, h));
+    DispatchClick(ctx, PickFromHit(ws.mol, v.FPPickAtoms, h), v.FPPickAtoms);
 }
 
 }  // namespace vexel

@@ -409,6 +409,10 @@ constexpr std::array kBuiltCommands = {
     "Dump",
     // The GAMESS options window.
     "Gamess1", "WinGamess1",
+    // The GAMESS input saved under a chosen name, and the groups taken from punch files.
+    "SaveAsGamess", "GetHESSgroupfromGAMESSPunchpun1", "GetVECgroupMolecularOrbitalfromGAMESSPunchpun1",
+    // The calculation tools.
+    "Tinker1", "MolecularBox",
 };
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "app/ViewState.h"
 #include "edit/EditContext.h"
 #include "edit/GeometryState.h"
+#include "fmo/FmoState.h"
 #include "jobs/GamessOptions.h"
+#include "jobs/TinkerMm3.h"
 #include "model/ModelContext.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
@@ -55,10 +57,20 @@ struct Workspace {
     // ---- Added by the GAMESS options window (keep additions inside this block) ----
     // The GAMESS road's shared values and the options window while it is open.
     GamessJobState gamess;
+    // ---- Added by the FMO control panel (keep additions inside this block) ----
+    // The FMO fragmentation state (its members kept by the model and the view are bundled in
+    // FmoCtx).
+    FmoState fmo;
+    // ---- Added by the calculation tools (keep additions inside this block) ----
+    // The MM3 types and coordinate lines of the last TINKER input (the SIMOMM input takes them).
+    Mm3State mm3;
 
     ModelContext Context() { return ModelContext{mol, settings, menu, session, log, *prompts, view}; }
     EditContext EditCtx() { return EditContext{Context(), edit}; }
     GeometryContext GeometryCtx() { return GeometryContext{EditCtx(), geometry}; }
+    FmoFragmentation FmoCtx() {
+        return FmoFragmentation{fmo, mol, session, viewState.FMOPanelOpen, viewState.FPPickAtoms};
+    }
 };
 
 }  // namespace vexel

@@ -5,6 +5,7 @@
 #include "edit/EditCycle.h"
 #include "edit/GroupMoves.h"
 #include "edit/Measuring.h"
+#include "edit/PickReceivers.h"
 #include "model/ConRecColumns.h"
 #include "model/LoadServices.h"
 #include "platform/Text.h"
@@ -300,11 +301,13 @@ void OneAtomStage(EditContext& ctx, int32_t p) {
     }
 }
 
-void DispatchClick(EditContext& ctx, uint32_t pickedItem) {
+void DispatchClick(EditContext& ctx, uint32_t pickedItem) { DispatchClick(ctx, pickedItem, true); }
+
+void DispatchClick(EditContext& ctx, uint32_t pickedItem, bool pickAtoms) {
     EditState& e = ctx.edit;
     e.PickedItem = pickedItem;
     // 2 to 5: the tools that take picks first.
-    if (e.windows.OtherPickConsumers && e.PickedItem != 0) e.windows.OtherPickConsumers(e.PickedItem);
+    FeedPickReceivers(ctx, e.PickedItem, pickAtoms);
     // From here on the pick is an atom of the model or nothing: a number outside 1 to MaxAtmNum
     // (a bond number, a stale pick) does nothing.
     const uint32_t q = e.PickedItem;

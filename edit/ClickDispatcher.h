@@ -11,7 +11,9 @@
 namespace vexel {
 
 // The pick of a click, as the selection pass left it: an atom serial (0 for nothing) while the
-// FMO panel picks atoms, a bond number while it picks bonds.
+// FMO panel picks atoms (pickAtoms, FPPickAtoms), a bond number while it picks bonds.
+void DispatchClick(EditContext& ctx, uint32_t pickedItem, bool pickAtoms);
+// The same for an atom pick.
 void DispatchClick(EditContext& ctx, uint32_t pickedItem);
 
 // The stages of the multi-atom modes (one click each) and the one-atom edit, for callers that

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/PickReceivers.h"
 #include "platform/StringList.h"
 
 namespace vexel {
@@ -121,9 +122,6 @@ struct ShownPoint {
 // The windows the edit core opens, fills or closes. The window layer sets them; each may be
 // empty (tests, or a window not built yet), and then nothing is shown.
 struct EditWindows {
-    // The tools that take picks before the edit modes (fractioning points of an open FMO panel,
-    // Reassign Atom Numbers, the ONIOM and SIMOMM layer windows); may consume the pick (set 0).
-    std::function<void(uint32_t&)> OtherPickConsumers;
     std::function<void()> ShowAnglePanel, HideAnglePanel;  // Form17, after its state changed
     std::function<void()> ShowMoveAtom, HideMoveAtom;      // Form19
     std::function<void()> ShowChangeAtom, HideChangeAtom;  // Form13
@@ -161,6 +159,9 @@ struct EditState {
     std::string GlycosylAnomer;
 
     EditWindows windows;
+    // The tools that take picks before the edit modes (fractioning points of an open FMO panel,
+    // Reassign Atom Numbers, the ONIOM and SIMOMM layer windows).
+    PickReceivers picks;
 };
 
 }  // namespace vexel

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "jobs/ControlModel.h"
+#include "jobs/McscfValues.h"
 #include "model/Molecule.h"
 #include "model/SessionState.h"
 #include "platform/IniFile.h"
@@ -43,6 +44,16 @@ struct GamessJobState {
     bool GamessPreviewMode = false;      // the writer builds the preview text
     TStringList ZMatrixLines;            // the applied Z-matrix, one line per atom
     bool ZMatrixApplied = false;
+    std::string ZMatrixNzvar;            // the internal coordinates of the applied Z-matrix
+    TStringList SurfGroupLines;          // the relaxed-scan group of the applied Z-matrix
+    // Which results Execute Calculation reads back, from the RUNTYP of the last input.
+    bool RunIsOptimize = false, RunIsEnergy = false, RunIsHessian = false, RunIsIRC = false;
+    McscfValues Mcscf;                   // the MCSCF window's last Apply
+    std::string VecNorb;                 // the orbitals of the $VEC group taken from a punch file
+    std::string DFTBpath;                // the parameter folder of the last DFTB input
+    std::string GamessNconv, GamessMorb; // NCONV/CONV and MORB of the last input
+    // The TINKER MM3 coordinate lines of the model for a SIMOMM input; empty: not available.
+    std::function<TStringList()> MakeMM3Input;
     std::unique_ptr<GamessOptions> Form12;  // the open options window, empty while closed
 
     GamessJobState();

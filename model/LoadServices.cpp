@@ -11,25 +11,26 @@
 
 namespace vexel {
 
-void CheckInteratomicDistance(ModelContext& ctx) {
-    SessionState& s = ctx.session;
+void CheckInteratomicDistance(ModelContext& ctx) { CheckInteratomicDistance(ctx.mol, ctx.settings, ctx.session, ctx.log); }
+
+void CheckInteratomicDistance(const Molecule& mol, const Settings& settings, SessionState& s, Log& log) {
     s.SmallDistanceFound = false;
-    ctx.log.Add("Checking Interatomic Distances...");
-    const std::vector<AtomPair> pairs = FindClosePairs(ctx.mol, ctx.settings.NearMissLength, 1);
-    ctx.log.Add("Done.");
+    log.Add("Checking Interatomic Distances...");
+    const std::vector<AtomPair> pairs = FindClosePairs(mol, settings.NearMissLength, 1);
+    log.Add("Done.");
     if (!pairs.empty()) {
         const int i = pairs[0].First, j = pairs[0].Second;
         if (s.SetForm123Atoms) s.SetForm123Atoms(i, j);
         s.SmallDistanceFound = true;
-        ctx.log.Add("### Small Interatomic Distance Encountered! ###");
-        ctx.log.Add("Check atoms #" + IntToStr(i) + " and #" + IntToStr(j) + ". (at least)");
+        log.Add("### Small Interatomic Distance Encountered! ###");
+        log.Add("Check atoms #" + IntToStr(i) + " and #" + IntToStr(j) + ". (at least)");
     }
-    if (const std::vector<int32_t> h = FindHydrogensWithTwoBonds(ctx.mol, 1); !h.empty()) {
+    if (const std::vector<int32_t> h = FindHydrogensWithTwoBonds(mol, 1); !h.empty()) {
         const int32_t c = h[0];
         s.HWithTwoBondsFound = true;
         s.HWithTwoBondsAtom = c;
-        ctx.log.Add("### Hydrogen atom #" + IntToStr(c) + " has two bonds. ###");
-        ctx.log.Add("Check atom #" + IntToStr(c) + ".");
+        log.Add("### Hydrogen atom #" + IntToStr(c) + " has two bonds. ###");
+        log.Add("Check atom #" + IntToStr(c) + ".");
     }
 }
 

@@ -9,6 +9,7 @@ namespace vexel {
 // NearMissLength, neither of them a dummy atom "Du", and the first hydrogen with two bonds.
 // Searches a grid of cells, so its cost grows with the number of atoms.
 void CheckInteratomicDistance(ModelContext& ctx);
+void CheckInteratomicDistance(const Molecule& mol, const Settings& settings, SessionState& session, Log& log);
 
 // Ends every edit mode: unchecks the 22 edit-mode items (User Defined Substituent not while a
 // substituent is being placed), clears the Edit Tool Box's selection and EditModeOn. The

@@ -342,6 +342,7 @@ void TMainForm::BindCommands() {
     BindEditToolCommands(*this);
     BindGeometryCommands(*this);
     BindGamessCommands(*this);
+    BindCalculationCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {
