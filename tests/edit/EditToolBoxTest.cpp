@@ -257,6 +257,93 @@ TEST_F(EditToolBox, GroupOperationsSetUpThePanel) {
     EXPECT_EQ(box.G2.Count() + box.G3.Count(), 2);
 }
 
+// The other neighbours of the centre come from its own column of the neighbour table, which an
+// atom without bonds before it shifts.
+TEST_F(EditToolBox, TheCentresNeighboursAreReadFromItsOwnColumn) {
+    std::vector<std::string> lines = {Hetatm(1, " O", "HOH", 'A', 9, 20, 20, 20)};  // no bond: no column
+    for (std::string l : Branched()) {
+        if (l.rfind("HETATM", 0) == 0) {
+            l = Hetatm(std::stoi(l.substr(6, 5)) + 1, " " + l.substr(13, 1), "BRA", 'A', 1, std::stod(l.substr(30, 8)),
+                       std::stod(l.substr(38, 8)), std::stod(l.substr(46, 8)));
+        } else {
+            std::vector<int> serials;
+            for (size_t k = 6; k + 5 <= l.size(); k += 5) serials.push_back(std::stoi(l.substr(k, 5)) + 1);
+            l = Conect(serials);
+        }
+        lines.push_back(l);
+    }
+    w.Load(lines);
+    ASSERT_EQ(w.mol.MaxAtmNum, 7);
+    Run(ToolBoxItem::RotateSelectedGroup, {"2", "3", "4", ""});
+    std::vector<int32_t> group = w.edit.panel.Group;
+    std::sort(group.begin(), group.end());
+    EXPECT_EQ(group, (std::vector<int32_t>{4, 7}));
+    EXPECT_EQ(box.G2.Count() + box.G3.Count(), 2);
+}
+
+TEST_F(EditToolBox, TheOtherGroupOperationsSetUpThePanelToo) {
+    w.Load(Branched());
+    const struct {
+        ToolBoxItem Item;
+        std::array<std::string, 4> Fields;
+        PanelOperation Operation;
+        bool LengthRow;
+    } cases[] = {
+        {ToolBoxItem::MoveGroupWithAngleChange, {"1", "2", "3", ""}, PanelOperation::MoveGroupWithAngleChange, false},
+        {ToolBoxItem::RotateGroupAroundBond, {"1", "2", "", ""}, PanelOperation::RotateGroupAroundBond, false},
+        {ToolBoxItem::ModifyBondLength, {"2", "3", "", ""}, PanelOperation::ModifyBondLength, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Item));
+        Run(c.Item, c.Fields);
+        const AnglePanelState& p = w.edit.panel;
+        EXPECT_TRUE(p.Visible);
+        EXPECT_EQ(p.Operation, c.Operation);
+        EXPECT_EQ(p.ScrollBar2Enabled, c.LengthRow);
+        EXPECT_EQ(p.ScrollBar1Enabled, !c.LengthRow);
+    }
+    EXPECT_EQ(w.edit.panel.Group, std::vector<int32_t>{3});  // Modify Bond Length: the second atom alone
+}
+
+// The substituent items of the box call their builders on the typed hydrogen; the user-defined
+// one hands the atom to its sequence.
+TEST_F(EditToolBox, EverySubstituentItemAttachesItsGroup) {
+    const struct {
+        ToolBoxItem Item;
+        int Added;
+        const char* Head;
+    } cases[] = {{ToolBoxItem::CH3, 3, "C"},    {ToolBoxItem::CH2, 2, "C"}, {ToolBoxItem::CH, 1, "C"},
+                 {ToolBoxItem::Phenyl, 10, "C"}, {ToolBoxItem::OH, 1, "O"},  {ToolBoxItem::Formyl, 2, "C"},
+                 {ToolBoxItem::NH2, 2, "N"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Item));
+        w.Load(Chiral());
+        Run(c.Item, {"5", "", "", ""});
+        EXPECT_EQ(w.mol.MaxAtmNum, 5 + c.Added);
+        EXPECT_EQ(w.mol.AtomSymbol[4], c.Head);
+        EXPECT_EQ(w.menu.Undo1.Caption, "Undo -- Add Substituent");
+    }
+    int32_t handed = 0;
+    w.edit.windows.UserDefinedSubstituentClick = [&handed](int32_t n) { handed = n; };
+    Run(ToolBoxItem::UserDefined, {"4", "", "", ""});
+    EXPECT_EQ(handed, 4);
+}
+
+TEST_F(EditToolBox, AlignFourAtomsRunsOnAnAppendedMolecule) {
+    w.Load({Hetatm(1, " C", "ONE", 'A', 1, 0, 0, 0), Hetatm(2, " C", "ONE", 'A', 1, 1.5, 0, 0),
+            Hetatm(3, " C", "TWO", 'A', 2, 5, 5, 5), Hetatm(4, " C", "TWO", 'A', 2, 5, 6.5, 5), Conect({1, 2}),
+            Conect({2, 1}), Conect({3, 4}), Conect({4, 3})});
+    w.mol.FirstMaxAtmNum = 2;
+    w.menu.AlignFourAtoms1.Enabled = true;
+    w.mol.HasInputCoords = true;
+    Run(ToolBoxItem::AlignFourAtoms, {"1", "2", "3", "4"});
+    // The second pair now points along the first, its first atom 1.5 Angstrom from atom 1.
+    EXPECT_NEAR(Length(P(3) - P(1)), 1.5, 1e-6);
+    const Vec3 d = P(4) - P(3);
+    EXPECT_NEAR(d.x / Length(d), 1, 1e-6);
+    EXPECT_FALSE(w.mol.HasInputCoords);
+}
+
 TEST_F(EditToolBox, ARingKeepsTheRotationPanelsClosed) {
     w.Load(Cyclopropane());
     Run(ToolBoxItem::RotateGroupAroundBond, {"1", "2", "", ""});
