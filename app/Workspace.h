@@ -16,6 +16,7 @@
 #include "platform/IniFile.h"
 #include "platform/Log.h"
 #include "platform/Prompts.h"
+#include "results/ResultsContext.h"
 
 namespace vexel {
 
@@ -60,10 +61,14 @@ struct Workspace {
     // The FMO fragmentation state (its members kept by the model and the view are bundled in
     // FmoCtx).
     FmoState fmo;
+    // ---- Added by the GAMESS output readers (keep additions inside this block) ----
+    // The orbital set, the vibration data, the GAMESS readers' lists and their hooks.
+    ResultsState results;
 
     ModelContext Context() { return ModelContext{mol, settings, menu, session, log, *prompts, view}; }
     EditContext EditCtx() { return EditContext{Context(), edit}; }
     GeometryContext GeometryCtx() { return GeometryContext{EditCtx(), geometry}; }
+    ResultsContext ResultsCtx() { return ResultsContext{Context(), results}; }
     FmoFragmentation FmoCtx() {
         return FmoFragmentation{fmo, mol, session, viewState.FMOPanelOpen, viewState.FPPickAtoms};
     }
