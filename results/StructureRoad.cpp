@@ -72,7 +72,7 @@ void ResetForRoadModel(ModelContext& ctx) {
 
 }  // namespace
 
-bool BuildRoadModel(ModelContext& ctx) {
+bool BuildRoadModel(ModelContext& ctx, const char* noAtomMessage) {
     Molecule& mol = ctx.mol;
     // 1
     mol.NumATOM = mol.NumTER = mol.NumHETATM = mol.NumCONECT = 0;
@@ -90,7 +90,7 @@ bool BuildRoadModel(ModelContext& ctx) {
     ExtractPDBdata(ctx);
     // 6
     if (mol.MaxAtmNum == 0) {
-        ctx.log.Add("MaxAtmNum = 0 : There is no atom!");
+        ctx.log.Add(noAtomMessage);
         return false;
     }
     CloseLSV(ctx);

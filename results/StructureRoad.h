@@ -36,7 +36,7 @@ void AppendRoadStructure(const std::vector<RoadAtom>& atoms, const Settings& set
 // (with "MaxAtmNum = 0 : There is no atom!") when the text holds no atom; the previous arrays
 // are then not rebuilt. A field that the builder cannot convert is reported and empties the
 // model.
-bool BuildRoadModel(ModelContext& ctx);
+bool BuildRoadModel(ModelContext& ctx, const char* noAtomMessage = "MaxAtmNum = 0 : There is no atom!");
 
 // Step 7: the dialog folder flag and the menu items that follow the model.
 void FinishRoad(ModelContext& ctx);
