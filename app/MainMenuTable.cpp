@@ -406,6 +406,8 @@ constexpr std::array kBuiltCommands = {
     "Dump",
     // The GAMESS options window.
     "Gamess1", "WinGamess1",
+    // GAMESS and Firefly outputs and punch files.
+    "LoadNewGamessOutput", "LoadNewGAMESSPunch", "LoadNewPCGAMESSOutputoutforPESScan1",
 };
 
 }  // namespace

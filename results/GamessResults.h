@@ -57,7 +57,8 @@ struct ResultsHooks {
     std::function<void()> ParseGamessOutput4ELGUnit; // elongation units
     std::function<void()> CloseForm100;              // the energy-changes window, when open
     std::function<void()> CloseForm21;               // the normal-mode viewer, when open
-    std::function<void()> ShowForm100;               // opens the optimisation summary window
+    // Opens the optimisation summary window with its preset (OptimizationSummary.h).
+    std::function<void(const struct OptimizationSummaryPreset&)> ShowForm100;
 };
 
 }  // namespace vexel

@@ -341,6 +341,7 @@ void TMainForm::BindCommands() {
     BindGroupMoveCommands(*this);
     BindGeometryCommands(*this);
     BindGamessCommands(*this);
+    BindGamessOutputCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {
