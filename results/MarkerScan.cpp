@@ -15,6 +15,14 @@ inline unsigned char Fold(unsigned char c) { return (c >= 'a' && c <= 'z') ? sta
 
 MarkerSet::MarkerSet(const std::vector<std::string>& markers) {
     if (markers.size() > 64) throw std::invalid_argument("MarkerSet holds at most 64 markers");
+    for (const std::string& m : markers) {
+        if (m.size() < 2) throw std::invalid_argument("MarkerSet: a marker needs two characters");
+        const unsigned pair = unsigned(Fold(static_cast<unsigned char>(m[0]))) << 8 | Fold(static_cast<unsigned char>(m[1]));
+        firstPairs_[pair >> 6] |= uint64_t{1} << (pair & 63);
+        const unsigned char f = Fold(static_cast<unsigned char>(m[0]));
+        firstChar_[f] = 1;
+        if (f >= 'A' && f <= 'Z') firstChar_[f + 32] = 1;
+    }
     // Alphabet: one class per folded byte that occurs in a marker, class 0 for every other.
     for (const std::string& m : markers)
         for (unsigned char c : m) {
@@ -39,21 +47,21 @@ MarkerSet::MarkerSet(const std::vector<std::string>& markers) {
         }
         out_[static_cast<size_t>(s)] |= uint64_t{1} << i;
     }
-    if (go.size() > 65535) throw std::invalid_argument("MarkerSet: markers too long");
+    if (go.size() * static_cast<size_t>(classes_) >= kHasOut) throw std::invalid_argument("MarkerSet: markers too long");
 
     // Breadth-first: failure links folded into complete transitions.
     const size_t C = static_cast<size_t>(classes_);
-    next_.assign(go.size() * C, 0);
+    std::vector<uint32_t> states(go.size() * C, 0);
     std::vector<int> fail(go.size(), 0);
     std::deque<int> queue;
     for (size_t k = 0; k < C; ++k) {
         const int t = go[0][k];
         if (t > 0) {
             fail[static_cast<size_t>(t)] = 0;
-            next_[k] = static_cast<uint16_t>(t);
+            states[k] = static_cast<uint32_t>(t);
             queue.push_back(t);
         } else {
-            next_[k] = 0;
+            states[k] = 0;
         }
     }
     while (!queue.empty()) {
@@ -63,27 +71,45 @@ MarkerSet::MarkerSet(const std::vector<std::string>& markers) {
         out_[su] |= out_[static_cast<size_t>(fail[su])];
         for (size_t k = 0; k < C; ++k) {
             const int t = go[su][k];
-            const uint16_t viaFail = next_[static_cast<size_t>(fail[su]) * C + k];
+            const uint32_t viaFail = states[static_cast<size_t>(fail[su]) * C + k];
             if (t >= 0) {
                 fail[static_cast<size_t>(t)] = viaFail;
-                next_[su * C + k] = static_cast<uint16_t>(t);
+                states[su * C + k] = static_cast<uint32_t>(t);
                 queue.push_back(t);
             } else {
-                next_[su * C + k] = viaFail;
+                states[su * C + k] = viaFail;
             }
         }
     }
+    next_.resize(states.size());
+    for (size_t i = 0; i < states.size(); ++i) {
+        const uint32_t t = states[i];
+        next_[i] = t * static_cast<uint32_t>(C) | (out_[t] ? kHasOut : 0u);
+    }
+}
+
+bool MarkerSet::HasFirstPair(std::string_view line) const {
+    const size_t n = line.size();
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(line.data());
+    for (size_t i = 0; i + 1 < n; ++i) {
+        if (!firstChar_[p[i]]) continue;  // blanks, digits and points mostly
+        const unsigned pair = unsigned(Fold(p[i])) << 8 | Fold(p[i + 1]);
+        if (firstPairs_[pair >> 6] >> (pair & 63) & 1u) return true;
+    }
+    return false;
 }
 
 uint64_t MarkerSet::Scan(std::string_view line) const {
+    if (!HasFirstPair(line)) return 0;
     uint64_t found = 0;
-    size_t s = 0;
-    const size_t C = static_cast<size_t>(classes_);
-    const uint16_t* next = next_.data();
-    const uint64_t* out = out_.data();
+    uint32_t s = 0;
+    const uint32_t* next = next_.data();
+    const uint8_t* cls = classOf_;
+    const uint32_t C = static_cast<uint32_t>(classes_);
     for (unsigned char c : line) {
-        s = next[s * C + classOf_[c]];
-        found |= out[s];
+        const uint32_t t = next[s + cls[c]];
+        s = t & ~kHasOut;
+        if (t & kHasOut) found |= out_[s / C];
     }
     return found;
 }

@@ -14,7 +14,7 @@ namespace vexel {
 
 class MarkerSet {
 public:
-    // At most 64 markers; bit i of a result stands for markers[i].
+    // At most 64 markers of at least two characters; bit i of a result stands for markers[i].
     explicit MarkerSet(const std::vector<std::string>& markers);
 
     // The markers the line contains, letter case ignored.
@@ -26,8 +26,16 @@ public:
 private:
     int classes_ = 1;
     uint8_t classOf_[256] = {};
-    std::vector<uint16_t> next_;   // [state * classes_ + class]
-    std::vector<uint64_t> out_;    // markers that end in each state
+    // [state * classes_ + class]: the next state's offset (its number times classes_), with
+    // kHasOut set when markers end in it, so that the scan looks their bits up only then.
+    std::vector<uint32_t> next_;
+    std::vector<uint64_t> out_;    // markers that end in each state, by state number
+    static constexpr uint32_t kHasOut = 0x80000000u;
+    // The case-folded first two characters of every marker: a line without any of these pairs
+    // holds no marker, which rules out most lines of an output (numbers) at a glance.
+    uint64_t firstPairs_[1024] = {};
+    uint8_t firstChar_[256] = {};  // non-zero: some marker starts with this character
+    bool HasFirstPair(std::string_view line) const;
 };
 
 // Whether line contains marker, letter case ignored (ASCII letters only).

@@ -122,6 +122,20 @@ TEST_F(StepReading, TruncatedOutputKeepsThePreviousModel) {
     EXPECT_FALSE(FileExists(OptResultsDir() + "cut_Opt_1.pdb"));
 }
 
+TEST_F(StepReading, ValueWiderThanItsColumnIsRefused) {
+    ResultsWorld w;
+    test::LoadPdbText(w, test::Lines(test::Water()), "previous.pdb");
+    std::vector<std::string> wide = AllAtomsBlock(0);
+    wide[4] = AngsAtom("H", 1, 12345.0, 0, 0);
+    Load(w, test::WriteTempFile("wide.out", Output({AllAtomsBlock(0), wide})));
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_NEAR(w.mol.AtomX[1], 0.96, 1e-9);
+    bool said = false;
+    for (const std::string& e : w.log.Entries()) said |= e.find("Atom #2") != std::string::npos;
+    EXPECT_TRUE(said);
+    EXPECT_FALSE(FileExists(OptResultsDir() + "wide_Opt_1.pdb"));
+}
+
 TEST_F(StepReading, OutputWithoutHeadingWritesAnEmptyList) {
     ResultsWorld w;
     Load(w, test::WriteTempFile("first.out", Output({AllAtomsBlock(0), AllAtomsBlock(0.01)})));
