@@ -126,7 +126,7 @@ TEST_F(StepReading, ValueWiderThanItsColumnIsRefused) {
     ResultsWorld w;
     test::LoadPdbText(w, test::Lines(test::Water()), "previous.pdb");
     std::vector<std::string> wide = AllAtomsBlock(0);
-    wide[4] = AngsAtom("H", 1, 12345.0, 0, 0);
+    wide[4] = AngsAtom("H", 1, -999.9999999999, 0, 0);  // fits its column, not "%8.3f"
     Load(w, test::WriteTempFile("wide.out", Output({AllAtomsBlock(0), wide})));
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
     EXPECT_NEAR(w.mol.AtomX[1], 0.96, 1e-9);
