@@ -18,6 +18,7 @@
 #include "platform/IniFile.h"
 #include "platform/Log.h"
 #include "platform/Prompts.h"
+#include "results/ResultsContext.h"
 
 namespace vexel {
 
@@ -66,10 +67,14 @@ struct Workspace {
     // ---- Added by the calculation tools (keep additions inside this block) ----
     // The MM3 types and coordinate lines of the last TINKER input (the SIMOMM input takes them).
     Mm3State mm3;
+    // ---- Added by the GAMESS output readers (keep additions inside this block) ----
+    // The orbital set, the vibration data, the GAMESS readers' lists and their hooks.
+    ResultsState results;
 
     ModelContext Context() { return ModelContext{mol, settings, menu, session, log, *prompts, view}; }
     EditContext EditCtx() { return EditContext{Context(), edit}; }
     GeometryContext GeometryCtx() { return GeometryContext{EditCtx(), geometry}; }
+    ResultsContext ResultsCtx() { return ResultsContext{Context(), results}; }
     FmoFragmentation FmoCtx() {
         return FmoFragmentation{fmo, mol, session, viewState.FMOPanelOpen, viewState.FPPickAtoms, edit.picks.FPPickEnabled};
     }

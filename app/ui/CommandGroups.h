@@ -29,5 +29,6 @@ void BindCalculationCommands(TMainForm& form);     // jobs/ui/CalculationCommand
 // edit/ui/SymmetryCommands.cpp: symmetrizer runs, the symmetry and axis/plane windows, Save As Substituent.
 void BindSymmetryCommands(TMainForm& form);
 void BindFmoPanelCommands(TMainForm& form);        // fmo/ui/FmoMenuCommands.cpp: the FMO control panel, version choice
+void BindGamessOutputCommands(TMainForm& form);    // results/ui/GamessOutputCommands.cpp: GAMESS outputs and punch files
 
 }  // namespace vexel

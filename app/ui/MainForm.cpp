@@ -347,6 +347,7 @@ void TMainForm::BindCommands() {
     BindCalculationCommands(*this);
     BindSymmetryCommands(*this);
     BindFmoPanelCommands(*this);
+    BindGamessOutputCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {

@@ -150,9 +150,9 @@ TEST(MainMenuTable, RadioGroupsAreTheRadioItemsOfOneSubmenu) {
 // of the program takes its own names off this list as it binds them.
 TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     const std::vector<std::string> expected = {
-    "LoadNewinMultiFileDragandDropMode1", "LoadNewGamessOutput", "LoadNewGAMESSPunch",
+    "LoadNewinMultiFileDragandDropMode1",
     "LoadNewGAMESSPunchpunforMolecularOrbitals1", "LoadNewGAMESSPunchpunforElDensElPot1",
-    "LoadNewGAMESSPunchpunforCubeMO", "LoadNewPCGAMESSOutputoutforPESScan1",
+    "LoadNewGAMESSPunchpunforCubeMO",
     "LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1", "LoadNewGAMESSIRCdatairc1", "GamessMDxyztrj1",
     "LoadNewGaussian", "Rendezvous", "ZMatrixEditor1",
     "SummarizeEnergyChangesDuring1", "LoadOneFileforGeometricInformation1",
