@@ -136,7 +136,7 @@ ZMatrixScanForm::ZMatrixScanForm(ZMatrixScanEnv e) : env(e) {
     // 6.
     f.env.ShowAtomNumber1.Checked = true;
     f.env.ShowAtomNumber = true;
-    env.ZMatrixMode = true;
+    f.env.session.ZMatrixMode = true;
     // 7.
     if (n == 2) {
         Controls.SetItems("ComboBox3", {"1"});
@@ -156,8 +156,10 @@ int ZMatrixScanForm::atoms() const {
                      static_cast<int>(m.AtomY.size()), static_cast<int>(m.AtomZ.size())});
 }
 
+int ZMatrixScanForm::rows() const { return std::min(atoms(), static_cast<int>(Grid.size()) - 1); }
+
 void ZMatrixScanForm::FillGrid() {
-    const int n = atoms();
+    const int n = std::min(rows(), static_cast<int>(Fields.ZM_NABC.size()));
     for (int r = 1; r <= n; ++r) {
         auto& row = Grid[static_cast<size_t>(r)];
         const size_t k = static_cast<size_t>(r - 1);
@@ -183,7 +185,7 @@ void ZMatrixScanForm::FillGridFromLines(const TStringList& lines) {
     static constexpr size_t kFrom[8] = {0, 1, 6, 12, 27, 33, 48, 54};
     static constexpr size_t kTo[8] = {0, 5, 11, 26, 32, 47, 53, 68};
     static constexpr int kFirstRow[8] = {0, 1, 2, 2, 3, 3, 4, 4};
-    const int n = atoms();
+    const int n = std::min(rows(), lines.Count());
     for (int r = 1; r <= n; ++r) {
         auto& row = Grid[static_cast<size_t>(r)];
         row[0] = IntToStr(r);
@@ -216,7 +218,7 @@ void ZMatrixScanForm::StringGrid1SetEditText(int col, int row, const std::string
 }
 
 bool ZMatrixScanForm::ReadConnectivity(std::vector<std::array<int, 3>>& refs) {
-    const int n = atoms();
+    const int n = rows();
     refs.assign(static_cast<size_t>(n), {-1, -1, -1});
     bool valid = n >= 3;
     for (int r = 2; valid && r <= n; ++r) {
@@ -236,7 +238,7 @@ bool ZMatrixScanForm::ReadConnectivity(std::vector<std::array<int, 3>>& refs) {
 }
 
 void ZMatrixScanForm::Recompute(const std::vector<std::array<int, 3>>& refs) {
-    const int n = atoms();
+    const int n = std::min(rows(), static_cast<int>(refs.size()));
     Fields.ZM_B.assign(static_cast<size_t>(n), "");
     Fields.ZM_A.assign(static_cast<size_t>(n), "");
     Fields.ZM_T.assign(static_cast<size_t>(n), "");
@@ -262,7 +264,7 @@ void ZMatrixScanForm::Button1Click() {
 bool ZMatrixScanForm::Button2Click() {
     GamessJobState& jobs = env.owner.env.jobs;
     Prompts& prompts = env.owner.env.prompts;
-    const int n = atoms();
+    const int n = rows();
     // 2. The lines are read first: a cell that holds no number stops Apply before anything changes.
     TStringList lines;
     for (int r = 1; r <= n; ++r) {
@@ -359,7 +361,7 @@ void ZMatrixScanForm::FormClose() {
     f.env.jobs.ZMatrixApplied = false;
     f.env.ShowAtomNumber1.Checked = false;
     f.env.ShowAtomNumber = false;
-    env.ZMatrixMode = false;
+    f.env.session.ZMatrixMode = false;
     if (f.env.Paint) f.env.Paint();
 }
 

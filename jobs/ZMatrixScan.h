@@ -40,9 +40,9 @@ int InternalCoordinateOfCell(int col, int row);
 
 // What the window reads and sets besides its own controls and the options window's.
 struct ZMatrixScanEnv {
-    GamessOptions& owner;               // Form12: RUNTYP, IFREEZ, METHOD, Execute, PES Scan
-    std::array<int, 4>& ZMatSelAtom;    // the atoms of the selected row, -1 for none
-    bool& ZMatrixMode;                  // the main view draws the Z-matrix marks
+    GamessOptions& owner;             // Form12: RUNTYP, IFREEZ, METHOD, Execute, PES Scan; the
+                                      // session's ZMatrixMode (the main view draws the marks)
+    std::array<int, 4>& ZMatSelAtom;  // the atoms of the selected row, -1 for none
 };
 
 class ZMatrixScanForm {
@@ -81,6 +81,7 @@ private:
     void Recompute(const std::vector<std::array<int, 3>>& refs);
     const Molecule& mol() const { return env.owner.env.mol; }
     int atoms() const;
+    int rows() const;  // the atoms the grid shows (fewer when the model shrank under the window)
 };
 
 }  // namespace vexel

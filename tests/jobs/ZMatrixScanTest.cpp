@@ -17,7 +17,7 @@ class ZMatrixScan : public GamessInputWorld {
 protected:
     ZMatrixScanForm& OpenScan() {
         f = &Open(true);
-        form = std::make_unique<ZMatrixScanForm>(ZMatrixScanEnv{*f, selAtoms, zMatrixMode});
+        form = std::make_unique<ZMatrixScanForm>(ZMatrixScanEnv{*f, selAtoms});
         return *form;
     }
     void Square(double lastZ = 1.5) {
@@ -34,7 +34,6 @@ protected:
 
     std::unique_ptr<ZMatrixScanForm> form;
     std::array<int, 4> selAtoms{-1, -1, -1, -1};
-    bool zMatrixMode = false;
 };
 
 TEST_F(ZMatrixScan, TheZMatrixOfTheCoordinates) {
@@ -110,7 +109,7 @@ TEST_F(ZMatrixScan, OpeningSetsTheOptionsWindowForTheScan) {
     ControlModel& o = (f = &Open(true))->Controls;
     o.SetChecked("CheckBox6", true);
     o.SetItems("Memo1", {"2"});
-    form = std::make_unique<ZMatrixScanForm>(ZMatrixScanEnv{*f, selAtoms, zMatrixMode});
+    form = std::make_unique<ZMatrixScanForm>(ZMatrixScanEnv{*f, selAtoms});
     EXPECT_EQ(o.Text("ComboBox4"), "RSURFACE");
     EXPECT_FALSE(o.Checked("CheckBox6"));
     EXPECT_TRUE(o["Memo1"].Items.empty());
@@ -118,7 +117,7 @@ TEST_F(ZMatrixScan, OpeningSetsTheOptionsWindowForTheScan) {
     EXPECT_FALSE(o.Enabled("Button5"));
     EXPECT_TRUE(showAtomNumber);
     EXPECT_TRUE(showAtomNumber1.Checked);
-    EXPECT_TRUE(zMatrixMode);
+    EXPECT_TRUE(w.session.ZMatrixMode);
     EXPECT_EQ(Items(form->Controls, "ComboBox3"), "1,2,3,4,5,6");
     EXPECT_EQ(form->Controls.ItemIndex("ComboBox3"), -1);
     EXPECT_FALSE(form->Controls.Enabled("ComboBox4"));
@@ -313,8 +312,8 @@ TEST_F(ZMatrixScan, AnAppliedZMatrixComesBackAndCancelDropsIt) {
     EXPECT_FALSE(jobs.ZMatrixApplied);  // closing ends the scan of the input
     EXPECT_TRUE(f->Controls.Enabled("Button5"));
     EXPECT_FALSE(showAtomNumber);
-    EXPECT_FALSE(zMatrixMode);
-    form = std::make_unique<ZMatrixScanForm>(ZMatrixScanEnv{*f, selAtoms, zMatrixMode});
+    EXPECT_FALSE(w.session.ZMatrixMode);
+    form = std::make_unique<ZMatrixScanForm>(ZMatrixScanEnv{*f, selAtoms});
     EXPECT_EQ(Row(4)[3], "1.60000000");
     EXPECT_EQ(Row(4)[6], "1");
     EXPECT_EQ(Row(1)[2], " ");
@@ -326,7 +325,7 @@ TEST_F(ZMatrixScan, AnAppliedZMatrixComesBackAndCancelDropsIt) {
     EXPECT_FALSE(f->Controls.Checked("CheckBox6"));
     EXPECT_EQ(form->Controls.ItemIndex("ComboBox3"), -1);
     EXPECT_EQ(form->Controls.Text("Edit4"), "0");
-    form = std::make_unique<ZMatrixScanForm>(ZMatrixScanEnv{*f, selAtoms, zMatrixMode});
+    form = std::make_unique<ZMatrixScanForm>(ZMatrixScanEnv{*f, selAtoms});
     EXPECT_EQ(Row(4)[3], "   1.50000");  // built anew
 }
 
