@@ -13,6 +13,7 @@
 #include "fmo/FmoCommands.h"
 #include "fmo/FmoState.h"
 #include "jobs/GamessOptions.h"
+#include "jobs/TinkerMm3.h"
 #include "model/ModelContext.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
@@ -62,6 +63,9 @@ struct Workspace {
     // FmoCtx).
     FmoState fmo;
     FmoWindows fmoWindows;  // the open FMO 5.5 control panel
+    // ---- Added by the calculation tools (keep additions inside this block) ----
+    // The MM3 types and coordinate lines of the last TINKER input (the SIMOMM input takes them).
+    Mm3State mm3;
 
     ModelContext Context() { return ModelContext{mol, settings, menu, session, log, *prompts, view}; }
     EditContext EditCtx() { return EditContext{Context(), edit}; }

@@ -223,8 +223,8 @@ void ResetProperties(ModelContext& ctx) {
         Run(s.CloseForm171);
         s.SymmetryToolOpen = false;
     }
-    // 21
-    m.ShowEditToolBox1.Enabled = true;
+    // 21; an Edit Tool Box that is open keeps its item disabled, so no second box opens.
+    if (!s.SetEditToolBoxIndex) m.ShowEditToolBox1.Enabled = true;
     m.DeleteTooCloseAtoms1.Enabled = true;
 }
 

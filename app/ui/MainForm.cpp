@@ -339,9 +339,11 @@ void TMainForm::BindCommands() {
     BindViewToolCommands(*this);
     BindEditCommands(*this);
     BindGroupMoveCommands(*this);
+    BindEditToolCommands(*this);
     BindGeometryCommands(*this);
     BindGamessCommands(*this);
     BindFmoPanelCommands(*this);
+    BindCalculationCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {

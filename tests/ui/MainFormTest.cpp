@@ -92,7 +92,8 @@ TEST_F(MainWindow, ItemsStartInTheirStates) {
         {"ShowDipoleMoment1", false, false, true, ""},  // until a reader finds a dipole
         {"Hatomwhichhastwobonds1", false, true, true, ""},
         {"FindCloselyLocatedAtoms1", false, false, true, ""},  // its window is not built yet: disabled
-        {"MoveAtom", false, false, true, ""},
+        {"MoveAtom", false, true, true, ""},
+        {"ShowEditToolBox1", false, false, true, ""},  // until a load
         {"DeleteAtom", false, true, true, ""},
         {"ShowWorksheet", false, true, true, ""},
         {"InvokeMolekel1", false, false, true, ""},
