@@ -7,6 +7,8 @@
 #include "bench/support/TiledProtein.h"
 #include "edit/AtomBondEdits.h"
 #include "edit/StructureChecks.h"
+#include "edit/SubstituentAttachment.h"
+#include "model/ConRecColumns.h"
 #include "model/PdbLoader.h"
 #include "model/StructureFaults.h"
 
@@ -118,6 +120,40 @@ void BM_DeleteAtomAndRebuild(benchmark::State& state) {
     state.counters["atoms_after"] = atoms;
 }
 BENCHMARK(BM_DeleteAtomAndRebuild)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// A substituent on the first bonded hydrogen: the copies of the arrays, the new text and the
+// rebuild it ends with.
+template <void (*Attach)(vexel::EditContext&, int32_t)>
+void BM_SubstituentAndRebuild(benchmark::State& state) {
+    if (!Present(state)) return;
+    World& loaded = Loaded();
+    int32_t h = 0;
+    for (int32_t n = 1; n <= loaded.mol.MaxAtmNum && h == 0; ++n)
+        if (loaded.mol.AtomSymbol[static_cast<size_t>(n - 1)] == "H" && vexel::OwnConRecEntry(loaded.mol, n, 1) != 0)
+            h = n;
+    int atoms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        World w;
+        w.mol = loaded.mol;
+        w.menu = loaded.menu;
+        w.session = loaded.session;
+        w.edit.GlycosylAnomer = "alpha";
+        state.ResumeTiming();
+        vexel::EditContext ctx = w.Edit();
+        Attach(ctx, h);
+        atoms = w.mol.MaxAtmNum;
+        state.PauseTiming();
+        {
+            World gone = std::move(w);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["atoms_after"] = atoms;
+}
+void AddGlucopyranosyl(vexel::EditContext& ctx, int32_t h) { vexel::AddAldopyranosylSubstituent(ctx, h, 3); }
+BENCHMARK(BM_SubstituentAndRebuild<vexel::AddCH3Substituent>)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_SubstituentAndRebuild<AddGlucopyranosyl>)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
 
