@@ -5,10 +5,10 @@
 
 #include "bench/support/SilentPrompts.h"
 #include "bench/support/TiledProtein.h"
+#include "edit/AddHydrogen.h"
 #include "edit/AtomBondEdits.h"
 #include "edit/StructureChecks.h"
 #include "edit/SubstituentAttachment.h"
-#include "model/ConRecColumns.h"
 #include "model/PdbLoader.h"
 #include "model/StructureFaults.h"
 
@@ -121,23 +121,36 @@ void BM_DeleteAtomAndRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_DeleteAtomAndRebuild)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// A substituent on the first bonded hydrogen: the copies of the arrays, the new text and the
-// rebuild it ends with.
+// The protein has no hydrogens: one is added to its first atom, once, outside the timing.
+World& WithHydrogen() {
+    static World w;
+    static const bool once = [] {
+        World& loaded = Loaded();
+        w.mol = loaded.mol;
+        w.menu = loaded.menu;
+        w.session = loaded.session;
+        vexel::EditContext ctx = w.Edit();
+        vexel::AddHydrogenToAtom(ctx, 1);
+        return true;
+    }();
+    (void)once;
+    return w;
+}
+
+// A substituent on that hydrogen: the copies of the arrays, the new text and the rebuild it ends
+// with.
 template <void (*Attach)(vexel::EditContext&, int32_t)>
 void BM_SubstituentAndRebuild(benchmark::State& state) {
     if (!Present(state)) return;
-    World& loaded = Loaded();
-    int32_t h = 0;
-    for (int32_t n = 1; n <= loaded.mol.MaxAtmNum && h == 0; ++n)
-        if (loaded.mol.AtomSymbol[static_cast<size_t>(n - 1)] == "H" && vexel::OwnConRecEntry(loaded.mol, n, 1) != 0)
-            h = n;
+    World& prepared = WithHydrogen();
+    const int32_t h = prepared.mol.MaxAtmNum;
     int atoms = 0;
     for (auto _ : state) {
         state.PauseTiming();
         World w;
-        w.mol = loaded.mol;
-        w.menu = loaded.menu;
-        w.session = loaded.session;
+        w.mol = prepared.mol;
+        w.menu = prepared.menu;
+        w.session = prepared.session;
         w.edit.GlycosylAnomer = "alpha";
         state.ResumeTiming();
         vexel::EditContext ctx = w.Edit();
@@ -149,11 +162,12 @@ void BM_SubstituentAndRebuild(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
+    state.counters["atoms_before"] = h;
     state.counters["atoms_after"] = atoms;
 }
 void AddGlucopyranosyl(vexel::EditContext& ctx, int32_t h) { vexel::AddAldopyranosylSubstituent(ctx, h, 3); }
-BENCHMARK(BM_SubstituentAndRebuild<vexel::AddCH3Substituent>)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_SubstituentAndRebuild<AddGlucopyranosyl>)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_SubstituentAndRebuild<vexel::AddCH3Substituent>)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SubstituentAndRebuild<AddGlucopyranosyl>)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
