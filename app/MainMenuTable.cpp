@@ -413,6 +413,15 @@ constexpr std::array kBuiltCommands = {
     "SaveAsGamess", "GetHESSgroupfromGAMESSPunchpun1", "GetVECgroupMolecularOrbitalfromGAMESSPunchpun1",
     // The calculation tools.
     "Tinker1", "MolecularBox",
+    // Symmetry and alignment: the outside symmetrizer, the one-by-one symmetry window, the axis/plane
+    // window, user-defined substituents.
+    "withSymmetrizeratTolerance001tight1", "atTolerance01default1", "withSymmetrizeratTolerance05loose1",
+    "atTolerance10loose1", "OnebyOneforSymmetryElement1", "bySettingSpecifiedAtomstoAxis1", "Substituent1",
+    "UserDefined1",
+    // The FMO 5.5 control panel, the version choice and the neighbouring-fragment check.
+    "FMOInput1", "UseFMO41GUI1", "UseFMO53GUI1", "UseFMO54GUI1", "UseFMO55GUI1", "FindNeighboringFragments1",
+    // GAMESS and Firefly outputs and punch files.
+    "LoadNewGamessOutput", "LoadNewGAMESSPunch", "LoadNewPCGAMESSOutputoutforPESScan1",
 };
 
 }  // namespace

@@ -65,6 +65,7 @@ FmoPanel* FMOInput1Click(ModelContext& ctx, FmoWindows& windows, FmoPanelEnv env
     // 6.
     if (mol.MaxAtmNum > 500) m.SetItemIndex("RadioGroup3", 1);
     // 8.
+    if (p.env.picks) p.env.picks->Form156 = &p;
     p.env.frag.FMOPanelOpen = true;
     ctx.menu.FMOInput1.Enabled = false;
     return &p;
@@ -96,6 +97,7 @@ void FormClose(FmoPanel& p) {
     p.env.menu.FindNeighboringFragments1.Enabled = false;
     p.env.menu.FMOInput1.Enabled = true;
     // 8.
+    if (p.env.picks && p.env.picks->Form156 == &p) p.env.picks->Form156 = nullptr;
     p.Closed = true;
 }
 

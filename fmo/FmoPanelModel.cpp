@@ -279,7 +279,7 @@ FmoPanel::FmoPanel(FmoPanelEnv e) : env(std::move(e)) {
     // 2. The working lists start empty with the panel.
     ExpertMode = false;
     env.frag.FPPickAtoms = true;
-    env.frag.fmo.FPPickEnabled = false;
+    env.frag.FPPickEnabled = false;
     // 3. The atoms that may start an initial fractioning point: every one but hydrogen.
     const Molecule& mol = env.frag.mol;
     std::vector<std::string> heavy;
@@ -302,6 +302,15 @@ FmoPanel::FmoPanel(FmoPanelEnv e) : env(std::move(e)) {
     // 7.
     env.frag.fmo.FMOInputMade = false;
     BindFmoPanelRules(*this);
+}
+
+void FmoPanel::ManualDefineFP() {
+    if (env.engine) {
+        env.engine->Run(*this, FragmentationCommand::ManualDefineFP);
+        return;
+    }
+    env.log.Add("*** The fractioning point " + Trim(BdaText()) + " - " + Trim(BaaText()) +
+                " : the fragmentation is not available in this build yet. ***");
 }
 
 bool ReadPositiveField(FmoPanel& p, const std::string& control, const std::string& label, int& value) {

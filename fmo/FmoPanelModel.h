@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/PickReceivers.h"
 #include "fmo/FmoState.h"
 #include "jobs/ControlModel.h"
 #include "platform/IniFile.h"
@@ -43,6 +44,7 @@ enum class FragmentationCommand {
     UndefineNonBondedFP,        // Button17 "Undefine"
     LoadNbfFile,                // Button18 "Load NBF File"
     SaveNbfFile,                // Button19 "Save As NBF File"
+    ManualDefineFP,             // the pair in the BDA and BAA boxes, from a pick in the main view
 };
 
 // The button of each command and its caption in the Worksheet note of a missing engine.
@@ -80,6 +82,8 @@ struct FmoPanelEnv {
     // Closes "Find Neighboring Fragments" when it is open; may be empty.
     std::function<void()> CloseNeighboringFragments = {};
     FragmentationEngine* engine = nullptr;
+    // Where the open panel takes the picks of the main view (its Form156 entry); may be null.
+    PickReceivers* picks = nullptr;
     // The parts of later issues: "Make FMO Input" and "Load Water for EFP"; an empty one says in
     // the Worksheet that it is not there yet.
     std::function<void(FmoPanel&)> MakeFMOInput = {}, LoadWaterForEFP = {};
@@ -93,7 +97,9 @@ struct FragmentationLists {
     bool Sp2BDAUsed = false, RsqLoaded = false, InvalidIFPFound = false, FragmentPerDomain = false;
 };
 
-class FmoPanel {
+// The panel takes the fractioning points picked in the main view into its BDA and BAA boxes
+// (Edit3, Edit4) and defines the pair through the fragmentation engine.
+class FmoPanel : public FmoPickPanel {
 public:
     // FormCreate: every control in its design state, the rules bound.
     explicit FmoPanel(FmoPanelEnv env);
@@ -113,6 +119,13 @@ public:
     TStringList EFPWaterList;
     FragmentationLists Work;
     bool Closed = false;  // FormClose has run; the window goes
+
+    // Picks of the main view.
+    std::string BdaText() const override { return Controls.Text("Edit3"); }
+    std::string BaaText() const override { return Controls.Text("Edit4"); }
+    void SetBdaText(const std::string& text) override { Controls.SetText("Edit3", text); }
+    void SetBaaText(const std::string& text) override { Controls.SetText("Edit4", text); }
+    void ManualDefineFP() override;
 
     // Shorthands of the fragmentation state.
     FmoState& fmo() { return env.frag.fmo; }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/Format.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "settings/ProgramPaths.h"
 
@@ -22,6 +23,11 @@ TStringList MsmsSphereLines(const Molecule& m) {
 
 bool MakeMsmsInput(const Molecule& mol, const Settings& s, Log& log) {
     const std::string path = ProgramPath(s.MsmsBase, "Vexel.xyzr");
+    // A folder of another machine ("C:\msms") would become a file name in the current folder.
+    if (!DirectoryExists(s.MsmsBase)) {
+        log.Add("### The MSMS folder " + s.MsmsBase + " does not exist: Vexel.xyzr is not written. ###");
+        return false;
+    }
     try {
         MsmsSphereLines(mol).SaveToFile(path, s.Linux ? LineBreak::LF : LineBreak::CRLF);
         return true;

@@ -16,8 +16,8 @@ namespace vexel {
 // that reads MSMS's results refers to the atoms by their line.
 TStringList MsmsSphereLines(const Molecule& mol);
 
-// Writes MsmsBase/"Vexel.xyzr" (LF in the Linux-WINE mode, else CR LF); a file that cannot be
-// written is reported on the Worksheet and false returned.
+// Writes MsmsBase/"Vexel.xyzr" (LF in the Linux-WINE mode, else CR LF); a missing folder or a
+// file that cannot be written is reported on the Worksheet and false returned.
 bool MakeMsmsInput(const Molecule& mol, const Settings& settings, Log& log);
 
 // The controls of "Molecular Surface Calculation Options" as the menu item presets them.

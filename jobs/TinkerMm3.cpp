@@ -250,6 +250,12 @@ bool MakeMM3Input(ModelContext& ctx, Mm3State& mm3) {
     }
     mm3.MM3InputLines = CoordinateLines(mol, mm3.MM3AtomType);
     const Settings& s = ctx.settings;
+    // A folder of another machine ("C:\...") would become a file name in the current folder.
+    if (!DirectoryExists(s.TinkerBase)) {
+        ctx.log.Add("### The TINKER folder " + s.TinkerBase + " does not exist: " + kInput + " and " + kKey +
+                    " are not written. ###");
+        return false;
+    }
     const bool coordinates = SaveWorkFile(ctx, mm3.MM3InputLines, WorkFile(s, kInput));
     const bool key = SaveWorkFile(ctx, TinkerKeyLines(s, [](const std::string& p) { return FileExists(p); }),
                                   WorkFile(s, kKey));

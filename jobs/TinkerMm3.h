@@ -41,7 +41,8 @@ TStringList TinkerBatchLines(const Settings& settings);
 // Types the atoms and fills MM3InputLines; writes "Vexel.xyz" and "Vexel.key" into the TINKER
 // folder (LF in the Linux-WINE mode, else CR LF). An isolated atom or an element without an MM3
 // rule shows its message and leaves MM3AtomType and MM3InputLines empty. Returns true when
-// both files were written; a file that cannot be written is reported on the Worksheet.
+// both files were written; a missing TINKER folder or a file that cannot be written is reported
+// on the Worksheet (the types and lines are kept for a SIMOMM input).
 bool MakeMM3Input(ModelContext& ctx, Mm3State& mm3);
 
 // Loads "Vexel.xyz" of the TINKER folder as the new model, or says on the Worksheet why not;

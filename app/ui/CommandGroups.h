@@ -26,5 +26,9 @@ void BindGeometryCommands(TMainForm& form);        // GeometryCommands.cpp: whol
 void BindEditModeItem(TMainForm& form, ModeItem item);
 void BindGamessCommands(TMainForm& form);          // jobs/ui/GamessCommands.cpp: the GAMESS options window
 void BindCalculationCommands(TMainForm& form);     // jobs/ui/CalculationCommands.cpp: TINKER-MM3, Molecular Box
+// edit/ui/SymmetryCommands.cpp: symmetrizer runs, the symmetry and axis/plane windows, Save As Substituent.
+void BindSymmetryCommands(TMainForm& form);
+void BindFmoPanelCommands(TMainForm& form);        // fmo/ui/FmoMenuCommands.cpp: the FMO control panel, version choice
+void BindGamessOutputCommands(TMainForm& form);    // results/ui/GamessOutputCommands.cpp: GAMESS outputs and punch files
 
 }  // namespace vexel

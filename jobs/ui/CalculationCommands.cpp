@@ -49,6 +49,12 @@ void BindCalculationCommands(TMainForm& form) {
     auto* job = new RunningJob(&form);
     form.installEventFilter(job);
     Workspace& ws = form.workspace();
+    // The SIMOMM input carries the TINKER coordinate lines of the model.
+    ws.gamess.MakeMM3Input = [&ws] {
+        ModelContext ctx = ws.Context();
+        MakeMM3Input(ctx, ws.mm3);
+        return ws.mm3.MM3InputLines;
+    };
     form.Bind("Tinker1", [&form, &ws, job] {
         if (job->Running) return;
         form.RunModelStep([&ws, job](ModelContext& ctx) {

@@ -10,6 +10,7 @@
 #include "jobs/GamessInputSave.h"
 #include "jobs/GamessOptionsOpening.h"
 #include "jobs/HessVecGroups.h"
+#include "jobs/TinkerMm3.h"
 #include "jobs/ui/GamessOptionsWindow.h"
 #include "settings/ExceptionReport.h"
 
@@ -76,6 +77,12 @@ void BindGamessCommands(TMainForm& form) {
     Workspace& ws = form.workspace();
     ws.session.CheckExternalPrograms = [&ws] {
         CheckExternalPrograms(ws.settings, ws.mol.MaxAtmNum, ws.menu, ws.programMenu, ws.drives);
+    };
+    // The molecular-mechanics part of a SIMOMM input: the TINKER MM3 coordinates of the model.
+    ws.gamess.MakeMM3Input = [&ws] {
+        ModelContext ctx = ws.Context();
+        MakeMM3Input(ctx, ws.mm3);
+        return ws.mm3.MM3InputLines;
     };
     form.Bind("Gamess1", [&form, windows] { OpenOptions(form, *windows, true); });
     form.Bind("WinGamess1", [&form, windows] { OpenOptions(form, *windows, false); });

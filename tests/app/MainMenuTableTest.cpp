@@ -150,15 +150,14 @@ TEST(MainMenuTable, RadioGroupsAreTheRadioItemsOfOneSubmenu) {
 // of the program takes its own names off this list as it binds them.
 TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     const std::vector<std::string> expected = {
-    "LoadNewinMultiFileDragandDropMode1", "LoadNewGamessOutput", "LoadNewGAMESSPunch",
+    "LoadNewinMultiFileDragandDropMode1",
     "LoadNewGAMESSPunchpunforMolecularOrbitals1", "LoadNewGAMESSPunchpunforElDensElPot1",
-    "LoadNewGAMESSPunchpunforCubeMO", "LoadNewPCGAMESSOutputoutforPESScan1",
+    "LoadNewGAMESSPunchpunforCubeMO",
     "LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1", "LoadNewGAMESSIRCdatairc1", "GamessMDxyztrj1",
-    "LoadNewGaussian", "Rendezvous", "Substituent1", "UserDefined1", "ZMatrixEditor1",
+    "LoadNewGaussian", "Rendezvous", "ZMatrixEditor1",
     "SummarizeEnergyChangesDuring1", "LoadOneFileforGeometricInformation1",
-    "LoadTwoFilesforGeometryComparison1", "AdjustRelativeDistance1", "bySettingSpecifiedAtomstoAxis1",
-    "ImposePointGroupSymmetry1", "withSymmetrizeratTolerance001tight1", "atTolerance01default1",
-    "withSymmetrizeratTolerance05loose1", "atTolerance10loose1", "OnebyOneforSymmetryElement1",
+    "LoadTwoFilesforGeometryComparison1", "AdjustRelativeDistance1",
+    "ImposePointGroupSymmetry1",
     "ReassignAtomNumbers", "ShowTERRecord1", "FindCloselyLocatedAtoms1", "Msms1",
     "SIMOMMLayers1", "Gaussian1", "GaussianUtilities1", "ONIOMLayers1", "UTChem1", "MOPAC",
     "VanderWaalsVolume1", "NEDAPAA1", "NormalModeViewer1", "MolecularOrbitalViewer1",
@@ -172,14 +171,13 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", "LoadGaussianOutputforNMRShieldingTensor1",
     "LoadUTChemOutputatom1", "LoadMOPACOutputforNormalModeVib1", "LoadMOPACOutputforOptimizedGeometry1",
     "LoadMOPACOutputforReactionPath1", "GaussianAMBERUtility1", "AMBERInputFileMaker1", "NBOonSESUtilities1",
-    "LoadMSMSvert1", "FireflyNEDAPAAUtility1", "FMOInput1", "LocalStructureViewer1", "LocalStructureViewer2",
+    "LoadMSMSvert1", "FireflyNEDAPAAUtility1", "LocalStructureViewer1", "LocalStructureViewer2",
     "LocalStructureViewer3", "LocalStructureViewer4", "HighlightPDBResidue", "ExtractMODEL1",
     "DeleteAlternateLocationAtomVariantinPDB1", "RepairWrongAtomNameField", "AddHydrogenAtomstoPDBData1",
     "PointMutation1", "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1", "TranslatetoCenter1",
     "PDBAtomNameFieldConverterforXleapAMBER1", "FindContactingWater1", "FindContactingWatersMultiJobMode1",
-    "MakeSerialNumberSerial1", "DeleteTERrecordserialnumberandRenumber1", "FindNeighboringFragments1",
-    "LoadFMOoutputout1", "MakeFMODifferenceFile1", "SavePIEDA1", "UseFMO41GUI1", "UseFMO53GUI1", "UseFMO54GUI1",
-    "UseFMO55GUI1", "Elg2", "ModelStacking1", "MakeModelbyUnitStacking1", "CompareELGConvOutput1",
+    "MakeSerialNumberSerial1", "DeleteTERrecordserialnumberandRenumber1",
+    "LoadFMOoutputout1", "MakeFMODifferenceFile1", "SavePIEDA1", "Elg2", "ModelStacking1", "MakeModelbyUnitStacking1", "CompareELGConvOutput1",
     "VisualizeLocalDOS1", "VisualizeLocalVib1",
     };
     EXPECT_EQ(UnbuiltCommands(), expected);

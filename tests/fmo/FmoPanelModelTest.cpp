@@ -134,7 +134,7 @@ TEST_F(PanelStart, EveryControlStartsInItsDesignState) {
 
 TEST_F(PanelStart, CreationSetsThePanelStateAndTheSharedFlags) {
     pickAtoms = false;
-    fmo.FPPickEnabled = fmo.FMOInputMade = true;
+    picks.FPPickEnabled = fmo.FMOInputMade = true;
     FmoPanel& p = Panel();
     EXPECT_EQ(p.Caption, "FMO 5.5 (Gamess) Control Panel");
     EXPECT_FALSE(p.ExpertMode);
@@ -145,7 +145,7 @@ TEST_F(PanelStart, CreationSetsThePanelStateAndTheSharedFlags) {
     EXPECT_EQ(p.Height, 706);
     EXPECT_TRUE(p.EFPWaterList.Empty());
     EXPECT_TRUE(pickAtoms);
-    EXPECT_FALSE(fmo.FPPickEnabled);
+    EXPECT_FALSE(picks.FPPickEnabled);
     EXPECT_FALSE(fmo.FMOInputMade);
 }
 

@@ -10,6 +10,7 @@
 
 #include "fmo/FmoCommands.h"
 #include "fmo/FmoOptionRules.h"
+#include "edit/PickReceivers.h"
 #include "platform/IniFile.h"
 #include "tests/support/ModelWorld.h"
 #include "tests/support/TestData.h"
@@ -40,7 +41,7 @@ protected:
     }
     void Carbons(int n) { Atoms(std::vector<std::string>(static_cast<size_t>(n), "C")); }
 
-    FmoFragmentation Frag() { return FmoFragmentation{fmo, w.mol, w.session, panelOpen, pickAtoms}; }
+    FmoFragmentation Frag() { return FmoFragmentation{fmo, w.mol, w.session, panelOpen, pickAtoms, picks.FPPickEnabled}; }
     FmoPanelEnv Env() {
         return FmoPanelEnv{.frag = Frag(),
                            .settings = w.settings,
@@ -69,6 +70,7 @@ protected:
     ModelWorld w;
     FmoState fmo;
     bool panelOpen = false, pickAtoms = true;
+    PickReceivers picks;
     std::unique_ptr<TIniFile> winPos;
     std::unique_ptr<FmoPanel> panel;
     int paints = 0;

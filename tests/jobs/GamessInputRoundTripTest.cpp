@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "jobs/GamessInputSave.h"
 #include "model/GamessInputReader.h"
+#include "model/Tokenizer.h"
 #include "tests/jobs/GamessInputWorld.h"
 
 namespace vexel::test {
@@ -259,6 +262,93 @@ TEST_F(GamessRoundTrip, RealInputsKeepTheirAtomsWhenWrittenAgain) {
         EXPECT_EQ(twice.Group, once.Group);
         EXPECT_EQ(twice.Naxis, once.Naxis);
         EXPECT_EQ(twice.X, once.X);
+        Close();
+    }
+}
+
+// The KEY=VALUE pairs of a group, in capitals, from its header line to its $END.
+std::map<std::string, std::string> Keywords(const TStringList& lines, const std::string& group) {
+    std::map<std::string, std::string> pairs;
+    bool in = false;
+    for (const std::string& line : lines) {
+        const std::string upper = UpperCase(line);
+        if (!in && Trim(upper).rfind(group, 0) == 0) in = true;
+        if (!in) continue;
+        TStringList tokens;
+        Tokenizer(upper, tokens);
+        for (const std::string& t : tokens) {
+            const size_t eq = t.find('=');
+            if (eq != std::string::npos && eq > 0) pairs[t.substr(0, eq)] = t.substr(eq + 1);
+        }
+        if (upper.find("$END") != std::string::npos) break;
+    }
+    return pairs;
+}
+
+// Real inputs set up again in the window: the keywords the window offers read as in the original.
+TEST_F(GamessRoundTrip, RealInputsReadAsTheOriginalToGamess) {
+    struct Case {
+        const char* File;
+        std::function<void(ControlModel&)> Match;  // the options the reader does not carry
+        std::vector<std::string> Groups;
+    };
+    const std::vector<Case> cases = {
+        // Its keywords are in lower case, which the window's lists do not hold: chosen as the user would.
+        {"gamess-us-2017/water_mp2.inp",
+         [](ControlModel& m) {
+             m.SelectItem("ComboBox3", "RHF");
+             m.SelectItem("ComboBox4", "ENERGY");
+             m.SelectItem("ComboBox8", "STO");
+             m.SelectItem("ComboBox9", "3");
+             m.SetChecked("CheckBox10", true);
+         },
+         {"$CONTRL", "$BASIS"}},
+        {"gamess-us-2017/dvb_un_sp.inp", [](ControlModel&) {}, {"$CONTRL", "$BASIS", "$GUESS"}},
+        {"gamess-us-2017/dvb_td.inp",
+         [](ControlModel& m) {
+             m.SetChecked("CheckBox9", true);
+             m.SetText("Edit8", "10");
+         },
+         {"$CONTRL", "$BASIS", "$TDDFT"}},
+        {"gamess-us-2017/nh3_ts_ir.inp", [](ControlModel&) {}, {"$CONTRL", "$BASIS"}},
+        {"gamess-us-2017/dvb_sp.inp", [](ControlModel&) {}, {"$CONTRL", "$BASIS", "$GUESS"}},
+    };
+    // Keywords of the original that say how it is set up to be read, not what the job is.
+    const std::set<std::string> layout = {"COORD", "UNITS", "NPRINT", "AIMPAC", "MWORDS", "TIMLIM", "MP2PRP"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        const std::string real = RealOutput(c.File);
+        if (real.empty()) GTEST_SKIP() << "real input " << c.File << " not found beside the project; skipped";
+        ExampleSettings();
+        w.session = SessionState{};
+        w.mol = Molecule{};
+        w.mol.CurrentFileName = real;
+        ModelContext ctx = w.Context();
+        LoadGamessInput(ctx);
+        ApplyGamessInputOptions(w.session, w.settings);
+        ASSERT_GT(w.mol.MaxAtmNum, 0);
+        ControlModel& m = OpenFor(false);
+        c.Match(m);
+        const LoadedBack back = SaveAndLoad("same.inp");
+        TStringList original, ours;
+        original.LoadFromFile(real);
+        ours.LoadFromFile(TempDir() + "/same.inp");
+        for (const std::string& group : c.Groups) {
+            SCOPED_TRACE(group);
+            const auto want = Keywords(original, group), have = Keywords(ours, group);
+            for (const auto& [key, value] : want) {
+                if (layout.count(key)) continue;
+                const auto it = have.find(key);
+                ASSERT_NE(it, have.end()) << key;
+                EXPECT_EQ(it->second, value) << key;
+            }
+        }
+        // $DATA: the same nuclei at the same places.
+        const LoadedBack first = Load(real);
+        EXPECT_EQ(back.Symbols, first.Symbols);
+        EXPECT_EQ(back.X, first.X);
+        EXPECT_EQ(back.Y, first.Y);
+        EXPECT_EQ(back.Z, first.Z);
         Close();
     }
 }

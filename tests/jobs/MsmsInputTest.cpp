@@ -42,10 +42,16 @@ TEST_F(MsmsFile, WritesVexelXyzrIntoTheMsmsFolder) {
     EXPECT_EQ(bytes.str(), MsmsSphereLines(WaterWithTer()).Text(LineBreak::LF));
     EXPECT_TRUE(log.Entries().empty());
 
-    s.MsmsBase = test::TempDir() + "/missing";
-    EXPECT_FALSE(MakeMsmsInput(WaterWithTer(), s, log));
-    ASSERT_EQ(log.Entries().size(), 1u);
-    EXPECT_EQ(log.Entries()[0].substr(0, 4 + s.MsmsBase.size()), "### " + s.MsmsBase);
+    // A folder that is not there, also one of a Windows machine, gets no file.
+    for (const std::string& folder : {test::TempDir() + "/missing", std::string("C:\\msms")}) {
+        SCOPED_TRACE(folder);
+        log.Clear();
+        s.MsmsBase = folder;
+        EXPECT_FALSE(MakeMsmsInput(WaterWithTer(), s, log));
+        EXPECT_EQ(log.Entries(),
+                  std::vector<std::string>{"### The MSMS folder " + folder + " does not exist: Vexel.xyzr is not written. ###"});
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test::TempDir()), {}), 1);  // msms/ alone
 }
 
 TEST(MsmsInput, MenuItemPresetsTheSurfaceWindowFromTheSettings) {

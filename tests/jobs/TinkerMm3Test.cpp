@@ -101,6 +101,22 @@ TEST_F(TinkerRun, WritesTheCoordinateAndKeyFilesWithTheMm3Types) {
     EXPECT_EQ(ReadBytes(tinker + "/Vexel.key"), "parameters " + params + "/mm3.prm\nNOVERSION\n");
 }
 
+// The lines still serve a SIMOMM input; the files need the folder.
+TEST_F(TinkerRun, MissingTinkerFolderGetsNoFilesButKeepsTheLines) {
+    for (const std::string& folder : {tinker + "/gone", std::string("C:\\tinker\\bin")}) {
+        SCOPED_TRACE(folder);
+        w.log.Clear();
+        w.settings.TinkerBase = folder;
+        ModelContext ctx = w.Context();
+        EXPECT_FALSE(MakeMM3Input(ctx, mm3));
+        EXPECT_EQ(mm3.MM3InputLines.Count(), 6);
+        EXPECT_EQ(mm3.MM3AtomType.size(), 5u);
+        EXPECT_EQ(w.log.Entries(), std::vector<std::string>{"### The TINKER folder " + folder +
+                                                            " does not exist: Vexel.xyz and Vexel.key are not written. ###"});
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test::TempDir()), {}), 2);  // tinker/ and params/
+}
+
 TEST_F(TinkerRun, HeaderKeepsTheLastSixtyCharactersOfTheFileName) {
     const std::string sixty = "/" + std::string(55, 'a') + ".pdb";
     ASSERT_EQ(sixty.size(), 60u);

@@ -1,6 +1,8 @@
 // The Calculations menu's small tools through the main menu: TINKER-MM3 with a stand-in
 // optimiser in a TINKER folder of the test's own, and the molecular box.
 #include <QLineEdit>
+#include <QObject>
+#include <QTimer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,37 @@ TEST_F(CalculationMenu, TinkerMm3RunsTheOptimiserAndLoadsTheOptimisedModel) {
     EXPECT_TRUE(ItemEnabled("Save"));
     EXPECT_EQ(form->windowTitle().toStdString().substr(0, 20), "Vexel 27.6.1.64     ");
     EXPECT_NE(form->windowTitle().toStdString().find("formic.pdb"), std::string::npos);
+}
+
+TEST_F(CalculationMenu, SimommInputTakesTheTinkerCoordinateLines) {
+    LoadFormicAcid();
+    ASSERT_TRUE(ws().gamess.MakeMM3Input);
+    const TStringList lines = ws().gamess.MakeMM3Input();
+    ASSERT_EQ(lines.Count(), 6);
+    EXPECT_EQ(lines[5], "     5  H     -0.200000    1.900000    0.000000    24     3");
+    EXPECT_EQ(ws().mm3.MM3InputLines, lines);
+}
+
+// The window stays while TINKER runs: a close asked for meanwhile is refused.
+TEST_F(CalculationMenu, MainWindowCannotBeClosedUnderARun) {
+    const std::string standIn = tinker + "/minimize";
+    WriteTempFile(standIn, "#!/bin/bash\nsleep 0.2\ncp " + ShellQuote(OwnFixture("model/tinker_pept.xyz")) +
+                               " Vexel.xyz_2\n");
+    std::filesystem::permissions(standIn, std::filesystem::perms::owner_all);
+    LoadFormicAcid();
+    bool closed = false;
+    QObject::connect(form.get(), &TMainForm::Closed, [&closed] { closed = true; });
+    bool asked = false;
+    QTimer::singleShot(0, form.get(), [this, &asked] {
+        asked = true;
+        form->close();
+    });
+    Item("Tinker1")->trigger();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(ws().mol.MaxAtmNum, 107);
+    form->close();  // and closes as ever afterwards
+    EXPECT_TRUE(closed);
 }
 
 // As the user sets it up: the optimiser and the parameter file chosen under "Location of

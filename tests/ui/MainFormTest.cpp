@@ -81,7 +81,8 @@ TEST_F(MainWindow, ItemsStartInTheirStates) {
         {"Verbose1", false, true, true, ""},
         {"ShowSelectedAtomNumber1", true, true, true, ""},
         {"SkipHydrogenBondDetection1", true, true, true, ""},
-        {"UseFMO55GUI1", true, false, true, ""},
+        {"UseFMO55GUI1", true, true, true, ""},
+        {"FMOInput1", false, false, true, ""},  // until a model is loaded
         {"ShowatomsitelabelofCIF1", false, false, false, ""},
         {"LoadMOPACOutputforReactionPath1", false, false, false, ""},
         {"OpenGLTest1", false, false, false, ""},

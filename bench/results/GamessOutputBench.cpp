@@ -1,0 +1,129 @@
+// Opening a GAMESS output of about 100 MB: the real optimisation dvb_gopt_a.out (GAMESS (US)
+// 2017, 274 KB) repeated end to end, generated into a temporary folder when the benchmark
+// starts. The load reads the lines, marks them, fills the step lists, writes one step file per
+// geometry under the program folder (VEXEL_HOME, also temporary) and builds the model.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "bench/support/SilentPrompts.h"
+#include "model/ModelContext.h"
+#include "results/GamessOutputLoader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OutputWorld {
+    vexel::Molecule mol;
+    vexel::Settings settings;
+    vexel::MenuState menu;
+    vexel::SessionState session;
+    vexel::Log log;
+    vexel::bench::SilentPrompts prompts;
+    vexel::ViewHooks view;
+    vexel::ResultsState results;
+
+    vexel::ResultsContext Rc() {
+        return vexel::ResultsContext{vexel::ModelContext{mol, settings, menu, session, log, prompts, view}, results};
+    }
+};
+
+// The repeated output, written once; "" when the real output is not beside the project.
+const std::string& LargeOutput(size_t& bytes, int& copies) {
+    static std::string path;
+    static size_t size = 0;
+    static int count = 0;
+    if (path.empty()) {
+        const std::string real = std::string(VEXEL_SHARED_TESTDATA) + "/gamess-us-2017/dvb_gopt_a.out";
+        std::ifstream in(real, std::ios::binary);
+        if (!in) return path;
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string one = ss.str();
+        const fs::path dir = fs::temp_directory_path() / ("vexel-gamess-bench-" + std::to_string(::getpid()));
+        fs::create_directories(dir / "home");
+        setenv("VEXEL_HOME", (dir / "home").c_str(), 1);
+        path = (dir / "dvb_gopt_a_large.out").string();
+        std::ofstream out(path, std::ios::binary);
+        const size_t target = 100u * 1000u * 1000u;
+        while (size < target) {
+            out << one;
+            size += one.size();
+            ++count;
+        }
+    }
+    bytes = size;
+    copies = count;
+    return path;
+}
+
+void BM_LoadLargeGamessOutput(benchmark::State& state) {
+    size_t bytes = 0;
+    int copies = 0;
+    const std::string& path = LargeOutput(bytes, copies);
+    if (path.empty()) {
+        state.SkipWithError("gamess-us-2017/dvb_gopt_a.out not found beside the project");
+        return;
+    }
+    int steps = 0, atoms = 0;
+    for (auto _ : state) {
+        OutputWorld w;
+        w.mol.CurrentFileName = path;
+        vexel::ResultsContext rc = w.Rc();
+        vexel::LoadGAMESS(rc);
+        steps = w.session.OptGeomLineList.Count();
+        atoms = w.mol.MaxAtmNum;
+        benchmark::DoNotOptimize(w.mol.BondCount);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["copies"] = copies;
+    state.counters["steps"] = steps;
+    state.counters["atoms"] = atoms;
+}
+BENCHMARK(BM_LoadLargeGamessOutput)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The parts of the load: reading the lines, and finding every marker in them.
+void BM_ReadLargeOutputLines(benchmark::State& state) {
+    size_t bytes = 0;
+    int copies = 0;
+    const std::string& path = LargeOutput(bytes, copies);
+    if (path.empty()) {
+        state.SkipWithError("gamess-us-2017/dvb_gopt_a.out not found beside the project");
+        return;
+    }
+    for (auto _ : state) {
+        vexel::TStringList lines;
+        lines.LoadFromFile(path);
+        benchmark::DoNotOptimize(lines.Count());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_ReadLargeOutputLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MarkLargeOutput(benchmark::State& state) {
+    size_t bytes = 0;
+    int copies = 0;
+    const std::string& path = LargeOutput(bytes, copies);
+    if (path.empty()) {
+        state.SkipWithError("gamess-us-2017/dvb_gopt_a.out not found beside the project");
+        return;
+    }
+    vexel::TStringList lines;
+    lines.LoadFromFile(path);
+    for (auto _ : state) {
+        const vexel::OutputMarks marks = vexel::MarkOutput(lines);
+        benchmark::DoNotOptimize(marks.Bits.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_MarkLargeOutput)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

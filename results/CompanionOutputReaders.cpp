@@ -1,0 +1,277 @@
+#include "results/CompanionOutputReaders.h"
+
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "results/GamessOutputLoader.h"
+#include "results/MarkerScan.h"
+
+namespace vexel {
+
+namespace {
+
+// Common start: the ".out" name, the verbose line, the file read and marked. False when the
+// file is missing.
+bool OpenCompanion(ResultsContext& rc, bool& gamess) {
+    ModelContext& ctx = rc.model;
+    GamessResults& g = rc.gamess();
+    ctx.mol.CurrentFileName = ChangeFileExt(ctx.mol.CurrentFileName, ".out");
+    const std::string& name = ctx.mol.CurrentFileName;
+    if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("GAMESS Output: " + name);
+    if (!FileExists(name)) {
+        if (!name.empty()) ctx.log.Add("Warning: The corresponding GAMESS Output does not exist.");
+        return false;
+    }
+    g.GamessOutLines.Clear();
+    if (!g.GamessOutLines.TryLoadFromFile(name)) g.GamessOutLines.Clear();
+    g.Marks = MarkOutput(g.GamessOutLines);
+    gamess = false;
+    for (int i = 0; i < g.Marks.Count() && !gamess; ++i)
+        gamess = g.Marks.Has(i, GM::ExecPcGamess) || g.Marks.Has(i, GM::ExecGamess) || g.Marks.Has(i, GM::ExecFirefly);
+    return true;
+}
+
+bool IsDashes(const std::string& line) {
+    const std::string t = Trim(line);
+    if (t.size() < 5) return false;
+    for (char c : t)
+        if (c != '-') return false;
+    return true;
+}
+
+// An orbital-section heading: one of the titles, with its dashed underline.
+bool IsOrbitalHeading(const TStringList& lines, int i) {
+    const std::string& l = lines[i];
+    if (!(ContainsNoCase(l, "MOLECULAR ORBITALS") || ContainsNoCase(l, "          EIGENVECTORS") ||
+          ContainsNoCase(l, "OPTIMIZED ORBITALS")))
+        return false;
+    return i + 1 < lines.Count() && IsDashes(lines[i + 1]);
+}
+
+// The first heading at or after `from` (to `to`, exclusive), -1 when none.
+int HeadingAfter(const TStringList& lines, int from, int to) {
+    for (int i = from < 0 ? 0 : from; i < to && i < lines.Count(); ++i)
+        if (IsOrbitalHeading(lines, i)) return i;
+    return -1;
+}
+
+bool IsLabelLine(const std::string& l) {
+    if (l.size() < 22) return false;
+    for (int c = 0; c < 10; ++c)
+        if (l[static_cast<size_t>(c)] != ' ') return false;
+    const char k = l[21];
+    return k == 'A' || k == 'B' || k == 'E' || k == 'T' || k == 'F';
+}
+
+int OrbitalsOfLength(size_t length) {
+    switch (length) {
+        case 70: return 5;
+        case 59: return 4;
+        case 48: return 3;
+        case 37: return 2;
+        case 26: return 1;
+        default: return 0;
+    }
+}
+
+// The energies and labels of one set, block by block from the energy line E: each block is
+// an energy line with its label line below, NumBasisFunc + 4 lines apart; a block of fewer
+// than five orbitals is the last, and so is any line that names the beta set.
+void ReadOrbitalSet(const TStringList& lines, int E, int nbf, std::vector<std::string>& energies,
+                    std::vector<std::string>& labels) {
+    if (E < 0 || nbf <= 0) return;
+    for (int e = E; e + 1 < lines.Count(); e += nbf + 4) {
+        if (ContainsNoCase(lines[e], "BETA") || !IsLabelLine(lines[e + 1])) break;
+        const int count = OrbitalsOfLength(lines[e].size());
+        if (count == 0) break;
+        for (int c = 0; c < count; ++c) {
+            energies.push_back(Trim(Copy(lines[e], 16 + 11 * c, 11)));
+            labels.push_back(Trim(Copy(lines[e + 1], 16 + 11 * c, 11)));
+        }
+        if (count < 5) break;
+    }
+}
+
+void ReadCounts(ResultsContext& rc) {
+    const TStringList& lines = rc.gamess().GamessOutLines;
+    OrbitalSet& o = rc.results.orbitals;
+    const bool us = rc.gamess().IsGamessUSOutput;
+    for (const std::string& l : lines)
+        if (ContainsNoCase(l, "THE ECP RUN REMOVES")) {
+            o.EcpRemovesElectrons = true;
+            o.NumEcpElectron = StrToInt(Field(l, 22, 25));
+            break;
+        }
+    const int a = us ? 49 : 40, b = us ? 52 : 43;
+    const char* shells = us ? "TOTAL NUMBER OF BASIS SET SHELLS" : "TOTAL NUMBER OF SHELLS";
+    const char* functions = us ? "NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS" : "TOTAL NUMBER OF BASIS FUNCTIONS";
+    for (const std::string& l : lines) {
+        if (ContainsNoCase(l, shells)) {
+            o.NumShell = StrToInt(Field(l, a, b));
+        } else if (ContainsNoCase(l, functions)) {
+            o.NumBasisFunc = StrToInt(Field(l, a, b));
+        } else if (ContainsNoCase(l, "NUMBER OF ELECTRONS")) {
+            o.NumElectron = StrToInt(Field(l, a, b));
+        } else if (ContainsNoCase(l, "NUMBER OF OCCUPIED ORBITALS (ALPHA)")) {
+            o.NumOccAlpha = StrToInt(Field(l, a, b));
+        } else if (ContainsNoCase(l, "NUMBER OF OCCUPIED ORBITALS (BETA )")) {
+            o.NumOccBeta = StrToInt(Field(l, a, b));
+            break;
+        }
+    }
+    if (o.EcpRemovesElectrons) o.NumElectron -= o.NumEcpElectron;
+}
+
+}  // namespace
+
+void ParseGamessOutput4Geometry(ResultsContext& rc) {
+    ModelContext& ctx = rc.model;
+    GamessResults& g = rc.gamess();
+    bool gamess = false;
+    try {
+        if (!OpenCompanion(rc, gamess)) return;
+        const TStringList& lines = g.GamessOutLines;
+        const OutputMarks& marks = g.Marks;
+        // 1
+        g.GamessGeomInBohr = false;
+        g.HasPolarOrDiffuse = false;
+        const int b = marks.First(GM::BasisOptions);
+        if (b >= 0) {
+            auto flags = [&](int i) {
+                if (i >= lines.Count()) return false;
+                return lines[i].find_first_of("123Tt") != std::string::npos;
+            };
+            if (flags(b + 3) || flags(b + 4)) {
+                g.HasPolarOrDiffuse = true;
+                ctx.log.Add("*** There is polarization or diffuse function.");
+            }
+        }
+        // 2
+        const int failed = marks.Last(GM::FailureToLocate);
+        if (failed >= 0) ctx.log.Add(lines[failed]);
+        // 3
+        int heading = marks.Last(GM::CoordinatesOf), start = -1;
+        if (heading >= 0) {
+            start = heading + 3;
+        } else {
+            heading = marks.First(GM::Bohr);
+            if (heading >= 0) {
+                start = heading + 2;
+                g.GamessGeomInBohr = true;
+            }
+        }
+        // 4, 5
+        if (gamess && heading >= 0 && failed < 0) {
+            for (int i = start; i < lines.Count(); ++i) {
+                if (i > start && lines[i].empty()) break;
+                ctx.mol.FileBuffer.Add(lines[i]);
+            }
+            return;
+        }
+        if (!gamess) ctx.log.Add("Warning: Loaded file is not a GAMESS Output!");
+        if (heading < 0) {
+            ctx.log.Add("Reading the corresponding GAMESS Output");
+            ctx.log.Add("to get Molecular Geometry.");
+            ctx.log.Add("Warning: There is no geometry data!");
+        }
+    } catch (const Exception&) {
+        // An error ends the routine; what was set before stays.
+    }
+}
+
+void ParseGamessOutput4Energy(ResultsContext& rc) {
+    ModelContext& ctx = rc.model;
+    GamessResults& g = rc.gamess();
+    OrbitalSet& o = rc.results.orbitals;
+    o.MOEnergy.clear();
+    o.MOSymmetry.clear();
+    o.NumBasisFunc = o.NumElectron = o.NumOccAlpha = o.NumOccBeta = o.NumEcpElectron = 0;
+    o.EcpRemovesElectrons = false;
+    o.MOSectionFound = false;
+    bool gamess = false;
+    try {
+        if (!OpenCompanion(rc, gamess)) return;
+        const TStringList& lines = g.GamessOutLines;
+        // 1
+        SetProgramVariant(rc);
+        // 2, 3: the section, and for UHF its two sets.
+        int alphaE = -1, betaE = -1;
+        bool mcscf = false;
+        int H = -1;
+        for (int i = lines.Count() - 1; i >= 0 && H < 0; --i)
+            if (IsOrbitalHeading(lines, i)) H = i;
+        if (H >= 0) {
+            o.MOSectionFound = true;
+            if (ContainsNoCase(lines[H], "MCHF") || ContainsNoCase(lines[H], "MCSCF")) {
+                mcscf = true;
+                ctx.log.Add("*** MCSCF calculation ***");
+            }
+            int alphaLine = -1, betaLine = -1;
+            for (int i = H; i >= 0 && (alphaLine < 0 || betaLine < 0); --i) {
+                if (betaLine < 0 && ContainsNoCase(lines[i], "----- BETA SET -----")) betaLine = i;
+                if (betaLine >= 0 && alphaLine < 0 && ContainsNoCase(lines[i], "----- ALPHA SET -----")) alphaLine = i;
+            }
+            if (o.IsUHF && alphaLine >= 0 && betaLine >= 0) {
+                const int ha = HeadingAfter(lines, alphaLine, betaLine);
+                const int hb = HeadingAfter(lines, betaLine, lines.Count());
+                alphaE = ha >= 0 ? ha + 4 : -1;
+                betaE = hb >= 0 ? hb + 4 : -1;
+            } else {
+                alphaE = H + 4;
+                if (o.IsUHF)
+                    for (int i = lines.Count() - 1; i >= 0; --i)
+                        if (ContainsNoCase(lines[i], "**** BETA SET")) {
+                            betaE = i + 3;
+                            break;
+                        }
+            }
+        }
+        // 4
+        if (mcscf) {
+            int s = -1;
+            for (int i = lines.Count() - 1; i >= 0 && s < 0; --i)
+                if (ContainsNoCase(lines[i], "STATE #    1") || ContainsNoCase(lines[i], "STATE   1  ENERGY")) s = i;
+            for (int i = s; s >= 0 && i < lines.Count(); ++i) {
+                const std::string& l = lines[i];
+                if (g.IsGamessUSOutput ? (ContainsNoCase(l, "ENERGY COMPONENTS") ||
+                                          ContainsNoCase(l, "THE INITIAL GEOMETRY IS ALREADY CONVERGED"))
+                                       : (ContainsNoCase(l, "properties for the MCSCF density") ||
+                                          ContainsNoCase(l, "$VIB")))
+                    break;
+                ctx.log.Add(l);
+            }
+        }
+        // 5
+        if (gamess) {
+            ReadCounts(rc);
+            if (o.MOSectionFound) {
+                std::vector<std::string> energies, labels;
+                ReadOrbitalSet(lines, alphaE, o.NumBasisFunc, energies, labels);
+                if (o.IsUHF && betaE >= 0) ReadOrbitalSet(lines, betaE, o.NumBasisFunc, energies, labels);
+                std::vector<double> values;
+                for (const std::string& e : energies) values.push_back(StrToFloat(e));
+                const size_t wanted = static_cast<size_t>(std::max(0, o.IsUHF ? 2 * o.NumMO : o.NumMO));
+                if (values.size() < wanted) {
+                    const size_t m = wanted - values.size();
+                    ctx.log.Add("The number of Molecular Orbitals in output file is");
+                    ctx.log.Add(o.IsUHF ? "less than (Basis Functions * 2). " : "less than that of Basis Functions. ");
+                    ctx.log.Add(IntToStr(static_cast<int64_t>(m)) + " dummy values (0.0000) are added to MO Energy List.");
+                    values.resize(wanted, 0.0);
+                    labels.resize(wanted, "---");
+                }
+                o.MOEnergy = std::move(values);
+                o.MOSymmetry = std::move(labels);
+            }
+        } else {
+            ctx.log.Add("Warning: Loaded file is not a GAMESS Output!");
+            if (!o.MOSectionFound) {
+                ctx.log.Add("Reading the corresponding GAMESS Output");
+                ctx.log.Add("to get Molecular Orbital energy.");
+                ctx.log.Add("Warning: There is no MO data!");
+            }
+        }
+    } catch (const Exception&) {
+        // An error ends the routine; what was set before stays.
+    }
+}
+
+}  // namespace vexel

@@ -1,0 +1,385 @@
+#include "results/GamessOutputLoader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/PdbLoader.h"
+#include "model/ResetArrays.h"
+#include "model/ReaderLoadEnding.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "results/GamessStepReader.h"
+#include "results/ImaginaryFrequency.h"
+#include "results/MarkerScan.h"
+#include "results/StructureRoad.h"
+
+namespace vexel {
+
+namespace {
+
+enum class LoadEnd { Missing, NotGamess, Fmo, Done };
+
+bool IsLocatedGeometryLine(const OutputMarks& marks, int i) {
+    return marks.Has(i, GM::Equilibrium) || marks.Has(i, GM::Saddle) ||
+           (marks.Has(i, GM::Conopt) && marks.Has(i + 4, GM::AllAtomsAre));
+}
+
+// Step 6.
+void EchoFinalEnergy(ResultsContext& rc) {
+    const TStringList& lines = rc.gamess().GamessOutLines;
+    const OutputMarks& marks = rc.gamess().Marks;
+    for (int i = marks.Count() - 1; i >= 0; --i) {
+        if (!(marks.Has(i, GM::Final) && marks.Has(i, GM::EnergyIs))) continue;
+        rc.log().Add(lines[i]);
+        if (marks.Has(i + 1, GM::Dft)) rc.log().Add(lines[i + 1]);
+        if (i + 2 < lines.Count() && !marks.Has(i + 2, GM::TenDashes) && !marks.Has(i + 2, GM::StepCpu))
+            rc.log().Add(lines[i + 2]);
+        return;
+    }
+}
+
+// The characters after position p (0-based index just past a marker), blanks skipped, up to
+// the next blank.
+std::string TokenFrom(const std::string& line, size_t p) {
+    while (p < line.size() && line[p] == ' ') ++p;
+    size_t e = p;
+    while (e < line.size() && line[e] != ' ') ++e;
+    return Trim(line.substr(p < line.size() ? p : line.size(), e - p));
+}
+
+void Extremes(const TStringList& list, double& max, double& min) {
+    if (list.Count() <= 1) return;
+    max = min = StrToFloat(list[0]);
+    for (const std::string& e : list) {
+        const double v = StrToFloat(e);
+        if (v > max) max = v;
+        if (v < min) min = v;
+    }
+}
+
+void LoadFailed(ResultsContext& rc, LoadEnd end, const std::string& previousName) {
+    ModelContext& ctx = rc.model;
+    switch (end) {
+        case LoadEnd::Missing:
+            if (!ctx.mol.CurrentFileName.empty()) {
+                ctx.log.Add("Warning: File does not exist : GAMESS Output");
+                CaptionBackTo(ctx, previousName);
+            }
+            break;
+        case LoadEnd::NotGamess:
+            ctx.log.Add("Warning: Loaded file is not a GAMESS Output!");
+            ctx.log.Add("Warning: There is no optimized geometry!");
+            ctx.mol.MaxAtmNum = 0;
+            ctx.mol.BondCount = 0;
+            CaptionBackTo(ctx, previousName);
+            break;
+        case LoadEnd::Fmo:
+        case LoadEnd::Done: break;
+    }
+}
+
+// Step 14.7: the orbitals, when the output prints its basis set with atom labels.
+void OrbitalGate(ResultsContext& rc) {
+    const TStringList& lines = rc.gamess().GamessOutLines;
+    const OutputMarks& marks = rc.gamess().Marks;
+    const int first = marks.First(GM::ShellTypePrimitive);
+    if (first <= 0) return;
+    bool atomLabel = false;
+    for (int i = first; i < lines.Count() && !marks.Has(i, GM::TotalShells); ++i)
+        if (lines[i].size() == 11) {
+            atomLabel = true;
+            break;
+        }
+    if (!atomLabel) return;
+    if (rc.results.hooks.ParseGamessOutput4MO)
+        rc.results.hooks.ParseGamessOutput4MO();
+    else
+        rc.log().Add("### The orbitals of GAMESS outputs cannot be read yet.");
+}
+
+// Steps 14.1 to 14.8; false when the model stays as it was.
+void BuildModelFromOutput(ResultsContext& rc) {
+    ModelContext& ctx = rc.model;
+    Molecule& mol = ctx.mol;
+    const TStringList previousText = mol.PdbBuffer;
+    const bool hadPrecise = ctx.session.HasGamessPreciseCoords, hadInput = mol.HasInputCoords;
+    const std::vector<double> inX = mol.InputX, inY = mol.InputY, inZ = mol.InputZ;
+    mol.PdbBuffer.Clear();
+    try {
+        LoadALLGamessGeom(rc);
+    } catch (const EConvertError& e) {
+        // Nothing of this output becomes the model: the previous one stays, with its text.
+        mol.PdbBuffer = previousText;
+        ctx.session.HasGamessPreciseCoords = hadPrecise;
+        mol.HasInputCoords = hadInput;
+        mol.InputX = inX;
+        mol.InputY = inY;
+        mol.InputZ = inZ;
+        ctx.log.Add("##### The geometry of the output cannot be read: " + std::string(e.what()));
+        ctx.log.Add("##### The previous model is kept.");
+        return;
+    }
+    if (!BuildRoadModel(ctx)) return;
+    ctx.session.DipoleReady = false;
+    rc.gamess().Dipole = DipoleMoment{};
+    if (ReadDipoleMoment(rc)) {
+        ctx.session.DipoleReady = true;
+        ctx.menu.ShowDipoleMoment1.Enabled = true;
+    }
+    OrbitalGate(rc);
+    if (rc.results.hooks.ParseGamessOutput4ELGUnit) rc.results.hooks.ParseGamessOutput4ELGUnit();
+}
+
+}  // namespace
+
+void FillOptimizationHistory(ResultsContext& rc) {
+    GamessResults& g = rc.gamess();
+    const TStringList& lines = g.GamessOutLines;
+    const OutputMarks& marks = g.Marks;
+    const bool verbose = rc.model.menu.Verbose1.Checked;
+    // 7, 8, 9: one pass.
+    g.FinalEnergyList.Clear();
+    g.MP2EnergyList.Clear();
+    g.MaxGradList.Clear();
+    g.RMSGradList.Clear();
+    for (int i = 0; i < marks.Count(); ++i) {
+        const std::string& l = lines[i];
+        if (g.IsGamessIrcOutput) {
+            if (marks.Has(i, GM::IrcTotalEnergy)) {
+                const std::string e = TokenFrom(l, static_cast<size_t>(Pos("=", l)));
+                g.FinalEnergyList.Add(e);
+                if (verbose) rc.log().Add("Final Energy : " + e);
+            }
+        } else if (marks.Has(i, GM::Final) && marks.Has(i, GM::EnergyIs)) {
+            const int p = Pos("IS", l);
+            const std::string e = p > 0 ? TokenFrom(l, static_cast<size_t>(p + 1)) : std::string();
+            g.FinalEnergyList.Add(e);
+            if (verbose) rc.log().Add("Final Energy : " + e);
+        }
+        if (marks.Has(i, GM::Mp2Energy)) {
+            const std::string e = Trim(Copy(l, Pos("=", l) + 1, 25));
+            g.MP2EnergyList.Add(e);
+            if (verbose) rc.log().Add("E(MP2)= " + e);
+        }
+        if (marks.Has(i, GM::MaxGradient) && marks.Has(i, GM::RmsGradient)) {
+            g.MaxGradList.Add(GradientAfter(l, "MAXIMUM GRADIENT"));
+            g.RMSGradList.Add(GradientAfter(l, "RMS GRADIENT"));
+        }
+    }
+    if (g.MaxGradList.Empty())
+        for (int i = 0; i < g.FinalEnergyList.Count(); ++i) {
+            g.MaxGradList.Add("0");
+            g.RMSGradList.Add("0");
+        }
+    // 10
+    Extremes(g.FinalEnergyList, g.FinalEnergyMax, g.FinalEnergyMin);
+    Extremes(g.MP2EnergyList, g.MP2EnergyMax, g.MP2EnergyMin);
+    Extremes(g.MaxGradList, g.MaxGradMax, g.MaxGradMin);
+    Extremes(g.RMSGradList, g.RMSGradMax, g.RMSGradMin);
+    if (g.MP2EnergyList.Count() > 1) rc.log().Add(" E(MP2)= " + g.MP2EnergyList[g.MP2EnergyList.Count() - 1]);
+}
+
+void SetProgramVariant(ResultsContext& rc) {
+    GamessResults& g = rc.gamess();
+    const TStringList& lines = g.GamessOutLines;
+    const int n = std::min(37, lines.Count());
+    for (int i = 0; i < n; ++i) {
+        const std::string& l = lines[i];
+        if (ContainsNoCase(l, "WinGamess")) {
+            g.IsGamessUSOutput = true;
+            rc.log().Add("*** WinGamess Output ***");
+            return;
+        }
+        if (ContainsNoCase(l, "Firefly")) {
+            g.IsGamessUSOutput = false;
+            rc.log().Add("*** Firefly Output ***");
+            return;
+        }
+        if (ContainsNoCase(l, "PC GAMESS")) {
+            g.IsGamessUSOutput = false;
+            rc.log().Add("*** PC GAMESS Output ***");
+            return;
+        }
+    }
+    g.IsGamessUSOutput = true;
+    rc.log().Add("*** GAMESS (US) Output ***");
+}
+
+void ReportGamessErrors(ResultsContext& rc) {
+    const TStringList& lines = rc.gamess().GamessOutLines;
+    const OutputMarks& marks = rc.gamess().Marks;
+    Log& log = rc.log();
+    for (int i = marks.Count() - 1; i >= 0; --i) {
+        if (marks.Has(i, GM::FailureToLocateStationary)) {
+            log.Add("*** Failure to Locate Stationary Point    ***");
+            return;
+        }
+        if (marks.Has(i, GM::NoParameters)) {
+            log.Add("*** Some elements have been specified");
+            log.Add("*** for which NO PARAMETERS are available.");
+            return;
+        }
+        if (marks.Has(i, GM::RhfMult)) {
+            log.Add("*** SCFTYP=RHF must have MULT=1 ***");
+            return;
+        }
+        if (marks.Has(i, GM::CheckCharge)) {
+            log.Add("*** Check your input charge and multiplicity ***");
+            for (int k = i + 1; k <= i + 2 && k < lines.Count(); ++k) log.Add(lines[k]);
+            return;
+        }
+        if (marks.Has(i, GM::IllegalBasis)) log.Add("*** Illegal extended basis function requested. ***");
+    }
+}
+
+bool ReadDipoleMoment(ResultsContext& rc) {
+    const TStringList& lines = rc.gamess().GamessOutLines;
+    const int L = rc.gamess().Marks.Last(GM::ElectrostaticMoments);
+    if (L < 0 || L + 6 >= lines.Count()) return false;
+    DipoleMoment d;
+    double ox, oy, oz, x, y, z, t;
+    const std::string& o = lines[L + 4];
+    const std::string& c = lines[L + 6];
+    if (!TryStrToFloat(Field(o, 14, 25), ox) || !TryStrToFloat(Field(o, 26, 37), oy) ||
+        !TryStrToFloat(Field(o, 38, 49), oz) || !TryStrToFloat(Field(c, 2, 13), x) ||
+        !TryStrToFloat(Field(c, 14, 25), y) || !TryStrToFloat(Field(c, 26, 37), z) ||
+        !TryStrToFloat(Field(c, 38, 49), t)) {
+        rc.log().Add("### The dipole moment of the output cannot be read.");
+        return false;
+    }
+    d.OriginX = ox * kBohrToAngstrom;
+    d.OriginY = oy * kBohrToAngstrom;
+    d.OriginZ = oz * kBohrToAngstrom;
+    d.X = x;
+    d.Y = y;
+    d.Z = z;
+    d.Total = t;
+    Log& log = rc.log();
+    log.Add("*** Electrostatic Moments ***");
+    log.Add(" Point (in Angstrom)");
+    log.Add(" X : " + FloatToStr(d.OriginX));
+    log.Add(" Y : " + FloatToStr(d.OriginY));
+    log.Add(" Z : " + FloatToStr(d.OriginZ));
+    log.Add(std::string(32, '-'));
+    log.Add("dX : " + FloatToStr(d.X));
+    log.Add("dY : " + FloatToStr(d.Y));
+    log.Add("dZ : " + FloatToStr(d.Z));
+    log.Add("Total : " + FloatToStr(d.Total) + " Debye");
+    double r = std::sqrt(x * x + y * y + z * z);
+    d.Length = r;
+    d.EndX = x + d.OriginX;
+    d.EndY = y + d.OriginY;
+    d.EndZ = z + d.OriginZ;
+    if (r == 0) r = 0.0001;
+    d.Theta = std::acos(z / r) * 180 / M_PI;
+    double rxy = std::sqrt(x * x + y * y);
+    if (rxy == 0) rxy = 0.0001;
+    d.Phi = std::acos(x / rxy) * 180 / M_PI;
+    if (y < 0) d.Phi = -d.Phi;
+    rc.gamess().Dipole = d;
+    return true;
+}
+
+void LoadGAMESS(ResultsContext& rc) {
+    ModelContext& ctx = rc.model;
+    GamessResults& g = rc.gamess();
+    Molecule& mol = ctx.mol;
+    // 1
+    g.IsGamessIrcOutput = false;
+    g.IsGamessSaddleOutput = false;
+    g.GamessOutLines.Clear();
+    g.Marks = OutputMarks{};
+    mol.FileBuffer.Clear();
+    mol.FileBuffer2.Clear();
+    g.OptGeo.Clear();
+    const std::string name = mol.CurrentFileName;
+    ctx.log.Add("FName: " + name);
+    const std::string previousName = mol.CaptionFileName;
+    if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("GAMESS Output: " + name);
+
+    LoadEnd end = LoadEnd::Done;
+    if (!FileExists(name)) {
+        end = LoadEnd::Missing;
+    } else {
+        // 2
+        g.CurrDirGamess = ExtractFilePath(name);
+        SetCaptionFromFileName(ctx, name);
+        ctx.log.Add("---New GAMESS Output for Optimized Geometry/Saddle Point---");
+        if (!g.GamessOutLines.TryLoadFromFile(name)) g.GamessOutLines.Clear();
+        g.Marks = MarkOutput(g.GamessOutLines);
+        const OutputMarks& marks = g.Marks;
+        // 3
+        bool gamess = false;
+        for (int i = 0; i < marks.Count() && !gamess; ++i)
+            gamess = marks.Has(i, GM::ExecPcGamess) || marks.Has(i, GM::ExecGamess) || marks.Has(i, GM::ExecFirefly);
+        if (!gamess) {
+            end = LoadEnd::NotGamess;
+        } else {
+            // 4
+            bool fmo = false;
+            for (int i = 0; i < marks.Count() && !fmo; ++i)
+                fmo = marks.Has(i, GM::FmoHeading) || marks.Has(i, GM::FmoCitation);
+            g.IsGamessIrcOutput = marks.First(GM::IrcGroup) >= 0;
+            g.IsGamessSaddleOutput = marks.First(GM::Saddle) >= 0;
+            if (fmo) ctx.log.Add("### Gamess/FMO Output ###");
+            if (g.IsGamessIrcOutput) ctx.log.Add("### Gamess/IRC Output ###");
+            if (g.IsGamessSaddleOutput) ctx.log.Add("### Gamess/Saddle Output ###");
+            if (fmo) {
+                end = LoadEnd::Fmo;
+            } else {
+                // 5
+                bool located = false;
+                for (int i = marks.Count() - 1; i >= 0 && !located; --i) located = IsLocatedGeometryLine(marks, i);
+                if (located) ctx.session.HasGamessPreciseCoords = true;
+                // 6 to 10
+                EchoFinalEnergy(rc);
+                try {
+                    FillOptimizationHistory(rc);
+                } catch (const EConvertError& e) {
+                    ctx.log.Add("### A step value of the optimisation history is no number: " + std::string(e.what()));
+                }
+                // 11
+                if (!ctx.menu.SummarizeEnergyChangesDuring1.Enabled && rc.results.hooks.CloseForm100)
+                    rc.results.hooks.CloseForm100();
+                // 12
+                SetProgramVariant(rc);
+                CheckImgFreq(g.GamessOutLines, marks, ctx.log);
+                // 13
+                if (!located) ReportGamessErrors(rc);
+                // 14
+                BuildModelFromOutput(rc);
+            }
+        }
+    }
+    // 15
+    LoadFailed(rc, end, previousName);
+    if (end == LoadEnd::Fmo) {
+        CaptionBackTo(ctx, previousName);
+        if (rc.results.hooks.LoadGamessOutput4FMO) {
+            mol.MaxAtmNum = 0;
+            mol.BondCount = 0;
+            ResetArrays(mol, ctx.menu);
+            rc.results.hooks.LoadGamessOutput4FMO();
+        } else {
+            // The FMO reader is not there yet: the model stays as it was.
+            ctx.log.Add("### FMO outputs cannot be read yet; the model is kept.");
+        }
+    }
+    FinishRoad(ctx);
+}
+
+void LoadNewGamessOutputClick(ResultsContext& rc) {
+    ModelContext& ctx = rc.model;
+    const std::string dir = DirectoryExists(ctx.settings.CurrDirGamess) ? ctx.settings.CurrDirGamess : std::string();
+    FileDialogOptions options;
+    options.FileName = "";
+    options.Title = "Load new GAMESS Output File";
+    options.InitialDir = dir;
+    options.Filter = "Gamess output ( *out/*.log )|*.out;*.log";
+    options.FilterIndex = 1;
+    const FileDialogResult result = ctx.prompts.OpenFile(options);
+    ctx.mol.CurrentFileName = result.Accepted ? result.FileName : std::string();
+    LoadGAMESS(rc);
+}
+
+}  // namespace vexel

@@ -1,0 +1,30 @@
+#pragma once
+// Opening a GAMESS (US), Firefly or PC GAMESS output: the kind of run, the optimisation
+// history, the verdict lines, the final geometry as the model, the dipole, and the hand-over
+// to the orbital, elongation-unit and FMO readers.
+#include <string>
+
+#include "results/ResultsContext.h"
+
+namespace vexel {
+
+// The loader on the file named by CurrentFileName. Its closing steps (the dialog folder flag
+// and the menu items that follow the model) run on every path. A file that is not a GAMESS
+// output empties the model; a read that fails part way (a coordinate that is no number, an
+// output that ends inside a geometry) keeps the previous model and says why.
+void LoadGAMESS(ResultsContext& rc);
+
+// File > "Load New GAMESS" > "Output ( *.out ) for ...": asks for the file, then LoadGAMESS.
+void LoadNewGamessOutputClick(ResultsContext& rc);
+
+// Steps of the loader, for the other readers that share them.
+// 7 to 10: FinalEnergyList, MP2EnergyList, MaxGradList, RMSGradList and their extremes.
+void FillOptimizationHistory(ResultsContext& rc);
+// The program variant of the first 37 lines; logs it and sets IsGamessUSOutput.
+void SetProgramVariant(ResultsContext& rc);
+// 13: the error the run stopped on.
+void ReportGamessErrors(ResultsContext& rc);
+// 14.5 and 14.6: the last dipole moment of the output; false when there is none.
+bool ReadDipoleMoment(ResultsContext& rc);
+
+}  // namespace vexel

@@ -1,0 +1,64 @@
+#pragma once
+// What the GAMESS and Firefly output readers keep between loads: the lines of the output, the
+// step lists of an optimisation, the program variant, the dipole, the scan points, and the
+// hooks to the parts of the program that arrive later.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/StringList.h"
+#include "results/GamessMarkers.h"
+
+namespace vexel {
+
+struct DipoleMoment {
+    double OriginX = 0, OriginY = 0, OriginZ = 0;  // Angstrom
+    double X = 0, Y = 0, Z = 0, Total = 0;         // Debye as printed
+    double Length = 0;
+    double EndX = 0, EndY = 0, EndZ = 0;
+    double Theta = 0, Phi = 0;                     // degrees
+};
+
+struct GamessResults {
+    TStringList GamessOutLines;   // the lines of the output being read (CR stripped)
+    OutputMarks Marks;            // the markers of GamessOutLines (MarkOutput)
+    TStringList PunchLines;       // the lines of the punch file being read
+    TStringList OptGeo;           // the lines of the geometry block being read
+
+    // The optimisation history, one text entry per step, and the extremes of each list.
+    TStringList FinalEnergyList, MP2EnergyList, MaxGradList, RMSGradList;
+    double FinalEnergyMax = 0, FinalEnergyMin = 0, MP2EnergyMax = 0, MP2EnergyMin = 0;
+    double MaxGradMax = 0, MaxGradMin = 0, RMSGradMax = 0, RMSGradMin = 0;
+
+    bool IsGamessUSOutput = false;      // GAMESS (US) or WinGamess; false for Firefly, PC GAMESS
+    bool IsGamessIrcOutput = false;     // "ENTIRE $IRC GROUP FOLLOW"
+    bool IsGamessSaddleOutput = false;  // "SADDLE POINT LOCATED"
+    bool FmoOptimizeRun = false;
+    std::string OptResultBaseName;      // the output's name without folder and extension
+
+    // The folder of the last output loaded; the window layer keeps it as CurrDirGamess.
+    std::string CurrDirGamess;
+
+    DipoleMoment Dipole;  // valid while SessionState::DipoleReady
+
+    // The relaxed scan: its points' energies (the point lines are SessionState::PesScanLines).
+    TStringList PesEnergyList;
+
+    // The basis options of the companion output of a punch file.
+    bool HasPolarOrDiffuse = false;
+    bool GamessGeomInBohr = false;
+};
+
+// Parts of the program that arrive later or live in the window layer. Each may be empty; an
+// empty one that stands for a reader says so in the Worksheet.
+struct ResultsHooks {
+    std::function<void()> ParseGamessOutput4MO;      // orbitals of the output just loaded
+    std::function<void()> LoadGamessOutput4FMO;      // the FMO output reader
+    std::function<void()> ParseGamessOutput4ELGUnit; // elongation units
+    std::function<void()> CloseForm100;              // the energy-changes window, when open
+    std::function<void()> CloseForm21;               // the normal-mode viewer, when open
+    // Opens the optimisation summary window with its preset (OptimizationSummary.h).
+    std::function<void(const struct OptimizationSummaryPreset&)> ShowForm100;
+};
+
+}  // namespace vexel

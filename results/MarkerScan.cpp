@@ -1,0 +1,141 @@
+#include "results/MarkerScan.h"
+
+#include <deque>
+#include <stdexcept>
+
+#include "platform/Text.h"
+
+namespace vexel {
+
+namespace {
+
+inline unsigned char Fold(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
+
+}  // namespace
+
+MarkerSet::MarkerSet(const std::vector<std::string>& markers) {
+    if (markers.size() > 64) throw std::invalid_argument("MarkerSet holds at most 64 markers");
+    for (const std::string& m : markers) {
+        if (m.size() < 2) throw std::invalid_argument("MarkerSet: a marker needs two characters");
+        const unsigned pair = unsigned(Fold(static_cast<unsigned char>(m[0]))) << 8 | Fold(static_cast<unsigned char>(m[1]));
+        firstPairs_[pair >> 6] |= uint64_t{1} << (pair & 63);
+        const unsigned char f = Fold(static_cast<unsigned char>(m[0]));
+        firstChar_[f] = 1;
+        if (f >= 'A' && f <= 'Z') firstChar_[f + 32] = 1;
+    }
+    // Alphabet: one class per folded byte that occurs in a marker, class 0 for every other.
+    for (const std::string& m : markers)
+        for (unsigned char c : m) {
+            const unsigned char f = Fold(c);
+            if (classOf_[f] == 0) classOf_[f] = static_cast<uint8_t>(classes_++);
+        }
+    for (int c = 'a'; c <= 'z'; ++c) classOf_[c] = classOf_[c - 32];
+
+    // The trie, with -1 for a missing edge.
+    std::vector<std::vector<int>> go(1, std::vector<int>(static_cast<size_t>(classes_), -1));
+    out_.assign(1, 0);
+    for (size_t i = 0; i < markers.size(); ++i) {
+        int s = 0;
+        for (unsigned char c : markers[i]) {
+            const int k = classOf_[Fold(c)];
+            if (go[static_cast<size_t>(s)][static_cast<size_t>(k)] < 0) {
+                go[static_cast<size_t>(s)][static_cast<size_t>(k)] = static_cast<int>(go.size());
+                go.emplace_back(static_cast<size_t>(classes_), -1);
+                out_.push_back(0);
+            }
+            s = go[static_cast<size_t>(s)][static_cast<size_t>(k)];
+        }
+        out_[static_cast<size_t>(s)] |= uint64_t{1} << i;
+    }
+    if (go.size() * static_cast<size_t>(classes_) >= kHasOut) throw std::invalid_argument("MarkerSet: markers too long");
+
+    // Breadth-first: failure links folded into complete transitions.
+    const size_t C = static_cast<size_t>(classes_);
+    std::vector<uint32_t> states(go.size() * C, 0);
+    std::vector<int> fail(go.size(), 0);
+    std::deque<int> queue;
+    for (size_t k = 0; k < C; ++k) {
+        const int t = go[0][k];
+        if (t > 0) {
+            fail[static_cast<size_t>(t)] = 0;
+            states[k] = static_cast<uint32_t>(t);
+            queue.push_back(t);
+        } else {
+            states[k] = 0;
+        }
+    }
+    while (!queue.empty()) {
+        const int s = queue.front();
+        queue.pop_front();
+        const size_t su = static_cast<size_t>(s);
+        out_[su] |= out_[static_cast<size_t>(fail[su])];
+        for (size_t k = 0; k < C; ++k) {
+            const int t = go[su][k];
+            const uint32_t viaFail = states[static_cast<size_t>(fail[su]) * C + k];
+            if (t >= 0) {
+                fail[static_cast<size_t>(t)] = viaFail;
+                states[su * C + k] = static_cast<uint32_t>(t);
+                queue.push_back(t);
+            } else {
+                states[su * C + k] = viaFail;
+            }
+        }
+    }
+    next_.resize(states.size());
+    for (size_t i = 0; i < states.size(); ++i) {
+        const uint32_t t = states[i];
+        next_[i] = t * static_cast<uint32_t>(C) | (out_[t] ? kHasOut : 0u);
+    }
+}
+
+bool MarkerSet::HasFirstPair(std::string_view line) const {
+    const size_t n = line.size();
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(line.data());
+    for (size_t i = 0; i + 1 < n; ++i) {
+        if (!firstChar_[p[i]]) continue;  // blanks, digits and points mostly
+        const unsigned pair = unsigned(Fold(p[i])) << 8 | Fold(p[i + 1]);
+        if (firstPairs_[pair >> 6] >> (pair & 63) & 1u) return true;
+    }
+    return false;
+}
+
+uint64_t MarkerSet::Scan(std::string_view line) const {
+    if (!HasFirstPair(line)) return 0;
+    uint64_t found = 0;
+    uint32_t s = 0;
+    const uint32_t* next = next_.data();
+    const uint8_t* cls = classOf_;
+    const uint32_t C = static_cast<uint32_t>(classes_);
+    for (unsigned char c : line) {
+        const uint32_t t = next[s + cls[c]];
+        s = t & ~kHasOut;
+        if (t & kHasOut) found |= out_[s / C];
+    }
+    return found;
+}
+
+std::vector<uint64_t> MarkerSet::ScanLines(const TStringList& lines) const {
+    std::vector<uint64_t> masks(static_cast<size_t>(lines.Count()));
+    for (int i = 0; i < lines.Count(); ++i) masks[static_cast<size_t>(i)] = Scan(lines[i]);
+    return masks;
+}
+
+bool ContainsNoCase(std::string_view line, std::string_view marker) {
+    if (marker.empty()) return false;
+    if (marker.size() > line.size()) return false;
+    const size_t last = line.size() - marker.size();
+    const unsigned char first = Fold(static_cast<unsigned char>(marker[0]));
+    for (size_t i = 0; i <= last; ++i) {
+        if (Fold(static_cast<unsigned char>(line[i])) != first) continue;
+        size_t k = 1;
+        while (k < marker.size() &&
+               Fold(static_cast<unsigned char>(line[i + k])) == Fold(static_cast<unsigned char>(marker[k])))
+            ++k;
+        if (k == marker.size()) return true;
+    }
+    return false;
+}
+
+std::string Field(std::string_view line, int a, int b) { return Trim(Copy(line, a, b - a + 1)); }
+
+}  // namespace vexel

@@ -1,0 +1,71 @@
+#include "results/OptResultsFiles.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Exceptions.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+namespace vexel {
+
+namespace fs = std::filesystem;
+
+std::string OptResultsDir() { return ProgramDir() + "PDB/OptResults/"; }
+
+std::string OptStepFileName(const std::string& base, int n) { return base + "_Opt_" + IntToStr(n) + ".pdb"; }
+
+bool IsOptStepFileName(const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
+    if (name.find("..") != std::string::npos) return false;
+    for (unsigned char c : name)
+        if (c < ' ' || c == 127) return false;
+    const std::string suffix = ".pdb";
+    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string stem = name.substr(0, name.size() - suffix.size());
+    size_t d = stem.size();
+    while (d > 0 && stem[d - 1] >= '0' && stem[d - 1] <= '9') --d;
+    if (d == stem.size()) return false;  // no digits
+    const std::string tag = "_Opt_";
+    if (d < tag.size() + 1) return false;  // the base must not be empty
+    return stem.compare(d - tag.size(), tag.size(), tag) == 0;
+}
+
+int DeleteListedStepFiles(const std::string& dir) {
+    const std::string listPath = dir + "OptResultsList.txt";
+    if (!FileExists(listPath)) return 0;
+    TStringList list;
+    if (!list.TryLoadFromFile(listPath)) return 0;
+    int deleted = 0;
+    for (const std::string& line : list) {
+        if (!IsOptStepFileName(line)) continue;
+        std::error_code ec;
+        const fs::path path = fs::path(dir) / line;
+        const fs::file_status st = fs::symlink_status(path, ec);
+        if (ec || !fs::is_regular_file(st)) continue;
+        if (fs::remove(path, ec) && !ec) ++deleted;
+    }
+    return deleted;
+}
+
+void WriteStepFiles(const std::string& dir, const std::string& base, const std::vector<TStringList>& steps, Log& log) {
+    ForceDirectories(dir);
+    TStringList list;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const std::string name = OptStepFileName(base, static_cast<int>(i) + 1);
+        try {
+            steps[i].SaveToFile(dir + name);
+        } catch (const EFCreateError&) {
+            log.Add("Warning: " + name + " cannot be written.");
+        }
+        list.Add(name);
+    }
+    try {
+        list.SaveToFile(dir + "OptResultsList.txt");
+    } catch (const EFCreateError&) {
+        log.Add("Warning: OptResultsList.txt cannot be written.");
+    }
+}
+
+}  // namespace vexel

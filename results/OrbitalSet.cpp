@@ -1,0 +1,49 @@
+#include "results/OrbitalSet.h"
+
+#include "platform/Text.h"
+
+namespace vexel {
+
+int OrbitalRowCount(const OrbitalSet& set) {
+    const int perSet = set.MopacMOSet ? set.MopacLastMO - set.MopacFirstMO + 1 : set.NumMO;
+    if (perSet <= 0) return 0;
+    return set.IsUHF ? 2 * perSet : perSet;
+}
+
+int OrbitalRow(const OrbitalSet& set, int n) {
+    if (n == 0) return -1;
+    int row;
+    if (set.MopacMOSet) {
+        const int width = set.MopacLastMO - set.MopacFirstMO + 1;
+        const int m = n > 0 ? n : -n;
+        if (width <= 0 || m < set.MopacFirstMO || m > set.MopacLastMO) return -1;
+        row = m - set.MopacFirstMO;
+        if (n < 0) {
+            if (!set.IsUHF) return -1;
+            row += width;
+        }
+    } else {
+        const int m = n > 0 ? n : -n;
+        if (m > set.NumMO) return -1;
+        row = m - 1;
+        if (n < 0) {
+            if (!set.IsUHF) return -1;
+            row += set.NumMO;
+        }
+    }
+    return row < OrbitalRowCount(set) ? row : -1;
+}
+
+int HomoIndexOf(int numElectron) { return (numElectron + 1) / 2; }
+
+std::string OrbitalEnergyText(const OrbitalSet& set, int row) {
+    if (row < 0 || static_cast<size_t>(row) >= set.MOEnergy.size()) return "No data";
+    return FloatToStr(set.MOEnergy[static_cast<size_t>(row)]);
+}
+
+std::string OrbitalSymmetryText(const OrbitalSet& set, int row) {
+    if (row < 0 || static_cast<size_t>(row) >= set.MOSymmetry.size()) return "---";
+    return set.MOSymmetry[static_cast<size_t>(row)];
+}
+
+}  // namespace vexel

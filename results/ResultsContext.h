@@ -1,0 +1,25 @@
+#pragma once
+// The state a reader of a calculation output works on: the model's road and the result sets.
+#include "model/ModelContext.h"
+#include "results/GamessResults.h"
+#include "results/OrbitalSet.h"
+#include "results/VibrationData.h"
+
+namespace vexel {
+
+struct ResultsState {
+    OrbitalSet orbitals;
+    VibrationData vib;
+    GamessResults gamess;
+    ResultsHooks hooks;
+};
+
+struct ResultsContext {
+    ModelContext model;
+    ResultsState& results;
+
+    GamessResults& gamess() { return results.gamess; }
+    Log& log() { return model.log; }
+};
+
+}  // namespace vexel

@@ -1,0 +1,58 @@
+// File > "Load New GAMESS" > the output, the punch file for normal modes and the Firefly relaxed
+// scan, and the GAMESS reader of the opening by extension (command line, dropped files).
+#include "app/ui/CommandGroups.h"
+
+#include "app/ui/MainForm.h"
+#include "results/GamessOutputLoader.h"
+#include "results/GamessScanReaders.h"
+#include "results/PunchNormalModes.h"
+
+namespace vexel {
+
+namespace {
+
+// What the readers leave for the window layer: the folder of the next GAMESS dialog (a
+// setting) and the dipole arrow of the view.
+void TakeReaderResults(Workspace& ws) {
+    GamessResults& g = ws.results.gamess;
+    if (!g.CurrDirGamess.empty()) ws.settings.CurrDirGamess = g.CurrDirGamess;
+    if (ws.session.DipoleReady) {
+        const DipoleMoment& d = g.Dipole;
+        ViewState& v = ws.viewState;
+        v.DipoleOriginX = d.OriginX;
+        v.DipoleOriginY = d.OriginY;
+        v.DipoleOriginZ = d.OriginZ;
+        v.DipoleX = d.X;
+        v.DipoleY = d.Y;
+        v.DipoleZ = d.Z;
+        v.DipoleLength = d.Length;
+        v.DipoleTheta = d.Theta;
+        v.DipolePhi = d.Phi;
+        v.DipoleEndX = d.EndX;
+        v.DipoleEndY = d.EndY;
+        v.DipoleEndZ = d.EndZ;
+    }
+}
+
+std::function<void()> Reader(Workspace& ws, void (*read)(ResultsContext&)) {
+    return [&ws, read] {
+        ResultsContext rc = ws.ResultsCtx();
+        read(rc);
+        TakeReaderResults(ws);
+    };
+}
+
+}  // namespace
+
+void BindGamessOutputCommands(TMainForm& form) {
+    Workspace& ws = form.workspace();
+    ws.session.LoadGAMESS = Reader(ws, LoadGAMESS);
+    auto command = [&form, &ws](void (*read)(ResultsContext&)) {
+        return [&form, &ws, read] { form.RunStep(Reader(ws, read)); };
+    };
+    form.Bind("LoadNewGamessOutput", command(LoadNewGamessOutputClick));
+    form.Bind("LoadNewGAMESSPunch", command(LoadNewGAMESSPunchClick));
+    form.Bind("LoadNewPCGAMESSOutputoutforPESScan1", command(LoadNewPCGAMESSOutputoutforPESScan1Click));
+}
+
+}  // namespace vexel

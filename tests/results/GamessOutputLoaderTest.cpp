@@ -1,0 +1,197 @@
+#include "results/GamessOutputLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Paths.h"
+#include "results/OptResultsFiles.h"
+#include "tests/results/ResultsWorld.h"
+
+namespace vexel {
+namespace {
+
+using test::CountEntries;
+using test::ResultsWorld;
+
+void Load(ResultsWorld& w, const std::string& path) {
+    w.mol.CurrentFileName = path;
+    ResultsContext rc = w.Rc();
+    LoadGAMESS(rc);
+}
+
+class GamessOutputLoading : public test::InOwnFolder {};
+
+TEST_F(GamessOutputLoading, EveryRealOutputOpensWithItsVerdictLines) {
+    for (const char* folder : {"gamess-us-2017", "firefly-8.0"}) {
+        const std::string dir = test::RealOutput(folder);
+        if (dir.empty()) GTEST_SKIP() << "real outputs of " << folder << " not found; skipped";
+        const bool firefly = std::string(folder) == "firefly-8.0";
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            if (entry.path().extension() != ".out") continue;
+            ResultsWorld w;
+            Load(w, entry.path().string());
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(w.log.Contains("---New GAMESS Output for Optimized Geometry/Saddle Point---")) << name;
+            EXPECT_FALSE(w.log.Contains("### Gamess/FMO Output ###")) << name;
+            EXPECT_EQ(CountEntries(w.log, firefly ? "*** Firefly Output ***" : "*** GAMESS (US) Output ***"), 1) << name;
+            EXPECT_EQ(w.results.gamess.IsGamessUSOutput, !firefly) << name;
+            EXPECT_GT(w.mol.MaxAtmNum, 0) << name;
+            EXPECT_FALSE(w.results.gamess.FinalEnergyList.Empty()) << name;
+            EXPECT_TRUE(w.session.DialogDirChanged) << name;
+        }
+    }
+}
+
+TEST_F(GamessOutputLoading, FmoOutputsGoToTheFmoReader) {
+    VEXEL_REQUIRE_REAL_OUTPUT(dir, "gamess-fmo-5.5");
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".out") continue;
+        ResultsWorld w;
+        int handed = 0;
+        w.results.hooks.LoadGamessOutput4FMO = [&] { ++handed; };
+        Load(w, entry.path().string());
+        EXPECT_EQ(handed, 1) << entry.path();
+        EXPECT_TRUE(w.log.Contains("### Gamess/FMO Output ###"));
+        EXPECT_FALSE(w.log.Contains("*** GAMESS (US) Output ***"));
+        EXPECT_TRUE(w.results.gamess.FinalEnergyList.Empty());
+    }
+}
+
+TEST_F(GamessOutputLoading, FmoOutputWithoutItsReaderKeepsTheModel) {
+    VEXEL_REQUIRE_REAL_OUTPUT(sp, "gamess-us-2017/water_mp2.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(fmo, "gamess-fmo-5.5/5awl-fmo.out");
+    ResultsWorld w;
+    Load(w, sp);
+    ASSERT_EQ(w.mol.MaxAtmNum, 3);
+    Load(w, fmo);
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_TRUE(w.log.Contains("### FMO outputs cannot be read yet; the model is kept."));
+}
+
+TEST_F(GamessOutputLoading, GamessUsOptimisationGivesSevenStepsOfUniqueAtoms) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/dvb_gopt_a.out");
+    ResultsWorld w;
+    Load(w, path);
+    EXPECT_EQ(w.session.OptGeomLineList.Count(), 7);
+    EXPECT_EQ(w.mol.MaxAtmNum, 10);
+    EXPECT_TRUE(w.log.Contains("*** Only SYMMETRY UNIQUE ATOMS are shown ***"));
+    EXPECT_EQ(CountEntries(w.log, "*** Equilibrium Geometry Located *** : Line 3250"), 2);
+    EXPECT_TRUE(w.log.Contains(" FINAL R-B3LYP ENERGY IS     -382.0506677654 AFTER   8 ITERATIONS"));
+    EXPECT_TRUE(w.session.HasGamessPreciseCoords);
+    ASSERT_EQ(w.session.GamessPreciseX.size(), 10u);
+    EXPECT_DOUBLE_EQ(w.session.GamessPreciseX[0], w.session.GamessPreciseX[0]);
+    const GamessResults& g = w.results.gamess;
+    EXPECT_EQ(g.FinalEnergyList.Count(), 7);
+    EXPECT_EQ(g.FinalEnergyList[0], "-382.0506353326");
+    EXPECT_EQ(g.MaxGradList.Count(), 7);
+    EXPECT_EQ(g.MaxGradList[0], "0.0013457");
+    EXPECT_EQ(g.RMSGradList[0], "0.0004696");
+    EXPECT_DOUBLE_EQ(g.FinalEnergyMin, -382.0506677654);
+    // The step files and their list.
+    TStringList list;
+    list.LoadFromFile(OptResultsDir() + "OptResultsList.txt");
+    ASSERT_EQ(list.Count(), 7);
+    EXPECT_EQ(list[0], "dvb_gopt_a_Opt_1.pdb");
+    EXPECT_EQ(list[6], "dvb_gopt_a_Opt_7.pdb");
+    TStringList last;
+    last.LoadFromFile(OptResultsDir() + "dvb_gopt_a_Opt_7.pdb");
+    EXPECT_EQ(last[0].substr(0, 14), "HETATM    1  C");
+    EXPECT_EQ(last.Count() - 10, 10);  // every unique atom is bonded to some other
+}
+
+TEST_F(GamessOutputLoading, AllAtomsWhenOnlyUniqueIsOff) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/dvb_gopt_a.out");
+    ResultsWorld w;
+    w.settings.onlySymUnique = false;
+    Load(w, path);
+    EXPECT_EQ(w.session.OptGeomLineList.Count(), 7);
+    EXPECT_EQ(w.mol.MaxAtmNum, 20);
+    EXPECT_EQ(w.mol.BondCount, 20);
+}
+
+TEST_F(GamessOutputLoading, FireflyOptimisationGivesTwentyFourSteps) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "firefly-8.0/dvb_gopt_a.out");
+    ResultsWorld w;
+    Load(w, path);
+    EXPECT_EQ(w.session.OptGeomLineList.Count(), 24);
+    EXPECT_EQ(w.mol.MaxAtmNum, 10);
+    EXPECT_TRUE(w.log.Contains("*** Equilibrium Geometry Located *** : Line 7523"));
+    // The number after "=", all of it.
+    EXPECT_EQ(w.results.gamess.MaxGradList[0], "0.0798433");
+    w.settings.onlySymUnique = false;
+    ResultsWorld all;
+    all.settings.onlySymUnique = false;
+    Load(all, path);
+    EXPECT_EQ(all.mol.MaxAtmNum, 20);
+}
+
+TEST_F(GamessOutputLoading, SinglePointsGiveOneStepFromTheBohrBlock) {
+    struct Case {
+        const char* File;
+        int Atoms, Bonds;
+    };
+    const Case cases[] = {{"gamess-us-2017/dvb_sp.out", 20, 20},
+                          {"firefly-8.0/dvb_sp.out", 20, 20},
+                          {"gamess-us-2017/MoOCl4-sp.out", 6, 5},
+                          {"gamess-us-2017/water_mp2.out", 3, 2}};
+    for (const Case& c : cases) {
+        const std::string path = test::RealOutput(c.File);
+        if (path.empty()) GTEST_SKIP() << c.File << " not found; skipped";
+        ResultsWorld w;
+        Load(w, path);
+        EXPECT_EQ(w.session.OptGeomLineList.Count(), 1) << c.File;
+        EXPECT_TRUE(w.log.Contains("*** No \"COORDINATES OF ALL ATOMS\" Line")) << c.File;
+        EXPECT_EQ(w.mol.MaxAtmNum, c.Atoms) << c.File;
+        EXPECT_EQ(w.mol.BondCount, c.Bonds) << c.File;
+        EXPECT_FALSE(w.session.HasGamessPreciseCoords) << c.File;
+        EXPECT_TRUE(w.mol.HasInputCoords) << c.File;
+    }
+}
+
+TEST_F(GamessOutputLoading, HessianOutputReportsItsImaginaryMode) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/nh3_ts_ir.out");
+    ResultsWorld w;
+    Load(w, path);
+    EXPECT_TRUE(w.log.Contains("Number of Imaginary Frequency : 1"));
+    EXPECT_TRUE(w.log.Contains("There is Only ONE Imaginary Frequency at Normal Mode #1"));
+    EXPECT_EQ(w.mol.MaxAtmNum, 4);
+}
+
+TEST_F(GamessOutputLoading, DipoleOfTheLastMomentsBlock) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "firefly-8.0/water_mp2.out");
+    ResultsWorld w;
+    Load(w, path);
+    ASSERT_TRUE(w.session.DipoleReady);
+    EXPECT_TRUE(w.menu.ShowDipoleMoment1.Enabled);
+    EXPECT_DOUBLE_EQ(w.results.gamess.Dipole.Y, 1.673512);
+    EXPECT_DOUBLE_EQ(w.results.gamess.Dipole.Total, 1.673512);
+    EXPECT_NEAR(w.results.gamess.Dipole.Theta, 90, 1e-9);
+    EXPECT_NEAR(w.results.gamess.Dipole.Phi, 90, 1e-9);
+    EXPECT_TRUE(w.log.Contains("Total : 1.673512 Debye"));
+}
+
+TEST_F(GamessOutputLoading, MissingAndForeignFiles) {
+    ResultsWorld w;
+    w.mol.CaptionFileName = "before.pdb";
+    Load(w, "nowhere.out");
+    EXPECT_TRUE(w.log.Contains("Warning: File does not exist : GAMESS Output"));
+    EXPECT_TRUE(w.session.DialogDirChanged);
+
+    ResultsWorld f;
+    f.mol.MaxAtmNum = 5;
+    Load(f, test::WriteTempFile("other.out", "Gaussian output\nnothing here\n"));
+    EXPECT_TRUE(f.log.Contains("Warning: Loaded file is not a GAMESS Output!"));
+    EXPECT_TRUE(f.log.Contains("Warning: There is no optimized geometry!"));
+    EXPECT_EQ(f.mol.MaxAtmNum, 0);
+    EXPECT_TRUE(f.session.DialogDirChanged);
+
+    ResultsWorld c;  // a cancelled dialog
+    Load(c, "");
+    EXPECT_TRUE(c.log.Contains("FName: "));
+    EXPECT_FALSE(c.log.Contains("Warning: File does not exist : GAMESS Output"));
+    EXPECT_TRUE(c.session.DialogDirChanged);
+}
+
+}  // namespace
+}  // namespace vexel

@@ -1,0 +1,125 @@
+#include "results/GamessScanReaders.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Format.h"
+#include "platform/Paths.h"
+#include "tests/results/ResultsWorld.h"
+
+namespace vexel {
+namespace {
+
+using test::ResultsWorld;
+
+std::string AngsAtom(const char* label, double charge, double x, double y, double z) {
+    return Format(" %-10s%5.1f%15.10f%15.10f%15.10f", label, charge, x, y, z);
+}
+
+// A Firefly scan point: the located line, the title, the all-atom block.
+std::vector<std::string> FireflyPoint(double energy, double stretch) {
+    return {Format(" FINAL ENERGY IS %19.10f AFTER   4 ITERATIONS", energy),
+            "      ***** EQUILIBRIUM GEOMETRY LOCATED *****",
+            "",
+            " water scan",
+            "",
+            " COORDINATES OF ALL ATOMS ARE (ANGS)",
+            "   ATOM   CHARGE       X              Y              Z",
+            " ------------------------------------------------------------",
+            AngsAtom("O", 8, 0, 0, 0),
+            AngsAtom("H", 1, 0.96 + stretch, 0, 0),
+            AngsAtom("H", 1, -0.24, 0.93, 0),
+            ""};
+}
+
+std::string FireflyOutput(const std::vector<std::vector<std::string>>& parts) {
+    std::string text = " Firefly version 8.0.1\n EXECUTION OF FIREFLY BEGUN 20:18:41\n";
+    for (int i = 0; i < 40; ++i) text += "\n";
+    for (const auto& part : parts)
+        for (const std::string& l : part) text += l + "\r\n";
+    for (int i = 0; i < 3; ++i) text += "\r\n";
+    return text;
+}
+
+void Scan(ResultsWorld& w, const std::string& path) {
+    w.mol.CurrentFileName = path;
+    ResultsContext rc = w.Rc();
+    LoadGAMESS_PESScan(rc);
+}
+
+class ScanReading : public test::InOwnFolder {};
+
+TEST_F(ScanReading, ThreePointsGiveThreePointFilesAndShowTheFirst) {
+    ResultsWorld w;
+    int parsed = 0;
+    w.session.ParsePES_PDB = [&] { ++parsed; };
+    Scan(w, test::WriteTempFile("scan.out", FireflyOutput({FireflyPoint(-76.1, 0), FireflyPoint(-76.2, 0.1),
+                                                           FireflyPoint(-76.3, 0.2)})));
+    EXPECT_EQ(w.session.PesScanLines.Count(), 3);
+    EXPECT_EQ(w.session.PesPointCount, 3);
+    EXPECT_EQ(parsed, 1);
+    ASSERT_EQ(w.results.gamess.PesEnergyList.Count(), 3);
+    EXPECT_EQ(w.results.gamess.PesEnergyList[2], "-76.3000000000");
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(FileExists("PES_" + std::to_string(n) + ".pdb")) << n;
+    EXPECT_FALSE(FileExists("PES_4.pdb"));
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_NEAR(w.mol.AtomX[1], 0.96, 1e-9);  // point 1
+    EXPECT_TRUE(w.session.HasGamessPreciseCoords);
+}
+
+TEST_F(ScanReading, OnePointWritesNoPointFile) {
+    ResultsWorld w;
+    Scan(w, test::WriteTempFile("one.out", FireflyOutput({FireflyPoint(-76.1, 0)})));
+    EXPECT_EQ(w.session.PesScanLines.Count(), 1);
+    EXPECT_FALSE(FileExists("PES_1.pdb"));
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+}
+
+TEST_F(ScanReading, RealFireflyOptimisationAsOneScanPoint) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "firefly-8.0/dvb_gopt_a.out");
+    ResultsWorld w;
+    Scan(w, path);
+    EXPECT_TRUE(w.log.Contains("*** Coordinates of Symmetry Unique were found. ***"));
+    EXPECT_EQ(w.mol.MaxAtmNum, 10);
+    ResultsWorld all;
+    all.settings.onlySymUnique = false;
+    Scan(all, path);
+    EXPECT_EQ(all.mol.MaxAtmNum, 20);
+}
+
+TEST_F(ScanReading, GamessUsAndForeignOutputsAreRefused) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/dvb_gopt_a.out");
+    ResultsWorld w;
+    Scan(w, path);
+    EXPECT_TRUE(w.log.Contains("Warning: Load Firefly (PC GAMESS) output!"));
+    EXPECT_EQ(w.mol.MaxAtmNum, 0);
+    ResultsWorld f;
+    Scan(f, test::WriteTempFile("x.out", "nothing\n"));
+    EXPECT_TRUE(f.log.Contains("Warning: Loaded file is not a GAMESS Output!"));
+    EXPECT_TRUE(f.log.Contains("*** GAMESS (US) Output***"));
+}
+
+TEST_F(ScanReading, UnfinishedOutputIsReadFromItsLastBlock) {
+    std::vector<std::string> a = FireflyPoint(-76.1, 0), b = FireflyPoint(-76.2, 0.3);
+    a.erase(a.begin(), a.begin() + 2);  // no located line
+    b.erase(b.begin(), b.begin() + 2);
+    ResultsWorld w;
+    Scan(w, test::WriteTempFile("unfinished.out", FireflyOutput({a, b})));
+    EXPECT_TRUE(w.log.Contains(" Optimization is NOT finished."));
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_NEAR(w.mol.AtomX[1], 1.26, 1e-9);
+    EXPECT_FALSE(w.session.HasGamessPreciseCoords);
+}
+
+TEST_F(ScanReading, LastPointWithoutCoordinatesWritesNothing) {
+    ResultsWorld w;
+    std::string text = FireflyOutput({FireflyPoint(-76.1, 0)});
+    text += " FINAL ENERGY IS       -76.2 AFTER 3\r\n      ***** EQUILIBRIUM GEOMETRY LOCATED *****\r\n";
+    Scan(w, test::WriteTempFile("short.out", text));
+    EXPECT_TRUE(w.log.Contains("... but there is no coordinate."));
+    EXPECT_TRUE(w.log.Contains("MaxAtmNum = 0 : There is no atom!"));
+    EXPECT_EQ(w.session.PesScanLines.Count(), 0);
+    EXPECT_FALSE(FileExists("PES_1.pdb"));
+}
+
+}  // namespace
+}  // namespace vexel

@@ -1,0 +1,190 @@
+#include "results/GamessStepReader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Format.h"
+#include "platform/Paths.h"
+#include "results/GamessOutputLoader.h"
+#include "results/OptResultsFiles.h"
+#include "tests/model/PdbRoadFixture.h"
+#include "tests/results/ResultsWorld.h"
+
+namespace vexel {
+namespace {
+
+using test::CountEntries;
+using test::ResultsWorld;
+
+// An atom line of an Angstrom block ("COORDINATES OF ALL ATOMS ARE").
+std::string AngsAtom(const char* label, double charge, double x, double y, double z) {
+    return Format(" %-10s%5.1f%15.10f%15.10f%15.10f", label, charge, x, y, z);
+}
+
+std::vector<std::string> AllAtomsBlock(double stretch) {
+    return {" COORDINATES OF ALL ATOMS ARE (ANGS)", "   ATOM   CHARGE       X              Y              Z",
+            " ------------------------------------------------------------", AngsAtom("O", 8, 0, 0, 0),
+            AngsAtom("H", 1, 0.96 + stretch, 0, 0), AngsAtom("H", 1, -0.24, 0.93, 0), ""};
+}
+
+std::string Output(const std::vector<std::vector<std::string>>& parts, const char* eol = "\n") {
+    std::string text = " GAMESS VERSION = TEST\n EXECUTION OF GAMESS BEGUN 12:00:00\n";
+    for (int i = 0; i < 40; ++i) text += "\n";
+    for (const auto& part : parts)
+        for (const std::string& l : part) text += l + eol;
+    return text;
+}
+
+void Load(ResultsWorld& w, const std::string& path) {
+    w.mol.CurrentFileName = path;
+    ResultsContext rc = w.Rc();
+    LoadGAMESS(rc);
+}
+
+class StepReading : public test::InOwnFolder {};
+
+TEST_F(StepReading, AnAngstromBlockIsReadToItsEnd) {
+    const std::string line = AngsAtom("C", 6, -1.4141666009, 0.2368055361, 0);
+    const RoadAtom a = GeometryAtom(line, false);
+    EXPECT_EQ(a.Label, "C");
+    EXPECT_DOUBLE_EQ(a.X, -1.4141666009);
+    EXPECT_DOUBLE_EQ(a.Y, 0.2368055361);
+    EXPECT_THROW(GeometryAtom(" C           6.0  -1.41416", false), EConvertError);
+}
+
+TEST_F(StepReading, FirstBlockOfAnOptimisationIsDropped) {
+    ResultsWorld w;
+    Load(w, test::WriteTempFile("opt.out", Output({AllAtomsBlock(0), AllAtomsBlock(0.01), AllAtomsBlock(0.02),
+                                                   {"      ***** EQUILIBRIUM GEOMETRY LOCATED *****",
+                                                    "   SUBJECT TO THE CONSTRAINTS GIVEN"},
+                                                   AllAtomsBlock(0.03)})));
+    EXPECT_EQ(w.session.OptGeomLineList.Count(), 3);
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_TRUE(w.log.Contains("   SUBJECT TO THE CONSTRAINTS GIVEN"));
+    EXPECT_TRUE(w.session.HasGamessPreciseCoords);
+    ASSERT_EQ(w.session.GamessPreciseX.size(), 3u);
+    EXPECT_DOUBLE_EQ(w.session.GamessPreciseX[1], 0.99);  // the last block, unrounded
+    EXPECT_EQ(CountEntries(w.log, "# Retrieving intermediate geometry 3 ..."), 1);
+}
+
+TEST_F(StepReading, SaddleAndIrcOutputsKeepEveryBlock) {
+    ResultsWorld saddle;
+    Load(saddle, test::WriteTempFile("ts.out", Output({AllAtomsBlock(0), AllAtomsBlock(0.01),
+                                                       {"      ***** SADDLE POINT LOCATED *****"}})));
+    EXPECT_EQ(saddle.session.OptGeomLineList.Count(), 2);
+    EXPECT_TRUE(saddle.log.Contains("### Gamess/Saddle Output ###"));
+    bool saddleLine = false;
+    for (const std::string& e : saddle.log.Entries()) saddleLine |= e.rfind("*** Saddle Point Located *** : Line ", 0) == 0;
+    EXPECT_TRUE(saddleLine);
+
+    ResultsWorld irc;
+    Load(irc, test::WriteTempFile("irc.out",
+                                  Output({{" $IRC    ENTIRE $IRC GROUP FOLLOWS"}, AllAtomsBlock(0),
+                                          {" TOTAL ENERGY            =     -76.0100000000"}, AllAtomsBlock(0.01),
+                                          {" TOTAL ENERGY            =     -76.0200000000",
+                                           " FINAL RHF ENERGY IS      -76.5 AFTER 3 ITERATIONS"}})));
+    EXPECT_TRUE(irc.log.Contains("### Gamess/IRC Output ###"));
+    EXPECT_EQ(irc.session.OptGeomLineList.Count(), 2);
+    ASSERT_EQ(irc.results.gamess.FinalEnergyList.Count(), 2);
+    EXPECT_EQ(irc.results.gamess.FinalEnergyList[1], "-76.0200000000");
+    EXPECT_TRUE(irc.log.Contains(" FINAL RHF ENERGY IS      -76.5 AFTER 3 ITERATIONS"));
+}
+
+TEST_F(StepReading, CrLfOutputsReadAsLf) {
+    ResultsWorld w;
+    Load(w, test::WriteTempFile("crlf.out", Output({AllAtomsBlock(0), AllAtomsBlock(0.01)}, "\r\n")));
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_EQ(w.session.OptGeomLineList.Count(), 1);
+}
+
+TEST_F(StepReading, TruncatedOutputKeepsThePreviousModel) {
+    ResultsWorld w;
+    test::LoadPdbText(w, test::Lines(test::Water()), "previous.pdb");
+    ASSERT_EQ(w.mol.MaxAtmNum, 3);
+    const TStringList before = w.mol.PdbBuffer;
+    // A GAMESS (US) output cut inside its symmetry-unique block.
+    std::string text = Output({{" THE POINT GROUP OF THE MOLECULE IS CNH", " THE ORDER OF THE PRINCIPAL AXIS IS 2",
+                                " COORDINATES OF SYMMETRY UNIQUE ATOMS (ANGS)",
+                                "   ATOM   CHARGE       X              Y              Z",
+                                " ------------------------------------------------------------",
+                                " C           6.0  -1.4141666009   0.2368055361   0.0000000000",
+                                " C           6.0  -0.4890106139   1.3167508623   0.0000000000",
+                                " COORDINATES OF ALL ATOMS ARE (ANGS)", "", " COORDINATES OF SYMMETRY UNIQUE ATOMS (ANGS)",
+                                "   ATOM   CHARGE       X              Y              Z",
+                                " ------------------------------------------------------------",
+                                " C           6.0  -1.4141"}});
+    Load(w, test::WriteTempFile("cut.out", text));
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_EQ(w.mol.PdbBuffer, before);
+    EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
+    EXPECT_TRUE(w.session.DialogDirChanged);  // the closing steps ran
+    EXPECT_FALSE(FileExists(OptResultsDir() + "cut_Opt_1.pdb"));
+}
+
+TEST_F(StepReading, ValueWiderThanItsColumnIsRefused) {
+    ResultsWorld w;
+    test::LoadPdbText(w, test::Lines(test::Water()), "previous.pdb");
+    std::vector<std::string> wide = AllAtomsBlock(0);
+    wide[4] = AngsAtom("H", 1, -999.9999999999, 0, 0);  // fits its column, not "%8.3f"
+    Load(w, test::WriteTempFile("wide.out", Output({AllAtomsBlock(0), wide})));
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_NEAR(w.mol.AtomX[1], 0.96, 1e-9);
+    bool said = false;
+    for (const std::string& e : w.log.Entries()) said |= e.find("Atom #2") != std::string::npos;
+    EXPECT_TRUE(said);
+    EXPECT_FALSE(FileExists(OptResultsDir() + "wide_Opt_1.pdb"));
+}
+
+TEST_F(StepReading, OutputWithoutHeadingWritesAnEmptyList) {
+    ResultsWorld w;
+    Load(w, test::WriteTempFile("first.out", Output({AllAtomsBlock(0), AllAtomsBlock(0.01)})));
+    ASSERT_TRUE(FileExists(OptResultsDir() + "first_Opt_1.pdb"));
+    Load(w, test::WriteTempFile("none.out", Output({{" NOTHING TO SEE"}})));
+    EXPECT_TRUE(w.log.Contains("MaxAtmNum = 0 : There is no atom!"));
+    EXPECT_FALSE(FileExists(OptResultsDir() + "first_Opt_1.pdb"));
+    TStringList list;
+    list.LoadFromFile(OptResultsDir() + "OptResultsList.txt");
+    EXPECT_TRUE(list.Empty());
+}
+
+TEST(OptResultsList, OnlyStepFileNamesMayBeDeleted) {
+    struct Case {
+        const char* Name;
+        bool Ok;
+    };
+    const Case cases[] = {{"dvb_Opt_1.pdb", true},  {"a b_Opt_12.pdb", true}, {"../x", false},
+                          {"_Opt_1.pdb", false},    {"dvb_Opt_.pdb", false},  {"dvb_Opt_1.pdbx", false},
+                          {"sub/dvb_Opt_1.pdb", false}, {"..dvb_Opt_1.pdb", false}, {"dvb_opt_1.pdb", false},
+                          {"dvb_Opt_1a.pdb", false}, {"", false}, {"x\\dvb_Opt_1.pdb", false}};
+    for (const Case& c : cases) EXPECT_EQ(IsOptStepFileName(c.Name), c.Ok) << c.Name;
+}
+
+TEST_F(StepReading, PlantedListLinesDeleteNothingOutsideTheFolder) {
+    namespace fs = std::filesystem;
+    const std::string dir = OptResultsDir();
+    ForceDirectories(dir);
+    const std::string outside = ProgramDir() + "PDB/x";
+    test::WriteTempFile(outside, "keep me\n");
+    test::WriteTempFile(ProgramDir() + "keep_Opt_1.pdb", "keep me too\n");
+    fs::create_symlink(ProgramDir() + "keep_Opt_1.pdb", dir + "link_Opt_1.pdb");
+    test::WriteTempFile(dir + "old_Opt_1.pdb", "old step\n");
+    TStringList list{"../x", "link_Opt_1.pdb", "old_Opt_1.pdb", "../keep_Opt_1.pdb"};
+    list.SaveToFile(dir + "OptResultsList.txt");
+    EXPECT_EQ(DeleteListedStepFiles(dir), 1);
+    EXPECT_TRUE(FileExists(outside));
+    EXPECT_TRUE(FileExists(ProgramDir() + "keep_Opt_1.pdb"));
+    EXPECT_TRUE(fs::is_symlink(dir + "link_Opt_1.pdb"));
+    EXPECT_FALSE(FileExists(dir + "old_Opt_1.pdb"));
+}
+
+TEST(Gradients, TheNumberAfterTheEqualsSign) {
+    EXPECT_EQ(GradientAfter("          MAXIMUM GRADIENT =  0.0798433    RMS GRADIENT = 0.0228973", "MAXIMUM GRADIENT"),
+              "0.0798433");
+    EXPECT_EQ(GradientAfter("          MAXIMUM GRADIENT =  0.0798433    RMS GRADIENT = 0.0228973", "RMS GRADIENT"),
+              "0.0228973");
+    EXPECT_EQ(GradientAfter("MAXIMUM GRADIENT", "MAXIMUM GRADIENT"), "");
+}
+
+}  // namespace
+}  // namespace vexel
