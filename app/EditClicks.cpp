@@ -33,6 +33,7 @@ uint32_t PickFromHit(const Molecule& mol, bool pickAtoms, int h) {
 }
 
 void FormClick(Workspace& ws) {
+    if (ws.session.SymmetrizerRunning) return;
     ViewState& v = ws.viewState;
     v.PickPass = true;
     const int h = ws.GetSelectBufferHit ? ws.GetSelectBufferHit() : 0;

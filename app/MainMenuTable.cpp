@@ -398,6 +398,9 @@ constexpr std::array kBuiltCommands = {
     // The group and modify modes, carried out by the Angle / Length Modification Panel.
     "MoveGroupAlongBond1", "MoveGroupwithAngleChange1", "RotateGroupAroundBond1", "ModifyBondLength1",
     "ModifyBondAngle1", "ModifyDihedralAngle",
+    // The edit tool windows: Move Atom, Change Atom, the substituents, the Edit Tool Box.
+    "MoveAtom", "ChangeAtom", "AddMethyl", "AddSP2", "AddSP1", "AddPhenyl", "AddGlycosyl", "AddOH", "AddFormyl",
+    "AddNH2", "ShowEditToolBox1",
     // Whole-model geometry: centring, mirrors, snaps, principal axes, fit, reports, completions.
     "Movetocenter1", "Movespecifiedatomtocenter1", "ConverttoEnantiomer1", "ReflectioninYZPlanemirrorimage1",
     "ReflectioninZXPlanemirrorimage1", "AdjusttoXYPlane", "AdjusttoXZPlane", "AdjusttoYZPlanesigmavplane1",
@@ -406,6 +409,17 @@ constexpr std::array kBuiltCommands = {
     "Dump",
     // The GAMESS options window.
     "Gamess1", "WinGamess1",
+    // The GAMESS input saved under a chosen name, and the groups taken from punch files.
+    "SaveAsGamess", "GetHESSgroupfromGAMESSPunchpun1", "GetVECgroupMolecularOrbitalfromGAMESSPunchpun1",
+    // The calculation tools.
+    "Tinker1", "MolecularBox",
+    // Symmetry and alignment: the outside symmetrizer, the one-by-one symmetry window, the axis/plane
+    // window, user-defined substituents.
+    "withSymmetrizeratTolerance001tight1", "atTolerance01default1", "withSymmetrizeratTolerance05loose1",
+    "atTolerance10loose1", "OnebyOneforSymmetryElement1", "bySettingSpecifiedAtomstoAxis1", "Substituent1",
+    "UserDefined1",
+    // The FMO 5.5 control panel, the version choice and the neighbouring-fragment check.
+    "FMOInput1", "UseFMO41GUI1", "UseFMO53GUI1", "UseFMO54GUI1", "UseFMO55GUI1", "FindNeighboringFragments1",
     // GAMESS and Firefly outputs and punch files.
     "LoadNewGamessOutput", "LoadNewGAMESSPunch", "LoadNewPCGAMESSOutputoutforPESScan1",
 };

@@ -183,6 +183,7 @@ void FormCreate(Workspace& ws, const StartupOptions& o) {
     // 27 to 29
     ReadFMOPanelPlaces(g, *ws.ini.WinPosIni);
     SetFMOVersionMenu(s.FMOVersion, items);
+    ws.menu.FMOInput1.Caption = items["FMOInput1"].Caption;  // the mirror, so the next step keeps it
     ReadLissajousParameters(ws.viewState, *ws.ini.LissajousIni);
     // 30 to 32
     g.DotPointSize = 1.0;

@@ -10,8 +10,10 @@
 #include "app/ViewState.h"
 #include "edit/EditContext.h"
 #include "edit/GeometryState.h"
+#include "fmo/FmoCommands.h"
 #include "fmo/FmoState.h"
 #include "jobs/GamessOptions.h"
+#include "jobs/TinkerMm3.h"
 #include "model/ModelContext.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
@@ -61,6 +63,10 @@ struct Workspace {
     // The FMO fragmentation state (its members kept by the model and the view are bundled in
     // FmoCtx).
     FmoState fmo;
+    FmoWindows fmoWindows;  // the open FMO 5.5 control panel
+    // ---- Added by the calculation tools (keep additions inside this block) ----
+    // The MM3 types and coordinate lines of the last TINKER input (the SIMOMM input takes them).
+    Mm3State mm3;
     // ---- Added by the GAMESS output readers (keep additions inside this block) ----
     // The orbital set, the vibration data, the GAMESS readers' lists and their hooks.
     ResultsState results;
@@ -70,7 +76,7 @@ struct Workspace {
     GeometryContext GeometryCtx() { return GeometryContext{EditCtx(), geometry}; }
     ResultsContext ResultsCtx() { return ResultsContext{Context(), results}; }
     FmoFragmentation FmoCtx() {
-        return FmoFragmentation{fmo, mol, session, viewState.FMOPanelOpen, viewState.FPPickAtoms};
+        return FmoFragmentation{fmo, mol, session, viewState.FMOPanelOpen, viewState.FPPickAtoms, edit.picks.FPPickEnabled};
     }
 };
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "edit/ChangeAtom.h"
 #include "edit/GroupMoves.h"
+#include "edit/MoveAtom.h"
 #include "model/ReaderLoadEnding.h"
 #include "model/Refresh.h"
 #include "platform/Format.h"
@@ -104,6 +106,9 @@ void DropPendingGroup(EditContext& ctx) {
     g.IsCyclicGroup = false;
     g.IsCyclicGroup4Invert = false;
     Form17ModelRebuilt(ctx);
+    // The one-atom windows name atoms of the old model.
+    MoveAtomModelRebuilt(ctx);
+    ChangeAtomModelRebuilt(ctx);
 }
 
 }  // namespace vexel

@@ -45,7 +45,8 @@ void MakeOneMolecule(EditContext& ctx);         // step 4
 void ModelChangeReset(EditContext& ctx);        // all four
 
 // Every rebuild of the model (edit, undo, load) ends the pending group edit: its lists and frame
-// describe atoms that may no longer exist, so the panel stops without moving anything.
+// describe atoms that may no longer exist, so the panel stops without moving anything. A move of
+// Move Atom ends too, and Change Atom hides.
 void DropPendingGroup(EditContext& ctx);
 
 }  // namespace vexel

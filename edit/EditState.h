@@ -101,6 +101,7 @@ struct MoveAtomState {
     std::array<double, 3> MoveAtomLastPos{0, 0, 0};
     std::array<int, 3> ScrollBarPosition{0, 0, 0};
     std::array<std::string, 3> EditText{"0.0", "0.0", "0.0"};
+    bool AtomMoved = false;  // a step has moved the atom since the move began
 };
 
 // The Change Atom window's (TForm13) choice: RadioButton1..RadioButton12 as 1..12, the symbol
@@ -122,9 +123,10 @@ struct ShownPoint {
 // empty (tests, or a window not built yet), and then nothing is shown.
 struct EditWindows {
     std::function<void()> ShowAnglePanel, HideAnglePanel;  // Form17, after its state changed
-    std::function<void()> ShowMoveAtom;                    // Form19
-    std::function<void()> ShowChangeAtom;                  // Form13
+    std::function<void()> ShowMoveAtom, HideMoveAtom;      // Form19
+    std::function<void()> ShowChangeAtom, HideChangeAtom;  // Form13
     std::function<void()> ShowGlycosylSet;                 // Form30, created on first use
+    std::function<void()> CloseGlycosylSet;                // Form30, by the Edit Tool Box
     std::function<int()> CheckedGlycosylButton;            // Form30: 1..16, 0 for none
     std::function<ShownPoint()> ShownPesPoint;             // the PES scan viewer's point shown
     // The substituent builders (n: the hydrogen replaced); the glycosyl builders take the sugar.

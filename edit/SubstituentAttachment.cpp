@@ -258,4 +258,21 @@ void AddGlycosylFromSet(EditContext& ctx, int32_t p) {
     else if (k >= 13 && k <= 16) AddAldofuranosylSubstituent(ctx, p, k - 12);
 }
 
+void OpenGlycosylSet(EditContext& ctx) {
+    if (ctx.edit.GlycosylSetShown) return;
+    if (ctx.edit.windows.ShowGlycosylSet) ctx.edit.windows.ShowGlycosylSet();
+    ctx.edit.GlycosylSetShown = true;
+    ctx.edit.GlycosylAnomer = "alpha";
+}
+
+void Form30RadioGroup1Click(EditContext& ctx, int itemIndex) {
+    ctx.edit.GlycosylAnomer = itemIndex == 0 ? "alpha" : "beta";
+}
+
+void Form30FormClose(EditContext& ctx) {
+    ctx.edit.GlycosylSetShown = false;
+    ctx.menu.AddGlycosyl.Checked = false;
+    ctx.edit.GlycosylAnomer.clear();
+}
+
 }  // namespace vexel

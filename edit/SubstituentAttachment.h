@@ -63,4 +63,13 @@ void InstallSubstituentBuilders(EditWindows& windows, std::function<EditContext(
 // added while the window is closed or no button is checked.
 void AddGlycosylFromSet(EditContext& ctx, int32_t pickedAtom);
 
+// ---- The Glycosyl Set window (TForm30) ----
+
+// Opens the window unless it is open: GlycosylSetShown, GlycosylAnomer "alpha".
+void OpenGlycosylSet(EditContext& ctx);
+// RadioGroup1Click: item 0 "Alpha-D-" gives "alpha", any other "beta".
+void Form30RadioGroup1Click(EditContext& ctx, int itemIndex);
+// FormClose: the window is closed, the "Glycosyl" pick mode ends and the anomer is emptied.
+void Form30FormClose(EditContext& ctx);
+
 }  // namespace vexel

@@ -74,7 +74,7 @@ void ClearFragmentationOnClose(FmoFragmentation& f) {
     f.FMOPanelOpen = false;
     f.session.RainbowFragment = false;
     f.FPPickAtoms = true;
-    f.fmo.FPPickEnabled = false;
+    f.FPPickEnabled = false;
     f.fmo.FMOInputMade = false;
 }
 

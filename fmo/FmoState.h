@@ -13,7 +13,8 @@
 //    IFP_Mark ("C", an initial fractioning point) and FP_Element, resized with every load, and
 //    FMO_Frag, the member serials of each fragment (emptied by every load);
 //  - SessionState: NumFrag (0 after every load), AtomFragIndex and RainbowFragment;
-//  - ViewState: FMOPanelOpen, FPPickAtoms and ShowFractioningPointBox (drawing and picking).
+//  - ViewState: FMOPanelOpen, FPPickAtoms and ShowFractioningPointBox (drawing and picking);
+//  - the edit state's pick receivers: FPPickEnabled (clicks define fractioning points).
 // FmoFragmentation bundles references to all of them with this struct, so that one object
 // stands for the whole state in the steps that change it.
 #include <cstdint>
@@ -60,7 +61,6 @@ struct FmoState {
     // ---- Flags ----
     bool FMOInputMade = false;            // "Make FMO Input" ran with subsystem analysis since opening
     bool FMO_TwoLayer = false;            // the fragmentation has a second layer
-    bool FPPickEnabled = false;           // clicks in the main view define fractioning points
     bool ConventionalPeptideCut = false;  // the last peptide cut was at the amide C-N bond
 };
 
@@ -71,6 +71,7 @@ struct FmoFragmentation {
     SessionState& session;  // NumFrag, AtomFragIndex, RainbowFragment
     bool& FMOPanelOpen;
     bool& FPPickAtoms;
+    bool& FPPickEnabled;
 };
 
 // The number of fragments a reader may walk: NumFrag, but never more than FMO_Frag holds

@@ -49,7 +49,9 @@ void ControlModel::SetText(std::string_view name, std::string text) {
 }
 
 void ControlModel::SetItemIndex(std::string_view name, int index) {
-    ControlState& c = Get(name).state;
+    Entry& e = Get(name);
+    ControlState& c = e.state;
+    const int before = c.ItemIndex;
     if (index >= 0 && index < static_cast<int>(c.Items.size())) {
         c.ItemIndex = index;
         c.Text = c.Items[static_cast<size_t>(index)];
@@ -57,6 +59,14 @@ void ControlModel::SetItemIndex(std::string_view name, int index) {
         c.ItemIndex = -1;
         c.Text.clear();
     }
+    Changed(name);
+    if (c.Kind == ControlKind::RadioGroup && c.ItemIndex != before) Run(e, &Entry::click, &Entry::clickRunning);
+}
+
+void ControlModel::ShowText(std::string_view name, std::string text) {
+    ControlState& c = Get(name).state;
+    c.ItemIndex = -1;
+    c.Text = std::move(text);
     Changed(name);
 }
 
@@ -119,6 +129,11 @@ void ControlModel::SetEnabled(std::initializer_list<std::string_view> names, boo
 
 void ControlModel::SetVisible(std::string_view name, bool visible) {
     Get(name).state.Visible = visible;
+    Changed(name);
+}
+
+void ControlModel::SetColor(std::string_view name, int color) {
+    Get(name).state.Color = color;
     Changed(name);
 }
 

@@ -21,7 +21,9 @@
 
 namespace vexel {
 
-enum class ControlKind { List, Edit, Memo, CheckBox, RadioButton, Button, Label };
+// A radio group is one control whose items are its buttons and whose item index is the chosen
+// one; choosing another item, by the user or from code, runs its click rule.
+enum class ControlKind { List, Edit, Memo, CheckBox, RadioButton, Button, Label, RadioGroup };
 
 struct ControlState {
     ControlKind Kind = ControlKind::Edit;
@@ -32,6 +34,7 @@ struct ControlState {
     bool Enabled = true;
     bool Visible = true;
     int FontColor = -1;  // 0xRRGGBB, -1 for the window's own
+    int Color = -1;      // background 0xRRGGBB, -1 for the control's own
     std::string Group;   // radio buttons of one group: checking one clears the others
 };
 
@@ -65,8 +68,11 @@ public:
     // The text; a list selects the first item equal to it, or none.
     void SetText(std::string_view name, std::string text);
     // Selects an item and takes its text; an index outside the list selects none and empties
-    // the text.
+    // the text. A radio group that changes its item runs its click rule.
     void SetItemIndex(std::string_view name, int index);
+    // Shows a text with no item selected (a list whose text matches none of its items, or
+    // keeps a text its new items do not hold).
+    void ShowText(std::string_view name, std::string text);
     // Selects the item equal to text, or none (empty text); returns whether one was found.
     bool SelectItem(std::string_view name, std::string_view text);
     // Replaces the items (a list loses its selection and its text, as an emptied list does).
@@ -78,6 +84,7 @@ public:
     void SetEnabled(std::initializer_list<std::string_view> names, bool enabled);
     void SetVisible(std::string_view name, bool visible);
     void SetFontColor(std::string_view name, int color);
+    void SetColor(std::string_view name, int color);
 
     // ---- What the user does: the control's own rule runs ----
     void UserSelectItem(std::string_view name, int index);

@@ -78,9 +78,10 @@ void AddSimommGroups(const GamessInputValues& v, GamessInputSources& src, TStrin
     out.Add(" $LINK SIMOMM=.TRUE.");
     for (int i = 0; i < qm.Count(); ++i) out.Add((i == 0 ? "  IQMATM(1)=" : std::string(12, ' ')) + qm[i]);
     out.Add(" $END");
-    const std::string& base = src.settings.WinGamessBase;
+    std::string base = src.settings.WinGamessBase;
     // The parameter file lies in the GAMESS (US) folder, written in that folder's own form.
     const bool unix = base.find('/') != std::string::npos;
+    while (base.size() > 1 && (base.back() == '/' || base.back() == '\\')) base.pop_back();
     out.Add(" $TINKEY");
     out.Add("parameters " + base + (unix ? "/params/mm3.prm" : "\\params\\mm3.prm"));
     out.Add(" $END");

@@ -255,16 +255,21 @@ bool MakeGamessInput(GamessOptions& f, bool preview) {
     GamessJobState& jobs = env.jobs;
     SessionState& session = env.session;
     const GamessInputValues v = TakeGamessInputValues(f.Controls, jobs.FireflyMode);
+    // Set only while this writer runs, whatever ends it.
+    struct PreviewMode {
+        bool& flag;
+        ~PreviewMode() { flag = false; }
+    } mode{jobs.GamessPreviewMode};
     jobs.GamessPreviewMode = preview;
     // The preview shows what Execute would write: the frozen atoms as the memo now holds them.
-    TStringList frozen = preview ? IfreezListFromMemo(v.IfreezMemo) : session.IfreezList;
+    const bool refill = preview && v.Ifreez && !v.IfreezMemo.empty();
+    TStringList frozen = refill ? IfreezListFromMemo(v.IfreezMemo) : session.IfreezList;
     const bool applied = !preview && !session.GamessInputPreview.Empty();
     GamessInputSources src{env.mol,      env.settings, session,       jobs, f.WholeAtoms, frozen,
                            preview ? GamessWriteMode::Preview : GamessWriteMode::Run, env.log, env.prompts};
     if (!applied) {
         const std::string problem = CheckGamessInputValues(v, src);
         if (!problem.empty()) {
-            jobs.GamessPreviewMode = false;
             env.prompts.Message(problem);
             return false;
         }
@@ -278,7 +283,7 @@ bool MakeGamessInput(GamessOptions& f, bool preview) {
     jobs.GamessNconv = v.GamessNconv;
     jobs.GamessMorb = v.GamessMorb;
     env.NoSymFlag = v.NoSymFlag;
-    if (preview) session.IfreezList = frozen;
+    if (refill) session.IfreezList = frozen;
 
     TStringList lines;
     if (applied) {
@@ -292,7 +297,6 @@ bool MakeGamessInput(GamessOptions& f, bool preview) {
         lines = BuildGamessInput(v, src);
         if (preview) session.GamessInputPreview = lines;
     }
-    jobs.GamessPreviewMode = false;
 
     const LineBreak fireflyBreak = FireflyRunLineBreak(env.settings, env.drives.FireflyWindowsExe);
     std::string error;

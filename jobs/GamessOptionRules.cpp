@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "jobs/GamessInputSave.h"
 #include "jobs/GamessOptionsOpening.h"
 #include "jobs/GamessOptionsSave.h"
 #include "jobs/OrbitalCounts.h"
@@ -498,7 +499,7 @@ void BindGamessOptionRules(GamessOptions& f) {
     m.OnClick("Button5", [&f] { Companion(f, f.env.PesScan, "PES Scan"); });
     m.OnClick("Button6", [&f] { Companion(f, f.env.PreviewInput, "Preview / Edit Input"); });
     m.OnClick("Button7", bind(Button7Click));
-    m.OnClick("Button8", [&f] { Companion(f, f.env.SaveAsGamessInput, "Save As Gamess Input"); });
+    m.OnClick("Button8", [&f] { Button8Click(f); });
     m.OnClick("Button9", [&f] { Companion(f, f.env.MonitorEnergy, "Monitor Energy Conv."); });
     m.OnClick("Button10", bind(Button10Click));
 }

@@ -29,8 +29,10 @@ public:
     }
 
     size_t AtomCount() const {
+        // Arrays shorter than the count (a model being rebuilt) give a short list, which callers
+        // take for a failed typing.
         return std::min({static_cast<size_t>(std::max(mol_.MaxAtmNum, 0)), mol_.AtomSymbol.size(),
-                         mol_.AtomSerial.size()});
+                         mol_.AtomSerial.size(), mol_.AtomX.size(), mol_.AtomY.size(), mol_.AtomZ.size()});
     }
     const std::string& Symbol(int atom) const { return mol_.AtomSymbol[static_cast<size_t>(atom)]; }
     int32_t Serial(int atom) const { return mol_.AtomSerial[static_cast<size_t>(atom)]; }

@@ -123,6 +123,34 @@ bool FindAtomGroup(const TStringList& lines, AtomGroup& group) {
     return true;
 }
 
+// The atom lines of the group: every line, or, for a $DATA group with its basis written in line,
+// the first line of each block (the atom line before its shells; blank lines part the blocks).
+std::vector<int> AtomLines(const TStringList& lines, const AtomGroup& group, bool blocks) {
+    std::vector<int> atoms;
+    bool blockStart = true;
+    for (int i = group.First; i <= group.Last; ++i) {
+        const bool blank = Trim(lines[i]).empty();
+        if (!blocks || (blockStart && !blank)) atoms.push_back(i);
+        if (blocks) blockStart = blank;
+    }
+    return atoms;
+}
+
+void TokenizeAtomLines(const TStringList& lines, const AtomGroup& group, bool blocks, TStringList& tokens) {
+    tokens.Clear();
+    for (int i : AtomLines(lines, group, blocks)) Tokenizer(Trim(lines[i]), tokens);
+}
+
+// Whether the tokens read as atoms of five: label, charge, and three numbers.
+bool CartesianTokens(const TStringList& tokens) {
+    if (tokens.Count() == 0 || tokens.Count() % 5 != 0) return false;
+    double value = 0;
+    for (int k = 0; k + 4 < tokens.Count(); k += 5)
+        for (int c = 2; c <= 4; ++c)
+            if (!TryStrToFloat(tokens[k + c], value)) return false;
+    return true;
+}
+
 // The element of an atom: its nuclear charge when the second token is a number, else the token.
 std::string ElementOf(const std::string& token) {
     double charge = 0;
@@ -227,7 +255,14 @@ void LoadGamessLines(ModelContext& ctx) {
     else ctx.log.Add("*** Gamess symmetry input ***");
 
     s.TokenList.Clear();
-    for (int i = group.First; i <= group.Last; ++i) Tokenizer(Trim(s.FmoInputLines[i]), s.TokenList);
+    TokenizeAtomLines(s.FmoInputLines, group, false, s.TokenList);
+    // Atoms with their basis in line: the tokens of every line do not read as atoms, those of the
+    // first line of each block may.
+    if (group.Kind != GroupKind::Fmo && !CartesianTokens(s.TokenList)) {
+        TStringList blockTokens;
+        TokenizeAtomLines(s.FmoInputLines, group, true, blockTokens);
+        if (CartesianTokens(blockTokens)) s.TokenList = std::move(blockTokens);
+    }
     s.FmoXyzTokens.Clear();
     if (s.TokenList.Count() == 0 || s.TokenList.Count() % 5 != 0) {
         ReportNoAtoms(ctx, "its atom lines are not Cartesian (label, charge, x, y, z).");

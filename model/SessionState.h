@@ -216,6 +216,15 @@ struct SessionState {
     std::function<void()> ModelRebuilt;
     // The Edit Tool Box's radio group (Form41.RadioGroup1) while the box exists; empty otherwise.
     std::function<void(int)> SetEditToolBoxIndex;
+    // "Set Specified Atoms to Axis / Plane" (Form172): open, reloading its own file, and its close,
+    // which every other load calls.
+    bool AxisPlaneToolOpen = false, applyingAlignedCoordinates = false;
+    std::function<void()> CloseForm172;
+    // An outside symmetrizer run is being waited for: loads, closes and another run are refused.
+    bool SymmetrizerRunning = false;
+    // The "-t" tolerance of both symmetrizer runs and the pairing tolerance of the one-by-one
+    // symmetry operations (Angstrom).
+    double SymmetrizerTolerance = 0.1;
 
     // ---- Added by the view tools (keep additions inside this block) ----
 

@@ -220,8 +220,11 @@ void LoadNewTinkerXYZClick(ModelContext& ctx) {
     LoadTinker(ctx);
 }
 
-void LoadTinker(ModelContext& ctx) {
+void LoadTinker(ModelContext& ctx) { LoadTinkerFile(ctx); }
+
+bool LoadTinkerFile(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
+    bool replaced = false;
     SessionState& s = ctx.session;
     const std::string previousName = mol.CaptionFileName;
     const std::string name = mol.CurrentFileName;
@@ -254,6 +257,7 @@ void LoadTinker(ModelContext& ctx) {
                 s.TinkerJobStarted = false;
                 reachedEnding = true;
                 RunTinkerLoadEnding(ctx);
+                replaced = mol.MaxAtmNum > 0;
             } else {
                 ctx.log.Add("Warning: Loaded file is not a Tinker XYZ File!");
                 CaptionBackTo(ctx, previousName);
@@ -272,6 +276,7 @@ void LoadTinker(ModelContext& ctx) {
     }
     s.DialogDirChanged = true;
     CheckExternalPrograms(ctx);
+    return replaced;
 }
 
 }  // namespace vexel

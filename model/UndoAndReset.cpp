@@ -223,8 +223,13 @@ void ResetProperties(ModelContext& ctx) {
         Run(s.CloseForm171);
         s.SymmetryToolOpen = false;
     }
-    // 21
-    m.ShowEditToolBox1.Enabled = true;
+    // The axis/plane window's copy of the coordinates belongs to the model it was opened on.
+    if (s.AxisPlaneToolOpen && !s.applyingAlignedCoordinates) {
+        Run(s.CloseForm172);
+        s.AxisPlaneToolOpen = false;
+    }
+    // 21; an Edit Tool Box that is open keeps its item disabled, so no second box opens.
+    if (!s.SetEditToolBoxIndex) m.ShowEditToolBox1.Enabled = true;
     m.DeleteTooCloseAtoms1.Enabled = true;
 }
 

@@ -117,6 +117,7 @@ struct MenuState {
     MenuItemState LocalStructureViewer3{false, false, true, "# 3"};
     MenuItemState LocalStructureViewer4{false, false, true, "# 4"};
     MenuItemState FindCloselyLocatedAtoms1{false, true, true, "Closely Located Atoms"};
+    MenuItemState FindNeighboringFragments1{false, false, true, "Find Neighboring Fragments"};
     MenuItemState Elg2{false, false, true, "Elongation Method Input"};
     MenuItemState ModelStacking1{false, false, true, "Clip Unit and Make Model by Unit Stacking"};
     MenuItemState MakeModelbyUnitStacking1{false, false, true, "Make Model by Unit Stacking"};

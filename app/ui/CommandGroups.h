@@ -19,10 +19,16 @@ void BindEditCommands(TMainForm& form);            // EditCommands.cpp: edit and
 // edit/ui/AnglePanelWindow.cpp: the Angle / Length Modification Panel, made hidden at start-up,
 // and the six group and modify modes whose moves it carries out.
 void BindGroupMoveCommands(TMainForm& form);
+// edit/ui/EditToolCommands.cpp: the Edit Tool Box, Move Atom, Change Atom and the substituents.
+void BindEditToolCommands(TMainForm& form);
 void BindGeometryCommands(TMainForm& form);        // GeometryCommands.cpp: whole-model moves, principal axes, fit, reports, completions
 // Binds one mode item to its handler; the windows of the other modes call it when they arrive.
 void BindEditModeItem(TMainForm& form, ModeItem item);
 void BindGamessCommands(TMainForm& form);          // jobs/ui/GamessCommands.cpp: the GAMESS options window
+void BindCalculationCommands(TMainForm& form);     // jobs/ui/CalculationCommands.cpp: TINKER-MM3, Molecular Box
+// edit/ui/SymmetryCommands.cpp: symmetrizer runs, the symmetry and axis/plane windows, Save As Substituent.
+void BindSymmetryCommands(TMainForm& form);
+void BindFmoPanelCommands(TMainForm& form);        // fmo/ui/FmoMenuCommands.cpp: the FMO control panel, version choice
 void BindGamessOutputCommands(TMainForm& form);    // results/ui/GamessOutputCommands.cpp: GAMESS outputs and punch files
 
 }  // namespace vexel

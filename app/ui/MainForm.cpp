@@ -216,7 +216,8 @@ bool TMainForm::HasCommand(const std::string& name) const {
 }
 
 void TMainForm::ItemClicked(const std::string& name) {
-    if (!ws_.menuItems[name].Enabled || !ws_.menuItems.Built(name)) {
+    // While the outside symmetrizer is waited for, no command may load or change the model.
+    if (!ws_.menuItems[name].Enabled || !ws_.menuItems.Built(name) || ws_.session.SymmetrizerRunning) {
         RenderItem(name);
         return;
     }
@@ -283,6 +284,7 @@ void TMainForm::CommandLineWakeUp(const std::string& parameter) {
 }
 
 void TMainForm::DropFiles(const std::vector<std::string>& files) {
+    if (ws_.session.SymmetrizerRunning) return;
     RunModelStep([&](ModelContext& ctx) { WMDropFiles(ctx, files); });
 }
 
@@ -339,8 +341,12 @@ void TMainForm::BindCommands() {
     BindViewToolCommands(*this);
     BindEditCommands(*this);
     BindGroupMoveCommands(*this);
+    BindEditToolCommands(*this);
     BindGeometryCommands(*this);
     BindGamessCommands(*this);
+    BindCalculationCommands(*this);
+    BindSymmetryCommands(*this);
+    BindFmoPanelCommands(*this);
     BindGamessOutputCommands(*this);
 }
 
@@ -436,6 +442,10 @@ void TMainForm::InvokeMolekel1Click() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    if (ws_.session.SymmetrizerRunning) {
+        event->ignore();
+        return;
+    }
     if (!closed_) {
         closed_ = true;
         RunStep([this] { FormClose(ws_); });

@@ -7,7 +7,10 @@
 
 #include "app/ui/MainForm.h"
 #include "jobs/ExternalPrograms.h"
+#include "jobs/GamessInputSave.h"
 #include "jobs/GamessOptionsOpening.h"
+#include "jobs/HessVecGroups.h"
+#include "jobs/TinkerMm3.h"
 #include "jobs/ui/GamessOptionsWindow.h"
 #include "settings/ExceptionReport.h"
 
@@ -51,7 +54,12 @@ void OpenOptions(TMainForm& form, GamessWindows& windows, bool firefly) {
     form.RunStep([&] {
         GamessOptions* core = firefly ? Gamess1Click(EnvFor(ws)) : WinGamess1Click(EnvFor(ws));
         if (!core) return;
-        auto* w = new TForm12(GamessOptionsWindowContext{ws.gamess, [&form] { form.MenuChanged(); },
+        auto* w = new TForm12(GamessOptionsWindowContext{ws.gamess, [&form, &ws] {
+                                                             // NOSYM of the last input, for the next opening
+                                                             if (ws.gamess.Form12)
+                                                                 ws.globals.NoSymFlag = ws.gamess.Form12->env.NoSymFlag;
+                                                             form.MenuChanged();
+                                                         },
                                                          [&ws](const std::string& message) {
                                                              ReportException(message, ws.settings, ws.log,
                                                                              *ws.prompts);
@@ -70,8 +78,29 @@ void BindGamessCommands(TMainForm& form) {
     ws.session.CheckExternalPrograms = [&ws] {
         CheckExternalPrograms(ws.settings, ws.mol.MaxAtmNum, ws.menu, ws.programMenu, ws.drives);
     };
+    // The molecular-mechanics part of a SIMOMM input: the TINKER MM3 coordinates of the model.
+    ws.gamess.MakeMM3Input = [&ws] {
+        ModelContext ctx = ws.Context();
+        MakeMM3Input(ctx, ws.mm3);
+        return ws.mm3.MM3InputLines;
+    };
     form.Bind("Gamess1", [&form, windows] { OpenOptions(form, *windows, true); });
     form.Bind("WinGamess1", [&form, windows] { OpenOptions(form, *windows, false); });
+    // File > Save As > "GAMESS Input ( *.inp )", enabled while the options window is open.
+    form.Bind("SaveAsGamess", [&form, &ws, windows] {
+        form.RunStep([&] {
+            GamessOptions* core = ws.gamess.Form12.get();
+            if (!core || core->Closed) return;
+            SaveAsGamessInput(*core);
+            ws.globals.NoSymFlag = core->env.NoSymFlag;
+            if (windows->Form12) windows->Form12->Sync();
+        });
+    });
+    form.Bind("GetHESSgroupfromGAMESSPunchpun1",
+              [&form] { form.RunModelStep([](ModelContext& ctx) { GetHESSgroupfromGAMESSPunchpun1Click(ctx); }); });
+    form.Bind("GetVECgroupMolecularOrbitalfromGAMESSPunchpun1", [&form, &ws] {
+        form.RunModelStep([&ws](ModelContext& ctx) { GetVECgroupMolecularOrbitalfromGAMESSPunchpun1Click(ctx, ws.gamess); });
+    });
 }
 
 }  // namespace vexel

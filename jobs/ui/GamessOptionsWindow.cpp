@@ -16,6 +16,7 @@
 
 #include "jobs/GamessOptionRules.h"
 #include "jobs/GamessOptionsOpening.h"
+#include "jobs/ui/GamessPreviewWindow.h"
 
 namespace vexel {
 
@@ -107,10 +108,19 @@ TForm12::TForm12(GamessOptionsWindowContext context, QWidget* parent)
     f.setPixelSize(12);
     setFont(f);
     Build();
+    if (core_) core_->env.PreviewInput = [this] { OpenPreview(); };
     Sync();
 }
 
 TForm12::~TForm12() = default;
+
+void TForm12::OpenPreview() {
+    if (!core_ || Form57) return;
+    auto preview = std::make_unique<GamessPreviewForm>(*core_);
+    if (!preview->Open()) return;
+    Form57 = new TForm57(std::move(preview), [this] { Sync(); }, this);
+    Form57->show();
+}
 
 void TForm12::Build() {
     // The label x of the three columns of a group, their label widths and list widths: the first
@@ -439,6 +449,7 @@ void TForm12::Sync() {
 }
 
 void TForm12::closeEvent(QCloseEvent* event) {
+    if (Form57) Form57->close();  // the preview works on this window's state
     if (core_) {
         FormClose(*core_);
         core_ = nullptr;

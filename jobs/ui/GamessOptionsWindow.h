@@ -4,6 +4,7 @@
 // user makes to it, then shows the result. It opens at 73 % of its width: the part on the
 // right ($SCF, $SYSTEM, $IRC, solvent, TDDFT, MP2, SIMOMM, MCSCF and PES Scan) appears with
 // "More Options".
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -23,6 +24,8 @@ class QRadioButton;
 
 namespace vexel {
 
+class TForm57;
+
 struct GamessOptionsWindowContext {
     GamessJobState& jobs;                // holds the core window
     std::function<void()> MenuChanged;   // the main window shows the menu states the rules set
@@ -40,6 +43,10 @@ public:
 
     // Shows the core window's state: every control, the caption, the width and the colour.
     void Sync();
+
+    // "Preview / Edit Input": the writer in preview mode and the preview window over it.
+    void OpenPreview();
+    QPointer<TForm57> Form57;
 
     // $CONTRL
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr, *ComboBox4 = nullptr,

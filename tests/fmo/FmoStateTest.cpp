@@ -10,8 +10,8 @@ namespace {
 struct FmoStateWorld : ::testing::Test {
     ModelWorld w;
     FmoState fmo;
-    bool panelOpen = true, pickAtoms = false;
-    FmoFragmentation f{fmo, w.mol, w.session, panelOpen, pickAtoms};
+    bool panelOpen = true, pickAtoms = false, pickEnabled = true;
+    FmoFragmentation f{fmo, w.mol, w.session, panelOpen, pickAtoms, pickEnabled};
 
     void Atoms(int n) {
         w.mol.MaxAtmNum = n;
@@ -92,7 +92,7 @@ TEST_F(FmoStateWorld, ClosingEmptiesTheDefinitionAndTheMarksButKeepsTheOtherArra
     fmo.List_B.Add("2");
     fmo.List_InitA.Add("1");
     fmo.List_InitB.Add("3");
-    fmo.FPPickEnabled = fmo.FMOInputMade = true;
+    fmo.FMOInputMade = true;
     ClearFragmentationOnClose(f);
     EXPECT_EQ(w.mol.FP_Mark, std::vector<std::string>(3, ""));
     EXPECT_EQ(w.mol.IFP_Mark, std::vector<std::string>(3, ""));
@@ -103,7 +103,7 @@ TEST_F(FmoStateWorld, ClosingEmptiesTheDefinitionAndTheMarksButKeepsTheOtherArra
     EXPECT_FALSE(panelOpen);
     EXPECT_TRUE(pickAtoms);
     EXPECT_FALSE(w.session.RainbowFragment);
-    EXPECT_FALSE(fmo.FPPickEnabled);
+    EXPECT_FALSE(pickEnabled);
     EXPECT_FALSE(fmo.FMOInputMade);
     // Names and charges stay for the tools that read them after the close.
     EXPECT_EQ(fmo.FMO_FragName, (std::vector<std::string>{"GLY1", "ALA2"}));

@@ -114,6 +114,33 @@ TEST(ControlModel, RadioButtonsOfAGroupClearEachOtherAndButtonsRunTheirRuleOnEve
     EXPECT_FALSE(m.Checked("B"));
 }
 
+TEST(ControlModel, ARadioGroupRunsItsClickRuleWhenItsItemChangesFromCodeOrByTheUser) {
+    ControlModel m;
+    ControlState g;
+    g.Kind = ControlKind::RadioGroup;
+    g.Items = {"2", "3"};
+    g.ItemIndex = 0;
+    m.Add("Group", g);
+    EXPECT_EQ(m.Text("Group"), "2");
+    std::vector<std::string> seen;
+    m.OnClick("Group", [&] {
+        seen.push_back(m.Text("Group"));
+        m.SetItemIndex("Group", 0);  // a rule that turns its own group back is not re-entered
+    });
+    m.SetItemIndex("Group", 0);  // no change: nothing runs
+    EXPECT_TRUE(seen.empty());
+    m.SetItemIndex("Group", 1);
+    m.UserSelectItem("Group", 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"3", "3"}));
+    EXPECT_EQ(m.Text("Group"), "2");
+    m.ShowText("Group", "3");  // shown, not chosen: nothing runs
+    EXPECT_EQ(m.ItemIndex("Group"), -1);
+    EXPECT_EQ(m.Text("Group"), "3");
+    EXPECT_EQ(seen.size(), 2u);
+    m.SetColor("Group", 0xFFFFFF);
+    EXPECT_EQ(m["Group"].Color, 0xFFFFFF);
+}
+
 TEST(ControlModel, UnknownAndTwiceAddedNamesAreRefused) {
     ControlModel m;
     m.Add("A");

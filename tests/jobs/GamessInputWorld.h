@@ -16,6 +16,13 @@ class GamessInputWorld : public GamessWorld {
 protected:
     void SetUp() override {
         GamessWorld::SetUp();
+        ExampleSettings();
+    }
+
+    // The settings of the water example, the program folders in the test's folder.
+    void ExampleSettings() {
+        w.settings = Settings{};
+        w.settings.CurrDirGamess = TempDir();
         w.settings.GamessBase = TempDir() + "/firefly";
         w.settings.WinGamessBase = TempDir() + "/gamess";
         ForceDirectories(w.settings.GamessBase);

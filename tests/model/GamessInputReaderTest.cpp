@@ -327,5 +327,17 @@ TEST_F(GamessInput, MissingFileChangesNothing) {
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
 }
 
+TEST_F(GamessInput, AtomsWithTheirBasisInLineAreTheFirstLineOfEachBlock) {
+    Load(C1Input("", " O 8.0 0.0 0.0 0.0\n  S 3\n    1 130.7 0.154\n    2 23.8 0.535\n\n"
+                     " H 1.0 0.0 0.0 0.96\n  S 1\n    1 0.17 1.0\n\n"));
+    ASSERT_EQ(w.mol.MaxAtmNum, 2);
+    EXPECT_EQ(w.mol.AtomSymbol[0], "O");
+    EXPECT_EQ(w.mol.AtomSymbol[1], "H");
+    EXPECT_DOUBLE_EQ(w.mol.InputZ[1], 0.96);
+    // Plain atom lines with a blank line before $END stay plain.
+    Load(C1Input("", kCH + "\n"));
+    EXPECT_EQ(w.mol.MaxAtmNum, 2);
+}
+
 }  // namespace
 }  // namespace vexel::test

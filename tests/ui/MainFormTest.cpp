@@ -81,7 +81,8 @@ TEST_F(MainWindow, ItemsStartInTheirStates) {
         {"Verbose1", false, true, true, ""},
         {"ShowSelectedAtomNumber1", true, true, true, ""},
         {"SkipHydrogenBondDetection1", true, true, true, ""},
-        {"UseFMO55GUI1", true, false, true, ""},
+        {"UseFMO55GUI1", true, true, true, ""},
+        {"FMOInput1", false, false, true, ""},  // until a model is loaded
         {"ShowatomsitelabelofCIF1", false, false, false, ""},
         {"LoadMOPACOutputforReactionPath1", false, false, false, ""},
         {"OpenGLTest1", false, false, false, ""},
@@ -91,7 +92,8 @@ TEST_F(MainWindow, ItemsStartInTheirStates) {
         {"ShowDipoleMoment1", false, false, true, ""},  // until a reader finds a dipole
         {"Hatomwhichhastwobonds1", false, true, true, ""},
         {"FindCloselyLocatedAtoms1", false, false, true, ""},  // its window is not built yet: disabled
-        {"MoveAtom", false, false, true, ""},
+        {"MoveAtom", false, true, true, ""},
+        {"ShowEditToolBox1", false, false, true, ""},  // until a load
         {"DeleteAtom", false, true, true, ""},
         {"ShowWorksheet", false, true, true, ""},
         {"InvokeMolekel1", false, false, true, ""},

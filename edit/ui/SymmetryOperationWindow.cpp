@@ -1,0 +1,383 @@
+#include "edit/ui/SymmetryOperationWindow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "app/Workspace.h"
+#include "edit/WholeModelMoves.h"
+#include "edit/ui/ToolWindowSetup.h"
+#include "platform/Text.h"
+
+namespace vexel {
+
+namespace {
+
+QLabel* Label(QWidget* parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QComboBox* Combo(QWidget* parent, const char* name, const std::vector<std::string>& items) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    for (const std::string& i : items) box->addItem(QString::fromUtf8(i.c_str()));
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+const double kTolerances[] = {0.001, 0.01, 0.1, 0.5, 1.0};
+
+}  // namespace
+
+TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      ctx_(std::move(context)) {
+    SetUpToolWindow(this, "Form171", "Apply Every Symmetry Operation One by One");
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(Label(this, "Label7", "Before applying symmetry operation, "));
+    root->addWidget(Label(this, "Label8", "the current molecule must be symmetric as nearly as possible. "));
+    root->addWidget(Label(this, "Label3", "Principal Rotation Axis is Z-axis."));
+
+    auto* view = new QGridLayout;
+    view->addWidget(Label(this, "Label11", "View Along"), 0, 0);
+    const char* axes[] = {"X axis", "Y axis", "Z axis", "-X axis", "-Y axis", "-Z axis"};
+    for (int i = 0; i < 6; ++i) {
+        RadioButton[i] = new QRadioButton(axes[i], this);
+        RadioButton[i]->setObjectName(QString("RadioButton%1").arg(i + 1));
+        view->addWidget(RadioButton[i], 1 + i / 3, i % 3);
+        connect(RadioButton[i], &QRadioButton::clicked, this, [this, i] { ViewAlong(i); });
+    }
+    root->addLayout(view);
+
+    root->addWidget(Label(this, "Label12", "Move Atom(s) Close To"));
+    root->addWidget(Label(this, "Label13", " XY-, XZ-, YZ-plane, or "));
+    root->addWidget(Label(this, "Label18", "X-, Y-, Z-axis exactly on ..."));
+    auto* snaps = new QGridLayout;
+    const char* snapText[] = {"XY-plane", "XZ-plane", "YZ-plane", "X-axis", "Y-axis", "Z-axis"};
+    void (*snap[])(EditContext&) = {SnapToXYPlane, SnapToXZPlane, SnapToYZPlane, SnapToXAxis, SnapToYAxis, SnapToZAxis};
+    for (int i = 0; i < 6; ++i) {
+        SnapButton[i] = new QPushButton(snapText[i], this);
+        SnapButton[i]->setObjectName(QString("Button%1").arg(7 + i));
+        snaps->addWidget(SnapButton[i], i / 3, i % 3);
+        auto* step = snap[i];
+        connect(SnapButton[i], &QPushButton::clicked, this, [this, step] {
+            Workspace& ws = ctx_.ws;
+            RunToEnd(ctx_.RunStep, [&ws, step] {
+                if (ws.mol.MaxAtmNum <= 0) return;
+                EditContext ctx = ws.EditCtx();
+                step(ctx);
+            });
+        });
+    }
+    root->addLayout(snaps);
+    auto* criterion = new QHBoxLayout;
+    auto* label19 = Label(this, "Label19", "Approximity Criterion");
+    label19->setToolTip(QString::fromUtf8("Defined in Vexel.ini (default value is 0.6 Å)"));
+    criterion->addWidget(label19);
+    ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
+    ScrollBar1->setObjectName("ScrollBar1");
+    ScrollBar1->setRange(1, 100);
+    criterion->addWidget(ScrollBar1);
+    Edit3 = new QLineEdit(this);
+    Edit3->setObjectName("Edit3");
+    Edit3->setReadOnly(true);
+    criterion->addWidget(Edit3);
+    criterion->addWidget(Label(this, "Label20", QString::fromUtf8("Å")));
+    root->addLayout(criterion);
+
+    auto* ops = new QGridLayout;
+    ops->addWidget(Label(this, "Label5", QString::fromUtf8("Tolerance of Deviation ( Å )")), 0, 0);
+    ComboBox2 = Combo(this, "ComboBox2",
+                      {"0.001 (Very Tight)", "0.01 (Tight)", "0.1 (Default)", "0.5 (Loose)", "1.0 (Very Loose)"});
+    ComboBox2->setEditable(true);
+    ComboBox2->setEditText("0.1 (Default)");
+    ops->addWidget(ComboBox2, 0, 1);
+    ops->addWidget(Label(this, "Label14", "C2(theta)"), 1, 0);
+    ComboBox1 = Combo(this, "ComboBox1", SymmetryAngleCaptions());
+    ops->addWidget(ComboBox1, 1, 1);
+    ops->addWidget(Label(this, "Label6", "Symmetry Operation"), 2, 0);
+    ComboBox3 = Combo(this, "ComboBox3", SymmetryOperationCaptions());
+    QFont bold = ComboBox3->font();
+    bold.setBold(true);
+    ComboBox3->setFont(bold);
+    ops->addWidget(ComboBox3, 2, 1);
+    ops->addWidget(Label(this, "Label4", "Td"), 3, 0);
+    ComboBox4 = Combo(this, "ComboBox4", TdAxisCaptions());
+    ops->addWidget(ComboBox4, 3, 1);
+    root->addLayout(ops);
+    Button2 = Button(this, "Button2", "Apply Selected Symmetry Operation");
+    Button2->setToolTip("To make \"near\" symmetry-related atoms exact ones");
+    root->addWidget(Button2);
+    auto* sigma = new QHBoxLayout;
+    sigma->addWidget(Label(this, "Label16", QString::fromUtf8("σ(theta)")));
+    ComboBox5 = Combo(this, "ComboBox5", SymmetryAngleCaptions());
+    sigma->addWidget(ComboBox5);
+    root->addLayout(sigma);
+    root->addWidget(Label(this, "Label1", "Near Symmetry-Linked Atom and Deviation "));
+    StringGrid1 = new QTableWidget(1, 3, this);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setColumnWidth(0, 40);
+    StringGrid1->setColumnWidth(1, 73);
+    StringGrid1->setColumnWidth(2, 83);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setMinimumHeight(160);
+    root->addWidget(StringGrid1);
+    root->addWidget(Label(this, "Label10", "Near Atom = XXX  means that there is no symmetry-linked atom."));
+    root->addWidget(Label(this, "Label15", "In this case, try to increase tolerance of deviation."));
+    Button5 = Button(this, "Button5", "Symmetrize");
+    root->addWidget(Button5);
+    Button6 = Button(this, "Button6", "Apply Symmetrized Coordinates and Save As XYZ File ");
+    root->addWidget(Button6);
+    auto* base = new QHBoxLayout;
+    base->addWidget(Label(this, "Label9", "Base Name ( .xyz file )"));
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName("Edit2");
+    base->addWidget(Edit2);
+    root->addLayout(base);
+    Button4 = Button(this, "Button4", "Save Symmetry Unique Atoms");
+    root->addWidget(Button4);
+    Button3 = Button(this, "Button3", "Close");
+    root->addWidget(Button3);
+    Button1 = Button(this, "Button1", "Determine Approximate Point Group with Symmetrizer");
+    root->addWidget(Button1);
+    root->addWidget(Label(this, "Label2", "Symmetry Elements Found :"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    root->addWidget(Edit1);
+
+    connect(ComboBox2, &QComboBox::activated, this, [this](int i) { ComboBox2Change(i); });
+    connect(ComboBox3, &QComboBox::activated, this, [this](int i) { ComboBox3Change(i); });
+    connect(ComboBox1, &QComboBox::activated, this, [this](int i) { AngleChange(i); });
+    connect(ComboBox5, &QComboBox::activated, this, [this](int i) { AngleChange(i); });
+    connect(ComboBox4, &QComboBox::activated, this, [this](int i) { ComboBox4Change(i); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] {
+        Paint();
+        close();
+    });
+    connect(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) { state_.BaseName = t.toStdString(); });
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int position) {
+        ctx_.ws.settings.ApproximityCriterion = position / 100.0;
+        Edit3->setText(Latin1Text(FloatToStr(position / 100.0)));
+    });
+
+    Workspace& ws = ctx_.ws;
+    {
+        ModelContext model = ws.Context();
+        OpenSymmetryTool(model, state_);
+    }
+    Edit2->setText(QString::fromUtf8(state_.BaseName.c_str()));
+    for (QComboBox* box : {ComboBox1, ComboBox4, ComboBox5}) box->setEnabled(false);
+    const int position = std::clamp(static_cast<int>(std::nearbyint(ws.settings.ApproximityCriterion * 100)), 1, 100);
+    ScrollBar1->setValue(position);
+    ws.settings.ApproximityCriterion = ScrollBar1->value() / 100.0;
+    Edit3->setText(Latin1Text(FloatToStr(ws.settings.ApproximityCriterion)));
+    Mirror();
+}
+
+void TForm171::Paint() {
+    if (ctx_.ws.view.FormPaint) ctx_.ws.view.FormPaint();
+}
+
+void TForm171::Run(const std::function<void(ModelContext&)>& step) {
+    Workspace& ws = ctx_.ws;
+    state_.BaseName = Edit2->text().toStdString();
+    RunToEnd(ctx_.RunStep, [&] {
+        ModelContext ctx = ws.Context();
+        step(ctx);
+    });
+    Mirror();
+}
+
+void TForm171::Mirror() {
+    Button2->setEnabled(state_.Button2Enabled && !running_);
+    Button4->setEnabled(state_.Button4Enabled && !running_);
+    Button5->setEnabled(state_.Button5Enabled && !running_);
+    Button6->setEnabled(state_.Button6Enabled && !running_);
+    Button1->setEnabled(!running_);
+    if (Edit2->text().toStdString() != state_.BaseName) Edit2->setText(QString::fromUtf8(state_.BaseName.c_str()));
+    StringGrid1->setRowCount(static_cast<int>(state_.Grid.size()));
+    for (size_t r = 0; r < state_.Grid.size(); ++r)
+        for (int c = 0; c < 3; ++c)
+            StringGrid1->setItem(static_cast<int>(r), c, new QTableWidgetItem(Latin1Text(state_.Grid[r][static_cast<size_t>(c)])));
+}
+
+void TForm171::ComboBox2Change(int index) {
+    if (index >= 0 && index < 5) ctx_.ws.session.SymmetrizerTolerance = kTolerances[index];
+}
+
+void TForm171::ComboBox3Change(int index) {
+    if (index < 0) return;
+    ViewState& v = ctx_.ws.viewState;
+    const std::string op = SymmetryOperationCaptions()[static_cast<size_t>(index)];
+    const bool theta = op == "C2(theta)", td = op == "Td", sigma = op == "σ(theta)";
+    state_.Button2Enabled = !theta && !td && !sigma;
+    auto side = [](QComboBox* box, bool on) {
+        if (!on) box->setCurrentIndex(-1);
+        box->setEnabled(on);
+    };
+    side(ComboBox1, theta);
+    side(ComboBox4, td);
+    side(ComboBox5, sigma);
+    v.SymC2AxisShown = v.SymC3AxisShown = v.SymPlaneShown = false;
+    Mirror();
+    Paint();
+}
+
+void TForm171::AngleChange(int index) {
+    ViewState& v = ctx_.ws.viewState;
+    if (index >= 0) theta_ = SymmetryAngle(index);
+    v.SymC2AxisShown = true;
+    state_.Button2Enabled = true;
+    const double cost = std::cos(theta_), sint = std::sin(theta_);
+    v.SymAxisX1 = static_cast<int>(std::trunc(-600 * cost));
+    v.SymAxisY1 = static_cast<int>(std::trunc(-600 * sint));
+    v.SymAxisX2 = static_cast<int>(std::trunc(600 * cost));
+    v.SymAxisY2 = static_cast<int>(std::trunc(600 * sint));
+    Mirror();
+    Paint();
+}
+
+void TForm171::ComboBox4Change(int index) {
+    ViewState& v = ctx_.ws.viewState;
+    static const int ends[4][6] = {{600, 600, 600, -600, -600, -600},
+                                   {600, -600, -600, -600, 600, 600},
+                                   {-600, -600, 600, 600, 600, -600},
+                                   {-600, 600, -600, 600, -600, 600}};
+    v.SymC3AxisShown = true;
+    if (index >= 0 && index < 4) {
+        const int* e = ends[index];
+        v.SymAxisX1 = e[0], v.SymAxisY1 = e[1], v.SymAxisZ1 = e[2];
+        v.SymAxisX2 = e[3], v.SymAxisY2 = e[4], v.SymAxisZ2 = e[5];
+    }
+    state_.Button2Enabled = true;
+    Mirror();
+    Paint();
+}
+
+void TForm171::ViewAlong(int button) {
+    const double c = 0.707106781;
+    static const TQuaternion q[6] = {{c, 0, -c, 0}, {c, c, 0, 0}, {1, 0, 0, 0}, {c, 0, c, 0}, {c, -c, 0, 0}, {0, 0, 1, 0}};
+    ViewState& v = ctx_.ws.viewState;
+    v.RotationMatrix = IdentityMatrix();
+    // The inverse turn is that of the conjugate quaternion, as everywhere else in the view.
+    SetOrientation(v, q[button]);
+    Paint();
+}
+
+void TForm171::Button1Click() {
+    if (running_) return;
+    running_ = true;
+    Mirror();
+    SymmetrizerElements elements;
+    Workspace& ws = ctx_.ws;
+    RunToEnd(ctx_.RunStep, [&] {
+        ModelContext ctx = ws.Context();
+        RunSymmetrizerForElements(ctx, [] { QCoreApplication::processEvents(); }, elements);
+    });
+    running_ = false;
+    if (elements.PointGroupFound) Edit1->setText(Latin1Text(elements.PointGroup));
+    if (!elements.PG.empty() || !elements.error.empty()) {
+        state_.Grid.resize(1);
+        for (size_t k = 0; k < elements.PG.size(); ++k)
+            state_.Grid.push_back({IntToStr(static_cast<int64_t>(k + 1)), elements.PG[k], elements.error[k]});
+    }
+    Mirror();
+}
+
+void TForm171::Button2Click() {
+    const int op = ComboBox3->currentIndex();
+    const std::string caption = op >= 0 ? SymmetryOperationCaptions()[static_cast<size_t>(op)] : "";
+    const int angle = caption == "σ(theta)" ? ComboBox5->currentIndex() : ComboBox1->currentIndex();
+    const int axis = ComboBox4->currentIndex();
+    Run([&](ModelContext& ctx) { SymmetryApply(ctx, state_, op, angle, axis); });
+}
+
+void TForm171::Button4Click() {
+    Run([this](ModelContext& ctx) { SaveSymmetryUniqueAtoms(ctx, state_); });
+}
+
+void TForm171::Button5Click() {
+    Run([this](ModelContext& ctx) { SymmetrizeClick(ctx, state_); });
+    for (QComboBox* box : {ComboBox3, ComboBox1, ComboBox5, ComboBox4}) box->setCurrentIndex(-1);
+    Mirror();
+}
+
+void TForm171::Button6Click() {
+    Run([this](ModelContext& ctx) { ApplySymmetrizedCoordinates(ctx, state_); });
+}
+
+void TForm171::CloseFromCore() {
+    fromCore_ = true;
+    close();
+}
+
+void TForm171::closeEvent(QCloseEvent* event) {
+    // The symmetrizer's wait runs inside this window: it closes when the run has ended.
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    Workspace& ws = ctx_.ws;
+    auto closing = [&ws] {
+        ws.menuItems["ImposePointGroupSymmetry1"].Enabled = true;
+        ws.menu.OnebyOneforSymmetryElement1.Enabled = true;
+        ws.session.SymmetryToolOpen = false;
+        ViewState& v = ws.viewState;
+        v.SymC2AxisShown = v.SymC3AxisShown = v.SymPlaneShown = false;
+        v.ShowAtomNumber = false;
+        v.ShowAtomNumber1.Checked = false;
+        ws.menu.ShowCoordinateAxis1.Checked = false;
+        ws.session.CloseForm171 = nullptr;
+        if (ws.view.FormPaint) ws.view.FormPaint();
+    };
+    if (fromCore_)
+        closing();
+    else
+        RunToEnd(ctx_.RunStep, closing);
+    event->accept();
+}
+
+TForm171* OpenSymmetryOperationWindow(SymmetryWindowContext context, QWidget* owner) {
+    Workspace& ws = context.ws;
+    TForm171* form = nullptr;
+    RunToEnd(context.RunStep, [&] {
+        form = new TForm171(context, owner);
+        ws.menu.OnebyOneforSymmetryElement1.Enabled = false;
+        ws.menu.ShowCoordinateAxis1.Checked = true;
+        ws.viewState.ShowAtomNumber1.Checked = true;
+        ws.viewState.ShowAtomNumber = true;
+        ws.session.CloseForm171 = [form] { form->CloseFromCore(); };
+        if (ws.view.FormPaint) ws.view.FormPaint();
+    });
+    if (form) form->show();
+    return form;
+}
+
+}  // namespace vexel

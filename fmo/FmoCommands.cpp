@@ -1,0 +1,112 @@
+#include "fmo/FmoCommands.h"
+
+#include <exception>
+
+#include "model/LoadServices.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+namespace vexel {
+
+FmoWindows::FmoWindows() = default;
+FmoWindows::~FmoWindows() = default;
+
+void SelectFMOVersion(Settings& settings, MenuState& menu, const std::string& version) {
+    settings.FMOVersion = version;
+    menu.FMOInput1.Caption = "FMO " + version + " (Gamess) Control Panel";
+}
+
+std::string DummyAtomMessage(int32_t atom) {
+    return "Atom #" + IntToStr(atom) +
+           " exists as dummy atom.\r\n\r\nDummy atom should be deleted before any calculation.\r\nBut it cannot be "
+           "deleted as usual atoms.\r\n\r\nTo delete it, save as (HETATM/CONECT) format PDB file\r\nand reload the "
+           "file.\r\n\r\nOr use FMO menu > PDB Utilities > Delete TER Record...";
+}
+
+namespace {
+
+// The panels of the earlier versions are not in this build.
+bool IsEarlierVersion(const std::string& v) { return v == "4.1" || v == "5.3" || v == "5.4"; }
+
+}  // namespace
+
+FmoPanel* FMOInput1Click(ModelContext& ctx, FmoWindows& windows, FmoPanelEnv env) {
+    const Molecule& mol = ctx.mol;
+    // 1.
+    if (mol.MaxAtmNum <= 0) return nullptr;
+    // The menu item comes back with every load; the one open panel stays the only one.
+    if (windows.Form156 && !windows.Form156->Closed) {
+        ctx.menu.FMOInput1.Enabled = false;
+        return windows.Form156.get();
+    }
+    // 2.
+    ResetEditButtons(ctx);
+    // 3.
+    for (int32_t i = 0; i < mol.MaxAtmNum && static_cast<size_t>(i) < mol.AtomSymbol.size(); ++i) {
+        if (mol.AtomSymbol[static_cast<size_t>(i)] == "Du") {
+            ctx.prompts.Message(DummyAtomMessage(i + 1));
+            return nullptr;
+        }
+    }
+    if (IsEarlierVersion(ctx.settings.FMOVersion)) {
+        ctx.log.Add("*** The FMO " + ctx.settings.FMOVersion +
+                    " control panel is not available in this build yet; choose FMO 5.5 in \"Select FMO Version\". ***");
+        return nullptr;
+    }
+    // 4.
+    windows.Form156 = std::make_unique<FmoPanel>(std::move(env));
+    FmoPanel& p = *windows.Form156;
+    // 5.
+    ControlModel& m = p.Controls;
+    m.SetText("Edit2", ExtractFileName(mol.CurrentFileName));
+    m.SetText("Edit6", IntToStr(ctx.settings.NumNodes));
+    m.SetText("Edit7", IntToStr(ctx.settings.NumCPU));
+    m.SetText("Edit1", IntToStr(ctx.settings.MemPerNode));
+    // 6.
+    if (mol.MaxAtmNum > 500) m.SetItemIndex("RadioGroup3", 1);
+    // 8.
+    if (p.env.picks) p.env.picks->Form156 = &p;
+    p.env.frag.FMOPanelOpen = true;
+    ctx.menu.FMOInput1.Enabled = false;
+    return &p;
+}
+
+void FormClose(FmoPanel& p) {
+    if (p.Closed) return;
+    FmoFragmentation& f = p.env.frag;
+    // 1. One guarded block: the first failing write ends it.
+    try {
+        TIniFile& w = p.env.winPos;
+        w.WriteInteger("Form156", "F156_T", p.Top);
+        w.WriteInteger("Form156", "F156_L", p.Left);
+        w.WriteInteger("Form156", "F156_W1", p.PanelNarrowWidth);
+        w.WriteInteger("Form156", "F156_W2", p.PanelWideWidth);
+        w.WriteInteger("Form156", "F156_H", p.Height);
+    } catch (const std::exception&) {
+    }
+    // 2.
+    try {
+        if (p.env.CloseNeighboringFragments) p.env.CloseNeighboringFragments();
+    } catch (const std::exception&) {
+    }
+    // 3., 4.
+    ClearFractioningMarks(f.mol);
+    if (p.env.Paint) p.env.Paint();
+    // 5. to 7.
+    ClearFragmentationOnClose(f);
+    p.env.menu.FindNeighboringFragments1.Enabled = false;
+    p.env.menu.FMOInput1.Enabled = true;
+    // 8.
+    if (p.env.picks && p.env.picks->Form156 == &p) p.env.picks->Form156 = nullptr;
+    p.Closed = true;
+}
+
+bool CheckNeighboringFragments(const FmoFragmentation& f, Prompts& prompts) {
+    if (f.session.NumFrag <= 0) {
+        prompts.Message("No FMO fragment");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vexel

@@ -1,0 +1,146 @@
+// The rules of the window's own controls, and the binding of every rule to its control.
+#include "fmo/FmoOptionRules.h"
+
+#include "fmo/FmoCommands.h"
+#include "fmo/FmoRuleTerms.h"
+#include "platform/Text.h"
+
+namespace vexel {
+
+using namespace fmo_rules;
+
+void CheckBox1Click(FmoPanel& p) { p.Width = Checked(p, "CheckBox1") ? p.env.place.WideWidth : p.env.place.NarrowWidth; }
+
+void CheckBox10Click(FmoPanel& p) {
+    p.ExpertMode = Checked(p, "CheckBox10");
+    p.Height = p.env.place.Height;
+    Enable(p, {"Button24", "Button22", "Button23", "ComboBox19"}, p.ExpertMode);
+}
+
+void RadioGroup2Click(FmoPanel& p) {
+    if (C(p).ItemIndex("RadioGroup2") == 0) {
+        Check(p, "CheckBox16", false);
+        Enable(p, "CheckBox16", false);
+    } else {
+        Enable(p, "CheckBox16", true);
+    }
+}
+
+void RadioGroup4Click(FmoPanel& p) {
+    if (RadioIs(p, "RadioGroup4", "Atoms")) p.env.frag.FPPickAtoms = true;
+    else if (RadioIs(p, "RadioGroup4", "Bond")) p.env.frag.FPPickAtoms = false;
+}
+
+void RadioGroup5Click(FmoPanel& p) {
+    // 1. Diffuse functions on heavy atoms need AFO, unless auxiliary polarization is chosen.
+    if (IsAny(p, "ComboBox28", {"Heavy Atoms", "All Atoms"}) || IsAny(p, "ComboBox33", {"Heavy Atoms", "All Atoms"}))
+        ChooseRadio(p, "RadioGroup5", Checked(p, "CheckBox24") ? "HOP" : "AFO");
+    // 2., 3.
+    if (RadioIs(p, "RadioGroup5", "AFO")) {
+        Enable(p, "RadioGroup6", true);
+        Check(p, "CheckBox2", false);
+        Enable(p, "CheckBox2", false);
+        Check(p, "CheckBox10", true);
+    } else if (RadioIs(p, "RadioGroup5", "HOP")) {
+        Enable(p, "RadioGroup6", false);
+        Enable(p, "CheckBox2", true);
+        Check(p, "CheckBox10", false);
+    }
+}
+
+void FormResize(FmoPanel& p, int width, int height) {
+    const bool shown = Checked(p, "CheckBox1");
+    if (p.env.menu.Verbose1.Checked)
+        p.env.log.Add(std::string(shown ? "FMO Control Panel       F156_W2 : " : "FMO Control Panel       F156_W1 : ") +
+                      IntToStr(width) + "        F156_H : " + IntToStr(height));
+    p.Width = width;
+    p.Height = height;
+    if (shown) p.PanelWideWidth = width;
+    else p.PanelNarrowWidth = width;
+}
+
+namespace {
+
+void RunFragmentation(FmoPanel& p, FragmentationCommand command, const char* button) {
+    if (p.env.engine) {
+        p.env.engine->Run(p, command);
+        return;
+    }
+    p.env.log.Add(std::string("*** \"") + C(p).Text(button) + "\" : the fragmentation is not available in this build yet. ***");
+}
+
+void Companion(FmoPanel& p, const std::function<void(FmoPanel&)>& part, const char* button) {
+    if (part) {
+        part(p);
+        return;
+    }
+    p.env.log.Add(std::string("*** \"") + C(p).Text(button) + "\" is not available in this build yet. ***");
+}
+
+}  // namespace
+
+void BindFmoPanelRules(FmoPanel& p) {
+    ControlModel& m = p.Controls;
+    auto change = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnChange(name, [&p, rule] { rule(p); }); };
+    auto click = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnClick(name, [&p, rule] { rule(p); }); };
+    // Run type and methods
+    change("ComboBox3", ComboBox3Change);
+    click("RadioGroup3", RadioGroup3Click);
+    click("CheckBox20", CheckBox20Click);
+    change("ComboBox38", ComboBox38Change);
+    change("ComboBox39", ComboBox39Change);
+    change("ComboBox7", ComboBox7Change);
+    change("ComboBox4", ComboBox4Change);
+    change("ComboBox13", ComboBox13Change);
+    change("ComboBox41", ComboBox41Change);
+    change("ComboBox5", ComboBox5Change);
+    change("ComboBox14", ComboBox14Change);
+    change("ComboBox28", ComboBox28Change);
+    change("ComboBox33", ComboBox33Change);
+    change("ComboBox42", ComboBox42Change);
+    change("ComboBox43", ComboBox43Change);
+    change("ComboBox44", ComboBox44Change);
+    click("CheckBox24", CheckBox24Click);
+    change("ComboBox34", ComboBox34Change);
+    change("ComboBox15", ComboBox15Change);
+    change("ComboBox16", ComboBox16Change);
+    change("ComboBox21", ComboBox21Change);
+    change("ComboBox23", ComboBox23Change);
+    change("ComboBox18", ComboBox18Change);
+    change("ComboBox22", ComboBox22Change);
+    change("ComboBox24", ComboBox24Change);
+    // Solvent, accuracy and analyses
+    click("CheckBox8", CheckBox8Click);
+    change("ComboBox2", ComboBox2Change);
+    change("ComboBox10", ComboBox10Change);
+    change("ComboBox36", ComboBox36Change);
+    change("ComboBox32", ComboBox32Change);
+    click("CheckBox17", CheckBox17Click);
+    change("ComboBox25", ComboBox25Change);
+    change("ComboBox26", ComboBox26Change);
+    change("ComboBox27", ComboBox27Change);
+    click("RadioGroup1", RadioGroup1Click);
+    click("CheckBox2", CheckBox2Click);
+    click("CheckBox3", CheckBox3Click);
+    click("CheckBox23", CheckBox23Click);
+    change("ComboBox40", ComboBox40Change);
+    click("CheckBox26", CheckBox26Click);
+    click("CheckBox28", CheckBox28Click);
+    // The window's own controls
+    click("CheckBox1", CheckBox1Click);
+    click("CheckBox10", CheckBox10Click);
+    click("RadioGroup2", RadioGroup2Click);
+    click("RadioGroup4", RadioGroup4Click);
+    click("RadioGroup5", RadioGroup5Click);
+    // The fragmentation and the later parts
+    for (const FragmentationButton& b : FragmentationButtons()) {
+        const FragmentationCommand command = b.Command;
+        const char* button = b.Button;
+        m.OnClick(button, [&p, command, button] { RunFragmentation(p, command, button); });
+    }
+    m.OnClick("Button2", [&p] { FormClose(p); });
+    m.OnClick("Button8", [&p] { Companion(p, p.env.MakeFMOInput, "Button8"); });
+    m.OnClick("Button21", [&p] { Companion(p, p.env.LoadWaterForEFP, "Button21"); });
+}
+
+}  // namespace vexel

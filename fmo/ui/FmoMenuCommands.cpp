@@ -1,0 +1,92 @@
+// The FMO menu's control-panel commands: "FMO 5.5 (Gamess) Control Panel", the four items of
+// "Select FMO Version", and "Find Neighboring Fragments" (whose window is not in this build).
+#include <QObject>
+#include <QPointer>
+
+#include "app/Startup.h"
+#include "app/ui/CommandGroups.h"
+#include "app/ui/MainForm.h"
+#include "fmo/FmoCommands.h"
+#include "fmo/ui/ControlPanel55.h"
+#include "settings/ExceptionReport.h"
+
+namespace vexel {
+
+namespace {
+
+// The open panel window, owned by the main window.
+class FmoPanelWindows : public QObject {
+public:
+    explicit FmoPanelWindows(QObject* parent) : QObject(parent) {}
+    QPointer<TForm156> Form156;
+};
+
+FmoPanelEnv EnvFor(Workspace& ws) {
+    const MainWindowGlobals& g = ws.globals;
+    return FmoPanelEnv{.frag = ws.FmoCtx(),
+                       .settings = ws.settings,
+                       .menu = ws.menu,
+                       .log = ws.log,
+                       .prompts = *ws.prompts,
+                       .winPos = *ws.ini.WinPosIni,
+                       .place = FmoPanelPlace{g.F156_T, g.F156_L, g.F156_W1, g.F156_W2, g.F156_H},
+                       .Paint =
+                           [&ws] {
+                               if (ws.view.FormPaint) ws.view.FormPaint();
+                           },
+                       .picks = &ws.edit.picks};
+}
+
+void OpenPanel(TMainForm& form, FmoPanelWindows& windows) {
+    Workspace& ws = form.workspace();
+    form.RunStep([&] {
+        ModelContext ctx = ws.Context();
+        FmoPanel* core = FMOInput1Click(ctx, ws.fmoWindows, EnvFor(ws));
+        if (!core) return;
+        if (windows.Form156) {
+            windows.Form156->raise();
+            return;
+        }
+        auto* w = new TForm156(ControlPanel55Context{ws.fmoWindows, [&form] { form.MenuChanged(); },
+                                                     [&ws](const std::string& message) {
+                                                         ReportException(message, ws.settings, ws.log, *ws.prompts);
+                                                     }},
+                               &form);
+        windows.Form156 = w;
+        w->show();
+    });
+}
+
+void SelectVersion(TMainForm& form, const char* version) {
+    Workspace& ws = form.workspace();
+    form.RunStep([&] { SelectFMOVersion(ws.settings, ws.menu, version); });
+    SetFMOVersionMenu(ws.settings.FMOVersion, ws.menuItems);
+    ws.menuItems["FMOInput1"].Caption = ws.menu.FMOInput1.Caption;
+    form.MenuChanged();
+}
+
+}  // namespace
+
+void BindFmoPanelCommands(TMainForm& form) {
+    auto* windows = new FmoPanelWindows(&form);
+    Workspace& ws = form.workspace();
+    form.Bind("FMOInput1", [&form, windows] { OpenPanel(form, *windows); });
+    // Every load enables the command again at its end; while a panel is open it stays the only
+    // one, and its picks (which need the command disabled) keep coming.
+    ws.session.CheckExternalPrograms = [&ws, previous = ws.session.CheckExternalPrograms] {
+        if (previous) previous();
+        if (ws.fmoWindows.Form156 && !ws.fmoWindows.Form156->Closed) ws.menu.FMOInput1.Enabled = false;
+    };
+    form.Bind("UseFMO41GUI1", [&form] { SelectVersion(form, "4.1"); });
+    form.Bind("UseFMO53GUI1", [&form] { SelectVersion(form, "5.3"); });
+    form.Bind("UseFMO54GUI1", [&form] { SelectVersion(form, "5.4"); });
+    form.Bind("UseFMO55GUI1", [&form] { SelectVersion(form, "5.5"); });
+    form.Bind("FindNeighboringFragments1", [&form, &ws] {
+        form.RunStep([&] {
+            if (CheckNeighboringFragments(ws.FmoCtx(), *ws.prompts))
+                ws.log.Add("*** \"Find Neighboring Fragments\" is not available in this build yet. ***");
+        });
+    });
+}
+
+}  // namespace vexel

@@ -1,0 +1,314 @@
+#include "jobs/TinkerMm3.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "jobs/Mm3Types.h"
+#include "model/ConRecColumns.h"
+#include "model/LoadServices.h"
+#include "model/PdbLoader.h"
+#include "model/TinkerXyzReader.h"
+#include "platform/Format.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
+#include "platform/Text.h"
+#include "platform/Version.h"
+#include "settings/ProgramPaths.h"
+
+namespace vexel {
+
+const char* const kIsolatedAtomMessage =
+    "  ******** WARNING:  There is an isolated atom. ********\r\n\r\nTo execute TINKER-MM3 calculation, make a bond to "
+    "the atom.";
+
+namespace {
+
+constexpr const char* kInput = "Vexel.xyz";
+constexpr const char* kKey = "Vexel.key";
+constexpr const char* kInputCopy = "Vexel-1.xyz";
+constexpr const char* kResult = "Vexel.xyz_2";
+constexpr const char* kBatch = "Vexel.bat";
+
+std::string WorkFile(const Settings& s, const char* name) { return ProgramPath(s.TinkerBase, name); }
+
+LineBreak WorkFileLineBreak(const Settings& s) { return s.Linux ? LineBreak::LF : LineBreak::CRLF; }
+
+// The three optimisers TINKER names, by the exact file name.
+enum class Optimiser { Minimize, Optimize, Newton };
+
+Optimiser OptimiserOf(const std::string& name) {
+    if (name == "optimize.exe" || name == "optimize") return Optimiser::Optimize;
+    if (name == "newton.exe" || name == "newton") return Optimiser::Newton;
+    return Optimiser::Minimize;  // "minimize" and any other name
+}
+
+bool SaveWorkFile(ModelContext& ctx, const TStringList& lines, const std::string& path) {
+    try {
+        lines.SaveToFile(path, WorkFileLineBreak(ctx.settings));
+        return true;
+    } catch (const std::exception& e) {
+        ctx.log.Add("### " + path + " cannot be written: " + e.what() + " ###");
+        return false;
+    }
+}
+
+// Step 2: an atom without a bond has no partner in its own ConRec column.
+bool HasIsolatedAtom(const Molecule& mol) {
+    const size_t atoms = std::min(static_cast<size_t>(std::max(mol.MaxAtmNum, 0)), mol.AtomSerial.size());
+    for (size_t i = 0; i < atoms; ++i)
+        if (OwnConRecEntry(mol, mol.AtomSerial[i], 1) == 0) return true;
+    return false;
+}
+
+// Steps 4 and 5: the header and one line per bonded atom.
+TStringList CoordinateLines(const Molecule& mol, const std::vector<int32_t>& types) {
+    TStringList lines;
+    std::string title = mol.CurrentFileName;
+    if (title.size() > 60) title = title.substr(title.size() - 60);
+    lines.Add(Format("%6d  ", mol.MaxAtmNum) + "*** " + title + " ***");
+    for (size_t i = 0; i < types.size(); ++i) {
+        const int32_t serial = mol.AtomSerial[i];
+        std::string line = Format("%6d %2s  %12.6f%12.6f%12.6f%6d", serial, mol.AtomSymbol[i], mol.AtomX[i], mol.AtomY[i],
+                                  mol.AtomZ[i], types[i]);
+        int written = 0;
+        for (int row = 1; row <= 4; ++row) {
+            const int32_t partner = OwnConRecEntry(mol, serial, row);
+            if (partner == 0) break;
+            line += Format("%6d", partner);
+            ++written;
+        }
+        if (written > 0) lines.Add(line);
+    }
+    return lines;
+}
+
+// The text written around a missing result of a menu-started run.
+const char* const kPossibleReasons[] = {
+    "***************** Possible Reasons ****************",
+    "[1] Some required potential energy ",
+    "     parameters may not be defined in mm3.prm.",
+    "  ",
+    "[2] If mm3.prm is O.K., ",
+    "     then check the parameter \"Tinker5\" in Vexel.ini",
+    "     and set it properly.",
+    "     For Tinker 5 or above, Tinker5=1",
+    "     For Tinker 4.2 or before, Tinker5=0",
+    "  ",
+    "[3] If you have error message like \"No jvm.dll found.\",",
+    "     copy TINKER/jre/bin/client/jvm.dll to TINKER/bin",
+    "*******************************************************",
+    "If you set the parameter \"AddPause2Bat\" in Vexel.ini to 1,",
+    "batch file execution of Tinker is paused at the end",
+    "of the job. This can be helpful for debug.",
+    "*******************************************************",
+};
+
+void LogPossibleReasons(Log& log) {
+    for (const char* line : kPossibleReasons) log.Add(line);
+}
+
+// The format test on the first atom line: serial 1 right-aligned in six columns and the decimal
+// points of three twelve-column coordinates from column 12 on.
+bool LooksLikeTinkerXyz(const TStringList& lines) {
+    if (lines.Count() < 2) return false;
+    const std::string& t = lines[1];
+    return Copy(t, 6, 1) == "1" && Copy(t, 17, 1) == "." && Copy(t, 29, 1) == "." && Copy(t, 41, 1) == ".";
+}
+
+// What the batch file did after the optimiser: the input goes, the result takes its name.
+void PutResultInPlace(ModelContext& ctx) {
+    const Settings& s = ctx.settings;
+    const std::string input = WorkFile(s, kInput), result = WorkFile(s, kResult);
+    DeleteFile(input);
+    if (FileExists(result) && !RenameFile(result, input))
+        ctx.log.Add("### " + result + " cannot be renamed to " + kInput + ". ###");
+}
+
+bool CopyInput(const Settings& s) {
+    std::error_code ec;
+    return std::filesystem::copy_file(WorkFile(s, kInput), WorkFile(s, kInputCopy),
+                                      std::filesystem::copy_options::overwrite_existing, ec);
+}
+
+// Step 6 on this platform: the optimiser itself, waited for, and its result read back.
+void RunOptimiser(ModelContext& ctx, const std::function<void()>& whileWaiting) {
+    Molecule& mol = ctx.mol;
+    const Settings& s = ctx.settings;
+    SessionState& session = ctx.session;
+
+    // An old result is never read back as the new one.
+    const std::string result = WorkFile(s, kResult);
+    if (FileExists(result) && !DeleteFile(result)) {
+        ctx.log.Add("### The result of an earlier run, " + result + ", cannot be removed: TINKER is not started. ###");
+        return;
+    }
+    if (!CopyInput(s)) ctx.log.Add("Warning: " + WorkFile(s, kInputCopy) + " cannot be written.");
+
+    ProcessOptions run;
+    run.Program = ProgramPath(s.TinkerBase, s.TinkerExeName);
+    run.Arguments = TinkerArguments(s);
+    run.WorkingDir = s.TinkerBase;
+
+    const std::string remembered = mol.CurrentFileName;
+    session.TinkerJobStarted = true;
+    bool announced = false;
+    auto announce = [&] {
+        if (!announced) ctx.log.Add("*** Tinker(MM3) has started. ***");
+        announced = true;
+    };
+    const ProcessResult r = RunProcess(run, [&] {
+        announce();
+        if (whileWaiting) whileWaiting();
+    });
+    if (!r.Started) {
+        ctx.log.Add("Create Process : *** FAILED ***");
+        ctx.log.Add(r.Error);
+        return;
+    }
+    announce();
+    ctx.log.Add("... finished.");
+    if (r.ExitCode != 0) {
+        // A failed run keeps the model, whatever it may have left behind.
+        ctx.log.Add("### TINKER ended with exit code " + IntToStr(r.ExitCode) +
+                    ": its result is not loaded and the model is kept. ###");
+        LogPossibleReasons(ctx.log);
+    } else {
+        PutResultInPlace(ctx);
+        ParseTinkerOutput(ctx);
+    }
+    mol.CurrentFileName = remembered;
+    SetCaptionFromFileName(ctx, remembered);
+    ctx.Paint();
+}
+
+}  // namespace
+
+TStringList TinkerKeyLines(const Settings& s, const std::function<bool(const std::string&)>& fileExists) {
+    std::string parameters;
+    if (s.TinkerPrm.find(' ') != std::string::npos) {
+        // The key file cannot hold a path with a blank: the parameters are found from the
+        // TINKER folder.
+        const std::string sep = s.TinkerBase.find('/') != std::string::npos ? "/" : "\\";
+        const std::string nearby = "params" + sep + "mm3.prm";
+        parameters = fileExists(ProgramPath(s.TinkerBase, nearby)) ? "parameters  ." + sep + nearby
+                                                                     : "parameters  .." + sep + nearby;
+    } else {
+        parameters = "parameters " + ProgramPath(s.TinkerPrm, "mm3.prm");
+    }
+    return TStringList{parameters, "NOVERSION"};
+}
+
+std::vector<std::string> TinkerArguments(const Settings& s) {
+    const Optimiser o = OptimiserOf(s.TinkerExeName);
+    if (s.Tinker5) {
+        std::vector<std::string> args = {kInput};
+        if (o == Optimiser::Newton) args.insert(args.end(), {"A", "A", "0.01"});
+        else args.push_back(o == Optimiser::Optimize ? "0.01" : "0.1");
+        args.insert(args.end(), {kResult, "-k", kKey});
+        return args;
+    }
+    return {kInput, "-k", kKey, o == Optimiser::Optimize ? "0.01" : "0.1"};
+}
+
+std::string TinkerRunLine(const Settings& s) {
+    const Optimiser o = OptimiserOf(s.TinkerExeName);
+    const std::string& name = s.TinkerExeName;
+    if (s.Tinker5) {
+        const char* criterion = o == Optimiser::Newton ? " A  A  0.01" : o == Optimiser::Optimize ? " 0.01" : " 0.1";
+        return name + " Vexel.xyz" + criterion + " Vexel.xyz_2 -k Vexel.key";
+    }
+    return name + " Vexel.xyz -k Vexel.key " + (o == Optimiser::Optimize ? "0.01" : "0.1");
+}
+
+TStringList TinkerBatchLines(const Settings& s) {
+    TStringList lines;
+    lines.Add(ExtractFileDrive(ProgramPath(s.TinkerBase, s.TinkerExeName)));
+    lines.Add("cd \"" + s.TinkerBase + "\"");
+    lines.Add("copy Vexel.xyz Vexel-1.xyz");
+    // An old result never passes for the new one.
+    lines.Add("if exist Vexel.xyz_2 del Vexel.xyz_2");
+    lines.Add(TinkerRunLine(s));
+    lines.Add("del Vexel.xyz");
+    lines.Add("rename Vexel.xyz_2 Vexel.xyz");
+    if (s.AddPause2Bat) lines.Add("pause");
+    return lines;
+}
+
+bool MakeMM3Input(ModelContext& ctx, Mm3State& mm3) {
+    const Molecule& mol = ctx.mol;
+    mm3.MM3InputLines.Clear();
+    if (HasIsolatedAtom(mol)) {
+        ctx.prompts.Message(kIsolatedAtomMessage);
+        mm3.MM3AtomType.clear();
+        return false;
+    }
+    mm3.MM3AtomType = EvaluateMM3AtomType(mol, ctx.prompts);
+    if (static_cast<int64_t>(mm3.MM3AtomType.size()) != mol.MaxAtmNum) {
+        mm3.MM3AtomType.clear();
+        return false;
+    }
+    mm3.MM3InputLines = CoordinateLines(mol, mm3.MM3AtomType);
+    const Settings& s = ctx.settings;
+    // A folder of another machine ("C:\...") would become a file name in the current folder.
+    if (!DirectoryExists(s.TinkerBase)) {
+        ctx.log.Add("### The TINKER folder " + s.TinkerBase + " does not exist: " + kInput + " and " + kKey +
+                    " are not written. ###");
+        return false;
+    }
+    const bool coordinates = SaveWorkFile(ctx, mm3.MM3InputLines, WorkFile(s, kInput));
+    const bool key = SaveWorkFile(ctx, TinkerKeyLines(s, [](const std::string& p) { return FileExists(p); }),
+                                  WorkFile(s, kKey));
+    return coordinates && key;
+}
+
+void ParseTinkerOutput(ModelContext& ctx) {
+    Molecule& mol = ctx.mol;
+    SessionState& session = ctx.session;
+    CheckExternalPrograms(ctx);
+    const std::string remembered = mol.CaptionFileName;
+    const std::string path = WorkFile(ctx.settings, kInput);
+    mol.CurrentFileName = path;
+    SetCaptionFromFileName(ctx, path);
+
+    TStringList lines;
+    if (FileExists(path) && lines.TryLoadFromFile(path)) {
+        if (LooksLikeTinkerXyz(lines)) {
+            const bool started = session.TinkerJobStarted;
+            if (LoadTinkerFile(ctx)) ctx.menu.Save.Enabled = started;
+            return;
+        }
+        if (ctx.menu.Verbose1.Checked) ctx.log.Add("Tinker XYZ File: " + path);
+        ctx.log.Add("--------------------New Tinker XYZ File-------------------");
+        ctx.log.Add("Warning: Loaded file is not a Tinker XYZ File!");
+    } else {
+        if (ctx.menu.Verbose1.Checked) ctx.log.Add("Tinker XYZ File: " + path);
+        if (ctx.view.SetCaption)
+            ctx.view.SetCaption(remembered.empty() ? std::string(ProgramVersion)
+                                                   : std::string(ProgramVersion) + "     ..." + remembered);
+        ctx.log.Add("Warning: File does not exist : Tinker XYZ");
+        if (session.TinkerJobStarted) {
+            LogPossibleReasons(ctx.log);
+            session.TinkerJobStarted = false;
+        }
+    }
+    session.DialogDirChanged = true;
+}
+
+void Tinker1Click(ModelContext& ctx, Mm3State& mm3, const std::function<void()>& whileWaiting) {
+    if (ctx.mol.MaxAtmNum <= 0) return;
+    CheckInteratomicDistance(ctx);
+    const bool written = MakeMM3Input(ctx, mm3);
+    if (written) {
+        const Settings& s = ctx.settings;
+        if (s.Linux) {
+            RunOptimiser(ctx, whileWaiting);
+        } else if (SaveWorkFile(ctx, TinkerBatchLines(s), WorkFile(s, kBatch))) {
+            ctx.prompts.Message("The TINKER-MM3 job is written for Windows as " + WorkFile(s, kBatch) +
+                                ".\r\nIt cannot run here: turn on the Linux-WINE Mode to run TINKER.");
+        }
+    }
+    ctx.session.TinkerJobStarted = false;
+}
+
+}  // namespace vexel

@@ -1,0 +1,79 @@
+#pragma once
+// A loaded model and everything the FMO control panel works on, owned by the test: the
+// fragmentation state, a "WinPos.ini" of the test's own folder, a scripted user.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fmo/FmoCommands.h"
+#include "fmo/FmoOptionRules.h"
+#include "edit/PickReceivers.h"
+#include "platform/IniFile.h"
+#include "tests/support/ModelWorld.h"
+#include "tests/support/TestData.h"
+
+namespace vexel::test {
+
+class FmoWorld : public InOwnFolder {
+protected:
+    void SetUp() override {
+        InOwnFolder::SetUp();
+        winPos = std::make_unique<TIniFile>(std::filesystem::current_path().string() + "/WinPos.ini");
+        Atoms({"N", "C", "C", "O", "H"});
+    }
+
+    // A model of these elements (atom i + 1 has symbol i).
+    void Atoms(const std::vector<std::string>& symbols) {
+        Molecule& mol = w.mol;
+        mol.MaxAtmNum = static_cast<int32_t>(symbols.size());
+        mol.AtomSymbol = symbols;
+        mol.AtomX.assign(symbols.size(), 0);
+        mol.AtomY.assign(symbols.size(), 0);
+        mol.AtomZ.assign(symbols.size(), 0);
+        mol.FP_Mark.assign(symbols.size(), "");
+        mol.IFP_Mark.assign(symbols.size(), "");
+        mol.FP_Element.assign(symbols.size(), "");
+        mol.CurrentFileName = "/data/pdb/5awl.pdb";
+        mol.ModelLoaded = true;
+    }
+    void Carbons(int n) { Atoms(std::vector<std::string>(static_cast<size_t>(n), "C")); }
+
+    FmoFragmentation Frag() { return FmoFragmentation{fmo, w.mol, w.session, panelOpen, pickAtoms, picks.FPPickEnabled}; }
+    FmoPanelEnv Env() {
+        return FmoPanelEnv{.frag = Frag(),
+                           .settings = w.settings,
+                           .menu = w.menu,
+                           .log = w.log,
+                           .prompts = w.prompts,
+                           .winPos = *winPos,
+                           .place = FmoPanelPlace{},
+                           .Paint = [this] { ++paints; }};
+    }
+    // The panel as its constructor leaves it (no opening steps).
+    FmoPanel& Panel() {
+        panel = std::make_unique<FmoPanel>(Env());
+        return *panel;
+    }
+    ControlModel& M() { return panel->Controls; }
+    // What the user does.
+    void Pick(const char* list, const char* item) {
+        const int i = M().IndexOfItem(list, item);
+        ASSERT_GE(i, 0) << list << " has no " << item;
+        M().UserSelectItem(list, i);
+    }
+    void Click(const char* box) { M().UserClick(box); }
+    std::vector<std::string> Messages() { return w.prompts.Messages(); }
+
+    ModelWorld w;
+    FmoState fmo;
+    bool panelOpen = false, pickAtoms = true;
+    PickReceivers picks;
+    std::unique_ptr<TIniFile> winPos;
+    std::unique_ptr<FmoPanel> panel;
+    int paints = 0;
+};
+
+}  // namespace vexel::test

@@ -1,0 +1,186 @@
+// The FMO 5.5 control panel through the FMO menu: opening on a loaded model, the width switch,
+// the closing with its place in "WinPos.ini", the refusal for dummy atoms, the version choice.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "fmo/ui/ControlPanel55.h"
+#include "platform/Format.h"
+#include "platform/IniFile.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace vexel::test {
+namespace {
+
+// n carbons on a grid 3 Angstrom apart, so that no two are bonded.
+std::string Carbons(int n) {
+    std::string text;
+    for (int k = 0; k < n; ++k)
+        text += Format("HETATM%5d  C   MOL A   1    %8.3f%8.3f%8.3f  1.00  0.00\n", k + 1, 3.0 * (k % 10),
+                       3.0 * ((k / 10) % 10), 3.0 * (k / 100));
+    return text + "END\n";
+}
+
+class FmoPanelWindow : public StartedMainWindow {
+protected:
+    TForm156* Open() {
+        Item("FMOInput1")->trigger();
+        return Window<TForm156>("Form156");
+    }
+    void Close(TForm156* w) {
+        w->close();
+        ProcessDeletes();
+        EXPECT_EQ(Window<TForm156>("Form156"), nullptr);
+    }
+};
+
+TEST_F(FmoPanelWindow, OpensOnALargeModelWidensClosesAndKeepsItsPlace) {
+    form->CommandLineWakeUp(WriteTempFile("carbons.pdb", Carbons(501)));
+    ASSERT_EQ(ws().mol.MaxAtmNum, 501);
+    EXPECT_TRUE(ItemEnabled("FMOInput1"));
+    EXPECT_EQ(Item("FMOInput1")->text().toStdString(), "FMO 5.5 (Gamess) Control Panel");
+    TForm156* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    PumpEvents();
+    EXPECT_EQ(w->windowTitle().toStdString(), "FMO 5.5 (Gamess) Control Panel");
+    EXPECT_FALSE(ItemEnabled("FMOInput1"));
+    EXPECT_TRUE(ws().viewState.FMOPanelOpen);
+    EXPECT_EQ(ws().edit.picks.Form156, w->Core());
+    EXPECT_EQ(w->width(), 415);
+    EXPECT_EQ(w->height(), 706);
+    // More than 500 atoms: the simple Hessian update.
+    EXPECT_TRUE(w->RadioGroup3->Buttons[1]->isChecked());
+    EXPECT_FALSE(w->RadioGroup3->isEnabled());
+    EXPECT_EQ(w->Edit2->text().toStdString(), "carbons.pdb");
+    EXPECT_EQ(w->ComboBox19->count(), 501);
+
+    w->CheckBox1->click();
+    EXPECT_EQ(w->width(), 1256);
+    w->CheckBox1->click();
+    EXPECT_EQ(w->width(), 415);
+
+    // A user's choice goes through the rules: a conventional cut refuses gradients.
+    ws().fmo.ConventionalPeptideCut = true;
+    const int gradient = w->ComboBox3->findText("GRADIENT");
+    w->ComboBox3->setCurrentIndex(gradient);
+    emit w->ComboBox3->activated(gradient);
+    ASSERT_FALSE(prompts.Messages().empty());
+    EXPECT_EQ(prompts.Messages().back().substr(0, 25), "Gradient is not available");
+    EXPECT_EQ(w->ComboBox3->currentText().toStdString(), "ENERGY");
+
+    // A fragmentation to be cleared.
+    ws().mol.FP_Mark[4] = "A";
+    ws().mol.FP_Mark[5] = "B";
+    ws().mol.IFP_Mark[0] = "C";
+    ws().session.NumFrag = 2;
+    ws().mol.FMO_Frag = {{1, 2, 3}, {4, 5}};
+    w->move(120, 90);
+    PumpEvents();
+    const int top = w->Core()->Top, left = w->Core()->Left;
+    w->Button2->click();  // Cancel
+    ProcessDeletes();
+    EXPECT_EQ(Window<TForm156>("Form156"), nullptr);
+    EXPECT_FALSE(ws().fmoWindows.Form156);
+    EXPECT_EQ(ws().edit.picks.Form156, nullptr);
+
+    TIniFile winPos(home + "WinPos.ini");
+    EXPECT_EQ(winPos.ReadInteger("Form156", "F156_T", -1), top);
+    EXPECT_EQ(winPos.ReadInteger("Form156", "F156_L", -1), left);
+    EXPECT_EQ(winPos.ReadInteger("Form156", "F156_W1", -1), 415);
+    EXPECT_EQ(winPos.ReadInteger("Form156", "F156_W2", -1), 1256);
+    EXPECT_EQ(winPos.ReadInteger("Form156", "F156_H", -1), 706);
+    EXPECT_EQ(ws().session.NumFrag, 0);
+    EXPECT_TRUE(ws().mol.FMO_Frag.empty());
+    for (const std::string& mark : ws().mol.FP_Mark) EXPECT_TRUE(mark.empty());
+    for (const std::string& mark : ws().mol.IFP_Mark) EXPECT_TRUE(mark.empty());
+    EXPECT_FALSE(ws().viewState.FMOPanelOpen);
+    EXPECT_TRUE(ItemEnabled("FMOInput1"));
+
+    // It opens again from its first state.
+    TForm156* again = Open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->ComboBox3->currentText().toStdString(), "ENERGY");
+    EXPECT_FALSE(again->CheckBox1->isChecked());
+    Close(again);
+    EXPECT_TRUE(ItemEnabled("FMOInput1"));
+}
+
+TEST_F(FmoPanelWindow, PicksInTheMainViewFillTheBoxes) {
+    form->CommandLineWakeUp(WriteTempFile("carbons.pdb", Carbons(12)));
+    TForm156* w = Open();
+    ASSERT_NE(w, nullptr);
+    ws().edit.picks.FPPickEnabled = true;
+    for (int atom : {3, 7}) {
+        ws().GetSelectBufferHit = [atom] { return atom; };
+        ASSERT_TRUE(ws().FormClick);
+        ws().FormClick();
+    }
+    PumpEvents();
+    EXPECT_EQ(w->Edit3->text().toStdString(), "3");
+    EXPECT_EQ(w->Edit4->text().toStdString(), "7");
+    // A new model while the panel is open keeps the command disabled: one panel, picks going on.
+    form->CommandLineWakeUp(WriteTempFile("more.pdb", Carbons(20)));
+    EXPECT_FALSE(ItemEnabled("FMOInput1"));
+    EXPECT_EQ(ws().session.NumFrag, 0);
+    ws().GetSelectBufferHit = [] { return 15; };
+    ws().FormClick();
+    PumpEvents();
+    EXPECT_EQ(w->Edit3->text().toStdString(), "15");
+    EXPECT_EQ(w->Edit4->text().toStdString(), "");
+    Close(w);
+    EXPECT_TRUE(ItemEnabled("FMOInput1"));
+}
+
+TEST_F(FmoPanelWindow, TheVersionItemsChangeTheCommandsCaption) {
+    Item("UseFMO53GUI1")->trigger();
+    EXPECT_EQ(ws().settings.FMOVersion, "5.3");
+    EXPECT_EQ(Item("FMOInput1")->text().toStdString(), "FMO 5.3 (Gamess) Control Panel");
+    EXPECT_TRUE(Item("UseFMO53GUI1")->isChecked());
+    EXPECT_FALSE(Item("UseFMO55GUI1")->isChecked());
+    // The 5.3 panel is not in this build: nothing opens.
+    form->CommandLineWakeUp(WriteTempFile("carbons.pdb", Carbons(3)));
+    EXPECT_EQ(Open(), nullptr);
+    Item("UseFMO55GUI1")->trigger();
+    EXPECT_EQ(Item("FMOInput1")->text().toStdString(), "FMO 5.5 (Gamess) Control Panel");
+    TForm156* w = Open();
+    ASSERT_NE(w, nullptr);
+    Close(w);
+}
+
+TEST_F(FmoPanelWindow, ARealProteinOpensWithoutItsTerLinesAndIsRefusedWithThem) {
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/5awl-addH.pdb");
+    std::ifstream in(pdb, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    std::string withoutTer, line;
+    std::istringstream lines(all.str());
+    while (std::getline(lines, line))
+        if (line.rfind("TER", 0) != 0) withoutTer += line + "\n";
+
+    form->CommandLineWakeUp(pdb);
+    ASSERT_GT(ws().mol.MaxAtmNum, 0);
+    const size_t before = prompts.Messages().size();
+    EXPECT_EQ(Open(), nullptr);
+    ASSERT_EQ(prompts.Messages().size(), before + 1);
+    EXPECT_EQ(prompts.Messages().back().rfind("Atom #", 0), 0u);
+    EXPECT_NE(prompts.Messages().back().find(" exists as dummy atom."), std::string::npos);
+    EXPECT_TRUE(ItemEnabled("FMOInput1"));
+
+    form->CommandLineWakeUp(WriteTempFile("5awl-noTER.pdb", withoutTer));
+    TForm156* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Edit2->text().toStdString(), "5awl-noTER.pdb");
+    Close(w);
+}
+
+}  // namespace
+}  // namespace vexel::test

@@ -1,0 +1,111 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "edit/ui/AxisPlaneWindow.h"
+#include "edit/ui/SymmetryOperationWindow.h"
+#include "model/GamessInputReader.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace vexel::test {
+namespace {
+
+using SymmetryWindows = StartedMainWindow;
+
+std::string CopyHere(const std::string& path) {
+    const std::string copy = TempDir() + "/" + ExtractFileName(path);
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+    return copy;
+}
+
+// The GAMESS input reader, as its menu item runs it after the dialog.
+void LoadInput(TMainForm& form, const std::string& path) {
+    form.workspace().mol.CurrentFileName = path;
+    form.RunModelStep(LoadGamessInput);
+}
+
+void Choose(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+TEST_F(SymmetryWindows, AxisPlaneWindowAlignsAndAnotherLoadClosesIt) {
+    VEXEL_REQUIRE_REAL_OUTPUT(inp, "gamess-us-2017/dvb_sp.inp");
+    const std::string copy = CopyHere(inp);
+    LoadInput(*form, copy);
+    ASSERT_EQ(ws().mol.MaxAtmNum, 20);
+    Item("bySettingSpecifiedAtomstoAxis1")->trigger();
+    TForm172* w = Window<TForm172>("Form172");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(ItemEnabled("bySettingSpecifiedAtomstoAxis1"));
+    EXPECT_TRUE(ws().viewState.ShowAtomNumber);
+    EXPECT_EQ(w->Edit1->text().toStdString(), "dvb_sp_aligned");
+    EXPECT_FALSE(w->Button1->isEnabled());
+    Choose(w->ComboBox1, 0);
+    Choose(w->ComboBox2, 1);
+    Choose(w->ComboBox3, 2);  // Z
+    ASSERT_TRUE(w->Button1->isEnabled());
+    w->Button1->click();
+    const Molecule& m = ws().mol;
+    ASSERT_EQ(m.MaxAtmNum, 20);
+    EXPECT_NEAR(m.InputX[0], 0, 1e-9);
+    EXPECT_NEAR(m.InputY[0], 0, 1e-9);
+    EXPECT_NEAR(m.InputX[1], 0, 1e-9);
+    EXPECT_NEAR(m.InputY[1], 0, 1e-9);
+    EXPECT_GT(m.InputZ[1], 2.8);
+    EXPECT_TRUE(w->ComboBox4->isEnabled());
+    EXPECT_EQ(Window<TForm172>("Form172"), w);  // its own reload keeps it
+
+    LoadInput(*form, copy);
+    ProcessDeletes();
+    EXPECT_EQ(Window<TForm172>("Form172"), nullptr);
+    EXPECT_TRUE(ItemEnabled("bySettingSpecifiedAtomstoAxis1"));
+    EXPECT_FALSE(ws().viewState.ShowAtomNumber);
+}
+
+TEST_F(SymmetryWindows, SymmetryWindowAppliesSymmetrizesAndReloads) {
+    VEXEL_REQUIRE_REAL_OUTPUT(inp, "gamess-us-2017/dvb_sp.inp");
+    LoadInput(*form, CopyHere(inp));
+    ASSERT_EQ(ws().mol.MaxAtmNum, 20);
+    ASSERT_TRUE(ItemEnabled("OnebyOneforSymmetryElement1"));
+    Item("OnebyOneforSymmetryElement1")->trigger();
+    TForm171* w = Window<TForm171>("Form171");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(ItemEnabled("OnebyOneforSymmetryElement1"));
+    EXPECT_EQ(w->Edit2->text().toStdString(), "dvb_sp_");
+    EXPECT_FALSE(w->Button2->isEnabled());
+    Choose(w->ComboBox3, 11);  // C2(theta): Apply waits for the angle
+    EXPECT_FALSE(w->Button2->isEnabled());
+    EXPECT_TRUE(w->ComboBox1->isEnabled());
+    Choose(w->ComboBox1, 18);  // 5 pi / 8
+    EXPECT_EQ(ws().viewState.SymAxisX1, 229);
+    EXPECT_EQ(ws().viewState.SymAxisY1, -554);
+    EXPECT_TRUE(ws().viewState.SymC2AxisShown);
+    Choose(w->ComboBox3, 0);  // C2
+    EXPECT_FALSE(ws().viewState.SymC2AxisShown);
+    EXPECT_EQ(w->ComboBox1->currentIndex(), -1);
+    ASSERT_TRUE(w->Button2->isEnabled());
+    w->Button2->click();
+    EXPECT_EQ(w->StringGrid1->rowCount(), 21);
+    ASSERT_TRUE(w->Button5->isEnabled());
+    w->Button5->click();
+    EXPECT_EQ(w->Edit2->text().toStdString(), "dvb_sp_C2");
+    ASSERT_TRUE(w->Button6->isEnabled());
+    w->Button6->click();
+    ProcessDeletes();
+    EXPECT_EQ(Window<TForm171>("Form171"), w);
+    EXPECT_EQ(ws().mol.CurrentFileName, TempDir() + "/dvb_sp_C2.xyz");
+    w->close();
+    ProcessDeletes();
+    EXPECT_TRUE(ItemEnabled("OnebyOneforSymmetryElement1"));
+    EXPECT_FALSE(ws().menu.ShowCoordinateAxis1.Checked);
+}
+
+}  // namespace
+}  // namespace vexel::test
