@@ -91,7 +91,8 @@ std::string TidySymmetrizerLine(const std::string& line) {
 }
 
 void ImposePointGroupSymmetry(ModelContext& ctx, const std::function<void()>& whileWaiting) {
-    if (RefuseSecondRun(ctx)) return;
+    // Without atoms there is nothing to hand over, and no file to name the result after.
+    if (RefuseSecondRun(ctx) || ctx.mol.MaxAtmNum <= 0) return;
     Molecule& mol = ctx.mol;
     const std::string dir = ProgramDir();
     // 1
@@ -136,7 +137,7 @@ void ImposePointGroupSymmetry(ModelContext& ctx, const std::function<void()>& wh
 
 bool RunSymmetrizerForElements(ModelContext& ctx, const std::function<void()>& whileWaiting,
                                SymmetrizerElements& out) {
-    if (RefuseSecondRun(ctx)) return false;
+    if (RefuseSecondRun(ctx) || ctx.mol.MaxAtmNum <= 0) return false;
     const std::string dir = ProgramDir();
     // 1
     TStringList input = SymmetrizerInputLines(ctx.mol);

@@ -297,6 +297,11 @@ void ParseTinkerOutput(ModelContext& ctx) {
 
 void Tinker1Click(ModelContext& ctx, Mm3State& mm3, const std::function<void()>& whileWaiting) {
     if (ctx.mol.MaxAtmNum <= 0) return;
+    // The flag ends with the run, also when an error ends it.
+    struct ClearFlag {
+        bool& flag;
+        ~ClearFlag() { flag = false; }
+    } clearFlag{ctx.session.TinkerJobStarted};
     CheckInteratomicDistance(ctx);
     const bool written = MakeMM3Input(ctx, mm3);
     if (written) {
@@ -308,7 +313,6 @@ void Tinker1Click(ModelContext& ctx, Mm3State& mm3, const std::function<void()>&
                                 ".\r\nIt cannot run here: turn on the Linux-WINE Mode to run TINKER.");
         }
     }
-    ctx.session.TinkerJobStarted = false;
 }
 
 }  // namespace vexel

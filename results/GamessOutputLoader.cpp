@@ -305,7 +305,14 @@ void LoadGAMESS(ResultsContext& rc) {
         g.CurrDirGamess = ExtractFilePath(name);
         SetCaptionFromFileName(ctx, name);
         ctx.log.Add("---New GAMESS Output for Optimized Geometry/Saddle Point---");
-        if (!g.GamessOutLines.TryLoadFromFile(name)) g.GamessOutLines.Clear();
+        if (!g.GamessOutLines.TryLoadFromFile(name)) {
+            // A file that exists but cannot be read is no verdict on the model: it stays.
+            g.GamessOutLines.Clear();
+            ctx.log.Add("Warning: File cannot be read : GAMESS Output");
+            CaptionBackTo(ctx, previousName);
+            FinishRoad(ctx);
+            return;
+        }
         g.Marks = MarkOutput(g.GamessOutLines);
         const OutputMarks& marks = g.Marks;
         // 3

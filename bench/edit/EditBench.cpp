@@ -5,8 +5,10 @@
 
 #include "bench/support/SilentPrompts.h"
 #include "bench/support/TiledProtein.h"
+#include "edit/AddHydrogen.h"
 #include "edit/AtomBondEdits.h"
 #include "edit/StructureChecks.h"
+#include "edit/SubstituentAttachment.h"
 #include "model/PdbLoader.h"
 #include "model/StructureFaults.h"
 
@@ -118,6 +120,54 @@ void BM_DeleteAtomAndRebuild(benchmark::State& state) {
     state.counters["atoms_after"] = atoms;
 }
 BENCHMARK(BM_DeleteAtomAndRebuild)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The protein has no hydrogens: one is added to its first atom, once, outside the timing.
+World& WithHydrogen() {
+    static World w;
+    static const bool once = [] {
+        World& loaded = Loaded();
+        w.mol = loaded.mol;
+        w.menu = loaded.menu;
+        w.session = loaded.session;
+        vexel::EditContext ctx = w.Edit();
+        vexel::AddHydrogenToAtom(ctx, 1);
+        return true;
+    }();
+    (void)once;
+    return w;
+}
+
+// A substituent on that hydrogen: the copies of the arrays, the new text and the rebuild it ends
+// with.
+template <void (*Attach)(vexel::EditContext&, int32_t)>
+void BM_SubstituentAndRebuild(benchmark::State& state) {
+    if (!Present(state)) return;
+    World& prepared = WithHydrogen();
+    const int32_t h = prepared.mol.MaxAtmNum;
+    int atoms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        World w;
+        w.mol = prepared.mol;
+        w.menu = prepared.menu;
+        w.session = prepared.session;
+        w.edit.GlycosylAnomer = "alpha";
+        state.ResumeTiming();
+        vexel::EditContext ctx = w.Edit();
+        Attach(ctx, h);
+        atoms = w.mol.MaxAtmNum;
+        state.PauseTiming();
+        {
+            World gone = std::move(w);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["atoms_before"] = h;
+    state.counters["atoms_after"] = atoms;
+}
+void AddGlucopyranosyl(vexel::EditContext& ctx, int32_t h) { vexel::AddAldopyranosylSubstituent(ctx, h, 3); }
+BENCHMARK(BM_SubstituentAndRebuild<vexel::AddCH3Substituent>)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SubstituentAndRebuild<AddGlucopyranosyl>)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -188,3 +188,102 @@ TEST(Gradients, TheNumberAfterTheEqualsSign) {
 
 }  // namespace
 }  // namespace vexel
+
+namespace vexel {
+namespace {
+
+using test::ResultsWorld;
+
+std::string Atom2(const char* label, double charge, double x, double y, double z) {
+    return Format(" %-10s%5.1f%15.10f%15.10f%15.10f", label, charge, x, y, z);
+}
+
+std::string MiniOutput(const std::vector<std::string>& body) {
+    std::string text = " EXECUTION OF GAMESS BEGUN 12:00:00\n";
+    for (int i = 0; i < 40; ++i) text += "\n";
+    for (const std::string& l : body) text += l + "\n";
+    return text;
+}
+
+std::vector<std::string> Block(double stretch) {
+    return {" COORDINATES OF ALL ATOMS ARE (ANGS)", "   ATOM   CHARGE       X              Y              Z",
+            " ------------------------------------------------------------", Atom2("O", 8, 0, 0, 0),
+            Atom2("H", 1, 0.96 + stretch, 0, 0), ""};
+}
+
+class HistoryLists : public test::InOwnFolder {};
+
+TEST_F(HistoryLists, GradientsDefaultToZeroAndOneEntryKeepsTheRange) {
+    std::vector<std::string> body = Block(0);
+    body.push_back(" FINAL RHF ENERGY IS      -76.01 AFTER 3 ITERATIONS");
+    for (const std::string& l : Block(0.01)) body.push_back(l);
+    body.push_back(" FINAL RHF ENERGY IS      -76.02 AFTER 3 ITERATIONS");
+    ResultsWorld w;
+    w.results.gamess.MP2EnergyMax = 5;
+    w.results.gamess.MP2EnergyMin = 4;
+    body.push_back(" E(MP2)=      -76.3");
+    w.mol.CurrentFileName = test::WriteTempFile("grad.out", MiniOutput(body));
+    ResultsContext rc = w.Rc();
+    LoadGAMESS(rc);
+    const GamessResults& g = w.results.gamess;
+    ASSERT_EQ(g.FinalEnergyList.Count(), 2);
+    EXPECT_EQ(g.MaxGradList.Count(), 2);
+    EXPECT_EQ(g.MaxGradList[1], "0");
+    EXPECT_EQ(g.RMSGradList[0], "0");
+    EXPECT_DOUBLE_EQ(g.FinalEnergyMin, -76.02);
+    EXPECT_DOUBLE_EQ(g.FinalEnergyMax, -76.01);
+    ASSERT_EQ(g.MP2EnergyList.Count(), 1);
+    EXPECT_EQ(g.MP2EnergyList[0], "-76.3");
+    EXPECT_DOUBLE_EQ(g.MP2EnergyMax, 5);  // one entry: the range stays
+    EXPECT_DOUBLE_EQ(g.MP2EnergyMin, 4);
+}
+
+TEST_F(HistoryLists, ConoptWithoutCoordinatesKeepsTheInputCopy) {
+    std::vector<std::string> body = Block(0);
+    for (const std::string& l : Block(0.01)) body.push_back(l);
+    body.push_back(" CONVERGENCE ON GRADIENT AND STEPLENGTH");
+    ResultsWorld w;
+    w.mol.CurrentFileName = test::WriteTempFile("conopt.out", MiniOutput(body));
+    ResultsContext rc = w.Rc();
+    LoadGAMESS(rc);
+    EXPECT_TRUE(w.log.Contains("*** CONOPT sadpoint search may be failed ***"));
+    EXPECT_FALSE(w.session.HasGamessPreciseCoords);
+    EXPECT_TRUE(w.mol.HasInputCoords);
+    ASSERT_EQ(w.mol.InputX.size(), 2u);
+    EXPECT_DOUBLE_EQ(w.mol.InputX[1], 0.97);
+}
+
+TEST_F(HistoryLists, FmoOptimisationTakesItsStepEnergies) {
+    std::vector<std::string> body = {" $CONTRL RUNTYP=OPTIMIZE $END", "  The Fragment Molecular Orbital (FMO) method."};
+    body.push_back(Format("%-32s%16s", "          NSERCH=  0", "ENERGY=-76.0001"));
+    for (const std::string& l : Block(0)) body.push_back(l);
+    body.push_back(Format("%-32s%16s", "          NSERCH=  1", "ENERGY=-76.0002"));
+    body.push_back("          MAXIMUM GRADIENT =  0.0012345    RMS GRADIENT = 0.0004567");
+    for (const std::string& l : Block(0.01)) body.push_back(l);
+    ResultsWorld w;
+    w.results.gamess.GamessOutLines.SetText(MiniOutput(body));
+    w.mol.CurrentFileName = "fmo.out";
+    ResultsContext rc = w.Rc();
+    LoadALLGamessGeom(rc);
+    const GamessResults& g = w.results.gamess;
+    EXPECT_TRUE(g.FmoOptimizeRun);
+    EXPECT_TRUE(w.log.Contains("Retrieving Final Energy for FMO Normal Gamess Optimization..."));
+    ASSERT_EQ(g.FinalEnergyList.Count(), 1);
+    EXPECT_EQ(g.MaxGradList.Count(), 1);
+    EXPECT_EQ(g.MaxGradList[0], "0.0012345");
+}
+
+TEST_F(HistoryLists, AFolderNamedLikeAnOutputKeepsTheModel) {
+    ResultsWorld w;
+    test::LoadPdbText(w, test::Lines(test::Water()), "previous.pdb");
+    const std::string dir = test::TempDir() + "/folder.out";
+    ForceDirectories(dir);  // no file to read
+    w.mol.CurrentFileName = dir;
+    ResultsContext rc = w.Rc();
+    LoadGAMESS(rc);
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_TRUE(w.log.Contains("Warning: File does not exist : GAMESS Output"));
+}
+
+}  // namespace
+}  // namespace vexel

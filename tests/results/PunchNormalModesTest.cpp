@@ -100,3 +100,45 @@ TEST(NormalModeBlock, IsCheckedBeforeAnyArrayIsFilled) {
 
 }  // namespace
 }  // namespace vexel
+
+namespace vexel {
+namespace {
+
+TEST(CorrespondingOutput, IrAndRamanColumnsByModeCount) {
+    test::ResultsWorld w;
+    w.mol.MaxAtmNum = 4;  // 12 modes: two full lines and two columns of a third
+    std::string text;
+    auto row = [](const char* name, int first, int count) {
+        std::string l = Format("%-18s", name);
+        for (int c = 0; c < count; ++c) l += Format("%12.5f", first + c + 0.5);
+        return l + "\n";
+    };
+    text += row("    IR INTENSITY:", 0, 5) + row("    IR INTENSITY:", 5, 5) + row("    IR INTENSITY:", 10, 2);
+    text += row("  RAMAN ACTIVITY:", 100, 5) + row("  RAMAN ACTIVITY:", 105, 5);  // one line short
+    const std::string out = test::WriteTempFile("modes.out", text);
+    ResultsContext rc = w.Rc();
+    ASSERT_TRUE(LoadCorrespondOutFile(rc, out));
+    const VibrationData& v = w.results.vib;
+    ASSERT_EQ(v.VibIRInt.size(), 12u);
+    EXPECT_DOUBLE_EQ(v.VibIRInt[0], 0.5);
+    EXPECT_DOUBLE_EQ(v.VibIRInt[11], 11.5);
+    ASSERT_EQ(v.VibRamanAct.size(), 12u);
+    EXPECT_DOUBLE_EQ(v.VibRamanAct[9], 109.5);
+    EXPECT_DOUBLE_EQ(v.VibRamanAct[10], 0.0);  // no line for it: stays 0
+    EXPECT_TRUE(w.log.Contains("for IR and Raman intensity."));
+}
+
+TEST(CorrespondingOutput, FireflyRamanActivities) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "firefly-8.0/dvb_raman.out");
+    test::ResultsWorld w;
+    w.mol.MaxAtmNum = 20;
+    ResultsContext rc = w.Rc();
+    ASSERT_TRUE(LoadCorrespondOutFile(rc, out));
+    ASSERT_EQ(w.results.vib.VibRamanAct.size(), 60u);
+    EXPECT_DOUBLE_EQ(w.results.vib.VibRamanAct[0], 12.675);
+    EXPECT_DOUBLE_EQ(w.results.vib.VibRamanAct[1], 1.828);
+    EXPECT_EQ(w.results.vib.VibIRInt.size(), 60u);
+}
+
+}  // namespace
+}  // namespace vexel

@@ -83,10 +83,10 @@ TEST_F(EditByClicks, BondsAndHydrogensThroughTheMenu) {
 TEST_F(EditByClicks, ItemsWithoutTheirWindowStayDisabled) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "pdb/2form8wat.pdb");
     form->CommandLineWakeUp(pdb);
-    for (const char* name : {"FindCloselyLocatedAtoms1", "UserDefined1"}) EXPECT_FALSE(Item(name)->isEnabled()) << name;
+    for (const char* name : {"FindCloselyLocatedAtoms1"}) EXPECT_FALSE(Item(name)->isEnabled()) << name;
     for (const char* name : {"DeleteAtom", "AddHydrogen", "MakeBond", "DeleteBond", "InteratomicDistance1",
                              "SmallInteratomicDistance1", "EnableSafetyMode1", "ShowEditToolBox1", "MoveAtom",
-                             "ChangeAtom", "AddMethyl", "AddGlycosyl"})
+                             "ChangeAtom", "AddMethyl", "AddGlycosyl", "UserDefined1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     Item("SmallInteratomicDistance1")->trigger();
     EXPECT_EQ(LastLine(), "Done.");
