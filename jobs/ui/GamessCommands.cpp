@@ -97,13 +97,6 @@ void OpenSimommLayers(TMainForm& form, GamessWindows& windows) {
             form.MenuChanged();
         }, &form);
         windows.Form101 = w;
-        // A model rebuilt under the window cancels it: its copy of the layers is the old model's.
-        QPointer<TForm101> window(w);
-        std::function<void()> before = ws.session.ModelRebuilt;
-        ws.session.ModelRebuilt = [before, window] {
-            if (before) before();
-            if (window) window->ModelRebuilt();
-        };
         w->show();
     });
 }
@@ -125,6 +118,13 @@ void BindGamessCommands(TMainForm& form) {
     form.Bind("Gamess1", [&form, windows] { OpenOptions(form, *windows, true); });
     form.Bind("WinGamess1", [&form, windows] { OpenOptions(form, *windows, false); });
     form.Bind("SIMOMMLayers1", [&form, windows] { OpenSimommLayers(form, *windows); });
+    // A model rebuilt under the SIMOMM layer window cancels it: its copy of the layers is the old
+    // model's. The edit hooks are installed before the commands, so they run first.
+    std::function<void()> before = ws.session.ModelRebuilt;
+    ws.session.ModelRebuilt = [before, owner = QPointer<GamessWindows>(windows)] {
+        if (before) before();
+        if (owner && owner->Form101) owner->Form101->ModelRebuilt();
+    };
     // File > Save As > "GAMESS Input ( *.inp )", enabled while the options window is open.
     form.Bind("SaveAsGamess", [&form, &ws, windows] {
         form.RunStep([&] {
