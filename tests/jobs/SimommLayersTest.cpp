@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "jobs/GamessInputWriter.h"
 #include "tests/edit/EditWorld.h"
 #include "tests/jobs/GamessWorld.h"
 
@@ -63,6 +64,18 @@ TEST_F(SimommLayers, ApplyWritesTheLinkLinesAndTicksSimommForGamessUs) {
     EXPECT_EQ(w.mol.SimommQmAtoms.Lines(), (std::vector<std::string>{"1,2,3,4,5,6,7,8,9,10,", "11"}));
     EXPECT_TRUE(f.Controls.Checked("CheckBox11"));
     EXPECT_TRUE(f.Controls.Enabled("CheckBox11"));
+    // The next input carries them in $LINK.
+    jobs.MakeMM3Input = [] { return TStringList{"    12  MM3 model"}; };
+    const GamessInputValues v = TakeGamessInputValues(f.Controls, false);
+    GamessInputSources src{w.mol, w.settings, w.session, jobs, f.WholeAtoms, w.session.IfreezList,
+                           GamessWriteMode::Run, w.log, w.prompts};
+    ASSERT_EQ(CheckGamessInputValues(v, src), "");
+    const TStringList input = BuildGamessInput(v, src);
+    const int link = input.IndexOf(" $LINK SIMOMM=.TRUE.");
+    ASSERT_GE(link, 0);
+    EXPECT_EQ(input[link + 1], "  IQMATM(1)=1,2,3,4,5,6,7,8,9,10,");
+    EXPECT_EQ(input[link + 2], "            11");
+    EXPECT_EQ(input[link + 3], " $END");
 }
 
 TEST_F(SimommLayers, ApplyLeavesTheBoxAloneForFireflyOrAnEmptyLayer) {
