@@ -1,6 +1,8 @@
 #include "edit/Renumbering.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "model/ConRecColumns.h"
 #include "model/PdbLoader.h"
@@ -15,9 +17,39 @@ constexpr int32_t kLargestSerial = 99999;  // "%5d"
 
 bool CoordinateFits(double v) { return v >= -999.999 && v <= 9999.999; }
 
+// Right-aligned fields of the fixed-column records, written straight into the line: the same
+// text as "%5d" and "%8.3f" (correctly rounded, "." whatever the locale), without a format
+// parse per field, since a protein writes a few hundred thousand of them.
+void PadLeft(std::string& line, std::string_view text, size_t width) {
+    if (text.size() < width) line.append(width - text.size(), ' ');
+    line.append(text);
+}
+void AppendInt(std::string& line, int32_t v, size_t width) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    PadLeft(line, std::string_view(buf, static_cast<size_t>(r.ptr - buf)), width);
+}
+void AppendFixed3(std::string& line, double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
+    PadLeft(line, std::string_view(buf, static_cast<size_t>(r.ptr - buf)), 8);
+}
+
 size_t Atoms(const Molecule& mol) {
     return std::min({static_cast<size_t>(std::max(mol.MaxAtmNum, 0)), mol.AtomSymbol.size(), mol.AtomX.size(),
                      mol.AtomY.size(), mol.AtomZ.size(), mol.AtomSerial.size()});
+}
+
+// A whole number between blanks; the fast path of the table's check, which reads one text per
+// atom.
+bool ReadNumber(const std::string& text, int32_t& v) {
+    size_t a = 0, b = text.size();
+    while (a < b && static_cast<unsigned char>(text[a]) <= ' ') ++a;
+    while (b > a && static_cast<unsigned char>(text[b - 1]) <= ' ') --b;
+    if (a == b) return false;
+    const auto r = std::from_chars(text.data() + a, text.data() + b, v);
+    if (r.ec == std::errc() && r.ptr == text.data() + b) return true;
+    return TryStrToInt(Trim(text), v);  // "+5" and the other forms the conversion takes
 }
 
 }  // namespace
@@ -26,7 +58,10 @@ std::vector<std::string> NewNumberList(const std::vector<std::string>& newColumn
     std::vector<std::string> list;
     list.reserve(newColumn.size());
     int32_t next = hitCounter;
-    for (const std::string& cell : newColumn) list.push_back(Trim(cell).empty() ? IntToStr(++next) : Trim(cell));
+    for (const std::string& cell : newColumn) {
+        const bool empty = std::all_of(cell.begin(), cell.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+        list.push_back(empty ? IntToStr(++next) : Trim(cell));
+    }
     return list;
 }
 
@@ -42,7 +77,7 @@ RenumberPlan PlanRenumbering(const std::vector<std::string>& list, int32_t n) {
     for (int32_t row = 1; row <= n; ++row) {
         const std::string& text = list[static_cast<size_t>(row - 1)];
         int32_t v = 0;
-        if (!TryStrToInt(Trim(text), v) || v < 1 || v > n) {
+        if (!ReadNumber(text, v) || v < 1 || v > n) {
             plan.Error = "Atom #" + IntToStr(row) + ": the new number \"" + text + "\" is not a number from 1 to " +
                          IntToStr(n) + ". Nothing was renumbered.";
             return plan;
@@ -87,15 +122,46 @@ bool ReassignedPdbLines(const Molecule& mol, const RenumberPlan& plan, TStringLi
                     " do not fit the PDB columns. Nothing was renumbered.";
             return false;
         }
-        lines.Add(Format("%6s%5d%3s%16s%8.3f%8.3f%8.3f", "HETATM", static_cast<int>(e), mol.AtomSymbol[m].c_str(), "",
-                         mol.AtomX[m], mol.AtomY[m], mol.AtomZ[m]));
+        // "%6s%5d%3s%16s%8.3f%8.3f%8.3f"
+        std::string line;
+        line.reserve(56);
+        line.append("HETATM");
+        AppendInt(line, static_cast<int32_t>(e), 5);
+        PadLeft(line, mol.AtomSymbol[m], 3);
+        line.append(16, ' ');
+        AppendFixed3(line, mol.AtomX[m]);
+        AppendFixed3(line, mol.AtomY[m]);
+        AppendFixed3(line, mol.AtomZ[m]);
+        lines.Add(std::move(line));
     }
+    const bool table = mol.ConRec.size() > kConRecPartners;
+    // The columns by the serial in their row 0, found in one pass (the first column wins, as the
+    // table's own lookup has it); an atom without a column costs nothing then.
+    std::vector<int> columnOf(n + 1, -1);
+    if (table)
+        for (size_t c = 0; c < mol.ConRec[0].size(); ++c) {
+            const int32_t serial = mol.ConRec[0][c];
+            if (serial >= 1 && static_cast<size_t>(serial) <= n && columnOf[static_cast<size_t>(serial)] < 0)
+                columnOf[static_cast<size_t>(serial)] = static_cast<int>(c);
+        }
     for (size_t g = 1; g <= n; ++g) {
-        std::string line = Format("%6s%5d", "CONECT", plan.NewOf[g - 1]);
-        // The partners are serials; after a load they run 1 .. n like the atom numbers.
-        for (int32_t partner : OwnPartners(mol, mol.AtomSerial[g - 1]))
+        std::string line;
+        line.reserve(6 + 5 * 9);
+        line.append("CONECT");
+        AppendInt(line, plan.NewOf[g - 1], 5);
+        // The partners are serials of the atom's own column; after a load they run 1 .. n like
+        // the atom numbers.
+        const int32_t serial = mol.AtomSerial[g - 1];
+        const int column = !table ? -1
+                           : serial >= 1 && static_cast<size_t>(serial) <= n ? columnOf[static_cast<size_t>(serial)]
+                                                                             : OwnConRecColumn(mol, serial);
+        for (size_t row = 1; column >= 0 && row <= kConRecPartners; ++row) {
+            const std::vector<int32_t>& slots = mol.ConRec[row];
+            const int32_t partner = static_cast<size_t>(column) < slots.size() ? slots[static_cast<size_t>(column)] : 0;
+            if (partner == 0) break;
             if (partner >= 1 && static_cast<size_t>(partner) <= n)
-                line += Format("%5d", plan.NewOf[static_cast<size_t>(partner - 1)]);
+                AppendInt(line, plan.NewOf[static_cast<size_t>(partner - 1)], 5);
+        }
         lines.Add(std::move(line));
     }
     return true;
