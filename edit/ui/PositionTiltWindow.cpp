@@ -210,6 +210,11 @@ void TForm18::Button2Click() {
     close();
 }
 
+void TForm18::CloseForNewModel() {
+    finished_ = true;
+    close();
+}
+
 void TForm18::closeEvent(QCloseEvent* event) {
     if (!closed_) {
         closed_ = true;

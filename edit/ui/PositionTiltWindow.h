@@ -42,6 +42,9 @@ public:
     void CheckBox3Click(bool checked);
     void Button1Click();
     void Button2Click();
+    // The close a new model asks for (ResetProperties): the atoms belong to another model, so
+    // nothing of the old one is compared or reset.
+    void CloseForNewModel();
 
 protected:
     // FormClose.

@@ -52,7 +52,7 @@ void BindPositioningTableCommands(TMainForm& form) {
     // The appending road checks the axes and disables the item itself.
     ws.session.ShowForm18 = createForm18;
     ws.session.CloseForm18 = [windows] {
-        if (windows->form18) windows->form18->close();
+        if (windows->form18) windows->form18->CloseForNewModel();
     };
     ws.session.SetForm18CheckBox3 = [windows](bool checked) {
         if (windows->form18) windows->form18->CheckBox3->setChecked(checked);

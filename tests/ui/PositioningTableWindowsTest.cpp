@@ -66,6 +66,20 @@ TEST_F(PositioningTables, PositioningWindowTurnsRightHandedAndItsCloseBoxDropsEx
     EXPECT_FALSE(ws().menuItems["ShowCoordinateAxis1"].Checked);
 }
 
+TEST_F(PositioningTables, NewModelClosesThePositioningWindowAndKeepsItsExactCoordinates) {
+    LoadFive();
+    form->ItemClicked("AdjustRelativeDistance1");
+    TForm18* w = Only<TForm18>();
+    ASSERT_NE(w, nullptr);
+    w->ScrollBars[0]->setValue(50);
+    form->CommandLineWakeUp(test::WriteTempFile("three.xyz", "C 0 0 0\nO 1.2 0 0\nH -0.5 0.9 0\n"));
+    ProcessDeletes();
+    EXPECT_EQ(Only<TForm18>(), nullptr);
+    ASSERT_EQ(ws().mol.MaxAtmNum, 3);
+    EXPECT_TRUE(ws().mol.HasInputCoords);
+    EXPECT_TRUE(ws().menuItems["AdjustRelativeDistance1"].Enabled);
+}
+
 TEST_F(PositioningTables, PositioningCancelPutsEveryAtomBack) {
     LoadFive();
     const std::vector<double> x = ws().mol.AtomX, z = ws().mol.AtomZ;
