@@ -407,8 +407,8 @@ constexpr std::array kBuiltCommands = {
     "AdjusttoXAxisprincipalrotationaxis1", "AdjusttoYXLine1", "ToPrincipalAxes", "CompleteMissingBonds1",
     "CompleteMissingH1", "DeleteTooCloseAtoms1", "LeastSquaresFit1", "CalculateRMSD1", "DumpDiff1", "DumpDiff2",
     "Dump",
-    // The GAMESS options window.
-    "Gamess1", "WinGamess1",
+    // The GAMESS options window, and the SIMOMM layers of its QM/MM jobs.
+    "Gamess1", "WinGamess1", "SIMOMMLayers1",
     // The GAMESS input saved under a chosen name, and the groups taken from punch files.
     "SaveAsGamess", "GetHESSgroupfromGAMESSPunchpun1", "GetVECgroupMolecularOrbitalfromGAMESSPunchpun1",
     // The calculation tools.

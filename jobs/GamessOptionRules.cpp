@@ -88,6 +88,7 @@ void RefillMcscfLists(GamessOptions& f, int32_t electrons, int h, int v) {
     // With fewer than two occupied orbitals there is no core to subtract.
     const int32_t core = StrToIntDef(m.Text("ComboBox14"), 0);
     m.SetText("Edit1", IntToStr(electrons - 2 * core));
+    f.Form34->RecordIndexes();
 }
 
 }  // namespace
@@ -223,6 +224,7 @@ void ComboBox2Change(GamessOptions& f) {
     if (count == 0) return;
     const int from = std::max(mc.ItemIndex("ComboBox4"), 0);
     mc.SetItemIndex("ComboBox4", std::clamp(from + move, 0, count - 1));
+    f.Form34->RecordIndexes();
 }
 
 // ---- IRC step ----
@@ -446,11 +448,16 @@ void Button10Click(GamessOptions& f) {
     ControlModel& m = C(f);
     const std::vector<std::string> frozen = m["Memo1"].Items;
     if (frozen.empty()) return;
-    std::vector<std::string> others;
-    for (int32_t serial = 1; serial <= f.env.mol.MaxAtmNum; ++serial) {
-        const std::string text = IntToStr(serial);
-        if (std::find(frozen.begin(), frozen.end(), text) == frozen.end()) others.push_back(text);
+    // A line names an atom by its number, blanks around it allowed; other lines name none.
+    const int32_t atoms = std::max(f.env.mol.MaxAtmNum, 0);
+    std::vector<bool> named(static_cast<size_t>(atoms) + 1, false);
+    for (const std::string& line : frozen) {
+        int32_t serial = 0;
+        if (TryStrToInt(Trim(line), serial) && serial >= 1 && serial <= atoms) named[static_cast<size_t>(serial)] = true;
     }
+    std::vector<std::string> others;
+    for (int32_t serial = 1; serial <= atoms; ++serial)
+        if (!named[static_cast<size_t>(serial)]) others.push_back(IntToStr(serial));
     m.SetItems("Memo1", others);
 }
 

@@ -185,6 +185,13 @@ McscfLists::McscfLists() {
     Controls.Add("ComboBox10", List(Numbers(0, 8), "0"));
     Controls.Add("Edit1", Edit(""));
     Controls.Add("Button1", Button("Apply", false));
+    Controls.Add("ComboBox8", List(Numbers(0, 8), "0"));
+}
+
+void McscfLists::RecordIndexes() {
+    lastNMCC = Controls.ItemIndex("ComboBox4");
+    lastNDOC = Controls.ItemIndex("ComboBox6");
+    lastNABOS = Controls.ItemIndex("ComboBox8");
 }
 
 GamessJobState::GamessJobState() = default;

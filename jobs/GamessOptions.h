@@ -32,7 +32,13 @@ class GamessOptions;
 struct McscfLists {
     ControlModel Controls;
     int NumOccOrb = 0;
+    // The item indexes of NMCC, NDOC and NAOS / NBOS after the last coupled move; a change
+    // measures its size from them.
+    int lastNMCC = 0, lastNDOC = 0, lastNABOS = 0;
     McscfLists();
+    virtual ~McscfLists() = default;
+    // Takes the three item indexes as they now stand (after a move made from code).
+    void RecordIndexes();
 };
 
 // What the GAMESS road shares between the options window, its companions and the input writer.

@@ -12,6 +12,8 @@
 #include "jobs/HessVecGroups.h"
 #include "jobs/TinkerMm3.h"
 #include "jobs/ui/GamessOptionsWindow.h"
+#include "jobs/ui/SimommLayersWindow.h"
+#include "model/LoadServices.h"
 #include "settings/ExceptionReport.h"
 
 namespace vexel {
@@ -23,6 +25,7 @@ class GamessWindows : public QObject {
 public:
     explicit GamessWindows(QObject* parent) : QObject(parent) {}
     QPointer<TForm12> Form12;
+    QPointer<TForm101> Form101;
 };
 
 GamessOptionsEnv EnvFor(Workspace& ws) {
@@ -63,9 +66,44 @@ void OpenOptions(TMainForm& form, GamessWindows& windows, bool firefly) {
                                                          [&ws](const std::string& message) {
                                                              ReportException(message, ws.settings, ws.log,
                                                                              *ws.prompts);
-                                                         }},
+                                                         },
+                                                         &ws.viewState.ZMatSelAtom},
                               &form);
         windows.Form12 = w;
+        w->show();
+    });
+}
+
+// "Calculations > SIMOMM Layers": the layer window, its clicks through the click dispatcher.
+void OpenSimommLayers(TMainForm& form, GamessWindows& windows) {
+    if (windows.Form101) {
+        windows.Form101->raise();
+        return;
+    }
+    Workspace& ws = form.workspace();
+    form.RunStep([&] {
+        ModelContext ctx = ws.Context();
+        ResetEditButtons(ctx);
+        auto core = std::make_unique<SimommLayersForm>(SimommLayersEnv{
+            ws.mol, ws.menu, ws.gamess, ws.viewState.SIMOMMLayerMode, ws.log, [&ws] {
+                if (ws.view.FormPaint) ws.view.FormPaint();
+            }});
+        ws.edit.picks.Form101 = core.get();
+        QPointer<GamessWindows> owner(&windows);
+        auto* w = new TForm101(std::move(core), [&form, &ws, owner] {
+            ws.edit.picks.Form101 = nullptr;
+            // Apply may have ticked SIMOMM in the options window.
+            if (owner && owner->Form12) owner->Form12->Sync();
+            form.MenuChanged();
+        }, &form);
+        windows.Form101 = w;
+        // A model rebuilt under the window cancels it: its copy of the layers is the old model's.
+        QPointer<TForm101> window(w);
+        std::function<void()> before = ws.session.ModelRebuilt;
+        ws.session.ModelRebuilt = [before, window] {
+            if (before) before();
+            if (window) window->ModelRebuilt();
+        };
         w->show();
     });
 }
@@ -86,6 +124,7 @@ void BindGamessCommands(TMainForm& form) {
     };
     form.Bind("Gamess1", [&form, windows] { OpenOptions(form, *windows, true); });
     form.Bind("WinGamess1", [&form, windows] { OpenOptions(form, *windows, false); });
+    form.Bind("SIMOMMLayers1", [&form, windows] { OpenSimommLayers(form, *windows); });
     // File > Save As > "GAMESS Input ( *.inp )", enabled while the options window is open.
     form.Bind("SaveAsGamess", [&form, &ws, windows] {
         form.RunStep([&] {

@@ -17,6 +17,8 @@
 #include "jobs/GamessOptionRules.h"
 #include "jobs/GamessOptionsOpening.h"
 #include "jobs/ui/GamessPreviewWindow.h"
+#include "jobs/ui/McscfOptionsWindow.h"
+#include "jobs/ui/ZMatrixScanWindow.h"
 
 namespace vexel {
 
@@ -108,7 +110,11 @@ TForm12::TForm12(GamessOptionsWindowContext context, QWidget* parent)
     f.setPixelSize(12);
     setFont(f);
     Build();
-    if (core_) core_->env.PreviewInput = [this] { OpenPreview(); };
+    if (core_) {
+        core_->env.PreviewInput = [this] { OpenPreview(); };
+        core_->env.ShowMCSCFOptions = [this] { ShowMCSCFOptions(); };
+        core_->env.PesScan = [this] { OpenPesScan(); };
+    }
     Sync();
 }
 
@@ -120,6 +126,30 @@ void TForm12::OpenPreview() {
     if (!preview->Open()) return;
     Form57 = new TForm57(std::move(preview), [this] { Sync(); }, this);
     Form57->show();
+}
+
+void TForm12::ShowMCSCFOptions() {
+    if (!core_) return;
+    if (Form34) {
+        Form34->raise();
+        return;
+    }
+    auto mcscf = std::make_unique<McscfOptions>(*core_);
+    mcscf->Open();
+    Form34 = new TForm34(std::move(mcscf), [this] { Sync(); }, ctx_.ReportException, this);
+    Form34->show();
+}
+
+void TForm12::OpenPesScan() {
+    if (!core_ || !ctx_.ZMatSelAtom) return;
+    if (Form86) {
+        Form86->raise();
+        return;
+    }
+    auto scan = std::make_unique<ZMatrixScanForm>(ZMatrixScanEnv{*core_, *ctx_.ZMatSelAtom});
+    Form86 = new TForm86(std::move(scan), [this] { Sync(); }, ctx_.ReportException, this);
+    Form86->show();
+    if (core_->env.Paint) core_->env.Paint();
 }
 
 void TForm12::Build() {
@@ -440,6 +470,9 @@ void TForm12::Sync() {
     syncing_ = false;
     setWindowTitle(Q(core_->Caption));
     setFixedSize(core_->Width, height_);
+    // The rules of this window refill and move the companions' lists.
+    if (Form34) Form34->Sync();
+    if (Form86) Form86->Sync();
     if (core_->Color >= 0) {
         setAutoFillBackground(true);
         QPalette p = palette();
@@ -449,7 +482,10 @@ void TForm12::Sync() {
 }
 
 void TForm12::closeEvent(QCloseEvent* event) {
-    if (Form57) Form57->close();  // the preview works on this window's state
+    // The companions work on this window's state.
+    if (Form57) Form57->close();
+    if (Form34) Form34->close();
+    if (Form86) Form86->close();
     if (core_) {
         FormClose(*core_);
         core_ = nullptr;

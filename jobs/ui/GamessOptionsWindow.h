@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -24,12 +25,15 @@ class QRadioButton;
 
 namespace vexel {
 
+class TForm34;
 class TForm57;
+class TForm86;
 
 struct GamessOptionsWindowContext {
     GamessJobState& jobs;                // holds the core window
     std::function<void()> MenuChanged;   // the main window shows the menu states the rules set
     std::function<void(const std::string&)> ReportException;
+    std::array<int, 4>* ZMatSelAtom = nullptr;  // the atoms the Z-matrix window marks in the view
 };
 
 class TForm12 : public QWidget {
@@ -47,6 +51,11 @@ public:
     // "Preview / Edit Input": the writer in preview mode and the preview window over it.
     void OpenPreview();
     QPointer<TForm57> Form57;
+    // "MCSCF Options" (and SCFTYP MCSCF) and "PES Scan": the companion windows, one of each.
+    void ShowMCSCFOptions();
+    void OpenPesScan();
+    QPointer<TForm34> Form34;
+    QPointer<TForm86> Form86;
 
     // $CONTRL
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr, *ComboBox4 = nullptr,

@@ -281,12 +281,16 @@ TEST_F(GamessRules, FrozenAtomsShowTheAtomNumbers) {
 TEST_F(GamessRules, ClearAndInvertTheFrozenAtoms) {
     Model({{"C", 0, 0, 0}, {"H", 1, 0, 0}, {"H", 0, 1, 0}, {"H", 0, 0, 1}});
     w.session.IfreezList.Add("1");
-    w.session.IfreezList.Add(" 3");  // a leading blank matches no serial
+    w.session.IfreezList.Add(" 3");  // the number counts, not the blanks around it
     ControlModel& m = Open();
     EXPECT_TRUE(m.Checked("CheckBox6"));
     EXPECT_EQ(Items(m, "Memo1"), "1, 3");
     m.UserClick("Button10");
-    EXPECT_EQ(Items(m, "Memo1"), "2,3,4");
+    EXPECT_EQ(Items(m, "Memo1"), "2,4");
+    m.SetItems("Memo1", {"x", "4 ", "03", "9"});  // no number, padded, leading zero, no such atom
+    m.UserClick("Button10");
+    EXPECT_EQ(Items(m, "Memo1"), "1,2");
+    m.SetItems("Memo1", {"1", "3"});
     EXPECT_TRUE(m.Checked("CheckBox6"));  // the box is not touched
     m.UserClick("Button7");
     EXPECT_TRUE(m["Memo1"].Items.empty());

@@ -1,0 +1,129 @@
+#include "jobs/ui/ControlModelWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStringList>
+
+namespace vexel {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
+std::string S(const QString& s) { return s.toLatin1().toStdString(); }
+
+}  // namespace
+
+ControlModelWidgets::ControlModelWidgets(QObject* parent, std::function<ControlModel*()> model,
+                                         std::function<void(const std::function<void(ControlModel&)>&)> handle)
+    : QObject(parent), model_(std::move(model)), handle_(std::move(handle)) {}
+
+void ControlModelWidgets::Bind(const std::string& name, QWidget* widget) {
+    widgets_.emplace_back(name, widget);
+    auto run = [this](std::function<void(ControlModel&)> action) {
+        if (syncing_ || !model_()) return;
+        handle_(action);
+    };
+    if (auto* c = qobject_cast<QComboBox*>(widget)) {
+        connect(c, &QComboBox::activated, this,
+                [run, name](int index) { run([&](ControlModel& m) { m.UserSelectItem(name, index); }); });
+        if (c->lineEdit())
+            connect(c->lineEdit(), &QLineEdit::textEdited, this, [run, name](const QString& text) {
+                run([&](ControlModel& m) { m.UserSetText(name, S(text)); });
+            });
+    } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+        connect(e, &QLineEdit::textEdited, this,
+                [run, name](const QString& text) { run([&](ControlModel& m) { m.UserSetText(name, S(text)); }); });
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, name, memo] {
+            if (syncing_ || !model_()) return;
+            std::vector<std::string> lines;
+            for (const QString& line : memo->toPlainText().split('\n')) lines.push_back(S(line));
+            if (lines.size() == 1 && lines[0].empty()) lines.clear();
+            // Typing runs no rule; the memo is not redrawn under the cursor.
+            model_()->SetItems(name, lines);
+        });
+    } else if (auto* b = qobject_cast<QCheckBox*>(widget)) {
+        connect(b, &QCheckBox::clicked, this,
+                [run, name](bool checked) { run([&](ControlModel& m) { m.UserSetChecked(name, checked); }); });
+    } else if (auto* r = qobject_cast<QRadioButton*>(widget)) {
+        // The model keeps a group's buttons exclusive; Qt's own grouping would clear one first.
+        r->setAutoExclusive(false);
+        connect(r, &QRadioButton::clicked, this, [run, name] { run([&](ControlModel& m) { m.UserClick(name); }); });
+    } else if (auto* p = qobject_cast<QPushButton*>(widget)) {
+        connect(p, &QPushButton::clicked, this, [run, name] { run([&](ControlModel& m) { m.UserClick(name); }); });
+    }
+}
+
+void ControlModelWidgets::BindGroup(const std::string& name, std::vector<QRadioButton*> buttons) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setAutoExclusive(false);
+        connect(buttons[i], &QRadioButton::clicked, this, [this, name, i] {
+            if (syncing_ || !model_()) return;
+            handle_([&](ControlModel& m) { m.UserSelectItem(name, static_cast<int>(i)); });
+        });
+    }
+    groups_.emplace_back(name, std::move(buttons));
+}
+
+void ControlModelWidgets::Follow(QLabel* label, const std::string& control) { labels_.emplace_back(label, control); }
+
+void ControlModelWidgets::SyncOne(const std::string& name, QWidget* widget) {
+    const ControlState& c = (*model_())[name];
+    widget->setEnabled(c.Enabled);
+    if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        QStringList items;
+        for (const std::string& item : c.Items) items << Q(item);
+        QStringList shown;
+        for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
+        if (shown != items) {
+            box->clear();
+            box->addItems(items);
+        }
+        if (box->currentIndex() != c.ItemIndex) box->setCurrentIndex(c.ItemIndex);
+        if (box->currentText() != Q(c.Text)) box->setEditText(Q(c.Text));
+    } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+        if (e->text() != Q(c.Text)) e->setText(Q(c.Text));
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(widget)) {
+        QStringList lines;
+        for (const std::string& line : c.Items) lines << Q(line);
+        if (m->toPlainText() != lines.join('\n')) m->setPlainText(lines.join('\n'));
+    } else if (auto* b = qobject_cast<QCheckBox*>(widget)) {
+        b->setText(Q(c.Text));
+        b->setChecked(c.Checked);
+    } else if (auto* r = qobject_cast<QRadioButton*>(widget)) {
+        r->setText(Q(c.Text));
+        r->setChecked(c.Checked);
+    } else if (auto* p = qobject_cast<QPushButton*>(widget)) {
+        p->setText(Q(c.Text));
+    } else if (auto* l = qobject_cast<QLabel*>(widget)) {
+        l->setText(Q(c.Text));
+    }
+}
+
+void ControlModelWidgets::Sync() {
+    ControlModel* m = model_();
+    if (!m) return;
+    syncing_ = true;
+    for (const auto& [name, widget] : widgets_) {
+        const QSignalBlocker block(widget);
+        SyncOne(name, widget);
+    }
+    for (const auto& [name, buttons] : groups_) {
+        const ControlState& c = (*m)[name];
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const QSignalBlocker block(buttons[i]);
+            buttons[i]->setEnabled(c.Enabled);
+            buttons[i]->setChecked(static_cast<int>(i) == c.ItemIndex);
+        }
+    }
+    for (const auto& [label, control] : labels_) label->setEnabled((*m)[control].Enabled);
+    syncing_ = false;
+}
+
+}  // namespace vexel

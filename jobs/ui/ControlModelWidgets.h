@@ -1,0 +1,51 @@
+#pragma once
+// Widgets over a core control model, for the companion windows of the GAMESS options window:
+// each widget shows its control's state (items, text, check mark, enabled flag) and forwards
+// what the user does to the model, where the control's own rule runs. A label may follow the
+// enabled state of the control it names.
+#include <QObject>
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "jobs/ControlModel.h"
+
+class QButtonGroup;
+class QLabel;
+class QRadioButton;
+class QWidget;
+
+namespace vexel {
+
+class ControlModelWidgets : public QObject {
+public:
+    // handle runs what the user did on the model and then shows the outcome; it is given the
+    // action and may refuse it (a closed window).
+    ControlModelWidgets(QObject* parent, std::function<ControlModel*()> model,
+                        std::function<void(const std::function<void(ControlModel&)>&)> handle);
+
+    // Lists (editable QComboBox), edits, memos (QPlainTextEdit), check boxes, radio buttons,
+    // buttons and labels.
+    void Bind(const std::string& name, QWidget* widget);
+    // A radio group: its buttons in item order.
+    void BindGroup(const std::string& name, std::vector<QRadioButton*> buttons);
+    // The label is enabled exactly when the control is.
+    void Follow(QLabel* label, const std::string& control);
+
+    // Shows the model's state in every widget, without running anything.
+    void Sync();
+    bool Syncing() const { return syncing_; }
+
+private:
+    void SyncOne(const std::string& name, QWidget* widget);
+    std::function<ControlModel*()> model_;
+    std::function<void(const std::function<void(ControlModel&)>&)> handle_;
+    std::vector<std::pair<std::string, QWidget*>> widgets_;
+    std::vector<std::pair<std::string, std::vector<QRadioButton*>>> groups_;
+    std::vector<std::pair<QLabel*, std::string>> labels_;
+    bool syncing_ = false;
+};
+
+}  // namespace vexel

@@ -1,0 +1,191 @@
+// The companion windows of the GAMESS options window through the main window: MCSCF Options,
+// the Z-matrix and relaxed PES scan window, and the SIMOMM layers chosen by clicks.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "edit/ClickDispatcher.h"
+#include "jobs/ui/GamessOptionsWindow.h"
+#include "jobs/ui/McscfOptionsWindow.h"
+#include "jobs/ui/SimommLayersWindow.h"
+#include "jobs/ui/ZMatrixScanWindow.h"
+#include "model/PdbLoader.h"
+#include "tests/model/PdbRoadFixture.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace vexel::test {
+namespace {
+
+class GamessCompanions : public StartedMainWindow {
+protected:
+    void SetUp() override {
+        StartedMainWindow::SetUp();
+        ws().settings.gbasis = "N31";
+        ws().settings.dfttyp = "NONE";
+    }
+    void LoadWater() {
+        const std::string text = Lines({Hetatm(1, " O", "HOH", 'A', 1, 0, 0, 0.119),
+                                        Hetatm(2, " H", "HOH", 'A', 1, 0, 0.763, -0.477),
+                                        Hetatm(3, " H", "HOH", 'A', 1, 0, -0.763, -0.477), Conect({1, 2, 3}),
+                                        Conect({2, 1}), Conect({3, 1})});
+        const std::string path = WriteTempFile("water.pdb", text);
+        form->RunModelStep([&](ModelContext& ctx) {
+            ctx.mol.CurrentFileName = path;
+            LoadPDB(ctx);
+        });
+        form->MenuChanged();
+        ASSERT_EQ(ws().mol.MaxAtmNum, 3);
+    }
+    TForm12* OpenOptions(bool firefly) {
+        Item(firefly ? "Gamess1" : "WinGamess1")->trigger();
+        TForm12* w = Window<TForm12>("Form12");
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    static void Pick(QComboBox* box, const char* text) {
+        const int i = box->findText(text);
+        ASSERT_GE(i, 0) << text;
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+    }
+    static void Type(QLineEdit* edit, const char* text) {
+        edit->setText(text);
+        emit edit->textEdited(text);
+    }
+};
+
+TEST_F(GamessCompanions, McscfOptionsKeepsTheElectronsAndEnablesExecuteOnApply) {
+    LoadWater();
+    TForm12* options = OpenOptions(true);
+    ASSERT_NE(options, nullptr);
+    Pick(options->ComboBox3, "MCSCF");  // opens the MCSCF window
+    TForm34* mcscf = Window<TForm34>("Form34");
+    ASSERT_NE(mcscf, nullptr);
+    EXPECT_EQ(mcscf->windowTitle(), "MCSCF Options");
+    EXPECT_EQ(mcscf->ComboBox4->currentText(), "4");
+    EXPECT_EQ(mcscf->ComboBox6->currentText(), "1");
+    EXPECT_EQ(mcscf->ComboBox8->currentText(), "0");
+    EXPECT_EQ(mcscf->ComboBox10->currentText(), "0");
+    EXPECT_FALSE(mcscf->Button1->isEnabled());
+    EXPECT_FALSE(options->Button4->isEnabled());
+    EXPECT_FALSE(options->Button6->isEnabled());
+    options->ShowMCSCFOptions();  // a second opening raises the one window
+    EXPECT_EQ(options->findChildren<TForm34*>().size(), 1);
+    Pick(mcscf->ComboBox4, "3");
+    EXPECT_EQ(mcscf->ComboBox6->currentText(), "2");
+    EXPECT_TRUE(mcscf->Button1->isEnabled());
+    EXPECT_FALSE(options->Button1->isEnabled());
+    const size_t seen = prompts.Messages().size();
+    mcscf->Button1->click();
+    EXPECT_EQ(prompts.Messages().size(), seen) << prompts.Messages().back();
+    EXPECT_FALSE(mcscf->Button1->isEnabled());
+    EXPECT_TRUE(options->Button1->isEnabled());
+    EXPECT_EQ(ws().gamess.Mcscf.DrtNmcc + ws().gamess.Mcscf.DrtNdoc, "32");
+    // A charge change in the options window refills the MCSCF lists.
+    Pick(options->ComboBox1, "2");
+    EXPECT_EQ(mcscf->ComboBox4->currentText(), "3");
+    EXPECT_TRUE(mcscf->Button1->isEnabled());
+    mcscf->Button2->click();  // Close applies: 8 electrons, 2 (3 + 1) + 0
+    ProcessDeletes();
+    EXPECT_EQ(Window<TForm34>("Form34"), nullptr);
+    EXPECT_TRUE(options->Button4->isEnabled());
+    EXPECT_TRUE(options->Button6->isEnabled());
+    EXPECT_FALSE(ws().gamess.Form12->MCSCFOptionsOpen);
+    options->close();
+    ProcessDeletes();
+}
+
+TEST_F(GamessCompanions, PesScanShowsTheZMatrixAndAppliesTheScan) {
+    LoadWater();
+    TForm12* options = OpenOptions(true);
+    ASSERT_NE(options, nullptr);
+    options->Button5->click();
+    TForm86* scan = Window<TForm86>("Form86");
+    ASSERT_NE(scan, nullptr);
+    EXPECT_EQ(scan->windowTitle(), "Z-Matrix and Relaxed PES Scan Options");
+    EXPECT_FALSE(options->Button5->isEnabled());
+    EXPECT_EQ(options->ComboBox4->currentText(), "RSURFACE");
+    ASSERT_EQ(scan->StringGrid1->rowCount(), 4);
+    EXPECT_EQ(scan->StringGrid1->item(0, 3)->text(), "  Stretch");
+    EXPECT_EQ(scan->StringGrid1->item(3, 1)->text(), "H");
+    EXPECT_TRUE(ws().session.ZMatrixMode);
+    EXPECT_TRUE(ws().viewState.ShowAtomNumber);
+    scan->StringGrid1->setCurrentCell(3, 5);
+    EXPECT_EQ(scan->Edit1->text(), "3");
+    EXPECT_TRUE(ws().viewState.ZMatrixCellSelected);
+    EXPECT_EQ(ws().viewState.ZMatSelAtom[0], 2);
+    Pick(scan->ComboBox3, "3");
+    Type(scan->Edit2, "2.0");
+    const size_t seen = prompts.Messages().size();
+    scan->Button2->click();
+    EXPECT_EQ(prompts.Messages().size(), seen) << prompts.Messages().back();
+    EXPECT_TRUE(ws().gamess.ZMatrixApplied);
+    EXPECT_EQ(options->Memo1->toPlainText(), "3");
+    EXPECT_TRUE(options->CheckBox6->isChecked());
+    EXPECT_TRUE(options->Button1->isEnabled());
+    EXPECT_EQ(ws().gamess.SurfGroupLines[0], " $SURF NDISP1=3 DISP1=2.0 VECT1(3)=1 ORIG1=0");
+    scan->close();
+    ProcessDeletes();
+    EXPECT_EQ(Window<TForm86>("Form86"), nullptr);
+    EXPECT_TRUE(options->Button5->isEnabled());
+    EXPECT_FALSE(ws().gamess.ZMatrixApplied);
+    EXPECT_FALSE(ws().session.ZMatrixMode);
+    options->close();
+    ProcessDeletes();
+}
+
+TEST_F(GamessCompanions, SimommLayersAreChosenByClicksAndApplied) {
+    LoadWater();
+    TForm12* options = OpenOptions(false);
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->CheckBox11->isChecked());
+    ASSERT_TRUE(ItemEnabled("SIMOMMLayers1"));
+    Item("SIMOMMLayers1")->trigger();
+    TForm101* layers = Window<TForm101>("Form101");
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(layers->windowTitle(), "SIMOMM Layers Specification");
+    EXPECT_TRUE(ws().viewState.SIMOMMLayerMode);
+    EXPECT_EQ(ws().edit.picks.Form101, &layers->Core());
+    Item("SIMOMMLayers1")->trigger();  // a second opening raises the one window
+    EXPECT_EQ(form->findChildren<TForm101*>().size(), 1);
+    auto click = [&](uint32_t atom) {
+        EditContext ctx = ws().EditCtx();
+        DispatchClick(ctx, atom, true);
+    };
+    click(1);
+    click(3);
+    layers->RadioButton2->click();
+    click(3);
+    click(2);
+    EXPECT_EQ(ws().mol.SimommLayer, (std::vector<std::string>{"H", "L", "L"}));
+    layers->Button3->click();  // Apply
+    ProcessDeletes();
+    EXPECT_EQ(Window<TForm101>("Form101"), nullptr);
+    EXPECT_EQ(ws().edit.picks.Form101, nullptr);
+    EXPECT_FALSE(ws().viewState.SIMOMMLayerMode);
+    EXPECT_EQ(ws().mol.SimommQmAtoms.Lines(), std::vector<std::string>{"1"});
+    EXPECT_TRUE(options->CheckBox11->isChecked());
+    EXPECT_TRUE(options->CheckBox11->isEnabled());
+    options->close();
+    ProcessDeletes();
+
+    // A model loaded while the window is open cancels it.
+    Item("SIMOMMLayers1")->trigger();
+    ASSERT_NE(Window<TForm101>("Form101"), nullptr);
+    LoadWater();
+    ProcessDeletes();
+    EXPECT_EQ(Window<TForm101>("Form101"), nullptr);
+    EXPECT_EQ(ws().edit.picks.Form101, nullptr);
+    EXPECT_FALSE(ws().viewState.SIMOMMLayerMode);
+}
+
+}  // namespace
+}  // namespace vexel::test
