@@ -230,9 +230,13 @@ void AttachUserSubstituent(EditContext& ctx, int32_t p) {
     panel.Edit2 = "0.0";
     panel.Edit3 = FloatToStr(panel.currentValue);
     Form17SetUp(ctx, PanelOperation::MoveGroupAlongBond);
-    // 7.9, 7.10: pulled 100 steps toward Sub1 and kept.
+    // 7.9, 7.10: pulled 1.00 Angstrom toward Sub1 and kept. The bar's 100 steps are that length
+    // only in coarse adjustment, so "Fine adjustment" is set aside for the pull.
+    const bool fine = panel.CheckBox1;
+    panel.CheckBox1 = false;
     panel.ScrollBar2Position = -100;
     Form17ScrollBar2Change(ctx, -100);
+    panel.CheckBox1 = fine;
     Form17ExecApply(ctx);
     // 8
     ModelChangeReset(ctx);

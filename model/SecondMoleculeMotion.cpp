@@ -11,6 +11,7 @@ namespace vexel {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+constexpr double kTenthDegree = 0.0017453292519943296;
 
 // The same arccosine as the bond table's, safe at the ends of its range.
 double ArcCos(double x) { return std::atan2(std::sqrt((1 + x) * (1 - x)), x); }
@@ -132,6 +133,22 @@ void Recalc2ndMolecule(ModelContext& ctx) {
     mol.ExtractedPdb = std::move(text);
 }
 
+bool SecondCoordinatesMoved(const Molecule& mol, const SavedSecondCoordinates& saved) {
+    const size_t from = FirstSecondAtom(mol), to = AtomCount(mol);
+    if (saved.First != mol.FirstMaxAtmNum || from > to || saved.X.size() != to - from) return true;
+    for (size_t i = from; i < to; ++i)
+        if (mol.AtomX[i] != saved.X[i - from] || mol.AtomY[i] != saved.Y[i - from] || mol.AtomZ[i] != saved.Z[i - from])
+            return true;
+    return false;
+}
+
+void ClosePositioningByFrame(ModelContext& ctx, const SavedSecondCoordinates& saved) {
+    if (!SecondCoordinatesMoved(ctx.mol, saved)) return;
+    ctx.session.HasGamessPreciseCoords = false;
+    ctx.mol.HasInputCoords = false;
+    ctx.session.FromUTChemOutput = false;
+}
+
 SavedSecondCoordinates SaveSecondCoordinates(const Molecule& mol) {
     SavedSecondCoordinates saved;
     saved.First = mol.FirstMaxAtmNum;
@@ -169,7 +186,9 @@ void PositioningScrollBarChange(ModelContext& ctx, int scrollBar, int change, bo
         const double step = change / (fineAdjustment ? 1000.0 : 100.0);
         s.SecondAdjustMode[static_cast<size_t>(kShiftX + axis)] = true;
         s.SecondShiftStep[axis] = step;
-        (axis == 0 ? s.PivotX : axis == 1 ? s.PivotY : s.PivotZ) += step;
+        double& pivot = axis == 0 ? s.PivotX : axis == 1 ? s.PivotY : s.PivotZ;
+        pivot += step;
+        if (std::fabs(pivot) < 0.001) pivot = 0;
     } else {
         const double angle = change * kPi / (fineAdjustment ? 1800.0 : 180.0);
         if (scrollBar == 4) {
@@ -177,15 +196,19 @@ void PositioningScrollBarChange(ModelContext& ctx, int scrollBar, int change, bo
             s.SecondTiltStepX = angle;
             s.SecondTiltX += angle;
         } else if (scrollBar == 5) {
+            // The turn about y runs the other way for the same angle, so the bar stores the
+            // negated step and all three bars turn right-handedly about their axes.
             s.SecondAdjustMode[kTurnY] = true;
-            s.SecondTiltStepY = angle;
-            s.SecondTiltY += angle;
+            s.SecondTiltStepY = -angle;
+            s.SecondTiltY -= angle;
         } else {
             s.SecondAdjustMode[kTurnZ] = true;
             s.SecondTiltStepZ = angle;
             s.SecondTiltZ += angle;
         }
     }
+    for (double* t : {&s.SecondTiltX, &s.SecondTiltY, &s.SecondTiltZ})
+        if (std::fabs(*t) < kTenthDegree) *t = 0;
     // A refused step leaves the pivot and the accumulated turns where they were.
     if (!AdjustSecondPDB(ctx)) {
         s.PivotX = pivot[0], s.PivotY = pivot[1], s.PivotZ = pivot[2];

@@ -32,10 +32,19 @@ struct SavedSecondCoordinates {
 SavedSecondCoordinates SaveSecondCoordinates(const Molecule& mol);
 void CancelPositioning(ModelContext& ctx, const SavedSecondCoordinates& saved);
 
+// Whether atoms FirstMaxAtmNum .. MaxAtmNum-1 stand elsewhere than when they were saved (or the
+// model is another one).
+bool SecondCoordinatesMoved(const Molecule& mol, const SavedSecondCoordinates& saved);
+// Closing the window by its frame keeps the moved atoms like "Apply"; the full-precision copies
+// then no longer describe the model, so their flags are cleared when anything moved.
+void ClosePositioningByFrame(ModelContext& ctx, const SavedSecondCoordinates& saved);
+
 // One change of a scroll bar of the positioning window: ScrollBar1 to ScrollBar3 shift along x,
 // y, z by change / 100 Angstrom (/ 1000 with "Fine Adjustment") and move the pivot with it;
 // ScrollBar4 to ScrollBar6 turn about x, y, z by change degrees (tenths with "Fine Adjustment"),
-// accumulated in SecondTiltX, SecondTiltY, SecondTiltZ. Then AdjustSecondPDB and a redraw.
+// accumulated in SecondTiltX, SecondTiltY, SecondTiltZ (the y step and its sum stored negated,
+// so that every bar turns right-handedly). A pivot coordinate within 0.001 Angstrom of 0 and a
+// sum within 0.1 degree of 0 become exactly 0. Then AdjustSecondPDB and a redraw.
 void PositioningScrollBarChange(ModelContext& ctx, int scrollBar, int change, bool fineAdjustment);
 
 }  // namespace vexel

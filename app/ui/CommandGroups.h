@@ -28,6 +28,9 @@ void BindGamessCommands(TMainForm& form);          // jobs/ui/GamessCommands.cpp
 void BindCalculationCommands(TMainForm& form);     // jobs/ui/CalculationCommands.cpp: TINKER-MM3, Molecular Box
 // edit/ui/SymmetryCommands.cpp: symmetrizer runs, the symmetry and axis/plane windows, Save As Substituent.
 void BindSymmetryCommands(TMainForm& form);
+// edit/ui/PositioningTableCommands.cpp: second-molecule positioning, renumbering by clicks, the
+// Z-matrix editor and the closely located atoms windows.
+void BindPositioningTableCommands(TMainForm& form);
 void BindFmoPanelCommands(TMainForm& form);        // fmo/ui/FmoMenuCommands.cpp: the FMO control panel, version choice
 void BindGamessOutputCommands(TMainForm& form);    // results/ui/GamessOutputCommands.cpp: GAMESS outputs and punch files
 

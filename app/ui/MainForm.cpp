@@ -346,6 +346,7 @@ void TMainForm::BindCommands() {
     BindGamessCommands(*this);
     BindCalculationCommands(*this);
     BindSymmetryCommands(*this);
+    BindPositioningTableCommands(*this);
     BindFmoPanelCommands(*this);
     BindGamessOutputCommands(*this);
 }

@@ -137,6 +137,8 @@ TEST_F(RealSubstituent, AttachesToAHydrogenWithOneBondAndOneUndoReturns) {
         SCOPED_TRACE(withIon ? "with an unbonded ion" : "waters only");
         w.log.Clear();
         LoadModel(Formaldehydes(withIon));
+        // The pull along the new bond is one length, whatever the panel's fine adjustment.
+        w.edit.panel.CheckBox1 = withIon;
         const int32_t atoms = w.mol.MaxAtmNum, bonds = w.mol.BondCount;
         ASSERT_EQ(atoms, withIon ? 33 : 32);
         Click(3);  // a hydrogen of the first formaldehyde, bonded to carbon 1

@@ -553,7 +553,9 @@ TEST_F(SecondMoleculeSteps, ScrollBarsOfThePositioningWindow) {
         {1, 50, true, 1.05, 0, 0, 0.05, 0},
         {6, 90, false, 0, 1, 0, 0, kPi / 2},
         {6, 900, true, 0, 1, 0, 0, kPi / 2},
-        {5, 90, false, 0, 0, 1, 0, 0},
+        // Right-handed about y like the other two: x goes to -z.
+        {5, 90, false, 0, 0, -1, 0, 0},
+        {5, 900, true, 0, 0, -1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "ScrollBar" << c.Bar << " by " << c.Change << (c.Fine ? " fine" : ""));
@@ -575,6 +577,42 @@ TEST_F(SecondMoleculeSteps, ScrollBarsOfThePositioningWindow) {
         EXPECT_EQ(w.mol.AtomX[2], 1);
         EXPECT_EQ(w.mol.AtomZ[2], 0);
         EXPECT_EQ(w.mol.ExtractedPdb[2], ShortAtomLine(3, "C", 1, 0, 0));
+    }
+}
+
+TEST_F(SecondMoleculeSteps, PivotAndTurnSumsSnapToZeroAndAllBarsReadTheSameSign) {
+    ModelContext ctx = Ctx();
+    w.session.PivotX = 0.0004;
+    PositioningScrollBarChange(ctx, 1, 0, true);
+    EXPECT_EQ(w.session.PivotX, 0);
+    // +30 on the y bar and back by 30 in tenths: the sum is exactly 0 again.
+    PositioningScrollBarChange(ctx, 5, 30, false);
+    EXPECT_NEAR(w.session.SecondTiltY, -30 * kPi / 180, 1e-15);  // stored negated, shown as +30
+    EXPECT_NEAR(w.session.SecondTiltStepY, -30 * kPi / 180, 1e-15);
+    PositioningScrollBarChange(ctx, 5, -299, true);
+    EXPECT_NE(w.session.SecondTiltY, 0);
+    PositioningScrollBarChange(ctx, 5, -1, true);
+    EXPECT_EQ(w.session.SecondTiltY, 0);
+}
+
+TEST_F(SecondMoleculeSteps, ClosingByTheFrameAfterAMoveDropsTheExactCoordinates) {
+    struct Case {
+        std::string Name;
+        int Change;
+        bool Cleared;
+    };
+    for (const Case& c : {Case{"moved", 10, true}, Case{"not moved", 0, false}}) {
+        SCOPED_TRACE(c.Name);
+        w.mol.HasInputCoords = w.session.HasGamessPreciseCoords = w.session.FromUTChemOutput = true;
+        const SavedSecondCoordinates saved = SaveSecondCoordinates(w.mol);
+        ModelContext ctx = Ctx();
+        PositioningScrollBarChange(ctx, 2, c.Change, false);
+        EXPECT_EQ(SecondCoordinatesMoved(w.mol, saved), c.Cleared);
+        ClosePositioningByFrame(ctx, saved);
+        EXPECT_EQ(w.mol.HasInputCoords, !c.Cleared);
+        EXPECT_EQ(w.session.HasGamessPreciseCoords, !c.Cleared);
+        EXPECT_EQ(w.session.FromUTChemOutput, !c.Cleared);
+        CancelPositioning(ctx, saved);
     }
 }
 

@@ -80,11 +80,11 @@ TEST_F(EditByClicks, BondsAndHydrogensThroughTheMenu) {
     EXPECT_EQ(ws().mol.MaxAtmNum, 32);
 }
 
-TEST_F(EditByClicks, ItemsWithoutTheirWindowStayDisabled) {
+// The substituent items follow "Closely Located Atoms": free while its window is closed.
+TEST_F(EditByClicks, EditItemsAreEnabledAfterALoad) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "pdb/2form8wat.pdb");
     form->CommandLineWakeUp(pdb);
-    for (const char* name : {"FindCloselyLocatedAtoms1"}) EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"DeleteAtom", "AddHydrogen", "MakeBond", "DeleteBond", "InteratomicDistance1",
+    for (const char* name : {"FindCloselyLocatedAtoms1", "DeleteAtom", "AddHydrogen", "MakeBond", "DeleteBond", "InteratomicDistance1",
                              "SmallInteratomicDistance1", "EnableSafetyMode1", "ShowEditToolBox1", "MoveAtom",
                              "ChangeAtom", "AddMethyl", "AddGlycosyl", "UserDefined1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;

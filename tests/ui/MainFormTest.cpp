@@ -91,7 +91,7 @@ TEST_F(MainWindow, ItemsStartInTheirStates) {
         {"BallAndStick1", true, true, true, ""},
         {"ShowDipoleMoment1", false, false, true, ""},  // until a reader finds a dipole
         {"Hatomwhichhastwobonds1", false, true, true, ""},
-        {"FindCloselyLocatedAtoms1", false, false, true, ""},  // its window is not built yet: disabled
+        {"FindCloselyLocatedAtoms1", false, true, true, ""},
         {"MoveAtom", false, true, true, ""},
         {"ShowEditToolBox1", false, false, true, ""},  // until a load
         {"DeleteAtom", false, true, true, ""},

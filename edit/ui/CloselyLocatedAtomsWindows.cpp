@@ -1,0 +1,432 @@
+#include "edit/ui/CloselyLocatedAtomsWindows.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+
+#include "app/Workspace.h"
+#include "app/ui/GlPrimitives.h"
+#include "app/ui/GlSetup.h"
+#include "edit/ui/ToolWindowSetup.h"
+#include "model/LoadServices.h"
+#include "platform/Format.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+namespace vexel {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+}  // namespace
+
+// ---- Viewer ----
+
+TForm122::TForm122(Workspace& ws, QWidget* owner)
+    : QOpenGLWidget(owner), ws_(ws), gl_(std::make_unique<GlPrimitives>()) {
+    setWindowFlags(Qt::Window);
+    setObjectName("Form122");
+    setWindowTitle("Closely Located Atoms Viewer");
+    setFormat(CompatibilitySurfaceFormat());
+    resize(360, 360);
+    ScrollBar1 = new QScrollBar(Qt::Vertical, this);
+    ScrollBar1->setObjectName("ScrollBar1");
+    ScrollBar1->setRange(0, 50);
+    ScrollBar1->setGeometry(0, 0, 15, 360);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int p) {
+        CLAZoom = p;
+        update();
+    });
+    Qrot(CLARotationMatrix, CLARotationQuaternion);
+}
+
+TForm122::~TForm122() {
+    if (context()) {
+        makeCurrent();
+        gl_->Release();
+        doneCurrent();
+    }
+}
+
+void TForm122::RefreshCLA(const CloselyLocatedAtomsResult& result) {
+    Shown = vexel::RefreshCLA(ws_.mol, result);
+    update();
+}
+
+void TForm122::initializeGL() {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_LIGHT1);
+    glEnable(GL_NORMALIZE);
+    const GLfloat white[4] = {1, 1, 1, 1}, spec[4] = {0.6f, 0.6f, 0.6f, 1};
+    const GLfloat l0[4] = {5, 5, 10, 0}, l1[4] = {-5, -5, 10, 0};
+    glLightfv(GL_LIGHT0, GL_POSITION, l0);
+    glLightfv(GL_LIGHT1, GL_POSITION, l1);
+    for (GLenum l : {GL_LIGHT0, GL_LIGHT1}) {
+        glLightfv(l, GL_DIFFUSE, white);
+        glLightfv(l, GL_SPECULAR, spec);
+    }
+}
+
+void TForm122::paintGL() {
+    const Settings& s = ws_.settings;
+    const int w = std::max(width(), 1), h = std::max(height(), 1);
+    glViewport(0, 0, w * devicePixelRatio(), h * devicePixelRatio());
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (ws_.viewState.OrthographicProjection) {
+        const double z = std::fabs(ws_.session.EyeZdiff + 2);
+        glOrtho(-z, z, -z, z, -500, 500);
+    } else {
+        gluPerspective(45, double(w) / h, 0.1, 500);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glClearColor(float(s.BG_Red), float(s.BG_Green), float(s.BG_Blue), 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    gluLookAt(0, 0, CLAZoom + 5, 0, 0, CLAZoom, 0, 1, 0);
+    glMultMatrixd(CLARotationMatrix.data());
+    const GLfloat white[4] = {1, 1, 1, 1};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, white);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 120);
+    for (size_t i = 0; i < Shown.CLAAtomList.size(); ++i) {
+        glPushMatrix();
+        glTranslated(Shown.CLAAtomX[i], Shown.CLAAtomY[i], Shown.CLAAtomZ[i]);
+        const RGBA grey{0.7f, 0.7f, 0.7f, 1};
+        const RGBA& c = Shown.CLAAtomColor[i] ? *Shown.CLAAtomColor[i] : grey;
+        glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, c.data());
+        gl_->Sphere(Shown.CLAAtomRadius[i], s.SphereSlices, s.SphereStacks);
+        glPopMatrix();
+    }
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, s.Bond_Color.data());
+    for (size_t k = 0; k < Shown.CLABondList.size(); ++k) {
+        const size_t a = static_cast<size_t>(Shown.CLABondList[k][0]);
+        glPushMatrix();
+        glTranslated(Shown.CLAAtomX[a], Shown.CLAAtomY[a], Shown.CLAAtomZ[a]);
+        glRotated(Shown.CLABondAngles[k][1], 0, 0, 1);
+        glRotated(Shown.CLABondAngles[k][0], 0, 1, 0);
+        gl_->Cylinder(s.BondRadius, s.BondRadius, Shown.CLABondLength[k], s.SphereSlices, s.SphereStacks);
+        glPopMatrix();
+    }
+    if (!CLAShowLabels) return;
+    // The serial numbers, drawn over the frame at the atoms' projected places.
+    GLdouble mv[16], pr[16];
+    GLint vp[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    QPainter painter(this);
+    painter.setPen(QColor::fromRgbF(float(s.LB_Red), float(s.LB_Green), float(s.LB_Blue)));
+    const double ratio = devicePixelRatio();
+    for (size_t i = 0; i < Shown.CLAAtomList.size(); ++i) {
+        GLdouble x = 0, y = 0, z = 0;
+        if (!gluProject(Shown.CLAAtomX[i], Shown.CLAAtomY[i], Shown.CLAAtomZ[i], mv, pr, vp, &x, &y, &z)) continue;
+        const size_t a = static_cast<size_t>(Shown.CLAAtomList[i] - 1);
+        const int serial = a < ws_.mol.AtomSerial.size() ? ws_.mol.AtomSerial[a] : Shown.CLAAtomList[i];
+        painter.drawText(QPointF(x / ratio + 4, (vp[3] - y) / ratio - 4), QString::number(serial));
+    }
+}
+
+void TForm122::mousePressEvent(QMouseEvent* event) { mousePos_ = event->position().toPoint(); }
+
+void TForm122::mouseMoveEvent(QMouseEvent* event) {
+    if (ws_.viewState.LockViewPoint) return;
+    const QPoint p = event->position().toPoint();
+    const bool alt = event->modifiers() & Qt::AltModifier, shift = event->modifiers() & Qt::ShiftModifier;
+    if ((event->buttons() & Qt::LeftButton) && !alt) {
+        const double dx = p.x() - mousePos_.x(), dy = p.y() - mousePos_.y();
+        const double c = std::sqrt(dx * dx + dy * dy);
+        if (c > 0) {
+            TQuaternion step;
+            if (!shift) {
+                const double e = c * kPi / 180;
+                step = {std::cos(e), dy * std::sin(e) / c, dx * std::sin(e) / c, 0};
+            } else {
+                const double sgn = dy > 0 ? -1 : (dx >= 0 ? 1 : -1);
+                step = {0.996194698, 0, 0, sgn * 0.087155742};
+            }
+            TQuaternion q;
+            Qmul(q, step, CLARotationQuaternion);
+            CLARotationQuaternion = q;
+            Qrot(CLARotationMatrix, q);
+        }
+    }
+    mousePos_ = p;
+    update();
+}
+
+void TForm122::wheelEvent(QWheelEvent* event) {
+    if (ws_.viewState.LockViewPoint) return;
+    ScrollBar1->setValue(ScrollBar1->value() + (event->angleDelta().y() < 0 ? 1 : -1));
+}
+
+// ---- Result grid ----
+
+void CloselyLocatedGridModel::Reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+int CloselyLocatedGridModel::rowCount(const QModelIndex& parent) const {
+    // An empty search leaves one empty row.
+    return parent.isValid() ? 0 : std::max<int>(1, static_cast<int>(Result.Atoms.size()));
+}
+int CloselyLocatedGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+
+QVariant CloselyLocatedGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    const auto row = CloselyLocatedRow(ws_.mol, Result, static_cast<size_t>(index.row()) + 1);
+    return Latin1Text(row[static_cast<size_t>(index.column())]);
+}
+
+QVariant CloselyLocatedGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    const char* h[4] = {"", "  Atom #", " Atom", "  Distance"};
+    return section >= 0 && section < 4 ? QString(h[section]) : QVariant();
+}
+
+// ---- Search window ----
+
+TForm121::TForm121(Workspace& ws, StepRunner runStep, TForm122* viewer, QWidget* owner)
+    : QWidget(owner, kFixedToolWindowFlags), ws_(ws), runStep_(std::move(runStep)), viewer_(viewer) {
+    SetUpToolWindow(this, "Form121", "Closely Located Atoms");
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setEditable(true);
+    ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
+    ScrollBar1->setObjectName("ScrollBar1");
+    ScrollBar1->setRange(1, 2000);
+    ScrollBar1->setPageStep(10);
+    ScrollBar1->setValue(300);
+    ScrollBar1->setMinimumWidth(200);
+    Edit1 = new QLineEdit("3.00", this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setFixedWidth(60);
+    CheckBox1 = new QCheckBox("Include Bonded Atom(s)", this);
+    CheckBox1->setObjectName("CheckBox1");
+    Button1 = new QPushButton("Find", this);
+    Button1->setObjectName("Button1");
+    Button3 = new QPushButton("Open Viewer", this);
+    Button3->setObjectName("Button3");
+    Button3->setEnabled(false);
+    Grid = new CloselyLocatedGridModel(ws_, this);
+    StringGrid1 = new QTableView(this);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->setModel(Grid);
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(static_cast<int>(std::nearbyint(18.0 * logicalDpiX() / 96.0)));
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setMinimumSize(300, 220);
+    CheckBox2 = new QCheckBox("Show Numeric Labels", this);
+    CheckBox2->setObjectName("CheckBox2");
+    CheckBox2->setChecked(true);
+    Button5 = new QPushButton("Save As", this);
+    Button5->setObjectName("Button5");
+    PngButton = new QRadioButton("PNG", this);
+    PngButton->setChecked(true);
+    BitmapButton = new QRadioButton("Bit Map", this);
+    Button6 = new QPushButton("Save Closely Located Atoms As PDB", this);
+    Button6->setObjectName("Button6");
+    EnableSaves(false);
+
+    auto* root = new QVBoxLayout(this);
+    root->setSizeConstraint(QLayout::SetFixedSize);
+    auto* search = new QGridLayout;
+    search->addWidget(new QLabel("Reference Atom #", this), 0, 0);
+    search->addWidget(ComboBox1, 0, 1);
+    search->addWidget(new QLabel("Max Distance", this), 1, 0);
+    search->addWidget(ScrollBar1, 1, 1);
+    search->addWidget(Edit1, 1, 2);
+    search->addWidget(new QLabel("( Angstroms )", this), 1, 3);
+    search->addWidget(CheckBox1, 2, 0, 1, 2);
+    search->addWidget(Button1, 2, 2);
+    search->addWidget(Button3, 2, 3);
+    root->addLayout(search);
+    root->addWidget(StringGrid1);
+    auto* picture = new QHBoxLayout;
+    picture->addWidget(CheckBox2);
+    picture->addWidget(PngButton);
+    picture->addWidget(BitmapButton);
+    picture->addWidget(Button5);
+    root->addLayout(picture);
+    root->addWidget(Button6);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm121::FindCLA);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm121::ScrollBar1Change);
+    connect(ComboBox1, &QComboBox::activated, this, [this](int) { ComboBox1Change(); });
+    connect(ComboBox1, &QComboBox::editTextChanged, this, [this](const QString&) { ComboBox1Change(); });
+    connect(Button3, &QPushButton::clicked, this, &TForm121::Button3Click);
+    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) {
+        viewer_->CLAShowLabels = on;
+        viewer_->update();
+    });
+    connect(Button5, &QPushButton::clicked, this, &TForm121::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm121::Button6Click);
+    ws_.viewState.Form121IsOpen = true;
+    FillReferenceList();
+}
+
+void TForm121::FillReferenceList() {
+    QStringList items;
+    const int n = std::max(ws_.mol.MaxAtmNum, 0);
+    items.reserve(n);
+    for (int i = 1; i <= n; ++i) items << QString::number(i);
+    ComboBox1->blockSignals(true);
+    ComboBox1->clear();
+    ComboBox1->addItems(items);
+    ComboBox1->setCurrentIndex(n > 0 ? 0 : -1);
+    ComboBox1->blockSignals(false);
+    ComboBox1Change();
+}
+
+void TForm121::EnableSaves(bool enabled) {
+    Button5->setEnabled(enabled);
+    Button6->setEnabled(enabled);
+}
+
+void TForm121::FindCLA() {
+    Button1->setEnabled(false);
+    EnableSaves(false);
+    // An edit elsewhere added or removed atoms: the list follows the model, keeping the typed
+    // reference while it still names an atom.
+    if (ComboBox1->count() != std::max(ws_.mol.MaxAtmNum, 0)) {
+        const QString typed = ComboBox1->currentText();
+        FillReferenceList();
+        ComboBox1->setEditText(typed);
+    }
+    const std::string text = ComboBox1->currentText().toLatin1().toStdString();
+    const CloselyLocatedAtomsResult r = FindCloselyLocatedAtoms(ws_.mol, text, MaxD, CheckBox1->isChecked());
+    if (r.Ran) {
+        Grid->Result = r;
+        Grid->Reload();
+        if (!r.Atoms.empty()) {
+            Button3->setEnabled(true);
+            viewer_->show();
+            viewer_->raise();
+            Button3->setText("Close Viewer");
+        }
+        viewer_->RefreshCLA(r);
+        EnableSaves(true);
+    }
+    // A reference that names no atom of the model (an edit removed it) searches nothing.
+    Button1->setEnabled(true);
+}
+
+void TForm121::ScrollBar1Change(int position) {
+    MaxD = position / 100.0;
+    Edit1->setText(Latin1Text(FloatToStr(MaxD)));
+    EnableSaves(false);
+}
+
+void TForm121::ComboBox1Change() {
+    EnableSaves(false);
+    int32_t v = 0;
+    const bool ok = TryStrToInt(Trim(ComboBox1->currentText().toLatin1().toStdString()), v) && v >= 1 &&
+                    v <= ws_.mol.MaxAtmNum;
+    RunToEnd(runStep_, [&] {
+        ws_.viewState.CloseAtomsRefIndex = ok ? v - 1 : -1;
+        if (ws_.view.FormPaint) ws_.view.FormPaint();
+    });
+}
+
+void TForm121::Button3Click() {
+    if (viewer_->isVisible()) {
+        viewer_->hide();
+        Button3->setText("Open Viewer");
+    } else {
+        viewer_->show();
+        Button3->setText("Close Viewer");
+    }
+}
+
+void TForm121::Button5Click() {
+    RunToEnd(runStep_, [&] {
+        const bool png = PngButton->isChecked();
+        FileDialogOptions o;
+        o.FileName = CloselyLocatedPictureName(ws_.mol.CurrentFileName, ComboBox1->currentText().toLatin1().toStdString(),
+                                               Edit1->text().toLatin1().toStdString());
+        o.Filter = png ? "PNG file ( *.png )|*.png" : "Bitmap file ( *.bmp )|*.bmp";
+        o.Title = png ? "Save As PNG" : "Save As Bitmap";
+        o.DefaultExt = png ? "png" : "bmp";
+        const FileDialogResult r = ws_.prompts->SaveFile(o);
+        if (!r.Accepted || r.FileName.empty()) return;
+        if (FileExists(r.FileName) && !ws_.prompts->YesNo(r.FileName + " already exists. Overwrite?")) return;
+        // The client area right of the zoom bar.
+        const QImage frame = viewer_->grabFramebuffer();
+        const int strip = static_cast<int>(std::lround(15 * frame.devicePixelRatio()));
+        const QImage picture = frame.copy(strip, 0, frame.width() - strip, frame.height());
+        if (!picture.save(QString::fromLocal8Bit(r.FileName.c_str()), png ? "PNG" : "BMP"))
+            ws_.prompts->Message("The picture could not be saved as " + r.FileName);
+    });
+}
+
+void TForm121::Button6Click() {
+    RunToEnd(runStep_, [&] {
+        Button6->setEnabled(false);
+        FileDialogOptions o;
+        o.FileName = CloselyLocatedPdbName(ws_.mol.CurrentFileName, ComboBox1->currentText().toLatin1().toStdString(),
+                                           Edit1->text().toLatin1().toStdString());
+        o.Title = "Save Closely Located Atoms As PDB";
+        o.Filter = "PDB file ( *.pdb )|*.pdb";
+        o.DefaultExt = "pdb";
+        const FileDialogResult r = ws_.prompts->SaveFile(o);
+        if (!r.Accepted || r.FileName.empty()) return;
+        if (FileExists(r.FileName) && !ws_.prompts->YesNo(r.FileName + " already exists. Overwrite?")) return;
+        TStringList lines;
+        bool dummy = false;
+        std::string error;
+        if (!CloselyLocatedPdbLines(ws_.mol, viewer_->Shown, Grid->Result.Atoms.size(), lines, dummy, error)) {
+            ws_.prompts->Message(error);
+            return;
+        }
+        lines.SaveToFile(r.FileName);
+        Button6->setEnabled(true);
+        if (dummy) {
+            const std::string bar(61, '#');
+            ws_.log.Add(bar);
+            ws_.log.Add("TER record (dummy atom) was deleted during Save As procedure.");
+            ws_.log.Add(bar);
+        }
+    });
+}
+
+void TForm121::closeEvent(QCloseEvent* event) {
+    if (!closed_) {
+        closed_ = true;
+        RunToEnd(runStep_, [&] {
+            ws_.menu.FindCloselyLocatedAtoms1.Enabled = true;
+            ModelContext ctx = ws_.Context();
+            ResetEditButtons(ctx);
+            ws_.viewState.Form121IsOpen = false;
+            ws_.viewState.CloseAtomsRefIndex = -1;
+            if (ws_.view.FormPaint) ws_.view.FormPaint();
+        });
+        viewer_->hide();
+    }
+    event->accept();
+}
+
+}  // namespace vexel

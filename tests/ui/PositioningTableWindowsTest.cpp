@@ -1,0 +1,190 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/ui/MainForm.h"
+#include "edit/EditContext.h"
+#include "edit/PickReceivers.h"
+#include "edit/ui/CloselyLocatedAtomsWindows.h"
+#include "edit/ui/PositionTiltWindow.h"
+#include "edit/ui/RenumberingWindow.h"
+#include "edit/ui/ZMatrixEditorWindow.h"
+#include "model/StructureText.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace vexel {
+namespace {
+
+using test::ProcessDeletes;
+
+class PositioningTables : public test::StartedMainWindow {
+protected:
+    // Five atoms: C at the origin bonded to H at (1, 0, 0), O, N and S further out.
+    void LoadFive() {
+        std::string text;
+        const char* sym[5] = {"C", "H", "O", "N", "S"};
+        const double x[5] = {0, 1, 0, 0, 2.5}, y[5] = {0, 0, 1.5, 0, 2}, z[5] = {0, 0, 0, 2, 0.5};
+        for (int i = 0; i < 5; ++i) text += ShortAtomLine(i + 1, sym[i], x[i], y[i], z[i]) + "\n";
+        text += ConectLine(1, {2}) + "\n" + ConectLine(2, {1}) + "\n";
+        form->CommandLineWakeUp(test::WriteTempFile("five.pdb", text));
+        ASSERT_EQ(ws().mol.MaxAtmNum, 5);
+    }
+    template <class W>
+    W* Only() {
+        const auto found = form->findChildren<W*>();
+        return found.size() == 1 ? found[0] : nullptr;
+    }
+};
+
+TEST_F(PositioningTables, PositioningWindowTurnsRightHandedAndItsCloseBoxDropsExactCoordinates) {
+    LoadFive();
+    ws().mol.HasInputCoords = true;
+    form->ItemClicked("AdjustRelativeDistance1");
+    TForm18* w = Only<TForm18>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(ws().menuItems["AdjustRelativeDistance1"].Enabled);
+    EXPECT_TRUE(ws().menuItems["ShowCoordinateAxis1"].Checked);
+    w->ScrollBars[4]->setValue(90);  // about y
+    EXPECT_EQ(w->Edits[4]->text(), "90");
+    EXPECT_NEAR(ws().mol.AtomX[1], 0, 1e-12);
+    EXPECT_NEAR(ws().mol.AtomZ[1], -1, 1e-12);  // x goes to -z
+    w->ScrollBars[0]->setValue(50);
+    EXPECT_EQ(w->Edits[0]->text(), "0.5");
+    w->close();
+    ProcessDeletes();
+    EXPECT_EQ(Only<TForm18>(), nullptr);
+    EXPECT_FALSE(ws().mol.HasInputCoords);
+    EXPECT_TRUE(ws().menuItems["AdjustRelativeDistance1"].Enabled);
+    EXPECT_FALSE(ws().menuItems["ShowCoordinateAxis1"].Checked);
+}
+
+TEST_F(PositioningTables, NewModelClosesThePositioningWindowAndKeepsItsExactCoordinates) {
+    LoadFive();
+    form->ItemClicked("AdjustRelativeDistance1");
+    TForm18* w = Only<TForm18>();
+    ASSERT_NE(w, nullptr);
+    w->ScrollBars[0]->setValue(50);
+    form->CommandLineWakeUp(test::WriteTempFile("three.xyz", "C 0 0 0\nO 1.2 0 0\nH -0.5 0.9 0\n"));
+    ProcessDeletes();
+    EXPECT_EQ(Only<TForm18>(), nullptr);
+    ASSERT_EQ(ws().mol.MaxAtmNum, 3);
+    EXPECT_TRUE(ws().mol.HasInputCoords);
+    EXPECT_TRUE(ws().menuItems["AdjustRelativeDistance1"].Enabled);
+}
+
+TEST_F(PositioningTables, PositioningCancelPutsEveryAtomBack) {
+    LoadFive();
+    const std::vector<double> x = ws().mol.AtomX, z = ws().mol.AtomZ;
+    form->ItemClicked("AdjustRelativeDistance1");
+    TForm18* w = Only<TForm18>();
+    ASSERT_NE(w, nullptr);
+    w->ScrollBars[5]->setValue(30);
+    w->ScrollBars[2]->setValue(-120);
+    w->Button2->click();
+    ProcessDeletes();
+    EXPECT_EQ(ws().mol.AtomX, x);
+    EXPECT_EQ(ws().mol.AtomZ, z);
+    EXPECT_EQ(ws().session.PivotZ, 0);
+}
+
+TEST_F(PositioningTables, RenumberingByPicksAndItsRefusals) {
+    LoadFive();
+    form->ItemClicked("ReassignAtomNumbers");
+    TForm63* w = Only<TForm63>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(ws().edit.picks.Form63, w);
+    EXPECT_EQ(w->RowCount(), 6);
+    EXPECT_FALSE(ws().menuItems["ReassignAtomNumbers"].Enabled);
+    EXPECT_FALSE(w->Button1->isEnabled());
+    for (uint32_t pick : {5u, 3u, 5u, 0u}) {
+        EditContext ctx = ws().EditCtx();
+        uint32_t p = pick;
+        FeedPickReceivers(ctx, p, true);
+    }
+    EXPECT_EQ(w->NewNumber(5), "1");
+    EXPECT_EQ(w->NewNumber(3), "2");
+    EXPECT_EQ(w->HitCounter(), 2);
+    EXPECT_TRUE(w->Button1->isEnabled());
+    EXPECT_FALSE(w->ComboBox1->isEnabled());
+    // A number typed twice is refused by name.
+    w->SetNewNumber(1, "2");
+    w->Button1->click();
+    EXPECT_EQ(prompts.Messages().back().rfind("The new number 2 is given twice", 0), 0u);
+    EXPECT_EQ(ws().mol.AtomSymbol[0], "C");
+    w->SetNewNumber(1, "");
+    w->Button1->click();
+    EXPECT_EQ(ws().mol.AtomSymbol[0], "S");
+    EXPECT_EQ(ws().mol.AtomSymbol[1], "O");
+    EXPECT_EQ(w->HitCounter(), 0);
+    EXPECT_EQ(w->NewNumber(5), "");
+    w->close();
+    ProcessDeletes();
+    EXPECT_EQ(ws().edit.picks.Form63, nullptr);
+    EXPECT_TRUE(ws().menuItems["ReassignAtomNumbers"].Enabled);
+}
+
+TEST_F(PositioningTables, ZMatrixEditorRebuildsTheModelAndStaysOpen) {
+    LoadFive();
+    form->ItemClicked("ZMatrixEditor1");
+    TForm173* w = Only<TForm173>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(ws().session.ZMatrixMode);
+    EXPECT_FALSE(w->Button3->isEnabled());
+    w->Button2->click();
+    EXPECT_TRUE(w->Button3->isEnabled());
+    EXPECT_EQ(w->Grid->data(w->Grid->index(1, 1), Qt::DisplayRole).toString(), "    1");
+    w->StringGrid1SelectCell(2, 5);
+    EXPECT_TRUE(w->Button6->isEnabled());
+    w->State.Grid[4].Bond = "3.00000";
+    w->Button6->click();
+    ASSERT_EQ(Only<TForm173>(), w);
+    EXPECT_FALSE(ws().menuItems["ZMatrixEditor1"].Enabled);
+    EXPECT_TRUE(w->Button5->isEnabled());
+    EXPECT_EQ(ExtractFileName(ws().mol.CurrentFileName), "modified_zmat.xyz");
+    // Another load closes the editor.
+    LoadFive();
+    ProcessDeletes();
+    EXPECT_EQ(Only<TForm173>(), nullptr);
+    EXPECT_FALSE(ws().session.ZMatrixMode);
+    EXPECT_TRUE(ws().menuItems["ZMatrixEditor1"].Enabled);
+}
+
+TEST_F(PositioningTables, ClosestAtomsAreFoundAndTheViewerShowsThem) {
+    LoadFive();
+    form->ItemClicked("FindCloselyLocatedAtoms1");
+    TForm121* w = Only<TForm121>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(ws().menuItems["FindCloselyLocatedAtoms1"].Enabled);
+    EXPECT_TRUE(ws().viewState.Form121IsOpen);
+    EXPECT_EQ(ws().viewState.CloseAtomsRefIndex, 0);
+    w->Button1->click();
+    EXPECT_EQ(w->Grid->rowCount(), 2);  // O and N; H is bonded
+    EXPECT_EQ(w->Grid->data(w->Grid->index(0, 1), Qt::DisplayRole).toString(), "         3");
+    TForm122* v = Only<TForm122>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->Shown.CLAAtomList, (std::vector<int32_t>{3, 4, 1}));
+    EXPECT_TRUE(w->Button6->isEnabled());
+    // A reference that is not an atom of the model searches nothing.
+    w->ComboBox1->setEditText("9");
+    EXPECT_FALSE(w->Button6->isEnabled());
+    w->Button1->click();
+    EXPECT_FALSE(w->Button6->isEnabled());
+    EXPECT_EQ(v->Shown.CLARefAtom, 1);
+    w->close();
+    ProcessDeletes();
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_TRUE(ws().menuItems["FindCloselyLocatedAtoms1"].Enabled);
+    EXPECT_FALSE(ws().viewState.Form121IsOpen);
+}
+
+}  // namespace
+}  // namespace vexel
