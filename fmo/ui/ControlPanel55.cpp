@@ -17,6 +17,7 @@
 #include <exception>
 
 #include "fmo/FmoOptionRules.h"
+#include "jobs/ui/ControlModelWidgets.h"
 
 namespace vexel {
 
@@ -440,36 +441,18 @@ void TForm156::SyncControl(const std::string& name, QWidget* widget) {
     const ControlState& c = core_->Controls[name];
     widget->setEnabled(c.Enabled);
     if (widget->isHidden() == c.Visible) widget->setVisible(c.Visible);
-    if (auto* box = qobject_cast<QComboBox*>(widget)) {
-        QStringList items;
-        for (const std::string& item : c.Items) items << Q(item);
-        QStringList shown;
-        for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
-        if (shown != items) {
-            box->clear();
-            box->addItems(items);
-        }
-        if (box->currentIndex() != c.ItemIndex) box->setCurrentIndex(c.ItemIndex);
-        if (box->currentText() != Q(c.Text)) box->setEditText(Q(c.Text));
-    } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
-        if (e->text() != Q(c.Text)) e->setText(Q(c.Text));
-        if (c.Color >= 0) {
-            QPalette p = e->palette();
-            p.setColor(QPalette::Base, Rgb(c.Color));
-            e->setPalette(p);
-        }
-    } else if (auto* b = qobject_cast<QCheckBox*>(widget)) {
-        b->setText(Q(c.Text));
-        b->setChecked(c.Checked);
-    } else if (auto* g = dynamic_cast<RadioGroupBox*>(widget)) {
+    if (auto* g = dynamic_cast<RadioGroupBox*>(widget)) {
         for (size_t i = 0; i < g->Buttons.size(); ++i) {
             const QSignalBlocker block(g->Buttons[i]);
             g->Buttons[i]->setChecked(static_cast<int>(i) == c.ItemIndex);
         }
-    } else if (auto* p = qobject_cast<QPushButton*>(widget)) {
-        p->setText(Q(c.Text));
-    } else if (auto* l = qobject_cast<QLabel*>(widget)) {
-        l->setText(Q(c.Text));
+        return;
+    }
+    ShowControlState(c, widget);
+    if (auto* e = qobject_cast<QLineEdit*>(widget); e && c.Color >= 0) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, Rgb(c.Color));
+        e->setPalette(p);
     }
 }
 

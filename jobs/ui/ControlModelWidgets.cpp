@@ -73,9 +73,7 @@ void ControlModelWidgets::BindGroup(const std::string& name, std::vector<QRadioB
 
 void ControlModelWidgets::Follow(QLabel* label, const std::string& control) { labels_.emplace_back(label, control); }
 
-void ControlModelWidgets::SyncOne(const std::string& name, QWidget* widget) {
-    const ControlState& c = (*model_())[name];
-    widget->setEnabled(c.Enabled);
+bool ShowControlState(const ControlState& c, QWidget* widget) {
     if (auto* box = qobject_cast<QComboBox*>(widget)) {
         QStringList items;
         for (const std::string& item : c.Items) items << Q(item);
@@ -103,7 +101,16 @@ void ControlModelWidgets::SyncOne(const std::string& name, QWidget* widget) {
         p->setText(Q(c.Text));
     } else if (auto* l = qobject_cast<QLabel*>(widget)) {
         l->setText(Q(c.Text));
+    } else {
+        return false;
     }
+    return true;
+}
+
+void ControlModelWidgets::SyncOne(const std::string& name, QWidget* widget) {
+    const ControlState& c = (*model_())[name];
+    widget->setEnabled(c.Enabled);
+    ShowControlState(c, widget);
 }
 
 void ControlModelWidgets::Sync() {

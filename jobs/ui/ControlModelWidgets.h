@@ -1,8 +1,8 @@
 #pragma once
-// Widgets over a core control model, for the companion windows of the GAMESS options window:
-// each widget shows its control's state (items, text, check mark, enabled flag) and forwards
-// what the user does to the model, where the control's own rule runs. A label may follow the
-// enabled state of the control it names.
+// Widgets over a core control model, for the option windows (the GAMESS options, its companions,
+// the FMO panel): each widget shows its control's state (items, text, check mark, enabled flag)
+// and forwards what the user does to the model, where the control's own rule runs. A label may
+// follow the enabled state of the control it names.
 #include <QObject>
 
 #include <functional>
@@ -18,6 +18,11 @@ class QRadioButton;
 class QWidget;
 
 namespace vexel {
+
+// Shows a control's items, text and check mark in its widget (a list, edit, memo, check box,
+// radio button, button or label); false for a widget of another kind. The enabled and visible
+// states are the caller's.
+bool ShowControlState(const ControlState& c, QWidget* widget);
 
 class ControlModelWidgets : public QObject {
 public:

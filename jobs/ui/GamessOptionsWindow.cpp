@@ -16,6 +16,7 @@
 
 #include "jobs/GamessOptionRules.h"
 #include "jobs/GamessOptionsOpening.h"
+#include "jobs/ui/ControlModelWidgets.h"
 #include "jobs/ui/GamessPreviewWindow.h"
 #include "jobs/ui/McscfOptionsWindow.h"
 #include "jobs/ui/ZMatrixScanWindow.h"
@@ -429,35 +430,8 @@ void TForm12::SyncControl(const std::string& name, QWidget* widget) {
     const ControlState& c = core_->Controls[name];
     widget->setEnabled(c.Enabled);
     if (widget->isHidden() == c.Visible) widget->setVisible(c.Visible);
-    if (auto* box = qobject_cast<QComboBox*>(widget)) {
-        QStringList items;
-        for (const std::string& item : c.Items) items << Q(item);
-        QStringList shown;
-        for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
-        if (shown != items) {
-            box->clear();
-            box->addItems(items);
-        }
-        if (box->currentIndex() != c.ItemIndex) box->setCurrentIndex(c.ItemIndex);
-        if (box->currentText() != Q(c.Text)) box->setEditText(Q(c.Text));
-    } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
-        if (e->text() != Q(c.Text)) e->setText(Q(c.Text));
-    } else if (auto* m = qobject_cast<QPlainTextEdit*>(widget)) {
-        QStringList lines;
-        for (const std::string& line : c.Items) lines << Q(line);
-        if (m->toPlainText() != lines.join('\n')) m->setPlainText(lines.join('\n'));
-    } else if (auto* b = qobject_cast<QCheckBox*>(widget)) {
-        b->setText(Q(c.Text));
-        b->setChecked(c.Checked);
-    } else if (auto* r = qobject_cast<QRadioButton*>(widget)) {
-        r->setText(Q(c.Text));
-        r->setChecked(c.Checked);
-    } else if (auto* p = qobject_cast<QPushButton*>(widget)) {
-        p->setText(Q(c.Text));
-    } else if (auto* l = qobject_cast<QLabel*>(widget)) {
-        l->setText(Q(c.Text));
-        SetFontColor(l, c.FontColor);
-    }
+    ShowControlState(c, widget);
+    if (auto* l = qobject_cast<QLabel*>(widget)) SetFontColor(l, c.FontColor);
 }
 
 void TForm12::Sync() {
