@@ -1,6 +1,7 @@
 #include "fmo/FmoPanelModel.h"
 
 #include "fmo/FmoOptionRules.h"
+#include "jobs/CompanionControls.h"
 #include "platform/Text.h"
 #include "settings/ProgramPaths.h"
 
@@ -64,36 +65,15 @@ ControlState Shown(std::vector<std::string> items, const std::string& text, bool
     return c;
 }
 
-ControlState Edit(const std::string& text, bool enabled = true) {
-    ControlState c;
-    c.Kind = ControlKind::Edit;
-    c.Text = text;
-    c.Enabled = enabled;
-    return c;
-}
-
-ControlState Box(const std::string& caption, bool checked = false, bool enabled = true) {
-    ControlState c;
-    c.Kind = ControlKind::CheckBox;
-    c.Text = caption;
-    c.Checked = checked;
-    c.Enabled = enabled;
-    return c;
-}
+using controls::Box;
+using controls::Button;
+using controls::Edit;
 
 ControlState Radio(std::vector<std::string> items, int index, bool enabled = true) {
     ControlState c;
     c.Kind = ControlKind::RadioGroup;
     c.Items = std::move(items);
     c.ItemIndex = index;
-    c.Enabled = enabled;
-    return c;
-}
-
-ControlState Button(const std::string& caption, bool enabled = true) {
-    ControlState c;
-    c.Kind = ControlKind::Button;
-    c.Text = caption;
     c.Enabled = enabled;
     return c;
 }

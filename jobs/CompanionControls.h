@@ -1,6 +1,6 @@
 #pragma once
-// Design states of controls for the companion windows of the GAMESS options window, built in
-// one expression each.
+// Design states of controls for the option windows (the GAMESS options, its companions, the FMO
+// panels), built in one expression each.
 #include <string>
 #include <vector>
 

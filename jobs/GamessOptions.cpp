@@ -1,5 +1,6 @@
 #include "jobs/GamessOptions.h"
 
+#include "jobs/CompanionControls.h"
 #include "jobs/GamessOptionRules.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -34,22 +35,9 @@ ControlState List(std::vector<std::string> items, const std::string& text, bool 
     return c;
 }
 
-ControlState Edit(const std::string& text, bool enabled = true) {
-    ControlState c;
-    c.Kind = ControlKind::Edit;
-    c.Text = text;
-    c.Enabled = enabled;
-    return c;
-}
-
-ControlState Box(const std::string& caption, bool checked = false, bool enabled = true) {
-    ControlState c;
-    c.Kind = ControlKind::CheckBox;
-    c.Text = caption;
-    c.Checked = checked;
-    c.Enabled = enabled;
-    return c;
-}
+using controls::Box;
+using controls::Button;
+using controls::Edit;
 
 ControlState Radio(const std::string& caption, bool checked) {
     ControlState c;
@@ -57,14 +45,6 @@ ControlState Radio(const std::string& caption, bool checked) {
     c.Text = caption;
     c.Checked = checked;
     c.Group = "RunGamessAs";
-    return c;
-}
-
-ControlState Button(const std::string& caption, bool enabled = true) {
-    ControlState c;
-    c.Kind = ControlKind::Button;
-    c.Text = caption;
-    c.Enabled = enabled;
     return c;
 }
 
