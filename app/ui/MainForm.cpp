@@ -352,30 +352,39 @@ void TMainForm::BindCommands() {
 }
 
 void TMainForm::BindViewCommands() {
-    auto view = [this](void (MainViewPanel::*command)()) {
-        return [this, command] { RunStep([this, command] { (View->*command)(); }); };
+    // Plain functions rather than pointers to members: the sanitizers' type check of a call
+    // through a member pointer reads past the stack frame with this compiler.
+    using ViewCommand = void (*)(MainViewPanel&);
+    using CheckedViewCommand = void (*)(MainViewPanel&, bool);
+    auto view = [this](ViewCommand command) {
+        return [this, command] { RunStep([this, command] { command(*View); }); };
     };
     // The commands that take the item's new check mark.
-    auto viewChecked = [this](void (MainViewPanel::*command)(bool), const char* item) {
+    auto viewChecked = [this](CheckedViewCommand command, const char* item) {
         return [this, command, item] {
-            RunStep([this, command, item] { (View->*command)(ws_.menuItems[item].Checked); });
+            RunStep([this, command, item] { command(*View, ws_.menuItems[item].Checked); });
         };
     };
     const std::vector<std::pair<const char*, std::function<void()>>> commands = {
-        {"ViewalongXAxis1", view(&MainViewPanel::ViewalongXAxis1Click)},
-        {"ViewalongYAxis1", view(&MainViewPanel::ViewalongYAxis1Click)},
-        {"ViewalongZAxis1", view(&MainViewPanel::ViewalongZAxis1Click)},
-        {"ResetTranslation1", view(&MainViewPanel::ResetTranslation1Click)},
-        {"ResetZoom1", view(&MainViewPanel::ResetZoom1Click)},
-        {"Zoom01", view(&MainViewPanel::Zoom01Click)},
-        {"ShowAtomNumber1", view(&MainViewPanel::ShowAtomNumber1Click)},
-        {"ShowAtomSymbols1", view(&MainViewPanel::ShowAtomSymbols1Click)},
-        {"ShowatomsitelabelofCIF1", view(&MainViewPanel::ShowatomsitelabelofCIF1Click)},
-        {"OrthographicProjection1", viewChecked(&MainViewPanel::OrthographicProjection1Click, "OrthographicProjection1")},
-        {"AutoRotationaboutX1", viewChecked(&MainViewPanel::AutoRotationaboutX1Click, "AutoRotationaboutX1")},
-        {"AutoRotationaboutY1", viewChecked(&MainViewPanel::AutoRotationaboutY1Click, "AutoRotationaboutY1")},
-        {"AutoRotationaboutZ1", viewChecked(&MainViewPanel::AutoRotationaboutZ1Click, "AutoRotationaboutZ1")},
-        {"N111Axis1", viewChecked(&MainViewPanel::N111Axis1Click, "N111Axis1")},
+        {"ViewalongXAxis1", view([](MainViewPanel& v) { v.ViewalongXAxis1Click(); })},
+        {"ViewalongYAxis1", view([](MainViewPanel& v) { v.ViewalongYAxis1Click(); })},
+        {"ViewalongZAxis1", view([](MainViewPanel& v) { v.ViewalongZAxis1Click(); })},
+        {"ResetTranslation1", view([](MainViewPanel& v) { v.ResetTranslation1Click(); })},
+        {"ResetZoom1", view([](MainViewPanel& v) { v.ResetZoom1Click(); })},
+        {"Zoom01", view([](MainViewPanel& v) { v.Zoom01Click(); })},
+        {"ShowAtomNumber1", view([](MainViewPanel& v) { v.ShowAtomNumber1Click(); })},
+        {"ShowAtomSymbols1", view([](MainViewPanel& v) { v.ShowAtomSymbols1Click(); })},
+        {"ShowatomsitelabelofCIF1", view([](MainViewPanel& v) { v.ShowatomsitelabelofCIF1Click(); })},
+        {"OrthographicProjection1",
+         viewChecked([](MainViewPanel& v, bool on) { v.OrthographicProjection1Click(on); }, "OrthographicProjection1")},
+        {"AutoRotationaboutX1",
+         viewChecked([](MainViewPanel& v, bool on) { v.AutoRotationaboutX1Click(on); }, "AutoRotationaboutX1")},
+        {"AutoRotationaboutY1",
+         viewChecked([](MainViewPanel& v, bool on) { v.AutoRotationaboutY1Click(on); }, "AutoRotationaboutY1")},
+        {"AutoRotationaboutZ1",
+         viewChecked([](MainViewPanel& v, bool on) { v.AutoRotationaboutZ1Click(on); }, "AutoRotationaboutZ1")},
+        {"N111Axis1",
+         viewChecked([](MainViewPanel& v, bool on) { v.N111Axis1Click(on); }, "N111Axis1")},
     };
     for (const auto& [name, command] : commands) Bind(name, command);
 }
