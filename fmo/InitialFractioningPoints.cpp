@@ -12,8 +12,6 @@ namespace {
 
 constexpr const char* kEscaped = "Escaped from Infinite Loop in Procedure FindGroupMember.";
 
-bool TextLess(int32_t a, int32_t b) { return std::to_string(a) < std::to_string(b); }
-
 void SortText(std::vector<int32_t>& v) {
     std::vector<std::pair<std::string, int32_t>> keyed;
     keyed.reserve(v.size());
@@ -28,16 +26,33 @@ const std::string& Symbol(const Molecule& mol, int32_t serial) {
     return (serial >= 1 && i < mol.AtomSymbol.size()) ? mol.AtomSymbol[i] : kNone;
 }
 
+// `seen` has MaxAtmNum + 1 cleared entries and is left cleared again, so that one buffer serves
+// every walk of a search and each walk costs only the atoms it reaches.
+std::vector<int32_t> WalkWith(const PartnerTable& t, int32_t maxAtm, int32_t start, int32_t neighbour, Log& log,
+                              bool& invalid, std::vector<char>& seen, std::vector<int32_t>& touched);
+
 std::vector<int32_t> Walk(const PartnerTable& t, int32_t maxAtm, int32_t start, int32_t neighbour, Log& log,
-                          bool& invalid) {
+                          bool& invalid, std::vector<char>& seen) {
+    std::vector<int32_t> touched;
+    std::vector<int32_t> out = WalkWith(t, maxAtm, start, neighbour, log, invalid, seen, touched);
+    for (int32_t s : touched) seen[static_cast<size_t>(s)] = 0;
+    return out;
+}
+
+std::vector<int32_t> WalkWith(const PartnerTable& t, int32_t maxAtm, int32_t start, int32_t neighbour, Log& log,
+                              bool& invalid, std::vector<char>& seen, std::vector<int32_t>& touched) {
     std::vector<int32_t> members;
-    std::vector<char> seen(static_cast<size_t>(maxAtm) + 1, 0);
-    if (neighbour >= 1 && neighbour <= maxAtm) seen[static_cast<size_t>(neighbour)] = 1;
+    auto mark = [&](int32_t s) {
+        seen[static_cast<size_t>(s)] = 1;
+        touched.push_back(s);
+    };
+    if (neighbour < 1 || neighbour > maxAtm) return {};
+    mark(neighbour);
     std::vector<int32_t> frontier, next;
     for (int row = 1; row <= static_cast<int>(kConRecPartners); ++row) {
         const int32_t p = t.At(neighbour, row);
         if (p != 0 && p != start && !seen[static_cast<size_t>(p)]) {
-            seen[static_cast<size_t>(p)] = 1;
+            mark(p);
             frontier.push_back(p);
         }
     }
@@ -60,7 +75,7 @@ std::vector<int32_t> Walk(const PartnerTable& t, int32_t maxAtm, int32_t start, 
                     return members;
                 }
                 if (p != start && !seen[static_cast<size_t>(p)]) {
-                    seen[static_cast<size_t>(p)] = 1;
+                    mark(p);
                     next.push_back(p);
                 }
             }
@@ -90,7 +105,9 @@ TStringList ToList(const std::vector<int32_t>& v) {
 std::vector<int32_t> FindInitFragMember(const Molecule& mol, int32_t start, int32_t neighbour, Log& log,
                                         bool& invalid) {
     const PartnerTable t(mol);
-    return Walk(t, std::max(mol.MaxAtmNum, 0), start, neighbour, log, invalid);
+    const int32_t n = std::max(mol.MaxAtmNum, 0);
+    std::vector<char> seen(static_cast<size_t>(n) + 1, 0);
+    return Walk(t, n, start, neighbour, log, invalid, seen);
 }
 
 int RemoveHydrogenInitialPoints(Molecule& mol, Log& log) {
@@ -157,7 +174,7 @@ bool FindInitialFragment(FmoFragmentation& f, DomainSearch& d, const DomainSearc
         break;
     }
 
-    std::vector<char> visited(un + 1, 0);
+    std::vector<char> visited(un + 1, 0), seen(un + 1, 0);
     int32_t visitedCount = 0;
     std::vector<std::vector<int32_t>> domains;
 
@@ -166,7 +183,7 @@ bool FindInitialFragment(FmoFragmentation& f, DomainSearch& d, const DomainSearc
         std::vector<int32_t> members;
         const int32_t partner = t.At(start, 1);
         if (partner != 0) {
-            members = Walk(t, n, start, partner, log, d.InvalidIFPFound);
+            members = Walk(t, n, start, partner, log, d.InvalidIFPFound, seen);
             if (d.InvalidIFPFound) {
                 env.prompts.Message("Set Initial Fractioning Points and Define Domain.");
             }
@@ -215,7 +232,7 @@ bool FindInitialFragment(FmoFragmentation& f, DomainSearch& d, const DomainSearc
         // three searches of a pass each keep a cursor that only moves forward.
         std::vector<int32_t> textOrder(un);
         for (int32_t s = 1; s <= n; ++s) textOrder[static_cast<size_t>(s - 1)] = s;
-        std::stable_sort(textOrder.begin(), textOrder.end(), TextLess);
+        SortText(textOrder);
         size_t curH = 0, curLow = 0, curAny = 0;
         auto firstFrom = [&](size_t& cur, auto pred) -> int32_t {
             while (cur < textOrder.size()) {
