@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -276,6 +277,49 @@ TEST_F(CrambinCut, FortyFiveCutBondsAsTheReferenceInput) {
     EXPECT_TRUE(s.Succeeded);
     EXPECT_EQ(work.SSBondList.Count(), 6);
     EXPECT_EQ(s.CountA, 48);
+}
+
+// Reference inputs of other FMO input tools: the cut bonds of the standard cut, compared as sets
+// (the order of the $FMOBND lines differs by design).
+TEST_F(CrambinCut, ReferenceInputsGiveTheirCutBonds) {
+    struct Case {
+        const char* file;
+        bool detach;
+        size_t bonds, domains;
+    };
+    const std::vector<Case> cases = {
+        // 10 residues and 12 waters, but 12 domains: bonds are perceived by distance, and the
+        // first water (atoms 168-170) lies 1.44 Angstrom (its oxygen) and 1.25 Angstrom (its
+        // hydrogen 170) from the protein's hydrogen 86, within the default HX_Max, so it joins
+        // the protein's domain (the reference tool kept it apart). The cuts are the same.
+        {"gamess-fmo-5.5/5awl-fmo.inp", true, 9, 12},
+        {"fmo-inputs/5ala_1_hop.fixture", false, 3, 1},  // penta-alanine: 4 fragments
+        {"fmo-inputs/5ala_1_afo.fixture", false, 3, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string path = RealOutput(c.file);
+        if (path.empty()) {
+            std::cout << "real input " << c.file << " not found; skipped\n";
+            continue;
+        }
+        w.log.Clear();
+        w.mol = Molecule{};
+        w.mol.CurrentFileName = path;
+        ModelContext ctx = w.Context();
+        LoadGamessInput(ctx);
+        ASSERT_GT(w.mol.MaxAtmNum, 0) << c.file;
+        DomainSearch d;
+        FmoFragmentation f = Frag();
+        ASSERT_TRUE(FindInitialFragment(f, d, DomainSearchEnv{.log = w.log, .prompts = w.prompts}));
+        EXPECT_EQ(d.DomList.size(), c.domains) << c.file;
+        PeptideCutOptions o;
+        o.DetachAtNTerminus = c.detach;
+        const PeptideCutResult r = Cut(o);
+        EXPECT_TRUE(r.Succeeded) << c.file;
+        const std::set<Pair> reference = ReferenceBonds(path);
+        EXPECT_EQ(reference.size(), c.bonds) << c.file;
+        EXPECT_EQ(std::set<Pair>(r.Marked.begin(), r.Marked.end()), reference) << c.file;
+    }
 }
 
 }  // namespace
