@@ -1,4 +1,4 @@
-// The reset's domain search and the peptide cut on large models built from bonds alone: one
+// The reset's domain search, the peptide cut and the pairing of its bonds on large models built from bonds alone: one
 // hydrogen-complete chain of 10,000 alanines, and 10,000 separate waters (one domain each).
 #include <benchmark/benchmark.h>
 
@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "fmo/BondFractioning.h"
 #include "fmo/InitialFractioningPoints.h"
 #include "fmo/PeptideCut.h"
 #include "platform/Prompts.h"
@@ -83,7 +84,7 @@ struct World {
     FmoFragmentation Frag() { return FmoFragmentation{fmo, mol, session, a, b, c}; }
 };
 
-void BM_ResetAndPeptideCut10000Residues(benchmark::State& state) {
+void BM_ResetPeptideCutAndPairing10000Residues(benchmark::State& state) {
     World w;
     Fill(w.mol, Polyalanine(10000));
     for (auto _ : state) {
@@ -92,10 +93,12 @@ void BM_ResetAndPeptideCut10000Residues(benchmark::State& state) {
         FmoFragmentation f = w.Frag();
         FindInitialFragment(f, d, DomainSearchEnv{.log = w.log, .prompts = w.prompts});
         const PeptideCutResult r = FragPeptide(f, w.work, PeptideCutOptions{}, w.log);
+        const bool paired = ExecuteBondFactioning(f, w.work, d, DomainSearchEnv{.log = w.log, .prompts = w.prompts});
         benchmark::DoNotOptimize(r.CountA);
+        benchmark::DoNotOptimize(paired);
     }
 }
-BENCHMARK(BM_ResetAndPeptideCut10000Residues)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResetPeptideCutAndPairing10000Residues)->Unit(benchmark::kMillisecond);
 
 void BM_DomainSearch10000Waters(benchmark::State& state) {
     World w;
