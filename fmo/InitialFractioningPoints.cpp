@@ -1,53 +1,16 @@
 #include "fmo/InitialFractioningPoints.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <string>
+
+#include "fmo/PartnerTable.h"
 
 namespace vexel {
 
 namespace {
 
 constexpr const char* kEscaped = "Escaped from Infinite Loop in Procedure FindGroupMember.";
-
-// The partners of every atom, by serial (index serial - 1), read once from ConRec: the column of
-// an atom is the one whose row 0 holds its serial (the first such column), whatever its place.
-// Partners outside 1 to MaxAtmNum are dropped, so a damaged table cannot lead a walk astray.
-class PartnerTable {
-public:
-    explicit PartnerTable(const Molecule& mol) : n_(std::max(mol.MaxAtmNum, 0)) {
-        slots_.assign(static_cast<size_t>(n_), {});
-        hasColumn_.assign(static_cast<size_t>(n_), false);
-        const auto& cr = mol.ConRec;
-        if (cr.empty()) return;
-        for (size_t col = 0; col < cr[0].size(); ++col) {
-            const int32_t s = cr[0][col];
-            if (s < 1 || s > n_ || hasColumn_[static_cast<size_t>(s - 1)]) continue;
-            hasColumn_[static_cast<size_t>(s - 1)] = true;
-            auto& slot = slots_[static_cast<size_t>(s - 1)];
-            for (size_t row = 1; row <= kConRecPartners && row < cr.size(); ++row) {
-                const int32_t p = col < cr[row].size() ? cr[row][col] : 0;
-                slot[row - 1] = (p >= 1 && p <= n_) ? p : 0;
-            }
-        }
-    }
-    // Slot 1 to 8 of the atom (0: empty, no column, or a serial outside the model).
-    int32_t At(int32_t serial, int row) const {
-        if (serial < 1 || serial > n_ || row < 1 || row > static_cast<int>(kConRecPartners)) return 0;
-        return slots_[static_cast<size_t>(serial - 1)][static_cast<size_t>(row - 1)];
-    }
-    bool HasColumn(int32_t serial) const {
-        return serial >= 1 && serial <= n_ && hasColumn_[static_cast<size_t>(serial - 1)];
-    }
-
-private:
-    int32_t n_;
-    std::vector<std::array<int32_t, kConRecPartners>> slots_;
-    std::vector<bool> hasColumn_;
-};
-
-bool TextLess(int32_t a, int32_t b) { return std::to_string(a) < std::to_string(b); }
 
 void SortText(std::vector<int32_t>& v) {
     std::vector<std::pair<std::string, int32_t>> keyed;
@@ -63,16 +26,33 @@ const std::string& Symbol(const Molecule& mol, int32_t serial) {
     return (serial >= 1 && i < mol.AtomSymbol.size()) ? mol.AtomSymbol[i] : kNone;
 }
 
+// `seen` has MaxAtmNum + 1 cleared entries and is left cleared again, so that one buffer serves
+// every walk of a search and each walk costs only the atoms it reaches.
+std::vector<int32_t> WalkWith(const PartnerTable& t, int32_t maxAtm, int32_t start, int32_t neighbour, Log& log,
+                              bool& invalid, std::vector<char>& seen, std::vector<int32_t>& touched);
+
 std::vector<int32_t> Walk(const PartnerTable& t, int32_t maxAtm, int32_t start, int32_t neighbour, Log& log,
-                          bool& invalid) {
+                          bool& invalid, std::vector<char>& seen) {
+    std::vector<int32_t> touched;
+    std::vector<int32_t> out = WalkWith(t, maxAtm, start, neighbour, log, invalid, seen, touched);
+    for (int32_t s : touched) seen[static_cast<size_t>(s)] = 0;
+    return out;
+}
+
+std::vector<int32_t> WalkWith(const PartnerTable& t, int32_t maxAtm, int32_t start, int32_t neighbour, Log& log,
+                              bool& invalid, std::vector<char>& seen, std::vector<int32_t>& touched) {
     std::vector<int32_t> members;
-    std::vector<char> seen(static_cast<size_t>(maxAtm) + 1, 0);
-    if (neighbour >= 1 && neighbour <= maxAtm) seen[static_cast<size_t>(neighbour)] = 1;
+    auto mark = [&](int32_t s) {
+        seen[static_cast<size_t>(s)] = 1;
+        touched.push_back(s);
+    };
+    if (neighbour < 1 || neighbour > maxAtm) return {};
+    mark(neighbour);
     std::vector<int32_t> frontier, next;
     for (int row = 1; row <= static_cast<int>(kConRecPartners); ++row) {
         const int32_t p = t.At(neighbour, row);
         if (p != 0 && p != start && !seen[static_cast<size_t>(p)]) {
-            seen[static_cast<size_t>(p)] = 1;
+            mark(p);
             frontier.push_back(p);
         }
     }
@@ -95,7 +75,7 @@ std::vector<int32_t> Walk(const PartnerTable& t, int32_t maxAtm, int32_t start, 
                     return members;
                 }
                 if (p != start && !seen[static_cast<size_t>(p)]) {
-                    seen[static_cast<size_t>(p)] = 1;
+                    mark(p);
                     next.push_back(p);
                 }
             }
@@ -125,7 +105,9 @@ TStringList ToList(const std::vector<int32_t>& v) {
 std::vector<int32_t> FindInitFragMember(const Molecule& mol, int32_t start, int32_t neighbour, Log& log,
                                         bool& invalid) {
     const PartnerTable t(mol);
-    return Walk(t, std::max(mol.MaxAtmNum, 0), start, neighbour, log, invalid);
+    const int32_t n = std::max(mol.MaxAtmNum, 0);
+    std::vector<char> seen(static_cast<size_t>(n) + 1, 0);
+    return Walk(t, n, start, neighbour, log, invalid, seen);
 }
 
 int RemoveHydrogenInitialPoints(Molecule& mol, Log& log) {
@@ -192,7 +174,7 @@ bool FindInitialFragment(FmoFragmentation& f, DomainSearch& d, const DomainSearc
         break;
     }
 
-    std::vector<char> visited(un + 1, 0);
+    std::vector<char> visited(un + 1, 0), seen(un + 1, 0);
     int32_t visitedCount = 0;
     std::vector<std::vector<int32_t>> domains;
 
@@ -201,7 +183,7 @@ bool FindInitialFragment(FmoFragmentation& f, DomainSearch& d, const DomainSearc
         std::vector<int32_t> members;
         const int32_t partner = t.At(start, 1);
         if (partner != 0) {
-            members = Walk(t, n, start, partner, log, d.InvalidIFPFound);
+            members = Walk(t, n, start, partner, log, d.InvalidIFPFound, seen);
             if (d.InvalidIFPFound) {
                 env.prompts.Message("Set Initial Fractioning Points and Define Domain.");
             }
@@ -250,7 +232,7 @@ bool FindInitialFragment(FmoFragmentation& f, DomainSearch& d, const DomainSearc
         // three searches of a pass each keep a cursor that only moves forward.
         std::vector<int32_t> textOrder(un);
         for (int32_t s = 1; s <= n; ++s) textOrder[static_cast<size_t>(s - 1)] = s;
-        std::stable_sort(textOrder.begin(), textOrder.end(), TextLess);
+        SortText(textOrder);
         size_t curH = 0, curLow = 0, curAny = 0;
         auto firstFrom = [&](size_t& cur, auto pred) -> int32_t {
             while (cur < textOrder.size()) {

@@ -1,0 +1,29 @@
+#pragma once
+// The fragmentation engine of the FMO control panel: the panel's left-column buttons run here.
+// So far: "Reset and Find Initial Fractioning Points" (the reset with its domain search) and
+// "Peptide" (the standard or conventional cut); the other commands say in the Worksheet that
+// they are not there yet.
+#include <string>
+
+#include "fmo/FmoPanelModel.h"
+#include "fmo/InitialFractioningPoints.h"
+#include "fmo/PeptideCut.h"
+
+namespace vexel {
+
+class FmoFragmentationEngine : public FragmentationEngine {
+public:
+    void Run(FmoPanel& panel, FragmentationCommand command) override;
+
+    // InitStep: throws away every fractioning point and list, finds the domains and initial
+    // pairs and enables the cuts (or, after an invalid point, only the manual domain tools).
+    void InitStep(FmoPanel& panel);
+    // Button4Click: the conventional cut when "Conventional Peptide" is checked, else the
+    // standard one, with the panel's fragment size and check boxes.
+    PeptideCutResult Peptide(FmoPanel& panel);
+
+    DomainSearch Domains;               // the domains of the last reset
+    ResidueEstimator EstimateResidue;   // residue names of the peptide cut; may be empty
+};
+
+}  // namespace vexel
