@@ -1,11 +1,15 @@
 #include "edit/ExecEdit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "edit/AddHydrogen.h"
 #include "edit/AtomBondEdits.h"
 #include "edit/EditCycle.h"
 #include "edit/EditModes.h"
 #include "edit/EditToolBox.h"
 #include "edit/GroupMoves.h"
+#include "edit/Measuring.h"
 #include "edit/MoveAtom.h"
 #include "model/ConRecColumns.h"
 #include "platform/Text.h"
@@ -59,6 +63,17 @@ const char* const kDummyAtom =
     "Dummy atom cannot be deleted as usual atoms.\r\nTo delete it, save as (HETATM/CONECT) format PDB "
     "file\r\nand reload the file.\r\n\r\nOr use FMO menu > PDB Utilities > Delete TER Record...";
 
+// The atom of the model at `p` with `symbol` (the rewritten text keeps three decimals), else 0.
+int32_t AtomAt(const Molecule& mol, const Vec3& p, const std::string& symbol) {
+    const size_t n = std::min({static_cast<size_t>(std::max(mol.MaxAtmNum, 0)), mol.AtomX.size(), mol.AtomY.size(),
+                               mol.AtomZ.size(), mol.AtomSymbol.size()});
+    for (size_t i = 0; i < n; ++i)
+        if (mol.AtomSymbol[i] == symbol && std::fabs(mol.AtomX[i] - p.x) <= 1e-3 &&
+            std::fabs(mol.AtomY[i] - p.y) <= 1e-3 && std::fabs(mol.AtomZ[i] - p.z) <= 1e-3)
+            return static_cast<int32_t>(i + 1);
+    return 0;
+}
+
 }  // namespace
 
 ExecEditMode CheckedExecEditMode(const MenuState& menu) {
@@ -67,7 +82,7 @@ ExecEditMode CheckedExecEditMode(const MenuState& menu) {
     return {};
 }
 
-ExecEditOutcome Form121Execute(EditContext& ctx, const std::array<std::string, 4>& boxes) {
+ExecEditOutcome Form121Execute(EditContext& ctx, const std::array<std::string, 4>& boxes, int32_t* reference) {
     const ExecEditMode mode = CheckedExecEditMode(ctx.menu);
     if (mode.Atoms == 0) return ExecEditOutcome::NoMode;
     std::array<int32_t, 4> a{0, 0, 0, 0};
@@ -84,12 +99,21 @@ ExecEditOutcome Form121Execute(EditContext& ctx, const std::array<std::string, 4
                                             : "At least, one of the specified atom number is invalid.");
         return ExecEditOutcome::Refused;
     }
+    // The reference atom before the edit, to be found again after it.
+    const bool followReference = reference && IsModelAtom(ctx.mol, *reference);
+    const Vec3 refPosition = followReference ? ModelPosition(ctx.mol, *reference) : Vec3{};
+    const std::string refSymbol = followReference ? ctx.mol.AtomSymbol[static_cast<size_t>(*reference - 1)] : "";
+    const int32_t before = ctx.mol.MaxAtmNum;
     bool search = false;
     switch (mode.Atoms) {
         case 1: search = Form121ExecEdit1(ctx, a[0]); break;
         case 2: search = Form121ExecEdit2(ctx, a[0], a[1]); break;
         case 3: Form105ExecEdit3(ctx, a[0], a[1], a[2]); break;
         default: Form105ExecEdit4(ctx, a[0], a[1], a[2], a[3]); break;
+    }
+    if (followReference && ctx.mol.MaxAtmNum != before) {
+        const int32_t found = AtomAt(ctx.mol, refPosition, refSymbol);
+        *reference = found != 0 ? found : std::min(*reference, std::max(ctx.mol.MaxAtmNum, 0));
     }
     return search ? ExecEditOutcome::Searched : ExecEditOutcome::Done;
 }

@@ -28,8 +28,12 @@ enum class ExecEditOutcome {
 };
 
 // Button4Click's dispatch on the boxes' texts (Atom1 to Atom4). Only the boxes the checked mode
-// needs are read; a refusal names no atom and runs nothing.
-ExecEditOutcome Form121Execute(EditContext& ctx, const std::array<std::string, 4>& boxes);
+// needs are read; a refusal names no atom and runs nothing. `reference`, when given, is the
+// window's reference atom (0 for none): an edit that renumbers the atoms leaves it naming the same
+// atom under its new number, or, when that atom went, the atom that now bears the old number
+// (clamped to MaxAtmNum).
+ExecEditOutcome Form121Execute(EditContext& ctx, const std::array<std::string, 4>& boxes,
+                               int32_t* reference = nullptr);
 
 // The modes on atoms already checked against the model. Form121ExecEdit1/2 return true when the
 // search is to run again ("Delete Atom", "Make Bond", "Delete Bond").

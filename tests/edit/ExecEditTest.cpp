@@ -202,6 +202,28 @@ TEST_F(ExecEdit, EditsChangeTheModelAndAskForANewSearch) {
     EXPECT_TRUE(w.prompts.Messages().empty());
 }
 
+// After an edit that renumbers, the reference names the same atom; a deleted reference gives
+// way to the atom that now bears its number.
+TEST_F(ExecEdit, TheReferenceFollowsItsAtom) {
+    Check(ModeItem::DeleteAtom);
+    int32_t reference = 5;
+    EditContext ctx = w.Context();
+    // C3 goes with H6 and the lone water oxygen: C5 is atom 4 now.
+    EXPECT_EQ(Form121Execute(ctx, {"3", "", "", ""}, &reference), ExecEditOutcome::Searched);
+    EXPECT_EQ(w.mol.MaxAtmNum, 4);
+    EXPECT_EQ(reference, 4);
+    EXPECT_EQ(Form121Execute(ctx, {"1", "", "", ""}, &reference), ExecEditOutcome::Searched);
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_EQ(reference, 3);
+    EXPECT_EQ(Form121Execute(ctx, {"3", "", "", ""}, &reference), ExecEditOutcome::Searched);
+    EXPECT_EQ(w.mol.MaxAtmNum, 2);
+    EXPECT_EQ(reference, 2);  // the reference itself went: the last atom
+    Check(ModeItem::AddHydrogen);
+    reference = 1;
+    EXPECT_EQ(Form121Execute(ctx, {"1", "", "", ""}, &reference), ExecEditOutcome::Done);
+    EXPECT_EQ(reference, 1);
+}
+
 // A dummy atom (a TER record) is not deleted here either.
 TEST_F(ExecEdit, DeleteAtomRefusesADummyAtom) {
     w.mol.AtomSymbol[6] = "Du";
