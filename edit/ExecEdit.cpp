@@ -76,18 +76,18 @@ int32_t AtomAt(const Molecule& mol, const Vec3& p, const std::string& symbol) {
 
 }  // namespace
 
-ExecEditMode CheckedExecEditMode(const MenuState& menu) {
+int CheckedExecEditAtoms(const MenuState& menu) {
     for (const ModeEntry& m : kModes)
-        if (ModeItemState(menu, m.Item).Checked) return {m.Atoms, ModeItemName(m.Item).data()};
-    return {};
+        if (ModeItemState(menu, m.Item).Checked) return m.Atoms;
+    return 0;
 }
 
 ExecEditOutcome Form121Execute(EditContext& ctx, const std::array<std::string, 4>& boxes, int32_t* reference) {
-    const ExecEditMode mode = CheckedExecEditMode(ctx.menu);
-    if (mode.Atoms == 0) return ExecEditOutcome::NoMode;
+    const int atoms = CheckedExecEditAtoms(ctx.menu);
+    if (atoms == 0) return ExecEditOutcome::NoMode;
     std::array<int32_t, 4> a{0, 0, 0, 0};
     bool valid = true;
-    for (int k = 0; k < mode.Atoms; ++k) {
+    for (int k = 0; k < atoms; ++k) {
         const size_t i = static_cast<size_t>(k);
         int32_t n = 0;
         valid = valid && TryStrToInt(Trim(boxes[i]), n) && IsModelAtom(ctx.mol, n);
@@ -95,7 +95,7 @@ ExecEditOutcome Form121Execute(EditContext& ctx, const std::array<std::string, 4
         for (size_t j = 0; j < i; ++j) valid = valid && a[j] != a[i];
     }
     if (!valid) {
-        ctx.prompts.Message(mode.Atoms == 1 ? "The specified atom number is invalid."
+        ctx.prompts.Message(atoms == 1 ? "The specified atom number is invalid."
                                             : "At least, one of the specified atom number is invalid.");
         return ExecEditOutcome::Refused;
     }
@@ -105,7 +105,7 @@ ExecEditOutcome Form121Execute(EditContext& ctx, const std::array<std::string, 4
     const std::string refSymbol = followReference ? ctx.mol.AtomSymbol[static_cast<size_t>(*reference - 1)] : "";
     const int32_t before = ctx.mol.MaxAtmNum;
     bool search = false;
-    switch (mode.Atoms) {
+    switch (atoms) {
         case 1: search = Form121ExecEdit1(ctx, a[0]); break;
         case 2: search = Form121ExecEdit2(ctx, a[0], a[1]); break;
         case 3: Form105ExecEdit3(ctx, a[0], a[1], a[2]); break;

@@ -11,13 +11,9 @@
 
 namespace vexel {
 
-// The mode Execute dispatches on: the first checked of the modes the group runs, with the number
-// of atom boxes it reads (0: none of them is checked).
-struct ExecEditMode {
-    int Atoms = 0;
-    const char* Name = "";
-};
-ExecEditMode CheckedExecEditMode(const MenuState& menu);
+// The number of atom boxes Execute reads for the first checked of the modes the group runs (0:
+// none of them is checked).
+int CheckedExecEditAtoms(const MenuState& menu);
 
 // What Execute did.
 enum class ExecEditOutcome {
