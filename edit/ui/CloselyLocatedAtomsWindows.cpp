@@ -28,6 +28,7 @@
 #include "app/Workspace.h"
 #include "app/ui/GlPrimitives.h"
 #include "app/ui/GlSetup.h"
+#include "edit/ExecEdit.h"
 #include "edit/ui/ToolWindowSetup.h"
 #include "model/LoadServices.h"
 #include "platform/Format.h"
@@ -251,6 +252,30 @@ TForm121::TForm121(Workspace& ws, StepRunner runStep, TForm122* viewer, QWidget*
     Button6 = new QPushButton("Save Closely Located Atoms As PDB", this);
     Button6->setObjectName("Button6");
     EnableSaves(false);
+    auto* group = new QGroupBox(" Edit and Measure Molecule ", this);
+    group->setObjectName("GroupBox1");
+    QLineEdit** boxes[4] = {&Edit2, &Edit3, &Edit4, &Edit5};
+    auto* boxRow = new QGridLayout;
+    for (int k = 0; k < 4; ++k) {
+        QLineEdit* e = new QLineEdit(group);
+        e->setObjectName(QString("Edit%1").arg(k + 2));
+        e->setFixedWidth(60);
+        e->setEnabled(false);
+        *boxes[k] = e;
+        boxRow->addWidget(new QLabel(QString("Atom%1").arg(k + 1), group), 0, k);
+        boxRow->addWidget(e, 1, k);
+    }
+    Label8 = new QLabel("-----------", group);
+    Label8->setObjectName("Label8");
+    Button4 = new QPushButton("Execute", group);
+    Button4->setObjectName("Button4");
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addLayout(boxRow);
+    auto* modeRow = new QHBoxLayout;
+    modeRow->addWidget(Label8, 1);
+    modeRow->addWidget(Button4);
+    groupLayout->addLayout(modeRow);
+    groupLayout->addWidget(new QLabel("Select mode from Edit menu before execution.", group));
 
     auto* root = new QVBoxLayout(this);
     root->setSizeConstraint(QLayout::SetFixedSize);
@@ -266,6 +291,7 @@ TForm121::TForm121(Workspace& ws, StepRunner runStep, TForm122* viewer, QWidget*
     search->addWidget(Button3, 2, 3);
     root->addLayout(search);
     root->addWidget(StringGrid1);
+    root->addWidget(group);
     auto* picture = new QHBoxLayout;
     picture->addWidget(CheckBox2);
     picture->addWidget(PngButton);
@@ -285,8 +311,55 @@ TForm121::TForm121(Workspace& ws, StepRunner runStep, TForm122* viewer, QWidget*
     });
     connect(Button5, &QPushButton::clicked, this, &TForm121::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TForm121::Button6Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm121::Button4Click);
+    for (QLineEdit* e : {Edit2, Edit3, Edit4, Edit5})
+        connect(e, &QLineEdit::returnPressed, this, &TForm121::Button4Click);
     ws_.viewState.Form121IsOpen = true;
     FillReferenceList();
+    ShowModeMirror();
+}
+
+void TForm121::ShowModeMirror() {
+    const ModeMirror& m = ws_.edit.form121;
+    Label8->setText(Latin1Text(m.Label));
+    QLineEdit* boxes[4] = {Edit2, Edit3, Edit4, Edit5};
+    for (size_t k = 0; k < 4; ++k) boxes[k]->setEnabled(m.AtomBoxEnabled[k]);
+}
+
+bool TForm121::event(QEvent* e) {
+    // The mode is chosen in the main window's menu: the group shows it when this window is used.
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Enter) ShowModeMirror();
+    return QWidget::event(e);
+}
+
+void TForm121::Button4Click() {
+    if (!Button4->isEnabled()) return;
+    Button4->setEnabled(false);
+    std::array<std::string, 4> texts;
+    QLineEdit* boxes[4] = {Edit2, Edit3, Edit4, Edit5};
+    for (size_t k = 0; k < 4; ++k) texts[k] = boxes[k]->text().toLatin1().toStdString();
+    int32_t center = 0;
+    if (!TryStrToInt(Trim(ComboBox1->currentText().toLatin1().toStdString()), center)) center = 0;
+    ExecEditOutcome outcome = ExecEditOutcome::NoMode;
+    RunToEnd(runStep_, [&] {
+        EditContext ctx = ws_.EditCtx();
+        outcome = Form121Execute(ctx, texts, &center);
+    });
+    // The edit added or removed atoms: the list follows the model and keeps the reference atom.
+    if (ComboBox1->count() != std::max(ws_.mol.MaxAtmNum, 0)) {
+        FillReferenceList();
+        if (center >= 1 && center <= ComboBox1->count()) {
+            ComboBox1->setCurrentIndex(center - 1);
+            ComboBox1Change();
+        }
+    }
+    if (outcome == ExecEditOutcome::Searched) FindCLA();
+    Button4->setEnabled(true);
+    for (QLineEdit* e : boxes) e->clear();
+    ShowModeMirror();
+    RunToEnd(runStep_, [&] {
+        if (ws_.view.FormPaint) ws_.view.FormPaint();
+    });
 }
 
 void TForm121::FillReferenceList() {

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -85,6 +86,10 @@ public:
     QRadioButton *PngButton = nullptr, *BitmapButton = nullptr;  // RadioGroup1
     QTableView* StringGrid1 = nullptr;
     CloselyLocatedGridModel* Grid = nullptr;
+    // " Edit and Measure Molecule ": the atom boxes "Atom1" to "Atom4", the mode and "Execute".
+    QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
+    QLabel* Label8 = nullptr;  // the checked mode
+    QPushButton* Button4 = nullptr;  // "Execute"
 
     void FillReferenceList();
     void FindCLA();
@@ -93,9 +98,13 @@ public:
     void Button3Click();
     void Button5Click();  // save the viewer's picture
     void Button6Click();  // SaveCLAAsPDB
+    void Button4Click();  // Execute: the checked mode on the typed atoms
+    // The mode text and the atom boxes as the main menu's mode items left them.
+    void ShowModeMirror();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void EnableSaves(bool enabled);

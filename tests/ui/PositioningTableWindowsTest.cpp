@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -184,6 +185,53 @@ TEST_F(PositioningTables, ClosestAtomsAreFoundAndTheViewerShowsThem) {
     EXPECT_FALSE(v->isVisible());
     EXPECT_TRUE(ws().menuItems["FindCloselyLocatedAtoms1"].Enabled);
     EXPECT_FALSE(ws().viewState.Form121IsOpen);
+}
+
+// The " Edit and Measure Molecule " group runs the main menu's checked mode on typed atoms.
+TEST_F(PositioningTables, ClosestAtomsWindowExecutesTheCheckedModeOnTypedAtoms) {
+    LoadFive();
+    form->ItemClicked("FindCloselyLocatedAtoms1");
+    TForm121* w = Only<TForm121>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Label8->text(), "-----------");
+    EXPECT_FALSE(w->Edit2->isEnabled());
+    form->ItemClicked("InteratomicDistance1");
+    w->ShowModeMirror();
+    EXPECT_EQ(w->Label8->text(), "Measure Distance");
+    EXPECT_TRUE(w->Edit2->isEnabled());
+    EXPECT_TRUE(w->Edit3->isEnabled());
+    EXPECT_FALSE(w->Edit4->isEnabled());
+    const size_t logged = ws().log.Entries().size();
+    w->Edit2->setText("3");
+    w->Edit3->setText("4");
+    w->Button4->click();
+    ASSERT_EQ(ws().log.Entries().size(), logged + 1);
+    EXPECT_EQ(ws().log.Entries().back(), "Interatomic Distance #3 - #4 = 2.5000 Angstrom");
+    EXPECT_TRUE(w->Edit2->text().isEmpty());
+    EXPECT_TRUE(w->Button4->isEnabled());
+    // The same atom twice: a message, no line.
+    w->Edit2->setText("3");
+    w->Edit3->setText("3");
+    w->Button4->click();
+    EXPECT_EQ(ws().log.Entries().size(), logged + 1);
+    ASSERT_FALSE(prompts.Messages().empty());
+    EXPECT_EQ(prompts.Messages().back(), "At least, one of the specified atom number is invalid.");
+    // Delete Atom: the model loses the atom, the reference list follows and the search runs again.
+    form->ItemClicked("DeleteAtom");
+    w->ShowModeMirror();
+    EXPECT_EQ(w->Label8->text(), "Delete Atom");
+    EXPECT_FALSE(w->Edit3->isEnabled());
+    w->ComboBox1->setCurrentIndex(3);  // N
+    w->Edit2->setText("3");
+    w->Button4->click();
+    EXPECT_EQ(ws().mol.MaxAtmNum, 4);
+    EXPECT_EQ(w->ComboBox1->count(), 4);
+    EXPECT_EQ(w->ComboBox1->currentText(), "3");  // N is atom 3 now
+    TForm122* v = Only<TForm122>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Shown.CLARefAtom, 3);
+    w->close();
+    ProcessDeletes();
 }
 
 }  // namespace
