@@ -291,6 +291,7 @@ TEST_F(GamessRoundTrip, RealInputsReadAsTheOriginalToGamess) {
         const char* File;
         std::function<void(ControlModel&)> Match;  // the options the reader does not carry
         std::vector<std::string> Groups;
+        bool Firefly = false;
     };
     const std::vector<Case> cases = {
         // Its keywords are in lower case, which the window's lists do not hold: chosen as the user would.
@@ -312,6 +313,19 @@ TEST_F(GamessRoundTrip, RealInputsReadAsTheOriginalToGamess) {
          {"$CONTRL", "$BASIS", "$TDDFT"}},
         {"gamess-us-2017/nh3_ts_ir.inp", [](ControlModel&) {}, {"$CONTRL", "$BASIS"}},
         {"gamess-us-2017/dvb_sp.inp", [](ControlModel&) {}, {"$CONTRL", "$BASIS", "$GUESS"}},
+        // Firefly's inputs of the same jobs put DFTTYP in a $DFT group, which Firefly 8 does not read
+        // it from (their outputs echo DFTTYP=NONE); the groups it reads are compared.
+        {"firefly-8.0/dvb_sp.inp", [](ControlModel&) {}, {"$CONTRL", "$BASIS", "$GUESS"}, true},
+        {"firefly-8.0/dvb_un_sp.inp", [](ControlModel&) {}, {"$CONTRL", "$BASIS", "$GUESS"}, true},
+        // The Firefly list names the variants of B3LYP (B3LYP1, B3LYP5), not the bare name: the user
+        // picks one, so DFTTYP is compared as a keyword but not by its value.
+        {"firefly-8.0/dvb_td.inp",
+         [](ControlModel& m) {
+             m.SelectItem("ComboBox18", "B3LYP1");
+             m.SetChecked("CheckBox9", true);
+             m.SetText("Edit8", "5");
+         },
+         {"$CONTRL", "$BASIS", "$TDDFT"}, true},
     };
     // Keywords of the original that say how it is set up to be read, not what the job is.
     const std::set<std::string> layout = {"COORD", "UNITS", "NPRINT", "AIMPAC", "MWORDS", "TIMLIM", "MP2PRP"};
@@ -327,7 +341,7 @@ TEST_F(GamessRoundTrip, RealInputsReadAsTheOriginalToGamess) {
         LoadGamessInput(ctx);
         ApplyGamessInputOptions(w.session, w.settings);
         ASSERT_GT(w.mol.MaxAtmNum, 0);
-        ControlModel& m = OpenFor(false);
+        ControlModel& m = OpenFor(c.Firefly);
         c.Match(m);
         const LoadedBack back = SaveAndLoad("same.inp");
         TStringList original, ours;
@@ -340,6 +354,7 @@ TEST_F(GamessRoundTrip, RealInputsReadAsTheOriginalToGamess) {
                 if (layout.count(key)) continue;
                 const auto it = have.find(key);
                 ASSERT_NE(it, have.end()) << key;
+                if (c.Firefly && key == "DFTTYP") continue;
                 EXPECT_EQ(it->second, value) << key;
             }
         }
