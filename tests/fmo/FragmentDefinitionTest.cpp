@@ -586,5 +586,52 @@ TEST_F(ReferenceFragmentation, SmallInputsAsTheReferenceTool) {
     if (ran == 0) GTEST_SKIP() << "reference inputs not found beside the project; skipped";
 }
 
+// The capped decapeptide with its waters, as each reference tool cut it (every residue a
+// fragment, the N-terminus detached). One difference comes from bond perception: the first
+// water's hydrogen lies 1.25 to 1.30 Angstrom from a protein atom (the Glu 5 carboxylate oxygen,
+// or a hydrogen of it), within the default HX_Max, so the water is bonded to Glu 5 and joins its
+// fragment (the reference tools kept it apart). In the files with a charged Glu 5 that bond also
+// makes the carboxylate oxygen non-terminal, so the estimate gives the fragment 0 where the
+// reference says -1.
+TEST_F(ReferenceFragmentation, DecapeptideWithWatersAsTheReferenceInputs) {
+    struct Case {
+        const char* file;
+        int gluCharge;  // fragment 5 with the joined water
+    };
+    const std::vector<Case> cases = {
+        {"5awl-fmo.inp", 0},        {"5awl-addH.inp", 0},     {"5awl-addH-capped.inp", 0},
+        {"5awl-appendHtest.inp", 0}, {"5awl-fctest.inp", 0},  {"5awl-fmokit.inp", 0},
+        {"5awl-longfrgnam.inp", 0}, {"5awl-s.inp", 0},        {"5awl-ss.inp", 0},
+    };
+    int ran = 0;
+    for (const Case& c : cases) {
+        const std::string path = RealOutput(std::string("gamess-fmo-5.5/") + c.file);
+        if (path.empty()) continue;
+        ++ran;
+        w.log.Clear();
+        Load(path);
+        panel.reset();
+        Fragment(true);
+        const ReferenceFmo ref = ReadReference(path);
+        ASSERT_GT(ref.members.size(), 10u) << c.file;
+        const std::vector<Members> ours = Fragments();
+        ASSERT_EQ(ours.size() + 1, ref.members.size()) << c.file;
+        // The protein fragments in the reference order, Glu 5 with the first water.
+        std::vector<Members> expected(ref.members.begin(), ref.members.begin() + 10);
+        expected[4].insert(expected[4].end(), ref.members[10].begin(), ref.members[10].end());
+        std::sort(expected[4].begin(), expected[4].end());
+        EXPECT_EQ(std::vector<Members>(ours.begin(), ours.begin() + 10), expected) << c.file;
+        // The other waters, one fragment each.
+        EXPECT_EQ(std::set<Members>(ours.begin() + 10, ours.end()), std::set<Members>(ref.members.begin() + 11, ref.members.end()))
+            << c.file;
+        std::vector<int> charges(ref.charges.begin(), ref.charges.begin() + 10);
+        charges[4] = c.gluCharge;
+        charges.insert(charges.end(), ref.charges.begin() + 11, ref.charges.end());
+        EXPECT_EQ(std::vector<int>(fmo.FMO_Charge.begin(), fmo.FMO_Charge.end()), charges) << c.file;
+        EXPECT_EQ(fmo.FMOBND_List.Count(), 9) << c.file;
+    }
+    if (ran == 0) GTEST_SKIP() << "reference inputs not found beside the project; skipped";
+}
+
 }  // namespace
 }  // namespace vexel::test
