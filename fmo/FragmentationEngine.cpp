@@ -169,6 +169,7 @@ void FmoFragmentationEngine::FindGroupMember(FmoPanel& p) {
         for (int i = 1; i <= frags; ++i) items.push_back(std::to_string(i));
         m.SetItems("ComboBox29", std::move(items));
         m.SetItemIndex("ComboBox29", 0);
+        if (p.env.ShowFragments) p.env.ShowFragments();
     }
     Redraw(p);
 }
