@@ -344,6 +344,41 @@ TEST_F(FragmentDefinitionTest, IsolatedAtomFirstLeavesTheOtherFragmentsIntact) {
     EXPECT_EQ(w.mol.FMO_Frag[4], Members{1});
 }
 
+TEST_F(FragmentDefinitionTest, ResidueSequenceFileNamesTheFragmentsOfItsKeyAtoms) {
+    const Chain ch = Chain::Build("AAAAA");
+    Model(ch);
+    FmoPanel& p = EnginePanel();
+    Click("Button7");
+    M().UserSetChecked("CheckBox7", false);
+    Click("Button4");
+    // As the residue sequence loader leaves them: two lines for four fragments.
+    p.Work.RsqLoaded = true;
+    w.mol.CAPDB = TStringList{std::to_string(ch.ca[0]), std::to_string(ch.ca[3])};
+    w.mol.PDB_ResName = {"TYR", "ASP"};
+    w.mol.PDB_ResSeq = {"1", "4"};
+    Click("Button3");
+    EXPECT_TRUE(Logged("Number of Fragments(4) > Length(PDB_ResName)(2)"));
+    EXPECT_TRUE(Logged("filling dummy data ..."));
+    EXPECT_EQ(fmo.FMO_FragName, (std::vector<std::string>{"TYR-1", "Frag1", "ASP-4", "Frag2"}));
+    EXPECT_EQ(w.mol.PDB_ResName, (std::vector<std::string>{"TYR", "ASP", "XXX", "XXX"}));
+}
+
+TEST_F(FragmentDefinitionTest, VerboseRunSavesItsLists) {
+    Model(Chain::Build("AAAAA"));
+    w.menu.Verbose1.Checked = true;
+    Fragment();
+    ASSERT_EQ(w.session.NumFrag, 4);
+    for (const char* file : {"FMO_Frag.txt", "FMO_Indat.txt", "FMO_Charge.txt", "Carboxylate_C.txt", "Carboxylate_O.txt",
+                             "EncounteredFP_0.txt", "EncounteredFP_3.txt", "FMOBND_List.txt", "List_A.txt"})
+        EXPECT_TRUE(std::ifstream(file).good()) << file;
+    std::ifstream frag("FMO_Frag.txt");
+    std::string line;
+    int closers = 0;
+    while (std::getline(frag, line)) closers += line.rfind("**********", 0) == 0;
+    EXPECT_EQ(closers, 4);
+    EXPECT_TRUE(w.log.Contains("Finding Fragment Member : "));
+}
+
 // ---- Charges ----
 
 TEST_F(FragmentDefinitionTest, IonisableGroupsGiveTheirCharges) {
