@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <unordered_set>
 
 #include "fmo/BondFractioning.h"
 #include "fmo/FragmentDefinition.h"
@@ -118,8 +119,12 @@ PeptideCutResult FmoFragmentationEngine::Peptide(FmoPanel& p) {
     m.SetEnabled({"Button4", "Button1", "Button13", "Button14", "CheckBox7"}, false);
     FmoFragmentation f = p.env.frag;
     const PartnerTable table(f.mol);
+    // The cut has its amide nitrogens complete before it names the first residue.
+    std::unordered_set<int32_t> amide;
+    bool amideRead = false;
     const ResidueEstimator fromSideChain = [&](int32_t ca, int32_t cb) {
-        return vexel::EstimateResidue(f.mol, table, f.fmo.AmideN, ca, cb, o.OneLetterCode, o.Verbose, p.env.log);
+        if (!amideRead) amide = AmideSet(f.fmo.AmideN), amideRead = true;
+        return vexel::EstimateResidue(f.mol, table, amide, ca, cb, o.OneLetterCode, o.Verbose, p.env.log);
     };
     PeptideCutResult r = FragPeptide(f, p.Work, o, p.env.log, EstimateResidue ? EstimateResidue : fromSideChain);
     if (r.Succeeded) {

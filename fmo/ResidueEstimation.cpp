@@ -42,11 +42,18 @@ void Clean(std::vector<int32_t>& shell, const std::unordered_set<int32_t>& drop1
 
 }  // namespace
 
-SideChain SearchSideChain(const Molecule& mol, const PartnerTable& t, const TStringList& AmideN, int32_t ca,
-                          int32_t cb, Log& log) {
-    SideChain out;
+std::unordered_set<int32_t> AmideSet(const TStringList& AmideN) {
     std::unordered_set<int32_t> amide;
-    for (const std::string& e : AmideN.Lines()) amide.insert(static_cast<int32_t>(std::atol(e.c_str())));
+    for (const std::string& e : AmideN.Lines()) {
+        const auto v = static_cast<int32_t>(std::atol(e.c_str()));
+        if (v >= 1 && std::to_string(v) == e) amide.insert(v);
+    }
+    return amide;
+}
+
+SideChain SearchSideChain(const Molecule& mol, const PartnerTable& t, const std::unordered_set<int32_t>& amide,
+                          int32_t ca, int32_t cb, Log& log) {
+    SideChain out;
     auto heavy = [&](int32_t s) { return s != 0 && SymbolOf(mol, s) != "H"; };
     std::unordered_set<int32_t> prev{cb}, members;
     std::vector<int32_t> order;  // members in the order found
@@ -97,10 +104,10 @@ SideChain SearchSideChain(const Molecule& mol, const PartnerTable& t, const TStr
     return out;
 }
 
-std::string EstimateResidue(const Molecule& mol, const PartnerTable& t, const TStringList& AmideN, int32_t ca,
-                            int32_t cb, bool oneLetter, bool verbose, Log& log) {
+std::string EstimateResidue(const Molecule& mol, const PartnerTable& t, const std::unordered_set<int32_t>& amide,
+                            int32_t ca, int32_t cb, bool oneLetter, bool verbose, Log& log) {
     std::string name = oneLetter ? "X" : "Xaa";
-    SideChain side = SearchSideChain(mol, t, AmideN, ca, cb, log);
+    SideChain side = SearchSideChain(mol, t, amide, ca, cb, log);
     side.Members.push_back(cb);
     int nc = 0, nn = 0, no = 0, ns = 0;
     for (int32_t s : side.Members) {

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -136,8 +137,11 @@ void FragmentWhole(World& w, bool detachAtNTerminus) {
     PeptideCutOptions o;
     o.DetachAtNTerminus = detachAtNTerminus;
     const PartnerTable t(w.mol);
+    std::unordered_set<int32_t> amide;
+    bool amideRead = false;
     FragPeptide(f, w.work, o, w.log, [&](int32_t ca, int32_t cb) {
-        return EstimateResidue(w.mol, t, w.fmo.AmideN, ca, cb, false, false, w.log);
+        if (!amideRead) amide = AmideSet(w.fmo.AmideN), amideRead = true;
+        return EstimateResidue(w.mol, t, amide, ca, cb, false, false, w.log);
     });
     if (ExecuteBondFactioning(f, w.work, d, env)) {
         DefineFMOFragment(f, w.work, d, env);

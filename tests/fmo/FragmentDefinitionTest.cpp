@@ -464,7 +464,7 @@ TEST_F(FragmentDefinitionTest, SideChainCountsNameTheResidue) {
         }
         Model(symbols, bonds);
         const PartnerTable t(w.mol);
-        EXPECT_EQ(EstimateResidue(w.mol, t, TStringList{"2"}, 1, 3, false, false, w.log), c.name) << c.what;
+        EXPECT_EQ(EstimateResidue(w.mol, t, AmideSet(TStringList{"2"}), 1, 3, false, false, w.log), c.name) << c.what;
     }
 }
 
