@@ -29,6 +29,7 @@ void AlignRdaWithBonds(const FmoFragmentation& f, FragmentationLists& work, cons
 //    the defined bonds themselves and is listed once, so a pair defined twice does not open
 //    its own cut to the fill.
 //  - A BDA without a marked neighbour gets kNoPartner in List_B and the invalid-line warnings.
+//  - After the conventional cut, RDA is rewritten to follow FMOBND_List (AlignRdaWithBonds).
 bool ExecuteBondFactioning(FmoFragmentation& f, FragmentationLists& work, DomainSearch& d,
                            const DomainSearchEnv& env);
 
