@@ -468,6 +468,67 @@ TEST_F(FragmentDefinitionTest, SideChainCountsNameTheResidue) {
     }
 }
 
+// Side chains that branch or close a ring: CA 1, its amide nitrogen 2, CB 3.
+TEST_F(FragmentDefinitionTest, BranchedAndRingSideChains) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> symbols;
+        std::vector<Pair> bonds;
+        const char* name;
+        bool branched;
+    };
+    const std::vector<Case> cases = {
+        // CB-CG1-CD1 and CB-CG2: four carbons, branched at CB
+        {"isoleucine", {"C", "N", "C", "C", "C", "C"}, {{1, 2}, {1, 3}, {3, 4}, {3, 5}, {4, 6}}, "Ile", true},
+        // CB-CG-CD1 and CG-CD2: four carbons, branched at CG only
+        {"leucine", {"C", "N", "C", "C", "C", "C"}, {{1, 2}, {1, 3}, {3, 4}, {4, 5}, {4, 6}}, "Leu", false},
+        // CB-CG-CD-N: the walk stops at the ring's amide nitrogen, which it counts
+        {"proline", {"C", "N", "C", "C", "C"}, {{1, 2}, {1, 3}, {3, 4}, {4, 5}, {5, 2}}, "Pro", false},
+        // the side chain comes back to CA through another atom: only CB counts
+        {"back to CA", {"C", "N", "C", "C", "C"}, {{1, 2}, {1, 3}, {3, 4}, {4, 5}, {5, 1}}, "Ala", false},
+    };
+    for (const Case& c : cases) {
+        Model(c.symbols, c.bonds);
+        const PartnerTable t(w.mol);
+        const auto amide = AmideSet(TStringList{"2"});
+        EXPECT_EQ(EstimateResidue(w.mol, t, amide, 1, 3, false, false, w.log), c.name) << c.what;
+        EXPECT_EQ(SearchSideChain(w.mol, t, amide, 1, 3, w.log).BetaBranched, c.branched) << c.what;
+    }
+    Model(cases[0].symbols, cases[0].bonds);
+    const PartnerTable t(w.mol);
+    EXPECT_EQ(EstimateResidue(w.mol, t, AmideSet(TStringList{"2"}), 1, 3, true, true, w.log), "I");
+    EXPECT_TRUE(Logged("AlphaC = 1 ### C : 4   N : 0   O : 0   S : 0   ### I"));
+}
+
+// Inconsistent marks: no definition is built and the earlier one decides whether the input
+// commands open.
+TEST_F(FragmentDefinitionTest, UnbalancedMarksLeaveTheEarlierDefinition) {
+    Model(Chain::Build("AAAAA"));
+    Fragment();
+    ASSERT_EQ(w.session.NumFrag, 4);
+    const auto before = w.mol.FMO_Frag;
+    w.mol.FP_Mark[0] = "A";  // one "A" more than there are "B"s
+    const size_t shown = Messages().size();
+    Click("Button3");
+    ASSERT_EQ(Messages().size(), shown + 1);
+    EXPECT_EQ(Messages().back(), "*** Bond Fraction was not completed. ***");
+    EXPECT_EQ(w.mol.FMO_Frag, before);
+    EXPECT_TRUE(M().Enabled("Button8"));
+    EXPECT_TRUE(M().Enabled("Button3"));
+}
+
+// A fractioning point reached from a normal atom in a later shell is met twice: when it is
+// reached and when its own neighbours are handled.
+TEST_F(FragmentDefinitionTest, LaterFractioningPointIsMetTwice) {
+    Carbons(5);
+    Bonds({{1, 2}, {2, 3}, {3, 4}, {4, 5}});
+    const PartnerTable t(w.mol);
+    FragmentMemberFiller filler(t, 5, TStringList{"4"}, TStringList{"5"}, TStringList{}, TStringList{});
+    const FragmentFill fill = filler.Fill(0, 1, w.log);
+    EXPECT_EQ(fill.Members, (Members{1, 2, 3, 4}));
+    EXPECT_EQ(fill.EncounteredFP, (Members{4, 4}));
+}
+
 // ---- Reference fragmentations of independent FMO input tools ----
 
 // The $FMO group of a reference input: the INDAT fields of each fragment and the charges.
