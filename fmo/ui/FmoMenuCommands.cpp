@@ -7,6 +7,7 @@
 #include "app/ui/CommandGroups.h"
 #include "app/ui/MainForm.h"
 #include "fmo/FmoCommands.h"
+#include "fmo/FragmentDefinition.h"
 #include "fmo/ui/ControlPanel55.h"
 #include "settings/ExceptionReport.h"
 
@@ -34,7 +35,14 @@ FmoPanelEnv EnvFor(Workspace& ws) {
                            [&ws] {
                                if (ws.view.FormPaint) ws.view.FormPaint();
                            },
-                       .picks = &ws.edit.picks};
+                       .picks = &ws.edit.picks,
+                       // Until the local structure definer offers its rainbow choice, the
+                       // fragments of a definition run are coloured in the main view at once.
+                       .ShowFragments =
+                           [&ws] {
+                               ws.session.AtomFragIndex = FragmentIndexOfAtoms(ws.FmoCtx());
+                               ws.session.RainbowFragment = true;
+                           }};
 }
 
 void OpenPanel(TMainForm& form, FmoPanelWindows& windows) {
