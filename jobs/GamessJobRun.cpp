@@ -44,7 +44,8 @@ std::string JobRuntyp(const GamessOptions& f) {
 
 void StartLines(Log& log, const std::string& runtyp, bool childShell) {
     if (runtyp == "OPTIMIZE")
-        log.Add(childShell ? "*** GAMESS Geometry Optimization has started." : "GAMESS Geometry Optimization has started.");
+        log.Add(childShell ? "*** GAMESS Geometry Optimization has started."
+                           : "GAMESS Geometry Optimization has started.");
     else if (runtyp == "SADPOINT")
         log.Add("GAMESS Transition Search has started.");
     else if (runtyp == "ENERGY")
@@ -198,7 +199,8 @@ void RunChild(GamessOptions& f, GamessRunContext& run, const std::string& J, boo
         }
     }
     // 9
-    if (!ctx.menu.SummarizeEnergyChangesDuring1.Enabled && rc.results.hooks.CloseForm100) rc.results.hooks.CloseForm100();
+    if (!ctx.menu.SummarizeEnergyChangesDuring1.Enabled && rc.results.hooks.CloseForm100)
+        rc.results.hooks.CloseForm100();
     ctx.mol.CurrentFileName = savedName;
     SetCaptionFromFileName(ctx, savedName);
 }
@@ -270,7 +272,8 @@ bool WriteGamessJobScripts(GamessOptions& f, const GamessScriptValues& v) {
         const std::string path = ProgramPath(J, file.Name);
         std::string error;
         if (!WriteFileAtomically(path, GamessScriptBytes(file), &error)) {
-            f.env.prompts.Message("The job file " + path + " cannot be written." + (error.empty() ? "" : "\r\n" + error));
+            f.env.prompts.Message("The job file " + path + " cannot be written." +
+                                  (error.empty() ? "" : "\r\n" + error));
             return false;
         }
         if (!file.Shell) continue;

@@ -59,6 +59,7 @@ TEST_F(GamessJobRun, GamessUsOptimisationRunsWaitsAndComesBackAsTheModel) {
     EXPECT_EQ(w.mol.MaxAtmNum, 10);  // the symmetry-unique atoms of divinylbenzene from the output
     EXPECT_TRUE(w.menu.Save.Enabled);
     EXPECT_FALSE(jobs.JobRunning);
+    EXPECT_EQ(runningSeen, waits > 0);  // marked running for as long as it was waited for
     // The caller's file name and caption come back.
     EXPECT_EQ(w.mol.CurrentFileName, "C:\\mols\\water.pdb");
     // The result folder holds the input, output and punch under the base name.
@@ -123,7 +124,8 @@ TEST_F(GamessJobRun, HessianPunchOfAnotherMoleculeIsRefusedBeforeTheModesChange)
     results.vib.VibFreq = {1.0, 2.0};
     Execute();
     EXPECT_EQ(w.mol.MaxAtmNum, 4);
-    EXPECT_TRUE(w.log.Contains("##### Normal modes not read: the normal-mode block has 1265 lines where 4 atoms need 62."));
+    EXPECT_TRUE(
+        w.log.Contains("##### Normal modes not read: the normal-mode block has 1265 lines where 4 atoms need 62."));
     EXPECT_EQ(results.vib.VibFreq, (std::vector<double>{1.0, 2.0}));
     EXPECT_FALSE(w.session.GamessPunchParsed);
 }

@@ -21,7 +21,7 @@ GamessScriptValues Values(GamessScriptSet set) {
     v.BaseName = "dvb";
     v.UnixFolder = "/home/u/gamess";
     v.WinFolder = "C:\\gamess";
-    v.ExeName = set == GamessScriptSet::FireflyShell || set == GamessScriptSet::FireflyBatch ? "firefly" : "gamess.00.exe";
+    v.ExeName = IsFireflySet(set) ? "firefly" : "gamess.00.exe";
     v.ExeVer = "00";
     v.Cpus = 4;
     v.ProgramVersion = "Vexel 27.6.1.64";
@@ -113,7 +113,9 @@ TEST(GamessScripts, FireflyShellSetsOfLinuxAndMac) {
 TEST(GamessScripts, BatchSetsForAWindowsMachine) {
     GamessScriptValues v = Values(GamessScriptSet::GamessUsBatch);
     v.SavedPointRun = true;
-    v.DirectoryExists = [](const std::string& dir) { return dir == "C:\\gamess\\scratch" || dir == "C:\\gamess\\Vexel"; };
+    v.DirectoryExists = [](const std::string& dir) {
+        return dir == "C:\\gamess\\scratch" || dir == "C:\\gamess\\Vexel";
+    };
     Log log;
     const std::vector<GamessScriptFile> files = GamessJobScripts(v, log);
     ASSERT_EQ(files.size(), 2u);

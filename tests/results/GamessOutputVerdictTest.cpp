@@ -95,7 +95,8 @@ TEST(GamessVerdict, EndsAndLocatedPointsByTheLastMatchingLine) {
         {"CONOPT converged",
          {kFirefly, " CONVERGENCE ON GRADIENT AND STEPLENGTH", "", "", "", " COORDINATES OF ALL ATOMS ARE"},
          check,
-         {"GAMESS CONOPT saddle point search terminated normally.", "*** Firefly Output ***", "*** CHECK Run is OK ***"},
+         {"GAMESS CONOPT saddle point search terminated normally.", "*** Firefly Output ***",
+          "*** CHECK Run is OK ***"},
          false,
          true},
         {"IRC passed through a minimum",
@@ -138,7 +139,8 @@ TEST(GamessVerdict, RealOptimisationOfEachProgram) {
         ASSERT_NE(located, e.end());
         // The nuclear energy and the two lines after it follow.
         bool nuclear = false;
-        for (auto it = located; it != e.end(); ++it) nuclear = nuclear || it->find("NUCLEAR ENERGY") != std::string::npos;
+        for (auto it = located; it != e.end(); ++it)
+            nuclear = nuclear || it->find("NUCLEAR ENERGY") != std::string::npos;
         EXPECT_TRUE(nuclear);
     }
 }
