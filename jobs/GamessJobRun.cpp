@@ -61,7 +61,11 @@ void StartLines(Log& log, const std::string& runtyp, bool childShell) {
 
 // The files of a run in its job folder.
 struct JobFiles {
-    std::string Output, OutputCopy, MonitorCopy, Punch, OldPunch;
+    std::string Output, OutputCopy, MonitorCopy, Punch;
+    // Firefly's job script keeps the last punch as PUNCH.OLD before the program starts, and
+    // the punch is read back only after the script has gone on to copy the output, so it is
+    // left to the script.
+    bool PunchRotatedByScript = false;
 };
 
 JobFiles FilesOf(const GamessOptions& f, const std::string& J, bool firefly) {
@@ -71,7 +75,7 @@ JobFiles FilesOf(const GamessOptions& f, const std::string& J, bool firefly) {
     files.MonitorCopy = J + "/CopyVexel.out";
     if (firefly) {
         files.Punch = J + "/PUNCH";
-        files.OldPunch = J + "/PUNCH.OLD";
+        files.PunchRotatedByScript = true;
     } else {
         // The bash job leaves the punch in the scratch folder, not in "restart".
         files.Punch = GamessScratchFolder(J, f.env.settings.USERSCR) + "/Vexel.dat";
@@ -91,15 +95,8 @@ bool RemoveEarlierResults(Log& log, const JobFiles& files) {
         if (FileExists(*p)) DeleteFile(*p);
         if (!Gone(log, *p)) return false;
     }
-    if (FileExists(files.Punch)) {
-        if (!files.OldPunch.empty()) {
-            // Firefly keeps the last punch as PUNCH.OLD, as its job script does.
-            if (FileExists(files.OldPunch)) DeleteFile(files.OldPunch);
-            RenameFile(files.Punch, files.OldPunch);
-        } else {
-            DeleteFile(files.Punch);
-        }
-    }
+    if (files.PunchRotatedByScript) return true;
+    if (FileExists(files.Punch)) DeleteFile(files.Punch);
     return Gone(log, files.Punch);
 }
 

@@ -76,8 +76,12 @@ TEST_F(GamessJobRun, GamessUsOptimisationRunsWaitsAndComesBackAsTheModel) {
 TEST_F(GamessJobRun, FireflyOptimisationReadsTheOutputCopyOfItsFolder) {
     VEXEL_REQUIRE_REAL_OUTPUT(out, "firefly-8.0/dvb_gopt_a.out");
     StandInFirefly(out, "OPTIMIZE");
+    // The punch of an earlier job is kept aside by the job script, never taken for this one's.
+    WriteFileAtomically(FireflyDir() + "/PUNCH", "earlier punch\n");
     OpenJob(true);
     Execute();
+    EXPECT_EQ(ReadFileBytes(FireflyDir() + "/PUNCH.OLD"), "earlier punch\n");
+    EXPECT_FALSE(FileExists(FireflyDir() + "/PUNCH"));
     EXPECT_TRUE(w.log.Contains("*** Exit code of the job : 0 ***"));
     EXPECT_TRUE(w.log.Contains("*** Firefly Output ***"));
     EXPECT_TRUE(w.log.Contains("Execution of GAMESS terminated normally"));

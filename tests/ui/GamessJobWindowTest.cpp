@@ -40,10 +40,11 @@ TEST_F(GamessJobWindow, ExecuteRunsWaitsWithTheWindowWorkingAndShowsTheResult) {
     s.WinGamessExeName = "gamess.2017.x";
     ws().globals.WinGamessExeVer = "2017";
     WriteTempFile(dir + "/gamess.2017.x", "");
-    // The stand-in holds the job until the file "go" appears.
+    // The stand-in holds the job until the file "go" appears (and gives up after a while, so
+    // that a broken test cannot hang).
     const std::string go = dir + "/go";
     WriteTempFile(dir + "/rungms", "#!/bin/bash\n[ \"$1 $2\" = 'Vexel 2017' ] || exit 3\n"
-                                   "while [ ! -e " + ShellQuote(go) + " ]; do sleep 0.05; done\n"
+                                   "for i in $(seq 1200); do [ -e " + ShellQuote(go) + " ] && break; sleep 0.05; done\n"
                                    "mkdir -p scratch\ncp " + ShellQuote(punch) + " scratch/Vexel.dat\n"
                                    "cat " + ShellQuote(output) + "\n");
     ::chmod((dir + "/rungms").c_str(), 0755);
