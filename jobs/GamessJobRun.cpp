@@ -113,9 +113,9 @@ bool HasBegunLine(const std::string& path) {
     return false;
 }
 
-ProcessOptions ScriptRun(const std::string& J) {
+ProcessOptions ScriptRun(const std::string& shell, const std::string& J) {
     ProcessOptions p;
-    p.Program = "/bin/bash";
+    p.Program = shell;
     p.Arguments = {J + "/Vexel.sh"};
     p.WorkingDir = J;
     return p;
@@ -162,7 +162,7 @@ void RunChild(GamessOptions& f, GamessRunContext& run, const std::string& J, boo
             log.Add("*** Please wait patiently. ***");
         };
         // 2 to 4: the wait sleeps between looks and keeps the windows working.
-        const ProcessResult r = RunProcess(ScriptRun(J), [&] {
+        const ProcessResult r = RunProcess(ScriptRun(run.Shell, J), [&] {
             announce();
             if (run.WhileWaiting) run.WhileWaiting();
         });
@@ -202,10 +202,12 @@ void RunChild(GamessOptions& f, GamessRunContext& run, const std::string& J, boo
     SetCaptionFromFileName(ctx, savedName);
 }
 
-void RunIndependent(GamessOptions& f, Log& log, const std::string& J, bool firefly, const std::string& runtyp) {
+void RunIndependent(GamessOptions& f, const GamessRunContext& run, const std::string& J, bool firefly,
+                    const std::string& runtyp) {
+    Log& log = run.rc.model.log;
     if (!RemoveEarlierResults(log, FilesOf(f, J, firefly))) return;
     std::string error;
-    if (!StartDetached(ScriptRun(J), &error)) {
+    if (!StartDetached(ScriptRun(run.Shell, J), &error)) {
         log.Add("Create Process : *** FAILED ***");
         log.Add(error);
         return;
@@ -353,7 +355,7 @@ void Button1Click(GamessOptions& f, GamessRunContext& run) {
         // The group goes by value: the read-back resets the session's.
         RunChild(f, run, v.UnixFolder, firefly, runtyp, session.GamessGroup);
     else if (mode == RunMode::Independent)
-        RunIndependent(f, ctx.log, v.UnixFolder, firefly, runtyp);
+        RunIndependent(f, run, v.UnixFolder, firefly, runtyp);
     FormClose(f);
 }
 

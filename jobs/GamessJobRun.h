@@ -21,6 +21,7 @@ namespace vexel {
 struct GamessRunContext {
     ResultsContext& rc;                   // where the job's results go
     std::function<void()> WhileWaiting;   // called while the job runs, so the windows keep working
+    std::string Shell = "/bin/bash";      // what runs the job script
 };
 
 // The job folder of the program: the Firefly folder or the GAMESS (US) folder, in the form the

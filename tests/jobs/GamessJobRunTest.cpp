@@ -343,5 +343,42 @@ TEST_F(GamessJobRun, MonitorLoadsAFreshCopyOfTheRunningOutputOnly) {
     EXPECT_TRUE(w.log.Contains("FinalEnergyList.Count : " + IntToStr(results.gamess.FinalEnergyList.Count())));
 }
 
+TEST_F(GamessJobRun, AJobWhoseScriptCannotBeStartedReadsNothingBack) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-us-2017/dvb_gopt_a.out");
+    StandInRungms(out, "", "OPTIMIZE");
+    WriteFileAtomically(GamessDir() + "/Vexel.out_2", ReadFileBytes(out));  // of an earlier job
+    for (const bool independent : {false, true}) {
+        SCOPED_TRACE(independent ? "independent" : "child");
+        w.log.Clear();
+        ControlModel& m = OpenJob(false);
+        if (independent) m.UserClick("RadioButton2");
+        Execute(TempDir() + "/no such shell");
+        EXPECT_TRUE(w.log.Contains("Create Process : *** FAILED ***"));
+        EXPECT_TRUE(w.log.Contains("Cannot start " + TempDir() + "/no such shell"));
+        EXPECT_EQ(w.log.Contains("### The job did not run: nothing is read back and the model is kept. ###"),
+                  !independent);
+        EXPECT_FALSE(w.log.Contains("has started."));
+        EXPECT_FALSE(FileExists(GamessDir() + "/Vexel.out_2"));
+        ExpectWaterKept();
+        EXPECT_TRUE(f->Controls.Enabled("Button1"));
+        EXPECT_FALSE(f->Controls.Enabled("Button9"));
+        EXPECT_TRUE(f->Closed);
+        ReleaseGamessOptions(jobs);
+    }
+}
+
+TEST_F(GamessJobRun, FireflyRamanReadsTheOutputAndSaysThePunchIsMissing) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "firefly-8.0/dvb_raman.out");
+    StandInFirefly(out, "RAMAN");
+    OpenJob(true, "RAMAN");
+    Execute();
+    EXPECT_TRUE(w.log.Contains("GAMESS Raman Calculation has started."));
+    EXPECT_TRUE(w.log.Contains("Execution of GAMESS terminated normally"));
+    EXPECT_TRUE(w.log.Contains("##### The punch file cannot be read: " + FireflyDir() + "/PUNCH"));
+    EXPECT_GT(w.mol.MaxAtmNum, 3);  // the model of the output
+    EXPECT_TRUE(results.vib.VibFreq.empty());
+    EXPECT_FALSE(w.session.GamessPunchParsed);
+}
+
 }  // namespace
 }  // namespace vexel::test

@@ -75,12 +75,14 @@ protected:
 
     ResultsContext Rc() { return ResultsContext{w.Context(), results}; }
 
-    void Execute() {
+    void Execute(const std::string& shell = "/bin/bash") {
         ResultsContext rc = Rc();
-        GamessRunContext run{rc, [this] {
+        GamessRunContext run{rc,
+                             [this] {
                                  ++waits;
                                  runningSeen = runningSeen || jobs.JobRunning;
-                             }};
+                             },
+                             shell};
         Button1Click(*f, run);
     }
 
