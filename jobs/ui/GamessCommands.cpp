@@ -1,10 +1,11 @@
-// "Calculations > Firefly (PC GAMESS)" and "GAMESS (US)", and the check of the outside programs
-// that every load ends with.
+// "Calculations > Firefly (PC GAMESS)" and "GAMESS (US)" with the jobs their window runs, and the
+// check of the outside programs that every load ends with.
 #include "app/ui/CommandGroups.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include "app/Startup.h"
 #include "app/ui/MainForm.h"
 #include "jobs/ExternalPrograms.h"
 #include "jobs/GamessInputSave.h"
@@ -14,7 +15,6 @@
 #include "jobs/TinkerMm3.h"
 #include "jobs/ui/GamessOptionsWindow.h"
 #include "jobs/ui/SimommLayersWindow.h"
-#include "app/Startup.h"
 #include "model/GamessInputReader.h"
 #include "model/LoadServices.h"
 #include "results/ui/GamessReaderResults.h"

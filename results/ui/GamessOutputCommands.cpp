@@ -3,10 +3,10 @@
 #include "app/ui/CommandGroups.h"
 
 #include "app/ui/MainForm.h"
-#include "results/ui/GamessReaderResults.h"
 #include "results/GamessOutputLoader.h"
 #include "results/GamessScanReaders.h"
 #include "results/PunchNormalModes.h"
+#include "results/ui/GamessReaderResults.h"
 
 namespace vexel {
 
