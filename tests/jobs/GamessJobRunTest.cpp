@@ -380,5 +380,20 @@ TEST_F(GamessJobRun, FireflyRamanReadsTheOutputAndSaysThePunchIsMissing) {
     EXPECT_FALSE(w.session.GamessPunchParsed);
 }
 
+TEST_F(GamessJobRun, NothingHappensWithoutAtomsOrUnderARunningJob) {
+    OpenJob(false);
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "running" : "no atoms");
+        w.mol.MaxAtmNum = running ? 3 : 0;
+        jobs.JobRunning = running;
+        Execute();
+        EXPECT_TRUE(w.prompts.Messages().empty());
+        EXPECT_FALSE(FileExists(GamessDir() + "/Vexel.sh"));
+        EXPECT_FALSE(FileExists(GamessDir() + "/Vexel.inp"));
+        EXPECT_FALSE(f->Closed);
+    }
+    jobs.JobRunning = false;
+}
+
 }  // namespace
 }  // namespace vexel::test
