@@ -61,6 +61,8 @@ struct GamessJobState {
     // The TINKER MM3 coordinate lines of the model for a SIMOMM input; empty: not available.
     std::function<TStringList()> MakeMM3Input;
     std::unique_ptr<GamessOptions> Form12;  // the open options window, empty while closed
+    // A job is being waited for: loads, closes and another run are refused meanwhile.
+    bool JobRunning = false;
 
     GamessJobState();
     ~GamessJobState();

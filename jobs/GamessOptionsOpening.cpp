@@ -202,12 +202,11 @@ GamessOptions* OpenGamessInput(GamessOptionsEnv env, bool firefly) {
     }
     FillOrbitalLists(f);
     FillBaseName(f);
-    // 13. Execute stays disabled until this build writes inputs and runs jobs; whether the
-    // executable is there is kept for then.
+    // 13
     const Settings& s = f.env.settings;
     f.ExecutableFound = mol.MaxAtmNum > 0 && (firefly ? f.env.files.FileExists(ProgramPath(s.GamessBase, s.GamessExeName))
                                                       : f.env.files.FileExists(ProgramPath(s.WinGamessBase, s.WinGamessExeName)));
-    m.SetEnabled("Button1", false);
+    m.SetEnabled("Button1", f.ExecutableFound);
     // 14.
     f.env.menu.SaveAsGamess.Enabled = true;
     f.env.menu.Gamess1.Enabled = false;

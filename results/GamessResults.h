@@ -34,6 +34,9 @@ struct GamessResults {
     bool IsGamessIrcOutput = false;     // "ENTIRE $IRC GROUP FOLLOW"
     bool IsGamessSaddleOutput = false;  // "SADDLE POINT LOCATED"
     bool FmoOptimizeRun = false;
+    // The last job's output shows a normal end, or a located equilibrium geometry after an
+    // abnormal one (the verdict of a finished job).
+    bool GamessTerminatedNormally = false;
     std::string OptResultBaseName;      // the output's name without folder and extension
 
     // The folder of the last output loaded; the window layer keeps it as CurrDirGamess.

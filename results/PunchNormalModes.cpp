@@ -88,23 +88,23 @@ bool ReadNormalModeBlock(const TStringList& punch, int n, VibrationData& vib, st
     return true;
 }
 
-void ParseGamessPunch(ResultsContext& rc, const std::string& punchPath, bool hessianRun) {
+bool ParseGamessPunch(ResultsContext& rc, const std::string& punchPath, bool hessianRun) {
     ModelContext& ctx = rc.model;
     GamessResults& g = rc.gamess();
     // 1
     g.PunchLines.Clear();
     if (!g.PunchLines.TryLoadFromFile(punchPath)) {
         ctx.log.Add("##### The punch file cannot be read: " + punchPath);
-        return;
+        return false;
     }
     // 2
-    if (!hessianRun && !ctx.session.PunchFromFile) return;
+    if (!hessianRun && !ctx.session.PunchFromFile) return false;
     // 3 to 7
     std::string problem;
     if (!ReadNormalModeBlock(g.PunchLines, ctx.mol.MaxAtmNum, rc.results.vib, problem)) {
         ctx.log.Add("##### Normal modes not read: " + problem);
         g.PunchLines.Clear();
-        return;
+        return false;
     }
     g.PunchLines.Clear();
     // 8
@@ -118,6 +118,7 @@ void ParseGamessPunch(ResultsContext& rc, const std::string& punchPath, bool hes
     m.IRCDataViewer1.Enabled = false;
     m.CUBEMOViewer1.Enabled = false;
     m.ADMPBOMDTrajectoryViewer1.Enabled = false;
+    return true;
 }
 
 void ExtractAllAtoms(ResultsContext& rc, const std::string& outputPath) {

@@ -19,8 +19,8 @@ bool ReadNormalModeBlock(const TStringList& punch, int n, VibrationData& vib, st
 // The punch reader of a finished job or of the menu reader: reads the punch file into
 // PunchLines and, for a Hessian run or a punch from a file, its normal modes for the model's
 // atoms; then the viewer menu items. A punch that cannot be read or whose block does not fit
-// is reported and changes nothing.
-void ParseGamessPunch(ResultsContext& rc, const std::string& punchPath, bool hessianRun);
+// is reported and changes nothing. True when the modes were read.
+bool ParseGamessPunch(ResultsContext& rc, const std::string& punchPath, bool hessianRun);
 
 // Appends the all-atom lines of an output (below its "COORDINATES (BOHR)" heading) to
 // FileBuffer; nothing when the file is missing.

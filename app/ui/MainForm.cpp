@@ -216,8 +216,9 @@ bool TMainForm::HasCommand(const std::string& name) const {
 }
 
 void TMainForm::ItemClicked(const std::string& name) {
-    // While the outside symmetrizer is waited for, no command may load or change the model.
-    if (!ws_.menuItems[name].Enabled || !ws_.menuItems.Built(name) || ws_.session.SymmetrizerRunning) {
+    // While the outside symmetrizer or a GAMESS job is waited for, no command may load or change the model.
+    if (!ws_.menuItems[name].Enabled || !ws_.menuItems.Built(name) || ws_.session.SymmetrizerRunning ||
+        ws_.gamess.JobRunning) {
         RenderItem(name);
         return;
     }
@@ -284,7 +285,7 @@ void TMainForm::CommandLineWakeUp(const std::string& parameter) {
 }
 
 void TMainForm::DropFiles(const std::vector<std::string>& files) {
-    if (ws_.session.SymmetrizerRunning) return;
+    if (ws_.session.SymmetrizerRunning || ws_.gamess.JobRunning) return;
     RunModelStep([&](ModelContext& ctx) { WMDropFiles(ctx, files); });
 }
 
@@ -452,7 +453,7 @@ void TMainForm::InvokeMolekel1Click() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (ws_.session.SymmetrizerRunning) {
+    if (ws_.session.SymmetrizerRunning || ws_.gamess.JobRunning) {
         event->ignore();
         return;
     }

@@ -13,6 +13,8 @@
 #include "bench/support/SilentPrompts.h"
 #include "model/ModelContext.h"
 #include "results/GamessOutputLoader.h"
+#include "results/GamessOutputVerdict.h"
+#include "results/MarkerScan.h"
 
 namespace {
 
@@ -123,6 +125,36 @@ void BM_MarkLargeOutput(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_MarkLargeOutput)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The verdict on a finished job over the same lines, in its slowest form: an output with no
+// end line and no located point, so that every backward scan runs through the whole output.
+void BM_VerdictOfAnUnfinishedLargeOutput(benchmark::State& state) {
+    size_t bytes = 0;
+    int copies = 0;
+    const std::string& path = LargeOutput(bytes, copies);
+    if (path.empty()) {
+        state.SkipWithError("gamess-us-2017/dvb_gopt_a.out not found beside the project");
+        return;
+    }
+    vexel::TStringList all;
+    all.LoadFromFile(path);
+    OutputWorld w;
+    for (const std::string& line : all)
+        if (!vexel::ContainsNoCase(line, "TERMINATED") && !vexel::ContainsNoCase(line, "LOCATED") &&
+            !vexel::ContainsNoCase(line, "ERROR"))
+            w.results.gamess.GamessOutLines.Add(line);
+    vexel::GamessRunKind run;
+    run.RunIsOptimize = true;
+    for (auto _ : state) {
+        w.log.Clear();
+        vexel::ResultsContext rc = w.Rc();
+        vexel::WriteGamessVerdict(rc, run);
+        benchmark::DoNotOptimize(w.log.Entries().size());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    state.counters["lines"] = w.results.gamess.GamessOutLines.Count();
+}
+BENCHMARK(BM_VerdictOfAnUnfinishedLargeOutput)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

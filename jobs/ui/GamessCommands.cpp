@@ -1,19 +1,23 @@
-// "Calculations > Firefly (PC GAMESS)" and "GAMESS (US)", and the check of the outside programs
-// that every load ends with.
+// "Calculations > Firefly (PC GAMESS)" and "GAMESS (US)" with the jobs their window runs, and the
+// check of the outside programs that every load ends with.
 #include "app/ui/CommandGroups.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include "app/Startup.h"
 #include "app/ui/MainForm.h"
 #include "jobs/ExternalPrograms.h"
 #include "jobs/GamessInputSave.h"
+#include "jobs/GamessJobRun.h"
 #include "jobs/GamessOptionsOpening.h"
 #include "jobs/HessVecGroups.h"
 #include "jobs/TinkerMm3.h"
 #include "jobs/ui/GamessOptionsWindow.h"
 #include "jobs/ui/SimommLayersWindow.h"
+#include "model/GamessInputReader.h"
 #include "model/LoadServices.h"
+#include "results/ui/GamessReaderResults.h"
 #include "settings/ExceptionReport.h"
 
 namespace vexel {
@@ -48,6 +52,27 @@ GamessOptionsEnv EnvFor(Workspace& ws) {
                             }};
 }
 
+// "Execute Calculation": the job and its results, with the menu mirrors up to date.
+void RunGamessJob(Workspace& ws, GamessOptions& f, std::function<void()> whileWaiting) {
+    RunWithMenuMirrors(ws, [&] {
+        ResultsContext rc = ws.ResultsCtx();
+        GamessRunContext run{rc, std::move(whileWaiting)};
+        Button1Click(f, run);
+        TakeReaderResults(ws);
+        // The read-back is a load: it ends a restart of the job before.
+        ApplyGamessInputOptions(ws.session, ws.settings);
+    });
+}
+
+// "Monitor Energy Conv.", called while the job runs.
+void MonitorGamessJob(Workspace& ws, GamessOptions& f) {
+    RunWithMenuMirrors(ws, [&] {
+        ResultsContext rc = ws.ResultsCtx();
+        Button9Click(f, rc, ws.ini.WinPosIni.get());
+        TakeReaderResults(ws);
+    });
+}
+
 void OpenOptions(TMainForm& form, GamessWindows& windows, bool firefly) {
     if (windows.Form12) {
         windows.Form12->raise();
@@ -67,7 +92,11 @@ void OpenOptions(TMainForm& form, GamessWindows& windows, bool firefly) {
                                                              ReportException(message, ws.settings, ws.log,
                                                                              *ws.prompts);
                                                          },
-                                                         &ws.viewState.ZMatSelAtom},
+                                                         &ws.viewState.ZMatSelAtom,
+                                                         [&ws](GamessOptions& f, std::function<void()> whileWaiting) {
+                                                             RunGamessJob(ws, f, std::move(whileWaiting));
+                                                         },
+                                                         [&ws](GamessOptions& f) { MonitorGamessJob(ws, f); }},
                               &form);
         windows.Form12 = w;
         w->show();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -115,11 +116,30 @@ TForm12::TForm12(GamessOptionsWindowContext context, QWidget* parent)
         core_->env.PreviewInput = [this] { OpenPreview(); };
         core_->env.ShowMCSCFOptions = [this] { ShowMCSCFOptions(); };
         core_->env.PesScan = [this] { OpenPesScan(); };
+        if (ctx_.Execute) core_->env.Execute = [this] { RunJob(); };
+        if (ctx_.MonitorEnergy)
+            core_->env.MonitorEnergy = [this] {
+                if (core_) ctx_.MonitorEnergy(*core_);
+            };
     }
     Sync();
 }
 
 TForm12::~TForm12() = default;
+
+void TForm12::RunJob() {
+    if (!core_ || !ctx_.Execute) return;
+    bool shown = false;
+    ctx_.Execute(*core_, [this, &shown] {
+        // The buttons of a running job: Monitor on, Execute, Close and Preview off.
+        if (!shown) {
+            shown = true;
+            if (ctx_.MenuChanged) ctx_.MenuChanged();
+            Sync();
+        }
+        QCoreApplication::processEvents();
+    });
+}
 
 void TForm12::OpenPreview() {
     if (!core_ || Form57) return;
@@ -456,6 +476,11 @@ void TForm12::Sync() {
 }
 
 void TForm12::closeEvent(QCloseEvent* event) {
+    // The window stays while its job is waited for.
+    if (core_ && core_->env.jobs.JobRunning) {
+        event->ignore();
+        return;
+    }
     // The companions work on this window's state.
     if (Form57) Form57->close();
     if (Form34) Form34->close();

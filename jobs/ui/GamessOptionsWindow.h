@@ -34,6 +34,10 @@ struct GamessOptionsWindowContext {
     std::function<void()> MenuChanged;   // the main window shows the menu states the rules set
     std::function<void(const std::string&)> ReportException;
     std::array<int, 4>* ZMatSelAtom = nullptr;  // the atoms the Z-matrix window marks in the view
+    // "Execute Calculation" over the workspace; whileWaiting keeps the windows working while a
+    // job runs. "Monitor Energy Conv." likewise. Either may be empty.
+    std::function<void(GamessOptions&, std::function<void()> whileWaiting)> Execute;
+    std::function<void(GamessOptions&)> MonitorEnergy;
 };
 
 class TForm12 : public QWidget {
@@ -54,6 +58,9 @@ public:
     // "MCSCF Options" (and SCFTYP MCSCF) and "PES Scan": the companion windows, one of each.
     void ShowMCSCFOptions();
     void OpenPesScan();
+    // "Execute Calculation": the job, with this window shown as the run leaves it and the
+    // application's events handled while it runs.
+    void RunJob();
     QPointer<TForm34> Form34;
     QPointer<TForm86> Form86;
 

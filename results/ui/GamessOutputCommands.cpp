@@ -6,33 +6,11 @@
 #include "results/GamessOutputLoader.h"
 #include "results/GamessScanReaders.h"
 #include "results/PunchNormalModes.h"
+#include "results/ui/GamessReaderResults.h"
 
 namespace vexel {
 
 namespace {
-
-// What the readers leave for the window layer: the folder of the next GAMESS dialog (a
-// setting) and the dipole arrow of the view.
-void TakeReaderResults(Workspace& ws) {
-    GamessResults& g = ws.results.gamess;
-    if (!g.CurrDirGamess.empty()) ws.settings.CurrDirGamess = g.CurrDirGamess;
-    if (ws.session.DipoleReady) {
-        const DipoleMoment& d = g.Dipole;
-        ViewState& v = ws.viewState;
-        v.DipoleOriginX = d.OriginX;
-        v.DipoleOriginY = d.OriginY;
-        v.DipoleOriginZ = d.OriginZ;
-        v.DipoleX = d.X;
-        v.DipoleY = d.Y;
-        v.DipoleZ = d.Z;
-        v.DipoleLength = d.Length;
-        v.DipoleTheta = d.Theta;
-        v.DipolePhi = d.Phi;
-        v.DipoleEndX = d.EndX;
-        v.DipoleEndY = d.EndY;
-        v.DipoleEndZ = d.EndZ;
-    }
-}
 
 std::function<void()> Reader(Workspace& ws, void (*read)(ResultsContext&)) {
     return [&ws, read] {
@@ -53,6 +31,27 @@ void BindGamessOutputCommands(TMainForm& form) {
     form.Bind("LoadNewGamessOutput", command(LoadNewGamessOutputClick));
     form.Bind("LoadNewGAMESSPunch", command(LoadNewGAMESSPunchClick));
     form.Bind("LoadNewPCGAMESSOutputoutforPESScan1", command(LoadNewPCGAMESSOutputoutforPESScan1Click));
+}
+
+void TakeReaderResults(Workspace& ws) {
+    GamessResults& g = ws.results.gamess;
+    if (!g.CurrDirGamess.empty()) ws.settings.CurrDirGamess = g.CurrDirGamess;
+    if (ws.session.DipoleReady) {
+        const DipoleMoment& d = g.Dipole;
+        ViewState& v = ws.viewState;
+        v.DipoleOriginX = d.OriginX;
+        v.DipoleOriginY = d.OriginY;
+        v.DipoleOriginZ = d.OriginZ;
+        v.DipoleX = d.X;
+        v.DipoleY = d.Y;
+        v.DipoleZ = d.Z;
+        v.DipoleLength = d.Length;
+        v.DipoleTheta = d.Theta;
+        v.DipolePhi = d.Phi;
+        v.DipoleEndX = d.EndX;
+        v.DipoleEndY = d.EndY;
+        v.DipoleEndZ = d.EndZ;
+    }
 }
 
 }  // namespace vexel

@@ -524,7 +524,7 @@ TEST_F(GamessRules, JustMakingTheInputTakesTheRunModeAway) {
     EXPECT_FALSE(m.Checked("RadioButton2"));
     EXPECT_TRUE(m.Enabled("RadioButton2"));
     EXPECT_EQ(m.Text("Button1"), "Execute Calculation");
-    EXPECT_FALSE(m.Enabled("Button1"));  // no job runs in this build
+    EXPECT_FALSE(m.Enabled("Button1"));  // the program is not there
     w.settings.WineskinApp = true;
     m.UserClick("CheckBox13");
     EXPECT_TRUE(m.Checked("RadioButton1"));

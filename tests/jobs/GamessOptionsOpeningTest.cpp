@@ -399,7 +399,7 @@ TEST_F(GamessOpening, FoldersForTheShellScriptsLoseOnlyARealDrivePrefix) {
     EXPECT_EQ(deleted, (std::vector<std::string>{"/opt/ff/CopyVexel.out", "/usr/local/gamess/CopyVexel.out"}));
 }
 
-TEST_F(GamessOpening, TheRunModeFollowsThePlatformAndExecuteStaysOffInThisBuild) {
+TEST_F(GamessOpening, TheRunModeFollowsThePlatformAndExecuteNeedsAnExecutableThatRunsHere) {
     struct Case {
         bool Firefly, Linux, Mac;
         const char* ExeName;
@@ -430,12 +430,15 @@ TEST_F(GamessOpening, TheRunModeFollowsThePlatformAndExecuteStaysOffInThisBuild)
         EXPECT_EQ(m.Enabled("CheckBox13"), c.JustMakeEnabled);
         EXPECT_EQ(m.Text("Button1"), c.Button1);
         EXPECT_TRUE(f.ExecutableFound);
-        EXPECT_FALSE(m.Enabled("Button1"));
+        // Only the Windows build of GAMESS (US) under the Linux mode cannot be executed.
+        EXPECT_EQ(m.Enabled("Button1"), c.Radio1Enabled || c.Mac);
         FormClose(f);
         ReleaseGamessOptions(jobs);
     }
     files.clear();
-    EXPECT_FALSE(OpenFirefly().ExecutableFound);
+    GamessOptions& missing = OpenFirefly();
+    EXPECT_FALSE(missing.ExecutableFound);
+    EXPECT_FALSE(missing.Controls.Enabled("Button1"));
 }
 
 TEST_F(GamessOpening, SimommIsCheckedForGamessWhenItsLayerIsDefined) {

@@ -1,0 +1,10 @@
+#pragma once
+// What the GAMESS readers leave for the window layer: the folder of the next GAMESS dialog (a
+// setting) and the dipole arrow of the view.
+#include "app/Workspace.h"
+
+namespace vexel {
+
+void TakeReaderResults(Workspace& ws);
+
+}  // namespace vexel
