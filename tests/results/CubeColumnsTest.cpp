@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Format.h"
+#include "tests/results/CubeFixtures.h"
 
 namespace vexel {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 void AddColumn(TStringList& lines, int n, double base) {
     std::string line;
     for (int p = 0; p < n; ++p) {
-        line += Format("%13.5E", base + p + 0.5);
+        line += test::FortranE("%13.5E", base + p + 0.5);
         if ((p + 1) % 6 == 0 || p + 1 == n) {
             lines.Add(line);
             line.clear();
@@ -51,7 +51,7 @@ TEST(CubeColumns, RefusesWhatTheFileDoesNotHoldAndLeavesTheOutputAlone) {
     };
     const Case cases[] = {
         {"a column more than the file holds", 0, 3, 12, "needs 6 value lines"},
-        {"a field that is no number", 0, 3, 8, "not a number"},
+        {"a field that is no number", 4, 1, 2, "not a number"},
         {"a start beyond the end", 9, 1, 1, "needs 1 value lines"},
         {"no values at all", 0, 0, 12, "out of range"},
         {"an absurd size", 0, int64_t{1} << 40, 1 << 20, "out of range"},

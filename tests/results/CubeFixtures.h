@@ -4,9 +4,19 @@
 #include <string>
 #include <vector>
 
+#include <cstdio>
+
 #include "platform/Format.h"
 
 namespace vexel::test {
+
+// A number as the Fortran programs write it ("%13.5E" gives "  2.35925E+00"); the program's
+// own Format follows the original runtime and writes exponents differently.
+inline std::string FortranE(const char* format, double v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, v);
+    return buffer;
+}
 
 struct CubeAtom {
     int Z;
@@ -25,7 +35,7 @@ inline void AppendCubeValues(std::string& out, int nx, int ny, int nz, int perPo
             int n = 0;
             for (int k = 0; k < nz; ++k)
                 for (int l = 0; l < perPoint; ++l) {
-                    out += Format("%13.5E", CubeFixtureValue(i, j, k, l, scale));
+                    out += FortranE("%13.5E", CubeFixtureValue(i, j, k, l, scale));
                     if (++n % 6 == 0) out += eol;
                 }
             if (n % 6 != 0) out += eol;
