@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/Text.h"
+#include "results/FixedFloat.h"
 
 namespace vexel {
 
@@ -54,7 +55,7 @@ bool ReadCubeColumns(const TStringList& lines, int first, int64_t columns, int64
             for (int64_t f = 0; f < take; ++f) {
                 const size_t at = static_cast<size_t>(f) * width;
                 const std::string_view field = at < l.size() ? l.substr(at, width) : std::string_view();
-                if (!TryStrToFloat(field, values[v])) {
+                if (!FieldToFloat(field, values[v])) {
                     problem = "Value " + IntToStr(f + 1) + " of line " + IntToStr(int64_t{line} + 1) +
                               " is not a number: \"" + std::string(field) + "\".";
                     return false;

@@ -104,7 +104,7 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
                 log.Add("please refer to the punch file.");
                 log.Add("It may take several minutes. Please wait patiently.");
                 // The grid is read before the model changes, so a broken file changes nothing.
-                CubeGrid grid = rc.results.cube;
+                CubeGrid grid;
                 std::string problem;
                 const int mo = static_cast<int>(list.size());
                 if (!ParseGamessPunch4CubeMO(punch, cmb, mo, listLines, grid, problem)) {
@@ -125,9 +125,20 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
                         o.IsUHF = uhf;
                         if (uhf) log.Add("***** UHF calculation *****");
                         o.BasisSet = basis;
-                        grid.CubeMOList = list;
-                        rc.results.cube = std::move(grid);
-                        const CubeGrid& cube = rc.results.cube;
+                        // The density and potential of an earlier load are not this reader's.
+                        CubeGrid& cube = rc.results.cube;
+                        cube.nxcube = grid.nxcube;
+                        cube.nycube = grid.nycube;
+                        cube.nzcube = grid.nzcube;
+                        cube.CubeOriginX = grid.CubeOriginX;
+                        cube.CubeOriginY = grid.CubeOriginY;
+                        cube.CubeOriginZ = grid.CubeOriginZ;
+                        cube.CubeStepX = grid.CubeStepX;
+                        cube.CubeStepY = grid.CubeStepY;
+                        cube.CubeStepZ = grid.CubeStepZ;
+                        cube.CubeMOList = list;
+                        cube.CubeMOCount = grid.CubeMOCount;
+                        cube.CubeValues = std::move(grid.CubeValues);
                         if (ctx.menu.Verbose1.Checked) {
                             log.Add("nxcube : " + IntToStr(cube.nxcube));
                             log.Add("nycube : " + IntToStr(cube.nycube));

@@ -84,7 +84,7 @@ bool ParseGamessPunch4ElDensPot(const TStringList& punch, const DensityGroups& g
     CubeHeader header;
     if (!ReadCubeHeader(punch, H + 3, LayoutOf(named), header, problem)) return false;
     // 3 to 5, into a grid of our own first.
-    CubeGrid g = grid;
+    CubeGrid g;
     SetCubeGeometry(g, header);
     std::vector<double> dens, pot;
     double dMin = 0, dMax = 0, pMin = 0, pMax = 0;
@@ -110,6 +110,10 @@ bool ParseGamessPunch4ElDensPot(const TStringList& punch, const DensityGroups& g
     g.ElDensReady = density;
     g.ElPotReady = potential;
     g.ElDensMONumber = groups.densityMONumber;
+    // The orbital values of an earlier cube load are not this reader's to change.
+    g.CubeMOList = std::move(grid.CubeMOList);
+    g.CubeMOCount = grid.CubeMOCount;
+    g.CubeValues = std::move(grid.CubeValues);
     grid = std::move(g);
     return true;
 }
@@ -156,7 +160,7 @@ void LoadNewGAMESSPunchpunforElDensElPot1Click(ResultsContext& rc) {
                 CaptionBackTo(ctx, previousName);
             } else {
                 // The grids are read before the model changes, so a broken file changes nothing.
-                CubeGrid grid = rc.results.cube;
+                CubeGrid grid;
                 std::string problem;
                 std::vector<RoadAtom> atoms;
                 const int H = groups.db >= 0 ? groups.db : groups.pb;
@@ -181,6 +185,9 @@ void LoadNewGAMESSPunchpunforElDensElPot1Click(ResultsContext& rc) {
                         mol.HasInputCoords = false;
                         // 9
                         CubeGrid& cube = rc.results.cube;
+                        grid.CubeMOList = std::move(cube.CubeMOList);
+                        grid.CubeMOCount = cube.CubeMOCount;
+                        grid.CubeValues = std::move(cube.CubeValues);
                         cube = std::move(grid);
                         if (verbose) {
                             log.Add("nxcube : " + IntToStr(cube.nxcube));

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/Text.h"
+#include "results/FixedFloat.h"
 
 namespace vexel {
 
@@ -39,13 +40,16 @@ bool ReadVecGroup(const TStringList& lines, int first, int end, VecGroupOrbitals
         }
         // A new orbital: another number, or the line count starting again (the same number
         // twice in a row happens only for one-function sets of a UHF group).
-        if (orbitals.empty() || label != orbitals.back().Label || lineNo <= previousLineNo)
+        if (orbitals.empty() || label != orbitals.back().Label || lineNo <= previousLineNo) {
             orbitals.push_back(VecOrbital{label, i, {}});
+            // Every orbital is as long as the first.
+            if (orbitals.size() > 1) orbitals.back().Coef.reserve(orbitals.front().Coef.size());
+        }
         previousLineNo = lineNo;
         std::vector<double>& coef = orbitals.back().Coef;
         for (size_t at = 5; at < l.size(); at += 15) {
             double v = 0;
-            if (!TryStrToFloat(l.substr(at, 15), v)) {
+            if (!FieldToFloat(l.substr(at, 15), v)) {
                 problem = "A coefficient of line " + LineNo(i) + " of the $VEC group is not a number.";
                 return false;
             }
