@@ -108,6 +108,32 @@ TEST_F(DensityLoading, RefusedFilesChangeNothing) {
     }
 }
 
+TEST_F(DensityLoading, NamedLayoutDensityOfOneOrbital) {
+    // The layout of the groups that name their data: four-column counts, wider origin fields.
+    std::string g = " $CUBE\n title\n" + Format("%-35s%6d", " molecular orbital density", 7) + "\n";
+    g += Format("%4d%13.6f%13.6f%13.6f", 1, -1.0, -1.5, -2.0) + "\n";
+    g += Format("%4d%11.6f%11.6f%11.6f", 2, 0.5, 0.0, 0.0) + "\n";
+    g += Format("%4d%11.6f%11.6f%11.6f", 2, 0.0, 0.5, 0.0) + "\n";
+    g += Format("%4d%11.6f%11.6f%11.6f", 3, 0.0, 0.0, 0.5) + "\n";
+    g += Format("%4d%10.6f%13.6f%13.6f%13.6f", 10, 10.0, 0.0, 0.0, 1.0) + "\n";
+    test::AppendCubeValues(g, 2, 2, 3, 1, 1, "\n");
+    g += " $END\n";
+    ResultsWorld w;
+    w.results.cube.CubeValues = {1, 2};  // an orbital grid of an earlier load stays
+    LoadDensity(w, test::WriteTempFile("named.dat", g));
+    const CubeGrid& c = w.results.cube;
+    ASSERT_TRUE(c.ElDensReady) << w.log.Text();
+    EXPECT_EQ(c.ElDensMONumber, 7);
+    EXPECT_EQ(c.nzcube, 3);
+    EXPECT_DOUBLE_EQ(c.CubeOriginY, -1.5);
+    EXPECT_DOUBLE_EQ(c.CubeStepZ, 0.5);
+    EXPECT_DOUBLE_EQ(c.DisplayDensityGrid[CubeIndex(c, 1, 1, 2)], CubeFixtureValue(1, 1, 2));
+    EXPECT_EQ(c.CubeValues, (std::vector<double>{1, 2}));
+    ASSERT_EQ(w.mol.MaxAtmNum, 1);
+    EXPECT_EQ(w.mol.AtomSymbol[0], "Ne");
+    EXPECT_NEAR(w.mol.AtomZ[0], 0.529, 1e-3);
+}
+
 TEST(DensityGroups, NamedLayoutIsRecognisedByItsSecondLine) {
     TStringList punch{" $CUBE", " title", Format("%-35s%6d", " molecular orbital density", 12), "rest", " $CUBE", " title",
                       " ESP values"};
