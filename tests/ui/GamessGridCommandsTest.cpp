@@ -36,6 +36,20 @@ TEST_F(GamessGridWindow, PunchOrbitalsAndGridsFromTheMenu) {
     EXPECT_TRUE(ws.menu.ElDensandElPot1.Enabled);
     EXPECT_FALSE(ws.menu.MolecularOrbitalViewer1.Enabled);
     EXPECT_EQ(ws.settings.CurrDirGamess, ExtractFilePath(grids));
+
+    const std::string orbitals = test::WriteTempFile(
+        "orbitals.dat", " $DATA\nwater\nC1       0\nO           8.0      0.0000000000      0.0000000000      0.1164\n"
+                        "   STO     3\n\nH           1.0      0.0000000000      0.7568000000     -0.4710\n   STO     3\n\n"
+                        " $END\n" + test::OrbitalCubeGroup({3, 4}, 2, 2, 5, test::CubeWater()));
+    prompts.AnswerOpen(orbitals);
+    Item("LoadNewGAMESSPunchpunforCubeMO")->trigger();
+    EXPECT_EQ(ws.results.cube.CubeMOList, (std::vector<int>{3, 4}));
+    EXPECT_TRUE(ws.menu.CUBEMOViewer1.Enabled);
+    EXPECT_TRUE(ws.log.Contains("Extraction of CUBE MO : Done"));
+
+    prompts.AnswerOpen(test::TempDir() + "/missing.irc");
+    Item("LoadNewGAMESSIRCdatairc1")->trigger();
+    EXPECT_TRUE(ws.log.Contains("Warning: File does not exist : GAMESS IRC data"));
     EXPECT_EQ(prompts.PendingAnswers(), 0u);
 }
 
