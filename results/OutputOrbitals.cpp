@@ -258,6 +258,9 @@ void ParseGamessOutput4MO(ResultsContext& rc) {
     o.MOEnergy = std::move(p.Energy);
     o.MOSymmetry = std::move(p.Symmetry);
     o.MOCoef = std::move(p.Coef);
+    // One spin set is read: a flag of an earlier unrestricted set would send the viewers to
+    // rows this set does not hold.
+    o.IsUHF = false;
     // 9
     log.Add("Extraction of Eigenvectors : Done");
     o.MopacMOSet = false;

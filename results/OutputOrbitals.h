@@ -18,7 +18,7 @@ bool OutputPrintsBasisAtoms(const TStringList& lines, const OutputMarks& marks);
 
 // The reader on GamessOutLines. The orbital set is replaced only when every block of the
 // section was read; the section ends after its last complete block (at the "PROPERTY VALUES"
-// line when the output has one).
+// line when the output has one). The set holds one spin set, so IsUHF is cleared with it.
 void ParseGamessOutput4MO(ResultsContext& rc);
 
 }  // namespace vexel

@@ -89,6 +89,15 @@ TEST_F(IrcLoading, TruncatedLastPacketIsNotCounted) {
     EXPECT_EQ(w.results.irc.IrcPointCount, 2);
 }
 
+TEST_F(IrcLoading, MixedFileIsReadInTheFormOfItsLastMarker) {
+    ResultsWorld w;
+    LoadIrc(w, test::WriteTempFile("mixed.trj", Packet(true, 0) + Path(false, 2)));
+    EXPECT_FALSE(w.results.irc.IrcInfoPacketFormat);
+    EXPECT_EQ(w.results.irc.IrcPointCount, 2);
+    ASSERT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_NEAR(w.mol.AtomX[1], 0.96, 1e-3);  // Angstrom, as data packets hold them
+}
+
 TEST_F(IrcLoading, FilesWithoutPointsChangeNothing) {
     ResultsWorld w;
     w.mol.MaxAtmNum = 0;

@@ -23,6 +23,7 @@ TEST_F(OutputOrbitalReading, OptimisationEndsAfterItsLastCompleteBlock) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/dvb_gopt_a.out");
     ResultsWorld w;
     w.results.orbitals.MopacMOSet = true;
+    w.results.orbitals.IsUHF = true;
     LoadOutput(w, path);
     const OrbitalSet& o = w.results.orbitals;
     EXPECT_EQ(o.NumAO, 60);
@@ -41,6 +42,8 @@ TEST_F(OutputOrbitalReading, OptimisationEndsAfterItsLastCompleteBlock) {
     EXPECT_EQ(o.MOSymmetry[1], "AG");
     EXPECT_EQ(o.BasisAtomList, (TStringList{"C", "H"}));
     EXPECT_FALSE(o.MopacMOSet);
+    EXPECT_FALSE(o.IsUHF);
+    EXPECT_EQ(OrbitalRow(o, -1), -1);
     EXPECT_TRUE(w.menu.GAMESSMOViewer1.Enabled);
     EXPECT_TRUE(w.log.Contains("Extraction of Eigenvectors : Done"));
 }
