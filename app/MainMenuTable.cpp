@@ -422,6 +422,8 @@ constexpr std::array kBuiltCommands = {
     "FMOInput1", "UseFMO41GUI1", "UseFMO53GUI1", "UseFMO54GUI1", "UseFMO55GUI1", "FindNeighboringFragments1",
     // GAMESS and Firefly outputs and punch files.
     "LoadNewGamessOutput", "LoadNewGAMESSPunch", "LoadNewPCGAMESSOutputoutforPESScan1",
+    "LoadNewGAMESSPunchpunforMolecularOrbitals1", "LoadNewGAMESSPunchpunforElDensElPot1",
+    "LoadNewGAMESSPunchpunforCubeMO", "LoadNewGAMESSIRCdatairc1",
     // Second-molecule positioning, renumbering by clicks, the Z-matrix editor, closely located atoms.
     "AdjustRelativeDistance1", "ReassignAtomNumbers", "ZMatrixEditor1", "FindCloselyLocatedAtoms1",
 };

@@ -56,6 +56,8 @@ const MarkerSet& GamessMarkerSet() {
         "BASIS OPTIONS",
         "FAILURE TO LOCATE",
         "COORDINATES OF",
+        "SHELL TYPE",
+        "TOTAL NUMBER OF SHELLS",
     });
     static_assert(static_cast<int>(GM::Count) <= 64);
     return set;

@@ -55,6 +55,8 @@ enum class GM : int {
     BasisOptions,     // "BASIS OPTIONS"
     FailureToLocate,  // "FAILURE TO LOCATE"
     CoordinatesOf,    // "COORDINATES OF"
+    ShellType,        // "SHELL TYPE" (the basis heading of every version)
+    TotalShellsFirefly,  // "TOTAL NUMBER OF SHELLS"
     Count
 };
 

@@ -11,6 +11,7 @@
 #include "results/GamessStepReader.h"
 #include "results/ImaginaryFrequency.h"
 #include "results/MarkerScan.h"
+#include "results/OutputOrbitals.h"
 #include "results/StructureRoad.h"
 
 namespace vexel {
@@ -80,21 +81,7 @@ void LoadFailed(ResultsContext& rc, LoadEnd end, const std::string& previousName
 
 // Step 14.7: the orbitals, when the output prints its basis set with atom labels.
 void OrbitalGate(ResultsContext& rc) {
-    const TStringList& lines = rc.gamess().GamessOutLines;
-    const OutputMarks& marks = rc.gamess().Marks;
-    const int first = marks.First(GM::ShellTypePrimitive);
-    if (first <= 0) return;
-    bool atomLabel = false;
-    for (int i = first; i < lines.Count() && !marks.Has(i, GM::TotalShells); ++i)
-        if (lines[i].size() == 11) {
-            atomLabel = true;
-            break;
-        }
-    if (!atomLabel) return;
-    if (rc.results.hooks.ParseGamessOutput4MO)
-        rc.results.hooks.ParseGamessOutput4MO();
-    else
-        rc.log().Add("### The orbitals of GAMESS outputs cannot be read yet.");
+    if (OutputPrintsBasisAtoms(rc.gamess().GamessOutLines, rc.gamess().Marks)) ParseGamessOutput4MO(rc);
 }
 
 // Steps 14.1 to 14.8; false when the model stays as it was.

@@ -55,11 +55,11 @@ struct GamessResults {
 // Parts of the program that arrive later or live in the window layer. Each may be empty; an
 // empty one that stands for a reader says so in the Worksheet.
 struct ResultsHooks {
-    std::function<void()> ParseGamessOutput4MO;      // orbitals of the output just loaded
     std::function<void()> LoadGamessOutput4FMO;      // the FMO output reader
     std::function<void()> ParseGamessOutput4ELGUnit; // elongation units
     std::function<void()> CloseForm100;              // the energy-changes window, when open
     std::function<void()> CloseForm21;               // the normal-mode viewer, when open
+    std::function<void()> EmptySesVertices;          // the MSMS surface of the view
     // Opens the optimisation summary window with its preset (OptimizationSummary.h).
     std::function<void(const struct OptimizationSummaryPreset&)> ShowForm100;
 };

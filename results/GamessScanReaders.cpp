@@ -293,12 +293,21 @@ void LoadGAMESS_PESScan(ResultsContext& rc) {
         const TStringList previousText = mol.PdbBuffer;
         mol.PdbBuffer.Clear();
         try {
-            if (located)
+            if (located) {
                 LoadGamessOutput4PESScan(rc);
-            else
+            } else {
+                // An unfinished run has no scan points: none of an earlier scan may be read back.
+                ctx.session.PesScanLines.Clear();
                 LoadNotConvergedGamessOutput(rc);
-            BuildRoadModel(ctx);
-            LoadPDB_PES(ctx);
+            }
+            // The frames are read only for the model just built from this scan.
+            if (BuildRoadModel(ctx)) {
+                LoadPDB_PES(ctx);
+                if (ctx.session.PesPointCount < 2) ctx.menu.PESScanViewer1.Enabled = false;
+            } else {
+                ctx.session.PesScanLines.Clear();
+                ctx.menu.PESScanViewer1.Enabled = false;
+            }
         } catch (const EConvertError& e) {
             mol.PdbBuffer = previousText;
             ctx.session.PesScanLines.Clear();

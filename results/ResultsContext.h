@@ -1,6 +1,8 @@
 #pragma once
 // The state a reader of a calculation output works on: the model's road and the result sets.
 #include "model/ModelContext.h"
+#include "results/CubeGrid.h"
+#include "results/IrcData.h"
 #include "results/GamessResults.h"
 #include "results/OrbitalSet.h"
 #include "results/VibrationData.h"
@@ -11,6 +13,8 @@ struct ResultsState {
     OrbitalSet orbitals;
     VibrationData vib;
     GamessResults gamess;
+    CubeGrid cube;
+    IrcData irc;
     ResultsHooks hooks;
 };
 

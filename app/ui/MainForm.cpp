@@ -350,6 +350,7 @@ void TMainForm::BindCommands() {
     BindPositioningTableCommands(*this);
     BindFmoPanelCommands(*this);
     BindGamessOutputCommands(*this);
+    BindGamessGridCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {

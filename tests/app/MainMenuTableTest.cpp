@@ -151,9 +151,7 @@ TEST(MainMenuTable, RadioGroupsAreTheRadioItemsOfOneSubmenu) {
 TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     const std::vector<std::string> expected = {
     "LoadNewinMultiFileDragandDropMode1",
-    "LoadNewGAMESSPunchpunforMolecularOrbitals1", "LoadNewGAMESSPunchpunforElDensElPot1",
-    "LoadNewGAMESSPunchpunforCubeMO",
-    "LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1", "LoadNewGAMESSIRCdatairc1", "GamessMDxyztrj1",
+    "LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1", "GamessMDxyztrj1",
     "LoadNewGaussian", "Rendezvous",
     "SummarizeEnergyChangesDuring1", "LoadOneFileforGeometricInformation1",
     "LoadTwoFilesforGeometryComparison1",

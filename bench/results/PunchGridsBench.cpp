@@ -1,0 +1,129 @@
+// The grid and orbital readers of punch files on large inputs generated when the benchmark
+// starts: a density group of 100 x 100 x 100 points (about 13 million characters of values)
+// and a $VEC group of 1,000 orbitals of 1,000 basis functions.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "model/ModelContext.h"
+#include "platform/Format.h"
+#include "results/PunchDensityGrids.h"
+#include "results/PunchVecGroup.h"
+#include "tests/results/CubeFixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A user who picks the benchmark's file in every open dialog.
+class PickingPrompts : public vexel::Prompts {
+public:
+    std::string file;
+    void Message(const std::string&) override {}
+    bool YesNo(const std::string&) override { return true; }
+    vexel::FileDialogResult OpenFile(const vexel::FileDialogOptions&) override { return {true, file}; }
+    vexel::FileDialogResult SaveFile(const vexel::FileDialogOptions&) override { return {}; }
+    std::string SelectFolder(const std::string&, const std::string&) override { return {}; }
+};
+
+struct GridWorld {
+    vexel::Molecule mol;
+    vexel::Settings settings;
+    vexel::MenuState menu;
+    vexel::SessionState session;
+    vexel::Log log;
+    PickingPrompts prompts;
+    vexel::ViewHooks view;
+    vexel::ResultsState results;
+    vexel::ResultsContext Rc() {
+        return vexel::ResultsContext{vexel::ModelContext{mol, settings, menu, session, log, prompts, view}, results};
+    }
+};
+
+const fs::path& BenchDir() {
+    static const fs::path dir = [] {
+        const fs::path d = fs::temp_directory_path() / ("vexel-grid-bench-" + std::to_string(::getpid()));
+        fs::create_directories(d / "home");
+        setenv("VEXEL_HOME", (d / "home").c_str(), 1);
+        return d;
+    }();
+    return dir;
+}
+
+const std::string& DensityFile(size_t& valueChars) {
+    static std::string path;
+    static size_t chars = 0;
+    if (path.empty()) {
+        std::string text = vexel::test::TitledCubeGroup("ELECTRON DENSITY", 100, 100, 100, vexel::test::CubeWater());
+        chars = 100u * 100u * 100u * 13u;
+        path = (BenchDir() / "density.dat").string();
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    valueChars = chars;
+    return path;
+}
+
+vexel::TStringList VecGroup(int n) {
+    vexel::TStringList lines;
+    for (int o = 1; o <= n; ++o) {
+        std::string line;
+        int lineNo = 1;
+        for (int c = 0; c < n; ++c) {
+            if (c % 5 == 0) line = vexel::Format("%2d%3d", o % 100, lineNo++ % 1000);
+            line += vexel::test::FortranE("%15.8E", 1e-3 * (o - c));
+            if (c % 5 == 4 || c + 1 == n) lines.Add(line);
+        }
+    }
+    return lines;
+}
+
+void BM_LoadDensityGrid100(benchmark::State& state) {
+    size_t chars = 0;
+    const std::string& path = DensityFile(chars);
+    for (auto _ : state) {
+        GridWorld w;
+        w.prompts.file = path;
+        vexel::ResultsContext rc = w.Rc();
+        vexel::LoadNewGAMESSPunchpunforElDensElPot1Click(rc);
+        if (!w.results.cube.ElDensReady) state.SkipWithError("the grid was not read");
+        benchmark::DoNotOptimize(w.results.cube.DisplayDensityGrid.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(chars));
+}
+BENCHMARK(BM_LoadDensityGrid100)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ReadDensityValues100(benchmark::State& state) {
+    size_t chars = 0;
+    vexel::TStringList punch;
+    punch.LoadFromFile(DensityFile(chars));
+    const vexel::DensityGroups groups = vexel::FindDensityGroups(punch);
+    for (auto _ : state) {
+        vexel::CubeGrid grid;
+        std::string problem;
+        if (!vexel::ParseGamessPunch4ElDensPot(punch, groups, grid, problem)) state.SkipWithError(problem.c_str());
+        benchmark::DoNotOptimize(grid.DisplayDensityGrid.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(chars));
+}
+BENCHMARK(BM_ReadDensityValues100)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ReadVecGroup1000(benchmark::State& state) {
+    const vexel::TStringList lines = VecGroup(1000);
+    for (auto _ : state) {
+        vexel::VecGroupOrbitals vec;
+        std::string problem;
+        if (!vexel::ReadVecGroup(lines, 0, lines.Count(), vec, problem)) state.SkipWithError(problem.c_str());
+        benchmark::DoNotOptimize(vec.MOCoef.data());
+    }
+    state.counters["lines"] = lines.Count();
+}
+BENCHMARK(BM_ReadVecGroup1000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,41 @@
+#pragma once
+// The grid of the last cube read (a Gaussian cube file or a GAMESS punch file's $CUBE groups):
+// its point counts, origin and axis steps, the orbital values on it, and the density and
+// potential grids with the flags of what this load holds. The arrays are flat; CubeIndex and
+// CubeValueIndex give the place of point (i, j, k) in the x-outermost, z-innermost order of
+// the files.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vexel {
+
+struct CubeGrid {
+    int32_t nxcube = 0, nycube = 0, nzcube = 0;
+    double CubeOriginX = 0, CubeOriginY = 0, CubeOriginZ = 0;  // bohr
+    double CubeStepX = 0, CubeStepY = 0, CubeStepZ = 0;        // bohr; point (i, j, k) at origin + (i, j, k) x step
+
+    // Orbital values [x][y][z][orbital], the orbital index following CubeMOList (negative
+    // numbers for beta orbitals); CubeMOCount values per grid point.
+    std::vector<int> CubeMOList;
+    int32_t CubeMOCount = 0;
+    std::vector<double> CubeValues;
+
+    // Density and potential [x][y][z]; empty when the last load held no such group.
+    std::vector<double> DisplayDensityGrid, ElPotGrid;
+    bool ElDensReady = false, ElPotReady = false;
+    int32_t ElDensMONumber = 0;  // 0: the total density, not that of one orbital
+    double ElDensMin = 0, ElDensMax = 0, ElPotMin = 0, ElPotMax = 0;
+};
+
+inline size_t CubeIndex(const CubeGrid& g, int i, int j, int k) {
+    return (static_cast<size_t>(i) * static_cast<size_t>(g.nycube) + static_cast<size_t>(j)) *
+               static_cast<size_t>(g.nzcube) +
+           static_cast<size_t>(k);
+}
+
+inline size_t CubeValueIndex(const CubeGrid& g, int i, int j, int k, int orbital) {
+    return CubeIndex(g, i, j, k) * static_cast<size_t>(g.CubeMOCount) + static_cast<size_t>(orbital);
+}
+
+}  // namespace vexel

@@ -1,0 +1,78 @@
+#include "results/CubeHeader.h"
+
+#include "model/Elements.h"
+#include "platform/Text.h"
+#include "results/MarkerScan.h"
+
+namespace vexel {
+
+namespace {
+
+std::string LineNo(int i) { return IntToStr(int64_t{i} + 1); }
+
+bool IntField(const std::string& l, const int (&c)[2], int& v) { return TryStrToInt(Field(l, c[0], c[1]), v); }
+bool FloatField(const std::string& l, const int (&c)[2], double& v) { return TryStrToFloat(Field(l, c[0], c[1]), v); }
+
+}  // namespace
+
+bool ReadCubeHeader(const TStringList& lines, int line, const CubeHeaderLayout& layout, CubeHeader& header,
+                    std::string& problem) {
+    if (line < 0 || line + 3 >= lines.Count()) {
+        problem = "The $CUBE group ends inside its header.";
+        return false;
+    }
+    CubeHeader h;
+    h.Line = line;
+    const std::string& c = lines[line];
+    if (!IntField(c, layout.Count, h.AtomCount) || h.AtomCount < 0 || !FloatField(c, layout.Origin[0], h.Origin[0]) ||
+        !FloatField(c, layout.Origin[1], h.Origin[1]) || !FloatField(c, layout.Origin[2], h.Origin[2])) {
+        problem = "Line " + LineNo(line) + " of the $CUBE group does not hold the atom count and the grid origin.";
+        return false;
+    }
+    for (int a = 0; a < 3; ++a) {
+        const std::string& l = lines[line + 1 + a];
+        if (!IntField(l, layout.Count, h.Points[a]) || h.Points[a] < 1 || !FloatField(l, layout.Step[a], h.Step[a])) {
+            problem = "Line " + LineNo(line + 1 + a) + " of the $CUBE group does not hold a point count and a step.";
+            return false;
+        }
+    }
+    if (h.AtomCount > lines.Count() - h.Line - 4) {
+        problem = "The $CUBE group ends inside its " + IntToStr(h.AtomCount) + " atom lines.";
+        return false;
+    }
+    header = h;
+    return true;
+}
+
+bool ReadCubeAtoms(const TStringList& lines, const CubeHeader& header, const CubeHeaderLayout& layout,
+                   std::vector<RoadAtom>& atoms, std::string& problem) {
+    std::vector<RoadAtom> out;
+    for (int n = 0; n < header.AtomCount; ++n) {
+        const int i = header.Line + 4 + n;
+        const std::string& l = lines[i];
+        int z = 0;
+        double x = 0, y = 0, w = 0;
+        if (!IntField(l, layout.AtomNumber, z) || !FloatField(l, layout.AtomXYZ[0], x) ||
+            !FloatField(l, layout.AtomXYZ[1], y) || !FloatField(l, layout.AtomXYZ[2], w)) {
+            problem = "Atom line " + LineNo(i) + " of the $CUBE group is not an atomic number with coordinates.";
+            return false;
+        }
+        out.push_back({AtomicNumberToAtomName(z), x * kBohrToAngstrom, y * kBohrToAngstrom, w * kBohrToAngstrom});
+    }
+    atoms = std::move(out);
+    return true;
+}
+
+void SetCubeGeometry(CubeGrid& grid, const CubeHeader& h) {
+    grid.nxcube = h.Points[0];
+    grid.nycube = h.Points[1];
+    grid.nzcube = h.Points[2];
+    grid.CubeOriginX = h.Origin[0];
+    grid.CubeOriginY = h.Origin[1];
+    grid.CubeOriginZ = h.Origin[2];
+    grid.CubeStepX = h.Step[0];
+    grid.CubeStepY = h.Step[1];
+    grid.CubeStepZ = h.Step[2];
+}
+
+}  // namespace vexel

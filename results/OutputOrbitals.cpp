@@ -1,0 +1,272 @@
+#include "results/OutputOrbitals.h"
+
+#include <string_view>
+
+#include "platform/Text.h"
+#include "results/MarkerScan.h"
+
+namespace vexel {
+
+namespace {
+
+std::string_view RightTrimmed(std::string_view l) {
+    while (!l.empty() && static_cast<unsigned char>(l.back()) <= ' ') l.remove_suffix(1);
+    return l;
+}
+
+// The integer after the "=" of the first line holding the marker. GAMESS (US) and Firefly
+// print these counts in different columns ("NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS =
+// 60", "TOTAL NUMBER OF BASIS FUNCTIONS     =   60"), but always after the equals sign.
+bool CountAfterEquals(const TStringList& lines, const char* marker, int& value) {
+    for (const std::string& l : lines) {
+        if (!ContainsNoCase(l, marker)) continue;
+        const size_t eq = l.find('=');
+        if (eq == std::string::npos) return false;
+        std::string_view rest = std::string_view(l).substr(eq + 1);
+        const std::string t = Trim(rest);
+        const size_t blank = t.find(' ');
+        return TryStrToInt(blank == std::string::npos ? t : t.substr(0, blank), value);
+    }
+    return false;
+}
+
+int OrbitalsOfNumberLine(std::string_view l) {
+    switch (RightTrimmed(l).size()) {
+        case 23: return 1;
+        case 34: return 2;
+        case 45: return 3;
+        case 56: return 4;
+        case 67: return 5;
+        default: return 0;
+    }
+}
+
+// Columns 18 + 11c to 26 + 11c of orbital c.
+std::string OrbitalField(const std::string& l, int c) { return Field(l, 18 + 11 * c, 26 + 11 * c); }
+
+bool IsOrbitalTitle(const TStringList& lines, int i) {
+    return i > 0 && i + 1 < lines.Count() && Trim(lines[i]) == "MOLECULAR ORBITALS" &&
+           lines[i - 1].find("------------------") != std::string::npos &&
+           lines[i + 1].find("------------------") != std::string::npos;
+}
+
+struct PrintedOrbitals {
+    int NumMO = 0, Blocks = 0;
+    TStringList Atoms;
+    std::vector<double> Energy;
+    std::vector<std::string> Symmetry;
+    std::vector<std::vector<double>> Coef;
+};
+
+// The blocks from line `first` on, each NumAO + 4 lines: numbers, energies, labels, one line
+// per basis function, a blank. A block counts when its number line shows its orbitals (the
+// first of them the next orbital number) and all its lines lie before `end`; a block of fewer
+// than five orbitals is the last.
+int CountBlocks(const TStringList& lines, int first, int end, int numAO, int& lastCount) {
+    int blocks = 0;
+    lastCount = 0;
+    for (int s = first; s + numAO + 3 <= end; s += numAO + 4) {
+        const int k = OrbitalsOfNumberLine(lines[s]);
+        int firstNumber = 0;
+        if (k == 0 || !TryStrToInt(Field(lines[s], 12, 23), firstNumber) || firstNumber != 5 * blocks + 1) break;
+        ++blocks;
+        lastCount = k;
+        if (k < 5) break;
+    }
+    return blocks;
+}
+
+}  // namespace
+
+std::string OutputBasisSet(const TStringList& lines) {
+    enum Family { None, STO, N21, N31, N311 } family = None;
+    int ngauss = -1, nd = -1, np = -1, nf = -1;
+    bool diffsp = false, diffs = false, familySeen = false;
+    for (const std::string& l : lines) {
+        if (!familySeen) {
+            if (ContainsNoCase(l, "GBASIS=N311"))
+                family = N311;
+            else if (ContainsNoCase(l, "GBASIS=STO"))
+                family = STO;
+            else if (ContainsNoCase(l, "GBASIS=N21"))
+                family = N21;
+            else if (ContainsNoCase(l, "GBASIS=N31"))
+                family = N31;
+            familySeen = family != None;
+        }
+        if (ngauss < 0) {
+            if (ContainsNoCase(l, "NGAUSS=3")) ngauss = 3;
+            else if (ContainsNoCase(l, "NGAUSS=6")) ngauss = 6;
+        }
+        auto option = [&l](int& v, const char* zero, const char* one) {
+            if (v >= 0) return;
+            if (ContainsNoCase(l, zero)) v = 0;
+            else if (ContainsNoCase(l, one)) v = 1;
+        };
+        option(nd, "NDFUNC=0", "NDFUNC=1");
+        option(np, "NPFUNC=0", "NPFUNC=1");
+        option(nf, "NFFUNC=0", "NFFUNC=1");
+        diffsp = diffsp || ContainsNoCase(l, "DIFFSP=.TRUE.") || ContainsNoCase(l, "DIFFSP=.T.");
+        diffs = diffs || ContainsNoCase(l, "DIFFS=.TRUE.") || ContainsNoCase(l, "DIFFS=.T.");
+    }
+    auto is = [&](int g, bool sp, bool s, int d, int p, int f) {
+        return ngauss == g && diffsp == sp && diffs == s && nd == d && np == p && nf == f;
+    };
+    switch (family) {
+        case STO: return ngauss == 3 ? "STO-3G" : "-----";
+        case N21:
+            if (is(3, false, false, 0, 0, 0)) return "3-21G";
+            if (is(3, false, false, 1, 0, 0)) return "3-21G(d)";
+            return "3-21G ----";
+        case N31:
+        case N311: {
+            const std::string b = family == N31 ? "6-31" : "6-311";
+            if (is(6, false, false, 0, 0, 0)) return b + "G";
+            if (is(6, false, false, 1, 0, 0)) return b + "G(d)";
+            if (is(6, false, false, 1, 1, 0)) return b + "G(d,p)";
+            if (is(6, true, false, 1, 0, 0)) return b + "+G(d)";
+            if (is(6, true, true, 1, 1, 0)) return b + "++G(d,p)";
+            return b + "G ----";
+        }
+        case None: break;
+    }
+    return "-----";
+}
+
+bool OutputPrintsBasisAtoms(const TStringList& lines, const OutputMarks& marks) {
+    int first = -1;
+    for (int i = marks.First(GM::ShellType); i >= 0; i = marks.First(GM::ShellType, i + 1)) {
+        // The heading's next word begins with "PRIM", after one blank or two.
+        const std::string& l = lines[i];
+        const size_t at = UpperCase(l).find("SHELL TYPE");
+        if (UpperCase(Trim(std::string_view(l).substr(at + 10))).rfind("PRIM", 0) == 0) {
+            first = i;
+            break;
+        }
+    }
+    if (first <= 0) return false;
+    for (int i = first + 1; i < lines.Count(); ++i) {
+        if (marks.Has(i, GM::TotalShells) || marks.Has(i, GM::TotalShellsFirefly)) break;
+        const std::string_view l = RightTrimmed(lines[i]);
+        if (lines[i].size() == 11) return true;
+        // A label alone, written in a wider field by other versions.
+        const std::string t = Trim(l);
+        if (!t.empty() && t.find(' ') == std::string::npos &&
+            ((t[0] >= 'A' && t[0] <= 'Z') || (t[0] >= 'a' && t[0] <= 'z')))
+            return true;
+    }
+    return false;
+}
+
+void ParseGamessOutput4MO(ResultsContext& rc) {
+    ModelContext& ctx = rc.model;
+    Log& log = ctx.log;
+    OrbitalSet& o = rc.results.orbitals;
+    const TStringList& lines = rc.gamess().GamessOutLines;
+    auto lastStep = [&ctx] {
+        MenuState& m = ctx.menu;
+        m.NormalModeViewer1.Enabled = false;
+        m.MolecularOrbitalViewer1.Enabled = false;
+        m.ElDensandElPot1.Enabled = false;
+        m.IRCDataViewer1.Enabled = false;
+        m.CUBEMOViewer1.Enabled = false;
+        m.ADMPBOMDTrajectoryViewer1.Enabled = false;
+    };
+    // 1: a count that is not printed leaves no count of an earlier output behind.
+    int numAO = 0, numElectron = 0;
+    if (!CountAfterEquals(lines, "NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS", numAO) &&
+        !CountAfterEquals(lines, "TOTAL NUMBER OF BASIS FUNCTIONS", numAO)) {
+        o.NumAO = 0;
+        log.Add("### The number of basis functions is not found; the orbitals are not read.");
+        lastStep();
+        return;
+    }
+    if (!CountAfterEquals(lines, "NUMBER OF ELECTRONS", numElectron)) {
+        o.NumAO = 0;
+        log.Add("### The number of electrons is not found; the orbitals are not read.");
+        lastStep();
+        return;
+    }
+    o.NumAO = numAO;
+    o.NumElectron = numElectron;
+    // 2, 3
+    o.BasisSet = OutputBasisSet(lines);
+    log.Add("BasisSet : " + o.BasisSet);
+    // 4
+    int title = -1;
+    for (int i = 1; i + 1 < lines.Count() && title < 0; ++i)
+        if (ContainsNoCase(lines[i], "MOLECULAR ORBITALS") && IsOrbitalTitle(lines, i)) title = i;
+    if (title < 0) {
+        log.Add("### There is No Molecular Orbital.");
+        lastStep();
+        return;
+    }
+    // 5: the section ends before the line above "PROPERTY VALUES", or at the end of the file.
+    const int first = title + 3;
+    int end = lines.Count();
+    for (int i = first; i < lines.Count(); ++i)
+        if (ContainsNoCase(lines[i], "PROPERTY VALUES")) {
+            end = i - 1;
+            break;
+        }
+    // 6
+    int lastCount = 0;
+    const int B = numAO > 0 ? CountBlocks(lines, first, end, numAO, lastCount) : 0;
+    log.Add("MO output blocks : " + IntToStr(B));
+    const int numMO = B > 0 ? 5 * (B - 1) + lastCount : 0;
+    log.Add("NumMO : " + IntToStr(numMO));
+    if (numMO == 0) {
+        lastStep();
+        return;
+    }
+    // 7, 8: everything is read before the set changes.
+    PrintedOrbitals p;
+    p.NumMO = numMO;
+    for (int k = 0; k < numAO; ++k) {
+        const std::string e = Field(lines[first + 3 + k], 6, 8);
+        if (!e.empty() && p.Atoms.IndexOf(e) < 0) p.Atoms.Add(e);
+    }
+    p.Energy.resize(static_cast<size_t>(numMO));
+    p.Symmetry.resize(static_cast<size_t>(numMO));
+    p.Coef.assign(static_cast<size_t>(numMO), std::vector<double>(static_cast<size_t>(numAO)));
+    for (int b = 0; b < B; ++b) {
+        const int s = first + b * (numAO + 4);
+        const int m = b == B - 1 ? lastCount : 5;
+        for (int c = 0; c < m; ++c) {
+            const size_t orb = static_cast<size_t>(5 * b + c);
+            double v = 0;
+            if (!TryStrToFloat(OrbitalField(lines[s + 1], c), v)) {
+                log.Add("##### The energy of orbital " + IntToStr(static_cast<int64_t>(orb) + 1) +
+                        " is not a number (line " + IntToStr(s + 2) + "); the orbitals are not read.");
+                lastStep();
+                return;
+            }
+            p.Energy[orb] = v;
+            p.Symmetry[orb] = OrbitalField(lines[s + 2], c);
+            for (int k = 0; k < numAO; ++k) {
+                if (!TryStrToFloat(OrbitalField(lines[s + 3 + k], c), p.Coef[orb][static_cast<size_t>(k)])) {
+                    log.Add("##### A coefficient of orbital " + IntToStr(static_cast<int64_t>(orb) + 1) +
+                            " is not a number (line " + IntToStr(s + 4 + k) + "); the orbitals are not read.");
+                    lastStep();
+                    return;
+                }
+            }
+        }
+    }
+    o.NumMO = numMO;
+    o.BasisAtomList = std::move(p.Atoms);
+    o.MOEnergy = std::move(p.Energy);
+    o.MOSymmetry = std::move(p.Symmetry);
+    o.MOCoef = std::move(p.Coef);
+    // One spin set is read: a flag of an earlier unrestricted set would send the viewers to
+    // rows this set does not hold.
+    o.IsUHF = false;
+    // 9
+    log.Add("Extraction of Eigenvectors : Done");
+    o.MopacMOSet = false;
+    ctx.menu.GAMESSMOViewer1.Enabled = true;
+    // 10
+    lastStep();
+}
+
+}  // namespace vexel

@@ -1,0 +1,24 @@
+#pragma once
+// Orbitals printed in a GAMESS (US), Firefly or PC GAMESS output: the basis-function and
+// electron counts, a label for the basis set, and the first "MOLECULAR ORBITALS" section
+// with its energies, symmetry labels and coefficients, for the GAMESS MO viewer.
+#include <string>
+
+#include "results/ResultsContext.h"
+
+namespace vexel {
+
+// The basis label of the output's input echo ("STO-3G", "6-31G(d)", "6-31G ----", "-----").
+std::string OutputBasisSet(const TStringList& lines);
+
+// Whether the output prints its basis set with atom labels: a "SHELL TYPE  PRIMITIVE" (GAMESS
+// (US)) or "SHELL TYPE PRIM" (Firefly) heading followed, before the shell count line, by a
+// line that holds an atom label alone.
+bool OutputPrintsBasisAtoms(const TStringList& lines, const OutputMarks& marks);
+
+// The reader on GamessOutLines. The orbital set is replaced only when every block of the
+// section was read; the section ends after its last complete block (at the "PROPERTY VALUES"
+// line when the output has one). The set holds one spin set, so IsUHF is cleared with it.
+void ParseGamessOutput4MO(ResultsContext& rc);
+
+}  // namespace vexel

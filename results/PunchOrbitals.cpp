@@ -1,0 +1,258 @@
+#include "results/PunchOrbitals.h"
+
+#include <algorithm>
+
+#include "model/PdbLoader.h"
+#include "model/ReaderLoadEnding.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "results/CompanionOutputReaders.h"
+#include "results/MarkerScan.h"
+#include "results/PunchVecGroup.h"
+#include "results/StructureRoad.h"
+
+namespace vexel {
+
+namespace {
+
+int FirstLineWith(const TStringList& lines, const char* marker, int from = 0) {
+    for (int i = from < 0 ? 0 : from; i < lines.Count(); ++i)
+        if (ContainsNoCase(lines[i], marker)) return i;
+    return -1;
+}
+
+int LastLineWith(const TStringList& lines, const char* marker) {
+    for (int i = lines.Count() - 1; i >= 0; --i)
+        if (ContainsNoCase(lines[i], marker)) return i;
+    return -1;
+}
+
+const std::string& LineOrEmpty(const TStringList& lines, int i) {
+    static const std::string empty;
+    return i >= 0 && i < lines.Count() ? lines[i] : empty;
+}
+
+// Where the atom lines come from, and so how their columns are read.
+enum class AtomLayout { Result, Bohr, Data };
+
+RoadAtom AtomOf(const std::string& l, AtomLayout layout) {
+    switch (layout) {
+        case AtomLayout::Result:
+            return {Field(l, 2, 3), StrToFloat(Field(l, 17, 31)), StrToFloat(Field(l, 32, 46)),
+                    StrToFloat(Field(l, 47, 61))};
+        case AtomLayout::Bohr:
+            return {Field(l, 1, 3), StrToFloat(Field(l, 17, 33)) * kBohrToAngstrom,
+                    StrToFloat(Field(l, 37, 53)) * kBohrToAngstrom, StrToFloat(Field(l, 57, 73)) * kBohrToAngstrom};
+        case AtomLayout::Data: break;
+    }
+    return {Field(l, 1, 2), StrToFloat(Field(l, 16, 33)), StrToFloat(Field(l, 34, 51)), StrToFloat(Field(l, 52, 69))};
+}
+
+bool AcceptedBasis(const std::string& basis) {
+    return basis == "STO3" || basis == "PM3" || basis == "AM1" || basis == "MNDO" || basis == "MINI";
+}
+
+}  // namespace
+
+bool PunchBasisKeyword(const TStringList& punch, bool cubeReader, std::string& basis) {
+    const int D = FirstLineWith(punch, "$DATA");
+    if (D < 0) return false;
+    const std::string& group = LineOrEmpty(punch, D + 2);
+    const bool c1 = ContainsNoCase(group, "C1") || (!cubeReader && ContainsNoCase(group, "CI"));
+    const std::string& l = LineOrEmpty(punch, c1 ? D + 4 : D + 5);
+    // NGAUSS stands in column 12 of the punched basis line, so the wider field is read for
+    // both readers (columns 9-11 alone would always be blank).
+    const std::string gauss = Field(l, 9, 16);
+    basis = Field(l, 4, 7) + (gauss == "0" ? std::string() : gauss);
+    return true;
+}
+
+std::string BasisSetLogLine(const std::string& basis) {
+    const bool digit = basis.size() >= 4 && basis.back() >= '0' && basis.back() <= '9';
+    const std::string n = digit ? std::string(1, basis.back()) : std::string();
+    if (basis.size() == 4 && basis.compare(0, 3, "STO") == 0 && n >= "2" && n <= "6") return "BasisSet : STO-" + n + "G";
+    if (basis == "N213" || basis == "N214" || basis == "N216") return "BasisSet : " + n + "-21G";
+    if (basis == "N314" || basis == "N315" || basis == "N316") return "BasisSet : " + n + "-31G";
+    if (basis.size() == 5 && basis.compare(0, 4, "N311") == 0 && n >= "2" && n <= "6") return "BasisSet : " + n + "-311G";
+    return "BasisSet : " + basis;
+}
+
+TStringList PunchBasisAtomList(const TStringList& punch) {
+    TStringList list;
+    const int D = FirstLineWith(punch, "$DATA");
+    if (D < 0) return list;
+    const std::string& group = LineOrEmpty(punch, D + 2);
+    const int first = ContainsNoCase(group, "C1") || ContainsNoCase(group, "CI") ? D + 3 : D + 4;
+    const int end = FirstLineWith(punch, "$END", first);
+    TStringList labels;
+    for (int i = first; i < (end < 0 ? punch.Count() : end); ++i) {
+        const std::string label = Field(punch[i], 1, 2);
+        if (!label.empty()) labels.Add(label);
+    }
+    labels.Sort();
+    for (const std::string& l : labels)
+        if (list.IndexOf(l) < 0) list.Add(l);
+    list.Sort();
+    return list;
+}
+
+bool BuildPunchModel(ResultsContext& rc, const std::string& previousName) {
+    ModelContext& ctx = rc.model;
+    Molecule& mol = ctx.mol;
+    GamessResults& g = rc.gamess();
+    const TStringList& punch = g.PunchLines;
+    // 4
+    const int R = LastLineWith(punch, "RESULTS FROM SUCCESSFUL");
+    // 5: the atoms of the corresponding output, when there is one.
+    mol.FileBuffer.Clear();
+    ParseGamessOutput4Geometry(rc);
+    const bool fromOutput = !mol.FileBuffer.Empty();
+    // 6: the punch file's own geometry block.
+    std::vector<int> block;
+    if (R >= 0) {
+        for (int i = R + 5; i < punch.Count(); ++i) {
+            if (i > R + 5 && (punch[i].find('$') != std::string::npos || punch[i].find("---") != std::string::npos))
+                break;
+            block.push_back(i);
+        }
+    } else {
+        int D = -1, E = -1;
+        for (int i = 0; i < punch.Count() && E < 0; ++i) {
+            if (ContainsNoCase(punch[i], "$DATA"))
+                D = i;
+            else if (ContainsNoCase(punch[i], "$END"))
+                E = i;
+        }
+        if (E < 0) {
+            ctx.log.Add("Warning: Loaded file does not contain MO data!");
+            CaptionBackTo(ctx, previousName);
+            return false;
+        }
+        for (int i = D + 3; D >= 0 && i < E; ++i)
+            if (!punch[i].empty() && punch[i][0] != ' ') block.push_back(i);
+    }
+    // 7, 8: the output's lines are read in the layout of the block they come from (its
+    // Angstrom block is written like the punch file's result block).
+    std::vector<RoadAtom> atoms;
+    if (fromOutput) {
+        const AtomLayout layout = g.GamessGeomInBohr ? AtomLayout::Bohr : AtomLayout::Result;
+        for (const std::string& l : mol.FileBuffer)
+            if (!Trim(l).empty()) atoms.push_back(AtomOf(l, layout));
+    } else {
+        for (int i : block) {
+            if (Trim(punch[i]).empty()) continue;
+            mol.FileBuffer.Add(punch[i]);
+            atoms.push_back(AtomOf(punch[i], R >= 0 ? AtomLayout::Result : AtomLayout::Data));
+        }
+    }
+    if (atoms.empty()) {
+        // Nothing to build: the model stays.
+        ctx.log.Add("MaxAtmNum = 0 : There is no atom.");
+        return false;
+    }
+    std::string problem;
+    if (!RoadAtomsFit(atoms, problem)) throw EConvertError(problem);
+    mol.PdbBuffer.Clear();
+    AppendRoadStructure(atoms, ctx.settings, mol.PdbBuffer);
+    // 9
+    if (!BuildRoadModel(ctx, "MaxAtmNum = 0 : There is no atom.")) return false;
+    ctx.session.HasGamessPreciseCoords = false;
+    mol.HasInputCoords = false;
+    return true;
+}
+
+bool ParseGamessPunch4MO(ResultsContext& rc) {
+    ModelContext& ctx = rc.model;
+    GamessResults& g = rc.gamess();
+    OrbitalSet& o = rc.results.orbitals;
+    const TStringList& punch = g.PunchLines;
+    // 1
+    std::string basis;
+    if (!PunchBasisKeyword(punch, false, basis)) {
+        ctx.log.Add("##### The punch file has no $DATA group; its orbitals are not read.");
+        return false;
+    }
+    ctx.log.Add(BasisSetLogLine(basis));
+    // 2
+    TStringList atomList = PunchBasisAtomList(punch);
+    // 3
+    if (!AcceptedBasis(basis) || g.HasPolarOrDiffuse) {
+        ctx.log.Add("Sorry.  MO Lobes can be calculated only for");
+        ctx.log.Add("MNDO, AM1, PM3, STO-3G and MINI basis sets");
+        ctx.log.Add("with no polarization or diffuse function.");
+        // The orbitals held before belong to another model.
+        ctx.menu.MolecularOrbitalViewer1.Enabled = false;
+        return false;
+    }
+    // 4 to 9
+    const int S = LastLineWith(punch, "$VEC");
+    const int E = S < 0 ? -1 : FirstLineWith(punch, "$END", S + 1);
+    VecGroupOrbitals vec;
+    std::string problem;
+    if (S < 0 || !ReadVecGroup(punch, S + 1, E < 0 ? punch.Count() : E, vec, problem)) {
+        ctx.log.Add("##### " + (S < 0 ? std::string("The punch file has no $VEC group.") : problem));
+        ctx.log.Add("##### The orbitals are not read; the previous orbital set is kept.");
+        ctx.menu.MolecularOrbitalViewer1.Enabled = false;
+        return false;
+    }
+    if (vec.IsUHF) ctx.log.Add("***** UHF calculation *****");
+    if (vec.Padded) ctx.log.Add("Dummy MO vectors are added to $VEC.");
+    o.BasisSet = basis;
+    o.BasisAtomList = std::move(atomList);
+    o.NumMO = vec.NumMO;
+    o.IsUHF = vec.IsUHF;
+    o.MOCoef = std::move(vec.MOCoef);
+    o.MopacMOSet = false;
+    g.PunchLines.Clear();
+    // 10
+    ctx.log.Add("Extraction of $VEC : Done");
+    MenuState& m = ctx.menu;
+    m.MolecularOrbitalViewer1.Enabled = true;
+    m.NormalModeViewer1.Enabled = false;
+    m.ElDensandElPot1.Enabled = false;
+    m.IRCDataViewer1.Enabled = false;
+    m.CUBEMOViewer1.Enabled = false;
+    m.ADMPBOMDTrajectoryViewer1.Enabled = false;
+    return true;
+}
+
+void LoadNewGAMESSPunchpunforMolecularOrbitals1Click(ResultsContext& rc) {
+    ModelContext& ctx = rc.model;
+    Molecule& mol = ctx.mol;
+    GamessResults& g = rc.gamess();
+    try {
+        // 1
+        const std::string previousName = mol.CaptionFileName;
+        mol.CurrentFileName = AskOpenFileName(ctx, "Load new GAMESS Punch File for Molecular Orbitals",
+                                              ctx.settings.CurrDirGamess, kPunchFileFilter);
+        const std::string name = mol.CurrentFileName;
+        if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("GAMESS Punch: " + name);
+        // 2
+        if (!FileExists(name)) {
+            if (!name.empty()) {
+                ctx.log.Add("Warning: File does not exist : GAMESS Punch for MO");
+                CaptionBackTo(ctx, previousName);
+            }
+        } else {
+            // 3
+            SetCaptionFromFileName(ctx, name);
+            ctx.log.Add("----------New GAMESS Punch for Molecular Orbitals---------");
+            g.PunchLines.Clear();
+            if (!g.PunchLines.TryLoadFromFile(name)) throw EFOpenError("The punch file cannot be read.");
+            if (LastLineWith(g.PunchLines, "$VEC") < 0) {
+                ctx.log.Add("Warning: Loaded file does not contain MO data!");
+                CaptionBackTo(ctx, previousName);
+            } else if (BuildPunchModel(rc, previousName)) {
+                ctx.session.PunchFromFile = true;
+                // 10
+                if (ParseGamessPunch4MO(rc)) ParseGamessOutput4Energy(rc);
+            }
+        }
+    } catch (const Exception& e) {
+        ctx.log.Add(std::string("##### The punch file cannot be loaded: ") + e.what());
+    }
+    // 11
+    FinishRoad(ctx);
+}
+
+}  // namespace vexel

@@ -1,0 +1,78 @@
+#pragma once
+// Small $CUBE groups written to the layouts GAMESS punches them in, for the grid readers'
+// tests and benchmarks.
+#include <string>
+#include <vector>
+
+#include <cstdio>
+
+#include "platform/Format.h"
+
+namespace vexel::test {
+
+// A number as the Fortran programs write it ("%13.5E" gives "  2.35925E+00"); the program's
+// own Format follows the original runtime and writes exponents differently.
+inline std::string FortranE(const char* format, double v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, v);
+    return buffer;
+}
+
+struct CubeAtom {
+    int Z;
+    double X, Y, Z3;  // bohr
+};
+
+// The value of point (i, j, k) of orbital l in the fixtures.
+inline double CubeFixtureValue(int i, int j, int k, int l = 0, double scale = 1) {
+    return scale * (i * 100 + j * 10 + k + 0.25 + 1000 * l) * 1e-3;
+}
+
+// The value lines: every (x, y) column of nz x perPoint values starts a new line, six a line.
+inline void AppendCubeValues(std::string& out, int nx, int ny, int nz, int perPoint, double scale, const char* eol) {
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            int n = 0;
+            for (int k = 0; k < nz; ++k)
+                for (int l = 0; l < perPoint; ++l) {
+                    out += FortranE("%13.5E", CubeFixtureValue(i, j, k, l, scale));
+                    if (++n % 6 == 0) out += eol;
+                }
+            if (n % 6 != 0) out += eol;
+        }
+}
+
+// A group of the titled layout (five-column counts), density or potential.
+inline std::string TitledCubeGroup(const char* title, int nx, int ny, int nz, const std::vector<CubeAtom>& atoms,
+                                   double scale = 1, const char* eol = "\n") {
+    std::string g = std::string(" $CUBE") + eol + " " + title + eol + " GRID OF VALUES" + eol;
+    g += Format("%5d%12.6f%12.6f%12.6f", static_cast<int>(atoms.size()), -2.0, -2.5, -3.0) + eol;
+    g += Format("%5d%12.6f%12.6f%12.6f", nx, 0.2, 0.0, 0.0) + eol;
+    g += Format("%5d%12.6f%12.6f%12.6f", ny, 0.0, 0.25, 0.0) + eol;
+    g += Format("%5d%12.6f%12.6f%12.6f", nz, 0.0, 0.0, 0.3) + eol;
+    for (const CubeAtom& a : atoms) g += Format("%5d%12.6f%12.6f%12.6f%12.6f", a.Z, 1.0 * a.Z, a.X, a.Y, a.Z3) + eol;
+    AppendCubeValues(g, nx, ny, nz, 1, scale, eol);
+    g += std::string(" $END") + eol;
+    return g;
+}
+
+// A group of orbitals (four-column counts), its list on one line.
+inline std::string OrbitalCubeGroup(const std::vector<int>& list, int nx, int ny, int nz,
+                                    const std::vector<CubeAtom>& atoms, const char* eol = "\n") {
+    std::string g = std::string(" $CUBE") + eol + " MOLECULAR ORBITALS ON A GRID" + eol + " Orbitals #";
+    for (int n : list) g += Format("%5d", n);
+    g += eol;
+    g += Format("%4d%13.6f%13.6f%13.6f", static_cast<int>(atoms.size()), -2.0, -2.5, -3.0) + eol;
+    g += Format("%4d%11.6f%11.6f%11.6f", nx, 0.2, 0.0, 0.0) + eol;
+    g += Format("%4d%11.6f%11.6f%11.6f", ny, 0.0, 0.25, 0.0) + eol;
+    g += Format("%4d%11.6f%11.6f%11.6f", nz, 0.0, 0.0, 0.3) + eol;
+    for (const CubeAtom& a : atoms) g += Format("%4d%10.6f%13.6f%13.6f%13.6f", a.Z, 1.0 * a.Z, a.X, a.Y, a.Z3) + eol;
+    AppendCubeValues(g, nx, ny, nz, static_cast<int>(list.size()), 1, eol);
+    g += std::string(" $END") + eol;
+    return g;
+}
+
+// Water in bohr.
+inline std::vector<CubeAtom> CubeWater() { return {{8, 0, 0, 0.22}, {1, 0, 1.43, -0.89}, {1, 0, -1.43, -0.89}}; }
+
+}  // namespace vexel::test
