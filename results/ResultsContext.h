@@ -2,7 +2,9 @@
 // The state a reader of a calculation output works on: the model's road and the result sets.
 #include "model/ModelContext.h"
 #include "results/GamessResults.h"
+#include "results/GaussianResults.h"
 #include "results/OrbitalSet.h"
+#include "results/UTChemGeometry.h"
 #include "results/VibrationData.h"
 
 namespace vexel {
@@ -12,6 +14,8 @@ struct ResultsState {
     VibrationData vib;
     GamessResults gamess;
     ResultsHooks hooks;
+    GaussianResults gaussian;
+    UTChemGeometry utchem;
 };
 
 struct ResultsContext {
