@@ -173,6 +173,9 @@ struct MenuState {
     MenuItemState WinGamess1{false, true, true, "GAMESS (US)"};
     MenuItemState SaveAsGamess{false, false, true, "GAMESS Input ( *.inp )"};
     MenuItemState UTChem1{false, false, true, "UTChem"};
+
+    // ---- Added by the Gaussian and other output readers (keep additions inside this block) ----
+    MenuItemState LoadMOPACOutputforNormalModeVib1{false, true, true, "Output for Normal Mode Vibration"};
 };
 
 }  // namespace vexel

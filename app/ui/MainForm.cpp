@@ -349,6 +349,7 @@ void TMainForm::BindCommands() {
     BindPositioningTableCommands(*this);
     BindFmoPanelCommands(*this);
     BindGamessOutputCommands(*this);
+    BindGaussianOutputCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {
