@@ -183,7 +183,10 @@ void LoadTinkerOutput(ModelContext& ctx) {
             for (const char* typeName : kBuilderTypeNames)
                 if (name.find(typeName) != std::string::npos) builderNames = true;
         }
-        if (builderNames) ctx.log.Add("*** Tinker XYZ for polypeptide and polynucleotide ***");
+        if (builderNames) {
+            ctx.log.Add("*** Tinker XYZ for polypeptide and polynucleotide ***");
+            ctx.log.Add("");
+        }
     }
 
     TStringList text;
