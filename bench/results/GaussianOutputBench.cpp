@@ -94,6 +94,24 @@ void BM_LoadLargeGaussianLog(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLargeGaussianLog)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The share of the load that is reading the lines into the list.
+void BM_ReadLargeGaussianLines(benchmark::State& state) {
+    size_t bytes = 0;
+    int copies = 0;
+    const std::string& path = LargeLog(bytes, copies);
+    if (path.empty()) {
+        state.SkipWithError("gaussian-09/dvb_gopt.out not found beside the project");
+        return;
+    }
+    for (auto _ : state) {
+        vexel::TStringList lines;
+        lines.LoadFromFile(path);
+        benchmark::DoNotOptimize(lines.Count());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_ReadLargeGaussianLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_MarkLargeGaussianLog(benchmark::State& state) {
     size_t bytes = 0;
     int copies = 0;

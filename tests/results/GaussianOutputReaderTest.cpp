@@ -240,6 +240,19 @@ TEST_F(GaussianReading, MissingFileAndCancelledDialog) {
     EXPECT_EQ(c.results.gaussian.CurrDirGaussian, "");
 }
 
+TEST_F(GaussianReading, DialogStartsInTheLastGaussianFolderWhenItExists) {
+    for (const bool exists : {true, false}) {
+        ResultsWorld w;
+        w.settings.CurrDirGaussian = exists ? test::TempDir() : test::TempDir() + "/gone";
+        w.prompts.AnswerOpen("");
+        ResultsContext rc = w.Rc();
+        LoadNewGaussianClick(rc);
+        ASSERT_EQ(w.prompts.History().size(), 1u);
+        EXPECT_EQ(w.prompts.History()[0].Options.Title, "Load new Gaussian Output File for Optimized Geometry");
+        EXPECT_EQ(w.prompts.History()[0].Options.InitialDir, exists ? test::TempDir() : "") << exists;
+    }
+}
+
 TEST_F(GaussianReading, LinkLineBeyondEightyDropsTheNextStep) {
     // Three "Input orientation:" blocks: the last entry is dropped, then an "Entering Link 1"
     // line at index 80 deletes nothing and one at 81 deletes the step after it.
