@@ -136,7 +136,7 @@ struct SessionState {
     TStringList TinkerXyzLines;
     // The SIMOMM reader found a bulk-model block; the TINKER converter logs so and clears it.
     bool ParsingBulkModel = false;
-    // MOPAC was started from the program's MOPAC job window (its output then may be saved over).
+    // MOPAC was started from the program's MOPAC job window; the MOPAC reader enables Save only then.
     bool MopacJobLaunched = false;
     // The GAMESS input last read (whole), its tokens, and the atom tokens it loaded, five per atom.
     TStringList FmoInputLines, TokenList, FmoXyzTokens;
