@@ -62,6 +62,7 @@ std::vector<std::pair<std::string, MenuItemState*>> MenuMirrorFields(MenuState& 
         VEXEL_MIRROR(v, AutoRotationaboutZ1), VEXEL_MIRROR(v, N111Axis1), VEXEL_MIRROR(v, SpinAbout1),
         VEXEL_MIRROR(v, ViewAlong3DLissajousCurve1), VEXEL_MIRROR(v, ShowAtomNumber1),
         VEXEL_MIRROR(v, ShowAtomSymbols1), VEXEL_MIRROR(v, ShowGuides1),
+        VEXEL_MIRROR(m, LoadMOPACOutputforNormalModeVib1),
     };
 #undef VEXEL_MIRROR
 }

@@ -426,6 +426,9 @@ constexpr std::array kBuiltCommands = {
     "LoadNewGAMESSPunchpunforCubeMO", "LoadNewGAMESSIRCdatairc1",
     // Second-molecule positioning, renumbering by clicks, the Z-matrix editor, closely located atoms.
     "AdjustRelativeDistance1", "ReassignAtomNumbers", "ZMatrixEditor1", "FindCloselyLocatedAtoms1",
+    // Gaussian outputs, the SIMOMM bulk model, UTChem atom files, the MOPAC reaction-path dialog.
+    "LoadNewGaussian", "LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1", "LoadUTChemOutputatom1",
+    "LoadMOPACOutputforReactionPath1",
 };
 
 }  // namespace

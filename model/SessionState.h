@@ -134,6 +134,10 @@ struct SessionState {
     // (line 0 the count and title, then one fixed-column line per atom).
     bool TinkerJobStarted = false;
     TStringList TinkerXyzLines;
+    // The SIMOMM reader found a bulk-model block; the TINKER converter logs so and clears it.
+    bool ParsingBulkModel = false;
+    // MOPAC was started from the program's MOPAC job window; the MOPAC reader enables Save only then.
+    bool MopacJobLaunched = false;
     // The GAMESS input last read (whole), its tokens, and the atom tokens it loaded, five per atom.
     TStringList FmoInputLines, TokenList, FmoXyzTokens;
     // The GAMESS option globals as the last GAMESS input set them. Settings are read-only to the

@@ -166,7 +166,12 @@ std::string TinkerAtomLine(int serial, const std::string& name, double x, double
 
 void LoadTinkerOutput(ModelContext& ctx) {
     const TStringList& lines = ctx.session.TinkerXyzLines;
-    ctx.log.Add("parsing Tinker XYZ ...");
+    if (ctx.session.ParsingBulkModel) {
+        ctx.log.Add("parsing BulkModel in WinGamess/SIMOMM ...");
+        ctx.session.ParsingBulkModel = false;
+    } else {
+        ctx.log.Add("parsing Tinker XYZ ...");
+    }
     const int atoms = std::max(lines.Count() - 1, 0);
     if (atoms > kMaxShortLineAtoms)
         throw Exception("The Tinker XYZ data has more than " + IntToStr(kMaxShortLineAtoms) + " atoms.");
@@ -178,7 +183,10 @@ void LoadTinkerOutput(ModelContext& ctx) {
             for (const char* typeName : kBuilderTypeNames)
                 if (name.find(typeName) != std::string::npos) builderNames = true;
         }
-        if (builderNames) ctx.log.Add("*** Tinker XYZ for polypeptide and polynucleotide ***");
+        if (builderNames) {
+            ctx.log.Add("*** Tinker XYZ for polypeptide and polynucleotide ***");
+            ctx.log.Add("");
+        }
     }
 
     TStringList text;

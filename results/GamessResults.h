@@ -62,6 +62,10 @@ struct ResultsHooks {
     std::function<void()> EmptySesVertices;          // the MSMS surface of the view
     // Opens the optimisation summary window with its preset (OptimizationSummary.h).
     std::function<void(const struct OptimizationSummaryPreset&)> ShowForm100;
+    // The "Normal Mode of Vibration Viewer" with its preset (NormalModeLaunchers.h), and the
+    // normal-mode and MOPAC readers of the parts that arrive later.
+    std::function<void(const struct NormalModeViewerPreset&)> ShowForm21;
+    std::function<void()> LoadGaussianNormalModes, LoadMopacNormalModes, LoadMopacReactionPath;
 };
 
 }  // namespace vexel

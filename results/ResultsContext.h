@@ -4,7 +4,9 @@
 #include "results/CubeGrid.h"
 #include "results/IrcData.h"
 #include "results/GamessResults.h"
+#include "results/GaussianResults.h"
 #include "results/OrbitalSet.h"
+#include "results/UTChemGeometry.h"
 #include "results/VibrationData.h"
 
 namespace vexel {
@@ -16,6 +18,8 @@ struct ResultsState {
     CubeGrid cube;
     IrcData irc;
     ResultsHooks hooks;
+    GaussianResults gaussian;
+    UTChemGeometry utchem;
 };
 
 struct ResultsContext {

@@ -176,6 +176,8 @@ struct MenuState {
 
     // ---- Added by the GAMESS orbital and grid readers (keep additions inside this block) ----
     MenuItemState MOProperties{false, false, true, "Molecular Orbital Properties"};
+    // ---- Added by the Gaussian and other output readers (keep additions inside this block) ----
+    MenuItemState LoadMOPACOutputforNormalModeVib1{false, true, true, "Output for Normal Mode Vibration"};
 };
 
 }  // namespace vexel

@@ -34,5 +34,6 @@ void BindPositioningTableCommands(TMainForm& form);
 void BindFmoPanelCommands(TMainForm& form);        // fmo/ui/FmoMenuCommands.cpp: the FMO control panel, version choice
 void BindGamessOutputCommands(TMainForm& form);    // results/ui/GamessOutputCommands.cpp: GAMESS outputs and punch files
 void BindGamessGridCommands(TMainForm& form);      // results/ui/GamessGridCommands.cpp: $VEC, $CUBE and IRC files
+void BindGaussianOutputCommands(TMainForm& form);  // results/ui/GaussianOutputCommands.cpp: Gaussian, SIMOMM, UTChem outputs, normal-mode launchers
 
 }  // namespace vexel

@@ -351,6 +351,7 @@ void TMainForm::BindCommands() {
     BindFmoPanelCommands(*this);
     BindGamessOutputCommands(*this);
     BindGamessGridCommands(*this);
+    BindGaussianOutputCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {

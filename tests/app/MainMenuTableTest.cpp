@@ -151,8 +151,8 @@ TEST(MainMenuTable, RadioGroupsAreTheRadioItemsOfOneSubmenu) {
 TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     const std::vector<std::string> expected = {
     "LoadNewinMultiFileDragandDropMode1",
-    "LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1", "GamessMDxyztrj1",
-    "LoadNewGaussian", "Rendezvous",
+    "GamessMDxyztrj1",
+    "Rendezvous",
     "SummarizeEnergyChangesDuring1", "LoadOneFileforGeometricInformation1",
     "LoadTwoFilesforGeometryComparison1",
     "ImposePointGroupSymmetry1",
@@ -167,8 +167,8 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "LoadGaussianFormattedCheckFileforTrajectory1", "LoadGaussianFormattedCheckpointforGeometry1",
     "GaussianMOLevelsGraphicalViewer1", "GAMESSGaussianMOLevelsGraphicalViewerBeta1",
     "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", "LoadGaussianOutputforNMRShieldingTensor1",
-    "LoadUTChemOutputatom1", "LoadMOPACOutputforNormalModeVib1", "LoadMOPACOutputforOptimizedGeometry1",
-    "LoadMOPACOutputforReactionPath1", "GaussianAMBERUtility1", "AMBERInputFileMaker1", "NBOonSESUtilities1",
+    "LoadMOPACOutputforNormalModeVib1", "LoadMOPACOutputforOptimizedGeometry1",
+    "GaussianAMBERUtility1", "AMBERInputFileMaker1", "NBOonSESUtilities1",
     "LoadMSMSvert1", "FireflyNEDAPAAUtility1", "LocalStructureViewer1", "LocalStructureViewer2",
     "LocalStructureViewer3", "LocalStructureViewer4", "HighlightPDBResidue", "ExtractMODEL1",
     "DeleteAlternateLocationAtomVariantinPDB1", "RepairWrongAtomNameField", "AddHydrogenAtomstoPDBData1",

@@ -1,0 +1,45 @@
+#pragma once
+// The markers of a Gaussian output, found in one pass over its lines (MarkerScan.h): for each
+// marker the ascending indices of the lines that contain it, letter case ignored.
+#include <vector>
+
+#include "platform/StringList.h"
+
+namespace vexel {
+
+enum class GX : int {
+    Gaussian03,        // "Gaussian 03:"
+    Gaussian98,        // "Gaussian 98:"
+    Gaussian09,        // "Gaussian 09:"
+    Gaussian16,        // "Gaussian 16:"
+    Gaussian94,        // "Gaussian 94:"
+    Gaussian90,        // "Gaussian 90:"
+    Stationary,        // "Stationary point found"
+    InputOrientation,  // "Input orientation:"
+    StandardOrientation,  // "Standard orientation:"
+    ZMatrixOrientation,   // "Z-Matrix orientation:"
+    EnteringLink1,     // "Entering Link 1"
+    ScfDone,           // "SCF Done:"
+    McscfConverged,    // "MCSCF converged"
+    Itn,               // "ITN="
+    Eump2,             // "EUMP2 ="
+    CartesianForces,   // "Cartesian Forces:"
+    DipoleMoment,      // "Dipole moment"
+    EnergyPrefix,      // the line starts with " Energy=" (exact case)
+    Count
+};
+
+struct GaussianMarks {
+    std::vector<int> Lines[static_cast<int>(GX::Count)];
+
+    const std::vector<int>& Of(GX m) const { return Lines[static_cast<int>(m)]; }
+    bool Has(int line, GX m) const;
+    // The first line at or after `from` with the marker, -1 when none.
+    int First(GX m, int from = 0) const;
+    // The last line with the marker, -1 when none.
+    int Last(GX m) const;
+};
+
+GaussianMarks MarkGaussianOutput(const TStringList& lines);
+
+}  // namespace vexel

@@ -1,0 +1,47 @@
+#pragma once
+// Opening a Gaussian output (".out" or ".log"): the program generation, every optimisation
+// step in the orientation the user chose (written as step files for the optimisation history),
+// the last step as the model, the step energies, the gradients and the dipole moment.
+#include <string>
+#include <vector>
+
+#include "results/GaussianMarkers.h"
+#include "results/ResultsContext.h"
+#include "results/StructureRoad.h"
+
+namespace vexel {
+
+// File > "Load New Gaussian Output ( *.out/*.log )": asks for the file (starting in
+// CurrDirGaussian when that folder exists), then LoadGaussian.
+void LoadNewGaussianClick(ResultsContext& rc);
+
+// The reader on the file named by CurrentFileName; also the hook that opening by extension
+// calls for a ".out" or ".log" file that names Gaussian. Its closing steps (the dialog folder
+// flag and the menu items that follow the model) run on every path. A read that fails part way
+// (a field that is no number) keeps the previous model, its text and the old step files, and
+// says why in the Worksheet.
+void LoadGaussian(ResultsContext& rc);
+
+// The orientation choice, the step lists, the step list and every step's geometry, on
+// GaussianOutLines with the version flags set and PdbBuffer cleared. Every table is read before
+// any file is touched: a field that is no number throws EConvertError with nothing written.
+// Otherwise the old step files are deleted through the old list, the new ones written with
+// their list, and the last step's lines left in PdbBuffer (its unrounded coordinates in
+// GaussPreciseX/Y/Z and InputX/Y/Z).
+void LoadGaussianOutput(ResultsContext& rc);
+void LoadGaussianOutput(ResultsContext& rc, const GaussianMarks& marks);
+
+// The rows of the geometry table whose header is line `header`: from five lines below it up to
+// the first line holding 22 dashes. closed tells whether that line was found; without it the
+// rows run to the end of the output.
+std::vector<int> GeometryTableRows(const TStringList& lines, int header, bool& closed);
+
+// One atom of a table row, in the columns of the generation (Gaussian 90 and 94 print
+// narrower tables). Throws EConvertError for a field that is no number.
+RoadAtom GaussianTableAtom(const std::string& row, bool gaussian90or94);
+
+// The last dipole moment of the output into GaussianResults::Dipole, with its Worksheet lines;
+// false (Dipole untouched) when the line after the last "Dipole moment" line holds none.
+bool ReadGaussianDipole(ResultsContext& rc, const GaussianMarks& marks);
+
+}  // namespace vexel

@@ -1,0 +1,126 @@
+#include "results/SimommBulkModel.h"
+
+#include <algorithm>
+
+#include "model/PdbLoader.h"
+#include "model/ReaderLoadEnding.h"
+#include "model/TinkerXyzReader.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "results/MarkerScan.h"
+#include "results/StructureRoad.h"
+
+namespace vexel {
+
+namespace {
+
+bool LayoutTest(const TStringList& lines, Log& log) {
+    if (lines.Count() < 2) {
+        log.Add("Warning: There is no data.");
+        return false;
+    }
+    const std::string& t = lines[1];
+    return Copy(t, 6, 1) == "1" && Copy(t, 17, 1) == "." && Copy(t, 29, 1) == "." && Copy(t, 41, 1) == ".";
+}
+
+}  // namespace
+
+int FindBulkModelHeading(const TStringList& lines) {
+    for (int i = lines.Count() - 2; i >= 1; --i) {
+        if (!ContainsNoCase(lines[i], "Bulk Model")) continue;
+        if (lines[i - 1].find("----------") != std::string::npos && lines[i + 1].find("----------") != std::string::npos)
+            return i;
+    }
+    return -1;
+}
+
+void LoadSimommBulkModel(ResultsContext& rc) {
+    ModelContext& ctx = rc.model;
+    Molecule& mol = ctx.mol;
+    SessionState& s = ctx.session;
+    const std::string name = mol.CurrentFileName;
+    std::string previousName = mol.CaptionFileName;
+    const TStringList previousText = mol.PdbBuffer;
+    bool roadStarted = false;
+    try {
+        // 3
+        s.ParsingBulkModel = false;
+        if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("WinGamess Output File: " + name);
+        // 4
+        if (name.empty() || !FileExists(name)) {
+            if (!name.empty()) {
+                ctx.log.Add("Warning: File does not exist : WinGamess Output");
+                CaptionBackTo(ctx, previousName);
+            }
+        } else {
+            // 5
+            SetCaptionFromFileName(ctx, name);
+            ctx.log.Add("----------------New WinGamess Output File---------------");
+            mol.FileBuffer.Clear();
+            mol.FileBuffer.LoadFromFile(name);
+            const TStringList& lines = mol.FileBuffer;
+            // 6, 7
+            TStringList& xyz = s.TinkerXyzLines;
+            xyz.Clear();
+            const int heading = FindBulkModelHeading(lines);
+            if (heading >= 0 && heading + 2 < lines.Count()) {
+                const int start = heading + 2;
+                const int n = StrToInt(Field(lines[start], 1, 6));
+                s.ParsingBulkModel = true;
+                // A count beyond the output (or below zero) takes the lines that are there.
+                const int available = lines.Count() - start - 1;
+                const int taken = std::clamp(n, 0, available);
+                if (taken != n)
+                    ctx.log.Add("Warning: The Bulk Model block counts " + IntToStr(n) + " atoms but holds " +
+                                IntToStr(taken) + " lines; only those are read.");
+                for (int i = start; i <= start + taken; ++i) xyz.Add(lines[i]);
+            } else if (!lines.Empty()) {
+                xyz.Add(lines[0]);
+            }
+            mol.FileBuffer.Clear();
+            // 8, 9
+            if (LayoutTest(xyz, ctx.log)) {
+                mol.PdbBuffer.Clear();
+                LoadTinkerOutput(ctx);
+                roadStarted = true;
+                if (BuildRoadModel(ctx, "MaxAtmNum = 0 : There is no atom")) {
+                    s.HasGamessPreciseCoords = false;
+                    mol.HasInputCoords = false;
+                    s.FromUTChemOutput = false;
+                    s.IfreezList.Clear();
+                    s.RestartDropped = true;
+                }
+            } else {
+                s.ParsingBulkModel = false;
+                ctx.log.Add("Warning: Loaded file is not WinGamess/SIMOMM Output File!");
+                CaptionBackTo(ctx, previousName);
+                mol.MaxAtmNum = 0;
+                mol.BondCount = 0;
+            }
+        }
+    } catch (const std::exception& e) {
+        // Not silent: the user learns why nothing was loaded, and the model stays.
+        s.ParsingBulkModel = false;
+        mol.FileBuffer.Clear();
+        if (!roadStarted) mol.PdbBuffer = previousText;
+        ctx.log.Add(std::string("Warning: The Bulk Model of the SIMOMM output could not be read: ") + e.what());
+        if (!roadStarted) CaptionBackTo(ctx, previousName);
+    }
+    // 10
+    FinishRoad(ctx);
+}
+
+void LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1Click(ResultsContext& rc) {
+    ModelContext& ctx = rc.model;
+    FileDialogOptions options;
+    options.FileName = "";
+    options.Title = "Load new WinGamess Output (*.out) File";
+    options.InitialDir = ctx.settings.CurrDirGamess;
+    options.Filter = "Gamess output ( *out/*.log )|*.out;*.log";
+    options.FilterIndex = 1;
+    const FileDialogResult result = ctx.prompts.OpenFile(options);
+    ctx.mol.CurrentFileName = result.Accepted ? result.FileName : std::string();
+    LoadSimommBulkModel(rc);
+}
+
+}  // namespace vexel

@@ -1,0 +1,89 @@
+// File > "Load New Gaussian Output", the Gaussian reader of the opening by extension (command
+// line, dropped files), the SIMOMM bulk model, the UTChem atom file, and the launchers of the
+// normal-mode viewer and of the normal-mode and MOPAC readers, which are bound only once the
+// window or reader they start is there.
+#include "app/ui/CommandGroups.h"
+
+#include "app/ui/MainForm.h"
+#include "edit/EditModes.h"
+#include "model/LoadServices.h"
+#include "results/GaussianOutputReader.h"
+#include "results/NormalModeLaunchers.h"
+#include "results/SimommBulkModel.h"
+#include "results/UTChemReader.h"
+
+namespace vexel {
+
+namespace {
+
+// What the Gaussian reader leaves for the window layer: the folder of the next Gaussian dialog
+// (a setting) and the dipole arrow of the view, which a new model always replaces.
+void TakeGaussianResults(Workspace& ws) {
+    GaussianResults& g = ws.results.gaussian;
+    if (!g.CurrDirGaussian.empty()) ws.settings.CurrDirGaussian = g.CurrDirGaussian;
+    if (!g.ModelBuilt) return;
+    const DipoleMoment d = ws.session.DipoleReady ? g.Dipole : DipoleMoment{};
+    ViewState& v = ws.viewState;
+    v.DipoleOriginX = d.OriginX;
+    v.DipoleOriginY = d.OriginY;
+    v.DipoleOriginZ = d.OriginZ;
+    v.DipoleX = d.X;
+    v.DipoleY = d.Y;
+    v.DipoleZ = d.Z;
+    v.DipoleLength = d.Length;
+    v.DipoleTheta = d.Theta;
+    v.DipolePhi = d.Phi;
+    v.DipoleEndX = d.EndX;
+    v.DipoleEndY = d.EndY;
+    v.DipoleEndZ = d.EndZ;
+}
+
+std::function<void()> GaussianReader(Workspace& ws, void (*read)(ResultsContext&)) {
+    return [&ws, read] {
+        ws.results.gaussian.CurrDirGaussian.clear();
+        ResultsContext rc = ws.ResultsCtx();
+        read(rc);
+        TakeGaussianResults(ws);
+    };
+}
+
+}  // namespace
+
+void BindGaussianOutputCommands(TMainForm& form) {
+    Workspace& ws = form.workspace();
+    ws.session.LoadGaussian = GaussianReader(ws, LoadGaussian);
+    auto command = [&form, &ws](void (*read)(ResultsContext&)) {
+        return [&form, &ws, read] {
+            form.RunStep([&ws, read] {
+                ResultsContext rc = ws.ResultsCtx();
+                read(rc);
+            });
+        };
+    };
+    form.Bind("LoadNewGaussian", [&form, &ws] { form.RunStep(GaussianReader(ws, LoadNewGaussianClick)); });
+    form.Bind("LoadUTChemOutputatom1", command(LoadUTChemOutputatom1Click));
+    form.Bind("LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1",
+              command(LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1Click));
+    form.Bind("LoadMOPACOutputforReactionPath1", command(LoadMOPACOutputforReactionPath1Click));
+
+    // The launchers whose window or reader comes with a later part stay disabled until then.
+    ResultsHooks& hooks = ws.results.hooks;
+    if (hooks.ShowForm21)
+        form.Bind("NormalModeViewer1", [&form, &ws] {
+            form.RunStep([&ws] {
+                EditContext ectx = ws.EditCtx();
+                ResetEditButtons(ectx);
+                DisableEditButtons(ectx);
+                ResultsContext rc = ws.ResultsCtx();
+                OpenNormalModeViewer(rc);
+            });
+        });
+    if (hooks.LoadGaussianNormalModes)
+        form.Bind("GaussianNormalModeVibViewer1", command(GaussianNormalModeVibViewer1Click));
+    if (hooks.LoadMopacNormalModes)
+        form.Bind("LoadMOPACOutputforNormalModeVib1", command(LoadMOPACOutputforNormalModeVib1Click));
+    if (ws.session.LoadMopacOptimizedGeometry)
+        form.Bind("LoadMOPACOutputforOptimizedGeometry1", command(LoadMOPACOutputforOptimizedGeometry1Click));
+}
+
+}  // namespace vexel
