@@ -1,7 +1,5 @@
 #include "results/PunchCubeOrbitals.h"
 
-#include <sstream>
-
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
@@ -16,33 +14,29 @@ namespace vexel {
 
 namespace {
 
-// The whole numbers of a list line, false when it holds anything else or nothing.
-bool ListNumbers(std::string line, std::vector<int>& out) {
-    const size_t at = UpperCase(line).find("ORBITALS #");
-    if (at != std::string::npos) line = line.substr(at + 10);
-    std::istringstream words(line);
-    std::string w;
-    std::vector<int> numbers;
-    while (words >> w) {
-        int v = 0;
-        if (!TryStrToInt(w, v) || v == 0) return false;
-        numbers.push_back(v);
-    }
-    if (numbers.empty()) return false;
-    out.insert(out.end(), numbers.begin(), numbers.end());
-    return true;
-}
+constexpr size_t kCubeHeaderWidth = 43;  // atom count in columns 1-4, the origin in three of 13
 
 }  // namespace
 
 bool ReadCubeOrbitalList(const TStringList& punch, int cmb, std::vector<int>& list, int& listLines) {
     if (cmb < 0 || cmb + 2 >= punch.Count() || !ContainsNoCase(punch[cmb + 2], "Orbitals #")) return false;
+    int header = -1;
+    for (int i = cmb + 3; i < punch.Count() && header < 0; ++i)
+        if (punch[i].size() == kCubeHeaderWidth) header = i;
+    if (header < 0) return false;
     std::vector<int> numbers;
-    int n = 0;
-    while (cmb + 2 + n < punch.Count() && ListNumbers(punch[cmb + 2 + n], numbers)) ++n;
-    if (n == 0) return false;
+    for (int i = cmb + 2; i < header; ++i) {
+        const std::string& line = punch[i];
+        if (line.size() < 17 || (line.size() - 12) % 5 != 0 || (line.size() - 12) / 5 > 12) continue;
+        for (size_t at = 12; at < line.size(); at += 5) {
+            int v = 0;
+            if (!TryStrToInt(Trim(line.substr(at, 5)), v)) return false;
+            numbers.push_back(v);
+        }
+    }
+    if (numbers.empty()) return false;
     list = std::move(numbers);
-    listLines = n;
+    listLines = header - (cmb + 2);
     return true;
 }
 
@@ -71,19 +65,22 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
     Log& log = ctx.log;
     try {
         const std::string previousName = mol.CaptionFileName;
-        mol.CurrentFileName = AskOpenFileName(ctx, "Load new GAMESS Punch File for CUBE Molecular Orbitals",
+        mol.CurrentFileName = AskOpenFileName(ctx, "Load new GAMESS Punch File for $CUBE/Molecular Orbitals",
                                               ctx.settings.CurrDirGamess, kPunchFileFilter);
         const std::string name = mol.CurrentFileName;
-        if (ctx.menu.Verbose1.Checked && !name.empty()) log.Add("GAMESS Punch: " + name);
+        if (!name.empty()) {
+            log.Add("Extracting $CUBE Molecular Orbitals...");
+            if (ctx.menu.Verbose1.Checked) log.Add("GAMESS Punch: " + name);
+        }
         if (!FileExists(name)) {
             if (!name.empty()) {
-                log.Add("Warning: File does not exist : GAMESS Punch for CUBE MO");
+                log.Add("Warning: File does not exist : GAMESS Punch for MO");
                 CaptionBackTo(ctx, previousName);
             }
         } else {
             g.CurrDirGamess = ExtractFilePath(name);
             SetCaptionFromFileName(ctx, name);
-            log.Add("----------New GAMESS Punch for CUBE Molecular Orbitals---------");
+            log.Add("-------New GAMESS Punch for $CUBE/Molecular Orbitals-------");
             g.PunchLines.Clear();
             if (!g.PunchLines.TryLoadFromFile(name)) throw EFOpenError("The punch file cannot be read.");
             const TStringList& punch = g.PunchLines;
@@ -93,9 +90,14 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
             std::vector<int> list;
             int listLines = 0;
             if (!ReadCubeOrbitalList(punch, cmb, list, listLines)) {
-                log.Add("Warning: Loaded file does not contain CUBE MO data!");
+                log.Add("Warning: Loaded file does not contain $CUBE MO data!");
                 CaptionBackTo(ctx, previousName);
+                ctx.menu.CUBEMOViewer1.Enabled = false;
             } else {
+                if (ctx.menu.Verbose1.Checked) {
+                    log.Add("$CUBE MO Data was found.");
+                    log.Add("Number of MO : " + IntToStr(static_cast<int>(list.size())));
+                }
                 // The basis keyword (no acceptance test: every basis is read).
                 std::string basis = o.BasisSet;
                 PunchBasisKeyword(punch, true, basis);

@@ -2,7 +2,8 @@
 // Orbitals on a grid in a punch file: File > "Load New GAMESS" > "Punch ( *.pun ) for $CUBE(
 // Molecular Orbitals )". The first $CUBE group carries an orbital list two lines below its
 // "$CUBE" line ("Orbitals #" and the orbital numbers, negative for beta orbitals, on one or
-// more lines); the values of all listed orbitals follow at each grid point.
+// more lines); then a grid header of exactly 43 characters, and the values of all listed
+// orbitals at each grid point.
 #include <string>
 #include <vector>
 
@@ -10,9 +11,11 @@
 
 namespace vexel {
 
-// The orbital list of the group at line cmb: the numbers of the list lines, which run from
-// cmb + 2 as long as a line holds whole numbers only (after the "Orbitals #" words). False
-// when line cmb + 2 does not hold "Orbitals #" or the list is empty.
+// The orbital list of the group at line cmb. The list lines run from cmb + 2 up to the grid
+// header, the first line from cmb + 3 on of exactly 43 characters; a list line of 12 + 5n
+// characters (n = 1 to 12) holds n numbers in five-character fields from column 13, a line of
+// any other length none. False when line cmb + 2 does not hold "Orbitals #", no header
+// follows, a field is no whole number, or the list is empty.
 bool ReadCubeOrbitalList(const TStringList& punch, int cmb, std::vector<int>& list, int& listLines);
 
 // Reads the grid of the group (header from line cmb + listLines + 2, mo values per point) into

@@ -56,11 +56,15 @@ inline std::string TitledCubeGroup(const char* title, int nx, int ny, int nz, co
     return g;
 }
 
-// A group of orbitals (four-column counts), its list on one line.
+// A group of orbitals (four-column counts), its list twelve numbers a line after a prefix of
+// twelve characters.
 inline std::string OrbitalCubeGroup(const std::vector<int>& list, int nx, int ny, int nz,
                                     const std::vector<CubeAtom>& atoms, const char* eol = "\n") {
-    std::string g = std::string(" $CUBE") + eol + " MOLECULAR ORBITALS ON A GRID" + eol + " Orbitals #";
-    for (int n : list) g += Format("%5d", n);
+    std::string g = std::string(" $CUBE") + eol + " MOLECULAR ORBITALS ON A GRID" + eol + " Orbitals # ";
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i > 0 && i % 12 == 0) g += std::string(eol) + std::string(12, ' ');
+        g += Format("%5d", list[i]);
+    }
     g += eol;
     g += Format("%4d%13.6f%13.6f%13.6f", static_cast<int>(atoms.size()), -2.0, -2.5, -3.0) + eol;
     g += Format("%4d%11.6f%11.6f%11.6f", nx, 0.2, 0.0, 0.0) + eol;

@@ -205,16 +205,47 @@ TEST_F(CubeOrbitalLoading, BrokenGridKeepsModelAndGrid) {
     EXPECT_FALSE(w.menu.CUBEMOViewer1.Enabled);
     ResultsWorld d;
     LoadCubeMO(d, test::WriteTempFile("dens.dat", TitledCubeGroup("ELECTRON DENSITY", 2, 2, 2, CubeWater())));
-    EXPECT_TRUE(d.log.Contains("Warning: Loaded file does not contain CUBE MO data!"));
+    EXPECT_TRUE(d.log.Contains("Warning: Loaded file does not contain $CUBE MO data!"));
+    EXPECT_FALSE(d.menu.CUBEMOViewer1.Enabled);
 }
 
-TEST(CubeOrbitalList, RunsOverSeveralLinesUntilTheHeader) {
-    const TStringList punch{" $CUBE", " t", " Orbitals #    1    2    3", "   -1   -2", "   3  -2.000000  -2.5  -3.0"};
+// The list lines by their lengths: 12 + 5n characters hold n numbers from column 13, other
+// lengths none; the header is the first line of exactly 43 characters.
+TEST(CubeOrbitalList, ReadsFieldsOfTheListLinesUpToTheHeader) {
+    const std::string header = Format("%4d%13.6f%13.6f%13.6f", 3, -2.0, -2.5, -3.0);
+    ASSERT_EQ(header.size(), 43u);
+    const std::string fifteen = " Orbitals #     1    2    3    4    5    6    7    8    9   10   11   12";
+    struct Case {
+        const char* Name;
+        std::vector<std::string> List;
+        bool Found;
+        std::vector<int> Numbers;
+        int Lines;
+    };
+    const std::vector<Case> cases = {
+        {"three numbers on 27 characters", {" Orbitals #     1    2    3"}, true, {1, 2, 3}, 1},
+        {"one trailing blank more holds none", {" Orbitals #     1    2    3 "}, false, {}, 0},
+        {"fifteen over two lines", {fifteen, "               13   14   15"}, true,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 2},
+        {"beta orbitals", {" Orbitals #     5   -5"}, true, {5, -5}, 1},
+        {"a field that is no number", {" Orbitals #     1    x"}, false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TStringList punch{" $CUBE", " MOLECULAR ORBITALS ON A GRID"};
+        for (const std::string& l : c.List) punch.Add(l);
+        punch.Add(header);
+        std::vector<int> list{99};
+        int lines = -1;
+        EXPECT_EQ(ReadCubeOrbitalList(punch, 0, list, lines), c.Found);
+        if (!c.Found) continue;
+        EXPECT_EQ(list, c.Numbers);
+        EXPECT_EQ(lines, c.Lines);
+    }
+    // No header line: no list.
     std::vector<int> list;
     int lines = 0;
-    ASSERT_TRUE(ReadCubeOrbitalList(punch, 0, list, lines));
-    EXPECT_EQ(list, (std::vector<int>{1, 2, 3, -1, -2}));
-    EXPECT_EQ(lines, 2);
+    EXPECT_FALSE(ReadCubeOrbitalList(TStringList{" $CUBE", " t", " Orbitals #     1"}, 0, list, lines));
 }
 
 }  // namespace
