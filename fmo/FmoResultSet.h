@@ -1,0 +1,91 @@
+#pragma once
+// The results of the GAMESS FMO output read last: the pair interaction terms of every fragment
+// pair and their FMO3-corrected twins, per-fragment values, the flags of the optional terms,
+// the partition-analysis and fluctuation-analysis data, and the companions the readers keep
+// beside them (the second output of a difference, the open flags of the result windows).
+// The FMO output reader fills it; the difference reader subtracts in place; the PIEDA writer
+// writes it back; the charts and maps only draw it.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/StringList.h"
+
+namespace vexel {
+
+// An n-by-n matrix of one pair term, indexed from 0 ([I-1][J-1] for the pair (I, J)); held in
+// one block so that a table of thousands of fragments is one allocation.
+template <class T>
+class PairMatrixOf {
+public:
+    int Rows() const { return n_; }
+    bool Empty() const { return n_ == 0; }
+    // n by n, every element zero.
+    void Reset(int n) {
+        n_ = n < 0 ? 0 : n;
+        data_.assign(static_cast<size_t>(n_) * static_cast<size_t>(n_), T{});
+    }
+    void Clear() {
+        n_ = 0;
+        data_.clear();
+        data_.shrink_to_fit();
+    }
+    T* operator[](int i) { return data_.data() + static_cast<size_t>(i) * static_cast<size_t>(n_); }
+    const T* operator[](int i) const { return data_.data() + static_cast<size_t>(i) * static_cast<size_t>(n_); }
+
+private:
+    int n_ = 0;
+    std::vector<T> data_;
+};
+
+using PairMatrix = PairMatrixOf<double>;
+using IntPairMatrix = PairMatrixOf<int32_t>;
+
+struct FmoResultSet {
+    // ---- The pair table ----
+    int32_t PIEDA_NumFrag = 0;                 // the I field of the table's last row
+    std::vector<std::string> PIEDA_FragName;   // at most 8 characters, trimmed
+    std::vector<std::string> PIEDA_RowLabel;   // characters 1-13 of each row, as read
+    PairMatrix PIEDA_R, PIEDA_Q, PIEDA_EEE, PIEDA_dDV, PIEDA_Tot, PIEDA_Ees, PIEDA_Eex, PIEDA_Ectmix, PIEDA_Edisp,
+        PIEDA_Ebs, PIEDA_Erc, PIEDA_Gsol;
+    IntPairMatrix PIEDA_Z;
+    // FMO3 twins: empty unless PIEDA_HasFMO3.
+    PairMatrix PIEDA_Q_3, PIEDA_Tot_3, PIEDA_Ees_3, PIEDA_Eex_3, PIEDA_Ectmix_3, PIEDA_Edisp_3, PIEDA_EEE_3,
+        PIEDA_dDV_3, PIEDA_Ebs_3, PIEDA_Erc_3, PIEDA_Gsol_3;
+    std::vector<double> DeltaQ;
+    std::vector<double> Mono_Surf_Cav, Mono_Disp_Rep, Mono_Surf_Es, Mono_Cover, Mono_Q_Cav, Mono_Eps_Eff, Mono_Ges,
+        Mono_Gcav, Mono_Gdisp, Mono_Grep, Mono_Gsol;
+
+    // ---- Flags, cleared at the start of every read ----
+    bool PIEDA_HasE0 = false, PIEDA_HasEbs = false, PIEDA_HasErc = false, PIEDA_HasErcDi = false,
+         PIEDA_HasFMO3 = false, PIEDA_HasAPC = false, PIEDA_HasFA = false;
+
+    // ---- Partition analysis (PA_NumSeg and PA_SegMembers are kept by SessionState, which
+    // every new model resets and the view colours segments by) ----
+    std::vector<int32_t> PA_Seg;                       // per atom of the model, from 1
+    std::vector<std::string> PA_SegName;
+    PairMatrix PA_RA, PA_Rrel, PA_EES, PA_EDI, PA_E_es, PA_Enones, PA_E;
+
+    // ---- Fluctuation analysis ----
+    int32_t FA_NumFrag = 0;
+    std::vector<std::string> FA_FragName;   // 9 characters, untrimmed
+    PairMatrix FA_PIE, FA_E0, FA_DE;        // kcal/mol
+
+    // ---- Companions of the readers ----
+    TStringList PIEDA_ContractedFMO23;      // the FMO3 rows of the last read that had them
+    bool FmoOutputHasGeometry = false;      // the output read last had a "Cartesian coordinates for" block
+    bool OutputDiffMode = false;            // the difference reads its first output
+    bool Form110IsOpen = false, Form142IsOpen = false, Form159IsOpen = false, Form175IsOpen = false;
+
+    // ---- The second output of a difference ----
+    int32_t OutputDiffOffset1 = 0, OutputDiffOffset2 = 0;
+    std::string OutputDiffName, OutputDiffCaption;
+    int32_t PIEDA2_NumFrag = 0;
+    PairMatrix PIEDA2_Q, PIEDA2_EEE, PIEDA2_dDV, PIEDA2_Tot, PIEDA2_Ees, PIEDA2_Eex, PIEDA2_Ectmix, PIEDA2_Gsol,
+        PIEDA2_Edisp, PIEDA2_Ebs, PIEDA2_Erc;
+    IntPairMatrix PIEDA2_Z;
+    std::vector<double> PIEDA2_DeltaQ;
+};
+
+}  // namespace vexel
