@@ -332,6 +332,7 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
         // 2
         mol.PdbBuffer.Clear();
         r.FmoOutputHasGeometry = false;
+        r.PairTableReadLast = false;
         r.PIEDA_HasE0 = r.PIEDA_HasEbs = r.PIEDA_HasErc = r.PIEDA_HasErcDi = false;
         r.PIEDA_HasFMO3 = r.PIEDA_HasAPC = r.PIEDA_HasFA = false;
         const std::string previous = mol.CaptionFileName;

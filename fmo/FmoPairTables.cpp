@@ -194,6 +194,7 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     }
     // 8
     ReadDeltaQ(f, r.PIEDA_NumFrag, false, r.DeltaQ, c.log());
+    r.PairTableReadLast = true;
     return true;
 }
 

@@ -75,6 +75,7 @@ struct FmoResultSet {
     // ---- Companions of the readers ----
     TStringList PIEDA_ContractedFMO23;      // the FMO3 rows of the last read that had them
     bool FmoOutputHasGeometry = false;      // the output read last had a "Cartesian coordinates for" block
+    bool PairTableReadLast = false;         // the read last filled the pair table (not an earlier one's left)
     bool OutputDiffMode = false;            // the difference reads its first output
     bool Form110IsOpen = false, Form142IsOpen = false, Form159IsOpen = false, Form175IsOpen = false;
 
