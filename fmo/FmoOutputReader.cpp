@@ -252,7 +252,14 @@ void ReadGeometries(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
         GamessResults& g = c.gamess();
         g.Marks = MarkOutput(g.GamessOutLines);
         mol.PdbBuffer.Clear();
-        LoadALLGamessGeom(c.rc);
+        try {
+            LoadALLGamessGeom(c.rc);
+        } catch (const EConvertError& e) {
+            // A geometry that cannot be read leaves the model as it was; the tables are still read.
+            mol.PdbBuffer.Clear();
+            c.log().Add("##### The geometry of the output cannot be read: " + std::string(e.what()));
+            return;
+        }
         BuildRoadModel(ctx);
         return;
     }
