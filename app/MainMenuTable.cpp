@@ -424,6 +424,8 @@ constexpr std::array kBuiltCommands = {
     "LoadNewGamessOutput", "LoadNewGAMESSPunch", "LoadNewPCGAMESSOutputoutforPESScan1",
     // Second-molecule positioning, renumbering by clicks, the Z-matrix editor, closely located atoms.
     "AdjustRelativeDistance1", "ReassignAtomNumbers", "ZMatrixEditor1", "FindCloselyLocatedAtoms1",
+    // The FMO output reader, the output difference and the PIEDA writer.
+    "LoadFMOoutputout1", "MakeFMODifferenceFile1", "SavePIEDA1",
 };
 
 }  // namespace

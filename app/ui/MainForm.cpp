@@ -349,6 +349,7 @@ void TMainForm::BindCommands() {
     BindPositioningTableCommands(*this);
     BindFmoPanelCommands(*this);
     BindGamessOutputCommands(*this);
+    BindFmoOutputCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {
