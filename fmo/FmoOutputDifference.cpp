@@ -353,7 +353,7 @@ void LoadGamessOutput4FMO2(FmoReaderContext& c) {
             SetCaptionFromFileName(ctx, name);
             // 3
             c.log().Add("---New GAMESS FMO Output ---");
-            if (!g.GamessOutLines.TryLoadFromFile(name)) g.GamessOutLines.Clear();
+            if (!LoadOutputLines(name, g.GamessOutLines)) g.GamessOutLines.Clear();
             const FmoLines f = MarkFmoLines(g.GamessOutLines);
             // 4
             s.Banner = f.First(kExecPcGamess) >= 0 || f.First(kExecGamess) >= 0 || f.First(kExecFirefly) >= 0;

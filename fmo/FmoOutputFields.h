@@ -37,8 +37,38 @@ inline bool Stars(std::string_view line, int a, int b, size_t count) {
     return f.size() == count && f.find_first_not_of('*') == std::string_view::npos;
 }
 
+// A plain decimal of at most 15 digits ("-12.345"): the digits as an integer divided by a
+// power of ten, both exact, so the quotient is the correctly rounded value. False for any
+// other text.
+inline bool PlainDecimal(std::string_view t, double& out) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t i = 0;
+    const bool negative = !t.empty() && t[0] == '-';
+    if (negative) ++i;
+    int64_t mantissa = 0;
+    int digits = 0, decimals = -1;
+    for (; i < t.size(); ++i) {
+        const char ch = t[i];
+        if (ch >= '0' && ch <= '9') {
+            if (++digits > 15) return false;
+            mantissa = mantissa * 10 + (ch - '0');
+            if (decimals >= 0) ++decimals;
+        } else if (ch == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    const double v = static_cast<double>(mantissa) / kPow10[decimals < 0 ? 0 : decimals];
+    out = negative ? -v : v;
+    return true;
+}
+
 inline double Number(std::string_view text) {
     const std::string_view t = TrimView(text);
+    double quick = 0;
+    if (PlainDecimal(t, quick)) return quick;
     if (!t.empty() && (t[0] == '-' || t[0] == '.' || (t[0] >= '0' && t[0] <= '9'))) {
         double v = 0;
         const auto r = std::from_chars(t.data(), t.data() + t.size(), v);

@@ -1,6 +1,7 @@
 #include "fmo/FmoOutputReader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Exceptions.h"
+#include "platform/FileIO.h"
+#include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/GamessMarkers.h"
@@ -60,28 +63,67 @@ int FmoLines::EndOfRows(int from) const {
 
 std::string ChartName(const std::string& path) { return ExtractFileName(path); }
 
+namespace {
+
+// FloatToStr of a value read from a fixed-decimal field: the digits of k / 1000 when the value
+// is exactly that quotient (what "%.15g" gives for it), else the general conversion.
+void AppendDumpValue(std::string& text, double v) {
+    const double k = std::nearbyint(v * 1000.0);
+    if (std::fabs(k) < 1e14 && k / 1000.0 == v && k != 0) {
+        int64_t m = static_cast<int64_t>(k);
+        if (m < 0) {
+            text += '-';
+            m = -m;
+        }
+        char digits[24];
+        auto [end, ec] = std::to_chars(digits, digits + sizeof digits, m / 1000);
+        (void)ec;
+        text.append(digits, end);
+        int frac = static_cast<int>(m % 1000), width = 3;
+        while (frac != 0 && frac % 10 == 0) frac /= 10, --width;
+        if (frac != 0) {
+            char f[4] = {'0', '0', '0', 0};
+            for (int p = width - 1; p >= 0; --p, frac /= 10) f[p] = static_cast<char>('0' + frac % 10);
+            text += '.';
+            text.append(f, static_cast<size_t>(width));
+        }
+        return;
+    }
+    AppendGeneralFloat(text, v, 15);
+}
+
+}  // namespace
+
 void WriteMatrixDump(const std::string& file, const std::string& name, const PairMatrix& m, int n) {
-    // Written straight into one buffer: n * n lines, in linear time.
+    // n * n lines, streamed through a buffer into a temporary file that then takes the name, so
+    // a failed write leaves no half dump and the text is never held whole.
     const int rows = std::min(n, m.Rows());
+    std::vector<std::string> index(static_cast<size_t>(std::max(0, rows)));
+    for (int j = 0; j < rows; ++j) index[static_cast<size_t>(j)] = IntToStr(j);
+    const std::string temporary = file + ".tmp";
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out) return;  // a dump that cannot be written is only a missing side file
     std::string text;
-    text.reserve(static_cast<size_t>(rows) * static_cast<size_t>(rows) * (name.size() + 24));
-    for (int i = 0; i < rows; ++i) {
-        const std::string head = name + "[" + IntToStr(i) + ",";
+    text.reserve(size_t{1} << 20);
+    bool ok = true;
+    for (int i = 0; i < rows && ok; ++i) {
+        const std::string head = name + "[" + index[static_cast<size_t>(i)] + ",";
+        const double* row = m[i];
         for (int j = 0; j < rows; ++j) {
             text += head;
-            text += IntToStr(j);
+            text += index[static_cast<size_t>(j)];
             text += "]: ";
-            text += FloatToStr(m[i][j]);
+            AppendDumpValue(text, row[j]);
             text += "\r\n";
         }
+        if (text.size() >= (size_t{1} << 20) - 4096) {
+            ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+            text.clear();
+        }
     }
-    TStringList list;
-    list.SetText(text);
-    try {
-        list.SaveToFile(file);
-    } catch (const Exception&) {
-        // A dump that cannot be written is only a missing side file.
-    }
+    if (ok && !text.empty()) ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    ok = std::fclose(out) == 0 && ok;
+    if (!ok || !RenameFile(temporary, file)) DeleteFile(temporary);
 }
 
 bool PairMatricesFit(int64_t n, int matrices, Log& log) {
@@ -357,7 +399,7 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
             SetCaptionFromFileName(ctx, name);
             c.log().Add("---New GAMESS FMO Output ---");
             c.log().Add("Parsing ...");
-            if (!g.GamessOutLines.TryLoadFromFile(name)) {
+            if (!LoadOutputLines(name, g.GamessOutLines)) {
                 g.GamessOutLines.Clear();
                 c.log().Add("Warning: File cannot be read : GAMESS Output");
             }

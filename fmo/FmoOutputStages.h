@@ -36,6 +36,9 @@ struct FmoLines {
 
 FmoLines MarkFmoLines(const TStringList& lines);
 
+// The lines of the file (as TStringList::LoadFromFile splits them); false when it cannot be read.
+bool LoadOutputLines(const std::string& path, TStringList& lines);
+
 struct FmoReadState {
     bool Banner = false;
     bool Class55 = true;       // FMO 5.5 and later (also when no version line is found)

@@ -13,14 +13,31 @@ using namespace fmofield;
 
 namespace {
 
-void Set(PairMatrix& m, int i, int j, double v) {
-    m[i][j] = v;
-    m[j][i] = v;
-}
+// Rows write the pair's cell below the diagonal only, oriented from the higher fragment to the
+// lower one; the cells above are filled once the table is read (Mirror). A pair printed twice
+// keeps its last row in both cells, as if both were written row by row, and a table of millions
+// of rows is not written column-wise.
+struct Cell {
+    int hi, lo;
+    bool flipped;  // the row's I is not the higher fragment (for I = J: the second write wins)
+};
 
-void SetAnti(PairMatrix& m, int i, int j, double v) {
-    m[i][j] = v;
-    m[j][i] = -v;
+Cell CellOf(int i, int j) { return i > j ? Cell{i, j, false} : Cell{j, i, true}; }
+
+void Set(PairMatrix& m, const Cell& c, double v) { m[c.hi][c.lo] = v; }
+void SetAnti(PairMatrix& m, const Cell& c, double v) { m[c.hi][c.lo] = c.flipped ? -v : v; }
+
+// The cells above the diagonal from those below: equal, or negated for an antisymmetric term.
+template <class T>
+void Mirror(PairMatrixOf<T>& m, bool anti) {
+    const int n = m.Rows();
+    constexpr int kBlock = 64;
+    for (int bi = 0; bi < n; bi += kBlock)
+        for (int bj = 0; bj <= bi; bj += kBlock)
+            for (int i = bi; i < std::min(n, bi + kBlock); ++i) {
+                const T* row = m[i];
+                for (int j = bj; j < std::min(i, bj + kBlock); ++j) m[j][i] = anti ? static_cast<T>(-row[j]) : row[j];
+            }
 }
 
 int MatrixCount(const FmoResultSet& r, const PairTableKind& k) {
@@ -53,36 +70,46 @@ void Allocate(FmoResultSet& r, const PairTableKind& k, int n, int rows) {
 }
 
 void StoreRow(FmoResultSet& r, const PairTableKind& k, const PairRowValues& v) {
-    const int i = v.I - 1, j = v.J - 1;
-    r.PIEDA_Z[i][j] = v.Z;
-    r.PIEDA_Z[j][i] = v.Z;
-    Set(r.PIEDA_R, i, j, v.R);
-    SetAnti(r.PIEDA_Q, i, j, v.Q);
-    Set(r.PIEDA_EEE, i, j, v.EEE);
-    Set(r.PIEDA_dDV, i, j, v.dDV);
-    Set(r.PIEDA_Tot, i, j, v.Tot);
-    Set(r.PIEDA_Gsol, i, j, v.Gsol);
+    const Cell c = CellOf(v.I - 1, v.J - 1);
+    r.PIEDA_Z[c.hi][c.lo] = v.Z;
+    Set(r.PIEDA_R, c, v.R);
+    SetAnti(r.PIEDA_Q, c, v.Q);
+    Set(r.PIEDA_EEE, c, v.EEE);
+    Set(r.PIEDA_dDV, c, v.dDV);
+    Set(r.PIEDA_Tot, c, v.Tot);
+    Set(r.PIEDA_Gsol, c, v.Gsol);
     if (!k.Pieda()) return;
-    Set(r.PIEDA_Ees, i, j, v.Ees);
-    Set(r.PIEDA_Eex, i, j, v.Eex);
-    Set(r.PIEDA_Ectmix, i, j, v.Ectmix);
-    if (k.Dispersion) Set(r.PIEDA_Edisp, i, j, v.Edisp);
-    if (r.PIEDA_HasEbs) Set(r.PIEDA_Ebs, i, j, v.Ebs);
-    if (r.PIEDA_HasErc) Set(r.PIEDA_Erc, i, j, v.Erc);
+    Set(r.PIEDA_Ees, c, v.Ees);
+    Set(r.PIEDA_Eex, c, v.Eex);
+    Set(r.PIEDA_Ectmix, c, v.Ectmix);
+    if (k.Dispersion) Set(r.PIEDA_Edisp, c, v.Edisp);
+    if (r.PIEDA_HasEbs) Set(r.PIEDA_Ebs, c, v.Ebs);
+    if (r.PIEDA_HasErc) Set(r.PIEDA_Erc, c, v.Erc);
 }
 
-void StoreFmo3(FmoResultSet& r, const PairTableKind& k, int i, int j, const PairRowValues& v) {
-    SetAnti(r.PIEDA_Q_3, i, j, v.Q);
-    Set(r.PIEDA_EEE_3, i, j, v.EEE);
-    Set(r.PIEDA_dDV_3, i, j, v.dDV);
-    Set(r.PIEDA_Tot_3, i, j, v.Tot);
-    Set(r.PIEDA_Ees_3, i, j, v.Ees);
-    Set(r.PIEDA_Eex_3, i, j, v.Eex);
-    Set(r.PIEDA_Ectmix_3, i, j, v.Ectmix);
-    Set(r.PIEDA_Gsol_3, i, j, v.Gsol);
-    if (k.Dispersion) Set(r.PIEDA_Edisp_3, i, j, v.Edisp);
-    if (r.PIEDA_HasEbs) Set(r.PIEDA_Ebs_3, i, j, v.Ebs);
-    if (r.PIEDA_HasErc) Set(r.PIEDA_Erc_3, i, j, v.Erc);
+void StoreFmo3(FmoResultSet& r, const PairTableKind& k, const Cell& c, const PairRowValues& v) {
+    SetAnti(r.PIEDA_Q_3, c, v.Q);
+    Set(r.PIEDA_EEE_3, c, v.EEE);
+    Set(r.PIEDA_dDV_3, c, v.dDV);
+    Set(r.PIEDA_Tot_3, c, v.Tot);
+    Set(r.PIEDA_Ees_3, c, v.Ees);
+    Set(r.PIEDA_Eex_3, c, v.Eex);
+    Set(r.PIEDA_Ectmix_3, c, v.Ectmix);
+    Set(r.PIEDA_Gsol_3, c, v.Gsol);
+    if (k.Dispersion) Set(r.PIEDA_Edisp_3, c, v.Edisp);
+    if (r.PIEDA_HasEbs) Set(r.PIEDA_Ebs_3, c, v.Ebs);
+    if (r.PIEDA_HasErc) Set(r.PIEDA_Erc_3, c, v.Erc);
+}
+
+void MirrorAll(FmoResultSet& r) {
+    Mirror(r.PIEDA_Z, false);
+    for (PairMatrix* m : {&r.PIEDA_R, &r.PIEDA_EEE, &r.PIEDA_dDV, &r.PIEDA_Tot, &r.PIEDA_Ees, &r.PIEDA_Eex,
+                          &r.PIEDA_Ectmix, &r.PIEDA_Edisp, &r.PIEDA_Ebs, &r.PIEDA_Erc, &r.PIEDA_Gsol, &r.PIEDA_Tot_3,
+                          &r.PIEDA_Ees_3, &r.PIEDA_Eex_3, &r.PIEDA_Ectmix_3, &r.PIEDA_Edisp_3, &r.PIEDA_EEE_3,
+                          &r.PIEDA_dDV_3, &r.PIEDA_Ebs_3, &r.PIEDA_Erc_3, &r.PIEDA_Gsol_3})
+        Mirror(*m, false);
+    Mirror(r.PIEDA_Q, true);
+    Mirror(r.PIEDA_Q_3, true);
 }
 
 }  // namespace
@@ -151,9 +178,8 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
         k.Layout = s.Correlated ? PairTableLayout::TwoBodyCorrelated : PairTableLayout::TwoBodyPlain;
     const int n = IntegerAt(f.lines[end - 1], 1, 5);
     if (!PairMatricesFit(n, MatrixCount(r, k), c.log())) return false;
+    // The rows are read where they stand; the structure text is not a copy of millions of rows.
     mol.PdbBuffer.Clear();
-    std::vector<std::string>& buffer = mol.PdbBuffer.Lines();
-    buffer.assign(f.lines.Lines().begin() + first, f.lines.Lines().begin() + end);
     // 4
     r.PIEDA_NumFrag = std::max(0, n);
     Allocate(r, k, r.PIEDA_NumFrag, end - first);
@@ -163,8 +189,10 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     // 6, 7
     if (s.PiedaTable) {
         if (c.model().menu.Verbose1.Checked) {
+            TStringList rows;
+            rows.Lines().assign(f.lines.Lines().begin() + first, f.lines.Lines().begin() + end);
             try {
-                mol.PdbBuffer.SaveToFile("PIEDA_FMO2.txt");
+                rows.SaveToFile("PIEDA_FMO2.txt");
             } catch (const Exception&) {
             }
         }
@@ -184,9 +212,10 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
         if (fmo3 && q < r.PIEDA_ContractedFMO23.Count()) {
             PairRowValues w;
             ReadPairTerms(r.PIEDA_ContractedFMO23[q], k, w);
-            StoreFmo3(r, k, v.I - 1, v.J - 1, w);
+            StoreFmo3(r, k, CellOf(v.I - 1, v.J - 1), w);
         }
     }
+    MirrorAll(r);
     if (k.Layout == PairTableLayout::CurrentPieda) {
         if (r.PIEDA_HasErc) WriteMatrixDump("PIEDA_Erc.txt", "PIEDA_Erc", r.PIEDA_Erc, n);
         WriteMatrixDump("PIEDA_Tot.txt", "PIEDA_Tot", r.PIEDA_Tot, n);

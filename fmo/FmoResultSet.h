@@ -7,6 +7,10 @@
 // writes it back; the charts and maps only draw it.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,29 +18,62 @@
 
 namespace vexel {
 
-// An n-by-n matrix of one pair term, indexed from 0 ([I-1][J-1] for the pair (I, J)); held in
-// one block so that a table of thousands of fragments is one allocation.
+// Zeroed blocks for the pair matrices. A large block comes straight from the system, already
+// zeroed, in huge pages where the system offers them: a table of thousands of fragments is then
+// a few hundred page faults instead of a hundred thousand, and no second pass to clear it.
+void* AllocateZeroedBlock(size_t bytes);
+void FreeZeroedBlock(void* block, size_t bytes);
+
+// An n-by-n matrix of one pair term, indexed from 0 ([I-1][J-1] for the pair (I, J)), in one
+// zeroed block.
 template <class T>
 class PairMatrixOf {
 public:
+    PairMatrixOf() = default;
+    ~PairMatrixOf() { Clear(); }
+    PairMatrixOf(const PairMatrixOf& o) { *this = o; }
+    PairMatrixOf(PairMatrixOf&& o) noexcept : n_(o.n_), data_(o.data_) {
+        o.n_ = 0;
+        o.data_ = nullptr;
+    }
+    PairMatrixOf& operator=(const PairMatrixOf& o) {
+        if (this == &o) return *this;
+        Reset(o.n_);
+        if (n_ > 0) std::memcpy(data_, o.data_, Bytes());
+        return *this;
+    }
+    PairMatrixOf& operator=(PairMatrixOf&& o) noexcept {
+        if (this == &o) return *this;
+        Clear();
+        n_ = o.n_;
+        data_ = o.data_;
+        o.n_ = 0;
+        o.data_ = nullptr;
+        return *this;
+    }
+
     int Rows() const { return n_; }
     bool Empty() const { return n_ == 0; }
     // n by n, every element zero.
     void Reset(int n) {
-        n_ = n < 0 ? 0 : n;
-        data_.assign(static_cast<size_t>(n_) * static_cast<size_t>(n_), T{});
+        Clear();
+        if (n <= 0) return;
+        const size_t bytes = static_cast<size_t>(n) * static_cast<size_t>(n) * sizeof(T);
+        data_ = static_cast<T*>(AllocateZeroedBlock(bytes));
+        n_ = n;
     }
     void Clear() {
+        if (data_) FreeZeroedBlock(data_, Bytes());
+        data_ = nullptr;
         n_ = 0;
-        data_.clear();
-        data_.shrink_to_fit();
     }
-    T* operator[](int i) { return data_.data() + static_cast<size_t>(i) * static_cast<size_t>(n_); }
-    const T* operator[](int i) const { return data_.data() + static_cast<size_t>(i) * static_cast<size_t>(n_); }
+    T* operator[](int i) { return data_ + static_cast<size_t>(i) * static_cast<size_t>(n_); }
+    const T* operator[](int i) const { return data_ + static_cast<size_t>(i) * static_cast<size_t>(n_); }
 
 private:
+    size_t Bytes() const { return static_cast<size_t>(n_) * static_cast<size_t>(n_) * sizeof(T); }
     int n_ = 0;
-    std::vector<T> data_;
+    T* data_ = nullptr;
 };
 
 using PairMatrix = PairMatrixOf<double>;
