@@ -144,9 +144,10 @@ std::vector<int32_t> Integers(const TStringList& tokens) {
     return v;
 }
 
-// The first atom number INDAT names that the model does not have, or 0.
+// The first atom number INDAT names that the model does not have, or 0. In the per-atom form
+// the token count is the atom count, and no fragment number can exceed it either.
 int32_t AtomBeyondModel(const std::vector<int32_t>& indat, bool ranges, int32_t atoms) {
-    if (!ranges) return static_cast<int32_t>(indat.size()) > atoms ? static_cast<int32_t>(indat.size()) : 0;
+    if (!ranges && static_cast<int32_t>(indat.size()) > atoms) return static_cast<int32_t>(indat.size());
     for (int32_t v : indat) {
         const int64_t a = v < 0 ? -static_cast<int64_t>(v) : v;
         if (a > atoms) return static_cast<int32_t>(std::min<int64_t>(a, INT32_MAX));

@@ -78,6 +78,10 @@ TEST_F(FmoInputParser, IndatBeyondTheAtomsIsRefusedAndDefinesNoFragment) {
     EXPECT_FALSE(Logged("Parse FMO Input : Done"));
     Parse(" $contrl $end\n $fmo\n  indat(1)= 1 1 2 2\n $end\n" + Atoms(3));
     EXPECT_EQ(w.session.NumFrag, 0);
+    // A fragment number no atom count allows is refused before anything is made for it.
+    Parse(" $contrl $end\n $fmo\n  indat(1)= 1 2000000000 2\n $end\n" + Atoms(3));
+    EXPECT_EQ(w.session.NumFrag, 0);
+    EXPECT_TRUE(Logged("Warning : INDAT names atom 2000000000, but the model has 3 atoms; the FMO fragments are not defined."));
 }
 
 TEST_F(FmoInputParser, ElementTokensAreNumbersOrSymbols) {
