@@ -73,6 +73,21 @@ TEST_F(FmoOutputStages, EveryGeometryBlockIsAStepAndTheLastBecomesTheModel) {
     EXPECT_EQ(w.session.NumFrag, 0);
 }
 
+TEST_F(FmoOutputStages, TheOldStepListDeletesOnlyTheProgramsOwnStepFilesInTheirFolder) {
+    const std::string dir = OptResultsDir();
+    ForceDirectories(dir);
+    WriteTempFile(dir + "old_Opt_1.pdb", "x");
+    WriteTempFile(dir + "notes.txt", "keep");
+    WriteTempFile(TempDir() + "/outside_Opt_1.pdb", "keep");
+    WriteTempFile(dir + "OptResultsList.txt",
+                  "old_Opt_1.pdb\r\nnotes.txt\r\n../../outside_Opt_1.pdb\r\n" + TempDir() + "/outside_Opt_1.pdb\r\n");
+    ReadText(FmoOutput(" single point\n"), kInput);
+    EXPECT_FALSE(FileExists(dir + "old_Opt_1.pdb"));
+    EXPECT_TRUE(FileExists(dir + "notes.txt"));
+    EXPECT_TRUE(FileExists(TempDir() + "/outside_Opt_1.pdb"));
+    EXPECT_TRUE(FileExists(dir + "OptResultsList.txt"));  // no new steps: the old list stays
+}
+
 TEST_F(FmoOutputStages, ASinglePointOutputTakesItsModelFromTheInput) {
     ReadText(FmoOutput(" nothing more\n"), kInput);
     EXPECT_TRUE(Logged("*** No \"Cartesian coordinates for\" line ***"));
