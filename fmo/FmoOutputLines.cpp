@@ -1,7 +1,8 @@
-// Loading an FMO output of hundreds of megabytes into its lines: the bytes are read into one
-// block from the system (no clearing pass, few page faults), then split as TStringList splits
-// them (CR LF, LF or a lone CR end a line; a leading byte-order mark is dropped).
+// Loading an FMO output of hundreds of megabytes into its lines: the file is mapped (no copy of
+// its bytes), then split as TStringList splits it (CR LF, LF or a lone CR end a line; a leading
+// byte-order mark is dropped).
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,12 +15,6 @@
 namespace vexel {
 
 namespace {
-
-struct Block {
-    void* p = nullptr;
-    size_t bytes = 0;
-    ~Block() { FreeZeroedBlock(p, bytes); }
-};
 
 void Split(std::string_view text, std::vector<std::string>& lines) {
     lines.clear();
@@ -51,29 +46,21 @@ bool LoadOutputLines(const std::string& path, TStringList& lines) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
         ::close(fd);
         return lines.TryLoadFromFile(path);
     }
-    Block block;
-    block.bytes = static_cast<size_t>(st.st_size) + 1;
-    block.p = AllocateZeroedBlock(block.bytes);
-    char* data = static_cast<char*>(block.p);
-    size_t used = 0;
-    bool ok = true;
-    while (used < block.bytes) {
-        const ssize_t n = ::read(fd, data + used, block.bytes - used);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        used += static_cast<size_t>(n);
-    }
+    const size_t size = static_cast<size_t>(st.st_size);
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     ::close(fd);
-    // A file that grew while it was read is read the ordinary way.
-    if (!ok || used == block.bytes) return lines.TryLoadFromFile(path);
-    std::string_view text(data, used);
+    if (map == MAP_FAILED) return lines.TryLoadFromFile(path);
+#ifdef MADV_SEQUENTIAL
+    ::madvise(map, size, MADV_SEQUENTIAL);
+#endif
+    std::string_view text(static_cast<const char*>(map), size);
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     Split(text, lines.Lines());
+    ::munmap(map, size);
     return true;
 }
 

@@ -203,7 +203,7 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     PairRowValues v;
     for (int row = first; row < end; ++row) {
         const std::string& line = f.lines[row];
-        r.PIEDA_RowLabel.emplace_back(Cols(line, 1, 13));
+        r.PIEDA_RowLabel.push_back(Cols(line, 1, 13));
         v = PairRowValues{};
         ReadPairRow(line, k, v);
         if (v.I < 1 || v.J < 1 || v.I > n || v.J > n) continue;

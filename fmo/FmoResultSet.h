@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/StringList.h"
@@ -76,6 +77,71 @@ private:
     T* data_ = nullptr;
 };
 
+// Characters 1 to 13 of every row of a pair table (the I, J and DL fields as read), held in
+// one block of fixed-width slots: a table of millions of rows is one allocation.
+class RowLabels {
+public:
+    static constexpr size_t kWidth = 13;
+    RowLabels() = default;
+    ~RowLabels() { release(); }
+    RowLabels(const RowLabels& o) { *this = o; }
+    RowLabels& operator=(const RowLabels& o) {
+        if (this == &o) return *this;
+        clear();
+        reserve(o.count_);
+        if (o.count_ > 0) std::memcpy(data_, o.data_, o.count_ * kSlot);
+        count_ = o.count_;
+        return *this;
+    }
+    RowLabels(RowLabels&& o) noexcept : data_(o.data_), count_(o.count_), capacity_(o.capacity_) {
+        o.data_ = nullptr;
+        o.count_ = o.capacity_ = 0;
+    }
+    RowLabels& operator=(RowLabels&& o) noexcept {
+        if (this == &o) return *this;
+        release();
+        data_ = o.data_, count_ = o.count_, capacity_ = o.capacity_;
+        o.data_ = nullptr;
+        o.count_ = o.capacity_ = 0;
+        return *this;
+    }
+
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    void clear() { count_ = 0; }
+    void reserve(size_t n) {
+        if (n <= capacity_) return;
+        char* grown = static_cast<char*>(AllocateZeroedBlock(n * kSlot));
+        if (count_ > 0) std::memcpy(grown, data_, count_ * kSlot);
+        FreeZeroedBlock(data_, capacity_ * kSlot);
+        data_ = grown;
+        capacity_ = n;
+    }
+    // The label's first 13 characters are kept.
+    void push_back(std::string_view label) {
+        if (count_ == capacity_) reserve(capacity_ < 16 ? 16 : capacity_ * 2);
+        char* slot = data_ + count_ * kSlot;
+        const size_t n = label.size() < kWidth ? label.size() : kWidth;
+        std::memcpy(slot, label.data(), n);
+        slot[kWidth] = static_cast<char>(n);
+        ++count_;
+    }
+    std::string_view operator[](size_t i) const {
+        const char* slot = data_ + i * kSlot;
+        return std::string_view(slot, static_cast<size_t>(static_cast<unsigned char>(slot[kWidth])));
+    }
+
+private:
+    static constexpr size_t kSlot = kWidth + 1;  // the characters and their count
+    void release() {
+        FreeZeroedBlock(data_, capacity_ * kSlot);
+        data_ = nullptr;
+        count_ = capacity_ = 0;
+    }
+    char* data_ = nullptr;
+    size_t count_ = 0, capacity_ = 0;
+};
+
 using PairMatrix = PairMatrixOf<double>;
 using IntPairMatrix = PairMatrixOf<int32_t>;
 
@@ -83,7 +149,7 @@ struct FmoResultSet {
     // ---- The pair table ----
     int32_t PIEDA_NumFrag = 0;                 // the I field of the table's last row
     std::vector<std::string> PIEDA_FragName;   // at most 8 characters, trimmed
-    std::vector<std::string> PIEDA_RowLabel;   // characters 1-13 of each row, as read
+    RowLabels PIEDA_RowLabel;                  // characters 1-13 of each row, as read
     PairMatrix PIEDA_R, PIEDA_Q, PIEDA_EEE, PIEDA_dDV, PIEDA_Tot, PIEDA_Ees, PIEDA_Eex, PIEDA_Ectmix, PIEDA_Edisp,
         PIEDA_Ebs, PIEDA_Erc, PIEDA_Gsol;
     IntPairMatrix PIEDA_Z;

@@ -46,7 +46,8 @@ TStringList PiedaOutputLines(const FmoResultSet& r, const Molecule& mol) {
     out.Add(header);
     out.Add(" " + std::string(header.size(), '-'));
     const int n = r.PIEDA_Tot.Rows();
-    for (const std::string& label : r.PIEDA_RowLabel) {
+    for (size_t k = 0; k < r.PIEDA_RowLabel.size(); ++k) {
+        const std::string label(r.PIEDA_RowLabel[k]);
         const int i = StrToInt(Trim(Copy(label, 1, 5))) - 1, j = StrToInt(Trim(Copy(label, 6, 5))) - 1;
         std::string row = label;
         if (i < 0 || j < 0 || i >= n || j >= n) {
