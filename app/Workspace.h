@@ -11,6 +11,7 @@
 #include "edit/EditContext.h"
 #include "edit/GeometryState.h"
 #include "fmo/FmoCommands.h"
+#include "fmo/FmoOutputReader.h"
 #include "fmo/FmoState.h"
 #include "jobs/GamessOptions.h"
 #include "jobs/TinkerMm3.h"
@@ -18,6 +19,7 @@
 #include "platform/IniFile.h"
 #include "platform/Log.h"
 #include "platform/Prompts.h"
+#include "results/ElgUnitReader.h"
 #include "results/ResultsContext.h"
 
 namespace vexel {
@@ -70,6 +72,14 @@ struct Workspace {
     // ---- Added by the GAMESS output readers (keep additions inside this block) ----
     // The orbital set, the vibration data, the GAMESS readers' lists and their hooks.
     ResultsState results;
+
+    // ---- Added by the FMO output readers (keep additions inside this block) ----
+    // The results of the FMO output read last, what the result windows are to show, and the
+    // unit table of the last elongation output.
+    FmoResultSet fmoResults;
+    FmoResultWindows fmoResultWindows;
+    ElgUnits elgUnits;
+    FmoReaderContext FmoReaderCtx() { return FmoReaderContext{ResultsCtx(), fmoResults, FmoCtx(), fmoResultWindows}; }
 
     ModelContext Context() { return ModelContext{mol, settings, menu, session, log, *prompts, view}; }
     EditContext EditCtx() { return EditContext{Context(), edit}; }

@@ -32,6 +32,7 @@ void BindSymmetryCommands(TMainForm& form);
 // Z-matrix editor and the closely located atoms windows.
 void BindPositioningTableCommands(TMainForm& form);
 void BindFmoPanelCommands(TMainForm& form);        // fmo/ui/FmoMenuCommands.cpp: the FMO control panel, version choice
+void BindFmoOutputCommands(TMainForm& form);       // fmo/ui/FmoOutputCommands.cpp: FMO output reader, difference, PIEDA writer
 void BindGamessOutputCommands(TMainForm& form);    // results/ui/GamessOutputCommands.cpp: GAMESS outputs and punch files
 void BindGamessGridCommands(TMainForm& form);      // results/ui/GamessGridCommands.cpp: $VEC, $CUBE and IRC files
 void BindGaussianOutputCommands(TMainForm& form);  // results/ui/GaussianOutputCommands.cpp: Gaussian, SIMOMM, UTChem outputs, normal-mode launchers

@@ -352,6 +352,7 @@ void TMainForm::BindCommands() {
     BindGamessOutputCommands(*this);
     BindGamessGridCommands(*this);
     BindGaussianOutputCommands(*this);
+    BindFmoOutputCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {

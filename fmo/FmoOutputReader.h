@@ -1,0 +1,70 @@
+#pragma once
+// The reader of GAMESS FMO outputs ("Load GAMESS/FMO Output", and the GAMESS output loader's
+// hand-over): program and version, the optimisation steps and the final geometry, the pair
+// tables with and without the energy decomposition, the monomer solvation table, the
+// partition analysis, the corresponding input, the auxiliary polarization and the fluctuation
+// analysis, into the FMO result set. The result windows belong to later parts: the reader
+// records what they are to show and calls them through FmoResultWindows.
+#include <functional>
+#include <string>
+
+#include "fmo/FmoResultSet.h"
+#include "fmo/FmoState.h"
+#include "results/ResultsContext.h"
+
+namespace vexel {
+
+enum class FmoChart { Pieda, Monomer, Partition, Fluctuation };
+
+// What a result chart is opened with.
+struct FmoChartView {
+    std::string FrameCap;   // the caption text before the fragment part
+    std::string Caption;    // the window caption
+    std::string Name;       // the name the chart shows and saves results under (PIEDA, PA, FA)
+    bool TermBoxesEnabled = true;  // the four energy-term boxes and "Stacked Column"
+    bool Fmo3BoxEnabled = false;   // "PIE from FMO3"
+};
+
+// The result windows as the readers see them: the state they were given, and the hooks the
+// window layer fills when the charts exist. Any hook may be empty.
+struct FmoResultWindows {
+    FmoChartView Pieda, Partition, Fluctuation;
+    bool SaveAsPdbEnabled = false;             // the PIEDA chart's "Save As PDB"
+    bool ColoredFragmentModelEnabled = true;   // the PIEDA map's "Colored Fragment Model"
+    bool LoadFMOoutputout1Enabled = true;      // "Load GAMESS/FMO Output"
+    bool MakeFMODifferenceFile1Enabled = true; // "Make FMO Output Difference"
+    int PiedaRefreshes = 0;                    // ResetEnergyTerm calls on the open chart
+
+    std::function<void(FmoChart)> Show;   // a chart (and its map family) is to appear
+    std::function<void(FmoChart)> Close;  // an open chart is to go
+    std::function<void()> ResetEnergyTerm;
+};
+
+struct FmoReaderContext {
+    ResultsContext rc;
+    FmoResultSet& res;
+    FmoFragmentation frag;
+    FmoResultWindows& windows;
+
+    ModelContext& model() { return rc.model; }
+    Log& log() { return rc.model.log; }
+    GamessResults& gamess() { return rc.results.gamess; }
+};
+
+// The reader on the file named by CurrentFileName.
+void LoadGamessOutput4FMO(FmoReaderContext& c);
+
+// "Load GAMESS/FMO Output": asks for the output (in WinGamessBase), then the reader. After
+// Cancel the name is empty and only the start and closing steps run.
+void LoadFMOoutputout1Click(FmoReaderContext& c);
+
+// A chart's close: its open flag cleared and, for the pair, partition and fluctuation charts,
+// "Load GAMESS/FMO Output" enabled again. The PIEDA chart also takes the monomer chart's map
+// family; the monomer chart only clears its own flag.
+void ChartClosed(FmoReaderContext& c, FmoChart chart);
+
+// Whether n-by-n matrices of the given count can be held; otherwise a Worksheet line says how
+// much the table would need, and nothing should be allocated.
+bool PairMatricesFit(int64_t n, int matrices, Log& log);
+
+}  // namespace vexel

@@ -1,0 +1,86 @@
+#pragma once
+// The stages of the FMO output reader, in their order, and the working state of one read.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fmo/FmoOutputReader.h"
+#include "fmo/FmoPairRows.h"
+#include "results/MarkerScan.h"
+
+namespace vexel {
+
+// The markers the reader looks for, one bit each (letter case ignored).
+enum FmoMark : int {
+    kExecPcGamess, kExecGamess, kExecFirefly, kFmoMethod, kVersion52, kVersion53, kVersion54, kVersion55,
+    kVersion57, kScfUnconverged, kMonomerScfConverging, kCartesianFor, kConvergedGeometry, kNserchEq, kNserchColon,
+    kEEquals, kMp2Energy, kPairHeader, kPairFallback, kContracted, kCorrUncorr, kEcorr, kEQuoteCorr, kOneBody,
+    kIfg, kDeltaQ, kMonomerHeader, kSegmentPairs, kPartitionFmo2, kPartitionFmo3, kPerAtomSegments, kSegmentTable,
+    kSoluteDipole, kApDeij, kApHeader, kDimerEnergies, kFragmentStatistics, kEijHeader, kMarkCount
+};
+
+const MarkerSet& FmoMarkers();
+
+struct FmoLines {
+    const TStringList& lines;
+    std::vector<uint64_t> bits;
+    int Count() const { return lines.Count(); }
+    bool Has(int i, FmoMark m) const {
+        return i >= 0 && i < static_cast<int>(bits.size()) && (bits[static_cast<size_t>(i)] >> m & 1u);
+    }
+    int First(FmoMark m, int from = 0) const;
+    int Last(FmoMark m) const;
+    // Index of the first empty line from 'from' on, or Count().
+    int EndOfRows(int from) const;
+};
+
+FmoLines MarkFmoLines(const TStringList& lines);
+
+// The lines of the file (as TStringList::LoadFromFile splits them); false when it cannot be read.
+bool LoadOutputLines(const std::string& path, TStringList& lines);
+
+struct FmoReadState {
+    bool Banner = false;
+    bool Class55 = true;       // FMO 5.5 and later (also when no version line is found)
+    bool Converged = true;
+    bool OptimizationOutput = false;
+    int AtomCount = 0;
+    // Pair table searches.
+    int FirstRow = -1;
+    bool PiedaTable = false;
+    bool Correlated = false;
+    PairTableKind Kind;
+    int NamesLine = -1;
+    bool MonomerFound = false;
+    // Partition analysis.
+    bool PaFound = false;
+    int PaSavedSegments = 0;
+    int PaAtomRows = -1;
+};
+
+// The searches of the pair tables (the table kind, the FMO3 rows, the correlated marker, the names).
+void SearchPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);
+// The rows of the pair table, the FMO3 twins, the names and DeltaQ. False when the table
+// cannot be held (nothing changed).
+bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);
+void ReadMonomerSolvation(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);
+void OpenPiedaWindows(FmoReaderContext& c, const FmoReadState& s);
+void ReadPartitionAnalysis(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);
+void LoadCorrespondingInput(FmoReaderContext& c);
+void OpenPartitionWindows(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);
+void ReadAuxiliaryPolarization(FmoReaderContext& c, const FmoLines& f);
+void EnableSaveAsPdb(FmoReaderContext& c);
+void ReadFluctuationAnalysis(FmoReaderContext& c, const FmoLines& f);
+
+// The dump "Name[i,j]: value" of every element, i and j from 0, into the current folder.
+void WriteMatrixDump(const std::string& file, const std::string& name, const PairMatrix& m, int n);
+
+// The file-name part of a path, extension kept.
+std::string ChartName(const std::string& path);
+
+// The DeltaQ column of the charge-transfer table: the 8 characters that end 1 before the
+// first "=" of the first value line. strict: an empty field is a conversion error (the second
+// reader) instead of the end of the list. A first value line without "=" gives zeros and a line.
+void ReadDeltaQ(const FmoLines& f, int n, bool strict, std::vector<double>& out, Log& log);
+
+}  // namespace vexel

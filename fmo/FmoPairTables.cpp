@@ -1,0 +1,255 @@
+// The pair-table stage of the FMO output reader: the two-body table with or without the
+// energy decomposition, its FMO3-corrected twin, the fragment names and DeltaQ.
+#include <algorithm>
+
+#include "fmo/FmoOutputFields.h"
+#include "fmo/FmoOutputStages.h"
+#include "platform/Exceptions.h"
+#include "platform/Text.h"
+
+namespace vexel {
+
+using namespace fmofield;
+
+namespace {
+
+// Rows write the pair's cell below the diagonal only, oriented from the higher fragment to the
+// lower one; the cells above are filled once the table is read (Mirror). A pair printed twice
+// keeps its last row in both cells, as if both were written row by row, and a table of millions
+// of rows is not written column-wise.
+struct Cell {
+    int hi, lo;
+    bool flipped;  // the row's I is not the higher fragment (for I = J: the second write wins)
+};
+
+Cell CellOf(int i, int j) { return i > j ? Cell{i, j, false} : Cell{j, i, true}; }
+
+void Set(PairMatrix& m, const Cell& c, double v) { m[c.hi][c.lo] = v; }
+void SetAnti(PairMatrix& m, const Cell& c, double v) { m[c.hi][c.lo] = c.flipped ? -v : v; }
+
+// The cells above the diagonal from those below: equal, or negated for an antisymmetric term.
+template <class T>
+void Mirror(PairMatrixOf<T>& m, bool anti) {
+    const int n = m.Rows();
+    constexpr int kBlock = 64;
+    for (int bi = 0; bi < n; bi += kBlock)
+        for (int bj = 0; bj <= bi; bj += kBlock)
+            for (int i = bi; i < std::min(n, bi + kBlock); ++i) {
+                const T* row = m[i];
+                for (int j = bj; j < std::min(i, bj + kBlock); ++j) m[j][i] = anti ? static_cast<T>(-row[j]) : row[j];
+            }
+}
+
+int MatrixCount(const FmoResultSet& r, const PairTableKind& k) {
+    return 10 + (k.Dispersion ? 1 : 0) + (r.PIEDA_HasEbs ? 1 : 0) + (r.PIEDA_HasErc ? 1 : 0) +
+           (r.PIEDA_HasFMO3 ? 11 : 0);
+}
+
+void Allocate(FmoResultSet& r, const PairTableKind& k, int n, int rows) {
+    for (PairMatrix* m : {&r.PIEDA_R, &r.PIEDA_Q, &r.PIEDA_Tot, &r.PIEDA_Ees, &r.PIEDA_Eex, &r.PIEDA_Ectmix,
+                          &r.PIEDA_EEE, &r.PIEDA_dDV, &r.PIEDA_Gsol})
+        m->Reset(n);
+    r.PIEDA_Z.Reset(n);
+    auto optional = [n](PairMatrix& m, bool present) { present ? m.Reset(n) : m.Clear(); };
+    optional(r.PIEDA_Edisp, k.Dispersion);
+    optional(r.PIEDA_Ebs, r.PIEDA_HasEbs);
+    optional(r.PIEDA_Erc, r.PIEDA_HasErc);
+    for (PairMatrix* m : {&r.PIEDA_Q_3, &r.PIEDA_Tot_3, &r.PIEDA_Ees_3, &r.PIEDA_Eex_3, &r.PIEDA_Ectmix_3,
+                          &r.PIEDA_Edisp_3, &r.PIEDA_EEE_3, &r.PIEDA_dDV_3, &r.PIEDA_Ebs_3, &r.PIEDA_Erc_3,
+                          &r.PIEDA_Gsol_3})
+        optional(*m, r.PIEDA_HasFMO3);
+    const size_t un = static_cast<size_t>(n);
+    r.PIEDA_FragName.assign(un, std::string());
+    r.DeltaQ.assign(un, 0.0);
+    for (std::vector<double>* a : {&r.Mono_Surf_Cav, &r.Mono_Disp_Rep, &r.Mono_Surf_Es, &r.Mono_Cover, &r.Mono_Q_Cav,
+                                   &r.Mono_Eps_Eff, &r.Mono_Ges, &r.Mono_Gcav, &r.Mono_Gdisp, &r.Mono_Grep,
+                                   &r.Mono_Gsol})
+        a->assign(un, 0.0);
+    r.PIEDA_RowLabel.clear();
+    r.PIEDA_RowLabel.reserve(static_cast<size_t>(rows));
+}
+
+void StoreRow(FmoResultSet& r, const PairTableKind& k, const PairRowValues& v) {
+    const Cell c = CellOf(v.I - 1, v.J - 1);
+    r.PIEDA_Z[c.hi][c.lo] = v.Z;
+    Set(r.PIEDA_R, c, v.R);
+    SetAnti(r.PIEDA_Q, c, v.Q);
+    Set(r.PIEDA_EEE, c, v.EEE);
+    Set(r.PIEDA_dDV, c, v.dDV);
+    Set(r.PIEDA_Tot, c, v.Tot);
+    Set(r.PIEDA_Gsol, c, v.Gsol);
+    if (!k.Pieda()) return;
+    Set(r.PIEDA_Ees, c, v.Ees);
+    Set(r.PIEDA_Eex, c, v.Eex);
+    Set(r.PIEDA_Ectmix, c, v.Ectmix);
+    if (k.Dispersion) Set(r.PIEDA_Edisp, c, v.Edisp);
+    if (r.PIEDA_HasEbs) Set(r.PIEDA_Ebs, c, v.Ebs);
+    if (r.PIEDA_HasErc) Set(r.PIEDA_Erc, c, v.Erc);
+}
+
+void StoreFmo3(FmoResultSet& r, const PairTableKind& k, const Cell& c, const PairRowValues& v) {
+    SetAnti(r.PIEDA_Q_3, c, v.Q);
+    Set(r.PIEDA_EEE_3, c, v.EEE);
+    Set(r.PIEDA_dDV_3, c, v.dDV);
+    Set(r.PIEDA_Tot_3, c, v.Tot);
+    Set(r.PIEDA_Ees_3, c, v.Ees);
+    Set(r.PIEDA_Eex_3, c, v.Eex);
+    Set(r.PIEDA_Ectmix_3, c, v.Ectmix);
+    Set(r.PIEDA_Gsol_3, c, v.Gsol);
+    if (k.Dispersion) Set(r.PIEDA_Edisp_3, c, v.Edisp);
+    if (r.PIEDA_HasEbs) Set(r.PIEDA_Ebs_3, c, v.Ebs);
+    if (r.PIEDA_HasErc) Set(r.PIEDA_Erc_3, c, v.Erc);
+}
+
+void MirrorAll(FmoResultSet& r) {
+    Mirror(r.PIEDA_Z, false);
+    for (PairMatrix* m : {&r.PIEDA_R, &r.PIEDA_EEE, &r.PIEDA_dDV, &r.PIEDA_Tot, &r.PIEDA_Ees, &r.PIEDA_Eex,
+                          &r.PIEDA_Ectmix, &r.PIEDA_Edisp, &r.PIEDA_Ebs, &r.PIEDA_Erc, &r.PIEDA_Gsol, &r.PIEDA_Tot_3,
+                          &r.PIEDA_Ees_3, &r.PIEDA_Eex_3, &r.PIEDA_Ectmix_3, &r.PIEDA_Edisp_3, &r.PIEDA_EEE_3,
+                          &r.PIEDA_dDV_3, &r.PIEDA_Ebs_3, &r.PIEDA_Erc_3, &r.PIEDA_Gsol_3})
+        Mirror(*m, false);
+    Mirror(r.PIEDA_Q, true);
+    Mirror(r.PIEDA_Q_3, true);
+}
+
+}  // namespace
+
+void SearchPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
+    FmoResultSet& r = c.res;
+    PairTableKind& k = s.Kind;
+    const int header = f.First(kPairHeader);
+    if (header >= 0) {
+        const std::string& h = f.lines[header];
+        if (ContainsNoCase(h, "Eex    Ect+mix") || ContainsNoCase(h, "Ees      Eex") || ContainsNoCase(h, "Ees       E0")) {
+            s.PiedaTable = true;
+            if (ContainsNoCase(h, "E0")) r.PIEDA_HasE0 = true;
+            else if (ContainsNoCase(h, "Ebs")) r.PIEDA_HasEbs = true;
+            else if (ContainsNoCase(h, "Erc") && !ContainsNoCase(h, "Erc+di")) r.PIEDA_HasErc = true;
+            k.Dispersion = ContainsNoCase(h, "Edisp") || ContainsNoCase(h, "Erc+di");
+            r.PIEDA_HasErcDi = ContainsNoCase(h, "Erc+di");
+            s.FirstRow = header + 2;
+        } else if (ContainsNoCase(h, "dDIJ*VIJ")) {
+            s.FirstRow = header + 2;
+        }
+    }
+    if (s.FirstRow < 0) {
+        const int fallback = f.Last(kPairFallback);
+        if (fallback >= 0) {
+            s.PiedaTable = false;
+            k.Dispersion = false;
+            s.FirstRow = fallback + 2;
+        }
+    }
+    // A table whose first row is past the end or empty has no rows: no table.
+    if (s.FirstRow >= f.Count() || (s.FirstRow >= 0 && f.lines[s.FirstRow].empty())) s.FirstRow = -1;
+    const int contracted = f.Last(kContracted);
+    if (contracted >= 0) {
+        r.PIEDA_HasFMO3 = true;
+        r.PIEDA_ContractedFMO23.Clear();
+        const int first = contracted + 5, end = f.EndOfRows(first);
+        for (int i = first; i < end; ++i) r.PIEDA_ContractedFMO23.Add(f.lines[i]);
+        c.log().Add("Contracted two-body FMO properties");
+        c.log().Add("(with FMO3 corrections): found");
+        if (c.model().menu.Verbose1.Checked) {
+            try {
+                r.PIEDA_ContractedFMO23.SaveToFile("PIEDA_ContractedFMO23.txt");
+            } catch (const Exception&) {
+            }
+        }
+    }
+    for (int i = 0; i < f.Count() && !s.Correlated; ++i)
+        s.Correlated = f.Has(i, kCorrUncorr) && (f.Has(i, kEcorr) || f.Has(i, kEQuoteCorr));
+    const int oneBody = f.Last(kOneBody);
+    s.NamesLine = oneBody >= 0 ? oneBody + 4 : -1;
+    k.HasEbs = r.PIEDA_HasEbs;
+    k.HasErc = r.PIEDA_HasErc;
+}
+
+bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
+    FmoResultSet& r = c.res;
+    Molecule& mol = c.model().mol;
+    PairTableKind& k = s.Kind;
+    // 1, 2, 3
+    const int first = s.FirstRow, end = f.EndOfRows(first);
+    k.CurrentGeneration = StrToFloatDef(c.model().settings.FMOVersion, 5.5) >= 4.2;
+    if (s.PiedaTable)
+        k.Layout = k.CurrentGeneration ? PairTableLayout::CurrentPieda : PairTableLayout::OlderPieda;
+    else
+        k.Layout = s.Correlated ? PairTableLayout::TwoBodyCorrelated : PairTableLayout::TwoBodyPlain;
+    const int n = IntegerAt(f.lines[end - 1], 1, 5);
+    if (!PairMatricesFit(n, MatrixCount(r, k), c.log())) return false;
+    // The rows are read where they stand; the structure text is not a copy of millions of rows.
+    mol.PdbBuffer.Clear();
+    // 4
+    r.PIEDA_NumFrag = std::max(0, n);
+    Allocate(r, k, r.PIEDA_NumFrag, end - first);
+    // 5
+    for (int q = 0; q < r.PIEDA_NumFrag && s.NamesLine >= 0 && s.NamesLine + q < f.Count(); ++q)
+        r.PIEDA_FragName[static_cast<size_t>(q)] = Trim(Cols(f.lines[s.NamesLine + q], 7, 14));
+    // 6, 7
+    if (s.PiedaTable) {
+        if (c.model().menu.Verbose1.Checked) {
+            TStringList rows;
+            rows.Lines().assign(f.lines.Lines().begin() + first, f.lines.Lines().begin() + end);
+            try {
+                rows.SaveToFile("PIEDA_FMO2.txt");
+            } catch (const Exception&) {
+            }
+        }
+    } else {
+        c.log().Add("*** There is no PIEDA output ***");
+    }
+    const bool fmo3 = r.PIEDA_HasFMO3 && k.Layout == PairTableLayout::CurrentPieda;
+    PairRowValues v;
+    for (int row = first; row < end; ++row) {
+        const std::string& line = f.lines[row];
+        r.PIEDA_RowLabel.push_back(Cols(line, 1, 13));
+        v = PairRowValues{};
+        ReadPairRow(line, k, v);
+        if (v.I < 1 || v.J < 1 || v.I > n || v.J > n) continue;
+        StoreRow(r, k, v);
+        const int q = row - first;
+        if (fmo3 && q < r.PIEDA_ContractedFMO23.Count()) {
+            PairRowValues w;
+            ReadPairTerms(r.PIEDA_ContractedFMO23[q], k, w);
+            StoreFmo3(r, k, CellOf(v.I - 1, v.J - 1), w);
+        }
+    }
+    MirrorAll(r);
+    if (k.Layout == PairTableLayout::CurrentPieda) {
+        if (r.PIEDA_HasErc) WriteMatrixDump("PIEDA_Erc.txt", "PIEDA_Erc", r.PIEDA_Erc, n);
+        WriteMatrixDump("PIEDA_Tot.txt", "PIEDA_Tot", r.PIEDA_Tot, n);
+        if (r.PIEDA_HasEbs) WriteMatrixDump("PIEDA_Ebs.txt", "PIEDA_Ebs", r.PIEDA_Ebs, n);
+    }
+    // 8
+    ReadDeltaQ(f, r.PIEDA_NumFrag, false, r.DeltaQ, c.log());
+    r.PairTableReadLast = true;
+    return true;
+}
+
+void ReadDeltaQ(const FmoLines& f, int n, bool strict, std::vector<double>& out, Log& log) {
+    out.assign(static_cast<size_t>(std::max(0, n)), 0.0);
+    int header = -1;
+    for (int i = f.Count() - 1; i >= 0 && header < 0; --i)
+        if (f.Has(i, kIfg) && f.Has(i, kDeltaQ)) header = i;
+    if (header < 0) return;
+    const int first = header + 2;
+    if (first >= f.Count() || n <= 0) return;
+    const size_t eq = f.lines[first].find('=');
+    if (eq == std::string::npos) {
+        log.Add("Warning : The DeltaQ table has no \"=\" column; DeltaQ is taken as 0.");
+        return;
+    }
+    const int from = static_cast<int>(eq) + 1 - 9;  // 1-based start of the value column
+    if (from < 1) {
+        log.Add("Warning : The DeltaQ table has no \"=\" column; DeltaQ is taken as 0.");
+        return;
+    }
+    for (int q = 0; q < n && first + q < f.Count(); ++q) {
+        const std::string_view field = TrimView(Cols(f.lines[first + q], from, from + 7));
+        if (field.empty() && !strict) break;
+        out[static_cast<size_t>(q)] = Number(field);
+    }
+}
+
+}  // namespace vexel

@@ -1,0 +1,196 @@
+// The PIEDA writer in GAMESS output format (read back by the FMO output reader), and the FMO
+// output difference built on outputs that the writer made.
+#include "fmo/FmoOutputDifference.h"
+#include "fmo/PiedaWriter.h"
+#include "platform/Format.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "tests/fmo/FmoReaderWorld.h"
+
+namespace vexel::test {
+namespace {
+
+double Value(int i, int j, double scale) { return scale * (i * 100 + j); }
+
+// A pair table of n fragments with every pair (i > j): total = scale * (100 i + j), the other
+// terms fixed fractions of it.
+FmoResultSet MakeSet(int n, double scale, bool dispersion = true) {
+    FmoResultSet r;
+    r.PIEDA_NumFrag = n;
+    for (PairMatrix* m : {&r.PIEDA_R, &r.PIEDA_Q, &r.PIEDA_EEE, &r.PIEDA_dDV, &r.PIEDA_Tot, &r.PIEDA_Ees, &r.PIEDA_Eex,
+                          &r.PIEDA_Ectmix, &r.PIEDA_Gsol})
+        m->Reset(n);
+    r.PIEDA_Z.Reset(n);
+    if (dispersion) r.PIEDA_Edisp.Reset(n);
+    for (int i = 2; i <= n; ++i)
+        for (int j = 1; j < i; ++j) {
+            r.PIEDA_RowLabel.push_back(Format("%5d%5d%3s", i, j, "C1"));
+            const int a = i - 1, b = j - 1;
+            const double v = Value(i, j, scale);
+            r.PIEDA_Tot[a][b] = v;
+            r.PIEDA_Ees[a][b] = v / 2;
+            r.PIEDA_Eex[a][b] = v / 4;
+            r.PIEDA_Ectmix[a][b] = v / 8;
+            r.PIEDA_EEE[a][b] = v;
+            r.PIEDA_Gsol[a][b] = 0.5 * scale;
+            r.PIEDA_R[a][b] = 1.5;
+            r.PIEDA_Q[a][b] = scale * 0.001 * (i + j);
+            r.PIEDA_Z[a][b] = 1;
+            if (dispersion) r.PIEDA_Edisp[a][b] = v / 16;
+        }
+    return r;
+}
+
+class FmoDifferenceAndWriter : public FmoReaderWorld {
+protected:
+    std::string WriteOutput(const std::string& name, const FmoResultSet& r) {
+        Molecule none;
+        const std::string path = TempDir() + "/" + name + ".out";
+        PiedaOutputLines(r, none).SaveToFile(path);
+        WriteTempFile(name + ".inp", "");
+        return path;
+    }
+    bool Difference(const std::string& a, const std::string& b, const std::string& o1 = "0", const std::string& o2 = "0") {
+        FmoReaderContext c = Ctx();
+        return CreateOutputDifference(c, a, b, o1, o2);
+    }
+};
+
+TEST_F(FmoDifferenceAndWriter, TheWrittenTableHasGamessColumnsAndReadsBack) {
+    FmoResultSet set = MakeSet(4, 1.0);
+    Molecule mol;
+    mol.MaxAtmNum = 2;
+    mol.AtomSymbol = {"C", "Du"};
+    mol.AtomX = {1.5, 0};
+    mol.AtomY = {-0.25, 0};
+    mol.AtomZ = {0, 0};
+    const TStringList lines = PiedaOutputLines(set, mol);
+    EXPECT_EQ(lines.Count(), 2 + 6 + 11);
+    EXPECT_EQ(lines[6], " C           6.0   1.5000000000  -0.2500000000   0.0000000000");
+    EXPECT_EQ(lines[7], " Du          0.0   0.0000000000   0.0000000000   0.0000000000");
+    EXPECT_EQ(lines[10].size(), 106u);
+    EXPECT_EQ(lines[11].size(), 106u);
+    EXPECT_EQ(lines[11], "    2    1 C1  1   1.50  0.0030   201.000    0.000   201.000   100.500   50.250   25.125   12.563    0.500");
+    EXPECT_EQ(lines[lines.Count() - 1], " EXECUTION OF GAMESS TERMINATED NORMALLY");
+    // Read back: the same terms.
+    Read(WriteOutput("written", set));
+    ASSERT_EQ(res.PIEDA_NumFrag, 4);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[3][2], 403.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Edisp[3][2], 25.188);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Q[2][3], -0.007);
+}
+
+TEST_F(FmoDifferenceAndWriter, AValueWiderThanItsFieldIsWrittenAsAsterisksTheReaderMapsBack) {
+    FmoResultSet set = MakeSet(2, 1.0, false);
+    set.PIEDA_Tot[1][0] = -100000.0;
+    set.PIEDA_Ees[1][0] = -123456.0;
+    const TStringList lines = PiedaOutputLines(set, Molecule{});
+    const std::string& row = lines[lines.Count() - 3];
+    EXPECT_EQ(row.size(), 97u);
+    EXPECT_EQ(row.substr(50, 10), "**********");
+    Read(WriteOutput("wide", set));
+    ASSERT_EQ(res.PIEDA_NumFrag, 2);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], -100000.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Ees[1][0], -100000.0);
+}
+
+TEST_F(FmoDifferenceAndWriter, SavingAsksForTheFileAndBeforeReplacingOne) {
+    ModelContext ctx = w.Context();
+    SavePIEDA1Click(ctx, res);
+    EXPECT_TRUE(Logged("*** No PIEDA to be saved. ***"));
+    res = MakeSet(3, 1.0);
+    w.mol.CurrentFileName = TempDir() + "/job.out";
+    const std::string target = TempDir() + "/job_PIEDA_.out";
+    w.prompts.AnswerSave(target);
+    SavePIEDA1Click(ctx, res);
+    EXPECT_EQ(w.prompts.History().back().Options.FileName, "job_PIEDA_");
+    ASSERT_TRUE(FileExists(target));
+    WriteTempFile(target, "keep");
+    w.prompts.AnswerSave(target);
+    w.prompts.AnswerNo();
+    SavePIEDA1Click(ctx, res);
+    EXPECT_EQ(Slurp(target), "keep");
+    EXPECT_EQ(w.mol.CurrentFileName, target);
+}
+
+TEST_F(FmoDifferenceAndWriter, TheSameOutputTwiceGivesZeroDifferencesButKeepsDistances) {
+    const std::string a = WriteOutput("one", MakeSet(4, 1.0));
+    EXPECT_TRUE(Difference(a, a));
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[3][1], 0.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Edisp[1][3], 0.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Q[3][1], 0.0);
+    EXPECT_EQ(res.PIEDA_Z[3][1], 0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_R[3][1], 1.5);
+    EXPECT_EQ(res.OutputDiffName, "one_-_one");
+    EXPECT_EQ(windows.Pieda.FrameCap, "PIEDA (Pair Interaction Energy Decomposition Analysis) of one_-_one");
+    EXPECT_TRUE(res.Form110IsOpen);
+    EXPECT_FALSE(windows.LoadFMOoutputout1Enabled);
+    // The next read closes the difference chart once.
+    int closes = 0;
+    windows.Close = [&](FmoChart) { ++closes; };
+    Read(a);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(FmoDifferenceAndWriter, FragmentsMissingFromOutput2AtTheEndAreZero) {
+    const std::string a = WriteOutput("ten", MakeSet(10, 1.0)), b = WriteOutput("eight", MakeSet(8, 0.5));
+    Difference(a, b);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[6][4], Value(7, 5, 0.5));
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[4][6], Value(7, 5, 0.5));
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[8][0], 0.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[0][9], 0.0);
+    EXPECT_NEAR(res.PIEDA_Q[6][4], 0.006, 1e-12);
+    EXPECT_NEAR(res.PIEDA_Q[4][6], -0.006, 1e-12);
+}
+
+TEST_F(FmoDifferenceAndWriter, ASkippedRangeShiftsTheLaterFragments) {
+    const std::string a = WriteOutput("ten", MakeSet(10, 1.0)), b = WriteOutput("eight", MakeSet(8, 0.5));
+    Difference(a, b, "3", "4");
+    // (7, 5) of Output 1 against (5, 3) of Output 2, (6, 1) against (4, 1), (2, 1) against (2, 1).
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[6][4], Value(7, 5, 1.0) - Value(5, 3, 0.5));
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[5][0], Value(6, 1, 1.0) - Value(4, 1, 0.5));
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], Value(2, 1, 1.0) - Value(2, 1, 0.5));
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[3][0], 0.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[9][2], 0.0);
+    EXPECT_NEAR(res.PIEDA_Edisp[6][4], (Value(7, 5, 1.0) - Value(5, 3, 0.5)) / 16, 1e-3);
+}
+
+TEST_F(FmoDifferenceAndWriter, OffsetsAndFragmentCountsThatDoNotFitAreRefused) {
+    const std::string ten = WriteOutput("ten", MakeSet(10, 1.0)), nine = WriteOutput("nine", MakeSet(9, 1.0)),
+                      twelve = WriteOutput("twelve", MakeSet(12, 1.0));
+    for (auto [o1, o2] : {std::pair{"-1", "2"}, std::pair{"3", "2"}, std::pair{"0", "2"}}) {
+        EXPECT_FALSE(Difference(ten, nine, o1, o2));
+        EXPECT_EQ(w.prompts.Messages().back(), "Warning : Offset1 and/or Offset2 are invalid.");
+    }
+    Difference(ten, nine, "3", "4");
+    const std::string m1 = w.prompts.Messages().back();
+    EXPECT_EQ(m1.rfind("Warning :\r\nThe number of fragments in Output1 should be equal to", 0), 0u);
+    EXPECT_NE(m1.find("The number of fragments in Output1 : 10\r\nThe number of fragments in Output2 : 9\r\n"
+                      "Offset1 : 3\r\nOffset2 : 4"),
+              std::string::npos);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], Value(2, 1, 1.0));  // unchanged
+    Difference(ten, twelve);
+    EXPECT_EQ(w.prompts.Messages().back(),
+              "The numer of fragments in output 1 (10)\r\nshould be larger than that of output 2 (12).");
+}
+
+TEST_F(FmoDifferenceAndWriter, AFirstOutputWithoutPairTableIsRefused) {
+    const std::string a = WriteOutput("a", MakeSet(4, 1.0));
+    Read(a);
+    const std::string empty = WriteTempFile("empty.out", FmoOutput(" no table\n"));
+    WriteTempFile("empty.inp", "");
+    Difference(empty, a);
+    EXPECT_EQ(w.prompts.Messages().back(), "Warning : Output 1 has no pair table (no PIEDA output); no difference is made.");
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[3][2], Value(4, 3, 1.0));
+}
+
+TEST_F(FmoDifferenceAndWriter, ATermOnlyOneOutputCarriesIsSkippedWithALine) {
+    const std::string a = WriteOutput("nodisp", MakeSet(4, 1.0, false)), b = WriteOutput("disp", MakeSet(4, 0.5));
+    Difference(a, b);
+    EXPECT_TRUE(Logged("The dispersion term is only in Output 2; it is not differenced."));
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[3][2], Value(4, 3, 0.5));
+    EXPECT_TRUE(res.PIEDA_Edisp.Empty());
+}
+
+}  // namespace
+}  // namespace vexel::test

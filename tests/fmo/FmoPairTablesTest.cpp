@@ -1,0 +1,315 @@
+// The pair-table stage of the FMO output reader on small outputs laid out like GAMESS's: the
+// header's optional columns, overflow fields, the FMO3 twins, the two-body table without
+// decomposition, the older layout, DeltaQ, the monomer solvation table and the refusals.
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "tests/fmo/FmoReaderWorld.h"
+
+namespace vexel::test {
+namespace {
+
+constexpr const char* kPiedaHead =
+    "    I    J DL  Z    R   Q(I->J)  EIJ-EI-EJ dDIJ*VIJ    total     Ees      Eex    Ect+mix";
+
+// Puts text right-aligned into characters a to b of the line (blanks added as needed).
+void Put(std::string& line, int a, int b, const std::string& text) {
+    if (line.size() < static_cast<size_t>(b)) line.resize(static_cast<size_t>(b), ' ');
+    const std::string t = text.size() > static_cast<size_t>(b - a + 1) ? text : std::string(b - a + 1 - text.size(), ' ') + text;
+    line.replace(static_cast<size_t>(a - 1), t.size(), t);
+}
+
+struct Field {
+    int a, b;
+    std::string text;
+};
+
+// A row of the pair (i, j) with the common fields and the given ones.
+std::string Row(int i, int j, const std::vector<Field>& fields, const std::string& r = "1.50",
+                const std::string& q = "0.0100") {
+    std::string l;
+    Put(l, 1, 5, IntToStr(i));
+    Put(l, 6, 10, IntToStr(j));
+    Put(l, 11, 13, "C1");
+    Put(l, 14, 16, "0");
+    Put(l, 17, 23, r);
+    Put(l, 24, 31, q);
+    for (const Field& f : fields) Put(l, f.a, f.b, f.text);
+    return l;
+}
+
+// The decomposed terms of the current layout: EIJ-EI-EJ to Ect+mix, and a dispersion at 89-97.
+std::vector<Field> Terms(const std::string& tot = "-5.000") {
+    return {{32, 41, "-5.500"}, {42, 50, "0.500"}, {51, 60, tot}, {61, 70, "-4.000"}, {71, 79, "1.000"},
+            {80, 88, "-1.500"}, {89, 97, "-0.700"}};
+}
+
+std::vector<Field> With(std::vector<Field> base, const std::vector<Field>& more) {
+    base.insert(base.end(), more.begin(), more.end());
+    return base;
+}
+
+std::string NamesTable(int n) {
+    std::string t = " One-body FMO properties.\n =======================\n\n   header\n";
+    for (int k = 1; k <= n; ++k) t += "    " + IntToStr(k) + "(FRAG" + IntToStr(k) + "   ,L1)   -1.0\n";
+    return t;
+}
+
+class FmoPairTables : public FmoReaderWorld {
+protected:
+    // Writes the output (and an empty input beside it, so that no dialog opens) and reads it.
+    void ReadText(const std::string& text) {
+        const std::string out = WriteTempFile("run.out", text);
+        WriteTempFile("run.inp", "");
+        Read(out);
+    }
+    std::string Table(const std::string& headerTail, const std::vector<std::string>& rows) {
+        std::string t = NamesTable(3) + "\n" + std::string(kPiedaHead) + headerTail + "\n ----\n";
+        for (const std::string& r : rows) t += r + "\n";
+        return t + "\n";
+    }
+};
+
+struct HeaderCase {
+    const char* tail;
+    bool e0, ebs, erc, ercDi;
+    std::vector<Field> extra;  // the columns after Ect+mix
+    double disp, ebsValue, ercValue, gsol;
+};
+
+TEST_F(FmoPairTables, TheHeaderDecidesTheOptionalColumnsAndWhereEachIsRead) {
+    const HeaderCase cases[] = {
+        {"    Edisp    Gsol", false, false, false, false, {{89, 97, "-0.700"}, {98, 106, "-0.200"}}, -0.7, 0, 0, -0.2},
+        {"      Ebs    Edisp    Gsol", false, true, false, false,
+         {{89, 97, "0.300"}, {98, 106, "-0.700"}, {107, 115, "-0.200"}}, -0.7, 0.3, 0, -0.2},
+        {"      Erc    Edisp    Gsol", false, false, true, false,
+         {{89, 97, "0.400"}, {98, 106, "-0.700"}, {107, 115, "-0.200"}}, -0.7, 0, 0.4, -0.2},
+        {"   Erc+di    Gsol", false, false, false, true, {{89, 97, "-0.900"}, {98, 106, "-0.200"}}, -0.9, 0, 0, -0.2},
+        {"       E0      Ebs    Edisp", false, false, false, false, {{89, 97, "-0.600"}}, -0.6, 0, 0, 0},
+    };
+    for (const HeaderCase& c : cases) {
+        SCOPED_TRACE(c.tail);
+        res = FmoResultSet{};
+        std::string tail = c.tail;
+        const bool e0 = tail.find("E0") != std::string::npos;
+        // "Ees       E0" is what an E0 header carries instead of "Ees      Eex".
+        std::string text = Table(tail, {Row(2, 1, With(Terms(), c.extra)), Row(3, 1, With(Terms(), c.extra)),
+                                        Row(3, 2, With(Terms(), c.extra))});
+        ReadText(FmoOutput(text));
+        EXPECT_EQ(res.PIEDA_HasE0, e0);
+        EXPECT_EQ(res.PIEDA_HasEbs, c.ebs);
+        EXPECT_EQ(res.PIEDA_HasErc, c.erc);
+        EXPECT_EQ(res.PIEDA_HasErcDi, c.ercDi);
+        ASSERT_EQ(res.PIEDA_NumFrag, 3);
+        ASSERT_EQ(res.PIEDA_Edisp.Rows(), 3);
+        EXPECT_DOUBLE_EQ(res.PIEDA_Edisp[1][0], c.disp);
+        EXPECT_DOUBLE_EQ(res.PIEDA_Edisp[0][1], c.disp);
+        EXPECT_EQ(res.PIEDA_Ebs.Rows(), c.ebs ? 3 : 0);
+        EXPECT_EQ(res.PIEDA_Erc.Rows(), c.erc ? 3 : 0);
+        if (c.ebs) {
+            EXPECT_DOUBLE_EQ(res.PIEDA_Ebs[1][0], c.ebsValue);
+        }
+        if (c.erc) {
+            EXPECT_DOUBLE_EQ(res.PIEDA_Erc[1][0], c.ercValue);
+        }
+        EXPECT_DOUBLE_EQ(res.PIEDA_Gsol[1][0], c.gsol);
+        EXPECT_DOUBLE_EQ(res.PIEDA_Ees[1][0], -4.0);
+        EXPECT_DOUBLE_EQ(res.PIEDA_Eex[1][0], 1.0);
+        EXPECT_DOUBLE_EQ(res.PIEDA_Ectmix[1][0], -1.5);
+        EXPECT_EQ(res.PIEDA_FragName[2], "FRAG3");
+    }
+}
+
+TEST_F(FmoPairTables, AHeaderWithoutDispersionLeavesTheOptionalMatricesEmpty) {
+    ReadText(FmoOutput(Table("    Gsol", {Row(2, 1, With(Terms(), {{89, 97, "-0.200"}})), Row(3, 2, Terms())})));
+    EXPECT_TRUE(res.PIEDA_Edisp.Empty());
+    EXPECT_TRUE(res.PIEDA_Ebs.Empty());
+    EXPECT_TRUE(res.PIEDA_Erc.Empty());
+    EXPECT_TRUE(res.PIEDA_Q_3.Empty());
+    EXPECT_FALSE(res.PIEDA_HasFMO3);
+    // Gsol of this header is read from 98-106: the row ends before it.
+    EXPECT_DOUBLE_EQ(res.PIEDA_Gsol[1][0], 0.0);
+    // A pair the table does not list and the diagonal are 0.0.
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[2][0], 0.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][1], 0.0);
+}
+
+TEST_F(FmoPairTables, OverflowFieldsGiveTheirColumnsSentinels) {
+    std::vector<Field> f = {{32, 41, "**********"}, {42, 50, "0.500"},     {51, 60, "**********"},
+                            {61, 70, "**********"}, {71, 79, "*********"}, {80, 88, "*********"},
+                            {89, 97, "*********"},  {98, 106, "*********"}};
+    ReadText(FmoOutput(Table("    Edisp    Gsol", {Row(2, 1, f, "-1.00", "0.0123"), Row(3, 1, Terms(), "2.00", "0.0123")})));
+    EXPECT_DOUBLE_EQ(res.PIEDA_EEE[1][0], -10000.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], -100000.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Ees[0][1], -100000.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Eex[1][0], -10000.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Ectmix[1][0], -10000.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Edisp[1][0], -10000.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Gsol[1][0], 0.0);
+    // R printed as -1.00 is kept as 1.0; Q(3->1) is antisymmetric.
+    EXPECT_DOUBLE_EQ(res.PIEDA_R[1][0], 1.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_R[0][1], 1.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Q[2][0], 0.0123);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Q[0][2], -0.0123);
+}
+
+TEST_F(FmoPairTables, AFieldThatIsNoNumberEndsTheReadWithItsMessage) {
+    res.PIEDA_NumFrag = 7;
+    ReadText(FmoOutput(Table("    Edisp    Gsol", {Row(2, 1, With(Terms(), {{89, 97, "-0.7"}, {98, 106, "     "}}))})));
+    ASSERT_EQ(w.prompts.Messages().size(), 1u);
+    EXPECT_FALSE(res.Form110IsOpen);
+    EXPECT_FALSE(Logged("fa_m1 : 0"));  // the later stages did not run
+}
+
+TEST_F(FmoPairTables, TheFmo3TableFillsTheTwinsRowByRow) {
+    std::string text = Table("    Edisp    Gsol", {Row(2, 1, With(Terms("-5.000"), {{89, 97, "-0.7"}})),
+                                                   Row(3, 1, With(Terms("-6.000"), {{89, 97, "-0.7"}}))});
+    text += " Contracted two-body FMO properties\n (with FMO3 corrections)\n\n head\n ----\n" +
+            Row(2, 1, With(Terms("-5.250"), {{89, 97, "-0.8"}}), "1.50", "0.0200") + "\n\n";
+    ReadText(FmoOutput(text));
+    EXPECT_TRUE(res.PIEDA_HasFMO3);
+    EXPECT_TRUE(Logged("(with FMO3 corrections): found"));
+    ASSERT_EQ(res.PIEDA_Tot_3.Rows(), 3);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot_3[1][0], -5.25);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Edisp_3[0][1], -0.8);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Q_3[0][1], -0.02);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot_3[2][0], 0.0);  // the FMO3 table is one row short
+    EXPECT_EQ(res.PIEDA_ContractedFMO23.Count(), 1);
+    EXPECT_TRUE(windows.Pieda.Fmo3BoxEnabled);
+}
+
+TEST_F(FmoPairTables, OnlyTheFirstHeaderCountsAndTheLastNamesTable) {
+    std::string text = Table("    Edisp    Gsol", {Row(2, 1, With(Terms("-5.000"), {{89, 97, "-0.7"}}))});
+    text += Table("    Edisp    Gsol", {Row(3, 1, With(Terms("-9.000"), {{89, 97, "-0.7"}}))});
+    ReadText(FmoOutput(text));
+    EXPECT_EQ(res.PIEDA_NumFrag, 2);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], -5.0);
+}
+
+TEST_F(FmoPairTables, ATwoBodyTableWithoutDecompositionOpensTheChartWithoutTermBoxes) {
+    std::string head = "    I    J DL  Z    R   Q(I->J)          E\"corr       EIJ-EI-EJ dDIJ*VIJ    Gsol    total";
+    std::string row = Row(2, 1, {{49, 61, "-12.345"}, {62, 73, "0.250"}, {74, 82, "-0.100"}, {83, 91, "-12.195"}});
+    std::string overflow = Row(3, 1, {{49, 61, "*************"}, {62, 73, "0.0"}, {74, 82, "*********"}, {83, 91, "*********"}});
+    ReadText(FmoOutput(NamesTable(3) + head + "\n ---\n" + row + "\n" + overflow + "\n\n"));
+    EXPECT_TRUE(Logged("*** There is no PIEDA output ***"));
+    EXPECT_DOUBLE_EQ(res.PIEDA_EEE[1][0], -12.345);
+    EXPECT_DOUBLE_EQ(res.PIEDA_dDV[1][0], 0.25);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Gsol[1][0], -0.1);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[0][1], -12.195);
+    EXPECT_DOUBLE_EQ(res.PIEDA_EEE[2][0], -100000.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[2][0], -100000.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Gsol[2][0], 0.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Ees[1][0], 0.0);
+    EXPECT_EQ(windows.Pieda.FrameCap, "Two-Body FMO Properties of run.out");
+    EXPECT_FALSE(windows.Pieda.TermBoxesEnabled);
+    EXPECT_FALSE(windows.Pieda.Fmo3BoxEnabled);
+}
+
+TEST_F(FmoPairTables, TheOlderLayoutAppliesBeforeVersion42) {
+    w.settings.FMOVersion = "4.1";
+    std::vector<Field> f = {{32, 40, "*********"}, {41, 49, "0.500"}, {50, 58, "-5.000"},
+                            {59, 67, "-4.000"},    {68, 76, "1.000"}, {77, 85, "-1.500"}, {86, 94, "-0.500"}};
+    ReadText(FmoOutput(Table("    Edisp", {Row(2, 1, f)})));
+    EXPECT_DOUBLE_EQ(res.PIEDA_EEE[1][0], -1000.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], -5.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Edisp[1][0], -0.5);
+    EXPECT_FALSE(FileExists("PIEDA_Tot.txt"));  // no dumps in the older layout
+}
+
+TEST_F(FmoPairTables, DeltaQIsTakenBeforeTheEqualsSignAndALineWithoutOneGivesZeros) {
+    const std::string table = Table("    Edisp    Gsol", {Row(3, 1, With(Terms(), {{89, 97, "-0.7"}}))});
+    ReadText(FmoOutput(table + "  IFG QFG  DeltaQ     and its contributions\n ----\n    1  1  -0.1688 =   10->\n"
+                                "    2  0   0.0087 =    3->\n\n"));
+    EXPECT_EQ(res.DeltaQ, (std::vector<double>{-0.1688, 0.0087, 0.0}));
+    ReadText(FmoOutput(table + "  IFG QFG  DeltaQ     and its contributions\n ----\n    1  1  -0.1688\n\n"));
+    EXPECT_EQ(res.DeltaQ, (std::vector<double>{0.0, 0.0, 0.0}));
+    EXPECT_TRUE(LoggedContaining("DeltaQ is taken as 0"));
+}
+
+TEST_F(FmoPairTables, ATableTooLargeForMemoryIsRefusedAndTheEarlierResultStays) {
+    res.PIEDA_NumFrag = 2;
+    res.PIEDA_Tot.Reset(2);
+    res.PIEDA_Tot[1][0] = -3.0;
+    ReadText(FmoOutput(Table("    Edisp    Gsol", {Row(2, 1, Terms()), Row(999999, 1, Terms())})));
+    EXPECT_TRUE(LoggedContaining("fragments needs"));
+    EXPECT_EQ(res.PIEDA_NumFrag, 2);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], -3.0);
+    EXPECT_FALSE(res.Form110IsOpen);
+}
+
+TEST_F(FmoPairTables, OutputsOfOtherProgramsOrWithoutBannerAreRefusedWithOneWarning) {
+    ReadText(" Firefly version 8.0\n" + FmoOutput(Table("    Edisp", {Row(2, 1, Terms())})));
+    EXPECT_TRUE(Logged("*** Firefly Output ***"));
+    EXPECT_TRUE(Logged("Warning: Loaded file is not a Gamess Output!"));
+    EXPECT_TRUE(Logged("##### Use Gamess for FMO calculation. #####"));
+    EXPECT_EQ(res.PIEDA_NumFrag, 0);
+    ReadText("no banner here\n" + Table("    Edisp", {Row(2, 1, Terms())}));
+    EXPECT_TRUE(Logged("Warning: Loaded file is not a GAMESS Output!"));
+    EXPECT_TRUE(Logged("Probably, FMO Version >= 5.5"));
+    EXPECT_EQ(res.PIEDA_NumFrag, 0);
+}
+
+TEST_F(FmoPairTables, AMissingFileAndAnUnconvergedRunAreReported) {
+    Read(TempDir() + "/none.out");
+    EXPECT_TRUE(Logged("Warning: File does not exist : GAMESS Output"));
+    ReadText(FmoOutput(" SCF IS UNCONVERGED\n" + Table("    Edisp", {Row(2, 1, Terms())})));
+    ASSERT_EQ(w.prompts.Messages().size(), 1u);
+    EXPECT_EQ(w.prompts.Messages()[0], "WARNING :  SCF is unconverged. Check the output file.");
+    ReadText(FmoOutput(" SCF IS UNCONVERGED\n -Monomer SCF converging: 1\n" + Table("    Edisp", {Row(2, 1, Terms())})));
+    EXPECT_EQ(w.prompts.Messages().size(), 1u);
+}
+
+TEST_F(FmoPairTables, TheOpenChartsCloseBeforeARead) {
+    std::vector<FmoChart> closed;
+    windows.Close = [&](FmoChart c) { closed.push_back(c); };
+    res.Form110IsOpen = res.Form175IsOpen = true;
+    windows.LoadFMOoutputout1Enabled = false;
+    ReadText("nothing\n");
+    EXPECT_EQ(closed, (std::vector<FmoChart>{FmoChart::Pieda, FmoChart::Fluctuation}));
+    EXPECT_FALSE(res.Form110IsOpen);
+    EXPECT_TRUE(windows.LoadFMOoutputout1Enabled);
+}
+
+struct MonomerCase {
+    const char* version;
+    bool dipoles;
+    int eps, ges, gsol;  // first characters of Eps_Eff, Ges and Gsol
+};
+
+TEST_F(FmoPairTables, TheMonomerSolvationLayoutFollowsVersionAndDipoleColumns) {
+    const MonomerCase cases[] = {{"Version 5.5", false, 60, 70, 106},
+                                 {"Version 5.5", true, 60, 100, 136},
+                                 {"Version 5.4", false, 60, 68, 104},
+                                 {"Version 5.4", true, 60, 98, 134}};
+    for (const MonomerCase& m : cases) {
+        SCOPED_TRACE(std::string(m.version) + (m.dipoles ? " with dipoles" : ""));
+        res = FmoResultSet{};
+        std::string head = "   I   surf_cav disp/rep  surf_es cover";
+        if (m.dipoles) head += "  DXsol     DYsol     DZsol";
+        std::string row;
+        Put(row, 1, 5, "1");
+        Put(row, 18, 26, "101.5");
+        Put(row, 27, 35, "99.0");
+        Put(row, 36, 44, "98.0");
+        Put(row, 45, 50, "88.0");
+        Put(row, 51, 59, "-0.99");
+        Put(row, m.eps, m.eps + 7, "78.3");
+        for (int e = 0; e < 5; ++e) Put(row, m.ges + 9 * e, m.ges + 9 * e + 8, "-1.0");
+        Put(row, m.ges, m.ges + 8, "-12.5");
+        Put(row, m.gsol, m.gsol + 8, "-9.75");
+        std::string second = row;
+        Put(second, 1, 5, "2");
+        Put(second, m.gsol, m.gsol + 8, "-1.25");
+        const std::string text = Table("    Edisp", {Row(2, 1, Terms())}) + head + "\n ---\n" + row + "\n" + second + "\n";
+        ReadText(FmoOutput(text, m.version));
+        EXPECT_DOUBLE_EQ(res.Mono_Surf_Cav[0], 101.5);
+        EXPECT_DOUBLE_EQ(res.Mono_Cover[0], 88.0);
+        EXPECT_DOUBLE_EQ(res.Mono_Eps_Eff[0], 78.3);
+        EXPECT_DOUBLE_EQ(res.Mono_Ges[0], -12.5);
+        EXPECT_DOUBLE_EQ(res.Mono_Gsol[0], -9.75);
+        EXPECT_DOUBLE_EQ(res.Mono_Gsol[1], -1.25);
+        EXPECT_TRUE(res.Form142IsOpen);
+    }
+}
+
+}  // namespace
+}  // namespace vexel::test
