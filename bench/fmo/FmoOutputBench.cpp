@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/BenchFolder.h"
 #include "fmo/FmoOutputReader.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -50,8 +51,7 @@ std::string SyntheticOutput(const std::string& dir) {
 }
 
 void BM_ReadFmoOutput2000Fragments(benchmark::State& state) {
-    const std::string dir = (std::filesystem::temp_directory_path() / "vexel-fmo-output-bench").string();
-    std::filesystem::create_directories(dir);
+    const std::string dir = vexel::bench::BenchFolder("vexel-fmo-output-bench").string();
     const std::string out = SyntheticOutput(dir);
     const std::string previous = GetCurrentDir();
     SetCurrentDir(dir);

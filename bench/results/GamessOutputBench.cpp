@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/support/BenchFolder.h"
 #include "bench/support/SilentPrompts.h"
 #include "model/ModelContext.h"
 #include "results/GamessOutputLoader.h"
@@ -47,9 +48,7 @@ const std::string& LargeOutput(size_t& bytes, int& copies) {
         std::stringstream ss;
         ss << in.rdbuf();
         const std::string one = ss.str();
-        const fs::path dir = fs::temp_directory_path() / ("vexel-gamess-bench-" + std::to_string(::getpid()));
-        fs::create_directories(dir / "home");
-        setenv("VEXEL_HOME", (dir / "home").c_str(), 1);
+        const fs::path& dir = vexel::bench::BenchFolder("vexel-gamess-bench");
         path = (dir / "dvb_gopt_a_large.out").string();
         std::ofstream out(path, std::ios::binary);
         const size_t target = 100u * 1000u * 1000u;

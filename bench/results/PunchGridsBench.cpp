@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/support/BenchFolder.h"
 #include "model/ModelContext.h"
 #include "platform/Format.h"
 #include "results/PunchDensityGrids.h"
@@ -46,13 +47,7 @@ struct GridWorld {
 };
 
 const fs::path& BenchDir() {
-    static const fs::path dir = [] {
-        const fs::path d = fs::temp_directory_path() / ("vexel-grid-bench-" + std::to_string(::getpid()));
-        fs::create_directories(d / "home");
-        setenv("VEXEL_HOME", (d / "home").c_str(), 1);
-        return d;
-    }();
-    return dir;
+    return vexel::bench::BenchFolder("vexel-grid-bench");
 }
 
 const std::string& DensityFile(size_t& valueChars) {
