@@ -117,7 +117,13 @@ bool Fail(std::string* error, const std::string& what, int err) {
 
 }  // namespace
 
-std::string ReadFileBytes(const std::string& path) {
+namespace {
+
+// Reads the whole file into the buffer that grow(n) gives: at least n bytes, keeping those read
+// so far. One read of the announced size, then on until the end in case the file grew or does
+// not report a size (pipes, /proc). Returns the number of bytes read.
+template <class Grow>
+size_t ReadWholeFile(const std::string& path, Grow grow) {
     auto fail = [&](int err) {
         return EFOpenError("Cannot open file \"" + path + "\". " + ErrnoText(err));
     };
@@ -127,14 +133,12 @@ std::string ReadFileBytes(const std::string& path) {
     if (::fstat(fd.get(), &st) != 0) throw fail(errno);
     if (S_ISDIR(st.st_mode)) throw fail(EISDIR);
 
-    // One read of the announced size, then on until the end in case the file grew or does not
-    // report a size (pipes, /proc).
-    std::string bytes;
+    size_t capacity = st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096;
+    char* data = grow(capacity);
     size_t used = 0;
-    bytes.resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
     for (;;) {
-        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-        const ssize_t n = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
+        if (used == capacity) data = grow(capacity *= 2);
+        const ssize_t n = ::read(fd.get(), data + used, capacity - used);
         if (n < 0) {
             if (errno == EINTR) continue;
             throw fail(errno);
@@ -142,8 +146,32 @@ std::string ReadFileBytes(const std::string& path) {
         if (n == 0) break;
         used += static_cast<size_t>(n);
     }
+    return used;
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path) {
+    std::string bytes;
+    const size_t used = ReadWholeFile(path, [&](size_t n) {
+        bytes.resize(n);
+        return bytes.data();
+    });
     bytes.resize(used);
     return bytes;
+}
+
+RawFileBytes ReadRawFileBytes(const std::string& path) {
+    RawFileBytes raw;
+    size_t capacity = 0;
+    raw.Size = ReadWholeFile(path, [&](size_t n) {
+        auto grown = std::make_unique_for_overwrite<char[]>(n);
+        if (capacity > 0) std::memcpy(grown.get(), raw.Data.get(), capacity);
+        raw.Data = std::move(grown);
+        capacity = n;
+        return raw.Data.get();
+    });
+    return raw;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {

@@ -1,12 +1,24 @@
 #pragma once
 // Whole-file reads and writes. A write goes to a temporary file in the same folder that is
 // renamed into place, so a failed write never leaves half a file behind.
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace vexel {
 
 // The bytes of the file; throws EFOpenError when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
+
+// The same bytes in a buffer that is not cleared before the read, for readers that only look
+// at the bytes once (the line lists of outputs of hundreds of megabytes).
+struct RawFileBytes {
+    std::unique_ptr<char[]> Data;
+    size_t Size = 0;
+    std::string_view View() const { return {Data.get(), Size}; }
+};
+RawFileBytes ReadRawFileBytes(const std::string& path);
 
 // Writes bytes to path through a temporary file; keeps the mode of a file it replaces and
 // writes through a symbolic link to its target. Returns false and sets error on failure, in

@@ -110,8 +110,8 @@ std::string TStringList::Text(LineBreak lb) const {
 void TStringList::SetText(std::string_view text) { lines_ = SplitLines(text); }
 
 void TStringList::LoadFromFile(const std::string& path) {
-    const std::string bytes = ReadFileBytes(path);
-    std::string_view text = bytes;
+    const RawFileBytes bytes = ReadRawFileBytes(path);
+    std::string_view text = bytes.View();
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     SetText(text);
 }
