@@ -5,13 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "bench/support/BenchFolder.h"
-#include "bench/support/SilentPrompts.h"
+#include "bench/support/LargeOutput.h"
 #include "model/ModelContext.h"
 #include "results/GamessOutputLoader.h"
 #include "results/GamessOutputVerdict.h"
@@ -19,48 +15,15 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct OutputWorld {
-    vexel::Molecule mol;
-    vexel::Settings settings;
-    vexel::MenuState menu;
-    vexel::SessionState session;
-    vexel::Log log;
-    vexel::bench::SilentPrompts prompts;
-    vexel::ViewHooks view;
-    vexel::ResultsState results;
-
-    vexel::ResultsContext Rc() {
-        return vexel::ResultsContext{vexel::ModelContext{mol, settings, menu, session, log, prompts, view}, results};
-    }
-};
+using vexel::bench::OutputWorld;
 
 // The repeated output, written once; "" when the real output is not beside the project.
 const std::string& LargeOutput(size_t& bytes, int& copies) {
-    static std::string path;
-    static size_t size = 0;
-    static int count = 0;
-    if (path.empty()) {
-        const std::string real = std::string(VEXEL_SHARED_TESTDATA) + "/gamess-us-2017/dvb_gopt_a.out";
-        std::ifstream in(real, std::ios::binary);
-        if (!in) return path;
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const std::string one = ss.str();
-        const fs::path& dir = vexel::bench::BenchFolder("vexel-gamess-bench");
-        path = (dir / "dvb_gopt_a_large.out").string();
-        std::ofstream out(path, std::ios::binary);
-        const size_t target = 100u * 1000u * 1000u;
-        while (size < target) {
-            out << one;
-            size += one.size();
-            ++count;
-        }
-    }
-    bytes = size;
-    copies = count;
-    return path;
+    static const vexel::bench::RepeatedFile file =
+        vexel::bench::RepeatRealOutput("gamess-us-2017/dvb_gopt_a.out", "vexel-gamess-bench", "dvb_gopt_a_large.out");
+    bytes = file.Bytes;
+    copies = file.Copies;
+    return file.Path;
 }
 
 void BM_LoadLargeGamessOutput(benchmark::State& state) {

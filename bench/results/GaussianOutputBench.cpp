@@ -5,17 +5,11 @@
 // Also: the animation frames of one normal mode of a 10,000-atom model.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "bench/support/BenchFolder.h"
-#include "bench/support/SilentPrompts.h"
+#include "bench/support/LargeOutput.h"
 #include "model/ModelContext.h"
 #include "results/GaussianMarkers.h"
 #include "results/GaussianOutputReader.h"
@@ -23,48 +17,15 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct OutputWorld {
-    vexel::Molecule mol;
-    vexel::Settings settings;
-    vexel::MenuState menu;
-    vexel::SessionState session;
-    vexel::Log log;
-    vexel::bench::SilentPrompts prompts;
-    vexel::ViewHooks view;
-    vexel::ResultsState results;
-
-    vexel::ResultsContext Rc() {
-        return vexel::ResultsContext{vexel::ModelContext{mol, settings, menu, session, log, prompts, view}, results};
-    }
-};
+using vexel::bench::OutputWorld;
 
 // The repeated log, written once; "" when the real log is not beside the project.
 const std::string& LargeLog(size_t& bytes, int& copies) {
-    static std::string path;
-    static size_t size = 0;
-    static int count = 0;
-    if (path.empty()) {
-        const std::string real = std::string(VEXEL_SHARED_TESTDATA) + "/gaussian-09/dvb_gopt.out";
-        std::ifstream in(real, std::ios::binary);
-        if (!in) return path;
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const std::string one = ss.str();
-        const fs::path& dir = vexel::bench::BenchFolder("vexel-gaussian-bench");
-        path = (dir / "dvb_gopt_large.out").string();
-        std::ofstream out(path, std::ios::binary);
-        const size_t target = 100u * 1000u * 1000u;
-        while (size < target) {
-            out << one;
-            size += one.size();
-            ++count;
-        }
-    }
-    bytes = size;
-    copies = count;
-    return path;
+    static const vexel::bench::RepeatedFile file =
+        vexel::bench::RepeatRealOutput("gaussian-09/dvb_gopt.out", "vexel-gaussian-bench", "dvb_gopt_large.out");
+    bytes = file.Bytes;
+    copies = file.Copies;
+    return file.Path;
 }
 
 void BM_LoadLargeGaussianLog(benchmark::State& state) {
