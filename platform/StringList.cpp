@@ -22,7 +22,12 @@ void CheckIndex(int index, int count, const char* what) {
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
     if (text.empty()) return lines;
-    lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    size_t breaks = 0;
+    for (const char* lf = text.data(); (lf = static_cast<const char*>(std::memchr(lf, '\n', static_cast<size_t>(
+                                            text.data() + text.size() - lf)))) != nullptr;
+         ++lf)
+        ++breaks;
+    lines.reserve(breaks + 1);
 
     const char* const begin = text.data();
     const char* const end = begin + text.size();

@@ -1,5 +1,6 @@
 #include "results/OutputOrbitals.h"
 
+#include <cctype>
 #include <string_view>
 
 #include "platform/Text.h"
@@ -78,36 +79,85 @@ int CountBlocks(const TStringList& lines, int first, int end, int numAO, int& la
 
 }  // namespace
 
+namespace {
+
+// The keyword settings the basis label is made of, as "KEY=VALUE" texts found anywhere in a
+// line without regard to case.
+enum BasisMark : unsigned {
+    kN311 = 1u << 0, kSto = 1u << 1, kN21 = 1u << 2, kN31 = 1u << 3, kNgauss3 = 1u << 4, kNgauss6 = 1u << 5,
+    kNd0 = 1u << 6, kNd1 = 1u << 7, kNp0 = 1u << 8, kNp1 = 1u << 9, kNf0 = 1u << 10, kNf1 = 1u << 11,
+    kDiffsp = 1u << 12, kDiffs = 1u << 13,
+};
+
+struct BasisMarkText {
+    std::string_view Key, Value;
+    unsigned Mark;
+};
+
+constexpr BasisMarkText kBasisMarks[] = {
+    {"GBASIS", "N311", kN311},  {"GBASIS", "STO", kSto},     {"GBASIS", "N21", kN21},
+    {"GBASIS", "N31", kN31},    {"NGAUSS", "3", kNgauss3},   {"NGAUSS", "6", kNgauss6},
+    {"NDFUNC", "0", kNd0},      {"NDFUNC", "1", kNd1},       {"NPFUNC", "0", kNp0},
+    {"NPFUNC", "1", kNp1},      {"NFFUNC", "0", kNf0},       {"NFFUNC", "1", kNf1},
+    {"DIFFSP", ".TRUE.", kDiffsp}, {"DIFFSP", ".T.", kDiffsp}, {"DIFFS", ".TRUE.", kDiffs},
+    {"DIFFS", ".T.", kDiffs},
+};
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The marks of one line: a text is found where an "=" has its key just before and its value
+// just after, which is where a search for the whole text would find it. Lines without "=" (most
+// of a long output) cost one search.
+unsigned BasisMarksOf(std::string_view l) {
+    unsigned marks = 0;
+    for (size_t eq = l.find('='); eq != std::string_view::npos; eq = l.find('=', eq + 1))
+        for (const BasisMarkText& m : kBasisMarks)
+            if (eq >= m.Key.size() && SameNoCase(l.substr(eq - m.Key.size(), m.Key.size()), m.Key) &&
+                SameNoCase(l.substr(eq + 1, m.Value.size()), m.Value))
+                marks |= m.Mark;
+    return marks;
+}
+
+}  // namespace
+
 std::string OutputBasisSet(const TStringList& lines) {
     enum Family { None, STO, N21, N31, N311 } family = None;
     int ngauss = -1, nd = -1, np = -1, nf = -1;
     bool diffsp = false, diffs = false, familySeen = false;
     for (const std::string& l : lines) {
+        const unsigned m = BasisMarksOf(l);
+        if (m == 0) continue;
         if (!familySeen) {
-            if (ContainsNoCase(l, "GBASIS=N311"))
+            if (m & kN311)
                 family = N311;
-            else if (ContainsNoCase(l, "GBASIS=STO"))
+            else if (m & kSto)
                 family = STO;
-            else if (ContainsNoCase(l, "GBASIS=N21"))
+            else if (m & kN21)
                 family = N21;
-            else if (ContainsNoCase(l, "GBASIS=N31"))
+            else if (m & kN31)
                 family = N31;
             familySeen = family != None;
         }
         if (ngauss < 0) {
-            if (ContainsNoCase(l, "NGAUSS=3")) ngauss = 3;
-            else if (ContainsNoCase(l, "NGAUSS=6")) ngauss = 6;
+            if (m & kNgauss3) ngauss = 3;
+            else if (m & kNgauss6) ngauss = 6;
         }
-        auto option = [&l](int& v, const char* zero, const char* one) {
+        auto option = [m](int& v, unsigned zero, unsigned one) {
             if (v >= 0) return;
-            if (ContainsNoCase(l, zero)) v = 0;
-            else if (ContainsNoCase(l, one)) v = 1;
+            if (m & zero) v = 0;
+            else if (m & one) v = 1;
         };
-        option(nd, "NDFUNC=0", "NDFUNC=1");
-        option(np, "NPFUNC=0", "NPFUNC=1");
-        option(nf, "NFFUNC=0", "NFFUNC=1");
-        diffsp = diffsp || ContainsNoCase(l, "DIFFSP=.TRUE.") || ContainsNoCase(l, "DIFFSP=.T.");
-        diffs = diffs || ContainsNoCase(l, "DIFFS=.TRUE.") || ContainsNoCase(l, "DIFFS=.T.");
+        option(nd, kNd0, kNd1);
+        option(np, kNp0, kNp1);
+        option(nf, kNf0, kNf1);
+        diffsp = diffsp || (m & kDiffsp) != 0;
+        diffs = diffs || (m & kDiffs) != 0;
     }
     auto is = [&](int g, bool sp, bool s, int d, int p, int f) {
         return ngauss == g && diffsp == sp && diffs == s && nd == d && np == p && nf == f;
