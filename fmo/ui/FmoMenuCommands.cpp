@@ -7,6 +7,7 @@
 #include "app/ui/CommandGroups.h"
 #include "app/ui/MainForm.h"
 #include "fmo/FmoCommands.h"
+#include "fmo/FmoInputWriter.h"
 #include "fmo/ui/ControlPanel55.h"
 #include "settings/ExceptionReport.h"
 
@@ -34,7 +35,9 @@ FmoPanelEnv EnvFor(Workspace& ws) {
                            [&ws] {
                                if (ws.view.FormPaint) ws.view.FormPaint();
                            },
-                       .picks = &ws.edit.picks};
+                       .picks = &ws.edit.picks,
+                       .MakeFMOInput = [&ws](FmoPanel& p) { MakeFmoInput(p, ws.settings); },
+                       .LoadWaterForEFP = [](FmoPanel& p) { LoadWaterForEfp(p); }};
 }
 
 void OpenPanel(TMainForm& form, FmoPanelWindows& windows) {
