@@ -1,0 +1,571 @@
+// "Make FMO Input": the groups of the FMO input over small hand-built fragmentations, the
+// refusals, the hybrid orbital catalogue against real inputs, and one complete input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fmo/FmoInputContext.h"
+#include "fmo/FmoInputWriter.h"
+#include "fmo/HybridOrbitalCatalogue.h"
+#include "model/ConRecColumns.h"
+#include "platform/Format.h"
+#include "platform/Text.h"
+#include "tests/fmo/FmoWorld.h"
+
+namespace vexel::test {
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Between(const std::vector<std::string>& lines, const std::string& open,
+                                 const std::string& close = " $END") {
+    auto at = std::find(lines.begin(), lines.end(), open);
+    if (at == lines.end()) return {};
+    auto end = std::find(at, lines.end(), close);
+    return {at, end == lines.end() ? end : end + 1};
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+}  // namespace
+
+class FmoInputWriterTest : public FmoWorld {
+protected:
+    // Atoms with bonds (1-based pairs); ConRec columns in the order given by `columns` (serials),
+    // so that a column is never found by its index.
+    void Model(const std::vector<std::string>& symbols, const std::vector<std::pair<int, int>>& bonds,
+               std::vector<int> columns = {}) {
+        Atoms(symbols);
+        Molecule& mol = w.mol;
+        const size_t n = symbols.size();
+        for (size_t i = 0; i < n; ++i) {
+            mol.AtomX[i] = 1.5 * static_cast<double>(i);
+            mol.AtomY[i] = 0.25 * static_cast<double>(i % 3);
+            mol.AtomZ[i] = -0.5 * static_cast<double>(i % 2);
+        }
+        if (columns.empty())
+            for (size_t i = 0; i < n; ++i) columns.push_back(static_cast<int>(i + 1));
+        mol.ConRec.assign(9, std::vector<int32_t>(n, 0));
+        for (size_t col = 0; col < columns.size(); ++col) {
+            const int s = columns[col];
+            mol.ConRec[0][col] = s;
+            int slot = 1;
+            for (auto [a, b] : bonds) {
+                if (a == s) mol.ConRec[static_cast<size_t>(slot++)][col] = b;
+                if (b == s) mol.ConRec[static_cast<size_t>(slot++)][col] = a;
+            }
+        }
+        IndexConRecColumns(mol);
+    }
+
+    // Fragments of the given members, the bonds cut between them.
+    void Fragments(const std::vector<std::vector<int32_t>>& members, const std::vector<std::pair<int, int>>& cuts) {
+        w.mol.FMO_Frag = members;
+        w.session.NumFrag = static_cast<int>(members.size());
+        fmo.FMO_Charge.assign(members.size(), 0);
+        fmo.FMO_FragLayer.assign(members.size(), 1);
+        fmo.FMO_ActiveFrag.assign(members.size(), 0);
+        fmo.FMO_Subsystem.assign(members.size(), 1);
+        fmo.FMO_Indat.clear();
+        std::string charges, names;
+        for (size_t i = 0; i < members.size(); ++i) {
+            std::string text;
+            for (int32_t a : members[i]) text += Format("%7d", a);
+            fmo.FMO_Indat.push_back(text + Format("%7d", 0));
+            charges += (i ? "," : "") + Format("%3d", 0);
+            names += (i ? ", FRAG0" : "FRAG0") + IntToStr(static_cast<int64_t>(i + 1));
+        }
+        fmo.FMO_IchargStr = {charges};
+        fmo.FMO_FrgnamStr = {names};
+        fmo.FMO_LayerStr = {"1"};
+        fmo.FMOBND_List.Clear();
+        for (auto [bda, baa] : cuts) {
+            fmo.FMOBND_List.Add(Format("%10d%10d", bda, baa));
+            w.mol.FP_Mark[static_cast<size_t>(bda - 1)] = "A";
+            w.mol.FP_Element[static_cast<size_t>(bda - 1)] = w.mol.AtomSymbol[static_cast<size_t>(bda - 1)];
+        }
+    }
+
+    // Ethane cut at its C-C bond: C1 H3 | C2 H4.
+    void Ethane() {
+        Model({"C", "C", "H", "H"}, {{1, 2}, {1, 3}, {2, 4}});
+        Fragments({{1, 3}, {2, 4}}, {{1, 2}});
+    }
+
+    FmoInputText Build() {
+        FmoInputText t = BuildFmoInput(*panel);
+        EXPECT_TRUE(t.Ok) << t.Refusal;
+        return t;
+    }
+    void Basis(const char* item) { M().SetItemIndex("ComboBox5", M().IndexOfItem("ComboBox5", item)); }
+};
+
+// ---- The frame ----
+
+TEST_F(FmoInputWriterTest, MemoryPerCoreAndIntegralBufferFollowTheJobSize) {
+    Ethane();
+    Panel();
+    M().SetChecked("CheckBox21", false);
+    struct Case {
+        const char *memory, *cores;
+        std::string system, integrals;
+    };
+    const Case cases[] = {
+        {"64", "1", " $SYSTEM MWORDS=7 $END", ""},
+        {"200", "1", " $SYSTEM MWORDS=22 $END", " $INTGRL NINTIC=-2000000 $END"},  // 22.5 rounds to even
+        {"1000", "4", " $SYSTEM MWORDS=28 $END", " $INTGRL NINTIC=-8000000 $END"},
+        {"187.5", "1", " $SYSTEM MWORDS=21 $END", " $INTGRL NINTIC=-1000000 $END"},
+    };
+    for (const Case& c : cases) {
+        M().SetText("Edit1", c.memory);
+        M().SetText("Edit7", c.cores);
+        const FmoInputText t = Build();
+        EXPECT_TRUE(Has(t.Lines, c.system)) << c.memory;
+        if (c.integrals.empty()) {
+            EXPECT_TRUE(Has(t.Lines, " $SCF DIRSCF=.TRUE. NPUNCH=0 $END")) << c.memory;
+        } else {
+            EXPECT_TRUE(Has(t.Lines, c.integrals)) << c.memory;
+            EXPECT_TRUE(Has(t.Lines, " $SCF DIRSCF=.FALSE. NPUNCH=0 $END")) << c.memory;
+        }
+    }
+}
+
+TEST_F(FmoInputWriterTest, WhatCannotBeWrittenIsRefusedBeforeAnyQuestion) {
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::string message;  // the start of the message
+    };
+    const Case cases[] = {
+        {"no cores", [this] { M().SetText("Edit7", "0"); }, "\"Number of CPU Core / Node\""},
+        {"negative memory", [this] { M().SetText("Edit1", "-64"); }, "\"Memory / Node\""},
+        {"memory not a number", [this] { M().SetText("Edit1", "lots"); }, "\"Memory / Node\""},
+        {"nodes not a number", [this] { M().SetText("Edit6", "1.5"); }, "\"Number of Node\""},
+        {"no fragmentation", [this] { w.session.NumFrag = 0; }, "No FMO fragment"},
+        {"bond without partner",
+         [this] { fmo.FMOBND_List.Add("         1"); }, "The fractioned bond \"         1\""},
+        {"atom outside the model",
+         [this] { fmo.FMOBND_List.Add(Format("%10d%10d", 2, 9)); }, "The fractioned bond"},
+        {"frozen domain without active fragment", [this] { M().SetChecked("CheckBox20", true); },
+         "WARNING: No Active Fragment is defined."},
+        {"duration with a keyword",
+         [this] {
+             M().SetItemIndex("ComboBox3", 3);
+             M().SetText("ComboBox3", "MD");
+             M().SetText("Edit5", "10 $END");
+         },
+         "\"Duration\""},
+        {"blank temperature",
+         [this] {
+             M().SetItemIndex("ComboBox3", 3);
+             M().SetText("ComboBox3", "MD");
+             M().SetText("Edit10", " ");
+         },
+         "\"Temperature\""},
+        {"root of CIS",
+         [this] {
+             M().SetText("ComboBox22", "CIS");
+             M().SetText("Edit8", "1 NSTATE=99");
+         },
+         "\"Root\""},
+        {"occupied orbitals",
+         [this] {
+             M().SetItemIndex("ComboBox37", 1);
+             M().SetText("ComboBox37", "LCMO");
+             M().SetText("Edit13", "");
+         },
+         "\"occ\""},
+    };
+    for (const Case& c : cases) {
+        Ethane();
+        Panel();
+        c.set();
+        const size_t before = w.prompts.History().size();
+        EXPECT_FALSE(MakeFmoInput(*panel, w.settings)) << c.what;
+        ASSERT_EQ(w.prompts.History().size(), before + 1) << c.what;
+        EXPECT_EQ(w.prompts.History().back().Kind, "Message") << c.what;
+        EXPECT_EQ(w.prompts.History().back().Text.rfind(c.message, 0), 0u) << c.what << ": " << w.prompts.History().back().Text;
+        EXPECT_FALSE(w.log.Contains("Make FMO Input")) << c.what;
+    }
+}
+
+TEST_F(FmoInputWriterTest, TheFileHasLfLinesAndEndsWithSevenBlanks) {
+    Ethane();
+    Panel();
+    Basis("6-31G");
+    const std::string path = (std::filesystem::current_path() / "ethane.inp").string();
+    w.prompts.AnswerSave(path);
+    ASSERT_TRUE(MakeFmoInput(*panel, w.settings));
+    const std::string bytes = ReadAll(path);
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 13), "$END\n       \n");
+    EXPECT_EQ(w.settings.CurrDirGamess, std::filesystem::current_path().string());
+    EXPECT_EQ(w.log.Entries().back(), "Make FMO Input : Done");
+    // An existing file and the answer No: nothing is touched.
+    std::ofstream(path) << "keep";
+    w.settings.CurrDirGamess = "/elsewhere";
+    w.prompts.AnswerSave(path);
+    w.prompts.AnswerNo();
+    EXPECT_FALSE(MakeFmoInput(*panel, w.settings));
+    EXPECT_EQ(ReadAll(path), "keep");
+    EXPECT_EQ(w.settings.CurrDirGamess, "/elsewhere");
+}
+
+TEST_F(FmoInputWriterTest, LayersThatDoNotAddUpWarnAndTheInputIsStillWritten) {
+    Model({"C", "C", "C", "C"}, {{1, 2}, {2, 3}, {3, 4}});
+    Fragments({{1}, {2}, {3}, {4}}, {});
+    fmo.FMO_FragLayer = {1, 1, 2, 3};
+    Panel();
+    const FmoInputText t = Build();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"WARNING: Check the fragment layer setting."});
+}
+
+// ---- Run and method groups ----
+
+TEST_F(FmoInputWriterTest, ControlLineOfHopAndAfo) {
+    Ethane();
+    Panel();
+    Basis("6-31G");
+    EXPECT_EQ(Build().Lines[1], " $CONTRL RUNTYP=ENERGY NPRINT=-5 ISPHER=-1 MAXIT=50 $END");
+    M().SetItemIndex("RadioGroup5", 1);
+    M().SetChecked("CheckBox11", true);
+    const FmoInputText t = Build();
+    EXPECT_EQ(t.Lines[1], " $CONTRL RUNTYP=ENERGY NPRINT=-5 ISPHER=-1 LOCAL=RUEDNBRG");
+    EXPECT_EQ(t.Lines[2], "         MAXIT=80 $END");
+}
+
+TEST_F(FmoInputWriterTest, MolecularDynamicsGroup) {
+    Ethane();
+    Panel();
+    M().SetItemIndex("ComboBox3", 3);
+    M().SetText("ComboBox3", "MD");
+    const std::vector<std::string> md = Between(Build().Lines, " $MD DT=1.0E-15 MBT=.TRUE. MBR=.TRUE. NSTEPS=10000 IRATTL(1)=1,1,1");
+    ASSERT_EQ(md.size(), 3u);
+    EXPECT_EQ(md[1], "     RSTEMP=.TRUE. BATHT=300 TRJFMT=F15o8");
+}
+
+// ---- $FMOPRP ----
+
+TEST_F(FmoInputWriterTest, GddiGroupsAndIsolatedAtoms) {
+    Model({"C", "C", "C", "C", "O"}, {{1, 2}, {2, 3}, {3, 4}}, {1, 2, 3, 4});
+    Fragments({{1}, {2}, {3}, {4, 5}}, {});
+    fmo.FMO_FragLayer = {1, 1, 2, 2};
+    Panel();
+    M().SetText("Edit6", "4");
+    M().SetItemIndex("RadioGroup1", 1);
+    // Atom 5 has no column of the neighbour table: the question, answered No.
+    w.prompts.AnswerNo();
+    FmoInputText t = Build();
+    EXPECT_TRUE(Has(t.Lines, "    NGRFMO(1)=1, 3, 4, 0, 0,   0, 0, 0, 0, 0"));
+    EXPECT_FALSE(Has(t.Lines, "    PRTDST(3)=0.3"));
+    w.prompts.AnswerYes();
+    t = Build();
+    EXPECT_TRUE(Has(t.Lines, "    PRTDST(3)=0.3"));
+}
+
+// ---- $FMO ----
+
+TEST_F(FmoInputWriterTest, FmoGroupOfTwoFragments) {
+    Ethane();
+    Panel();
+    Basis("6-31G");
+    const std::vector<std::string> g = Between(Build().Lines, " $FMO");
+    const std::vector<std::string> expected = {
+        " $FMO",
+        "      SCFTYP(1)=RHF",
+        "      MODGRD=10",
+        "      MODMUL=0",
+        "      MAXCAO=5",
+        "      MAXBND=2",
+        "      NLAYER=1",
+        "      NFRAG=2",
+        "      ICHARG(1)=   0,  0",
+        "      FRGNAM(1)= FRAG01, FRAG02",
+        "      INDAT(1)= 0",
+        "                1      3      0",
+        "                2      4      0",
+        " $END",
+    };
+    EXPECT_EQ(g, expected);
+}
+
+TEST_F(FmoInputWriterTest, MembersAreCutIntoLinesOfEightFields) {
+    Carbons(20);
+    Model(std::vector<std::string>(20, "C"), {});
+    std::vector<int32_t> fifteen, sixteen;
+    for (int i = 1; i <= 15; ++i) fifteen.push_back(i);
+    Fragments({fifteen, {16, 17, 18, 19, 20}}, {});
+    fmo.FMO_Indat[0] = std::string(112, '1');
+    fmo.FMO_Indat[1] = std::string(113, '2');
+    Panel();
+    const std::vector<std::string> g = Between(Build().Lines, "      INDAT(1)= 0");
+    ASSERT_EQ(g.size(), 7u);
+    EXPECT_EQ(g[1], std::string(10, ' ') + std::string(56, '1'));
+    EXPECT_EQ(g[2], std::string(10, ' ') + std::string(56, '1'));
+    EXPECT_EQ(g[5], std::string(10, ' ') + "2");
+}
+
+// ---- Hybrid orbitals and $FMOBND ----
+
+TEST_F(FmoInputWriterTest, Sto3gSetsForACarbonAndASulphurBda) {
+    Model({"C", "S", "C", "H"}, {{1, 2}, {2, 3}, {3, 4}});
+    Fragments({{1, 2}, {3, 4}}, {{2, 3}});
+    Panel();
+    Basis("STO-3G");
+    const FmoInputText t = Build();
+    const std::vector<std::string> g = Between(t.Lines, " $FMOHYB");
+    ASSERT_EQ(g.size(), 1u + 6u + 19u + 1u);
+    EXPECT_EQ(g[1], " STO-3G       5   5");
+    EXPECT_EQ(g[6], "   0 1   1.003620  -0.015003   0.000000   0.000000   0.000000");
+    EXPECT_EQ(g[7], " S-STO-3G   9   9");
+    EXPECT_EQ(g[25], "        0.930005   -0.310918    0.000000   -0.202496");
+    EXPECT_TRUE(Has(t.Lines, "      MAXCAO=9"));
+    EXPECT_EQ(Between(t.Lines, " $FMOBND")[1], Format("%10d%10d", -2, 3) + "  S-STO-3G");
+    EXPECT_TRUE(t.MissingHybridSets.empty());
+}
+
+TEST_F(FmoInputWriterTest, ChosenSetsWithoutValuesAreReportedNotWrittenEmpty) {
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::string header, missing;
+    };
+    const Case cases[] = {
+        {"3-21G", [this] { Basis("3-21G"); }, " $FMOHYB", "3-21G"},
+        {"DFTB MATSCI03", [this] { M().SetItemIndex("ComboBox34", 2); }, " $FMOLMO",
+         "none for the DFTB parameter set MATSCI03"},
+        {"HF-3c without 3c", [this] { Basis("HF-3c"); }, " $FMOLMO",
+         "none for HF-3c without the \"3c\" dispersion"},
+    };
+    for (const Case& c : cases) {
+        Ethane();
+        Panel();
+        c.set();
+        const std::string path = (std::filesystem::current_path() / "missing.inp").string();
+        std::filesystem::remove(path);
+        w.prompts.AnswerSave(path);
+        w.log.Clear();
+        ASSERT_TRUE(MakeFmoInput(*panel, w.settings)) << c.what;
+        std::vector<std::string> lines;
+        std::stringstream in(ReadAll(path));
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        const std::vector<std::string> g = Between(lines, c.header);
+        ASSERT_EQ(g.size(), 2u) << c.what;  // the header and " $END": nothing invented
+        EXPECT_TRUE(Has(lines, "!                 Set : " + c.missing)) << c.what;
+        EXPECT_TRUE(w.log.Contains("### No built-in hybrid orbital set : " + c.missing)) << c.what;
+        EXPECT_NE(w.log.Entries().back(), "Make FMO Input : Done") << c.what;
+        EXPECT_NE(Messages().back().find(c.missing), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(FmoInputWriterTest, BondLinesOfHopAndAfo) {
+    Carbons(14);
+    Model(std::vector<std::string>(14, "C"), {{12, 14}});
+    std::vector<int32_t> a, b;
+    for (int i = 1; i <= 14; ++i) (i == 14 || i == 13 ? b : a).push_back(i);
+    Fragments({a, b}, {{12, 14}});
+    Panel();
+    Basis("6-31G*");
+    EXPECT_EQ(Between(Build().Lines, " $FMOBND")[1], "       -12        14  6-31G*");
+    // AFO: a charge only where it is not 0.
+    M().SetItemIndex("RadioGroup5", 1);
+    EXPECT_EQ(Between(Build().Lines, " $FMOBND")[1], "       -12        14");
+}
+
+TEST_F(FmoInputWriterTest, AfoChargesReadTheNeighbourTableBySerial) {
+    // N1 (four partners) is the BDA, C2 the BAA, O5 (three partners) the other partner of C2.
+    // The columns of ConRec are in another order than the serials.
+    Model({"N", "C", "H", "H", "O", "H", "H", "C"}, {{1, 2}, {1, 3}, {1, 4}, {1, 8}, {2, 5}, {5, 6}, {5, 7}},
+          {5, 8, 2, 7, 1, 6, 3, 4});
+    const std::vector<FmoBond> bonds = {{1, 2}};
+    EXPECT_EQ(FindAFOCharge(w.mol, bonds, false), std::vector<int32_t>{1});
+    EXPECT_EQ(FindAFOCharge(w.mol, bonds, true), std::vector<int32_t>{2});
+    // Lower-case symbols count nothing; aluminium with four partners -1 in either spelling.
+    w.mol.AtomSymbol[0] = "n";
+    EXPECT_EQ(FindAFOCharge(w.mol, bonds, false), std::vector<int32_t>{0});
+    w.mol.AtomSymbol[0] = "AL";
+    EXPECT_EQ(FindAFOCharge(w.mol, bonds, false), std::vector<int32_t>{-1});
+}
+
+TEST_F(FmoInputWriterTest, TwoLayerSulphurLineTakesTheHighLayersSulphurSet) {
+    Model({"C", "S", "C", "H"}, {{1, 2}, {2, 3}, {3, 4}});
+    Fragments({{1, 2}, {3, 4}}, {{2, 3}});
+    fmo.FMO_TwoLayer = true;
+    fmo.FMO_FragLayer = {1, 2};
+    fmo.FMO_LayerStr = {"1, 2"};
+    Panel();
+    Basis("STO-3G");
+    M().SetItemIndex("ComboBox14", 2);  // 6-31G
+    FmoInputText t = Build();
+    EXPECT_EQ(Between(t.Lines, " $FMOBND")[1], Format("%10d%10d", -2, 3) + "  S-STO-3G  s631");
+    // Without a high-layer sulphur set, the low layer's.
+    M().SetItemIndex("ComboBox14", 4);  // 6-31G**
+    t = Build();
+    EXPECT_EQ(Between(t.Lines, " $FMOBND")[1], Format("%10d%10d", -2, 3) + "  S-STO-3G  S-STO-3G");
+}
+
+TEST_F(FmoInputWriterTest, UnsupportedBdaIsReportedAfterSaving) {
+    Model({"N", "C", "O", "C"}, {{1, 2}, {3, 4}});
+    Fragments({{1}, {2}, {3}, {4}}, {{1, 2}, {3, 4}});
+    Panel();
+    panel->Work.UnsupportedBDAList.Add("1");
+    panel->Work.UnsupportedBDAList.Add("3");
+    Basis("6-31G");
+    const std::string path = (std::filesystem::current_path() / "nbda.inp").string();
+    w.prompts.AnswerSave(path);
+    ASSERT_TRUE(MakeFmoInput(*panel, w.settings));
+    EXPECT_TRUE(w.log.Contains("### Unsupported FMO BND : N"));
+    EXPECT_FALSE(w.log.Contains("### Unsupported FMO BND : O"));
+    EXPECT_EQ(Messages().back(),
+              "Please provide hybridized molecular orbitals\r\nfor the covalent bonds, you fractioned.\r\n  \r\n"
+              "For details, see the FMO input file created.");
+    const std::string text = ReadAll(path);
+    EXPECT_NE(text.find("!                 Atom #1(N)\n!                 Atom #3(O)\n"), std::string::npos);
+}
+
+// ---- $DATA and coordinates ----
+
+TEST_F(FmoInputWriterTest, DataTypesOncePerElementAndElementsWithoutType) {
+    Model({"H", "C", "Cl", "CL", "Xe", "cl"}, {{1, 2}});
+    Fragments({{1, 2, 3}, {4, 5, 6}}, {});
+    Panel();
+    Basis("6-31G**");
+    const FmoInputText t = Build();
+    const std::vector<std::string> d = Between(t.Lines, " $DATA");
+    const std::vector<std::string> expected = {
+        " $DATA", " FMO calculation : ", " C1 ",
+        " H.1-1    1", "      N31 6", "      p 1", "      1 1.100 1.0", "    ",
+        " C.1-1    6", "      N31 6", "      d 1", "      1 0.800 1.0", "    ",
+        " Cl.1-1  17", "      N31 6", "      d 1", "      1 0.750 1.0", "    ",
+        " $END"};
+    EXPECT_EQ(d, expected);
+    // "cl" is the chlorine already entered; "Xe" has no type.
+    EXPECT_EQ(t.ElementsWithoutType, (std::vector<std::string>{"Xe"}));
+    EXPECT_EQ(FmoAtomicNumber("CL"), 17);
+    EXPECT_EQ(FmoAtomicNumber("cl"), 0);
+    EXPECT_EQ(FmoAtomicNumber("Du"), 0);
+}
+
+TEST_F(FmoInputWriterTest, CorePotentialPlaceholders) {
+    Model({"C", "H", "O", "Fe"}, {{1, 2}, {1, 3}});
+    Fragments({{1, 2, 3}, {4}}, {});
+    Panel();
+    M().SetText("Edit12", "21");
+    M().SetItemIndex("ComboBox35", 2);
+    M().SetText("ComboBox35", "ECP-READ");
+    FmoInputText t = Build();
+    EXPECT_EQ(Between(t.Lines, " $ECP"), (std::vector<std::string>{" $ECP", " C   NONE", " H   NONE", " O   NONE", " Fe",
+                                                                   "   <Enter the core potential here.>", " $END"}));
+    M().SetItemIndex("ComboBox35", 3);
+    M().SetText("ComboBox35", "MCP-READ");
+    t = Build();
+    EXPECT_EQ(Between(t.Lines, " $MCP"), (std::vector<std::string>{" $MCP", "   ", "   MCP for Fe", "   ", "   Fe",
+                                                                   "   <Enter the core potential here.>", " $END"}));
+}
+
+TEST_F(FmoInputWriterTest, EfpWatersFromTheLoadedFile) {
+    Ethane();
+    Panel();
+    const std::string path = (std::filesystem::current_path() / "water.pdb").string();
+    std::ofstream(path) << "REMARK water\n"
+                           "HETATM    1  O   HOH A   1       1.000   2.000   3.000  1.00  0.00           O\n"
+                           "HETATM    2  H1  HOH A   1       1.500   2.500   3.500  1.00  0.00           H\n"
+                           "HETATM    3  H2  HOH A   1       0.500   2.500   3.500  1.00  0.00           H\n";
+    w.prompts.AnswerOpen(path);
+    LoadWaterForEfp(*panel);
+    EXPECT_EQ(M().Text("Button21"), "Reset Water for EFP");
+    EXPECT_EQ(M().Text("Label35"), "water.pdb");
+    EXPECT_TRUE(M().Enabled("CheckBox18"));
+    const std::vector<std::string> g = Between(Build().Lines, " $EFRAG");
+    EXPECT_EQ(g, (std::vector<std::string>{" $EFRAG", "COORD=CART", " FRAGNAME=H2ORHF",
+                                           "  O1        1.000   2.000   3.000", "  H2        1.500   2.500   3.500",
+                                           "  H3        0.500   2.500   3.500", " $END"}));
+    // The next click resets.
+    LoadWaterForEfp(*panel);
+    EXPECT_TRUE(panel->EFPWaterList.Empty());
+    EXPECT_EQ(M().Text("Label35"), "none");
+}
+
+// ---- The catalogue ----
+
+TEST(HybridOrbitalCatalogue, EverySetWithValuesHasItsSizeAndLayout) {
+    int withValues = 0;
+    for (const HybridSetName& n : HybridOrbitalSetNames()) {
+        for (HybridUse use : {HybridUse::Low, HybridUse::High, HybridUse::AP}) {
+            const HybridOrbitalSet* s = FindHybridOrbitalSet(n.Name, use);
+            if (!s || !s->HasValues()) continue;
+            ++withValues;
+            int hybrids = 0, values = 0;
+            for (std::string_view row : s->Rows) {
+                std::vector<std::string> f;
+                std::stringstream in{std::string(row)};
+                for (std::string x; in >> x;) f.push_back(x);
+                const bool first = f.size() >= 2 && (f[0] == "1" || f[0] == "0") && f[1].find('.') == std::string::npos;
+                if (first) {
+                    if (hybrids) {
+                        EXPECT_EQ(values, s->BasisFunctions) << n.Name;
+                    }
+                    EXPECT_EQ(f[0] + " " + f[1], hybrids == 0 ? "1 0" : "0 1") << n.Name;
+                    ++hybrids;
+                    values = static_cast<int>(f.size()) - 2;
+                } else {
+                    values += static_cast<int>(f.size());
+                }
+            }
+            EXPECT_EQ(values, s->BasisFunctions) << n.Name;
+            EXPECT_EQ(hybrids, s->Hybrids) << n.Name;
+        }
+    }
+    EXPECT_GT(withValues, 0);
+    const HybridOrbitalSet* s321 = FindHybridOrbitalSet("s321", HybridUse::Low);
+    ASSERT_NE(s321, nullptr);
+    EXPECT_EQ(s321->Header, " s321  13  9 ");
+    EXPECT_EQ(FindHybridOrbitalSet("S-6-31G*", HybridUse::Low), nullptr);
+    EXPECT_EQ(FindHybridOrbitalSet("3-21G", HybridUse::High)->Header, " 3-21G        9   5");
+    EXPECT_EQ(HybridOrbitalSetNames().size(), 47u);
+}
+
+// The 6-31G family holds the values GAMESS was given in real FMO inputs.
+TEST(HybridOrbitalCatalogue, SixThirtyOneGSetsAgreeWithRealInputs) {
+    struct Case {
+        const char *file, *name;
+    };
+    for (const Case c : {Case{"gamess-fmo-5.5/1crn-fmo.inp", "6-31G"}, Case{"gamess-fmo-5.5/5awl-s.inp", "6-31G*"},
+                         Case{"gamess-fmo-5.5/5awl-ss.inp", "6-31G**"}}) {
+        VEXEL_REQUIRE_REAL_OUTPUT(path, c.file);
+        std::stringstream in(ReadAll(path));
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            std::stringstream s(l);
+            std::string first;
+            s >> first;
+            return first == c.name;
+        });
+        ASSERT_NE(at, lines.end()) << c.file;
+        const HybridOrbitalSet* set = FindHybridOrbitalSet(c.name, HybridUse::Low);
+        ASSERT_NE(set, nullptr);
+        ASSERT_LT(static_cast<size_t>(at - lines.begin()) + set->Rows.size(), lines.size());
+        for (size_t i = 0; i < set->Rows.size(); ++i) {
+            std::stringstream ours{std::string(set->Rows[i])}, theirs(*(at + 1 + static_cast<long>(i)));
+            std::vector<std::string> a, b;
+            for (std::string x; ours >> x;) a.push_back(x);
+            for (std::string x; theirs >> x;) b.push_back(x);
+            EXPECT_EQ(a, b) << c.name << " row " << i;
+        }
+    }
+}
+
+}  // namespace vexel::test
