@@ -65,7 +65,7 @@ void WritePropertyGroups(FmoInputRun& r) {
     if (r.Checked("CheckBox12")) r.Add(std::string("    MCONV(4)=") + conv);
     // GDDI groups of every n-mer level.
     const bool two = r.Item("RadioGroup1") == 0;
-    const std::string t = r.Text("Edit6");
+    const std::string t = IntToStr(r.Nodes);  // the checked count, never the typed blanks
     const std::string a1 = r.Dftb ? t : IntToStr(r.G1), a2 = r.Dftb ? t : IntToStr(r.G2),
                       a3 = r.Dftb ? t : IntToStr(r.G3);
     const std::string b1 = r.Dftb ? t : IntToStr(r.H1), b2 = r.Dftb ? t : IntToStr(r.H2),

@@ -97,7 +97,7 @@ void WriteSystemAndScf(FmoInputRun& r) {
             r.Add(" $STATPT NSTEP=200 OPTTOL=1E-4 NPRT=-2 NPUN=-2 $END");
         }
     }
-    r.Add(" $GDDI NGROUP=" + (r.Dftb ? IntToStr(static_cast<int64_t>(r.Nodes) * r.Cores) : r.Text("Edit6")) +
+    r.Add(" $GDDI NGROUP=" + (r.Dftb ? IntToStr(static_cast<int64_t>(r.Nodes) * r.Cores) : IntToStr(r.Nodes)) +
           " $END");
     const bool robustDft = r.Checked("CheckBox13") && r.Enabled("CheckBox13");
     std::string items;
