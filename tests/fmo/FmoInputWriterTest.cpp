@@ -568,6 +568,184 @@ TEST(HybridOrbitalCatalogue, SixThirtyOneGSetsAgreeWithRealInputs) {
     }
 }
 
+// ---- Option tables of the groups ----
+
+TEST_F(FmoInputWriterTest, FmoGroupLinesByOption) {
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::vector<std::string> present, absent;
+    };
+    const Case cases[] = {
+        {"three-body, density, ENERGY",
+         [this] {
+             M().SetItemIndex("RadioGroup1", 1);
+             M().SetItemIndex("ComboBox25", 3);
+             M().SetText("ComboBox25", "Density");
+         },
+         {"      RESPPC=0", "      RESPPC=2.5 RESDIM=2.5 RITRIM(1)=0.001,-1,1.25", "      NBODY=3"},
+         {}},
+        {"EFMO replaces ESP, gradient and multipoles",
+         [this] { M().SetChecked("CheckBox17", true); },
+         {"      IEFMO=1"},
+         {"      MODGRD=10", "      MODMUL=0"}},
+        {"AFO with the large model",
+         [this] { M().SetItemIndex("RadioGroup5", 1); },
+         {"      RAFO(1)=1, 1.0, 1", "      MODGRD=26"},
+         {}},
+        {"AFO with the small model",
+         [this] {
+             M().SetItemIndex("RadioGroup5", 1);
+             M().SetItemIndex("RadioGroup6", 1);
+         },
+         {"      RAFO(1)=0.1, 1.0, 1"},
+         {}},
+        {"exact gradient of a frozen domain",
+         [this] {
+             M().SetItemIndex("ComboBox26", 2);
+             M().SetText("ComboBox26", "Exact");
+             M().SetChecked("CheckBox20", true);
+             fmo.FMO_ActiveFrag = {1, 0};
+             fmo.FMO_IactfgStr = {"1"};
+         },
+         {"      MODFD=3", "      IACTFG(1)= 1", "      MODGRD=42 RESDIM=2.5"},
+         {}},
+        {"subsystem analysis without a second subsystem",
+         [this] {
+             M().SetChecked("CheckBox26", true);
+             fmo.FMO_MolfrgStr = {"1, 1"};
+         },
+         {"      MODMOL=8", "      MOLFRG(1)= 1, 1"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        Ethane();
+        Panel();
+        Basis("6-31G");
+        c.set();
+        const std::vector<std::string> g = Between(Build().Lines, " $FMO");
+        for (const std::string& l : c.present) EXPECT_TRUE(Has(g, l)) << c.what << ": " << l;
+        for (const std::string& l : c.absent) EXPECT_FALSE(Has(g, l)) << c.what << ": " << l;
+    }
+    // The density line comes before the three-body line.
+    Ethane();
+    Panel();
+    cases[0].set();
+    const std::vector<std::string> g = Between(Build().Lines, " $FMO");
+    EXPECT_LT(std::find(g.begin(), g.end(), "      RESPPC=0"),
+              std::find(g.begin(), g.end(), "      RESPPC=2.5 RESDIM=2.5 RITRIM(1)=0.001,-1,1.25"));
+}
+
+TEST_F(FmoInputWriterTest, TwoLayerMethodsAndPropertyLines) {
+    Model({"C", "C", "H", "H"}, {{1, 2}, {1, 3}, {2, 4}});
+    Fragments({{1, 3}, {2, 4}}, {{1, 2}});
+    fmo.FMO_TwoLayer = true;
+    fmo.FMO_FragLayer = {1, 2};
+    fmo.FMO_LayerStr = {"1, 2"};
+    Panel();
+    Basis("6-31G*");
+    M().SetItemIndex("ComboBox14", 0);  // STO-3G
+    M().SetText("ComboBox14", "STO-3G");
+    M().SetItemIndex("ComboBox16", 1);
+    M().SetText("ComboBox16", "B3LYP");
+    M().SetItemIndex("ComboBox21", 1);
+    M().SetText("ComboBox21", "MP2");
+    M().SetText("Edit1", "240");  // MW 27
+    M().SetChecked("CheckBox21", false);
+    const FmoInputText t = Build();
+    EXPECT_TRUE(Has(t.Lines, "      DFTTYP(1)=NONE, B3LYP"));
+    EXPECT_TRUE(Has(t.Lines, "      MPLEVL(1)=2, 0"));
+    EXPECT_TRUE(Has(t.Lines, "       LAYER(1)= 1, 2"));
+    EXPECT_TRUE(Has(t.Lines, "    NAODIR=200"));
+    EXPECT_TRUE(Has(t.Lines, "    NGRFMO(1)=1, 1, 0, 0, 0,   0, 0, 0, 0, 0,"));
+    EXPECT_TRUE(Has(t.Lines, "              1, 1, 0 ,0, 0,   0, 0, 0, 0, 0"));
+    EXPECT_EQ(t.Lines[1], " $CONTRL RUNTYP=ENERGY DFTTYP=B3LYP NPRINT=-5 ISPHER=1 MAXIT=50 $END");
+    EXPECT_TRUE(Has(t.Lines, " $DFT SG1=.TRUE. $END"));
+    // The sets of both layers, and the bond line naming both.
+    const std::vector<std::string> h = Between(t.Lines, " $FMOHYB");
+    EXPECT_EQ(h[1], " 6-31G*      15   5");
+    EXPECT_EQ(h[17], " STO-3G       5   5");
+    EXPECT_EQ(Between(t.Lines, " $FMOBND")[1], "        -1         2  6-31G*   STO-3G");
+    // Layer-2 types after the layer-1 types.
+    const std::vector<std::string> d = Between(t.Lines, " $DATA");
+    EXPECT_TRUE(Has(d, " C.1-2    6"));
+    EXPECT_TRUE(Has(d, "      STO 3"));
+}
+
+TEST_F(FmoInputWriterTest, HybridSetChoiceEdgeCases) {
+    // The conventional amide cut with STO-3G: $FMOLMO and the standard set; the oxygen column.
+    Model({"C", "N", "O", "C"}, {{1, 2}, {1, 3}, {2, 4}});
+    Fragments({{1, 3}, {2, 4}}, {{1, 2}});
+    fmo.ConventionalPeptideCut = true;
+    Panel();
+    panel->Work.RDA.Add("3");
+    Basis("STO-3G");
+    FmoInputText t = Build();
+    EXPECT_EQ(Between(t.Lines, " $FMOLMO")[1], " STO-3G       5   5");
+    EXPECT_EQ(Between(t.Lines, " $FMOBND")[1], "        -1         2  STO-3G        3");
+    // The conventional cut without its oxygen list is refused.
+    panel->Work.RDA.Clear();
+    EXPECT_EQ(CheckFmoInput(*panel).rfind("The amide cut lists 0 carbonyl oxygens", 0), 0u);
+    // DFTB 3OB-3-1 with the conventional cut: the quoted @c3ob set.
+    panel->Work.RDA.Add("3");
+    M().SetItemIndex("ComboBox34", 1);
+    t = Build();
+    const std::vector<std::string> l = Between(t.Lines, " $FMOLMO");
+    EXPECT_EQ(l, (std::vector<std::string>{" $FMOLMO", " @c3ob 4 3", "   1 0 -0.669101  0.000000  0.000000  0.743171",
+                                           "   0 1  0.669101  0.643606  0.000000  0.371586",
+                                           "   0 1  0.669101 -0.643606  0.000000  0.371586", " $END"}));
+    EXPECT_EQ(Between(t.Lines, " $FMOBND")[1], "        -1         2  @c3ob      3");
+    // DFTB types and no basis lines.
+    EXPECT_TRUE(Has(Between(t.Lines, " $DATA"), " C    6"));
+    EXPECT_FALSE(Has(Between(t.Lines, " $DATA"), "    "));
+}
+
+TEST_F(FmoInputWriterTest, DiffuseAndSulphurBasisLines) {
+    Model({"S", "C", "H"}, {{1, 2}, {2, 3}});
+    Fragments({{1}, {2, 3}}, {});
+    Panel();
+    // Heavy atoms with 6-31G: an l shell for every type but hydrogen.
+    Basis("6-31G");
+    M().SetItemIndex("ComboBox28", 2);
+    M().SetText("ComboBox28", "Heavy Atoms");
+    std::vector<std::string> d = Between(Build().Lines, " $DATA");
+    EXPECT_EQ(d, (std::vector<std::string>{" $DATA", " FMO calculation : ", " C1 ", " S.1-1   16", "      N31 6",
+                                           "      l 1", "      1 0.0405 1.0 1.0", "    ", " C.1-1    6",
+                                           "      N31 6", "      l 1", "      1 0.0438 1.0 1.0", "    ",
+                                           " H.1-1    1", "      N31 6", "    ", " $END"}));
+    // 6-311G**: the explicit sulphur basis and its d shell without a diffuse shell.
+    Basis("6-311G**");
+    M().SetItemIndex("ComboBox28", 0);
+    M().SetText("ComboBox28", "None");
+    d = Between(Build().Lines, " $DATA");
+    ASSERT_GE(d.size(), 27u);
+    EXPECT_EQ(d[4], "      S   6");
+    EXPECT_EQ(d[23], "        1  0.7783690000E-01 1.000000000     1.000000000");
+    EXPECT_EQ(d[24], "      d 1");
+    EXPECT_EQ(d[25], "      1 0.650 1.0");
+}
+
+TEST_F(FmoInputWriterTest, SolventAndOptimizerGroups) {
+    Ethane();
+    Panel();
+    Basis("6-31G");
+    M().SetChecked("CheckBox8", true);
+    M().SetChecked("CheckBox9", false);
+    M().SetItemIndex("ComboBox3", 2);
+    M().SetText("ComboBox3", "OPTIMIZE");
+    M().SetItemIndex("RadioGroup3", 2);
+    panel->StandardOptimizerAllowed = false;
+    const FmoInputText t = Build();
+    EXPECT_TRUE(Has(t.Lines, " $PCM SOLVNT=WATER IEF=-10 ICOMP=2 ICAV=1 IDISP=1 MODPAR=73 IFMO=-1 $END"));
+    EXPECT_TRUE(Has(t.Lines, " $PCMCAV RADII=SUAHF $END"));
+    EXPECT_TRUE(Has(t.Lines, " $TESCAV NTSALL=60 $END"));
+    EXPECT_TRUE(Has(t.Lines, " $PCMITR IMUL=0 RCUT1=9999 RCUT2=9999 $END"));
+    EXPECT_EQ(t.Lines[1].rfind(" $CONTRL RUNTYP=OPTFMO ", 0), 0u);
+    EXPECT_EQ(Between(t.Lines, " $OPTFMO"),
+              (std::vector<std::string>{" $OPTFMO", "         METHOD=CG NSTEP=200 OPTTOL=1E-4", " $END"}));
+    EXPECT_TRUE(Has(t.Lines, "    MODPAR=8205"));
+}
+
 // One complete input: ethane cut at its C-C bond, 6-31G, the panel's other options as it opens.
 TEST_F(FmoInputWriterTest, GoldenInputOfEthane) {
     Ethane();
