@@ -2,6 +2,7 @@
 // core-potential groups, $FMOXYZ, $PDB and $EFRAG.
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "fmo/FmoInputContext.h"
 #include "fmo/FmoOptionRules.h"
@@ -257,7 +258,13 @@ void WriteType(FmoInputRun& r, const LayerBasis& L, const std::string& line, con
     }
 }
 
-bool InList(const TStringList& list, const std::string& value) { return list.IndexOf(value) >= 0; }
+// The atom numbers a list names (decimal texts without leading blanks or zeros).
+std::unordered_set<std::string> AtomNumberSet(const TStringList& a, const TStringList& b) {
+    std::unordered_set<std::string> set;
+    for (const TStringList* list : {&a, &b})
+        for (int i = 0; i < list->Count(); ++i) set.insert((*list)[i]);
+    return set;
+}
 
 bool CarboxylateListsOk(const FmoInputRun& r) {
     return !r.work.Carboxylate_C.Empty() && !r.work.Carboxylate_O.Empty() &&
@@ -481,6 +488,8 @@ void WriteCoordinateGroups(FmoInputRun& r) {
     const bool exact = mol.HasInputCoords && mol.InputX.size() >= n && mol.InputY.size() >= n && mol.InputZ.size() >= n;
     const std::string d1 = r.Text("ComboBox28"), d2 = r.Text("ComboBox33");
     const bool carboxylate = CarboxylateListsOk(r) && (d1 == "Carboxylate" || d2 == "Carboxylate");
+    const std::unordered_set<std::string> carboxylateAtoms =
+        carboxylate ? AtomNumberSet(r.work.Carboxylate_C, r.work.Carboxylate_O) : std::unordered_set<std::string>{};
     for (size_t i = 0; i < n; ++i) {
         const int atom = static_cast<int>(i + 1);
         const double x = exact ? mol.InputX[i] : (i < mol.AtomX.size() ? mol.AtomX[i] : 0.0);
@@ -490,7 +499,7 @@ void WriteCoordinateGroups(FmoInputRun& r) {
         bool second = false;
         if (carboxylate) {
             const std::string serial = IntToStr(atom);
-            if (InList(r.work.Carboxylate_C, serial) || InList(r.work.Carboxylate_O, serial)) {
+            if (carboxylateAtoms.count(serial)) {
                 const std::string layer = i < r.fmo.FMO_AtomLayer.size() ? r.fmo.FMO_AtomLayer[i] : "1";
                 second = (d1 == "Carboxylate" && d2 == "Carboxylate") || (d1 == "Carboxylate" && layer == "1") ||
                          (d2 == "Carboxylate" && layer == "2");

@@ -746,6 +746,46 @@ TEST_F(FmoInputWriterTest, SolventAndOptimizerGroups) {
     EXPECT_TRUE(Has(t.Lines, "    MODPAR=8205"));
 }
 
+TEST_F(FmoInputWriterTest, CarboxylateSecondBasis) {
+    Model({"C", "C", "O", "O", "H"}, {{1, 2}, {2, 3}, {2, 4}, {1, 5}});
+    Fragments({{1, 5}, {2, 3, 4}}, {{1, 2}});
+    Panel();
+    panel->Work.Carboxylate_C.Add("2");
+    panel->Work.Carboxylate_O.Add("3");
+    panel->Work.Carboxylate_O.Add("4");
+    Basis("6-31G*");
+    M().SetItemIndex("ComboBox28", 1);
+    M().SetText("ComboBox28", "Carboxylate");
+    const FmoInputText t = Build();
+    const std::vector<std::string> d = Between(t.Lines, " $DATA");
+    const auto c2 = std::find(d.begin(), d.end(), " C.2-1    6");
+    ASSERT_NE(c2, d.end());
+    EXPECT_EQ(std::vector<std::string>(c2, c2 + 8),
+              (std::vector<std::string>{" C.2-1    6", "      N31 6", "      l 1", "      1 0.0438 1.0 1.0", "      d 1",
+                                        "      1 0.800 1.0", "   ", " O.2-1    8"}));
+    const std::vector<std::string> xyz = Between(t.Lines, " $FMOXYZ");
+    EXPECT_EQ(xyz[1].substr(0, 18), "      1      C    ");
+    EXPECT_EQ(xyz[2].substr(0, 18), "      2.2    C    ");
+    EXPECT_EQ(xyz[4].substr(0, 18), "      4.2    O    ");
+    EXPECT_EQ(xyz[5].substr(0, 18), "      5      H    ");
+}
+
+TEST_F(FmoInputWriterTest, CorePotentialBasisLinesFromTheThreshold) {
+    Model({"C", "Fe"}, {});
+    Fragments({{1}, {2}}, {});
+    Panel();
+    Basis("6-31G");
+    M().SetText("Edit12", "21");
+    M().SetItemIndex("ComboBox35", 1);
+    M().SetText("ComboBox35", "ECP-SBKJC");
+    const FmoInputText t = Build();
+    EXPECT_TRUE(Has(t.Lines, " $CONTRL RUNTYP=ENERGY NPRINT=-5 ISPHER=1 MAXIT=50 PP=SBKJC $END"));
+    const std::vector<std::string> d = Between(t.Lines, " $DATA");
+    EXPECT_EQ(std::vector<std::string>(d.begin() + 3, d.end()),
+              (std::vector<std::string>{" C.1-1    6", "      N31 6", "    ", " Fe.1-1  26", "      SBKJC", "    ",
+                                        " $END"}));
+}
+
 // One complete input: ethane cut at its C-C bond, 6-31G, the panel's other options as it opens.
 TEST_F(FmoInputWriterTest, GoldenInputOfEthane) {
     Ethane();
