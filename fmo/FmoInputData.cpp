@@ -141,9 +141,11 @@ struct TypeEntry {
 std::vector<const AtomType*> ModelTypes(FmoInputRun& r) {
     std::vector<const AtomType*> types;
     std::set<std::string> seen;  // upper-case symbols already entered
+    std::unordered_set<std::string> met;  // symbols as written already looked at
     const size_t n = std::min(static_cast<size_t>(std::max(r.mol.MaxAtmNum, 0)), r.mol.AtomSymbol.size());
     for (size_t i = 0; i < n; ++i) {
         const std::string& s = r.mol.AtomSymbol[i];
+        if (!met.insert(s).second) continue;
         const std::string key = UpperCase(s);
         if (seen.count(key)) continue;
         const AtomType* t = FindType(s);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "fmo/FmoInputContext.h"
 #include "model/LoadServices.h"
@@ -151,16 +152,22 @@ std::string CheckFmoInput(FmoPanel& p) {
 
 std::string FmoIspher(const ControlModel& c, const Molecule& mol) {
     if (c.ItemIndex("ComboBox5") > 2 || c.ItemIndex("ComboBox14") > 2 || c.ItemIndex("ComboBox44") >= 0) return "1";
-    static const char* const kHeavy[] = {"Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga", "Ge", "As",
-                                         "Se", "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd",
-                                         "Ag", "Cd", "In", "Sn", "Sb", "Te", "I",  "Xe", "Cs", "Ba", "Hf", "Ta", "W",
-                                         "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn"};
+    // Elements from scandium on (without potassium, calcium and the lanthanides), as written or
+    // in capitals.
+    static const std::unordered_set<std::string> kHeavy = [] {
+        std::unordered_set<std::string> forms;
+        for (const char* e : {"Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga", "Ge", "As",
+                              "Se", "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd",
+                              "Ag", "Cd", "In", "Sn", "Sb", "Te", "I",  "Xe", "Cs", "Ba", "Hf", "Ta", "W",
+                              "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn"}) {
+            forms.insert(e);
+            forms.insert(UpperCase(e));
+        }
+        return forms;
+    }();
     const size_t n = std::min(static_cast<size_t>(std::max(mol.MaxAtmNum, 0)), mol.AtomSymbol.size());
-    for (size_t i = 0; i < n; ++i) {
-        const std::string& s = mol.AtomSymbol[i];
-        for (const char* h : kHeavy)
-            if (s == h || s == UpperCase(h)) return "1";
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (kHeavy.count(mol.AtomSymbol[i])) return "1";
     return "-1";
 }
 
