@@ -25,6 +25,21 @@ int32_t Serial(const std::string& text) { return static_cast<int32_t>(std::atol(
 
 }  // namespace
 
+void AlignRdaWithBonds(const FmoFragmentation& f, FragmentationLists& work, const PartnerTable& t) {
+    std::unordered_set<int32_t> oxygens;
+    for (const std::string& e : work.RDA.Lines())
+        if (const int32_t s = Serial(e); s >= 1 && std::to_string(s) == e) oxygens.insert(s);
+    TStringList aligned;
+    for (const std::string& line : f.fmo.FMOBND_List.Lines()) {
+        const int32_t bda = Serial(line.substr(0, std::min<size_t>(10, line.size())));
+        int32_t o = 0;
+        for (int row = 1; row <= static_cast<int>(kConRecPartners) && o == 0; ++row)
+            if (oxygens.count(t.At(bda, row)) != 0) o = t.At(bda, row);
+        aligned.Add(o != 0 ? std::to_string(o) : kNoCarbonylOxygen);
+    }
+    work.RDA = std::move(aligned);
+}
+
 bool ExecuteBondFactioning(FmoFragmentation& f, FragmentationLists& work, DomainSearch& d,
                            const DomainSearchEnv& env) {
     FmoState& fmo = f.fmo;
@@ -138,6 +153,7 @@ bool ExecuteBondFactioning(FmoFragmentation& f, FragmentationLists& work, Domain
             fmo.List_A.SaveToFile("List_A.txt");
             fmo.List_B.SaveToFile("List_B.txt");
         }
+        if (fmo.ConventionalPeptideCut) AlignRdaWithBonds(f, work, t);
         work.FragmentPerDomain = false;
         log.Add("*** Bond Fraction : Done");
         result = true;

@@ -54,6 +54,7 @@ FmoPanel* FMOInput1Click(ModelContext& ctx, FmoWindows& windows, FmoPanelEnv env
         return nullptr;
     }
     // 4.
+    if (!env.engine) env.engine = &windows.Engine;
     windows.Form156 = std::make_unique<FmoPanel>(std::move(env));
     FmoPanel& p = *windows.Form156;
     // 5.

@@ -6,13 +6,16 @@
 #include <string>
 
 #include "fmo/FmoPanelModel.h"
+#include "fmo/FragmentationEngine.h"
 #include "model/ModelContext.h"
 
 namespace vexel {
 
-// The open control panel; empty while none is open.
+// The open control panel; empty while none is open. Its fragmentation engine (the domains of
+// the last reset) serves every panel opened.
 struct FmoWindows {
     std::unique_ptr<FmoPanel> Form156;
+    FmoFragmentationEngine Engine;
     FmoWindows();
     ~FmoWindows();
     FmoWindows(const FmoWindows&) = delete;
@@ -26,7 +29,8 @@ void SelectFMOVersion(Settings& settings, MenuState& menu, const std::string& ve
 // The message of a dummy atom (1-based number) that the panel refuses to open on.
 std::string DummyAtomMessage(int32_t atom);
 
-// FMOInput1Click. With no molecule nothing happens; with a dummy atom "Du" the first one is
+// FMOInput1Click. A panel opened without an engine of its own gets windows.Engine. With no
+// molecule nothing happens; with a dummy atom "Du" the first one is
 // named in a message and nothing opens. Otherwise edit modes end, the panel is created at its
 // place with the comment, node, core and memory fields filled (and "Simple Hessian Update" for
 // more than 500 atoms), FMOPanelOpen is set and FMOInput1 disabled. Returns the panel, which

@@ -87,6 +87,9 @@ struct FmoPanelEnv {
     // The parts of later issues: "Make FMO Input" and "Load Water for EFP"; an empty one says in
     // the Worksheet that it is not there yet.
     std::function<void(FmoPanel&)> MakeFMOInput = {}, LoadWaterForEFP = {};
+    // Shows the fragments of a definition run that made some (the main view colours them);
+    // may be empty.
+    std::function<void()> ShowFragments = {};
 };
 
 // Lists of the fragmentation that live as long as the panel, created empty with it.

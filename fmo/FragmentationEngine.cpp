@@ -1,6 +1,13 @@
 #include "fmo/FragmentationEngine.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
+#include <unordered_set>
+
+#include "fmo/BondFractioning.h"
+#include "fmo/FragmentDefinition.h"
+#include "fmo/ResidueEstimation.h"
 
 namespace vexel {
 
@@ -27,6 +34,9 @@ void FmoFragmentationEngine::Run(FmoPanel& panel, FragmentationCommand command) 
         return;
     case FragmentationCommand::Peptide:
         Peptide(panel);
+        return;
+    case FragmentationCommand::FindGroupMember:
+        FindGroupMember(panel);
         return;
     default:
         break;
@@ -108,7 +118,15 @@ PeptideCutResult FmoFragmentationEngine::Peptide(FmoPanel& p) {
     o.Verbose = p.env.menu.Verbose1.Checked;
     m.SetEnabled({"Button4", "Button1", "Button13", "Button14", "CheckBox7"}, false);
     FmoFragmentation f = p.env.frag;
-    PeptideCutResult r = FragPeptide(f, p.Work, o, p.env.log, EstimateResidue);
+    const PartnerTable table(f.mol);
+    // The cut has its amide nitrogens complete before it names the first residue.
+    std::unordered_set<int32_t> amide;
+    bool amideRead = false;
+    const ResidueEstimator fromSideChain = [&](int32_t ca, int32_t cb) {
+        if (!amideRead) amide = AmideSet(f.fmo.AmideN), amideRead = true;
+        return vexel::EstimateResidue(f.mol, table, amide, ca, cb, o.OneLetterCode, o.Verbose, p.env.log);
+    };
+    PeptideCutResult r = FragPeptide(f, p.Work, o, p.env.log, EstimateResidue ? EstimateResidue : fromSideChain);
     if (r.Succeeded) {
         Redraw(p);
         m.SetEnabled("Button3", true);
@@ -116,6 +134,49 @@ PeptideCutResult FmoFragmentationEngine::Peptide(FmoPanel& p) {
     m.SetEnabled({"Button4", "Button1", "Button13", "Button14"}, true);
     if (o.Conventional) m.SetEnabled("CheckBox7", true);
     return r;
+}
+
+void FmoFragmentationEngine::FindGroupMember(FmoPanel& p) {
+    ControlModel& m = p.Controls;
+    Log& log = p.env.log;
+    FmoFragmentation f = p.env.frag;
+    // 1.
+    m.SetEnabled({"Button7", "Button1", "Button3", "Button4", "Button8", "Button10", "Button11", "Button15", "Edit3",
+                  "Edit4", "Button13", "Button14"},
+                 false);
+    p.env.frag.FPPickEnabled = false;
+    // 2.
+    const DomainSearchEnv env = SearchEnv(p);
+    if (ExecuteBondFactioning(f, p.Work, Domains, env)) {
+        try {
+            DefineFMOFragment(f, p.Work, Domains, env);
+            CheckIntrafragment(f, log);
+        } catch (const std::exception&) {
+            log.Add("*** Definition was not completed. ***");
+            p.env.prompts.Message("WARNING : Definition of FMO Fragment was not completed.");
+        }
+    }
+    // 3. The local structure definer is not part of this build.
+    // 4.
+    m.SetEnabled({"Button7", "Button1", "Button3", "Button4", "Button10", "Button11", "Button15", "Edit3", "Edit4",
+                  "Button13", "Button14"},
+                 true);
+    p.env.frag.FPPickEnabled = true;
+    // 5.
+    const int frags = f.session.NumFrag;
+    if (frags > 0) {
+        m.SetEnabled("Button8", true);
+        m.SetChecked("CheckBox1", true);
+        m.SetEnabled({"Button6", "Button16", "Button17", "Button18", "Button19"}, true);
+        p.env.menu.FindNeighboringFragments1.Enabled = true;
+        std::vector<std::string> items;
+        items.reserve(static_cast<size_t>(frags));
+        for (int i = 1; i <= frags; ++i) items.push_back(std::to_string(i));
+        m.SetItems("ComboBox29", std::move(items));
+        m.SetItemIndex("ComboBox29", 0);
+        if (p.env.ShowFragments) p.env.ShowFragments();
+    }
+    Redraw(p);
 }
 
 }  // namespace vexel

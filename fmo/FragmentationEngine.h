@@ -1,8 +1,9 @@
 #pragma once
 // The fragmentation engine of the FMO control panel: the panel's left-column buttons run here.
-// So far: "Reset and Find Initial Fractioning Points" (the reset with its domain search) and
-// "Peptide" (the standard or conventional cut); the other commands say in the Worksheet that
-// they are not there yet.
+// So far: "Reset and Find Initial Fractioning Points" (the reset with its domain search),
+// "Peptide" (the standard or conventional cut) and "Find Group Member and Charge in Each
+// Fragment" (the definition run); the other commands say in the Worksheet that they are not
+// there yet.
 #include <string>
 
 #include "fmo/FmoPanelModel.h"
@@ -21,9 +22,14 @@ public:
     // Button4Click: the conventional cut when "Conventional Peptide" is checked, else the
     // standard one, with the panel's fragment size and check boxes.
     PeptideCutResult Peptide(FmoPanel& panel);
+    // Button3Click: the pairing, then the fragment definition and the warning about cut bonds
+    // inside one fragment; the panel's commands are disabled meanwhile and enabled again after,
+    // the input commands only when there are fragments.
+    void FindGroupMember(FmoPanel& panel);
 
     DomainSearch Domains;               // the domains of the last reset
-    ResidueEstimator EstimateResidue;   // residue names of the peptide cut; may be empty
+    // Residue names of the peptide cut; empty: the estimate from the side chain.
+    ResidueEstimator EstimateResidue;
 };
 
 }  // namespace vexel

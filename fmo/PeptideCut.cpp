@@ -269,6 +269,9 @@ PeptideCutResult FragPeptide(FmoFragmentation& f, FragmentationLists& work, cons
                 break;
             }
         }
+    // The estimator reads the amide nitrogens, where its side-chain walks end.
+    for (int32_t s : alpha) fmo.AlphaC.Add(std::to_string(s));
+    for (int32_t s : amide) fmo.AmideN.Add(std::to_string(s));
     // 7. Residue names.
     for (int32_t ca : alpha) {
         int32_t cb = 0;
@@ -285,8 +288,6 @@ PeptideCutResult FragPeptide(FmoFragmentation& f, FragmentationLists& work, cons
             name = options.OneLetterCode ? "X" : "Xaa";
         fmo.ResidueList.Add(name);
     }
-    for (int32_t s : alpha) fmo.AlphaC.Add(std::to_string(s));
-    for (int32_t s : amide) fmo.AmideN.Add(std::to_string(s));
     // 8.
     if (options.Verbose) {
         fmo.AlphaC.SaveToFile("AlphaC.txt");

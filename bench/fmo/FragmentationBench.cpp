@@ -1,12 +1,25 @@
 // The reset's domain search, the peptide cut and the pairing of its bonds on large models built from bonds alone: one
-// hydrogen-complete chain of 10,000 alanines, and 10,000 separate waters (one domain each).
+// hydrogen-complete chain of 10,000 alanines, and 10,000 separate waters (one domain each); and the whole
+// fragmentation of the panel's three buttons (reset, peptide cut with its residue names, definition run with the
+// member fill, names, charges and $FMO lines) on that chain and on hydrogen-complete crambin tiled to 10,028
+// residues (218 copies, one domain each), and on 1tii with its hydrogens completed, tiled 14 times (9,968 residues in
+// 98 chains, with their waters).
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "bench/model/LoadWorld.h"
+#include "bench/support/TiledProtein.h"
+#include "edit/MissingHydrogens.h"
+#include "model/PdbLoader.h"
 #include "fmo/BondFractioning.h"
+#include "fmo/FragmentDefinition.h"
+#include "fmo/ResidueEstimation.h"
+#include "model/GamessInputReader.h"
+#include "platform/Paths.h"
 #include "fmo/InitialFractioningPoints.h"
 #include "fmo/PeptideCut.h"
 #include "platform/Prompts.h"
@@ -112,6 +125,115 @@ void BM_DomainSearch10000Waters(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DomainSearch10000Waters)->Unit(benchmark::kMillisecond);
+
+// The three buttons' core steps, as the panel runs them.
+void FragmentWhole(World& w, bool detachAtNTerminus) {
+    w.log.Clear();
+    w.work = FragmentationLists{};
+    DomainSearch d;
+    FmoFragmentation f = w.Frag();
+    const DomainSearchEnv env{.log = w.log, .prompts = w.prompts};
+    FindInitialFragment(f, d, env);
+    PeptideCutOptions o;
+    o.DetachAtNTerminus = detachAtNTerminus;
+    const PartnerTable t(w.mol);
+    std::unordered_set<int32_t> amide;
+    bool amideRead = false;
+    FragPeptide(f, w.work, o, w.log, [&](int32_t ca, int32_t cb) {
+        if (!amideRead) amide = AmideSet(w.fmo.AmideN), amideRead = true;
+        return EstimateResidue(w.mol, t, amide, ca, cb, false, false, w.log);
+    });
+    if (ExecuteBondFactioning(f, w.work, d, env)) {
+        DefineFMOFragment(f, w.work, d, env);
+        CheckIntrafragment(f, w.log);
+    }
+}
+
+void BM_WholeFragmentation10000Residues(benchmark::State& state) {
+    World w;
+    Fill(w.mol, Polyalanine(10000));
+    for (auto _ : state) {
+        FragmentWhole(w, false);
+        benchmark::DoNotOptimize(w.session.NumFrag);
+    }
+    state.counters["fragments"] = w.session.NumFrag;
+}
+BENCHMARK(BM_WholeFragmentation10000Residues)->Unit(benchmark::kMillisecond);
+
+void Repeat(const Molecule& one, Molecule& out, int copies);
+
+// Crambin as the GAMESS input gives it (643 atoms with hydrogens), repeated with shifted serials.
+bool TiledCrambin(World& w, int copies) {
+    const std::string path = std::string(VEXEL_SHARED_TESTDATA) + "/gamess-fmo-5.5/1crn-fmo.inp";
+    if (!FileExists(path)) return false;
+    bench::LoadWorld load;
+    load.mol.CurrentFileName = path;
+    ModelContext ctx = load.Context();
+    LoadGamessInput(ctx);
+    if (load.mol.MaxAtmNum <= 0) return false;
+    Repeat(load.mol, w.mol, copies);
+    return true;
+}
+
+void BM_WholeFragmentationTiledCrambin(benchmark::State& state) {
+    World w;
+    if (!TiledCrambin(w, 218)) {
+        state.SkipWithError("1crn-fmo.inp not found beside the project");
+        return;
+    }
+    for (auto _ : state) {
+        FragmentWhole(w, true);
+        benchmark::DoNotOptimize(w.session.NumFrag);
+    }
+    state.counters["atoms"] = w.mol.MaxAtmNum;
+    state.counters["fragments"] = w.session.NumFrag;
+}
+BENCHMARK(BM_WholeFragmentationTiledCrambin)->Unit(benchmark::kMillisecond);
+
+// The model repeated: serials shifted by the atoms of one copy.
+void Repeat(const Molecule& one, Molecule& out, int copies) {
+    const int32_t n = one.MaxAtmNum;
+    out = Molecule{};
+    out.MaxAtmNum = n * copies;
+    out.ConRec.assign(9, {});
+    for (int c = 0; c < copies; ++c) {
+        out.AtomSymbol.insert(out.AtomSymbol.end(), one.AtomSymbol.begin(), one.AtomSymbol.end());
+        for (size_t row = 0; row < 9 && row < one.ConRec.size(); ++row)
+            for (int32_t v : one.ConRec[row]) out.ConRec[row].push_back(v == 0 ? 0 : v + c * n);
+    }
+}
+
+// 1tii through the structure road, its missing hydrogens completed, then repeated.
+bool TiledCompleted1tii(World& w, int copies) {
+    if (!bench::HaveProteinTile()) return false;
+    bench::LoadWorld load;
+    EditState edit;
+    GeometryState geometry;
+    load.mol.CurrentFileName = bench::WriteTiledProtein(1);
+    ModelContext ctx = load.Context();
+    LoadPDB(ctx);
+    GeometryContext g{EditContext{load.Context(), edit}, geometry};
+    CompleteMissingHydrogens(g);
+    if (load.mol.MaxAtmNum <= 0) return false;
+    Repeat(load.mol, w.mol, copies);
+    return true;
+}
+
+void BM_WholeFragmentationTiled1tiiWithHydrogens(benchmark::State& state) {
+    World w;
+    if (!TiledCompleted1tii(w, 14)) {
+        state.SkipWithError("1tii.pdb not found beside the project");
+        return;
+    }
+    for (auto _ : state) {
+        FragmentWhole(w, true);
+        benchmark::DoNotOptimize(w.session.NumFrag);
+    }
+    state.counters["atoms"] = w.mol.MaxAtmNum;
+    state.counters["residues"] = w.fmo.AlphaC.Count();
+    state.counters["fragments"] = w.session.NumFrag;
+}
+BENCHMARK(BM_WholeFragmentationTiled1tiiWithHydrogens)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

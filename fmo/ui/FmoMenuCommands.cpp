@@ -8,6 +8,7 @@
 #include "app/ui/MainForm.h"
 #include "fmo/FmoCommands.h"
 #include "fmo/FmoInputWriter.h"
+#include "fmo/FragmentDefinition.h"
 #include "fmo/ui/ControlPanel55.h"
 #include "settings/ExceptionReport.h"
 
@@ -37,7 +38,14 @@ FmoPanelEnv EnvFor(Workspace& ws) {
                            },
                        .picks = &ws.edit.picks,
                        .MakeFMOInput = [&ws](FmoPanel& p) { MakeFmoInput(p, ws.settings); },
-                       .LoadWaterForEFP = [](FmoPanel& p) { LoadWaterForEfp(p); }};
+                       .LoadWaterForEFP = [](FmoPanel& p) { LoadWaterForEfp(p); },
+                       // Until the local structure definer offers its rainbow choice, the
+                       // fragments of a definition run are coloured in the main view at once.
+                       .ShowFragments =
+                           [&ws] {
+                               ws.session.AtomFragIndex = FragmentIndexOfAtoms(ws.FmoCtx());
+                               ws.session.RainbowFragment = true;
+                           }};
 }
 
 void OpenPanel(TMainForm& form, FmoPanelWindows& windows) {

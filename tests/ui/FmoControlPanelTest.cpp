@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -180,6 +181,36 @@ TEST_F(FmoPanelWindow, ARealProteinOpensWithoutItsTerLinesAndIsRefusedWithThem) 
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Edit2->text().toStdString(), "5awl-noTER.pdb");
     Close(w);
+}
+
+// Crambin without its TER line, cut from the panel's buttons: the Worksheet's report, the
+// fragments of the definition run coloured in the main view.
+TEST_F(FmoPanelWindow, CrambinIsFragmentedFromTheButtonsAndColouredByFragment) {
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
+    std::ifstream in(pdb, std::ios::binary);
+    std::string withoutTer, line;
+    while (std::getline(in, line))
+        if (line.rfind("TER", 0) != 0) withoutTer += line + "\n";
+    form->CommandLineWakeUp(WriteTempFile("1crn-noTER.pdb", withoutTer));
+    ASSERT_EQ(ws().mol.MaxAtmNum, 643);
+    TForm156* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->Button7->click();
+    ASSERT_TRUE(w->Button4->isEnabled());
+    w->Button4->click();
+    EXPECT_TRUE(ws().log.Contains("*** 45 Fractioning Points : Found"));
+    ASSERT_TRUE(w->Button3->isEnabled());
+    w->Button3->click();
+    PumpEvents();
+    EXPECT_EQ(ws().session.NumFrag, 43);
+    EXPECT_TRUE(w->Button8->isEnabled());
+    EXPECT_EQ(w->ComboBox29->count(), 43);
+    EXPECT_TRUE(ws().session.RainbowFragment);
+    std::set<int> shown(ws().session.AtomFragIndex.begin(), ws().session.AtomFragIndex.end());
+    EXPECT_EQ(shown.size(), 43u);
+    EXPECT_EQ(shown.count(0), 0u);
+    Close(w);
+    EXPECT_FALSE(ws().session.RainbowFragment);
 }
 
 }  // namespace
