@@ -290,11 +290,11 @@ void WriteCarboxylateTypes(FmoInputRun& r, const std::string& layer, const std::
     }
 }
 
-void SaveVerbose(const FmoInputRun& r, const std::vector<std::string>& lines, const std::string& name) {
+void SaveVerbose(FmoInputRun& r, const std::vector<std::string>& lines, const std::string& name) {
     if (!r.p.env.menu.Verbose1.Checked) return;
     TStringList list;
     for (const std::string& l : lines) list.Add(l);
-    list.SaveToFile(name);
+    r.result.SideFiles.emplace_back(name, std::move(list));
 }
 
 }  // namespace

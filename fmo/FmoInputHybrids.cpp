@@ -237,8 +237,8 @@ void WriteBondGroup(FmoInputRun& r) {
     if (r.Fragments >= 2) {
         r.Add(" $FMOBND");
         if (!r.TwoLayers) {
-            r.work.RDA.SaveToFile("RDA.txt");
-            r.fmo.FMOBND_List.SaveToFile("FMOBND_List.txt");
+            r.result.SideFiles.emplace_back("RDA.txt", r.work.RDA);
+            r.result.SideFiles.emplace_back("FMOBND_List.txt", r.fmo.FMOBND_List);
         }
         const bool conventional = r.fmo.ConventionalPeptideCut;
         const bool ap = r.Checked("CheckBox24");

@@ -291,6 +291,10 @@ bool MakeFmoInput(FmoPanel& p, Settings& settings) {
         env.prompts.Message(text.Refusal);
         return false;
     }
+    for (const auto& [file, list] : text.SideFiles) {
+        if (!WriteFileAtomically(file, list.Text(LineBreak::CRLF)))
+            env.log.Add("### " + file + " cannot be written in the current folder.");
+    }
     std::string error;
     if (!WriteFileAtomically(name, FmoInputBytes(text.Lines), &error)) {
         env.prompts.Message("The FMO input cannot be written: " + name + (error.empty() ? "" : "\r\n" + error));

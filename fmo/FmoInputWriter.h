@@ -8,6 +8,7 @@
 // overwrite question, the file (LF line ends, written through a temporary file) and the
 // messages after it.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fmo/FmoPanelModel.h"
@@ -23,6 +24,9 @@ struct FmoInputText {
     std::string UnsupportedBdaElement;         // first fractioned element without hybrids (HOP)
     std::vector<std::string> MissingHybridSets;  // chosen sets the program holds no values for
     std::vector<std::string> ElementsWithoutType;  // elements that got no $DATA atom type
+    // The lists saved beside the process with the input (CR LF text files): the bond lists of a
+    // one-layer run, and the atom-type lists while "Verbose" is checked.
+    std::vector<std::pair<std::string, TStringList>> SideFiles;
 };
 
 // What a run can be refused for, checked before anything is asked or written: no
@@ -31,8 +35,8 @@ struct FmoInputText {
 // a frozen-domain run without an active fragment. Empty when the input can be written.
 std::string CheckFmoInput(FmoPanel& p);
 
-// The whole input (after CheckFmoInput). Rebuilds FMO_AtomLayer, fills AFOCharge in AFO mode,
-// may ask the isolated-atom question and saves the side files of a one-layer $FMOBND.
+// The whole input (after CheckFmoInput). Rebuilds FMO_AtomLayer, fills AFOCharge in AFO mode
+// and may ask the isolated-atom question; writes no file.
 FmoInputText BuildFmoInput(FmoPanel& p);
 
 // The file bytes: every line followed by LF.
