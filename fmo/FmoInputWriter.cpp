@@ -83,8 +83,10 @@ std::string CheckFmoInput(FmoPanel& p) {
     const ControlModel& c = p.Controls;
     const FmoFragmentation& f = p.env.frag;
     const FmoState& fmo = f.fmo;
-    if (UsableFragmentCount(f) < 1 || fmo.FMO_IchargStr.empty() || fmo.FMO_FrgnamStr.empty() ||
-        (fmo.FMO_TwoLayer && fmo.FMO_LayerStr.empty()))
+    // Every fragment needs its members: a fragment without INDAT would leave atoms out of the run.
+    const int fragments = UsableFragmentCount(f);
+    if (fragments < 1 || fmo.FMO_IchargStr.empty() || fmo.FMO_FrgnamStr.empty() ||
+        (fmo.FMO_TwoLayer && fmo.FMO_LayerStr.empty()) || fmo.FMO_Indat.size() < static_cast<size_t>(fragments))
         return "No FMO fragment";
     int nodes = 1, cores = 1;
     double memory = 0;

@@ -153,6 +153,7 @@ TEST_F(FmoInputWriterTest, WhatCannotBeWrittenIsRefusedBeforeAnyQuestion) {
         {"memory not a number", [this] { M().SetText("Edit1", "lots"); }, "\"Memory / Node\""},
         {"nodes not a number", [this] { M().SetText("Edit6", "1.5"); }, "\"Number of Node\""},
         {"no fragmentation", [this] { w.session.NumFrag = 0; }, "No FMO fragment"},
+        {"fragments without members", [this] { fmo.FMO_Indat.pop_back(); }, "No FMO fragment"},
         {"bond without partner",
          [this] { fmo.FMOBND_List.Add("         1"); }, "The fractioned bond \"         1\""},
         {"atom outside the model",
@@ -784,6 +785,22 @@ TEST_F(FmoInputWriterTest, CorePotentialBasisLinesFromTheThreshold) {
     EXPECT_EQ(std::vector<std::string>(d.begin() + 3, d.end()),
               (std::vector<std::string>{" C.1-1    6", "      N31 6", "    ", " Fe.1-1  26", "      SBKJC", "    ",
                                         " $END"}));
+}
+
+TEST_F(FmoInputWriterTest, SideFilesOfVerboseAndOfTwoLayers) {
+    Ethane();
+    fmo.FMO_TwoLayer = true;
+    fmo.FMO_LayerStr = {"1, 1"};
+    Panel();
+    Basis("6-31G");
+    w.menu.Verbose1.Checked = true;
+    const std::string path = (std::filesystem::current_path() / "verbose.inp").string();
+    w.prompts.AnswerSave(path);
+    ASSERT_TRUE(MakeFmoInput(*panel, w.settings));
+    EXPECT_EQ(ReadAll("ExtraFMODATAStr_Atom.txt"), "C\r\nH\r\n");
+    EXPECT_TRUE(std::filesystem::exists("ExtraFMODATAStr2.txt"));
+    // Two layers save no bond lists.
+    EXPECT_FALSE(std::filesystem::exists("FMOBND_List.txt"));
 }
 
 // One complete input: ethane cut at its C-C bond, 6-31G, the panel's other options as it opens.
