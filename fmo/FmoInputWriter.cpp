@@ -124,6 +124,12 @@ std::string CheckFmoInput(FmoPanel& p) {
             return "WARNING: No Active Fragment is defined.";
     }
     if (c.Checked("CheckBox26") && fmo.FMO_MolfrgStr.empty()) return "No FMO fragment";
+    // The fragment of the open shell or the excitation is a number of the fragmentation.
+    const bool openShell = c.Text("ComboBox4") != "RHF" || c.Text("ComboBox13") != "RHF";
+    const bool excited = c.Text("ComboBox22") == "CIS" || c.Text("ComboBox22") == "TDDFT";
+    if ((openShell || excited) && CheckedFragmentNumber(p, "ComboBox29") == 0)
+        return "\"non-RHF Fragment\" should be a fragment from 1 to " + IntToStr(fragments) + ".\r\n\"" +
+               c.Text("ComboBox29") + "\" cannot be written into the FMO input.";
     // Typed values of the groups that will be written.
     if (ExcitationIs(c, "CIS") || ExcitationIs(c, "TDDFT")) {
         if (!IsInteger(c.Text("Edit8"))) return NotInteger("Root", c.Text("Edit8"));

@@ -174,8 +174,15 @@ TEST_F(FmoInputWriterTest, WhatCannotBeWrittenIsRefusedBeforeAnyQuestion) {
              M().SetText("Edit10", " ");
          },
          "\"Temperature\""},
+        {"open shell without its fragment",
+         [this] {
+             M().SetItemIndex("ComboBox4", 2);
+             M().SetText("ComboBox4", "UHF");
+         },
+         "\"non-RHF Fragment\""},
         {"root of CIS",
          [this] {
+             M().SetText("ComboBox29", "1");
              M().SetText("ComboBox22", "CIS");
              M().SetText("Edit8", "1 NSTATE=99");
          },
@@ -610,6 +617,15 @@ TEST_F(FmoInputWriterTest, FmoGroupLinesByOption) {
              fmo.FMO_IactfgStr = {"1"};
          },
          {"      MODFD=3", "      IACTFG(1)= 1", "      MODGRD=42 RESDIM=2.5"},
+         {}},
+        {"open-shell fragment",
+         [this] {
+             M().SetItemIndex("ComboBox4", 2);
+             M().SetText("ComboBox4", "UHF");
+             M().SetText("ComboBox29", "2");
+             M().SetText("ComboBox20", "3");
+         },
+         {"      SCFTYP(1)=UHF", "      SCFFRG(2)=UHF", "      MULT(2)=3"},
          {}},
         {"subsystem analysis without a second subsystem",
          [this] {
