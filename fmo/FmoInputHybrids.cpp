@@ -45,20 +45,20 @@ const LowRow* LowLayerRow(const FmoInputRun& r, int& rowNumber) {
         {"CSP3HYB", "@chf-3c", "shf-3c", "CSP3HYB"},     // 12
     };
     const int dftb = r.Item("ComboBox34"), basis = r.Item("ComboBox5"), smaller = r.Item("ComboBox44");
-    rowNumber = 0;
-    if (dftb == 1) return rowNumber = 1, &kRows[0];
-    if (dftb == 2 || dftb == 3) return rowNumber = 2, nullptr;
-    if (basis == 0) return rowNumber = 3, &kRows[1];
-    if (basis == 1) return rowNumber = 4, &kRows[2];
-    if (basis == 2) return rowNumber = 5, &kRows[3];
-    if (basis == 3 || smaller == 2) return rowNumber = 6, &kRows[4];
-    if (basis == 4 || smaller == 1) return rowNumber = 7, &kRows[5];
-    if (basis == 5) return rowNumber = 8, &kRows[6];
-    if (basis == 6 || r.Item("ComboBox43") == 3) return rowNumber = 9, &kRows[7];
-    if (basis == 7 || smaller == 0) return rowNumber = 10, &kRows[8];
-    if (basis == 8) return rowNumber = 11, &kRows[9];
-    if (r.Item("ComboBox18") == 4) return rowNumber = 12, &kRows[10];
-    return rowNumber = 13, nullptr;
+    // The first row whose condition holds; the DFTB rows decide before any basis set is looked at.
+    if (dftb == 1) rowNumber = 1;
+    else if (dftb == 2 || dftb == 3) rowNumber = 2;
+    else if (basis >= 0 && basis <= 2) rowNumber = basis + 3;
+    else if (basis == 3 || smaller == 2) rowNumber = 6;
+    else if (basis == 4 || smaller == 1) rowNumber = 7;
+    else if (basis == 5) rowNumber = 8;
+    else if (basis == 6 || r.Item("ComboBox43") == 3) rowNumber = 9;
+    else if (basis == 7 || smaller == 0) rowNumber = 10;
+    else if (basis == 8) rowNumber = 11;
+    else if (r.Item("ComboBox18") == 4) rowNumber = 12;
+    else rowNumber = 13;
+    if (rowNumber == 2 || rowNumber == 13) return nullptr;
+    return rowNumber == 1 ? &kRows[0] : &kRows[rowNumber - 2];
 }
 
 // What the user sees for a choice that has no hybrid orbital set at all.
