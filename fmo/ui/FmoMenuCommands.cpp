@@ -7,6 +7,7 @@
 #include "app/ui/CommandGroups.h"
 #include "app/ui/MainForm.h"
 #include "fmo/FmoCommands.h"
+#include "fmo/FmoInputWriter.h"
 #include "fmo/FragmentDefinition.h"
 #include "fmo/ui/ControlPanel55.h"
 #include "settings/ExceptionReport.h"
@@ -36,6 +37,8 @@ FmoPanelEnv EnvFor(Workspace& ws) {
                                if (ws.view.FormPaint) ws.view.FormPaint();
                            },
                        .picks = &ws.edit.picks,
+                       .MakeFMOInput = [&ws](FmoPanel& p) { MakeFmoInput(p, ws.settings); },
+                       .LoadWaterForEFP = [](FmoPanel& p) { LoadWaterForEfp(p); },
                        // Until the local structure definer offers its rainbow choice, the
                        // fragments of a definition run are coloured in the main view at once.
                        .ShowFragments =

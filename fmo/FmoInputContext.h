@@ -1,0 +1,80 @@
+#pragma once
+// The values one run of the FMO input writer computes once and shares between the writers of
+// its group families (FmoInputRunGroups, FmoInputFmoGroup, FmoInputHybrids, FmoInputData).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fmo/FmoInputWriter.h"
+
+namespace vexel {
+
+struct FmoBond {
+    int32_t Bda = 0, Baa = 0;
+};
+
+struct FmoInputRun {
+    explicit FmoInputRun(FmoPanel& panel);
+
+    FmoPanel& p;
+    const ControlModel& c;
+    Molecule& mol;
+    FmoState& fmo;
+    SessionState& session;
+    FragmentationLists& work;
+    std::vector<std::string> out;
+    FmoInputText result;
+
+    // Controls read by item, text and state.
+    int Item(const char* name) const { return c.ItemIndex(name); }
+    const std::string& Text(const char* name) const { return c.Text(name); }
+    bool Checked(const char* name) const { return c.Checked(name); }
+    bool Enabled(const char* name) const { return c.Enabled(name); }
+    void Add(std::string line) { out.push_back(std::move(line)); }
+
+    // The job size and the values derived from it.
+    int Nodes = 1, Cores = 1;
+    double MemoryMB = 0;
+    int64_t MW = 0, NB = 0;
+    int L1 = 0, L2 = 0;
+    int Fragments = 0;  // usable NumFrag
+    std::string Runtyp;  // the RUNTYP word
+    std::string Ispher;
+    bool Robust = false;
+    int G1 = 1, G2 = 1, G3 = 1, H1 = 1, H2 = 1, H3 = 1;
+    std::vector<FmoBond> Bonds;  // FMOBND_List read
+    bool TwoLayers = false;
+    bool Hop = true;
+    bool Dftb = false;  // a DFTB parameter set is chosen
+    bool SulphurBDAUsed = false, ThirdPeriodBDAUsed = false;
+    std::string CarbonHybridName, SulphurHybridName, APCarbonHybridName, APSulphurHybridName, CarbonHybridName2,
+        SulphurHybridName2, DataBasisText, DataBasisText2;
+    std::vector<std::string> TypeSymbols;  // the element of each layer-1 atom type, in type order
+
+    // The symbol of an atom (1-based), empty outside the model.
+    const std::string& Symbol(int32_t atom) const;
+    // A chosen hybrid set: written when the catalogue holds it, else noted as missing.
+    void WriteHybridSet(const std::string& name, int use);
+    void NoteMissingSet(const std::string& what);
+};
+
+// The groups, each appended to run.out.
+void WriteRunGroups(FmoInputRun& r);          // $CONTRL to $FMOEFP
+void WritePropertyGroups(FmoInputRun& r);     // $FMOPRP, $GRID, $DFTBAO
+void WriteFmoGroup(FmoInputRun& r);           // $FMO
+void WriteHybridGroups(FmoInputRun& r);       // $FMOLMO / $FMOHYB and the names
+void WriteBondGroup(FmoInputRun& r);          // AFO charges, $FMOBND, unsupported BDAs
+void WriteDataGroup(FmoInputRun& r);          // $DATA
+void WriteCoordinateGroups(FmoInputRun& r);   // $ECP / $MCP, $FMOXYZ, $PDB, $EFRAG
+
+// The AFO charge correction of every fractioned bond.
+std::vector<int32_t> FindAFOCharge(const Molecule& mol, const std::vector<FmoBond>& bonds, bool largeModel);
+
+// The atomic number of an element symbol (1 to 86; one-letter symbols in upper case, two-letter
+// ones in mixed or upper case), 0 for anything else.
+int FmoAtomicNumber(const std::string& symbol);
+
+// Values computed before the header line.
+std::string FmoIspher(const ControlModel& c, const Molecule& mol);
+
+}  // namespace vexel

@@ -1,0 +1,223 @@
+// The run, method and solvent groups of the FMO input: $CONTRL to $FMOEFP.
+#include <string>
+
+#include "fmo/FmoInputContext.h"
+#include "platform/Text.h"
+
+namespace vexel {
+
+namespace {
+
+void WriteControl(FmoInputRun& r) {
+    std::string line = " $CONTRL RUNTYP=" + r.Runtyp;
+    if (r.Text("ComboBox15") != "None")
+        line += " DFTTYP=" + r.Text("ComboBox15");
+    else if (r.Text("ComboBox16") != "None")
+        line += " DFTTYP=" + r.Text("ComboBox16");
+    line += " NPRINT=-5 ISPHER=" + r.Ispher;
+    const std::string& excitation = r.Text("ComboBox22");
+    if (excitation == "CIS") line += " CITYP=CIS";
+    if (excitation == "TDDFT") line += " TDDFT=EXCITE";
+    if (excitation == "EOM-CCSD") line += " CCTYP=EOM-CCSD";
+    const char* maxit = r.Robust ? "MAXIT=80" : "MAXIT=50";
+    if (!r.Hop) {
+        line += r.Dftb ? " LOCAL=POP" : " LOCAL=RUEDNBRG";
+        r.Add(line);
+        line = std::string("         ") + maxit;
+    } else {
+        line += std::string(" ") + maxit;
+    }
+    const std::string& larger = r.Text("ComboBox43");
+    if (r.Checked("CheckBox24") &&
+        (larger == "aug-cc-pVDZ" || larger == "aug-cc-pVTZ" || larger == "6-31++G**" || larger == "6-311++G**"))
+        line += " QMTTOL=1E-5";
+    const std::string& pp = r.Text("ComboBox35");
+    if (pp == "ECP-SBKJC")
+        line += " PP=SBKJC $END";
+    else if (pp == "ECP-READ")
+        line += " PP=READ $END";
+    else if (pp == "MCP-READ")
+        line += " PP=MCP $END";
+    else
+        line += " $END";
+    r.Add(line);
+}
+
+void WriteCorrelation(FmoInputRun& r) {
+    const std::string& corr = r.Text("ComboBox21");
+    if (corr == "SCS-MP2") {
+        r.Add(" $MP2 SCSPT=SCS $END");
+        return;
+    }
+    if (corr != "MP2" || !r.Checked("CheckBox19") || r.Text("ComboBox4") != "RHF") return;
+    r.Add(" $MP2 CODE=RIMP2 $END");
+    r.Add(" $RIMP2 USEDM=.FALSE. $END");
+    const int basis = r.Item("ComboBox5");
+    const bool triple = basis == 5 || basis == 6 || basis == 8 || basis == 9;
+    const std::string& diffuse = r.Text("ComboBox28");
+    const bool aug = diffuse == "Heavy Atoms" || diffuse == "All Atoms";
+    r.Add(std::string(" $AUXBAS CABNAM=") + (aug ? "A" : "") + (triple ? "CCT" : "CCD") + " $END");
+}
+
+void WriteExcitation(FmoInputRun& r) {
+    const std::string values = r.Text("ComboBox30") + " IROOT=" + Trim(r.Text("Edit8")) +
+                               " NSTATE=" + Trim(r.Text("Edit9")) + " $END";
+    if (r.Text("ComboBox22") == "CIS" || r.Text("ComboBox24") == "CIS") r.Add(" $CIS MULT=" + values);
+    if (r.Text("ComboBox22") == "TDDFT" || r.Text("ComboBox24") == "TDDFT") r.Add(" $TDDFT MULT=" + values);
+}
+
+void WriteMd(FmoInputRun& r) {
+    r.Add(" $MD DT=1.0E-15 MBT=.TRUE. MBR=.TRUE. NSTEPS=" + Trim(r.Text("Edit5")) + " IRATTL(1)=1,1,1");
+    std::string line = r.Text("ComboBox31") == "NVE" ? "     RSTEMP=.FALSE." : "     RSTEMP=.TRUE.";
+    line += " BATHT=" + Trim(r.Text("Edit10"));
+    if (Trim(r.Text("Edit11")) != "0") line += " DROFF=" + Trim(r.Text("Edit11"));
+    if (r.Checked("CheckBox22")) line += " MODFLU=1";
+    line += " TRJFMT=F15o8";
+    r.Add(line);
+    r.Add(" $END");
+}
+
+void WriteActiveAtoms(FmoInputRun& r) {
+    const std::vector<std::string>& atoms = r.fmo.FMO_IactatStr;
+    for (size_t i = 0; i < atoms.size(); ++i)
+        r.Add((i == 0 ? "         IACTAT(1)=" : std::string(19, ' ')) + atoms[i]);
+}
+
+void WriteSystemAndScf(FmoInputRun& r) {
+    if (r.Enabled("ComboBox39") && r.Text("ComboBox39") == "short")
+        r.Add(" $SYSTEM MWORDS=" + IntToStr(r.MW > 20 ? r.MW : 20) + " MODIO=3072 $END");
+    else
+        r.Add(" $SYSTEM MWORDS=" + IntToStr(r.MW) + " $END");
+    if (r.Runtyp == "OPTIMIZE") {
+        if (r.Checked("CheckBox20")) {
+            r.Add(" $STATPT NSTEP=200 OPTTOL=1E-4 NPRT=-2 NPUN=-2");
+            WriteActiveAtoms(r);
+            r.Add(" $END");
+        } else {
+            r.Add(" $STATPT NSTEP=200 OPTTOL=1E-4 NPRT=-2 NPUN=-2 $END");
+        }
+    }
+    r.Add(" $GDDI NGROUP=" + (r.Dftb ? IntToStr(static_cast<int64_t>(r.Nodes) * r.Cores) : IntToStr(r.Nodes)) +
+          " $END");
+    const bool robustDft = r.Checked("CheckBox13") && r.Enabled("CheckBox13");
+    std::string items;
+    if (r.Checked("CheckBox20")) items += " DIIS=.TRUE. DAMP=.TRUE.";
+    if (r.Checked("CheckBox12")) items += robustDft ? " SWDIIS=3E-4" : " SWDIIS=1E-3";
+    if (r.MW < 20 || r.Checked("CheckBox21") || r.Dftb) {
+        if (r.Checked("CheckBox14")) items += " DIRTHR=1E-9";
+        if (r.Checked("CheckBox15")) items += " CONV=3E-8";
+        r.Add(" $SCF DIRSCF=.TRUE. NPUNCH=0" + items + " $END");
+    } else {
+        r.Add(" $INTGRL NINTIC=-" + IntToStr(r.NB) + " $END");
+        r.Add(" $SCF DIRSCF=.FALSE. NPUNCH=0" + items + " $END");
+    }
+    if (r.Text("ComboBox3") == "FMOHESS")
+        r.Add(r.Text("ComboBox38") == "analytic" ? " $FORCE METHOD=ANALYTIC $END" : " $FORCE METHOD=SEMINUM $END");
+}
+
+void WriteDftb(FmoInputRun& r) {
+    const std::string& b5 = r.Text("ComboBox5");
+    const std::string& b14 = r.Text("ComboBox14");
+    if (!r.Dftb || r.Text("ComboBox28") != "None" || b5 == "cc-pVDZ" || b5 == "cc-pVTZ" || b14 == "cc-pVDZ" ||
+        b14 == "cc-pVTZ")
+        return;
+    const std::string& set = r.Text("ComboBox34");
+    const bool lc = r.Item("ComboBox34") == 3;
+    r.Add(" $BASIS GBASIS=DFTB $END");
+    r.Add(" $DFTB");
+    std::string line = "   SCC=.TRUE.";
+    line += LowerCase(set).find("3ob") != std::string::npos ? " DFTB3=.TRUE." : " DFTB3=.FALSE.";
+    if (r.Item("ComboBox18") == 4) line += " DISP=UFF";
+    line += lc ? " DAMPXH=.FALSE." : " DAMPXH=.TRUE. DAMPEX=4.00";
+    r.Add(line);
+    r.Add("   PARAM=" + set + (r.Enabled("ComboBox39") && r.Text("ComboBox39") == "short" ? " MODGAM=13" : ""));
+    if (lc) r.Add("   LCDFTB=.TRUE. EMU=0.3 ICUT=-1 ITYPMX=-1");
+    if (r.Checked("CheckBox28") && !Trim(r.Text("Edit15")).empty() && !Trim(r.Text("Edit19")).empty() &&
+        !Trim(r.Text("Edit23")).empty()) {
+        r.Add("   PBCBOX(1)= " + r.Text("Edit15") + " " + r.Text("Edit16") + " " + r.Text("Edit17"));
+        r.Add(std::string(14, ' ') + r.Text("Edit18") + " " + r.Text("Edit19") + " " + r.Text("Edit20"));
+        r.Add(std::string(14, ' ') + r.Text("Edit21") + " " + r.Text("Edit22") + " " + r.Text("Edit23"));
+    }
+    r.Add(" $END");
+}
+
+void WriteOptimizerAndDft(FmoInputRun& r) {
+    if (r.Text("ComboBox4") == "UHF" || r.Text("ComboBox13") == "UHF") r.Add(" $GUESS MIX=.TRUE. $END");
+    r.Add("!*** NumCPU : " + r.Text("Edit7") + "  MemPerNode : " + r.Text("Edit1") + "MB");
+    if (r.Runtyp == "OPTFMO") {
+        const bool hessian = r.Item("RadioGroup3") == 1;
+        const std::string method = hessian ? "METHOD=HSSUPD NSTEP=200 OPTTOL=1E-4" : "METHOD=CG NSTEP=200 OPTTOL=1E-4";
+        if (r.Checked("CheckBox20")) {
+            r.Add(" $OPTFMO " + method);
+            WriteActiveAtoms(r);
+        } else {
+            r.Add(" $OPTFMO");
+            r.Add("         " + method);
+            if (r.Text("ComboBox39") == "short")
+                r.Add("         NFGD=" + IntToStr(r.Fragments) + " IREST=0 NPRICO=5");
+        }
+        r.Add(" $END");
+    }
+    const int disp = r.Item("ComboBox18");
+    const std::string dc = disp >= 1 && disp <= 3 ? " DC=.TRUE. IDCVER=" + IntToStr(disp + 1) : "";
+    if (r.Text("ComboBox15") != "None" || r.Text("ComboBox16") != "None") {
+        std::string line = r.Text("ComboBox17") == "SG1" ? " $DFT SG1=.TRUE." : " $DFT NRAD0=96 NLEB0=302";
+        line += dc;
+        if (r.Checked("CheckBox13") && r.Enabled("CheckBox13"))
+            line += r.Checked("CheckBox12") ? " SWOFF=3E-3" : " SWOFF=1E-3";
+        r.Add(line + " $END");
+    } else if (!dc.empty()) {
+        r.Add(" $DFT" + dc + " $END");
+    }
+}
+
+void WriteSolvent(FmoInputRun& r) {
+    if (r.Checked("CheckBox8")) {
+        const std::string& type = r.Text("ComboBox2");
+        const bool smd = type == "C-SMD";
+        std::string line = " $PCM SOLVNT=" + r.Text("ComboBox1");
+        if (type == "C-PCM") line += " IEF=-10";
+        if (type == "IEF-PCM") line += " IEF=-3";
+        if (smd) line += " SMD=.T. IEF=-10";
+        if (smd)
+            line += " ICOMP=0 ICAV=0 IDISP=0";
+        else
+            line += " ICOMP=" + r.Text("ComboBox7") + " ICAV=" + r.Text("ComboBox8") + " IDISP=" + r.Text("ComboBox9");
+        const std::string& run = r.Text("ComboBox3");
+        if (run == "ENERGY" || run == "OPTIMIZE" || run == "MD") {
+            if (r.Text("ComboBox36") == "Local") line += " MODPAR=65";
+            if (r.Text("ComboBox36") == "Partial") line += " MODPAR=73";
+        }
+        const std::string& level = r.Text("ComboBox10");
+        if (level == "PCM[1]") line += " IFMO=1 $END";
+        else if (level == "PCM<1>") line += " IFMO=-1 $END";
+        else if (level == "PCM[1(2)]" || level == "PCM[2]") line += " IFMO=2 $END";
+        else line += " $END";
+        r.Add(line);
+        if (!smd) {
+            r.Add(" $PCMCAV RADII=" + r.Text("ComboBox11") + " $END");
+            r.Add(" $TESCAV NTSALL=" + r.Text("ComboBox12") + " $END");
+        }
+    }
+    if (!r.Checked("CheckBox9")) r.Add(" $PCMITR IMUL=0 RCUT1=9999 RCUT2=9999 $END");
+    if (r.Enabled("CheckBox18")) {
+        const bool monomer = r.Text("ComboBox32") != "subsystem";
+        r.Add(std::string(" $FMOEFP") + (r.Checked("CheckBox18") ? " IEACAL=1" : "") +
+              (monomer ? " NLEVEL=2 $END" : " NLEVEL=1 $END"));
+    }
+}
+
+}  // namespace
+
+void WriteRunGroups(FmoInputRun& r) {
+    WriteControl(r);
+    WriteCorrelation(r);
+    WriteExcitation(r);
+    if (r.Text("ComboBox3") == "MD") WriteMd(r);
+    WriteSystemAndScf(r);
+    WriteDftb(r);
+    WriteOptimizerAndDft(r);
+    WriteSolvent(r);
+}
+
+}  // namespace vexel
