@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
+#include "results/GamessOutputLoader.h"
 #include "results/StructureRoad.h"
 
 namespace vexel {
@@ -185,26 +186,9 @@ void SearchSecondTable(FmoReaderContext& c, const FmoLines& f, SecondRead& s) {
     else
         s.Kind.Layout = s.Correlated ? PairTableLayout::TwoBodyCorrelated : PairTableLayout::TwoBodyPlain;
     GamessResults& g = c.gamess();
-    g.IsGamessUSOutput = false;
-    const int n = std::min(37, f.Count());
-    for (int i = 0; i < n; ++i) {
-        const std::string& l = f.lines[i];
-        if (ContainsNoCase(l, "WinGamess")) {
-            g.IsGamessUSOutput = true;
-            c.log().Add("*** WinGamess Output ***");
-            return;
-        }
-        if (ContainsNoCase(l, "Firefly")) {
-            c.log().Add("*** Firefly Output ***");
-            return;
-        }
-        if (ContainsNoCase(l, "PC GAMESS")) {
-            c.log().Add("*** PC GAMESS Output ***");
-            return;
-        }
-    }
-    g.IsGamessUSOutput = true;
-    c.log().Add("*** GAMESS (US) Output ***");
+    const GamessProgram p = GamessProgramOf(f.lines);
+    g.IsGamessUSOutput = IsGamessUSProgram(p);
+    c.log().Add(GamessProgramLine(p));
 }
 
 void Store2(PairMatrix& m, int i, int j, double v, bool anti = false) {

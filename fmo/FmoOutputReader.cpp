@@ -17,6 +17,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/GamessMarkers.h"
+#include "results/GamessOutputLoader.h"
 #include "results/GamessStepReader.h"
 #include "results/OptResultsFiles.h"
 #include "results/StructureRoad.h"
@@ -332,26 +333,9 @@ void ReadGeometries(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
 
 void ProgramKind(FmoReaderContext& c) {
     GamessResults& g = c.gamess();
-    const int n = std::min(37, g.GamessOutLines.Count());
-    g.IsGamessUSOutput = false;
-    for (int i = 0; i < n; ++i) {
-        const std::string& l = g.GamessOutLines[i];
-        if (ContainsNoCase(l, "WinGamess")) {
-            g.IsGamessUSOutput = true;
-            c.log().Add("*** WinGamess Output ***");
-            return;
-        }
-        if (ContainsNoCase(l, "Firefly")) {
-            c.log().Add("*** Firefly Output ***");
-            return;
-        }
-        if (ContainsNoCase(l, "PC GAMESS")) {
-            c.log().Add("*** PC GAMESS Output ***");
-            return;
-        }
-    }
-    g.IsGamessUSOutput = true;
-    c.log().Add("*** Gamess (US) Output ***");
+    const GamessProgram p = GamessProgramOf(g.GamessOutLines);
+    g.IsGamessUSOutput = IsGamessUSProgram(p);
+    c.log().Add(GamessProgramLine(p, "*** Gamess (US) Output ***"));
 }
 
 void CaptionPrevious(ModelContext& ctx, const std::string& previous) { CaptionBackTo(ctx, previous); }

@@ -7,6 +7,7 @@
 #include "fmo/FmoOutputFields.h"
 #include "platform/Exceptions.h"
 #include "platform/Text.h"
+#include "results/GamessOutputLoader.h"
 #include "results/MarkerScan.h"
 
 namespace vexel {
@@ -130,27 +131,9 @@ void ParseGamessOutput4FMOFrag(ModelContext& ctx, FragmentJob& job, const std::s
             }
         }
         // 3
-        bool named = false;
-        for (int i = 0; i < std::min(37, lines.Count()) && !named; ++i) {
-            const std::string& l = lines[i];
-            if (ContainsNoCase(l, "WinGamess")) {
-                job.IsGamessUSOutput = true;
-                log.Add("*** WinGamess Output ***");
-                named = true;
-            } else if (ContainsNoCase(l, "Firefly")) {
-                job.IsGamessUSOutput = false;
-                log.Add("*** Firefly Output ***");
-                named = true;
-            } else if (ContainsNoCase(l, "PC GAMESS")) {
-                job.IsGamessUSOutput = false;
-                log.Add("*** PC GAMESS Output ***");
-                named = true;
-            }
-        }
-        if (!named) {
-            job.IsGamessUSOutput = true;
-            log.Add("*** GAMESS (US) Output ***");
-        }
+        const GamessProgram program = GamessProgramOf(lines);
+        job.IsGamessUSOutput = IsGamessUSProgram(program);
+        log.Add(GamessProgramLine(program));
         bool located = false;
         int origin = -1;
         if (!job.GamessTerminatedNormally) {

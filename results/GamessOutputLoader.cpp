@@ -166,30 +166,32 @@ void FillOptimizationHistory(ResultsContext& rc) {
     if (g.MP2EnergyList.Count() > 1) rc.log().Add(" E(MP2)= " + g.MP2EnergyList[g.MP2EnergyList.Count() - 1]);
 }
 
-void SetProgramVariant(ResultsContext& rc) {
-    GamessResults& g = rc.gamess();
-    const TStringList& lines = g.GamessOutLines;
+GamessProgram GamessProgramOf(const TStringList& lines) {
     const int n = std::min(37, lines.Count());
     for (int i = 0; i < n; ++i) {
         const std::string& l = lines[i];
-        if (ContainsNoCase(l, "WinGamess")) {
-            g.IsGamessUSOutput = true;
-            rc.log().Add("*** WinGamess Output ***");
-            return;
-        }
-        if (ContainsNoCase(l, "Firefly")) {
-            g.IsGamessUSOutput = false;
-            rc.log().Add("*** Firefly Output ***");
-            return;
-        }
-        if (ContainsNoCase(l, "PC GAMESS")) {
-            g.IsGamessUSOutput = false;
-            rc.log().Add("*** PC GAMESS Output ***");
-            return;
-        }
+        if (ContainsNoCase(l, "WinGamess")) return GamessProgram::WinGamess;
+        if (ContainsNoCase(l, "Firefly")) return GamessProgram::Firefly;
+        if (ContainsNoCase(l, "PC GAMESS")) return GamessProgram::PcGamess;
     }
-    g.IsGamessUSOutput = true;
-    rc.log().Add("*** GAMESS (US) Output ***");
+    return GamessProgram::GamessUS;
+}
+
+std::string GamessProgramLine(GamessProgram p, const std::string& usLine) {
+    switch (p) {
+        case GamessProgram::WinGamess: return "*** WinGamess Output ***";
+        case GamessProgram::Firefly: return "*** Firefly Output ***";
+        case GamessProgram::PcGamess: return "*** PC GAMESS Output ***";
+        case GamessProgram::GamessUS: break;
+    }
+    return usLine;
+}
+
+void SetProgramVariant(ResultsContext& rc) {
+    GamessResults& g = rc.gamess();
+    const GamessProgram p = GamessProgramOf(g.GamessOutLines);
+    g.IsGamessUSOutput = IsGamessUSProgram(p);
+    rc.log().Add(GamessProgramLine(p));
 }
 
 void ReportGamessErrors(ResultsContext& rc) {

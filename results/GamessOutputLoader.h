@@ -20,6 +20,14 @@ void LoadNewGamessOutputClick(ResultsContext& rc);
 // Steps of the loader, for the other readers that share them.
 // 7 to 10: FinalEnergyList, MP2EnergyList, MaxGradList, RMSGradList and their extremes.
 void FillOptimizationHistory(ResultsContext& rc);
+// The program that wrote a GAMESS-family output, by the first of its first 37 lines that names
+// WinGamess, Firefly or PC GAMESS; GAMESS (US) when none does.
+enum class GamessProgram { GamessUS, WinGamess, Firefly, PcGamess };
+GamessProgram GamessProgramOf(const TStringList& lines);
+// WinGamess writes GAMESS (US) outputs.
+inline bool IsGamessUSProgram(GamessProgram p) { return p == GamessProgram::GamessUS || p == GamessProgram::WinGamess; }
+// Its Worksheet line ("*** Firefly Output ***"); usLine for GAMESS (US), which readers word apart.
+std::string GamessProgramLine(GamessProgram p, const std::string& usLine = "*** GAMESS (US) Output ***");
 // The program variant of the first 37 lines; logs it and sets IsGamessUSOutput.
 void SetProgramVariant(ResultsContext& rc);
 // 13: the error the run stopped on.
