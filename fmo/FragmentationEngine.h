@@ -2,9 +2,8 @@
 // The fragmentation engine of the FMO control panel: the panel's left-column buttons run here.
 // So far: "Reset and Find Initial Fractioning Points" (the reset with its domain search),
 // "Peptide" (the standard or conventional cut), "Nucleotide", "Saccharide", "Skip", the manual
-// and non-bonded points and "Find Group Member and Charge in Each
-// Fragment" (the definition run); the other commands say in the Worksheet that they are not
-// there yet.
+// and non-bonded points, and "Find Group Member and Charge in Each Fragment" (the definition
+// run); the other commands say in the Worksheet that they are not there yet.
 #include <string>
 
 #include "fmo/FmoPanelModel.h"
