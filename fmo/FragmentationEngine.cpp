@@ -38,6 +38,21 @@ void FmoFragmentationEngine::Run(FmoPanel& panel, FragmentationCommand command) 
     case FragmentationCommand::FindGroupMember:
         FindGroupMember(panel);
         return;
+    case FragmentationCommand::Nucleotide:
+    case FragmentationCommand::Saccharide:
+        AutomaticCut(panel, command == FragmentationCommand::Nucleotide);
+        return;
+    case FragmentationCommand::DefineFP:
+    case FragmentationCommand::ManualDefineFP:
+    case FragmentationCommand::UndefineFP:
+    case FragmentationCommand::ExchangeFP:
+    case FragmentationCommand::DefineNonBondedFP:
+    case FragmentationCommand::UndefineNonBondedFP:
+        ManualPoint(panel, command);
+        return;
+    case FragmentationCommand::Skip:
+        panel.Controls.SetEnabled("Button3", true);
+        return;
     default:
         break;
     }
@@ -134,6 +149,67 @@ PeptideCutResult FmoFragmentationEngine::Peptide(FmoPanel& p) {
     m.SetEnabled({"Button4", "Button1", "Button13", "Button14"}, true);
     if (o.Conventional) m.SetEnabled("CheckBox7", true);
     return r;
+}
+
+AutomaticCutResult FmoFragmentationEngine::AutomaticCut(FmoPanel& p, bool nucleotide) {
+    ControlModel& m = p.Controls;
+    const int size = std::max(m.ItemIndex("RadioGroup2"), 0) + 1;
+    m.SetEnabled({"Button4", "Button1", "Button13", "Button14"}, false);
+    FmoFragmentation f = p.env.frag;
+    AutomaticCutResult r;
+    if (nucleotide) {
+        NucleotideCutOptions o;
+        o.FragmentSize = size;
+        o.Conventional = m.Checked("CheckBox25");
+        o.BreakNucleobase = m.Checked("CheckBox6");
+        r = FragNucleotide(f, p.Work, o, p.env.log);
+    } else {
+        r = FragSaccharide(f, p.Work, size, p.env.log);
+    }
+    if (r.Succeeded) m.SetEnabled("Button3", true);
+    Redraw(p);
+    m.SetEnabled({"Button4", "Button1", "Button13", "Button14"}, true);
+    return r;
+}
+
+void FmoFragmentationEngine::ManualPoint(FmoPanel& p, FragmentationCommand command) {
+    ControlModel& m = p.Controls;
+    ManualPointEnv env{.f = p.env.frag,
+                       .work = p.Work,
+                       .log = p.env.log,
+                       .prompts = p.env.prompts,
+                       .ExpertMode = p.ExpertMode,
+                       .Hop = m.ItemIndex("RadioGroup5") != 1,
+                       .Paint = p.env.Paint};
+    const std::string bda = m.Text("Edit3"), baa = m.Text("Edit4");
+    ManualPointOutcome r;
+    switch (command) {
+    case FragmentationCommand::UndefineFP:
+        r = ManualUndefineFP(env, bda, baa);
+        break;
+    case FragmentationCommand::ExchangeFP: {
+        std::string a = bda, b = baa;
+        r = ExchangeFP(env, a, b);
+        m.SetText("Edit3", a);
+        m.SetText("Edit4", b);
+        break;
+    }
+    case FragmentationCommand::DefineNonBondedFP:
+        r = DefineNonBondedFP(env, bda, baa);
+        break;
+    case FragmentationCommand::UndefineNonBondedFP:
+        r = UndefineNonBondedFP(env, bda, baa);
+        break;
+    default:
+        r = ManualDefineFP(env, bda, baa);
+        break;
+    }
+    if (command == FragmentationCommand::DefineNonBondedFP) {
+        if (r.DisableDefinitionRun) m.SetEnabled("Button3", false);
+    } else if (r.Defined) {
+        m.SetEnabled("Button6", false);
+        m.SetEnabled("Button3", true);
+    }
 }
 
 void FmoFragmentationEngine::FindGroupMember(FmoPanel& p) {

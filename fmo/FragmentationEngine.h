@@ -1,13 +1,15 @@
 #pragma once
 // The fragmentation engine of the FMO control panel: the panel's left-column buttons run here.
 // So far: "Reset and Find Initial Fractioning Points" (the reset with its domain search),
-// "Peptide" (the standard or conventional cut) and "Find Group Member and Charge in Each
-// Fragment" (the definition run); the other commands say in the Worksheet that they are not
-// there yet.
+// "Peptide" (the standard or conventional cut), "Nucleotide", "Saccharide", "Skip", the manual
+// and non-bonded points, and "Find Group Member and Charge in Each Fragment" (the definition
+// run); the other commands say in the Worksheet that they are not there yet.
 #include <string>
 
 #include "fmo/FmoPanelModel.h"
 #include "fmo/InitialFractioningPoints.h"
+#include "fmo/ManualFractioningPoints.h"
+#include "fmo/NucleotideSaccharideCut.h"
 #include "fmo/PeptideCut.h"
 
 namespace vexel {
@@ -22,6 +24,14 @@ public:
     // Button4Click: the conventional cut when "Conventional Peptide" is checked, else the
     // standard one, with the panel's fragment size and check boxes.
     PeptideCutResult Peptide(FmoPanel& panel);
+    // Button1Click / Button13Click: the nucleotide cut ("Conventional Nucleotide", "Break
+    // Nucleobase") or the saccharide cut at the panel's fragment size. Button14 "Skip" only
+    // enables the definition run.
+    AutomaticCutResult AutomaticCut(FmoPanel& panel, bool nucleotide);
+    // Button10 "Define" (also a bond picked in the main view), Button11 "Undefine", Button15
+    // "Exchange", and the non-bonded Button16 "Define" and Button17 "Undefine", on the serials of
+    // the BDA and BAA boxes.
+    void ManualPoint(FmoPanel& panel, FragmentationCommand command);
     // Button3Click: the pairing, then the fragment definition and the warning about cut bonds
     // inside one fragment; the panel's commands are disabled meanwhile and enabled again after,
     // the input commands only when there are fragments.
