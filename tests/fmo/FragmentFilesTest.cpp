@@ -1,0 +1,231 @@
+// The fragment definition, non-bonded point and residue sequence files: their layouts, their
+// reading rules, and a real fragmentation saved, reset and loaded again.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "fmo/FmoCommands.h"
+#include "fmo/FragmentDefinitionFile.h"
+#include "model/PdbLoader.h"
+#include "platform/StringList.h"
+#include "platform/Version.h"
+#include "tests/fmo/FmoWorld.h"
+
+namespace vexel::test {
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    TStringList l;
+    l.SetText(text);
+    return l.Lines();
+}
+
+std::string Header() { return std::string("FMO fragment definition file for FMO 5.2 or later created by ") + ProgramVersion; }
+
+// A definition file of these lines after the header.
+std::vector<std::string> Def(std::vector<std::string> body) {
+    body.insert(body.begin(), Header());
+    return body;
+}
+
+// ---- Layout ----
+
+TEST(FragmentDefinitionRows, IntegerAndNameRowsBreakAtTenAndFive) {
+    std::vector<int32_t> eleven(11, 1);
+    eleven[10] = -1;
+    const auto rows = IntegerRows(eleven);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].size(), 50u);
+    EXPECT_EQ(rows[1], "   -1");
+    EXPECT_TRUE(IntegerRows(std::vector<int32_t>(10, 0)).size() == 1);
+    EXPECT_TRUE(IntegerRows({}).empty());
+    const auto names = NameRows({"Gly1", "ABCDEFGHIJ", "a", "b", "c", "d"});
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "      Gly1ABCDEFGHIJ         a         b         c");
+    EXPECT_EQ(names[1], "         d");
+}
+
+class DefinitionTextFile : public InOwnFolder {};
+
+TEST_F(DefinitionTextFile, EmptyFragmentationEndsWithTwoBlankLines) {
+    FmoState fmo;
+    fmo.FMOBND_List.Add("        12        14");
+    fmo.FMOBND_List.Add("        30        40");  // a non-bonded point: its own file
+    fmo.FMOBND_List.Add("  bad");
+    Log log;
+    bool bad = false;
+    const std::string text = FragmentDefinitionText(fmo, TStringList{"        30        40"}, log, &bad);
+    EXPECT_TRUE(bad);
+    EXPECT_TRUE(log.Contains("### WARNING : Invalid Bond Fractioning Point Found."));
+    EXPECT_TRUE(log.Contains("### Check the FMOBND_List.txt"));
+    const std::string expected = Header() +
+                                 "\r\n----+----+----+----+----+----+----+----+----+----+\r\n"
+                                 "[Bond Fractioning Point] : format 2I10\r\n"
+                                 "        12        14\r\n\r\n"
+                                 "[Fragment Charge] : format 10I5\r\n\r\n"
+                                 "[Fragment Subsystem] : format 10I5\r\n\r\n"
+                                 "[Fragment Name] : format 5(2X, A8) : Up to 8 characters long name is allowed.\r\n\r\n"
+                                 "[Fragment Layer] : format 10I5\r\n\r\n"
+                                 "[Active Fragment] : format 10I5\r\n\r\n"
+                                 "[Active Atom] : format 10I5\r\n\r\n\r\n"
+                                 "[End of Definition]\r\n";
+    EXPECT_EQ(text, expected);
+    // And it reads back as a file without fragments (the layer heading is no name row).
+    FragmentDefinitionValues v;
+    ASSERT_EQ(ReadFragmentDefinition(LinesOf(text), 20, v), DefinitionRead::Read);
+    EXPECT_EQ(v.Pairs, (std::vector<std::pair<int32_t, int32_t>>{{12, 14}}));
+    EXPECT_TRUE(v.Name.empty());
+    EXPECT_TRUE(v.Layer.empty());
+}
+
+// ---- Reading rules and their mends ----
+
+TEST(FragmentDefinitionRead, LongNamesAreSplitAtBlanksAndWrittenApart) {
+    FmoState fmo;
+    fmo.FMO_FragName = {"Met-98-Ala", "Ser-100-Gly", "Gly", "Lys-102-Arg", "Frag5", "Frag6"};
+    fmo.FMO_Charge.assign(6, 0);
+    fmo.FMO_Subsystem.assign(6, 1);
+    fmo.FMO_FragLayer.assign(6, 1);
+    fmo.FMO_ActiveFrag.assign(6, 0);
+    Log log;
+    const std::string text = FragmentDefinitionText(fmo, {}, log);
+    FragmentDefinitionValues v;
+    ASSERT_EQ(ReadFragmentDefinition(LinesOf(text), 10, v), DefinitionRead::Read);
+    EXPECT_EQ(v.Name, fmo.FMO_FragName);
+    EXPECT_EQ(v.Charge.size(), 6u);
+}
+
+TEST(FragmentDefinitionRead, RefusesBadFieldsAndSerialsOutsideTheModel) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> body;
+        DefinitionRead expected;
+    };
+    const std::vector<Case> cases = {
+        {"serial 0", {"[Bond Fractioning Point]", "         0         2", ""}, DefinitionRead::Invalid},
+        {"serial past the model", {"[Bond Fractioning Point]", "         1        11", ""}, DefinitionRead::Invalid},
+        {"empty BAA", {"[Bond Fractioning Point]", "         1", ""}, DefinitionRead::Invalid},
+        {"a hexadecimal charge", {"[Bond Fractioning Point]", "", "[Fragment Charge]", "  $1F", ""},
+         DefinitionRead::Invalid},
+        {"letters in a charge", {"[Bond Fractioning Point]", "", "[Fragment Charge]", "    x", ""},
+         DefinitionRead::Invalid},
+        {"no pair title", {"[Fragment Charge]", "    1", ""}, DefinitionRead::Invalid},
+        {"a pair section at the end of the file", {"[Bond Fractioning Point]", "         1         2"},
+         DefinitionRead::Read},
+    };
+    for (const Case& c : cases) {
+        FragmentDefinitionValues v;
+        EXPECT_EQ(ReadFragmentDefinition(Def(c.body), 10, v), c.expected) << c.what;
+    }
+    FragmentDefinitionValues v;
+    EXPECT_EQ(ReadFragmentDefinition({"something else"}, 10, v), DefinitionRead::NotADefinition);
+    EXPECT_EQ(ReadFragmentDefinition({}, 10, v), DefinitionRead::NotADefinition);
+}
+
+TEST(FragmentDefinitionRead, SectionsEndAtAHeadingOrTheEndOfTheFile) {
+    // The elongation tools' layout (pairs and charges only), and an older panel's file without
+    // the subsystem section: both read, the missing sections empty.
+    FragmentDefinitionValues v;
+    ASSERT_EQ(ReadFragmentDefinition({"ELG fragment definition file created by X", "[Bond Fractioning Point] : format 2I10",
+                                      "        05      0006", "", "[Fragment Charge] : format 10I5", "    1    0", "",
+                                      "[End of Definition]"},
+                                     10, v),
+              DefinitionRead::Read);
+    EXPECT_EQ(v.Pairs, (std::vector<std::pair<int32_t, int32_t>>{{5, 6}}));
+    EXPECT_EQ(v.Charge, (std::vector<int32_t>{1, 0}));
+    EXPECT_TRUE(v.Name.empty());
+    ASSERT_EQ(ReadFragmentDefinition(Def({"[Bond Fractioning Point]", "", "[Fragment Charge]", "    0", "",
+                                          "[Fragment Name]", "      Gly1", "", "[Fragment Layer]", "    2"}),
+                                     10, v),
+              DefinitionRead::Read);
+    EXPECT_TRUE(v.Subsystem.empty());
+    EXPECT_EQ(v.Name, std::vector<std::string>{"Gly1"});
+    EXPECT_EQ(v.Layer, std::vector<int32_t>{2});
+    EXPECT_TRUE(v.SecondLayer);
+}
+
+// ---- The crambin fragmentation saved, reset and loaded ----
+
+class DefinitionRoundTrip : public FmoWorld {
+protected:
+    FmoWindows windows;
+
+    static std::string WithoutTer(const std::string& path) {
+        std::ifstream in(path);
+        std::string line, text;
+        while (std::getline(in, line))
+            if (line.rfind("TER", 0) != 0) text += line + "\n";
+        return text;
+    }
+    FmoPanel* LoadAndOpen(const std::string& text) {
+        w.mol = Molecule{};
+        std::ofstream("crambin.pdb") << text;
+        w.mol.CurrentFileName = "crambin.pdb";
+        ModelContext ctx = w.Context();
+        LoadPDB(ctx);
+        FmoPanelEnv env = Env();
+        env.picks = &picks;
+        env.ShowFragments = [] {};
+        ModelContext open = w.Context();
+        return FMOInput1Click(open, windows, std::move(env));
+    }
+};
+
+TEST_F(DefinitionRoundTrip, CrambinReloadsToTheSameFragmentation) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-fmo-5.5/1crn-addH.pdb");
+    FmoPanel* p = LoadAndOpen(WithoutTer(path));
+    ASSERT_NE(p, nullptr);
+    p->Controls.UserClick("Button7");
+    p->Controls.UserClick("Button4");
+    p->Controls.UserClick("Button3");
+    ASSERT_EQ(w.session.NumFrag, 43);
+    const auto frags = w.mol.FMO_Frag;
+    const auto charges = fmo.FMO_Charge;
+    const auto names = fmo.FMO_FragName;
+    const TStringList bonds = fmo.FMOBND_List;
+    ASSERT_EQ(bonds.Count(), 45);
+    const std::string saved = FragmentDefinitionText(fmo, p->Work.NonBondedFPList, w.log);
+    // Byte layout: CR LF everywhere, the pair rows as they stand in FMOBND_List, 43 fragments in
+    // five integer rows of ten and three, nine name rows.
+    const std::vector<std::string> lines = LinesOf(saved);
+    EXPECT_EQ(saved.find('\n'), saved.find("\r\n") + 1);
+    size_t lf = 0, crlf = 0;
+    for (size_t i = 0; i < saved.size(); ++i)
+        if (saved[i] == '\n') ++lf, crlf += i > 0 && saved[i - 1] == '\r';
+    EXPECT_EQ(lf, crlf);
+    EXPECT_EQ(lf, lines.size());
+    for (int i = 0; i < 45; ++i) EXPECT_EQ(lines[static_cast<size_t>(3 + i)], bonds[i]);
+    EXPECT_EQ(lines[49], "[Fragment Charge] : format 10I5");
+    EXPECT_EQ(lines[54].size(), 15u);
+    EXPECT_EQ(lines.back(), "[End of Definition]");
+
+    // Reset, load, run: the same fragments, charges, names and bonds.
+    p->Controls.UserClick("Button7");
+    EXPECT_TRUE(p->Work.Paired1.Empty());
+    FmoFragmentation f = Frag();
+    DefinitionLoadResult r = ApplyFragmentDefinition(f, p->Work, lines, true, w.log);
+    ASSERT_EQ(r.Status, DefinitionRead::Read);
+    EXPECT_TRUE(r.Messages.empty());
+    EXPECT_EQ(r.PairsAdded, 45);
+    // A second load of the same file adds no pair.
+    r = ApplyFragmentDefinition(f, p->Work, lines, true, w.log);
+    EXPECT_EQ(r.PairsAdded, 0);
+    EXPECT_EQ(r.PairsSkipped, 45);
+    EXPECT_EQ(fmo.preFMO_FragName, names);
+    p->Controls.SetEnabled("Button3", true);
+    p->Controls.UserClick("Button3");
+    EXPECT_EQ(w.session.NumFrag, 43);
+    EXPECT_EQ(w.mol.FMO_Frag, frags);
+    EXPECT_EQ(fmo.FMO_Charge, charges);
+    EXPECT_EQ(fmo.FMO_FragName, names);
+    EXPECT_EQ(fmo.FMOBND_List.Count(), 45);
+    TStringList sortedNow = fmo.FMOBND_List, sortedThen = bonds;
+    sortedNow.Sort();
+    sortedThen.Sort();
+    EXPECT_EQ(sortedNow, sortedThen);
+    EXPECT_EQ(FragmentDefinitionText(fmo, p->Work.NonBondedFPList, w.log).size(), saved.size());
+}
+
+}  // namespace
+}  // namespace vexel::test
