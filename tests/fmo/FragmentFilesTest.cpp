@@ -7,6 +7,7 @@
 
 #include "fmo/FmoCommands.h"
 #include "fmo/FragmentDefinitionFile.h"
+#include "fmo/NonBondedPointFile.h"
 #include "model/PdbLoader.h"
 #include "platform/StringList.h"
 #include "platform/Version.h"
@@ -143,6 +144,79 @@ TEST(FragmentDefinitionRead, SectionsEndAtAHeadingOrTheEndOfTheFile) {
     EXPECT_EQ(v.Name, std::vector<std::string>{"Gly1"});
     EXPECT_EQ(v.Layer, std::vector<int32_t>{2});
     EXPECT_TRUE(v.SecondLayer);
+}
+
+// ---- Non-bonded fractioning points ----
+
+class NonBondedFile : public FmoWorld {
+protected:
+    void SetUp() override {
+        FmoWorld::SetUp();
+        Atoms({"C", "C", "N", "C", "O", "H"});
+    }
+    FragmentationLists work;
+};
+
+TEST_F(NonBondedFile, SavedPointsLoadBackOnceEvenWhenLoadedTwice) {
+    const TStringList points{NonBondedRow(1, 4), NonBondedRow(3, 2)};
+    const std::string text = NonBondedPointText(points);
+    EXPECT_EQ(text, std::string("FMO Non-Bonded Fragment Definition file created by ") + ProgramVersion +
+                        "\r\n----+----+----+----+----+----+----+----+----+----+\r\n"
+                        "[Non-Bonded Fractioning Point] : format 2I10\r\n"
+                        "         1         4\r\n         3         2\r\n\r\n[End of Definition]\r\n");
+    fmo.FMOBND_List.Add("         2         3");  // a bonded point of the last run
+    FmoFragmentation f = Frag();
+    NonBondedLoadResult r = ApplyNonBondedPoints(f, work, LinesOf(text), true, w.log);
+    ASSERT_EQ(r.Status, NonBondedRead::Read);
+    EXPECT_EQ(work.NonBondedFPList, points);
+    EXPECT_EQ(work.Paired1, (TStringList{"1", "3"}));
+    EXPECT_EQ(work.Paired2, (TStringList{"4", "2"}));
+    EXPECT_EQ(w.mol.FP_Mark, (std::vector<std::string>{"A", "B", "A", "B", "", ""}));
+    EXPECT_EQ(fmo.FMOBND_List, (TStringList{"         2         3", points[0], points[1]}));
+    // The nitrogen BDA is unsupported with HOP.
+    EXPECT_TRUE(w.log.Contains("### Unsupported element for BDA is found in def file. ###"));
+    r = ApplyNonBondedPoints(f, work, LinesOf(text), true, w.log);
+    EXPECT_EQ(r.PairsAdded, 0);
+    EXPECT_EQ(r.BondLinesAdded, 0);
+    EXPECT_EQ(work.NonBondedFPList, points);
+    EXPECT_EQ(work.Paired1.Count(), 2);
+    EXPECT_EQ(fmo.FMOBND_List.Count(), 3);
+    EXPECT_EQ(NonBondedPointText(work.NonBondedFPList), text);
+}
+
+TEST_F(NonBondedFile, RowsAreNormalisedCheckedAndEndWithTheFile) {
+    const std::string head = "FMO Non-Bonded Fragment Definition file created by someone";
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        NonBondedRead status;
+        TStringList rows;
+    };
+    const std::vector<Case> cases = {
+        {"leading zeros, no blank line at the end",
+         {head, "[Non-Bonded Fractioning Point]", "       001      0004"},
+         NonBondedRead::Read,
+         {NonBondedRow(1, 4)}},
+        {"a heading ends the rows", {head, "[Non-Bonded Fractioning Point]", "         1         4", "[End of Definition]"},
+         NonBondedRead::Read, {NonBondedRow(1, 4)}},
+        {"no heading: no points", {head, "", "[End of Definition]"}, NonBondedRead::Read, {}},
+        {"serial past the model", {head, "[Non-Bonded Fractioning Point]", "         1         7", ""},
+         NonBondedRead::Invalid, {}},
+        {"short row", {head, "[Non-Bonded Fractioning Point]", "         1", ""}, NonBondedRead::Invalid, {}},
+        {"a definition file", {Header(), "[Bond Fractioning Point]", "         1         4", ""},
+         NonBondedRead::NotANonBondedFile, {}},
+    };
+    for (const Case& c : cases) {
+        FragmentationLists lists;
+        lists.NonBondedFPList.Add("stale");
+        FmoFragmentation f = Frag();
+        const NonBondedLoadResult r = ApplyNonBondedPoints(f, lists, c.lines, false, w.log);
+        EXPECT_EQ(r.Status, c.status) << c.what;
+        EXPECT_EQ(lists.NonBondedFPList, c.rows) << c.what;
+        if (c.status != NonBondedRead::Read) {
+            EXPECT_TRUE(lists.Paired1.Empty()) << c.what;
+        }
+    }
 }
 
 // ---- The crambin fragmentation saved, reset and loaded ----
