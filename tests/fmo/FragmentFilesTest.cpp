@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "fmo/FmoCommands.h"
 #include "fmo/FragmentDefinitionFile.h"
 #include "fmo/NonBondedPointFile.h"
+#include "fmo/ResidueSequenceFile.h"
 #include "model/PdbLoader.h"
 #include "platform/StringList.h"
+#include "platform/Text.h"
 #include "platform/Version.h"
 #include "tests/fmo/FmoWorld.h"
 
@@ -219,6 +222,37 @@ TEST_F(NonBondedFile, RowsAreNormalisedCheckedAndEndWithTheFile) {
     }
 }
 
+// ---- Residue sequence files ----
+
+TEST(ResidueSequenceFile, OnlyLinesOfFifteenCharactersLoad) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        bool valid;
+    };
+    const std::vector<Case> cases = {
+        {"two residues", {ResidueSequenceLine("1", "THR", "2"), ResidueSequenceLine("2", "HOH", "0")}, true},
+        {"an empty file", {}, true},
+        {"an empty line", {ResidueSequenceLine("1", "THR", "2"), ""}, false},
+        {"a trailing blank", {ResidueSequenceLine("1", "THR", "2") + " "}, false},
+        {"a six-letter name", {ResidueSequenceLine("1", "ABCDEF", "2")}, false},
+    };
+    for (const Case& c : cases) {
+        FmoState fmo;
+        fmo.RsqResName = {"old"};
+        FragmentationLists work;
+        EXPECT_EQ(ApplyResidueSequence(fmo, work, c.lines), c.valid) << c.what;
+        EXPECT_EQ(work.RsqLoaded, c.valid) << c.what;
+        EXPECT_EQ(fmo.RsqResName.size(), c.valid ? c.lines.size() : 1u) << c.what;
+    }
+    FmoState fmo;
+    FragmentationLists work;
+    ASSERT_TRUE(ApplyResidueSequence(fmo, work, {"  105  GLY 1234"}));
+    EXPECT_EQ(fmo.RsqResSeq, std::vector<std::string>{"105"});
+    EXPECT_EQ(fmo.RsqResName, std::vector<std::string>{"GLY"});
+    EXPECT_EQ(fmo.RsqKeyAtom, TStringList{"1234"});
+}
+
 // ---- The crambin fragmentation saved, reset and loaded ----
 
 class DefinitionRoundTrip : public FmoWorld {
@@ -299,6 +333,59 @@ TEST_F(DefinitionRoundTrip, CrambinReloadsToTheSameFragmentation) {
     sortedThen.Sort();
     EXPECT_EQ(sortedNow, sortedThen);
     EXPECT_EQ(FragmentDefinitionText(fmo, p->Work.NonBondedFPList, w.log).size(), saved.size());
+}
+
+// An .rsq of crambin's alpha carbons names every fragment after the last residue whose alpha
+// carbon it holds; the model's per-atom residue tables keep their length.
+TEST_F(DefinitionRoundTrip, CrambinResidueSequenceNamesTheFragments) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-fmo-5.5/1crn-addH.pdb");
+    FmoPanel* p = LoadAndOpen(WithoutTer(path));
+    ASSERT_NE(p, nullptr);
+    std::vector<std::string> rsq;
+    std::map<int32_t, std::string> residueOfCa;
+    for (int i = 0; i < w.mol.MaxAtmNum; ++i)
+        if (Trim(w.mol.PDB_AtomName[static_cast<size_t>(i)]) == "CA") {
+            const std::string name = "R" + w.mol.PDB_ResName[static_cast<size_t>(i)];
+            rsq.push_back(ResidueSequenceLine(w.mol.PDB_ResSeq[static_cast<size_t>(i)], name, std::to_string(i + 1)));
+            residueOfCa[i + 1] = name + "-" + w.mol.PDB_ResSeq[static_cast<size_t>(i)];
+        }
+    ASSERT_EQ(rsq.size(), 46u);
+    p->Controls.UserClick("Button7");
+    ASSERT_TRUE(ApplyResidueSequence(fmo, p->Work, rsq));
+    p->Controls.UserClick("Button4");
+    p->Controls.UserClick("Button3");
+    ASSERT_EQ(w.session.NumFrag, 43);
+    for (int f = 0; f < 43; ++f) {
+        std::string expected;
+        for (int32_t a : w.mol.FMO_Frag[static_cast<size_t>(f)])
+            if (residueOfCa.count(a)) expected = residueOfCa[a];
+        EXPECT_EQ(fmo.FMO_FragName[static_cast<size_t>(f)], expected) << f;
+    }
+    EXPECT_EQ(w.mol.PDB_ResName.size(), 643u);
+    EXPECT_EQ(w.mol.PDB_ResSeq.size(), 643u);
+}
+
+// il2 at fragment size 2 names fragments "Xxx-100-Yyy" of eleven characters: the saved
+// definition reads back with every name.
+TEST_F(DefinitionRoundTrip, LongNamesOfIl2ReadBack) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "pdb/il2.pdb");
+    FmoPanel* p = LoadAndOpen(WithoutTer(path));
+    ASSERT_NE(p, nullptr);
+    p->Controls.UserClick("Button7");
+    p->Controls.SetItemIndex("RadioGroup2", 1);
+    p->Controls.UserClick("Button4");
+    p->Controls.UserClick("Button3");
+    ASSERT_GT(w.session.NumFrag, 0);
+    size_t longest = 0;
+    for (const std::string& n : fmo.FMO_FragName) longest = std::max(longest, n.size());
+    EXPECT_GT(longest, 10u);
+    FragmentDefinitionValues v;
+    ASSERT_EQ(ReadFragmentDefinition(LinesOf(FragmentDefinitionText(fmo, p->Work.NonBondedFPList, w.log)),
+                                     w.mol.MaxAtmNum, v),
+              DefinitionRead::Read);
+    EXPECT_EQ(v.Name, fmo.FMO_FragName);
+    EXPECT_EQ(v.Charge, fmo.FMO_Charge);
+    EXPECT_EQ(v.Layer.size(), fmo.FMO_FragName.size());
 }
 
 }  // namespace
