@@ -2,6 +2,7 @@
 // reading rules, and a real fragmentation saved, reset and loaded again.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "fmo/NonBondedPointFile.h"
 #include "fmo/ResidueSequenceFile.h"
 #include "model/PdbLoader.h"
+#include "platform/FileIO.h"
 #include "platform/StringList.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
@@ -386,6 +388,40 @@ TEST_F(DefinitionRoundTrip, LongNamesOfIl2ReadBack) {
     EXPECT_EQ(v.Name, fmo.FMO_FragName);
     EXPECT_EQ(v.Charge, fmo.FMO_Charge);
     EXPECT_EQ(v.Layer.size(), fmo.FMO_FragName.size());
+}
+
+// The same through the panel's buttons: "Save As Def. File", the reset, "Load Def. File" twice.
+TEST_F(DefinitionRoundTrip, CrambinThroughTheButtons) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-fmo-5.5/1crn-addH.pdb");
+    FmoPanel* p = LoadAndOpen(WithoutTer(path));
+    ASSERT_NE(p, nullptr);
+    p->Controls.UserClick("Button7");
+    p->Controls.UserClick("Button4");
+    p->Controls.UserClick("Button3");
+    ASSERT_TRUE(p->Controls.Enabled("Button6"));
+    const auto frags = w.mol.FMO_Frag;
+    const std::string def = (std::filesystem::current_path() / "crambin.def").string();
+    w.prompts.AnswerSave(def);
+    p->Controls.UserClick("Button6");
+    const std::string saved = ReadFileBytes(def);
+    EXPECT_EQ(saved, FragmentDefinitionText(fmo, p->Work.NonBondedFPList, w.log));
+    // An existing file and the answer No: untouched.
+    std::ofstream(def, std::ios::trunc) << "keep";
+    w.prompts.AnswerSave(def);
+    w.prompts.AnswerNo();
+    p->Controls.UserClick("Button6");
+    EXPECT_EQ(ReadFileBytes(def), "keep");
+    std::ofstream(def, std::ios::binary | std::ios::trunc) << saved;
+    p->Controls.UserClick("Button7");
+    for (int i = 0; i < 2; ++i) {
+        w.prompts.AnswerOpen(def);
+        p->Controls.UserClick("Button5");
+    }
+    EXPECT_EQ(p->Work.Paired1.Count(), 45);
+    ASSERT_TRUE(p->Controls.Enabled("Button3"));
+    p->Controls.UserClick("Button3");
+    EXPECT_EQ(w.mol.FMO_Frag, frags);
+    EXPECT_EQ(fmo.FMOBND_List.Count(), 45);
 }
 
 }  // namespace
