@@ -48,7 +48,9 @@ std::vector<std::string> SectionFields(const std::vector<std::string>& lines, in
     int i = start + 1;
     for (; i < static_cast<int>(lines.size()); ++i) {
         const std::string& line = lines[static_cast<size_t>(i)];
-        if (EndsSection(line)) break;
+        // The first line is always examined: a blank one there gives nothing; a heading ends.
+        const bool first = i == start + 1;
+        if (first ? Trim(line).rfind('[', 0) == 0 : EndsSection(line)) break;
         const size_t n = line.size();
         if (n > 0 && n <= 50 && n % width == 0) {
             for (size_t c = 0; c < n; c += width) fields.push_back(Column(line, c, width));

@@ -148,6 +148,16 @@ TEST(FragmentDefinitionRead, SectionsEndAtAHeadingOrTheEndOfTheFile) {
     EXPECT_TRUE(v.Subsystem.empty());
     EXPECT_EQ(v.Name, std::vector<std::string>{"Gly1"});
     EXPECT_EQ(v.Layer, std::vector<int32_t>{2});
+    // A blank line between a heading and its rows is passed over.
+    ASSERT_EQ(ReadFragmentDefinition(Def({"[Bond Fractioning Point]", "", "[Fragment Charge]", "", "   -1    2", ""}),
+                                     10, v),
+              DefinitionRead::Read);
+    EXPECT_EQ(v.Charge, (std::vector<int32_t>{-1, 2}));
+    ASSERT_EQ(ReadFragmentDefinition(Def({"[Bond Fractioning Point]", "", "[Fragment Charge]", "    0", "",
+                                          "[Fragment Name]", "      Gly1", "", "[Fragment Layer]", "    2"}),
+                                     10, v),
+              DefinitionRead::Read);
+    EXPECT_EQ(v.Layer, std::vector<int32_t>{2});
     EXPECT_TRUE(v.SecondLayer);
 }
 
