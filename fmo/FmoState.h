@@ -58,6 +58,9 @@ struct FmoState {
     std::vector<int32_t> preFMO_FragLayer, preFMO_ActiveFrag, preFMO_ActiveAtom, preFMO_Subsystem;
     // ---- Peptide data of the last peptide cut ----
     TStringList AlphaC, AmideN, ResidueList;
+    // ---- A loaded residue sequence file, one entry per line: used only to name fragments ----
+    std::vector<std::string> RsqResSeq, RsqResName;
+    TStringList RsqKeyAtom;
     // ---- Flags ----
     bool FMOInputMade = false;            // "Make FMO Input" ran with subsystem analysis since opening
     bool FMO_TwoLayer = false;            // the fragmentation has a second layer

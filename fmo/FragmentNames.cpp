@@ -26,9 +26,13 @@ const std::vector<int32_t>& Slot(const Molecule& mol, int i) {
     return static_cast<size_t>(i) < mol.FMO_Frag.size() ? mol.FMO_Frag[static_cast<size_t>(i)] : kNone;
 }
 
-void NamesFromResidueSequence(Molecule& mol, std::vector<std::string>& names, const std::string& sep, Log& log) {
+// The names of a loaded residue sequence file. Its tables stay in the FMO state (the model's
+// per-atom residue tables are not touched); too short a table is lengthened here only.
+void NamesFromResidueSequence(const Molecule& mol, const FmoState& fmo, std::vector<std::string>& names,
+                              const std::string& sep, Log& log) {
+    std::vector<std::string> resName = fmo.RsqResName, resSeq = fmo.RsqResSeq;
     const int n = static_cast<int>(names.size());
-    const int m = static_cast<int>(mol.PDB_ResName.size());
+    const int m = static_cast<int>(resName.size());
     const std::string counts = "Number of Fragments(" + std::to_string(n) + ") ";
     const std::string length = " Length(PDB_ResName)(" + std::to_string(m) + ")";
     if (n == m) {
@@ -38,14 +42,14 @@ void NamesFromResidueSequence(Molecule& mol, std::vector<std::string>& names, co
     } else {
         log.Add(counts + ">" + length);
         log.Add("filling dummy data ...");
-        mol.PDB_ResName.resize(static_cast<size_t>(n), "XXX");
-        if (mol.PDB_ResSeq.size() < static_cast<size_t>(n)) mol.PDB_ResSeq.resize(static_cast<size_t>(n), "0");
+        resName.resize(static_cast<size_t>(n), "XXX");
+        if (resSeq.size() < static_cast<size_t>(n)) resSeq.resize(static_cast<size_t>(n), "0");
     }
-    const auto key = FirstIndex(mol.CAPDB);
+    const auto key = FirstIndex(fmo.RsqKeyAtom);
     for (int f = 0; f < n; ++f)
         for (int32_t s : Slot(mol, f))
             if (const auto k = key.find(std::to_string(s)); k != key.end())
-                names[static_cast<size_t>(f)] = At(mol.PDB_ResName, k->second) + sep + At(mol.PDB_ResSeq, k->second);
+                names[static_cast<size_t>(f)] = At(resName, k->second) + sep + At(resSeq, k->second);
     int c = 0;
     for (std::string& name : names)
         if (name.empty()) name = "Frag" + std::to_string(++c);
@@ -84,7 +88,7 @@ void NameFragments(FmoFragmentation& f, const FragmentationLists& work, int coun
     std::vector<std::string> names(static_cast<size_t>(std::max(count, 0)));
     const std::string sep = fmo.ConventionalPeptideCut ? "" : "-";
     if (work.RsqLoaded)
-        NamesFromResidueSequence(f.mol, names, sep, log);
+        NamesFromResidueSequence(f.mol, fmo, names, sep, log);
     else
         NamesFromResidues(f.mol, fmo, names, sep);
     if (fmo.preFMO_FragName.size() == names.size()) names = fmo.preFMO_FragName;

@@ -7,6 +7,7 @@
 
 #include "fmo/BondFractioning.h"
 #include "fmo/FragmentDefinition.h"
+#include "fmo/FragmentFileCommands.h"
 #include "fmo/ResidueEstimation.h"
 
 namespace vexel {
@@ -52,6 +53,21 @@ void FmoFragmentationEngine::Run(FmoPanel& panel, FragmentationCommand command) 
         return;
     case FragmentationCommand::Skip:
         panel.Controls.SetEnabled("Button3", true);
+        return;
+    case FragmentationCommand::LoadDefFile:
+        LoadDefinitionFile(panel, *this);
+        return;
+    case FragmentationCommand::SaveDefFile:
+        SaveDefinitionFile(panel);
+        return;
+    case FragmentationCommand::LoadNbfFile:
+        LoadNonBondedFile(panel, *this);
+        return;
+    case FragmentationCommand::SaveNbfFile:
+        SaveNonBondedFile(panel);
+        return;
+    case FragmentationCommand::LoadRsqFile:
+        LoadResidueSequenceFile(panel, *this);
         return;
     default:
         break;

@@ -353,14 +353,17 @@ TEST_F(FragmentDefinitionTest, ResidueSequenceFileNamesTheFragmentsOfItsKeyAtoms
     Click("Button4");
     // As the residue sequence loader leaves them: two lines for four fragments.
     p.Work.RsqLoaded = true;
-    w.mol.CAPDB = TStringList{std::to_string(ch.ca[0]), std::to_string(ch.ca[3])};
-    w.mol.PDB_ResName = {"TYR", "ASP"};
-    w.mol.PDB_ResSeq = {"1", "4"};
+    fmo.RsqKeyAtom = TStringList{std::to_string(ch.ca[0]), std::to_string(ch.ca[3])};
+    fmo.RsqResName = {"TYR", "ASP"};
+    fmo.RsqResSeq = {"1", "4"};
+    const std::vector<std::string> perAtom = w.mol.PDB_ResName;
     Click("Button3");
     EXPECT_TRUE(Logged("Number of Fragments(4) > Length(PDB_ResName)(2)"));
     EXPECT_TRUE(Logged("filling dummy data ..."));
     EXPECT_EQ(fmo.FMO_FragName, (std::vector<std::string>{"TYR-1", "Frag1", "ASP-4", "Frag2"}));
-    EXPECT_EQ(w.mol.PDB_ResName, (std::vector<std::string>{"TYR", "ASP", "XXX", "XXX"}));
+    // The file's tables are lengthened for the naming only; the model's per-atom table stays.
+    EXPECT_EQ(fmo.RsqResName, (std::vector<std::string>{"TYR", "ASP"}));
+    EXPECT_EQ(w.mol.PDB_ResName, perAtom);
 }
 
 TEST_F(FragmentDefinitionTest, VerboseRunSavesItsLists) {

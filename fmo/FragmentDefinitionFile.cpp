@@ -1,0 +1,253 @@
+#include "fmo/FragmentDefinitionFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "platform/Text.h"
+#include "platform/Version.h"
+
+namespace vexel {
+namespace {
+
+constexpr const char* kPairTitle = "[Bond Fractioning Point]";
+constexpr const char* kChargeTitle = "[Fragment Charge]";
+constexpr const char* kSubsystemTitle = "[Fragment Subsystem]";
+constexpr const char* kNameTitle = "[Fragment Name]";
+constexpr const char* kLayerTitle = "[Fragment Layer]";
+constexpr const char* kActiveFragTitle = "[Active Fragment]";
+constexpr const char* kActiveAtomTitle = "[Active Atom]";
+
+bool ContainsNoCase(const std::string& line, const std::string& text) {
+    return LowerCase(line).find(LowerCase(text)) != std::string::npos;
+}
+
+// The index of the first line holding the title, -1 when none.
+int FindTitle(const std::vector<std::string>& lines, const char* title) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (ContainsNoCase(lines[i], title)) return static_cast<int>(i);
+    return -1;
+}
+
+// A line that closes a section: empty after trimming, or the next heading.
+bool EndsSection(const std::string& line) {
+    const std::string t = Trim(line);
+    return t.empty() || t[0] == '[';
+}
+
+std::string Column(const std::string& line, size_t from, size_t width) {
+    if (line.size() <= from) return {};
+    return Trim(line.substr(from, width));
+}
+
+// The fields of one section starting after `start`; `next` is left on the closing line (or
+// the line count at the end of the file).
+std::vector<std::string> SectionFields(const std::vector<std::string>& lines, int start, size_t width, bool names,
+                                       int& next) {
+    std::vector<std::string> fields;
+    int i = start + 1;
+    for (; i < static_cast<int>(lines.size()); ++i) {
+        const std::string& line = lines[static_cast<size_t>(i)];
+        // The first line is always examined: a blank one there gives nothing; a heading ends.
+        const bool first = i == start + 1;
+        if (first ? Trim(line).rfind('[', 0) == 0 : EndsSection(line)) break;
+        const size_t n = line.size();
+        if (n > 0 && n <= 50 && n % width == 0) {
+            for (size_t c = 0; c < n; c += width) fields.push_back(Column(line, c, width));
+        } else if (names) {
+            std::stringstream s(line);
+            for (std::string w; s >> w;) fields.push_back(w);
+        }
+    }
+    next = i;
+    return fields;
+}
+
+bool ToIntegers(const std::vector<std::string>& fields, std::vector<int32_t>& out) {
+    out.clear();
+    for (const std::string& t : fields) {
+        int32_t v = 0;
+        if (!DecimalInteger(t, v)) return false;
+        out.push_back(v);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DecimalInteger(const std::string& text, int32_t& value) {
+    size_t i = text.size() > 0 && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (i == text.size()) return false;
+    for (size_t k = i; k < text.size(); ++k)
+        if (text[k] < '0' || text[k] > '9') return false;
+    return TryStrToInt(text, value);
+}
+
+std::vector<std::string> IntegerRows(const std::vector<int32_t>& values) {
+    std::vector<std::string> rows;
+    std::string row;
+    char buf[24];
+    for (size_t i = 0; i < values.size(); ++i) {
+        std::snprintf(buf, sizeof buf, "%5d", values[i]);
+        row += buf;
+        if (i % 10 == 9) rows.push_back(std::move(row)), row.clear();
+    }
+    if (!row.empty()) rows.push_back(row);
+    return rows;
+}
+
+std::vector<std::string> NameRows(const std::vector<std::string>& names) {
+    std::vector<std::string> rows;
+    for (size_t first = 0; first < names.size(); first += 5) {
+        const size_t last = std::min(names.size(), first + 5);
+        bool wide = false;
+        for (size_t i = first; i < last; ++i) wide = wide || names[i].size() > 10;
+        std::string row;
+        for (size_t i = first; i < last; ++i) {
+            const std::string& n = names[i];
+            if (wide && n.size() >= 10) row += ' ';
+            if (n.size() < 10) row += std::string(10 - n.size(), ' ');
+            row += n;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int32_t maxAtom,
+                                      FragmentDefinitionValues& out) {
+    out = FragmentDefinitionValues{};
+    if (lines.empty() ||
+        !(ContainsNoCase(lines[0], "FMO fragment definition") || ContainsNoCase(lines[0], "ELG fragment definition")))
+        return DefinitionRead::NotADefinition;
+    const int pairHeading = FindTitle(lines, kPairTitle);
+    if (pairHeading < 0) return DefinitionRead::Invalid;
+    int pos = pairHeading + 1;
+    for (; pos < static_cast<int>(lines.size()); ++pos) {
+        const std::string& line = lines[static_cast<size_t>(pos)];
+        if (EndsSection(line)) break;
+        int32_t bda = 0, baa = 0;
+        if (!DecimalInteger(Column(line, 0, 10), bda) || !DecimalInteger(Column(line, 10, 10), baa))
+            return DefinitionRead::Invalid;
+        if (bda < 1 || bda > maxAtom || baa < 1 || baa > maxAtom) return DefinitionRead::Invalid;
+        out.Pairs.emplace_back(bda, baa);
+    }
+    // Each later section from its heading, or from where the previous one ended.
+    auto section = [&](const char* title, size_t width, bool names) {
+        const int h = FindTitle(lines, title);
+        const int start = h >= 0 ? h : pos;
+        return SectionFields(lines, start, width, names, pos);
+    };
+    if (!ToIntegers(section(kChargeTitle, 5, false), out.Charge)) return DefinitionRead::Invalid;
+    if (!ToIntegers(section(kSubsystemTitle, 5, false), out.Subsystem)) return DefinitionRead::Invalid;
+    out.Name = section(kNameTitle, 10, true);
+    const std::vector<std::string> layers = section(kLayerTitle, 5, false);
+    if (!ToIntegers(layers, out.Layer)) return DefinitionRead::Invalid;
+    for (const std::string& l : layers) out.SecondLayer = out.SecondLayer || l == "2";
+    if (!ToIntegers(section(kActiveFragTitle, 5, false), out.ActiveFrag)) return DefinitionRead::Invalid;
+    if (!ToIntegers(section(kActiveAtomTitle, 5, false), out.ActiveAtom)) return DefinitionRead::Invalid;
+    return DefinitionRead::Read;
+}
+
+std::string FragmentDefinitionText(const FmoState& fmo, const TStringList& nonBonded, Log& log, bool* badPairLines) {
+    std::vector<std::string> out;
+    out.push_back(std::string("FMO fragment definition file for FMO 5.2 or later created by ") + ProgramVersion);
+    out.push_back(kDefinitionRuler);
+    out.push_back("[Bond Fractioning Point] : format 2I10");
+    bool bad = false;
+    for (const std::string& line : fmo.FMOBND_List) {
+        const bool isNonBonded = std::find(nonBonded.begin(), nonBonded.end(), line) != nonBonded.end();
+        if (line.size() != 20) {
+            log.Add("### WARNING : Invalid Bond Fractioning Point Found.");
+            bad = true;
+        } else if (!isNonBonded) {
+            out.push_back(line);
+        }
+    }
+    if (bad) {
+        log.Add("### Check the FMOBND_List.txt");
+        fmo.FMOBND_List.SaveToFile("FMOBND_List.txt");
+    }
+    if (badPairLines) *badPairLines = bad;
+    auto add = [&](const char* heading, const std::vector<std::string>& rows) {
+        out.emplace_back();
+        out.emplace_back(heading);
+        out.insert(out.end(), rows.begin(), rows.end());
+    };
+    add("[Fragment Charge] : format 10I5", IntegerRows(fmo.FMO_Charge));
+    add("[Fragment Subsystem] : format 10I5", IntegerRows(fmo.FMO_Subsystem));
+    add("[Fragment Name] : format 5(2X, A8) : Up to 8 characters long name is allowed.", NameRows(fmo.FMO_FragName));
+    add("[Fragment Layer] : format 10I5", IntegerRows(fmo.FMO_FragLayer));
+    add("[Active Fragment] : format 10I5", IntegerRows(fmo.FMO_ActiveFrag));
+    add("[Active Atom] : format 10I5", IntegerRows(fmo.FMO_ActiveAtom));
+    out.emplace_back();
+    if (fmo.FMO_ActiveAtom.empty()) out.emplace_back();
+    out.push_back("[End of Definition]");
+    std::string text;
+    for (const std::string& l : out) text += l + "\r\n";
+    return text;
+}
+
+bool HasPair(const FragmentationLists& work, const std::string& bda, const std::string& baa) {
+    const int n = std::min(work.Paired1.Count(), work.Paired2.Count());
+    for (int i = 0; i < n; ++i)
+        if (work.Paired1[i] == bda && work.Paired2[i] == baa) return true;
+    return false;
+}
+
+void ListUnsupportedBdas(FmoFragmentation& f, FragmentationLists& work, bool hop, Log& log) {
+    Molecule& mol = f.mol;
+    for (const std::string& t : work.Paired1) {
+        int32_t n = 0;
+        if (!TryStrToInt(t, n) || n < 1 || n > mol.MaxAtmNum || static_cast<size_t>(n) > mol.AtomSymbol.size()) continue;
+        const std::string& sym = mol.AtomSymbol[static_cast<size_t>(n - 1)];
+        if (sym == "C" || sym == "S") continue;
+        if (static_cast<size_t>(n) <= mol.FP_Element.size()) mol.FP_Element[static_cast<size_t>(n - 1)] = sym;
+        work.UnsupportedBDAList.Add(std::to_string(n));
+    }
+    if (hop && !work.UnsupportedBDAList.Empty())
+        log.Add(work.UnsupportedBDAList.Count() == 1 ? "### Unsupported element for BDA is found in def file. ###"
+                                                     : "### Unsupported elements for BDA are found in def file. ###");
+}
+
+DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationLists& work,
+                                             const std::vector<std::string>& lines, bool hop, Log& log) {
+    DefinitionLoadResult r;
+    FragmentDefinitionValues v;
+    r.Status = ReadFragmentDefinition(lines, f.mol.MaxAtmNum, v);
+    if (r.Status != DefinitionRead::Read) return r;
+    Molecule& mol = f.mol;
+    auto mark = [&](int32_t n, const char* m) {
+        if (static_cast<size_t>(n) <= mol.FP_Mark.size()) mol.FP_Mark[static_cast<size_t>(n - 1)] = m;
+    };
+    for (const auto& [bda, baa] : v.Pairs) {
+        const std::string a = std::to_string(bda), b = std::to_string(baa);
+        mark(bda, "A");
+        mark(baa, "B");
+        if (HasPair(work, a, b)) {
+            ++r.PairsSkipped;
+            continue;
+        }
+        work.Paired1.Add(a);
+        work.Paired2.Add(b);
+        ++r.PairsAdded;
+    }
+    ListUnsupportedBdas(f, work, hop, log);
+    FmoState& fmo = f.fmo;
+    fmo.preFMO_Charge = v.Charge;
+    fmo.preFMO_Subsystem = v.Subsystem;
+    fmo.preFMO_FragName = v.Name;
+    if (v.Charge.size() != v.Name.size())
+        r.Messages.push_back("There is a descrepancy between the number of FMO fragment charge and name.");
+    if (v.Layer.size() != v.Name.size())
+        r.Messages.push_back(
+            "There is a descrepancy between the number of FMO fragment name and layer.\r\n        Check data format of "
+            "the fragment definition file.");
+    fmo.preFMO_FragLayer = v.Layer;
+    if (v.SecondLayer) fmo.FMO_TwoLayer = true;
+    fmo.preFMO_ActiveFrag = v.ActiveFrag;
+    fmo.preFMO_ActiveAtom = v.ActiveAtom;
+    return r;
+}
+
+}  // namespace vexel

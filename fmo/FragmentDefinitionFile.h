@@ -1,0 +1,82 @@
+#pragma once
+// The fragment definition file (".def"): the bonds to cut and, per fragment, its charge,
+// subsystem, name, layer and active flag, then the atoms of the active fragments. The text is
+// written whole (CR LF line ends, a line end after the last line) and read back by the rules
+// below; the load adds its pairs to the current fractioning points and hands the per-fragment
+// values to the next definition run.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fmo/FmoPanelModel.h"
+#include "platform/Log.h"
+#include "platform/StringList.h"
+
+namespace vexel {
+
+// The 50-character ruler under the header of the definition and non-bonded point files.
+inline constexpr const char* kDefinitionRuler = "----+----+----+----+----+----+----+----+----+----+";
+
+// What a definition file holds, its atom numbers checked against the model.
+struct FragmentDefinitionValues {
+    std::vector<std::pair<int32_t, int32_t>> Pairs;  // (BDA, BAA) serials, file order
+    std::vector<int32_t> Charge, Subsystem, Layer, ActiveFrag, ActiveAtom;
+    std::vector<std::string> Name;
+    bool SecondLayer = false;  // a layer field reads exactly "2"
+};
+
+enum class DefinitionRead {
+    NotADefinition,  // line 1 holds no definition header: the file is ignored
+    Invalid,         // a field is not an integer, or a serial lies outside the model
+    Read,
+};
+
+// Reads the lines of a definition file. A section is found by its bracketed title (first
+// occurrence from line 1, letter case ignored); a missing one is read from where the previous
+// one ended. A section ends at a line that is empty after trimming, at a line starting with
+// "[", or at the end of the file. Integer rows of 5 to 50 characters give five-column fields,
+// name rows of 10 to 50 characters ten-column fields; a name row of any other length (a name
+// of more than ten characters) is split at its blanks. Pair serials must lie in 1..maxAtom.
+DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int32_t maxAtom,
+                                      FragmentDefinitionValues& out);
+
+// The file text of the current fragmentation: the bonded lines of FMOBND_List (those of
+// exactly 20 characters that are not non-bonded points), then every per-fragment array whole.
+// Every FMOBND_List line of another length logs "### WARNING : Invalid Bond Fractioning Point
+// Found."; badPairLines is set when one was met. A row holding a name of more than ten
+// characters puts a blank before each of its names of ten or more, so that the row can be
+// split at blanks when read.
+std::string FragmentDefinitionText(const FmoState& fmo, const TStringList& nonBonded, Log& log,
+                                   bool* badPairLines = nullptr);
+
+// A field of decimal digits with an optional sign (no hexadecimal, no blanks) that fits 32 bits.
+bool DecimalInteger(const std::string& text, int32_t& value);
+
+// Integer rows of ten "%5d" fields and name rows of five "%10s" fields (see above).
+std::vector<std::string> IntegerRows(const std::vector<int32_t>& values);
+std::vector<std::string> NameRows(const std::vector<std::string>& names);
+
+// What a load did besides the state: the message boxes it asks for, in order, and whether the
+// definition run may be enabled.
+struct DefinitionLoadResult {
+    DefinitionRead Status = DefinitionRead::NotADefinition;
+    std::vector<std::string> Messages;
+    int PairsAdded = 0, PairsSkipped = 0;
+};
+
+// The load on top of the current fractioning points: each pair marks its BDA "A" and its BAA
+// "B" and is appended to Paired1 and Paired2 unless that pair is there already (a second load
+// of the same file adds nothing); BDAs that are neither C nor S are listed as unsupported and
+// logged with "HOP"; the six preFMO arrays are replaced; a layer "2" switches the second layer
+// on (FMO_TwoLayer). An invalid file changes nothing; the caller resets the panel.
+DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationLists& work,
+                                             const std::vector<std::string>& lines, bool hop, Log& log);
+
+// The pair (BDA, BAA) is in Paired1/Paired2 at the same place.
+bool HasPair(const FragmentationLists& work, const std::string& bda, const std::string& baa);
+// Every Paired1 BDA that is neither C nor S: FP_Element takes its symbol and it is appended to
+// UnsupportedBDAList; with "HOP" the Worksheet line of one or more such BDAs.
+void ListUnsupportedBdas(FmoFragmentation& f, FragmentationLists& work, bool hop, Log& log);
+
+}  // namespace vexel

@@ -1,0 +1,147 @@
+#include "fmo/FragmentFileCommands.h"
+
+#include <filesystem>
+
+#include "fmo/FragmentDefinitionFile.h"
+#include "fmo/FragmentationEngine.h"
+#include "fmo/NonBondedPointFile.h"
+#include "fmo/ResidueSequenceFile.h"
+#include "platform/FileIO.h"
+#include "platform/StringList.h"
+
+namespace vexel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kInvalidFormat = "Warning : Invalid format was found. Please check the loaded file.";
+
+std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().string(); }
+std::string StemOf(const std::string& path) { return fs::path(path).stem().string(); }
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+std::vector<std::string> FileLines(const std::string& path) {
+    TStringList l;
+    l.LoadFromFile(path);
+    return l.Lines();
+}
+
+void Redraw(FmoPanel& p) {
+    if (p.env.Paint) p.env.Paint();
+}
+
+bool Hop(const FmoPanel& p) { return p.Controls.ItemIndex("RadioGroup5") == 0; }
+
+}  // namespace
+
+bool WriteAfterOverwriteQuestion(Prompts& prompts, Log& log, const std::string& path, const std::string& bytes) {
+    if (Exists(path) && !prompts.YesNo(fs::path(path).filename().string() + " already exists. Overwrite?")) return false;
+    std::string error;
+    if (!WriteFileAtomically(path, bytes, &error)) {
+        log.Add("*** Cannot write " + path + " : " + error);
+        return false;
+    }
+    return true;
+}
+
+void SaveDefinitionFile(FmoPanel& p) {
+    const std::string& current = p.env.frag.mol.CurrentFileName;
+    FileDialogOptions o;
+    o.Title = "Save As FMO Fractioning Point Definition File";
+    o.InitialDir = FolderOf(current);
+    o.FileName = StemOf(current);
+    o.Filter = "FMO Fragment / ELG Stacking Order Definition ( *.def )|*.def";
+    const FileDialogResult r = p.env.prompts.SaveFile(o);
+    if (!r.Accepted) return;
+    const std::string text = FragmentDefinitionText(p.fmo(), p.Work.NonBondedFPList, p.env.log);
+    WriteAfterOverwriteQuestion(p.env.prompts, p.env.log, r.FileName, text);
+}
+
+void LoadDefinitionFile(FmoPanel& p, FmoFragmentationEngine& engine) {
+    const std::string& current = p.env.frag.mol.CurrentFileName;
+    FileDialogOptions o;
+    o.Title = "Load FMO Fractioning Point Definition File";
+    o.InitialDir = FolderOf(current);
+    const std::string proposed = StemOf(current) + ".def";
+    if (Exists(proposed)) o.FileName = proposed;
+    o.Filter = "FMO Fragment / ELG Stacking Order Definition ( *.def )|*.def";
+    const FileDialogResult r = p.env.prompts.OpenFile(o);
+    if (!r.Accepted || !Exists(r.FileName)) {
+        p.env.prompts.Message("Warning: Specify Fragment Definition File.");
+        return;
+    }
+    FmoFragmentation f = p.env.frag;
+    const DefinitionLoadResult res = ApplyFragmentDefinition(f, p.Work, FileLines(r.FileName), Hop(p), p.env.log);
+    if (res.Status == DefinitionRead::Invalid) {
+        p.env.prompts.Message(kInvalidFormat);
+        engine.InitStep(p);
+        return;
+    }
+    if (res.Status == DefinitionRead::Read) {
+        p.Controls.SetEnabled("Button3", true);
+        for (const std::string& m : res.Messages) p.env.prompts.Message(m);
+        if (p.fmo().FMO_TwoLayer) p.Controls.SetChecked("CheckBox2", false);
+    }
+    Redraw(p);
+}
+
+void SaveNonBondedFile(FmoPanel& p) {
+    const std::string& current = p.env.frag.mol.CurrentFileName;
+    FileDialogOptions o;
+    o.Title = "Save As FMO Non-Bonded Fractioning Point Definition File";
+    o.InitialDir = FolderOf(current);
+    o.FileName = StemOf(current);
+    o.Filter = "Non-Bonded Fractioning Point|*.nbf";
+    const FileDialogResult r = p.env.prompts.SaveFile(o);
+    if (!r.Accepted) return;
+    WriteAfterOverwriteQuestion(p.env.prompts, p.env.log, r.FileName, NonBondedPointText(p.Work.NonBondedFPList));
+}
+
+void LoadNonBondedFile(FmoPanel& p, FmoFragmentationEngine& engine) {
+    const std::string& current = p.env.frag.mol.CurrentFileName;
+    FileDialogOptions o;
+    o.Title = "Load FMO Non-Bonded Fractioning Point Definition File";
+    o.InitialDir = FolderOf(current);
+    const std::string proposed = StemOf(current) + ".nbf";
+    if (Exists(proposed)) o.FileName = proposed;
+    o.Filter = "FMO Non-Bonded Fractioning Point|*.nbf;*NBF";
+    const FileDialogResult r = p.env.prompts.OpenFile(o);
+    if (!r.Accepted || !Exists(r.FileName)) {
+        p.env.prompts.Message("Warning: Specify Non-Bonded Fragment Definition File.");
+        return;
+    }
+    FmoFragmentation f = p.env.frag;
+    const NonBondedLoadResult res = ApplyNonBondedPoints(f, p.Work, FileLines(r.FileName), Hop(p), p.env.log);
+    if (res.Status == NonBondedRead::Invalid) {
+        p.env.prompts.Message(kInvalidFormat);
+        engine.InitStep(p);
+        return;
+    }
+    if (res.Status == NonBondedRead::Read) p.Controls.SetEnabled("Button3", false);
+    Redraw(p);
+}
+
+void LoadResidueSequenceFile(FmoPanel& p, FmoFragmentationEngine& engine) {
+    p.Work.RsqLoaded = false;
+    p.Controls.SetText("Label31", "none");
+    FileDialogOptions o;
+    o.Title = "Load Residue Sequence File";
+    o.InitialDir = FolderOf(p.env.frag.mol.CurrentFileName);
+    o.Filter = "Residue Sequence ( *.rsq )|*.rsq";
+    const FileDialogResult r = p.env.prompts.OpenFile(o);
+    if (!r.Accepted || !Exists(r.FileName)) {
+        p.env.prompts.Message("Warning: Specify Residue Sequence File.");
+        return;
+    }
+    if (!ApplyResidueSequence(p.fmo(), p.Work, FileLines(r.FileName))) {
+        p.env.prompts.Message(kRsqFormatMessage);
+        engine.InitStep(p);
+        return;
+    }
+    p.Controls.SetText("Label31", fs::path(r.FileName).filename().string());
+}
+
+}  // namespace vexel

@@ -1,0 +1,23 @@
+#pragma once
+// The panel's file buttons: "Load Def. File", "Save As Def. File", "Load NBF File", "Save As
+// NBF File" and "Load RSQ File". Each file is written whole through a temporary file, after the
+// overwrite question when it exists.
+#include <string>
+
+#include "fmo/FmoPanelModel.h"
+
+namespace vexel {
+
+class FmoFragmentationEngine;
+
+// Writes bytes to path, asking "<name> already exists. Overwrite?" first when the file is
+// there; No writes nothing. A failed write is logged. Returns whether the file was written.
+bool WriteAfterOverwriteQuestion(Prompts& prompts, Log& log, const std::string& path, const std::string& bytes);
+
+void SaveDefinitionFile(FmoPanel& p);
+void LoadDefinitionFile(FmoPanel& p, FmoFragmentationEngine& engine);
+void SaveNonBondedFile(FmoPanel& p);
+void LoadNonBondedFile(FmoPanel& p, FmoFragmentationEngine& engine);
+void LoadResidueSequenceFile(FmoPanel& p, FmoFragmentationEngine& engine);
+
+}  // namespace vexel
