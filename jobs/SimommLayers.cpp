@@ -115,7 +115,7 @@ void SimommLayersForm::FormClose() { End(); }
 
 void SimommLayersForm::ModelRebuilt() {
     if (Closed) return;
-    env.log.Add("*** The model was replaced: the SIMOMM layer specification is cancelled. ***");
+    env.log.Add("*** The model was replaced: the SIMOMM layer choices are cancelled. ***");
     End();
 }
 

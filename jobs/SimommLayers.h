@@ -1,9 +1,9 @@
 #pragma once
-// "SIMOMM Layers Specification" (TForm101) without its widgets: each atom goes into the high
-// (quantum) or low (molecular-mechanics) layer by clicks in the main view while the window is
-// open; Apply turns the high layer into the QM-atom lines of $LINK, Cancel restores the layers
-// the window opened with. The click dispatcher reaches the window through its LayerPickWindow
-// side.
+// The SIMOMM layer window (TForm101, captioned "SIMOMM Layers Specification") without its
+// widgets: each atom goes into the high (quantum) or low (molecular-mechanics) layer by clicks
+// in the main view while the window is open; Apply turns the high layer into the QM-atom
+// lines of $LINK, Cancel restores the layers the window opened with. The click dispatcher
+// reaches the window through its LayerPickWindow side.
 #include <functional>
 #include <string>
 #include <vector>

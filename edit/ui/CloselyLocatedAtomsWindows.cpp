@@ -82,13 +82,13 @@ void TForm122::initializeGL() {
     glEnable(GL_LIGHT0);
     glEnable(GL_LIGHT1);
     glEnable(GL_NORMALIZE);
-    const GLfloat white[4] = {1, 1, 1, 1}, spec[4] = {0.6f, 0.6f, 0.6f, 1};
+    const GLfloat white[4] = {1, 1, 1, 1}, specular[4] = {0.6f, 0.6f, 0.6f, 1};
     const GLfloat l0[4] = {5, 5, 10, 0}, l1[4] = {-5, -5, 10, 0};
     glLightfv(GL_LIGHT0, GL_POSITION, l0);
     glLightfv(GL_LIGHT1, GL_POSITION, l1);
     for (GLenum l : {GL_LIGHT0, GL_LIGHT1}) {
         glLightfv(l, GL_DIFFUSE, white);
-        glLightfv(l, GL_SPECULAR, spec);
+        glLightfv(l, GL_SPECULAR, specular);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// "SIMOMM Layers Specification" (Form101): the core layer window (jobs/SimommLayers.h) in
-// widgets. Owned by the main window; while it is open the click dispatcher hands it the atoms
+// The SIMOMM layer window (Form101, captioned "SIMOMM Layers Specification"): the core layer
+// window (jobs/SimommLayers.h) in widgets. Owned by the main window; while it is open the click dispatcher hands it the atoms
 // clicked in the main view.
 #include <QWidget>
 
