@@ -28,6 +28,19 @@ struct CubeGrid {
     double ElDensMin = 0, ElDensMax = 0, ElPotMin = 0, ElPotMax = 0;
 };
 
+// The point counts, origin and steps of from, leaving to's values alone.
+inline void CopyCubeFrame(CubeGrid& to, const CubeGrid& from) {
+    to.nxcube = from.nxcube;
+    to.nycube = from.nycube;
+    to.nzcube = from.nzcube;
+    to.CubeOriginX = from.CubeOriginX;
+    to.CubeOriginY = from.CubeOriginY;
+    to.CubeOriginZ = from.CubeOriginZ;
+    to.CubeStepX = from.CubeStepX;
+    to.CubeStepY = from.CubeStepY;
+    to.CubeStepZ = from.CubeStepZ;
+}
+
 inline size_t CubeIndex(const CubeGrid& g, int i, int j, int k) {
     return (static_cast<size_t>(i) * static_cast<size_t>(g.nycube) + static_cast<size_t>(j)) *
                static_cast<size_t>(g.nzcube) +

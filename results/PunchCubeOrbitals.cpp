@@ -129,15 +129,7 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
                         o.BasisSet = basis;
                         // The density and potential of an earlier load are not this reader's.
                         CubeGrid& cube = rc.results.cube;
-                        cube.nxcube = grid.nxcube;
-                        cube.nycube = grid.nycube;
-                        cube.nzcube = grid.nzcube;
-                        cube.CubeOriginX = grid.CubeOriginX;
-                        cube.CubeOriginY = grid.CubeOriginY;
-                        cube.CubeOriginZ = grid.CubeOriginZ;
-                        cube.CubeStepX = grid.CubeStepX;
-                        cube.CubeStepY = grid.CubeStepY;
-                        cube.CubeStepZ = grid.CubeStepZ;
+                        CopyCubeFrame(cube, grid);
                         cube.CubeMOList = list;
                         cube.CubeMOCount = grid.CubeMOCount;
                         cube.CubeValues = std::move(grid.CubeValues);
