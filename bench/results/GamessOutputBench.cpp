@@ -18,35 +18,27 @@ namespace {
 using vexel::bench::OutputWorld;
 
 // The repeated output, written once; "" when the real output is not beside the project.
-const std::string& LargeOutput(size_t& bytes, int& copies) {
-    static const vexel::bench::RepeatedFile file =
-        vexel::bench::RepeatRealOutput("gamess-us-2017/dvb_gopt_a.out", "vexel-gamess-bench", "dvb_gopt_a_large.out");
-    bytes = file.Bytes;
-    copies = file.Copies;
-    return file.Path;
+const vexel::bench::RepeatedFile* LargeOutput(benchmark::State& state) {
+    static const vexel::bench::RepeatedFile file = vexel::bench::RepeatRealOutput("gamess-us-2017/dvb_gopt_a.out", "vexel-gamess-bench", "dvb_gopt_a_large.out");
+    return vexel::bench::FileOrSkip(state, file, "gamess-us-2017/dvb_gopt_a.out");
 }
 
 void BM_LoadLargeGamessOutput(benchmark::State& state) {
-    size_t bytes = 0;
-    int copies = 0;
-    const std::string& path = LargeOutput(bytes, copies);
-    if (path.empty()) {
-        state.SkipWithError("gamess-us-2017/dvb_gopt_a.out not found beside the project");
-        return;
-    }
+    const vexel::bench::RepeatedFile* f = LargeOutput(state);
+    if (!f) return;
     int steps = 0, atoms = 0;
     for (auto _ : state) {
         OutputWorld w;
-        w.mol.CurrentFileName = path;
+        w.mol.CurrentFileName = f->Path;
         vexel::ResultsContext rc = w.Rc();
         vexel::LoadGAMESS(rc);
         steps = w.session.OptGeomLineList.Count();
         atoms = w.mol.MaxAtmNum;
         benchmark::DoNotOptimize(w.mol.BondCount);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
-    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
-    state.counters["copies"] = copies;
+    vexel::bench::CountBytes(state, *f);
+    state.counters["MB"] = static_cast<double>(f->Bytes) / 1e6;
+    state.counters["copies"] = f->Copies;
     state.counters["steps"] = steps;
     state.counters["atoms"] = atoms;
 }
@@ -54,52 +46,32 @@ BENCHMARK(BM_LoadLargeGamessOutput)->Unit(benchmark::kMillisecond)->Iterations(3
 
 // The parts of the load: reading the lines, and finding every marker in them.
 void BM_ReadLargeOutputLines(benchmark::State& state) {
-    size_t bytes = 0;
-    int copies = 0;
-    const std::string& path = LargeOutput(bytes, copies);
-    if (path.empty()) {
-        state.SkipWithError("gamess-us-2017/dvb_gopt_a.out not found beside the project");
-        return;
-    }
-    for (auto _ : state) {
-        vexel::TStringList lines;
-        lines.LoadFromFile(path);
-        benchmark::DoNotOptimize(lines.Count());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    const vexel::bench::RepeatedFile* f = LargeOutput(state);
+    if (!f) return;
+    vexel::bench::ReadLinesOf(state, *f);
 }
 BENCHMARK(BM_ReadLargeOutputLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_MarkLargeOutput(benchmark::State& state) {
-    size_t bytes = 0;
-    int copies = 0;
-    const std::string& path = LargeOutput(bytes, copies);
-    if (path.empty()) {
-        state.SkipWithError("gamess-us-2017/dvb_gopt_a.out not found beside the project");
-        return;
-    }
+    const vexel::bench::RepeatedFile* f = LargeOutput(state);
+    if (!f) return;
     vexel::TStringList lines;
-    lines.LoadFromFile(path);
+    lines.LoadFromFile(f->Path);
     for (auto _ : state) {
         const vexel::OutputMarks marks = vexel::MarkOutput(lines);
         benchmark::DoNotOptimize(marks.Bits.data());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    vexel::bench::CountBytes(state, *f);
 }
 BENCHMARK(BM_MarkLargeOutput)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The verdict on a finished job over the same lines, in its slowest form: an output with no
 // end line and no located point, so that every backward scan runs through the whole output.
 void BM_VerdictOfAnUnfinishedLargeOutput(benchmark::State& state) {
-    size_t bytes = 0;
-    int copies = 0;
-    const std::string& path = LargeOutput(bytes, copies);
-    if (path.empty()) {
-        state.SkipWithError("gamess-us-2017/dvb_gopt_a.out not found beside the project");
-        return;
-    }
+    const vexel::bench::RepeatedFile* f = LargeOutput(state);
+    if (!f) return;
     vexel::TStringList all;
-    all.LoadFromFile(path);
+    all.LoadFromFile(f->Path);
     OutputWorld w;
     for (const std::string& line : all)
         if (!vexel::ContainsNoCase(line, "TERMINATED") && !vexel::ContainsNoCase(line, "LOCATED") &&
@@ -113,7 +85,7 @@ void BM_VerdictOfAnUnfinishedLargeOutput(benchmark::State& state) {
         vexel::WriteGamessVerdict(rc, run);
         benchmark::DoNotOptimize(w.log.Entries().size());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    vexel::bench::CountBytes(state, *f);
     state.counters["lines"] = w.results.gamess.GamessOutLines.Count();
 }
 BENCHMARK(BM_VerdictOfAnUnfinishedLargeOutput)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -20,35 +20,27 @@ namespace {
 using vexel::bench::OutputWorld;
 
 // The repeated log, written once; "" when the real log is not beside the project.
-const std::string& LargeLog(size_t& bytes, int& copies) {
-    static const vexel::bench::RepeatedFile file =
-        vexel::bench::RepeatRealOutput("gaussian-09/dvb_gopt.out", "vexel-gaussian-bench", "dvb_gopt_large.out");
-    bytes = file.Bytes;
-    copies = file.Copies;
-    return file.Path;
+const vexel::bench::RepeatedFile* LargeLog(benchmark::State& state) {
+    static const vexel::bench::RepeatedFile file = vexel::bench::RepeatRealOutput("gaussian-09/dvb_gopt.out", "vexel-gaussian-bench", "dvb_gopt_large.out");
+    return vexel::bench::FileOrSkip(state, file, "gaussian-09/dvb_gopt.out");
 }
 
 void BM_LoadLargeGaussianLog(benchmark::State& state) {
-    size_t bytes = 0;
-    int copies = 0;
-    const std::string& path = LargeLog(bytes, copies);
-    if (path.empty()) {
-        state.SkipWithError("gaussian-09/dvb_gopt.out not found beside the project");
-        return;
-    }
+    const vexel::bench::RepeatedFile* f = LargeLog(state);
+    if (!f) return;
     int steps = 0, atoms = 0;
     for (auto _ : state) {
         OutputWorld w;
-        w.mol.CurrentFileName = path;
+        w.mol.CurrentFileName = f->Path;
         vexel::ResultsContext rc = w.Rc();
         vexel::LoadGaussian(rc);
         steps = w.session.OptGeomLineList.Count();
         atoms = w.mol.MaxAtmNum;
         benchmark::DoNotOptimize(w.mol.BondCount);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
-    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
-    state.counters["copies"] = copies;
+    vexel::bench::CountBytes(state, *f);
+    state.counters["MB"] = static_cast<double>(f->Bytes) / 1e6;
+    state.counters["copies"] = f->Copies;
     state.counters["steps"] = steps;
     state.counters["atoms"] = atoms;
 }
@@ -56,37 +48,22 @@ BENCHMARK(BM_LoadLargeGaussianLog)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 // The share of the load that is reading the lines into the list.
 void BM_ReadLargeGaussianLines(benchmark::State& state) {
-    size_t bytes = 0;
-    int copies = 0;
-    const std::string& path = LargeLog(bytes, copies);
-    if (path.empty()) {
-        state.SkipWithError("gaussian-09/dvb_gopt.out not found beside the project");
-        return;
-    }
-    for (auto _ : state) {
-        vexel::TStringList lines;
-        lines.LoadFromFile(path);
-        benchmark::DoNotOptimize(lines.Count());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    const vexel::bench::RepeatedFile* f = LargeLog(state);
+    if (!f) return;
+    vexel::bench::ReadLinesOf(state, *f);
 }
 BENCHMARK(BM_ReadLargeGaussianLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_MarkLargeGaussianLog(benchmark::State& state) {
-    size_t bytes = 0;
-    int copies = 0;
-    const std::string& path = LargeLog(bytes, copies);
-    if (path.empty()) {
-        state.SkipWithError("gaussian-09/dvb_gopt.out not found beside the project");
-        return;
-    }
+    const vexel::bench::RepeatedFile* f = LargeLog(state);
+    if (!f) return;
     vexel::TStringList lines;
-    lines.LoadFromFile(path);
+    lines.LoadFromFile(f->Path);
     for (auto _ : state) {
         const vexel::GaussianMarks marks = vexel::MarkGaussianOutput(lines);
         benchmark::DoNotOptimize(marks.Lines[0].data());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    vexel::bench::CountBytes(state, *f);
 }
 BENCHMARK(BM_MarkLargeGaussianLog)->Unit(benchmark::kMillisecond)->Iterations(3);
 

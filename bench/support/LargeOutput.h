@@ -1,6 +1,8 @@
 #pragma once
 // Large outputs for the reader benchmarks: a real output of the shared test data repeated end to
 // end to about 100 MB in the benchmark's temporary folder, and the state a reader runs on.
+#include <benchmark/benchmark.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -51,6 +53,27 @@ inline RepeatedFile RepeatRealOutput(const std::string& relative, const std::str
         ++file.Copies;
     }
     return file;
+}
+
+// The file, or nullptr after marking the benchmark skipped when the real output is absent.
+inline const RepeatedFile* FileOrSkip(benchmark::State& state, const RepeatedFile& file, const std::string& relative) {
+    if (!file.Path.empty()) return &file;
+    state.SkipWithError((relative + " not found beside the project").c_str());
+    return nullptr;
+}
+
+inline void CountBytes(benchmark::State& state, const RepeatedFile& file) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.Bytes));
+}
+
+// The share of a load that is reading the lines into the list.
+inline void ReadLinesOf(benchmark::State& state, const RepeatedFile& file) {
+    for (auto _ : state) {
+        TStringList lines;
+        lines.LoadFromFile(file.Path);
+        benchmark::DoNotOptimize(lines.Count());
+    }
+    CountBytes(state, file);
 }
 
 }  // namespace vexel::bench
