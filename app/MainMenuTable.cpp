@@ -431,6 +431,8 @@ constexpr std::array kBuiltCommands = {
     "LoadMOPACOutputforReactionPath1",
     // The FMO output reader, the output difference and the PIEDA writer.
     "LoadFMOoutputout1", "MakeFMODifferenceFile1", "SavePIEDA1",
+    // The MSMS vertex file loaded by hand.
+    "LoadMSMSvert1",
 };
 
 }  // namespace

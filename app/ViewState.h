@@ -154,6 +154,12 @@ struct ViewState {
     // ---- Added by the surfaces and test window (keep additions inside this block) ----
     // Number of molecular-surface vertices read (SesVertexX, SesVertexY, SesVertexZ).
     int SesVertexCount = 0;
+    // The rest of the surface MSMS wrote: the normal of each vertex and the three 1-based vertex
+    // numbers of each face. A vertex file loaded by hand keeps the faces of the surface before,
+    // so the faces are checked against SesVertexCount wherever they are used.
+    std::vector<double> SesNormalX, SesNormalY, SesNormalZ;
+    int SesFaceCount = 0;
+    std::vector<int32_t> SesFaceVertex1, SesFaceVertex2, SesFaceVertex3;
 
 
     // ---- Added by the atom and bond dialogs (keep additions inside this block) ----

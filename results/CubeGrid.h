@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "results/GridFrame.h"
+
 namespace vexel {
 
 struct CubeGrid {
@@ -26,6 +28,14 @@ struct CubeGrid {
     bool ElDensReady = false, ElPotReady = false;
     int32_t ElDensMONumber = 0;  // 0: the total density, not that of one orbital
     double ElDensMin = 0, ElDensMax = 0, ElPotMin = 0, ElPotMax = 0;
+
+    // Who filled DisplayDensityGrid last, and the frame each grid was filled in (nx 0: not
+    // recorded). A later load may leave another frame in nxcube .. CubeStepZ (the $CUBE orbital
+    // reader keeps the density and potential of an earlier load): a grid is only ever read
+    // through its own frame.
+    enum class DensitySource : int8_t { Cube, FirstEngine, SecondEngine };
+    DensitySource DisplayDensitySource = DensitySource::Cube;
+    GridFrame DensityFrame, PotentialFrame;
 };
 
 // The point counts, origin and steps of from, leaving to's values alone.
@@ -39,6 +49,22 @@ inline void CopyCubeFrame(CubeGrid& to, const CubeGrid& from) {
     to.CubeStepX = from.CubeStepX;
     to.CubeStepY = from.CubeStepY;
     to.CubeStepZ = from.CubeStepZ;
+}
+
+// The frame of nxcube .. CubeStepZ, in bohr.
+inline GridFrame CubeFrameOf(const CubeGrid& g) {
+    GridFrame f;
+    f.nx = g.nxcube;
+    f.ny = g.nycube;
+    f.nz = g.nzcube;
+    f.OriginX = g.CubeOriginX;
+    f.OriginY = g.CubeOriginY;
+    f.OriginZ = g.CubeOriginZ;
+    f.StepX = g.CubeStepX;
+    f.StepY = g.CubeStepY;
+    f.StepZ = g.CubeStepZ;
+    f.Scale = kBohrToAngstrom;
+    return f;
 }
 
 inline size_t CubeIndex(const CubeGrid& g, int i, int j, int k) {

@@ -109,6 +109,9 @@ bool ParseGamessPunch4ElDensPot(const TStringList& punch, const DensityGroups& g
     g.ElPotMax = pMax;
     g.ElDensReady = density;
     g.ElPotReady = potential;
+    // Both grids lie on the frame of the header read first.
+    if (density) g.DensityFrame = CubeFrameOf(g);
+    if (potential) g.PotentialFrame = CubeFrameOf(g);
     g.ElDensMONumber = groups.densityMONumber;
     // The orbital values of an earlier cube load are not this reader's to change.
     g.CubeMOList = std::move(grid.CubeMOList);

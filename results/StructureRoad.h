@@ -7,10 +7,9 @@
 
 #include "model/ModelContext.h"
 #include "platform/StringList.h"
+#include "results/GridFrame.h"
 
 namespace vexel {
-
-inline constexpr double kBohrToAngstrom = 0.529177249;
 
 struct RoadAtom {
     std::string Label;  // as the reader took it: trimmed, case kept

@@ -353,6 +353,7 @@ void TMainForm::BindCommands() {
     BindGamessGridCommands(*this);
     BindGaussianOutputCommands(*this);
     BindFmoOutputCommands(*this);
+    BindMsmsSurfaceCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {

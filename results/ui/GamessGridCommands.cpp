@@ -24,6 +24,7 @@ void BindGamessGridCommands(TMainForm& form) {
         std::vector<double>().swap(v.SesVertexY);
         std::vector<double>().swap(v.SesVertexZ);
         v.SesVertexCount = 0;
+        for (auto* normal : {&v.SesNormalX, &v.SesNormalY, &v.SesNormalZ}) std::vector<double>().swap(*normal);
     };
     auto command = [&form, &ws](void (*read)(ResultsContext&)) {
         return [&form, &ws, read] {

@@ -169,7 +169,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", "LoadGaussianOutputforNMRShieldingTensor1",
     "LoadMOPACOutputforNormalModeVib1", "LoadMOPACOutputforOptimizedGeometry1",
     "GaussianAMBERUtility1", "AMBERInputFileMaker1", "NBOonSESUtilities1",
-    "LoadMSMSvert1", "FireflyNEDAPAAUtility1", "LocalStructureViewer1", "LocalStructureViewer2",
+    "FireflyNEDAPAAUtility1", "LocalStructureViewer1", "LocalStructureViewer2",
     "LocalStructureViewer3", "LocalStructureViewer4", "HighlightPDBResidue", "ExtractMODEL1",
     "DeleteAlternateLocationAtomVariantinPDB1", "RepairWrongAtomNameField", "AddHydrogenAtomstoPDBData1",
     "PointMutation1", "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1", "TranslatetoCenter1",
