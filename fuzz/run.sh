@@ -6,7 +6,8 @@
 # (fuzz/seeds.txt). The corpus grown by earlier runs is kept in BUILD_DIR/fuzz-work/NAME/corpus;
 # an input that crashes, hangs (more than 10 s) or takes more than 2 GB is written to
 # BUILD_DIR/fuzz-work/NAME/findings/ and makes the script fail.
-# FUZZ_PARALLEL sets how many targets run at once (2).
+# FUZZ_PARALLEL sets how many targets run at once (2); FUZZ_RUNS=N ends a target after N inputs
+# when that comes before SECONDS.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$here")
@@ -45,7 +46,7 @@ make_seeds() {  # target dir
     while read -r name _ prefix glob; do
         [ "$name" = "$target" ] || continue
         case "$glob" in
-            tests/*) base=$top ;;
+            tests/* | fuzz/*) base=$top ;;
             *) base=$testdata ;;
         esac
         for f in $base/$glob; do
@@ -66,11 +67,12 @@ run_one() {  # target
     mkdir -p "$dir/corpus" "$dir/findings"
     local seeds
     seeds=$(make_seeds "$target" "$dir/seeds")
-    local dict=()
+    local dict=() runs_limit=()
+    [ -n "${FUZZ_RUNS:-}" ] && runs_limit=(-runs="$FUZZ_RUNS")
     [ -f "$here/dict/$target.dict" ] && dict=(-dict="$here/dict/$target.dict")
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        "$exe" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        "$exe" "${dict[@]}" "${runs_limit[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len="$(max_len_of "$target")" -print_final_stats=1 -artifact_prefix="$dir/findings/" \
         "$dir/corpus" "$dir/seeds" >"$dir/last-run.log" 2>&1
     local rc=$?

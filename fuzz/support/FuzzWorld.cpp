@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -33,10 +34,45 @@ const char kWaterPdb[] =
     "CONECT    3    1\n"
     "END\n";
 
+std::string Absolute(const std::string& cwd, const std::string& path) {
+    if (path.empty() || path[0] == '/') return path;
+    return cwd + "/" + path;
+}
+
+// The fuzzer's arguments with every path made absolute against the starting folder cwd.
+void AbsoluteArguments(const std::string& cwd, int* argc, char*** argv) {
+    static const char* const kPathFlags[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict=",
+                                             "-merge_control_file=", "-features_dir=", "-seed_inputs="};
+    static std::vector<std::string> args;
+    static std::vector<char*> pointers;
+    args.assign(*argv, *argv + *argc);
+    bool artifactPrefix = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        std::string& a = args[i];
+        if (a.empty() || a[0] != '-') {
+            a = Absolute(cwd, a);
+            continue;
+        }
+        for (const char* flag : kPathFlags) {
+            const size_t n = std::strlen(flag);
+            if (a.compare(0, n, flag) != 0) continue;
+            if (std::strcmp(flag, "-artifact_prefix=") == 0) artifactPrefix = true;
+            if (std::strcmp(flag, "-seed_inputs=") != 0) a = flag + Absolute(cwd, a.substr(n));
+        }
+    }
+    if (!artifactPrefix) args.push_back("-artifact_prefix=" + cwd + "/");
+    pointers.clear();
+    for (std::string& a : args) pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    *argc = static_cast<int>(args.size());
+    *argv = pointers.data();
+}
+
 }  // namespace
 
-void EnterWorkFolder(const char* targetName) {
+void EnterWorkFolder(const char* targetName, int* argc, char*** argv) {
     if (!g_folder.empty()) return;
+    AbsoluteArguments(std::filesystem::current_path().string(), argc, argv);
     const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
     std::string pattern = std::string(base) + "/vexel-fuzz-" + targetName + "-XXXXXX";
     if (!::mkdtemp(pattern.data())) {
@@ -68,12 +104,17 @@ World::World() {
     view.SetCaption = [this](const std::string& c) { caption = c; };
 }
 
-void RunStep(World&, const std::function<void()>& step) {
+void RunStep(World& w, const std::function<void()>& step) {
+    static const bool verbose = std::getenv("VEXEL_FUZZ_VERBOSE") != nullptr;
     try {
         step();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         ++g_exceptions;
+        if (verbose) std::fprintf(stderr, "exception: %s\n", e.what());
     }
+    if (!verbose) return;
+    for (const std::string& line : w.log.Entries()) std::fprintf(stderr, "| %s\n", line.c_str());
+    std::fprintf(stderr, "atoms %d, bonds %d\n", w.mol.MaxAtmNum, w.mol.BondCount);
 }
 
 size_t StepExceptions() { return g_exceptions; }

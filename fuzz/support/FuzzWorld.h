@@ -18,8 +18,10 @@ namespace vexel::fuzz {
 
 // Creates the work folder (in /dev/shm when there is one, so the file a reader must open costs
 // little), points VEXEL_HOME into it and makes it the current folder. Call once, from
-// LLVMFuzzerInitialize; the folder is removed when the process ends.
-void EnterWorkFolder(const char* targetName);
+// LLVMFuzzerInitialize with its arguments: the fuzzer's file and folder arguments are made
+// absolute first (they were meant relative to the folder it was started in), and findings are
+// written there unless -artifact_prefix says otherwise. The folder is removed at the end.
+void EnterWorkFolder(const char* targetName, int* argc, char*** argv);
 const std::string& WorkFolder();
 
 // Writes bytes to a file of the work folder and returns its full path.
@@ -46,7 +48,9 @@ struct World {
 };
 
 // Runs one step of the program as the main window does: an exception it throws is shown to the
-// user (here: counted) and ends the step, and the state must then be whole.
+// user (here: counted) and ends the step, and the state must then be whole. With the variable
+// VEXEL_FUZZ_VERBOSE set, the step's Worksheet lines and the model's size go to stderr (to see
+// what a seed or a finding does: NAME_fuzz FILE).
 void RunStep(World& w, const std::function<void()>& step);
 // The exceptions RunStep caught since the process started.
 size_t StepExceptions();
