@@ -56,6 +56,6 @@ MeshRows SegmentsOf(const PointCloud& points, const PointPairs& pairs);
 // The mesh rule of the isosurfaces: 0.17 < d < 0.4 Angstrom.
 constexpr double kIsoMeshMin = 0.17, kIsoMeshMax = 0.4;
 // The most segments a mesh may hold (six doubles each); beyond it the mesh is refused.
-constexpr size_t kMaxMeshSegments = 40'000'000;
+constexpr size_t kMaxMeshSegments = 20'000'000;
 
 }  // namespace vexel

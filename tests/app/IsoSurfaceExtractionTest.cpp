@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Prompts.h"
 #include "results/IsoSurface.h"
+#include "results/PunchCubeOrbitals.h"
+#include "results/PunchDensityGrids.h"
+#include "tests/results/CubeFixtures.h"
+#include "tests/support/TestData.h"
 
 namespace vexel {
 namespace {
@@ -157,6 +162,47 @@ TEST_F(IsoSurfaceExtraction, TheButtonShowsTheKindInTheStickWithSurfaceModel) {
     // Empty edits stand for 0.00: a shell of no thickness.
     EXPECT_TRUE(CalculateIsosurfaceAndShow(ws, IsoSurfaceRequest{"0.1", "", false}, true));
     EXPECT_EQ(ws.globals.NumIsoDensPoint, 0);
+}
+
+class PunchGridsThenIsosurface : public test::InOwnFolder {};
+
+// The real readers: a density and potential punch, then a $CUBE orbital punch on another grid,
+// which keeps the density and potential of the first load and takes its own frame.
+TEST_F(PunchGridsThenIsosurface, OrbitalCubeOnAnotherGridLeavesTheDensityUnread) {
+    Workspace ws;
+    ScriptedPrompts prompts;
+    ws.prompts = &prompts;
+    const std::string grids = test::WriteTempFile(
+        "grids.dat", test::TitledCubeGroup("ELECTRON DENSITY", 5, 5, 5, test::CubeWater()) +
+                         test::TitledCubeGroup("ES POTENTIAL", 5, 5, 5, test::CubeWater(), -1));
+    // The model of the orbital load comes from its $DATA group.
+    const std::string water =
+        " $DATA\nwater\nC1       0\nO           8.0      0.0000000000      0.0000000000      0.1164000000\n"
+        "   STO     3\n\nH           1.0      0.0000000000      0.7568000000     -0.4710000000\n   STO     3\n\n"
+        "H           1.0      0.0000000000     -0.7568000000     -0.4710000000\n   STO     3\n\n $END\n";
+    const std::string orbitals =
+        test::WriteTempFile("orbitals.dat", water + test::OrbitalCubeGroup({3, 4}, 3, 3, 3, test::CubeWater()));
+    prompts.AnswerOpen(grids);
+    ResultsContext rc = ws.ResultsCtx();
+    LoadNewGAMESSPunchpunforElDensElPot1Click(rc);
+    ASSERT_TRUE(ws.results.cube.ElDensReady && ws.results.cube.ElPotReady) << ws.log.Text();
+    const IsoSurfaceRequest request{"0.1", "0.01", true};
+    ASSERT_TRUE(ExtractIsoDens(ws, request));
+    ASSERT_TRUE(ExtractIsoPot(ws, request));
+    EXPECT_EQ(ws.globals.NumIsoDensPoint, 5);
+    EXPECT_EQ(ws.globals.NumIsoPotNegPoint, 5);
+    prompts.AnswerOpen(orbitals);
+    LoadNewGAMESSPunchpunforCubeMOClick(rc);
+    ASSERT_EQ(ws.results.cube.nxcube, 3) << ws.log.Text();
+    ASSERT_EQ(ws.results.cube.DisplayDensityGrid.size(), 125u);
+    EXPECT_FALSE(ExtractIsoDens(ws, request));
+    EXPECT_FALSE(ExtractIsoPot(ws, request));
+    EXPECT_EQ(ws.globals.NumIsoDensPoint, 5);
+    EXPECT_EQ(ws.globals.IsoDensX.size(), 5u);
+    // A new density load brings its own frame again.
+    prompts.AnswerOpen(grids);
+    LoadNewGAMESSPunchpunforElDensElPot1Click(rc);
+    EXPECT_TRUE(ExtractIsoDens(ws, request));
 }
 
 }  // namespace
