@@ -98,6 +98,24 @@ void SetGoodSurface(Workspace& ws) {
     InstallSesVertices(ws.viewState, std::move(s));
 }
 
+// One workspace for the whole run (making one builds the whole menu table); each pass puts back
+// every part the MSMS readers and the map touch.
+Workspace& Fresh(const std::string& folder) {
+    static Workspace ws;
+    static ScriptedPrompts prompts;
+    prompts = ScriptedPrompts();
+    ws.prompts = &prompts;
+    ws.viewState = ViewState();
+    ws.globals = MainWindowGlobals();
+    ws.menu = MenuState();
+    ws.results.cube = CubeGrid();
+    ws.log.Clear();
+    ws.settings.MsmsBase = folder;
+    return ws;
+}
+
+ScriptedPrompts& PromptsOf(Workspace& ws) { return *static_cast<ScriptedPrompts*>(ws.prompts); }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -115,10 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string folder = WorkFolder() + "/msms";
     // A run read on a fresh state, then mapped.
     {
-        Workspace ws;
-        ScriptedPrompts prompts;
-        ws.prompts = &prompts;
-        ws.settings.MsmsBase = folder;
+        Workspace& ws = Fresh(folder);
         ws.globals.SesScale = 1.5;
         ws.globals.SesOffsetX = 1;
         bool ok = false;
@@ -129,10 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // A run read over an earlier surface: the earlier one untouched, or a whole new one.
     {
-        Workspace ws;
-        ScriptedPrompts prompts;
-        ws.prompts = &prompts;
-        ws.settings.MsmsBase = folder;
+        Workspace& ws = Fresh(folder);
         SetGoodSurface(ws);
         const SurfaceSnapshot before = SurfaceSnapshot::Of(ws);
         bool ok = false;
@@ -141,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!ok && !(SurfaceSnapshot::Of(ws) == before)) Fail(kTarget, "a failed read changed the surface");
         // The vertex file by hand over it: the faces stay, the vertices are whole.
         const SurfaceSnapshot after = SurfaceSnapshot::Of(ws);
-        prompts.AnswerOpen(vert);
+        PromptsOf(ws).AnswerOpen(vert);
         Guarded([&] { LoadMSMSvert1Click(ws); });
         CheckWholeSurface(ws, false);
         const SurfaceSnapshot byHand = SurfaceSnapshot::Of(ws);
