@@ -74,6 +74,11 @@ void AbsoluteArguments(const std::string& cwd, int* argc, char*** argv) {
 void EnterWorkFolder(const char* targetName, int* argc, char*** argv) {
     if (!g_folder.empty()) return;
     AbsoluteArguments(std::filesystem::current_path().string(), argc, argv);
+    EnterWorkFolder(targetName);
+}
+
+void EnterWorkFolder(const char* targetName) {
+    if (!g_folder.empty()) return;
     const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
     std::string pattern = std::string(base) + "/vexel-fuzz-" + targetName + "-XXXXXX";
     if (!::mkdtemp(pattern.data())) {

@@ -22,6 +22,9 @@ namespace vexel::fuzz {
 // absolute first (they were meant relative to the folder it was started in), and findings are
 // written there unless -artifact_prefix says otherwise. The folder is removed at the end.
 void EnterWorkFolder(const char* targetName, int* argc, char*** argv);
+// The same without the arguments: relative paths given to the fuzzer then point into the work
+// folder, so pass absolute ones (fuzz/run.sh does).
+void EnterWorkFolder(const char* targetName);
 const std::string& WorkFolder();
 
 // Writes bytes to a file of the work folder and returns its full path.
