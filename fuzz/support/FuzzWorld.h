@@ -97,9 +97,9 @@ void CheckWholeModel(const char* target, const Molecule& mol);
 // whole new one (CheckWholeModel); never a mixture (the atoms of one and the bonds of another).
 void CheckAfterLoadOnGoodModel(const char* target, const ModelSnapshot& before, const Molecule& after);
 
-// The result sets are whole: a grid whose ready flag is set holds one value per point, orbital
-// coefficients fill the rows and columns their counts give, the normal modes hold one
-// displacement per mode and atom (of atoms atoms, when atoms >= 0).
+// The result sets are whole: a grid whose ready flag is set holds values, orbital coefficients
+// fill the rows and columns their counts give, the normal modes hold one displacement per mode
+// and atom (of atoms atoms, when atoms >= 0).
 void CheckWholeResults(const char* target, const ResultsState& r, int atoms = -1);
 
 // Results of a small earlier calculation (orbitals, a grid, two modes of three atoms), so the
