@@ -4,6 +4,7 @@
 // orbitals of its $CUBE group, 'd' the density and potential groups, 'h' and 'V' the $HESS and
 // $VEC groups taken for the next input. Bytes after a line "#COMPANION-OUTPUT#" are the output
 // of the same run ("input.out" beside the punch file), which the model and energies come from.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -55,10 +56,14 @@ void Open(World& w, char road, const std::string& punch, GamessJobState& jobs) {
 void CheckFreshResults(const World& w) {
     CheckWholeResults(kTarget, w.results, w.mol.MaxAtmNum);
     const CubeGrid& g = w.results.cube;
-    if (g.CubeValues.empty()) return;
-    const size_t values = static_cast<size_t>(g.nxcube) * static_cast<size_t>(g.nycube) *
-                          static_cast<size_t>(g.nzcube) * static_cast<size_t>(g.CubeMOCount);
-    if (g.CubeValues.size() != values) Fail(kTarget, "the cube does not hold a value per point and orbital");
+    const size_t points = static_cast<size_t>(std::max(g.nxcube, 0)) * static_cast<size_t>(std::max(g.nycube, 0)) *
+                          static_cast<size_t>(std::max(g.nzcube, 0));
+    if (g.ElDensReady && g.DisplayDensityGrid.size() != points)
+        Fail(kTarget, "the density is ready but does not hold one value per grid point");
+    if (g.ElPotReady && g.ElPotGrid.size() != points)
+        Fail(kTarget, "the potential is ready but does not hold one value per grid point");
+    if (!g.CubeValues.empty() && g.CubeValues.size() != points * static_cast<size_t>(g.CubeMOCount))
+        Fail(kTarget, "the cube does not hold a value per point and orbital");
 }
 
 void CheckGroups(const World& w) {

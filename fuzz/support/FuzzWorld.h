@@ -22,6 +22,9 @@ namespace vexel::fuzz {
 // absolute first (they were meant relative to the folder it was started in), and findings are
 // written there unless -artifact_prefix says otherwise. The folder is removed at the end.
 void EnterWorkFolder(const char* targetName, int* argc, char*** argv);
+// The same without the arguments: relative paths given to the fuzzer then point into the work
+// folder, so pass absolute ones (fuzz/run.sh does).
+void EnterWorkFolder(const char* targetName);
 const std::string& WorkFolder();
 
 // Writes bytes to a file of the work folder and returns its full path.
@@ -94,9 +97,9 @@ void CheckWholeModel(const char* target, const Molecule& mol);
 // whole new one (CheckWholeModel); never a mixture (the atoms of one and the bonds of another).
 void CheckAfterLoadOnGoodModel(const char* target, const ModelSnapshot& before, const Molecule& after);
 
-// The result sets are whole: a grid whose ready flag is set holds one value per point, orbital
-// coefficients fill the rows and columns their counts give, the normal modes hold one
-// displacement per mode and atom (of atoms atoms, when atoms >= 0).
+// The result sets are whole: a grid whose ready flag is set holds values, orbital coefficients
+// fill the rows and columns their counts give, the normal modes hold one displacement per mode
+// and atom (of atoms atoms, when atoms >= 0).
 void CheckWholeResults(const char* target, const ResultsState& r, int atoms = -1);
 
 // Results of a small earlier calculation (orbitals, a grid, two modes of three atoms), so the
