@@ -142,6 +142,13 @@ bool PairMatricesFit(int64_t n, int matrices, Log& log) {
     return false;
 }
 
+bool PairRowsNameFragments(int64_t n, int64_t rows, Log& log) {
+    if (n <= rows + 1) return true;
+    log.Add("Warning : The last row of the pair table names fragment " + IntToStr(n) + ", but the table has only " +
+            IntToStr(rows) + " rows; it is not read.");
+    return false;
+}
+
 namespace {
 
 void CloseOpenCharts(FmoReaderContext& c) {
