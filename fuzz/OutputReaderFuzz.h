@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/Log.h"
@@ -78,9 +77,17 @@ struct ReaderWorld {
     ModelContext Context() { return ModelContext{mol, settings, menu, session, log, prompts, view}; }
     ResultsContext Rc() { return ResultsContext{Context(), results}; }
 
-    bool Logged(std::string_view part) const {
+    // Whether an entry is the line, or starts with the head of a line that goes on with a
+    // reason. Lines of the output that a reader echoes may hold any text, so no entry is
+    // searched inside.
+    bool Logged(std::string_view line) const {
         for (const std::string& e : log.Entries())
-            if (e.find(part) != std::string::npos) return true;
+            if (e == line) return true;
+        return false;
+    }
+    bool LoggedStart(std::string_view head) const {
+        for (const std::string& e : log.Entries())
+            if (std::string_view(e).substr(0, head.size()) == head) return true;
         return false;
     }
     bool Shown(std::string_view part) const {

@@ -72,7 +72,7 @@ void Check(ParserWorld& w, bool completed, bool outputHasGeometry, const ModelPr
     if (outputHasGeometry && !(PrintOf(w.mol) == model)) Broken("the parser changed the model of an output with a geometry");
     const Fragments now = FragmentsOf(w);
     // A refused INDAT changes nothing (a model built from $FMOXYZ resets the fragments itself).
-    if (w.Logged("Warning : INDAT names atom") && PrintOf(w.mol) == model && !(now == before))
+    if (w.LoggedStart("Warning : INDAT names atom ") && PrintOf(w.mol) == model && !(now == before))
         Broken("a refused INDAT changed the fragments");
     // The fragments a reader may walk name atoms of the model (a new model resets them).
     const size_t usable = std::min(static_cast<size_t>(std::max(0, now.NumFrag)), now.Members.size());

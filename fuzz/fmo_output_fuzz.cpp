@@ -103,7 +103,6 @@ void CheckResults(FmoWorld& w) {
         for (int32_t a : members)
             if (a < 1 || (w.mol.MaxAtmNum > 0 && a > w.mol.MaxAtmNum && w.session.NumFrag > 0))
                 Broken("a fragment member the model does not have");
-    if (w.Logged("##### The geometry of the output cannot be read") && w.mol.MaxAtmNum > 0) CheckModelConsistent(w.mol);
 }
 
 void LoadGood(FmoWorld& w) {

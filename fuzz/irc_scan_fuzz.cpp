@@ -82,7 +82,7 @@ void LoadScan(ReaderWorld& w, Frames& f, const std::string& path) {
 
 bool IrcFailed(const ReaderWorld& w) {
     return w.Logged("Warning: Loaded file does not contain IRC data!") ||
-           w.Logged("##### The IRC data file cannot be loaded") || w.Logged("MaxAtmNum = 0 : There is no atom");
+           w.LoggedStart("##### The IRC data file cannot be loaded: ") || w.Logged("MaxAtmNum = 0 : There is no atom.");
 }
 
 // After an IRC load: a refused file leaves the model and the IRC data as they were; a taken

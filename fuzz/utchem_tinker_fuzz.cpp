@@ -70,7 +70,7 @@ void CheckUTChem(ReaderWorld& w, const ModelPrint& before, bool wasFromUTChem) {
 void CheckTinker(ReaderWorld& w, const ModelPrint& before) {
     CheckModelConsistent(w.mol);
     const bool refused = w.Logged("Warning: Loaded file is not a Tinker XYZ File!") ||
-                         w.Logged("Warning: Tinker XYZ File could not be loaded");
+                         w.LoggedStart("Warning: Tinker XYZ File could not be loaded: ");
     if (refused && !(PrintOf(w.mol) == before)) Broken("a refused TINKER result changed the model");
 }
 
