@@ -14,12 +14,14 @@
 namespace vexel {
 namespace {
 
-// The first atom line has serial 1 and its decimal points where TINKER prints them; the second
-// atom line lost its x coordinate.
+// The first atom line has serial 1 and its decimal points where TINKER prints them, but holds
+// the fields of two atoms; the next line lost its x coordinate (a result the fuzzer made).
 constexpr const char* kBrokenResult =
-    "     2  water\n"
-    "     1  O      0.000000    0.000000    0.119262     6     2\n"
-    "     2  H      0000    0.119262     6     1\n";
+    "     3  water\n"
+    "     1  O      0.000000    0.000000    0.119262     6     2     3.000000    0.763239   -0.477047    21     1\n"
+    "     3  H      0000    0.119262     6     2     3\n"
+    "     2  H      0.000000    0.763239   -0.477047    21     1\n"
+    "     3 .000000   -0.763239   -0.477047    21     1\n";
 
 class TinkerResultRefusal : public test::InOwnFolder {
 protected:
