@@ -142,10 +142,12 @@ bool PairMatricesFit(int64_t n, int matrices, Log& log) {
     return false;
 }
 
-bool PairRowsNameFragments(int64_t n, int64_t rows, Log& log) {
-    if (n <= rows + 1) return true;
-    log.Add("Warning : The last row of the pair table names fragment " + IntToStr(n) + ", but the table has only " +
-            IntToStr(rows) + " rows; it is not read.");
+bool PairTableFitsItsRows(int64_t n, int64_t rows, Log& log) {
+    constexpr double kFreeCells = 2000.0 * 2000.0, kCellsPerRow = 64.0;
+    const double cells = static_cast<double>(n) * static_cast<double>(n);
+    if (n <= 0 || cells <= std::max(kFreeCells, kCellsPerRow * static_cast<double>(rows))) return true;
+    log.Add("Warning : The last row of the pair table names fragment " + IntToStr(n) + ", more than its " +
+            IntToStr(rows) + " rows can describe; it is not read.");
     return false;
 }
 

@@ -1,6 +1,7 @@
 // The fragment count a pair table claims (the I field of its last row) against the rows it has:
-// a damaged last row that claims thousands of fragments is refused before any n-by-n table or
-// dump is made, while a table cut short, as a crashed job leaves it, is still read.
+// a damaged last row that claims twelve thousand fragments in a table of two rows is refused
+// before any n-by-n table or dump is made, while a table cut short, as a crashed job leaves it,
+// or one of few pairs among many fragments, is still read.
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/fmo/FmoReaderWorld.h"
@@ -48,8 +49,8 @@ protected:
 
 TEST_F(FmoPairTableClaims, ALastRowBeyondTheRowsIsRefusedBeforeAnyTable) {
     ReadText(FmoOutput(TableOf({{2, 1}, {12000, 1}})));
-    EXPECT_TRUE(Logged("Warning : The last row of the pair table names fragment 12000, but the table has only 2 "
-                       "rows; it is not read."));
+    EXPECT_TRUE(Logged("Warning : The last row of the pair table names fragment 12000, more than its 2 rows can "
+                       "describe; it is not read."));
     EXPECT_EQ(res.PIEDA_NumFrag, 0);
     EXPECT_TRUE(res.PIEDA_Tot.Empty());
     EXPECT_FALSE(res.PairTableReadLast);
@@ -66,16 +67,18 @@ TEST_F(FmoPairTableClaims, ATableCutShortIsStillRead) {
         {"complete", {{2, 1}, {3, 1}, {3, 2}}, 3},
         {"cut in the pairs of the last fragment", {{2, 1}, {3, 1}, {3, 2}, {4, 1}}, 4},
         {"one pair", {{2, 1}}, 2},
+        {"a few pairs of many fragments", {{3, 1}, {300, 5}}, 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         res = FmoResultSet{};
         w.log.Clear();
         ReadText(FmoOutput(TableOf(c.pairs)));
-        EXPECT_FALSE(LoggedContaining("The last row of the pair table names fragment"));
+        EXPECT_FALSE(LoggedContaining("rows can describe"));
         EXPECT_EQ(res.PIEDA_NumFrag, c.fragments);
         ASSERT_EQ(res.PIEDA_Tot.Rows(), c.fragments);
-        EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], -5.0);
+        const auto [i, j] = c.pairs.back();
+        EXPECT_DOUBLE_EQ(res.PIEDA_Tot[i - 1][j - 1], -5.0);
         EXPECT_TRUE(res.PairTableReadLast);
     }
 }
