@@ -100,8 +100,8 @@ const ParserWorld& GoodWorld() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    EnterWorkFolder("fmo_input");
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    EnterWorkFolder("fmo_input", argc, argv);
     return 0;
 }
 

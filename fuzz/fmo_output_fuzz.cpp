@@ -139,8 +139,8 @@ void FragmentResult(FmoWorld& w, const std::string& path) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    EnterWorkFolder("fmo_output");
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    EnterWorkFolder("fmo_output", argc, argv);
     return 0;
 }
 

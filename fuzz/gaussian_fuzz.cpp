@@ -77,8 +77,8 @@ void Check(ReaderWorld& w, const Kept& before) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    EnterWorkFolder("gaussian");
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    EnterWorkFolder("gaussian", argc, argv);
     return 0;
 }
 

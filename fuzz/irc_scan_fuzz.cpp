@@ -139,8 +139,8 @@ const ReaderWorld* GoodIrc(bool info) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    EnterWorkFolder("irc_scan");
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    EnterWorkFolder("irc_scan", argc, argv);
     return 0;
 }
 

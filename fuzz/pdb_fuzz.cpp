@@ -23,8 +23,8 @@ void Open(World& w, const std::string& path) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    EnterWorkFolder(kTarget);
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    EnterWorkFolder(kTarget, argc, argv);
     return 0;
 }
 

@@ -76,8 +76,8 @@ void CheckTinker(ReaderWorld& w, const ModelPrint& before) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    EnterWorkFolder("utchem_tinker");
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    EnterWorkFolder("utchem_tinker", argc, argv);
     return 0;
 }
 

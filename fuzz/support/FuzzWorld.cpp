@@ -3,7 +3,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -33,7 +35,47 @@ const char kWaterPdb[] =
     "CONECT    3    1\n"
     "END\n";
 
+std::string Absolute(const std::string& cwd, const std::string& path) {
+    if (path.empty() || path[0] == '/') return path;
+    return cwd + "/" + path;
+}
+
+// The fuzzer's arguments with every path made absolute against the starting folder cwd.
+void AbsoluteArguments(const std::string& cwd, int* argc, char*** argv) {
+    static const char* const kPathFlags[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict=",
+                                             "-merge_control_file=", "-features_dir=", "-seed_inputs="};
+    static std::vector<std::string> args;
+    static std::vector<char*> pointers;
+    args.assign(*argv, *argv + *argc);
+    bool artifactPrefix = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        std::string& a = args[i];
+        if (a.empty() || a[0] != '-') {
+            a = Absolute(cwd, a);
+            continue;
+        }
+        for (const char* flag : kPathFlags) {
+            const size_t n = std::strlen(flag);
+            if (a.compare(0, n, flag) != 0) continue;
+            if (std::strcmp(flag, "-artifact_prefix=") == 0) artifactPrefix = true;
+            if (std::strcmp(flag, "-seed_inputs=") != 0) a = flag + Absolute(cwd, a.substr(n));
+        }
+    }
+    if (!artifactPrefix) args.push_back("-artifact_prefix=" + cwd + "/");
+    pointers.clear();
+    for (std::string& a : args) pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    *argc = static_cast<int>(args.size());
+    *argv = pointers.data();
+}
+
 }  // namespace
+
+void EnterWorkFolder(const char* targetName, int* argc, char*** argv) {
+    if (!g_folder.empty()) return;
+    AbsoluteArguments(std::filesystem::current_path().string(), argc, argv);
+    EnterWorkFolder(targetName);
+}
 
 void EnterWorkFolder(const char* targetName) {
     if (!g_folder.empty()) return;
@@ -64,16 +106,40 @@ std::string WriteInput(const std::string& name, std::string_view bytes) {
     return path;
 }
 
+FileDialogResult FuzzPrompts::OpenFile(const FileDialogOptions& options) {
+    FileDialogResult r;
+    r.FilterIndex = options.FilterIndex;
+    if (next_ < opens_.size()) {
+        r.Accepted = true;
+        r.FileName = opens_[next_++];
+    } else {
+        r.FileName = options.FileName;
+    }
+    return r;
+}
+
+FileDialogResult FuzzPrompts::SaveFile(const FileDialogOptions& options) {
+    FileDialogResult r;
+    r.FileName = options.FileName;
+    r.FilterIndex = options.FilterIndex;
+    return r;
+}
+
 World::World() {
     view.SetCaption = [this](const std::string& c) { caption = c; };
 }
 
-void RunStep(World&, const std::function<void()>& step) {
+void RunStep(World& w, const std::function<void()>& step) {
+    static const bool verbose = std::getenv("VEXEL_FUZZ_VERBOSE") != nullptr;
     try {
         step();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         ++g_exceptions;
+        if (verbose) std::fprintf(stderr, "exception: %s\n", e.what());
     }
+    if (!verbose) return;
+    for (const std::string& line : w.log.Entries()) std::fprintf(stderr, "| %s\n", line.c_str());
+    std::fprintf(stderr, "atoms %d, bonds %d\n", w.mol.MaxAtmNum, w.mol.BondCount);
 }
 
 size_t StepExceptions() { return g_exceptions; }
@@ -122,6 +188,59 @@ void CheckAfterLoadOnGoodModel(const char* target, const ModelSnapshot& before, 
     // A new model: its atoms must be the atoms of its own structure text, not the old one's.
     if (after.ExtractedPdb.Lines() == before.ExtractedPdb && after.AtomSerial != before.AtomSerial)
         Fail(target, "the atoms changed but the structure text is the previous model's");
+}
+
+void CheckWholeResults(const char* target, const ResultsState& r, int atoms) {
+    // A grid of an earlier load may stay beside the frame of a later one (the $CUBE orbital
+    // reader keeps the density and potential), so only a fresh load can be held to its frame.
+    const CubeGrid& g = r.cube;
+    if (g.ElDensReady && g.DisplayDensityGrid.empty()) Fail(target, "the density is ready but empty");
+    if (g.ElPotReady && g.ElPotGrid.empty()) Fail(target, "the potential is ready but empty");
+    if (g.CubeMOCount < 0 || g.CubeMOList.size() != static_cast<size_t>(g.CubeMOCount))
+        Fail(target, "the cube orbital list does not hold CubeMOCount orbitals");
+
+    const OrbitalSet& o = r.orbitals;
+    if (!o.MOCoef.empty() && !o.MopacMOSet) {
+        if (o.MOCoef.size() < static_cast<size_t>(OrbitalRowCount(o)))
+            Fail(target, "the orbital coefficients hold fewer rows than the orbital counts say");
+        for (const std::vector<double>& row : o.MOCoef)
+            if (row.size() < static_cast<size_t>(o.NumMO)) Fail(target, "an orbital holds fewer than NumMO coefficients");
+    }
+
+    const VibrationData& v = r.vib;
+    const size_t modes = v.VibFreq.size();
+    if (v.VibDispX.size() != modes || v.VibDispY.size() != modes || v.VibDispZ.size() != modes)
+        Fail(target, "the normal modes do not hold one displacement set per frequency");
+    for (size_t m = 0; m < modes; ++m) {
+        const size_t n = v.VibDispX[m].size();
+        if (v.VibDispY[m].size() != n || v.VibDispZ[m].size() != n)
+            Fail(target, "a normal mode's x, y and z displacements differ in length");
+        if (atoms >= 0 && n != static_cast<size_t>(atoms))
+            Fail(target, "a normal mode does not hold one displacement per atom of the model");
+    }
+}
+
+void SetGoodResults(ResultsState& r) {
+    OrbitalSet& o = r.orbitals;
+    o.BasisSet = "STO-3G";
+    o.NumMO = 2;
+    o.NumAO = 2;
+    o.MOCoef = {{0.7, 0.7}, {0.7, -0.7}};
+    o.MOEnergy = {-0.5, 0.4};
+    o.MOSymmetry = {"A1", "B1"};
+    o.NumElectron = 2;
+    CubeGrid& g = r.cube;
+    g.nxcube = g.nycube = g.nzcube = 2;
+    g.CubeStepX = g.CubeStepY = g.CubeStepZ = 0.5;
+    g.CubeMOList = {1};
+    g.CubeMOCount = 1;
+    g.CubeValues.assign(8, 0.1);
+    g.DisplayDensityGrid.assign(8, 0.2);
+    g.ElDensReady = true;
+    VibrationData& v = r.vib;
+    v.VibFreq = {1600.0, 3700.0};
+    v.VibDispX = v.VibDispY = v.VibDispZ = {{0.1, 0.2, 0.3}, {0.3, 0.2, 0.1}};
+    v.VibIRInt = {1.0, 2.0};
 }
 
 void LoadGoodModel(World& w) {
