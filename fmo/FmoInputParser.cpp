@@ -5,13 +5,15 @@
 #include "model/Elements.h"
 #include "model/Tokenizer.h"
 #include "platform/Text.h"
+#include "results/MarkerScan.h"
 #include "results/StructureRoad.h"
 
 namespace vexel {
 
 namespace {
 
-bool Has(const std::string& line, std::string_view text) { return Pos(UpperCase(text), UpperCase(line)) > 0; }
+// Letter case ignored, without copying the line (every search runs over the whole input).
+bool Has(const std::string& line, std::string_view text) { return ContainsNoCase(line, text); }
 
 int FirstWith(const TStringList& lines, std::string_view text, int from = 0) {
     for (int i = std::max(0, from); i < lines.Count(); ++i)

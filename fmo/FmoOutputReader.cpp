@@ -142,6 +142,15 @@ bool PairMatricesFit(int64_t n, int matrices, Log& log) {
     return false;
 }
 
+bool PairTableFitsItsRows(int64_t n, int64_t rows, Log& log) {
+    constexpr double kFreeCells = 2000.0 * 2000.0, kCellsPerRow = 64.0;
+    const double cells = static_cast<double>(n) * static_cast<double>(n);
+    if (n <= 0 || cells <= std::max(kFreeCells, kCellsPerRow * static_cast<double>(rows))) return true;
+    log.Add("Warning : The last row of the pair table names fragment " + IntToStr(n) + ", more than its " +
+            IntToStr(rows) + " rows can describe; it is not read.");
+    return false;
+}
+
 namespace {
 
 void CloseOpenCharts(FmoReaderContext& c) {
@@ -160,8 +169,17 @@ void CloseOpenCharts(FmoReaderContext& c) {
 // FMO version (stage 8).
 void FindVersion(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     bool found = false;
+    // The first version line from each line on, found in one backward pass: an output that names
+    // the method on many lines is still read in one pass.
+    auto isVersion = [&f](int j) {
+        return f.Has(j, kVersion52) || f.Has(j, kVersion53) || f.Has(j, kVersion54) || f.Has(j, kVersion55) ||
+               f.Has(j, kVersion57);
+    };
+    std::vector<int> nextVersion(static_cast<size_t>(f.Count()) + 1, f.Count());
+    for (int j = f.Count() - 1; j >= 0; --j)
+        nextVersion[static_cast<size_t>(j)] = isVersion(j) ? j : nextVersion[static_cast<size_t>(j) + 1];
     for (int i = f.First(kFmoMethod); i >= 0; i = f.First(kFmoMethod, i + 1)) {
-        for (int j = i + 1; j < f.Count(); ++j) {
+        for (int j = nextVersion[static_cast<size_t>(i) + 1]; j < f.Count(); ++j) {
             const char* text = nullptr;
             bool class55 = false;
             if (f.Has(j, kVersion52)) text = "FMO Version = 5.2";
@@ -311,7 +329,10 @@ void ReadGeometries(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     std::vector<TStringList> texts;
     for (size_t k = 0; k < steps.size(); ++k) {
         c.log().Add("- Retrieving intermediate geometry " + IntToStr(static_cast<int64_t>(k + 1)) + " ...");
-        const std::vector<RoadAtom> atoms = StepAtoms(f.lines, steps[k] + 1, s.AtomCount);
+        // A step's atoms end before the next step's heading: the count comes from the last block,
+        // and a damaged output of many headings must not read that many lines after each.
+        const int room = k + 1 < steps.size() ? steps[k + 1] - steps[k] - 1 : s.AtomCount;
+        const std::vector<RoadAtom> atoms = StepAtoms(f.lines, steps[k] + 1, std::min(s.AtomCount, room));
         TStringList text;
         AppendRoadStructure(atoms, ctx.settings, text);
         if (k + 1 == steps.size()) {

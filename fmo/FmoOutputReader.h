@@ -67,4 +67,11 @@ void ChartClosed(FmoReaderContext& c, FmoChart chart);
 // much the table would need, and nothing should be allocated.
 bool PairMatricesFit(int64_t n, int matrices, Log& log);
 
+// Whether a pair table of rows rows may claim n fragments (the I field of its last row): the
+// n-by-n tables and the dumps that follow cost n * n, which stays within a fixed allowance
+// (2000 fragments) or a multiple of the rows (a complete table has n (n - 1) / 2, one of a
+// frozen domain fewer). A larger claim is a damaged row: a Worksheet line says so, and nothing
+// should be allocated or written.
+bool PairTableFitsItsRows(int64_t n, int64_t rows, Log& log);
+
 }  // namespace vexel

@@ -177,7 +177,8 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     else
         k.Layout = s.Correlated ? PairTableLayout::TwoBodyCorrelated : PairTableLayout::TwoBodyPlain;
     const int n = IntegerAt(f.lines[end - 1], 1, 5);
-    if (!PairMatricesFit(n, MatrixCount(r, k), c.log())) return false;
+    if (!PairMatricesFit(n, MatrixCount(r, k), c.log()) || !PairTableFitsItsRows(n, end - first, c.log()))
+        return false;
     // The rows are read where they stand; the structure text is not a copy of millions of rows.
     mol.PdbBuffer.Clear();
     // 4

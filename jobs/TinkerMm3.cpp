@@ -275,7 +275,9 @@ void ParseTinkerOutput(ModelContext& ctx) {
     if (FileExists(path) && lines.TryLoadFromFile(path)) {
         if (LooksLikeTinkerXyz(lines)) {
             const bool started = session.TinkerJobStarted;
-            if (LoadTinkerFile(ctx)) ctx.menu.Save.Enabled = started;
+            // A result that passes the first line's test but is refused later is still no
+            // TINKER XYZ: the previous model stays.
+            if (LoadTinkerFile(ctx, TinkerRefusal::KeepModel)) ctx.menu.Save.Enabled = started;
             return;
         }
         if (ctx.menu.Verbose1.Checked) ctx.log.Add("Tinker XYZ File: " + path);

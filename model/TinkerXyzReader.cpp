@@ -230,7 +230,7 @@ void LoadNewTinkerXYZClick(ModelContext& ctx) {
 
 void LoadTinker(ModelContext& ctx) { LoadTinkerFile(ctx); }
 
-bool LoadTinkerFile(ModelContext& ctx) {
+bool LoadTinkerFile(ModelContext& ctx, TinkerRefusal refusal) {
     Molecule& mol = ctx.mol;
     bool replaced = false;
     SessionState& s = ctx.session;
@@ -269,8 +269,10 @@ bool LoadTinkerFile(ModelContext& ctx) {
             } else {
                 ctx.log.Add("Warning: Loaded file is not a Tinker XYZ File!");
                 CaptionBackTo(ctx, previousName);
-                mol.MaxAtmNum = 0;
-                mol.BondCount = 0;
+                if (refusal == TinkerRefusal::EmptyModel) {
+                    mol.MaxAtmNum = 0;
+                    mol.BondCount = 0;
+                }
             }
         } catch (const std::exception& e) {
             // The load ends here; before the ending the model stays as it was.

@@ -18,8 +18,11 @@ void LoadNewTinkerXYZClick(ModelContext& ctx);
 // replaces the model with its atoms and bonds. The hook that opening by extension calls for a
 // ".xyz" file that is not of the free format.
 void LoadTinker(ModelContext& ctx);
+// What a file that is refused as no Tinker XYZ leaves: the opened file's rule counts the model
+// as empty (MaxAtmNum and BondCount 0, arrays kept); the result of a TINKER run keeps it whole.
+enum class TinkerRefusal { EmptyModel, KeepModel };
 // The same, answering whether the file's atoms replaced the model.
-bool LoadTinkerFile(ModelContext& ctx);
+bool LoadTinkerFile(ModelContext& ctx, TinkerRefusal refusal = TinkerRefusal::EmptyModel);
 
 // The normalised line of one atom: serial in columns 1-6, the name in 7-11, x, y, z in 12-23,
 // 24-35 and 36-47 with six decimals, then the atom type and the bonded serials in six columns

@@ -268,6 +268,12 @@ std::vector<int> GeometryTableRows(const TStringList& lines, int header, bool& c
             closed = true;
             break;
         }
+        // An unclosed table ends before the next geometry table: every step's table running to
+        // the end of the output would read it once per step.
+        const std::string& l = lines[i];
+        if (ContainsNoCase(l, "Input orientation:") || ContainsNoCase(l, "Standard orientation:") ||
+            ContainsNoCase(l, "Z-Matrix orientation:"))
+            break;
         rows.push_back(i);
     }
     return rows;
@@ -322,9 +328,11 @@ void LoadGaussianOutput(ResultsContext& rc, const GaussianMarks& marks) {
     for (int h : steps) {
         bool closed = false;
         const std::vector<int> rows = GeometryTableRows(lines, h, closed);
-        if (!closed)
-            log.Add("Warning: The geometry table of Line " + IntToStr(h) +
-                    " has no closing line; it is read up to the end of the output.");
+        if (!closed) {
+            const bool toEnd = rows.empty() ? h + 5 >= lines.Count() : rows.back() + 1 == lines.Count();
+            log.Add("Warning: The geometry table of Line " + IntToStr(h) + " has no closing line; it is read up to " +
+                    (toEnd ? "the end of the output." : "the next geometry table."));
+        }
         std::vector<RoadAtom> atoms;
         atoms.reserve(rows.size());
         for (int r : rows) atoms.push_back(GaussianTableAtom(lines[r], gx.IsGaussian90or94));

@@ -33,7 +33,7 @@ void LoadGaussianOutput(ResultsContext& rc, const GaussianMarks& marks);
 
 // The rows of the geometry table whose header is line `header`: from five lines below it up to
 // the first line holding 22 dashes. closed tells whether that line was found; without it the
-// rows run to the end of the output.
+// rows run to the next geometry table's header or to the end of the output.
 std::vector<int> GeometryTableRows(const TStringList& lines, int header, bool& closed);
 
 // One atom of a table row, in the columns of the generation (Gaussian 90 and 94 print
