@@ -2,7 +2,9 @@
 # Build, test and run Vexel on Debian 12.
 #   ./build.sh run [FILE]   install what is missing, build, start the program (opening FILE)
 #   ./build.sh test         install, build, run every test (windowed ones under Xvfb), then the
-#                           core tests again built with AddressSanitizer and UBSan
+#                           core tests again built with AddressSanitizer and UBSan, then every
+#                           fuzz target for a short time (clang build)
+#   ./build.sh fuzz [SECONDS]  the clang fuzz build, then every target for SECONDS (600) each
 #   ./build.sh test-asan    only the sanitizer build and its tests
 #   ./build.sh bench        install, build in Release, run the benchmarks
 #   ./build.sh build        install and build only
@@ -13,7 +15,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libx11-dev
-          libgtest-dev libgmock-dev libbenchmark-dev
+          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
           xvfb xauth fonts-liberation fonts-wqy-zenhei libgl1-mesa-dri locales)
 
 install_packages() {
@@ -59,6 +61,17 @@ test_asan() {
         run_tests "$asan" -L core
 }
 
+# The libFuzzer targets of fuzz/, built by clang with both sanitizers (fuzz/README.md).
+fuzz=build/fuzz
+fuzz_build() {
+    cmake -S "$top" -B "$fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVEXEL_FUZZ=ON -DVEXEL_CORE_ONLY=ON \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$fuzz" -j "$jobs" --target fuzz_targets
+}
+
+# The bounded run of every target that the test command ends with.
+fuzz_seconds_in_test=15
+
 cmd=${1:-}
 case "$cmd" in
     run)
@@ -73,11 +86,18 @@ case "$cmd" in
         configure_and_build "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
         run_tests "$release"
         test_asan
+        fuzz_build
+        fuzz/run.sh "$fuzz" "$fuzz_seconds_in_test"
         ;;
     test-asan)
         install_packages
         comma_locale
         test_asan
+        ;;
+    fuzz)
+        install_packages
+        fuzz_build
+        fuzz/run.sh "$fuzz" "${2:-600}"
         ;;
     bench)
         shift
@@ -90,7 +110,7 @@ case "$cmd" in
         configure_and_build "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
         ;;
     *)
-        sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+        sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'
         exit 2
         ;;
 esac

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Runs the fuzz targets of a clang fuzz build, two at a time.
+#   fuzz/run.sh BUILD_DIR SECONDS [TARGET...]
+# Every target (all built ones when none is named) runs for SECONDS under AddressSanitizer and
+# UBSan with its dictionary fuzz/dict/NAME.dict and its seeds from the shared test data
+# (fuzz/seeds.txt). The corpus grown by earlier runs is kept in BUILD_DIR/fuzz-work/NAME/corpus;
+# an input that crashes, hangs (more than 10 s) or takes more than 2 GB is written to
+# BUILD_DIR/fuzz-work/NAME/findings/ and makes the script fail.
+# FUZZ_PARALLEL sets how many targets run at once (2); FUZZ_RUNS=N ends a target after N inputs
+# when that comes before SECONDS.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(dirname "$here")
+build=${1:?usage: fuzz/run.sh BUILD_DIR SECONDS [TARGET...]}
+seconds=${2:?usage: fuzz/run.sh BUILD_DIR SECONDS [TARGET...]}
+shift 2
+build=$(cd "$build" && pwd)
+parallel=${FUZZ_PARALLEL:-2}
+testdata=${VEXEL_SHARED_TESTDATA:-$top/../shared/testdata}
+work=$build/fuzz-work
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    for exe in "$build"/fuzz/*_fuzz; do
+        [ -x "$exe" ] && targets+=("$(basename "$exe" _fuzz)")
+    done
+fi
+if [ ${#targets[@]} -eq 0 ]; then
+    echo "fuzz/run.sh: no fuzz target in $build/fuzz (configure with clang and -DVEXEL_FUZZ=ON)" >&2
+    exit 1
+fi
+
+# The longest input of a target (the "max_len" column of fuzz/seeds.txt; 4096 when not listed).
+max_len_of() {
+    awk -v t="$1" '$1 == t { print $2; found = 1; exit } END { if (!found) print 4096 }' "$here/seeds.txt"
+}
+
+# Fills DIR with the target's seeds: each file of its globs, with the line's prefix byte in front
+# when it gives one ("-" for none). The shared test data is only read, never copied into the project.
+make_seeds() {  # target dir
+    local target=$1 dir=$2 prefix glob base f n=0
+    rm -rf "$dir" && mkdir -p "$dir"
+    if [ ! -d "$testdata" ]; then
+        echo "fuzz/run.sh: $target: no shared test data at $testdata; seeds from the project only" >&2
+    fi
+    while read -r name _ prefix glob; do
+        [ "$name" = "$target" ] || continue
+        case "$glob" in
+            tests/* | fuzz/*) base=$top ;;
+            *) base=$testdata ;;
+        esac
+        for f in $base/$glob; do
+            [ -f "$f" ] || continue
+            n=$((n + 1))
+            if [ "$prefix" = "-" ]; then
+                ln -s "$f" "$dir/$n-$(basename "$f")"
+            else
+                { printf '%s' "$prefix"; cat "$f"; } >"$dir/$n-$(basename "$f")"
+            fi
+        done
+    done < <(grep -v '^[[:space:]]*\(#\|$\)' "$here/seeds.txt")
+    echo "$n"
+}
+
+run_one() {  # target
+    local target=$1 exe=$build/fuzz/$1_fuzz dir=$work/$1
+    mkdir -p "$dir/corpus" "$dir/findings"
+    local seeds
+    seeds=$(make_seeds "$target" "$dir/seeds")
+    local dict=() runs_limit=()
+    [ -n "${FUZZ_RUNS:-}" ] && runs_limit=(-runs="$FUZZ_RUNS")
+    [ -f "$here/dict/$target.dict" ] && dict=(-dict="$here/dict/$target.dict")
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        "$exe" "${dict[@]}" "${runs_limit[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -max_len="$(max_len_of "$target")" -print_final_stats=1 -artifact_prefix="$dir/findings/" \
+        "$dir/corpus" "$dir/seeds" >"$dir/last-run.log" 2>&1
+    local rc=$?
+    local done_line runs
+    done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$dir/last-run.log" | tail -1)
+    runs=$(grep -E '^stat::number_of_executed_units' "$dir/last-run.log" | awk '{print $2}')
+    if [ $rc -eq 0 ]; then
+        echo "fuzz: $target: passed ($seeds seeds, ${runs:-?} runs) ${done_line#*DONE }"
+    else
+        echo "fuzz: $target: FAILED (exit $rc); see $dir/last-run.log and $dir/findings/"
+        grep -E '^==[0-9]+==ERROR|^SUMMARY|^==== ' "$dir/last-run.log" | head -5 | sed 's/^/    /'
+    fi
+    return $rc
+}
+
+failed=0
+running=0
+for t in "${targets[@]}"; do
+    if [ ! -x "$build/fuzz/${t}_fuzz" ]; then
+        echo "fuzz: $t: no such target in $build/fuzz" >&2
+        failed=1
+        continue
+    fi
+    if [ "$running" -ge "$parallel" ]; then
+        wait -n || failed=1
+        running=$((running - 1))
+    fi
+    run_one "$t" &
+    running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+    wait -n || failed=1
+    running=$((running - 1))
+done
+exit $failed
