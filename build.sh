@@ -69,8 +69,9 @@ fuzz_build() {
     cmake --build "$fuzz" -j "$jobs" --target fuzz_targets
 }
 
-# The bounded run of every target that the test command ends with.
-fuzz_seconds_in_test=15
+# The bounded run of every target that the test command ends with, two at a time: with the
+# clang build (about 4.5 minutes on two cores) the fuzz step stays near 7 minutes.
+fuzz_seconds_in_test=10
 
 cmd=${1:-}
 case "$cmd" in

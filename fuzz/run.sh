@@ -43,16 +43,29 @@ make_seeds() {  # target dir
     if [ ! -d "$testdata" ]; then
         echo "fuzz/run.sh: $target: no shared test data at $testdata; seeds from the project only" >&2
     fi
-    while read -r name _ prefix glob; do
+    local slice head=30
+    while read -r name _ prefix glob slice; do
         [ "$name" = "$target" ] || continue
         case "$glob" in
             tests/* | fuzz/*) base=$top ;;
             *) base=$testdata ;;
         esac
+        [ "$prefix" = "-" ] && prefix=""
         for f in $base/$glob; do
             [ -f "$f" ] || continue
+            if [ -n "$slice" ]; then
+                # Long outputs: the first lines (where the program is named) before each window of
+                # SLICE lines, one seed per window, so every section is met within max_len.
+                awk -v p="$prefix" -v h="$head" -v w="${slice#slice=}" -v out="$dir/$n-$(basename "$f")" '
+                    NR <= h { top = top $0 "\n"; next }
+                    { k = int((NR - h - 1) / w); body[k] = body[k] $0 "\n"; last = k }
+                    END { for (k = 0; k <= last; k++) { file = out "-" k; printf "%s%s%s", p, top, body[k] > file; close(file) } }
+                ' "$f"
+                n=$((n + $(awk -v h="$head" -v w="${slice#slice=}" 'END { print (NR > h) ? int((NR - h - 1) / w) + 1 : 0 }' "$f")))
+                continue
+            fi
             n=$((n + 1))
-            if [ "$prefix" = "-" ]; then
+            if [ -z "$prefix" ]; then
                 ln -s "$f" "$dir/$n-$(basename "$f")"
             else
                 { printf '%s' "$prefix"; cat "$f"; } >"$dir/$n-$(basename "$f")"
@@ -70,7 +83,7 @@ run_one() {  # target
     local dict=() runs_limit=()
     [ -n "${FUZZ_RUNS:-}" ] && runs_limit=(-runs="$FUZZ_RUNS")
     [ -f "$here/dict/$target.dict" ] && dict=(-dict="$here/dict/$target.dict")
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 \
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "$exe" "${dict[@]}" "${runs_limit[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len="$(max_len_of "$target")" -print_final_stats=1 -artifact_prefix="$dir/findings/" \

@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 #include "platform/Exceptions.h"
 
@@ -132,6 +134,10 @@ size_t ReadWholeFile(const std::string& path, Grow grow) {
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) throw fail(errno);
     if (S_ISDIR(st.st_mode)) throw fail(EISDIR);
+    if (st.st_size > 0) {
+        const uint64_t available = AvailableMemory();
+        if (static_cast<uint64_t>(st.st_size) >= available) ThrowFileTooLarge(path, static_cast<uint64_t>(st.st_size), available);
+    }
 
     size_t capacity = st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096;
     char* data = grow(capacity);
@@ -150,6 +156,27 @@ size_t ReadWholeFile(const std::string& path, Grow grow) {
 }
 
 }  // namespace
+
+uint64_t AvailableMemory() {
+    // Its third line; read with one call, since every file load asks.
+    FileDescriptor fd(::open("/proc/meminfo", O_RDONLY | O_CLOEXEC));
+    char buffer[512];
+    const ssize_t n = fd.get() < 0 ? -1 : ::read(fd.get(), buffer, sizeof buffer - 1);
+    if (n > 0) {
+        buffer[n] = '\0';
+        if (const char* line = std::strstr(buffer, "MemAvailable:")) {
+            const unsigned long long kb = std::strtoull(line + std::strlen("MemAvailable:"), nullptr, 10);
+            if (kb > 0) return static_cast<uint64_t>(kb) * 1024;
+        }
+    }
+    return std::numeric_limits<uint64_t>::max();
+}
+
+void ThrowFileTooLarge(const std::string& path, uint64_t needed, uint64_t available) {
+    const uint64_t mb = 1024 * 1024;
+    throw EFOpenError("Cannot open file \"" + path + "\". Reading it needs " + std::to_string((needed + mb - 1) / mb) +
+                      " MB of memory, but only " + std::to_string(available / mb) + " MB are available.");
+}
 
 std::string ReadFileBytes(const std::string& path) {
     std::string bytes;

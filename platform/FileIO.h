@@ -2,13 +2,22 @@
 // Whole-file reads and writes. A write goes to a temporary file in the same folder that is
 // renamed into place, so a failed write never leaves half a file behind.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace vexel {
 
-// The bytes of the file; throws EFOpenError when it cannot be read.
+// The memory the system can still give the program (MemAvailable of /proc/meminfo), in bytes;
+// the largest value when it is not known.
+uint64_t AvailableMemory();
+
+// The error of a file whose reading needs more memory than is available (needed bytes).
+[[noreturn]] void ThrowFileTooLarge(const std::string& path, uint64_t needed, uint64_t available);
+
+// The bytes of the file; throws EFOpenError when it cannot be read, or when it is larger than
+// the memory available (a sparse file of gigabytes is refused before anything is allocated).
 std::string ReadFileBytes(const std::string& path);
 
 // The same bytes in a buffer that is not cleared before the read, for readers that only look

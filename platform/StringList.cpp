@@ -19,7 +19,10 @@ void CheckIndex(int index, int count, const char* what) {
 
 // Splits text at CR LF, LF and lone CR in one pass. Output files run to hundreds of megabytes,
 // so the vector is reserved from the LF count and the line ends are found with memchr.
-std::vector<std::string> SplitLines(std::string_view text) {
+// The lines of text; for the text of a file (path given), the list must fit into the memory
+// still available, or EFOpenError says so before the list is built (a file of nothing but line
+// ends needs some thirty times its size).
+std::vector<std::string> SplitLines(std::string_view text, const std::string* path = nullptr) {
     std::vector<std::string> lines;
     if (text.empty()) return lines;
     size_t breaks = 0;
@@ -27,6 +30,11 @@ std::vector<std::string> SplitLines(std::string_view text) {
                                             text.data() + text.size() - lf)))) != nullptr;
          ++lf)
         ++breaks;
+    if (path) {
+        const uint64_t needed = static_cast<uint64_t>(breaks + 1) * sizeof(std::string) + text.size();
+        const uint64_t available = AvailableMemory();
+        if (needed >= available) ThrowFileTooLarge(*path, needed, available);
+    }
     lines.reserve(breaks + 1);
 
     const char* const begin = text.data();
@@ -118,7 +126,7 @@ void TStringList::LoadFromFile(const std::string& path) {
     const RawFileBytes bytes = ReadRawFileBytes(path);
     std::string_view text = bytes.View();
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    SetText(text);
+    lines_ = SplitLines(text, &path);
 }
 
 bool TStringList::TryLoadFromFile(const std::string& path) {

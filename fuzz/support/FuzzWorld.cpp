@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -73,6 +74,11 @@ void AbsoluteArguments(const std::string& cwd, int* argc, char*** argv) {
 void EnterWorkFolder(const char* targetName, int* argc, char*** argv) {
     if (!g_folder.empty()) return;
     AbsoluteArguments(std::filesystem::current_path().string(), argc, argv);
+    EnterWorkFolder(targetName);
+}
+
+void EnterWorkFolder(const char* targetName) {
+    if (!g_folder.empty()) return;
     const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
     std::string pattern = std::string(base) + "/vexel-fuzz-" + targetName + "-XXXXXX";
     if (!::mkdtemp(pattern.data())) {
@@ -98,6 +104,25 @@ std::string WriteInput(const std::string& name, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) Fail("fuzz", "cannot write the input file " + path);
     return path;
+}
+
+FileDialogResult FuzzPrompts::OpenFile(const FileDialogOptions& options) {
+    FileDialogResult r;
+    r.FilterIndex = options.FilterIndex;
+    if (next_ < opens_.size()) {
+        r.Accepted = true;
+        r.FileName = opens_[next_++];
+    } else {
+        r.FileName = options.FileName;
+    }
+    return r;
+}
+
+FileDialogResult FuzzPrompts::SaveFile(const FileDialogOptions& options) {
+    FileDialogResult r;
+    r.FileName = options.FileName;
+    r.FilterIndex = options.FilterIndex;
+    return r;
 }
 
 World::World() {
@@ -163,6 +188,61 @@ void CheckAfterLoadOnGoodModel(const char* target, const ModelSnapshot& before, 
     // A new model: its atoms must be the atoms of its own structure text, not the old one's.
     if (after.ExtractedPdb.Lines() == before.ExtractedPdb && after.AtomSerial != before.AtomSerial)
         Fail(target, "the atoms changed but the structure text is the previous model's");
+}
+
+void CheckWholeResults(const char* target, const ResultsState& r, int atoms) {
+    const CubeGrid& g = r.cube;
+    const size_t points = static_cast<size_t>(std::max(g.nxcube, 0)) * static_cast<size_t>(std::max(g.nycube, 0)) *
+                          static_cast<size_t>(std::max(g.nzcube, 0));
+    if (g.ElDensReady && g.DisplayDensityGrid.size() != points)
+        Fail(target, "the density is ready but does not hold one value per grid point");
+    if (g.ElPotReady && g.ElPotGrid.size() != points)
+        Fail(target, "the potential is ready but does not hold one value per grid point");
+    if (g.CubeMOCount < 0 || g.CubeMOList.size() != static_cast<size_t>(g.CubeMOCount))
+        Fail(target, "the cube orbital list does not hold CubeMOCount orbitals");
+
+    const OrbitalSet& o = r.orbitals;
+    if (!o.MOCoef.empty() && !o.MopacMOSet) {
+        if (o.MOCoef.size() < static_cast<size_t>(OrbitalRowCount(o)))
+            Fail(target, "the orbital coefficients hold fewer rows than the orbital counts say");
+        for (const std::vector<double>& row : o.MOCoef)
+            if (row.size() < static_cast<size_t>(o.NumMO)) Fail(target, "an orbital holds fewer than NumMO coefficients");
+    }
+
+    const VibrationData& v = r.vib;
+    const size_t modes = v.VibFreq.size();
+    if (v.VibDispX.size() != modes || v.VibDispY.size() != modes || v.VibDispZ.size() != modes)
+        Fail(target, "the normal modes do not hold one displacement set per frequency");
+    for (size_t m = 0; m < modes; ++m) {
+        const size_t n = v.VibDispX[m].size();
+        if (v.VibDispY[m].size() != n || v.VibDispZ[m].size() != n)
+            Fail(target, "a normal mode's x, y and z displacements differ in length");
+        if (atoms >= 0 && n != static_cast<size_t>(atoms))
+            Fail(target, "a normal mode does not hold one displacement per atom of the model");
+    }
+}
+
+void SetGoodResults(ResultsState& r) {
+    OrbitalSet& o = r.orbitals;
+    o.BasisSet = "STO-3G";
+    o.NumMO = 2;
+    o.NumAO = 2;
+    o.MOCoef = {{0.7, 0.7}, {0.7, -0.7}};
+    o.MOEnergy = {-0.5, 0.4};
+    o.MOSymmetry = {"A1", "B1"};
+    o.NumElectron = 2;
+    CubeGrid& g = r.cube;
+    g.nxcube = g.nycube = g.nzcube = 2;
+    g.CubeStepX = g.CubeStepY = g.CubeStepZ = 0.5;
+    g.CubeMOList = {1};
+    g.CubeMOCount = 1;
+    g.CubeValues.assign(8, 0.1);
+    g.DisplayDensityGrid.assign(8, 0.2);
+    g.ElDensReady = true;
+    VibrationData& v = r.vib;
+    v.VibFreq = {1600.0, 3700.0};
+    v.VibDispX = v.VibDispY = v.VibDispZ = {{0.1, 0.2, 0.3}, {0.3, 0.2, 0.1}};
+    v.VibIRInt = {1.0, 2.0};
 }
 
 void LoadGoodModel(World& w) {

@@ -22,10 +22,29 @@ namespace vexel::fuzz {
 // absolute first (they were meant relative to the folder it was started in), and findings are
 // written there unless -artifact_prefix says otherwise. The folder is removed at the end.
 void EnterWorkFolder(const char* targetName, int* argc, char*** argv);
+// The same without the arguments: relative paths given to the fuzzer then point into the work
+// folder, so pass absolute ones (fuzz/run.sh does).
+void EnterWorkFolder(const char* targetName);
 const std::string& WorkFolder();
 
 // Writes bytes to a file of the work folder and returns its full path.
 std::string WriteInput(const std::string& name, std::string_view bytes);
+
+// A user who opens the files queued with Open, in order, and cancels every other dialog: a
+// reader that asks for a second file it does not need still runs to its end.
+class FuzzPrompts : public Prompts {
+public:
+    void Open(std::string path) { opens_.push_back(std::move(path)); }
+    void Message(const std::string&) override {}
+    bool YesNo(const std::string&) override { return false; }
+    FileDialogResult OpenFile(const FileDialogOptions& options) override;
+    FileDialogResult SaveFile(const FileDialogOptions& options) override;
+    std::string SelectFolder(const std::string&, const std::string&) override { return ""; }
+
+private:
+    std::vector<std::string> opens_;
+    size_t next_ = 0;
+};
 
 // The state of one load: a fresh one per input, so nothing leaks from one input to the next.
 struct World {
@@ -34,7 +53,7 @@ struct World {
     MenuState menu;
     SessionState session;
     Log log;
-    ScriptedPrompts prompts;
+    FuzzPrompts prompts;
     ViewHooks view;
     ResultsState results;
     std::string caption;
@@ -77,6 +96,15 @@ void CheckWholeModel(const char* target, const Molecule& mol);
 // After a load on top of a good model: the model is the previous one untouched, or empty, or a
 // whole new one (CheckWholeModel); never a mixture (the atoms of one and the bonds of another).
 void CheckAfterLoadOnGoodModel(const char* target, const ModelSnapshot& before, const Molecule& after);
+
+// The result sets are whole: a grid whose ready flag is set holds one value per point, orbital
+// coefficients fill the rows and columns their counts give, the normal modes hold one
+// displacement per mode and atom (of atoms atoms, when atoms >= 0).
+void CheckWholeResults(const char* target, const ResultsState& r, int atoms = -1);
+
+// Results of a small earlier calculation (orbitals, a grid, two modes of three atoms), so the
+// second pass sees whether a failed read leaves them as they were or replaces them whole.
+void SetGoodResults(ResultsState& r);
 
 // A small good structure (a water, from a PDB file) loaded through the PDB road, for the
 // second pass of every target.

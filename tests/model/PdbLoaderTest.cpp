@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+
 #include "model/GamessInputReader.h"
 #include "model/PdbLoader.h"
+#include "platform/FileIO.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
 #include "tests/model/PdbRoadFixture.h"
@@ -193,6 +198,27 @@ TEST_F(PdbLoading, MissingFileShowsThePreviousCaptionAndKeepsTheModel) {
     w.mol.CurrentFileName = TempDir() + "/absent.pdb";
     ModelContext ctx = w.Context();
     LoadPDB(ctx);
+    EXPECT_EQ(caption, std::string(ProgramVersion) + "     ..." + previous);
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_EQ(w.mol.BondCount, 2);
+}
+
+// A sparse file larger than the memory left (a full disk, a script that seeked past the end) is
+// refused by its size before anything is allocated: the file cannot be read, the model stays.
+TEST_F(PdbLoading, FileLargerThanTheAvailableMemoryCannotBeReadAndKeepsTheModel) {
+    const uint64_t available = AvailableMemory();
+    if (available == std::numeric_limits<uint64_t>::max()) GTEST_SKIP() << "no figure of available memory here";
+    LoadWater(w);
+    const std::string previous = w.mol.CaptionFileName;
+    const std::string path = WriteTempFile("huge.pdb", Lines(Water()));
+    std::error_code ec;
+    std::filesystem::resize_file(path, 2 * available + (uint64_t{1} << 30), ec);
+    if (ec) GTEST_SKIP() << "no sparse files in " << TempDir();
+    w.log.Clear();
+    w.mol.CurrentFileName = path;
+    ModelContext ctx = w.Context();
+    LoadPDB(ctx);
+    EXPECT_TRUE(w.log.Contains("Warning: File cannot be read. : New PDB")) << w.log.Text();
     EXPECT_EQ(caption, std::string(ProgramVersion) + "     ..." + previous);
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
     EXPECT_EQ(w.mol.BondCount, 2);

@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "platform/Exceptions.h"
+#include "platform/StringList.h"
 #include "tests/support/TestData.h"
 
 namespace vexel {
@@ -74,6 +76,44 @@ TEST(ReadFileBytes, UnreadablePathThrowsWithNameAndReason) {
             EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + c.path + "\". " + std::strerror(c.err));
         }
     }
+}
+
+// A sparse file larger than the memory the system has left: a disk that filled up, or a
+// script that seeked far past the end, leaves such files behind.
+std::string SparseFileBeyondMemory(const std::string& name) {
+    const uint64_t available = AvailableMemory();
+    if (available == std::numeric_limits<uint64_t>::max()) return "";
+    const std::string path = TempDir() + "/" + name;
+    WriteTempFile(path, "HETATM    1  O   HOH A   1       0.000   0.000   0.000\n");
+    std::error_code ec;
+    fs::resize_file(path, 2 * available + (uint64_t{1} << 30), ec);
+    return ec ? "" : path;
+}
+
+TEST(ReadFileBytes, FileLargerThanTheAvailableMemoryIsRefusedBeforeItIsRead) {
+    const std::string path = SparseFileBeyondMemory("sparse.dat");
+    if (path.empty()) GTEST_SKIP() << "no figure of available memory, or no sparse file here";
+    for (auto read : {+[](const std::string& p) { (void)ReadFileBytes(p); },
+                      +[](const std::string& p) { (void)ReadRawFileBytes(p); }}) {
+        try {
+            read(path);
+            ADD_FAILURE() << "no exception";
+        } catch (const EFOpenError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("Cannot open file \"" + path + "\". Reading it needs ", 0), 0u) << what;
+            EXPECT_NE(what.find(" MB of memory, but only "), std::string::npos) << what;
+        }
+    }
+}
+
+TEST(StringListLoad, FileLargerThanTheAvailableMemoryLeavesTheListAsItWas) {
+    const std::string path = SparseFileBeyondMemory("sparse.out");
+    if (path.empty()) GTEST_SKIP() << "no figure of available memory, or no sparse file here";
+    TStringList list{"kept"};
+    EXPECT_FALSE(list.TryLoadFromFile(path));
+    EXPECT_EQ(list, (TStringList{"kept"}));
+    EXPECT_THROW(list.LoadFromFile(path), EFOpenError);
+    EXPECT_EQ(list, (TStringList{"kept"}));
 }
 
 TEST(WriteFileAtomically, CreatesAndReplacesWithoutLeavingTemporaryFiles) {
