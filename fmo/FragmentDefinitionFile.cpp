@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
+#include <type_traits>
 
 #include "platform/Text.h"
 #include "platform/Version.h"
@@ -126,9 +127,12 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
     for (; pos < static_cast<int>(lines.size()); ++pos) {
         const std::string& line = lines[static_cast<size_t>(pos)];
         if (EndsSection(line)) break;
+        out.PairTexts.emplace_back(Column(line, 0, 10), Column(line, 10, 10));
+    }
+    out.SectionsRead = 1;
+    for (const auto& [a, b] : out.PairTexts) {
         int32_t bda = 0, baa = 0;
-        if (!DecimalInteger(Column(line, 0, 10), bda) || !DecimalInteger(Column(line, 10, 10), baa))
-            return DefinitionRead::Invalid;
+        if (!DecimalInteger(a, bda) || !DecimalInteger(b, baa)) return DefinitionRead::Invalid;
         if (bda < 1 || bda > maxAtom || baa < 1 || baa > maxAtom) return DefinitionRead::Invalid;
         out.Pairs.emplace_back(bda, baa);
     }
@@ -139,13 +143,19 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
         return SectionFields(lines, start, width, names, pos);
     };
     if (!ToIntegers(section(kChargeTitle, 5, false), out.Charge)) return DefinitionRead::Invalid;
+    out.SectionsRead = 2;
     if (!ToIntegers(section(kSubsystemTitle, 5, false), out.Subsystem)) return DefinitionRead::Invalid;
+    out.SectionsRead = 3;
     out.Name = section(kNameTitle, 10, true);
+    out.SectionsRead = 4;
     const std::vector<std::string> layers = section(kLayerTitle, 5, false);
     if (!ToIntegers(layers, out.Layer)) return DefinitionRead::Invalid;
     for (const std::string& l : layers) out.SecondLayer = out.SecondLayer || l == "2";
+    out.SectionsRead = 5;
     if (!ToIntegers(section(kActiveFragTitle, 5, false), out.ActiveFrag)) return DefinitionRead::Invalid;
+    out.SectionsRead = 6;
     if (!ToIntegers(section(kActiveAtomTitle, 5, false), out.ActiveAtom)) return DefinitionRead::Invalid;
+    out.SectionsRead = 7;
     return DefinitionRead::Read;
 }
 
@@ -210,11 +220,46 @@ void ListUnsupportedBdas(FmoFragmentation& f, FragmentationLists& work, bool hop
                                                      : "### Unsupported elements for BDA are found in def file. ###");
 }
 
+namespace {
+
+template <class T>
+void SaveValues(const std::vector<T>& values, const char* name) {
+    TStringList l;
+    for (const T& v : values) {
+        if constexpr (std::is_same_v<T, std::string>)
+            l.Add(v);
+        else
+            l.Add(std::to_string(v));
+    }
+    l.SaveToFile(name);
+}
+
+// The verbose lists of a load, as far as the reading came.
+void SaveReadLists(const FragmentDefinitionValues& v) {
+    if (v.SectionsRead >= 1) {
+        TStringList a, b;
+        for (const auto& [bda, baa] : v.PairTexts) a.Add(bda), b.Add(baa);
+        a.SaveToFile("FMOFPDEF_A.txt");
+        b.SaveToFile("FMOFPDEF_B.txt");
+    }
+    if (v.SectionsRead >= 4) {
+        SaveValues(v.Charge, "preFMO_Charge.txt");
+        SaveValues(v.Name, "preFMO_FragName.txt");
+    }
+    if (v.SectionsRead >= 5) SaveValues(v.Layer, "preFMO_FragLayer.txt");
+    if (v.SectionsRead >= 6) SaveValues(v.ActiveFrag, "preFMO_ActiveFrag.txt");
+    if (v.SectionsRead >= 7) SaveValues(v.ActiveAtom, "preFMO_ActiveAtom.txt");
+}
+
+}  // namespace
+
 DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationLists& work,
-                                             const std::vector<std::string>& lines, bool hop, Log& log) {
+                                             const std::vector<std::string>& lines, bool hop, Log& log,
+                                             bool verbose) {
     DefinitionLoadResult r;
     FragmentDefinitionValues v;
     r.Status = ReadFragmentDefinition(lines, f.mol.MaxAtmNum, v);
+    if (verbose) SaveReadLists(v);
     if (r.Status != DefinitionRead::Read) return r;
     Molecule& mol = f.mol;
     auto mark = [&](int32_t n, const char* m) {
@@ -245,6 +290,7 @@ DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationL
             "the fragment definition file.");
     fmo.preFMO_FragLayer = v.Layer;
     if (v.SecondLayer) fmo.FMO_TwoLayer = true;
+    r.SecondLayer = v.SecondLayer;
     fmo.preFMO_ActiveFrag = v.ActiveFrag;
     fmo.preFMO_ActiveAtom = v.ActiveAtom;
     return r;

@@ -20,10 +20,14 @@ inline constexpr const char* kDefinitionRuler = "----+----+----+----+----+----+-
 
 // What a definition file holds, its atom numbers checked against the model.
 struct FragmentDefinitionValues {
+    std::vector<std::pair<std::string, std::string>> PairTexts;  // the pair columns as read, trimmed
     std::vector<std::pair<int32_t, int32_t>> Pairs;  // (BDA, BAA) serials, file order
     std::vector<int32_t> Charge, Subsystem, Layer, ActiveFrag, ActiveAtom;
     std::vector<std::string> Name;
     bool SecondLayer = false;  // a layer field reads exactly "2"
+    // How far the reading came: the pair rows collected (1), then the charge, subsystem, name,
+    // layer, active fragment and active atom sections read and converted (2 to 7).
+    int SectionsRead = 0;
 };
 
 enum class DefinitionRead {
@@ -63,15 +67,20 @@ struct DefinitionLoadResult {
     DefinitionRead Status = DefinitionRead::NotADefinition;
     std::vector<std::string> Messages;
     int PairsAdded = 0, PairsSkipped = 0;
+    bool SecondLayer = false;  // a layer "2" was read: the high-layer choices are opened
 };
 
 // The load on top of the current fractioning points: each pair marks its BDA "A" and its BAA
 // "B" and is appended to Paired1 and Paired2 unless that pair is there already (a second load
 // of the same file adds nothing); BDAs that are neither C nor S are listed as unsupported and
 // logged with "HOP"; the six preFMO arrays are replaced; a layer "2" switches the second layer
-// on (FMO_TwoLayer). An invalid file changes nothing; the caller resets the panel.
+// on (FMO_TwoLayer). An invalid file changes nothing; the caller resets the panel. With verbose,
+// the lists read so far are saved under bare names in the current folder, also from an invalid
+// file: "FMOFPDEF_A.txt" and "FMOFPDEF_B.txt" (the pair columns), "preFMO_Charge.txt" and
+// "preFMO_FragName.txt", "preFMO_FragLayer.txt", "preFMO_ActiveFrag.txt", "preFMO_ActiveAtom.txt".
 DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationLists& work,
-                                             const std::vector<std::string>& lines, bool hop, Log& log);
+                                             const std::vector<std::string>& lines, bool hop, Log& log,
+                                             bool verbose = false);
 
 // The pair (BDA, BAA) is in Paired1/Paired2 at the same place.
 bool HasPair(const FragmentationLists& work, const std::string& bda, const std::string& baa);

@@ -6,6 +6,8 @@
 #include "fmo/FragmentationEngine.h"
 #include "fmo/NonBondedPointFile.h"
 #include "fmo/ResidueSequenceFile.h"
+#include "model/OpenDialogFilter.h"
+#include "model/SaveDialogFilter.h"
 #include "platform/FileIO.h"
 #include "platform/StringList.h"
 
@@ -13,6 +15,10 @@ namespace vexel {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Entries of the shared save dialog's filter list.
+constexpr int kSaveFilterFragmentDefinition = 14;  // "*.def"
+constexpr int kSaveFilterNonBondedPoints = 17;     // "*.nbf"
 
 constexpr const char* kInvalidFormat = "Warning : Invalid format was found. Please check the loaded file.";
 
@@ -53,7 +59,8 @@ void SaveDefinitionFile(FmoPanel& p) {
     o.Title = "Save As FMO Fractioning Point Definition File";
     o.InitialDir = FolderOf(current);
     o.FileName = StemOf(current);
-    o.Filter = "FMO Fragment / ELG Stacking Order Definition ( *.def )|*.def";
+    o.Filter = kSaveDialog1Filter;
+    o.FilterIndex = kSaveFilterFragmentDefinition;
     const FileDialogResult r = p.env.prompts.SaveFile(o);
     if (!r.Accepted) return;
     const std::string text = FragmentDefinitionText(p.fmo(), p.Work.NonBondedFPList, p.env.log);
@@ -67,14 +74,16 @@ void LoadDefinitionFile(FmoPanel& p, FmoFragmentationEngine& engine) {
     o.InitialDir = FolderOf(current);
     const std::string proposed = StemOf(current) + ".def";
     if (Exists(proposed)) o.FileName = proposed;
-    o.Filter = "FMO Fragment / ELG Stacking Order Definition ( *.def )|*.def";
+    o.Filter = kOpenDialog1Filter;
+    o.FilterIndex = kOpenFilterFragmentDefinition;
     const FileDialogResult r = p.env.prompts.OpenFile(o);
     if (!r.Accepted || !Exists(r.FileName)) {
         p.env.prompts.Message("Warning: Specify Fragment Definition File.");
         return;
     }
     FmoFragmentation f = p.env.frag;
-    const DefinitionLoadResult res = ApplyFragmentDefinition(f, p.Work, FileLines(r.FileName), Hop(p), p.env.log);
+    const DefinitionLoadResult res =
+        ApplyFragmentDefinition(f, p.Work, FileLines(r.FileName), Hop(p), p.env.log, p.env.menu.Verbose1.Checked);
     if (res.Status == DefinitionRead::Invalid) {
         p.env.prompts.Message(kInvalidFormat);
         engine.InitStep(p);
@@ -83,7 +92,11 @@ void LoadDefinitionFile(FmoPanel& p, FmoFragmentationEngine& engine) {
     if (res.Status == DefinitionRead::Read) {
         p.Controls.SetEnabled("Button3", true);
         for (const std::string& m : res.Messages) p.env.prompts.Message(m);
-        if (p.fmo().FMO_TwoLayer) p.Controls.SetChecked("CheckBox2", false);
+        if (res.SecondLayer) {
+            p.Controls.SetChecked("CheckBox2", false);
+            p.Controls.SetEnabled({"ComboBox13", "ComboBox14", "ComboBox16", "ComboBox23", "ComboBox24", "ComboBox33"},
+                                  true);
+        }
     }
     Redraw(p);
 }
@@ -94,7 +107,8 @@ void SaveNonBondedFile(FmoPanel& p) {
     o.Title = "Save As FMO Non-Bonded Fractioning Point Definition File";
     o.InitialDir = FolderOf(current);
     o.FileName = StemOf(current);
-    o.Filter = "Non-Bonded Fractioning Point|*.nbf";
+    o.Filter = kSaveDialog1Filter;
+    o.FilterIndex = kSaveFilterNonBondedPoints;
     const FileDialogResult r = p.env.prompts.SaveFile(o);
     if (!r.Accepted) return;
     WriteAfterOverwriteQuestion(p.env.prompts, p.env.log, r.FileName, NonBondedPointText(p.Work.NonBondedFPList));
@@ -107,7 +121,8 @@ void LoadNonBondedFile(FmoPanel& p, FmoFragmentationEngine& engine) {
     o.InitialDir = FolderOf(current);
     const std::string proposed = StemOf(current) + ".nbf";
     if (Exists(proposed)) o.FileName = proposed;
-    o.Filter = "FMO Non-Bonded Fractioning Point|*.nbf;*NBF";
+    o.Filter = kOpenDialog1Filter;
+    o.FilterIndex = kOpenFilterNonBondedPoints;
     const FileDialogResult r = p.env.prompts.OpenFile(o);
     if (!r.Accepted || !Exists(r.FileName)) {
         p.env.prompts.Message("Warning: Specify Non-Bonded Fragment Definition File.");

@@ -8,6 +8,7 @@
 #include "fmo/BondFractioning.h"
 #include "fmo/FragmentDefinition.h"
 #include "fmo/FragmentFileCommands.h"
+#include "fmo/ManualDomains.h"
 #include "fmo/ResidueEstimation.h"
 
 namespace vexel {
@@ -53,6 +54,13 @@ void FmoFragmentationEngine::Run(FmoPanel& panel, FragmentationCommand command) 
         return;
     case FragmentationCommand::Skip:
         panel.Controls.SetEnabled("Button3", true);
+        return;
+    case FragmentationCommand::AddIFP:
+    case FragmentationCommand::DelIFP:
+        MarkInitialPoint(panel, command == FragmentationCommand::AddIFP);
+        return;
+    case FragmentationCommand::DefineDomain:
+        DefineDomainByHand(panel);
         return;
     case FragmentationCommand::LoadDefFile:
         LoadDefinitionFile(panel, *this);
@@ -135,6 +143,23 @@ void FmoFragmentationEngine::InitStep(FmoPanel& p) {
     // 8.
     work.ContiguousBDA.Clear();
     fmo.ConventionalPeptideCut = false;
+}
+
+void FmoFragmentationEngine::MarkInitialPoint(FmoPanel& p, bool mark) {
+    const ControlModel& m = p.Controls;
+    const int i = m.ItemIndex("ComboBox19");
+    const std::string item = i >= 0 && i < m.ItemCount("ComboBox19") ? m["ComboBox19"].Items[static_cast<size_t>(i)] : "";
+    if (SetInitialPointMark(p.env.frag.mol, item, mark, p.env.log)) Redraw(p);
+}
+
+int FmoFragmentationEngine::DefineDomainByHand(FmoPanel& p) {
+    const int domains = DefineDomain(p.env.frag.mol, Domains, p.env.log);
+    // The same commands as a reset that found valid initial points.
+    p.Controls.SetEnabled({"Button1", "Button4", "Button13", "Button14", "Button10", "Button11", "Button15", "Edit3",
+                           "Edit4", "Button5", "CheckBox7"},
+                          true);
+    p.env.frag.FPPickEnabled = true;
+    return domains;
 }
 
 PeptideCutResult FmoFragmentationEngine::Peptide(FmoPanel& p) {

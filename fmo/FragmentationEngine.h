@@ -1,9 +1,10 @@
 #pragma once
-// The fragmentation engine of the FMO control panel: the panel's left-column buttons run here.
-// So far: "Reset and Find Initial Fractioning Points" (the reset with its domain search),
-// "Peptide" (the standard or conventional cut), "Nucleotide", "Saccharide", "Skip", the manual
-// and non-bonded points, and "Find Group Member and Charge in Each Fragment" (the definition
-// run); the other commands say in the Worksheet that they are not there yet.
+// The fragmentation engine of the FMO control panel: the panel's left-column buttons run here:
+// "Reset and Find Initial Fractioning Points" (the reset with its domain search),
+// the initial points and domains set by hand, "Peptide" (the standard or conventional cut),
+// "Nucleotide", "Saccharide", "Skip", the manual and non-bonded points, the definition,
+// non-bonded point and residue sequence files, and "Find Group Member and Charge in Each
+// Fragment" (the definition run).
 #include <string>
 
 #include "fmo/FmoPanelModel.h"
@@ -21,6 +22,11 @@ public:
     // InitStep: throws away every fractioning point and list, finds the domains and initial
     // pairs and enables the cuts (or, after an invalid point, only the manual domain tools).
     void InitStep(FmoPanel& panel);
+    // Button24 "Add IFP" (mark) and Button22 "Del IFP": the atom of ComboBox19's item.
+    void MarkInitialPoint(FmoPanel& panel, bool mark);
+    // Button23 "Define Domain": the domains from the marks, then the cuts enabled as after a
+    // valid reset. Returns the domain count.
+    int DefineDomainByHand(FmoPanel& panel);
     // Button4Click: the conventional cut when "Conventional Peptide" is checked, else the
     // standard one, with the panel's fragment size and check boxes.
     PeptideCutResult Peptide(FmoPanel& panel);
