@@ -1,5 +1,5 @@
 #pragma once
-// The SIMOMM layer window (TForm101, captioned "SIMOMM Layers Specification") without its
+// The SIMOMM layer window (TForm101, where the user sets the SIMOMM layers) without its
 // widgets: each atom goes into the high (quantum) or low (molecular-mechanics) layer by clicks
 // in the main view while the window is open; Apply turns the high layer into the QM-atom
 // lines of $LINK, Cancel restores the layers the window opened with. The click dispatcher

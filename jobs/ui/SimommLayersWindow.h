@@ -1,5 +1,5 @@
 #pragma once
-// The SIMOMM layer window (Form101, captioned "SIMOMM Layers Specification"): the core layer
+// The SIMOMM layer window (Form101, where the user sets the SIMOMM layers): the core layer
 // window (jobs/SimommLayers.h) in widgets. Owned by the main window; while it is open the click dispatcher hands it the atoms
 // clicked in the main view.
 #include <QWidget>
