@@ -2,10 +2,10 @@
 # Build, test and run Vexel on Debian 12.
 #   ./build.sh run [FILE]   install what is missing, build, start the program (opening FILE)
 #   ./build.sh test         install, build, run every test (windowed ones under Xvfb), then the
-#                           core tests again built with AddressSanitizer and UBSan, then every
-#                           fuzz target for a short time (clang build)
-#   ./build.sh fuzz [SECONDS]  the clang fuzz build, then every target for SECONDS (600) each
-#   ./build.sh test-asan    only the sanitizer build and its tests
+#                           clang build with AddressSanitizer and UBSan: its core tests, then
+#                           every fuzz target for a short time
+#   ./build.sh fuzz [SECONDS]  the clang sanitizer build, then every target for SECONDS (600) each
+#   ./build.sh test-asan    only the sanitizer build and its core tests
 #   ./build.sh bench        install, build in Release, run the benchmarks
 #   ./build.sh build        install and build only
 set -euo pipefail
@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 top=$(pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
-packages=(cmake ninja-build g++ pkg-config
+packages=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libx11-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
           xvfb xauth fonts-liberation fonts-wqy-zenhei libgl1-mesa-dri locales)
@@ -39,39 +39,61 @@ comma_locale() {
     $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null || echo "build.sh: no de_DE.UTF-8 locale; its test will skip"
 }
 
+# The time of each stage, and how many compilations ccache answered from its cache.
+cache_hits() {
+    command -v ccache >/dev/null || { echo "0 0"; return; }
+    ccache --print-stats 2>/dev/null |
+        awk '$1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { h += $2 } $1 == "cache_miss" { m = $2 }
+             END { print h + 0, m + 0 }'
+}
+stage() {  # name, command...
+    local name=$1; shift
+    local t0=$SECONDS before after
+    before=$(cache_hits)
+    "$@"
+    after=$(cache_hits)
+    read -r h0 m0 <<<"$before"
+    read -r h1 m1 <<<"$after"
+    local compiled=$(( (h1 - h0) + (m1 - m0) ))
+    if [ "$compiled" -gt 0 ]; then
+        echo "build.sh: $name: $((SECONDS - t0)) s ($((h1 - h0)) of $compiled compilations from the cache)"
+    else
+        echo "build.sh: $name: $((SECONDS - t0)) s"
+    fi
+}
+
 configure_and_build() {  # dir, extra cmake args...
     local dir=$1; shift
     cmake -S "$top" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
+    cmake --build "$dir" -j "$jobs" ${build_target:+--target "$build_target"}
 }
 
 run_tests() {  # dir, extra ctest args...
     local dir=$1; shift
     # Windowed tests need a display; Xvfb gives them one, with Mesa's software renderer.
     xvfb-run -a -s "-screen 0 1280x1024x24" \
-        ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600 "$@"
+        ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
 }
 
 release=build/release
-asan=build/asan
 
-test_asan() {
-    configure_and_build "$asan" -DCMAKE_BUILD_TYPE=Debug -DVEXEL_SANITIZE=ON -DVEXEL_CORE_ONLY=ON
+# One clang build serves the sanitizer tests and the fuzz targets (fuzz/README.md): its libraries
+# are compiled once, with AddressSanitizer, UBSan and the fuzzer's coverage, and its core tests
+# and the libFuzzer targets link them.
+sanitize=build/fuzz
+sanitize_build() {
+    configure_and_build "$sanitize" -DCMAKE_CXX_COMPILER=clang++ -DVEXEL_FUZZ=ON -DVEXEL_CORE_ONLY=ON \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo
+}
+sanitize_tests() {
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        run_tests "$asan" -L core
+        run_tests "$sanitize" -L core
 }
 
-# The libFuzzer targets of fuzz/, built by clang with both sanitizers (fuzz/README.md).
-fuzz=build/fuzz
-fuzz_build() {
-    cmake -S "$top" -B "$fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVEXEL_FUZZ=ON -DVEXEL_CORE_ONLY=ON \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$fuzz" -j "$jobs" --target fuzz_targets
-}
-
-# The bounded run of every target that the test command ends with, two at a time: with the
-# clang build (about 4.5 minutes on two cores) the fuzz step stays near 7 minutes.
+# The bounded run of every target that the test command ends with, as many at a time as there
+# are cores (at least two).
 fuzz_seconds_in_test=10
+fuzz_parallel=$(( jobs > 2 ? jobs : 2 ))
 
 cmd=${1:-}
 case "$cmd" in
@@ -84,21 +106,23 @@ case "$cmd" in
     test)
         install_packages
         comma_locale
-        configure_and_build "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-        run_tests "$release"
-        test_asan
-        fuzz_build
-        fuzz/run.sh "$fuzz" "$fuzz_seconds_in_test"
+        stage "release build" configure_and_build "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        stage "release tests" run_tests "$release"
+        stage "sanitizer build" sanitize_build
+        stage "sanitizer tests" sanitize_tests
+        stage "fuzz run" env FUZZ_PARALLEL="$fuzz_parallel" fuzz/run.sh "$sanitize" "$fuzz_seconds_in_test"
+        echo "build.sh: test: $SECONDS s in all"
         ;;
     test-asan)
         install_packages
         comma_locale
-        test_asan
+        sanitize_build
+        sanitize_tests
         ;;
     fuzz)
         install_packages
-        fuzz_build
-        fuzz/run.sh "$fuzz" "${2:-600}"
+        build_target=fuzz_targets sanitize_build
+        fuzz/run.sh "$sanitize" "${2:-600}"
         ;;
     bench)
         shift

@@ -15,6 +15,7 @@
 #include "app/ui/MainViewPanel.h"
 #include "model/PdbLoader.h"
 #include "platform/Prompts.h"
+#include "bench/support/SharedTestData.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // VEXEL_BENCH_PDB names another entry of the test data's pdb folder (for pictures).
     const char* entry = std::getenv("VEXEL_BENCH_PDB");
-    const std::string path = std::string(VEXEL_SHARED_TESTDATA) + "/pdb/" + (entry ? entry : "1tii.pdb");
+    const std::string path = vexel::bench::SharedTestData(std::string("pdb/") + (entry ? entry : "1tii.pdb"));
     if (!std::filesystem::exists(path)) {
         std::fprintf(stderr, "render_bench: %s is absent\n", path.c_str());
         return 0;

@@ -23,6 +23,7 @@
 #include "fmo/InitialFractioningPoints.h"
 #include "fmo/PeptideCut.h"
 #include "platform/Prompts.h"
+#include "bench/support/SharedTestData.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ void Repeat(const Molecule& one, Molecule& out, int copies);
 
 // Crambin as the GAMESS input gives it (643 atoms with hydrogens), repeated with shifted serials.
 bool TiledCrambin(World& w, int copies) {
-    const std::string path = std::string(VEXEL_SHARED_TESTDATA) + "/gamess-fmo-5.5/1crn-fmo.inp";
+    const std::string path = vexel::bench::SharedTestData("gamess-fmo-5.5/1crn-fmo.inp");
     if (!FileExists(path)) return false;
     bench::LoadWorld load;
     load.mol.CurrentFileName = path;

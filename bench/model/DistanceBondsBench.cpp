@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/Text.h"
+#include "bench/support/SharedTestData.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using vexel::BondAtom;
 // (about one atom in 11 cubic Angstrom, bonded neighbours 1.5 Angstrom apart).
 std::vector<BondAtom> ProteinTile() {
     std::vector<BondAtom> atoms;
-    const std::string path = std::string(VEXEL_SHARED_TESTDATA) + "/pdb/1tii.pdb";
+    const std::string path = vexel::bench::SharedTestData("pdb/1tii.pdb");
     if (vexel::FileExists(path)) {
         vexel::TStringList lines;
         lines.LoadFromFile(path);

@@ -11,6 +11,7 @@
 #include "bench/support/SilentPrompts.h"
 #include "model/ModelContext.h"
 #include "results/ResultsContext.h"
+#include "bench/support/SharedTestData.h"
 
 namespace vexel::bench {
 
@@ -38,7 +39,7 @@ struct RepeatedFile {
 inline RepeatedFile RepeatRealOutput(const std::string& relative, const std::string& folderStem,
                                      const std::string& name) {
     RepeatedFile file;
-    std::ifstream in(std::string(VEXEL_SHARED_TESTDATA) + "/" + relative, std::ios::binary);
+    std::ifstream in(SharedTestData(relative), std::ios::binary);
     if (!in) return file;
     std::stringstream ss;
     ss << in.rdbuf();

@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/Text.h"
+#include "bench/support/SharedTestData.h"
 
 namespace vexel::bench {
 
@@ -21,7 +22,7 @@ struct Tile {
 const Tile& ProteinTile() {
     static const Tile tile = [] {
         Tile t;
-        const std::string path = std::string(VEXEL_SHARED_TESTDATA) + "/pdb/1tii.pdb";
+        const std::string path = SharedTestData("pdb/1tii.pdb");
         if (!FileExists(path)) return t;
         TStringList lines;
         lines.LoadFromFile(path);

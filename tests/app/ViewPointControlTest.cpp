@@ -9,14 +9,12 @@
 
 #include "app/MainMenuModel.h"
 #include "settings/Settings.h"
+#include "tests/app/RotatedPoint.h"
 
 namespace vexel {
 namespace {
 
-std::array<double, 3> Rotate(const TRotmat& m, double x, double y, double z) {
-    const auto r = MatApply(m, x, y, z, 0);
-    return {r[0], r[1], r[2]};
-}
+using test::Rotate;
 
 TEST(ViewPoint, DirectionTurnsOntoTheViewer) {
     const double h = std::sqrt(0.5);

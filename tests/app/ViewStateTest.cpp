@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "settings/Settings.h"
+#include "tests/app/RotatedPoint.h"
 
 namespace vexel {
 namespace {
+
+using test::Rotate;
 
 constexpr double kPi = 3.14159265358979;
 
@@ -17,11 +20,6 @@ void ExpectQuat(const TQuaternion& a, const TQuaternion& b, double tol = 1e-9) {
     EXPECT_NEAR(a.x, b.x, tol);
     EXPECT_NEAR(a.y, b.y, tol);
     EXPECT_NEAR(a.z, b.z, tol);
-}
-
-std::array<double, 3> Rotate(const TRotmat& m, double x, double y, double z) {
-    const auto r = MatApply(m, x, y, z, 0);
-    return {r[0], r[1], r[2]};
 }
 
 TEST(Quaternion, ProductIsHamiltonWithLeftFactorFirst) {

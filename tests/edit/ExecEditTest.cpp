@@ -12,7 +12,7 @@ namespace vexel::test {
 namespace {
 
 // C1-C2, C2 with C3 (carrying H6), C4 and C5; O7 stands apart without bonds.
-std::vector<std::string> Branched() {
+std::vector<std::string> BranchedWithLoneWater() {
     return {Hetatm(1, " C", "BRA", 'A', 1, -1.5, 0, 0),  Hetatm(2, " C", "BRA", 'A', 1, 0, 0, 0),
             Hetatm(3, " C", "BRA", 'A', 1, 0.5, 1.4, 0),  Hetatm(4, " C", "BRA", 'A', 1, 0.5, -0.7, 1.2),
             Hetatm(5, " C", "BRA", 'A', 1, 0.5, -0.7, -1.2), Hetatm(6, " H", "BRA", 'A', 1, 0.1, 2.4, 0),
@@ -30,7 +30,7 @@ protected:
         InOwnFolder::SetUp();
         w.edit.windows.ShowChangeAtom = [this] { ++changeShown; };
         w.edit.windows.ShowMoveAtom = [this] { ++moveShown; };
-        w.Load(Branched());
+        w.Load(BranchedWithLoneWater());
     }
     void Check(ModeItem item) {
         if (!ModeItemState(w.menu, item).Checked) ToggleModeItem(w.menu, item);

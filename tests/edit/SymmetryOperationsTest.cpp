@@ -3,17 +3,10 @@
 #include <cmath>
 
 #include "edit/SymmetryOperations.h"
+#include "tests/edit/SymmetryOperationItem.h"
 
 namespace vexel::test {
 namespace {
-
-int Item(const std::string& caption) {
-    const auto& c = SymmetryOperationCaptions();
-    for (size_t i = 0; i < c.size(); ++i)
-        if (c[i] == caption) return static_cast<int>(i);
-    ADD_FAILURE() << "no operation " << caption;
-    return -1;
-}
 
 struct Coords {
     std::vector<double> x, y, z;

@@ -4,16 +4,10 @@
 #include "model/GamessInputReader.h"
 #include "platform/Paths.h"
 #include "tests/edit/EditWorld.h"
+#include "tests/edit/SymmetryOperationItem.h"
 
 namespace vexel::test {
 namespace {
-
-int Item(const std::string& caption) {
-    const auto& c = SymmetryOperationCaptions();
-    for (size_t i = 0; i < c.size(); ++i)
-        if (c[i] == caption) return static_cast<int>(i);
-    return -1;
-}
 
 class SymmetryToolTest : public InOwnFolder {
 protected:

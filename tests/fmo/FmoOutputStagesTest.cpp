@@ -6,15 +6,10 @@
 #include "platform/Text.h"
 #include "results/OptResultsFiles.h"
 #include "tests/fmo/FmoReaderWorld.h"
+#include "tests/fmo/FixedColumns.h"
 
 namespace vexel::test {
 namespace {
-
-void Put(std::string& line, int a, int b, const std::string& text) {
-    if (line.size() < static_cast<size_t>(b)) line.resize(static_cast<size_t>(b), ' ');
-    const std::string t = std::string(static_cast<size_t>(b - a + 1) - std::min(text.size(), static_cast<size_t>(b - a + 1)), ' ') + text;
-    line.replace(static_cast<size_t>(a - 1), t.size(), t);
-}
 
 // A three-atom FMO input: two fragments, one cut bond, the atoms of $FMOXYZ.
 constexpr const char* kInput =

@@ -5,16 +5,10 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/fmo/FmoReaderWorld.h"
+#include "tests/fmo/FixedColumns.h"
 
 namespace vexel::test {
 namespace {
-
-void Put(std::string& line, int a, int b, const std::string& text) {
-    if (line.size() < static_cast<size_t>(b)) line.resize(static_cast<size_t>(b), ' ');
-    const size_t width = static_cast<size_t>(b - a + 1);
-    const std::string t = text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-    line.replace(static_cast<size_t>(a - 1), t.size(), t);
-}
 
 // A row of the current PIEDA layout for the pair (i, j).
 std::string Row(int i, int j) {

@@ -4,19 +4,13 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/fmo/FmoReaderWorld.h"
+#include "tests/fmo/FixedColumns.h"
 
 namespace vexel::test {
 namespace {
 
 constexpr const char* kPiedaHead =
     "    I    J DL  Z    R   Q(I->J)  EIJ-EI-EJ dDIJ*VIJ    total     Ees      Eex    Ect+mix";
-
-// Puts text right-aligned into characters a to b of the line (blanks added as needed).
-void Put(std::string& line, int a, int b, const std::string& text) {
-    if (line.size() < static_cast<size_t>(b)) line.resize(static_cast<size_t>(b), ' ');
-    const std::string t = text.size() > static_cast<size_t>(b - a + 1) ? text : std::string(b - a + 1 - text.size(), ' ') + text;
-    line.replace(static_cast<size_t>(a - 1), t.size(), t);
-}
 
 struct Field {
     int a, b;

@@ -32,7 +32,7 @@ struct ReferenceInput {
     std::vector<int32_t> charges;
 };
 
-ReferenceInput ReadReference(const std::string& path) {
+ReferenceInput ReadReferenceInput(const std::string& path) {
     ReferenceInput r;
     std::ifstream in(path);
     std::string line;
@@ -146,7 +146,7 @@ std::string Rows(const std::vector<int32_t>& v) {
 
 TEST_F(FragmentFilesRoad, CrambinDefinitionAndNonBondedPointRoundTrip) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-fmo-5.5/1crn-fmo.inp");
-    const ReferenceInput ref = ReadReference(path);
+    const ReferenceInput ref = ReadReferenceInput(path);
     ASSERT_EQ(ref.bonds.size(), 45u);
     ASSERT_EQ(ref.charges.size(), 43u);
     LoadCrambinInput(path);

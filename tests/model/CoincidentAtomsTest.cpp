@@ -2,7 +2,8 @@
 // within bonding distance of every other, and a load that collected every such partner would
 // write n² CONECT fields (20,000 atoms: 400 million, gigabytes of text). The neighbour table
 // keeps eight partners an atom, so the distance rule and the completion of missing bonds collect
-// no more, and the structure text stays within eight partners an atom in every format.
+// no more, and the structure text stays within eight partners an atom in every format. A few
+// hundred atoms show the limit; the loads of 20,000 and more are timed in bench/.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,9 +25,9 @@
 namespace vexel::test {
 namespace {
 
-constexpr int kAtoms = 20000;
-// The count fields of the ".cc1"/".cc2" and MDL V2000 files have three digits.
-constexpr int kThreeDigitAtoms = 999;
+// Far more partners an atom than the eight kept, and few enough for the three-digit count fields
+// of the ".cc1"/".cc2" and MDL V2000 files.
+constexpr int kAtoms = 300;
 
 const char* SymbolOf(int k) { return k % 3 == 2 ? "H" : k % 3 == 1 ? "O" : "C"; }
 
@@ -63,7 +64,7 @@ std::vector<Format_> Formats() {
                     Repeat(n, [](int k) { return std::string(SymbolOf(k)) + "  0.000000  0.000000  0.000000"; });
          },
          LoadFFXYZ},
-        {"Cartesian coordinate", "zero.cc1", kThreeDigitAtoms,
+        {"Cartesian coordinate", "zero.cc1", kAtoms,
          [](int n) {
              return Format("%3d", n) + "\n" + Repeat(n, [](int k) { return CcLine(SymbolOf(k), k + 1, 0, 0, 0, 60); });
          },
@@ -74,7 +75,7 @@ std::vector<Format_> Formats() {
                     Repeat(n, [](int k) { return VccLine(SymbolOf(k), k + 1, 0, 0, 0); });
          },
          LoadVCC},
-        {"MDL molfile", "zero.mol", kThreeDigitAtoms,
+        {"MDL molfile", "zero.mol", kAtoms,
          [](int n) {
              return "zero\n  lost coordinates\n\n" + Format("%3d%3d  0  0  0  0  0  0  0  0999 V2000\n", n, 0) +
                     Repeat(n, [](int k) {

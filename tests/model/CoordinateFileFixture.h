@@ -81,12 +81,4 @@ inline TStringList ReadLines(const std::string& path) {
     return list;
 }
 
-// The bonds of the model as pairs of serials.
-inline std::vector<std::pair<int, int>> Bonds(const Molecule& mol) {
-    std::vector<std::pair<int, int>> list;
-    for (int b = 0; b < mol.BondCount; ++b)
-        list.emplace_back(mol.BondList[0][static_cast<size_t>(b)], mol.BondList[1][static_cast<size_t>(b)]);
-    return list;
-}
-
 }  // namespace vexel::test

@@ -1,6 +1,7 @@
 #pragma once
 // PDB records for the tests of the loading road, and a world that loads them.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/PdbExtraction.h"
@@ -75,6 +76,14 @@ inline std::vector<std::string> Water(int first = 1) {
     return {Hetatm(first, " O", "HOH", 'A', 1, 0, 0, 0), Hetatm(first + 1, " H", "HOH", 'A', 1, 0.96, 0, 0),
             Hetatm(first + 2, " H", "HOH", 'A', 1, -0.24, 0.93, 0), Conect({first, first + 1, first + 2}),
             Conect({first + 1, first}), Conect({first + 2, first})};
+}
+
+// The bonds of the bond list as (low, high) pairs of serials, in list order.
+inline std::vector<std::pair<int, int>> Bonds(const Molecule& mol) {
+    std::vector<std::pair<int, int>> bonds;
+    for (int b = 0; b < mol.BondCount; ++b)
+        bonds.emplace_back(mol.BondList[0][static_cast<size_t>(b)], mol.BondList[1][static_cast<size_t>(b)]);
+    return bonds;
 }
 
 }  // namespace vexel::test

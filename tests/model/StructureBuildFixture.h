@@ -44,13 +44,6 @@ inline void BuildExtracted(ModelWorld& w, const std::vector<std::string>& lines)
     BuildStructureFromText(ctx);
 }
 
-// The bonds of the bond list as (low, high) pairs, in list order.
-inline std::vector<std::pair<int, int>> Bonds(const Molecule& mol) {
-    std::vector<std::pair<int, int>> bonds;
-    for (int b = 0; b < mol.BondCount; ++b) bonds.emplace_back(mol.BondList[0][b], mol.BondList[1][b]);
-    return bonds;
-}
-
 // Column j of ConRec: the serial and its partners.
 inline std::vector<int> Column(const Molecule& mol, size_t j) {
     std::vector<int> c;

@@ -12,13 +12,9 @@ namespace vexel {
 namespace {
 
 using test::CountEntries;
+using test::AngsAtom;
+using test::LoadGamessOutput;
 using test::ResultsWorld;
-
-void Load(ResultsWorld& w, const std::string& path) {
-    w.mol.CurrentFileName = path;
-    ResultsContext rc = w.Rc();
-    LoadGAMESS(rc);
-}
 
 class GamessOutputLoading : public test::InOwnFolder {};
 
@@ -30,7 +26,7 @@ TEST_F(GamessOutputLoading, EveryRealOutputOpensWithItsVerdictLines) {
         for (const auto& entry : std::filesystem::directory_iterator(dir)) {
             if (entry.path().extension() != ".out") continue;
             ResultsWorld w;
-            Load(w, entry.path().string());
+            LoadGamessOutput(w, entry.path().string());
             const std::string name = entry.path().filename().string();
             EXPECT_TRUE(w.log.Contains("---New GAMESS Output for Optimized Geometry/Saddle Point---")) << name;
             EXPECT_FALSE(w.log.Contains("### Gamess/FMO Output ###")) << name;
@@ -50,7 +46,7 @@ TEST_F(GamessOutputLoading, FmoOutputsGoToTheFmoReader) {
         ResultsWorld w;
         int handed = 0;
         w.results.hooks.LoadGamessOutput4FMO = [&] { ++handed; };
-        Load(w, entry.path().string());
+        LoadGamessOutput(w, entry.path().string());
         EXPECT_EQ(handed, 1) << entry.path();
         EXPECT_TRUE(w.log.Contains("### Gamess/FMO Output ###"));
         EXPECT_FALSE(w.log.Contains("*** GAMESS (US) Output ***"));
@@ -62,9 +58,9 @@ TEST_F(GamessOutputLoading, FmoOutputWithoutItsReaderKeepsTheModel) {
     VEXEL_REQUIRE_REAL_OUTPUT(sp, "gamess-us-2017/water_mp2.out");
     VEXEL_REQUIRE_REAL_OUTPUT(fmo, "gamess-fmo-5.5/5awl-fmo.out");
     ResultsWorld w;
-    Load(w, sp);
+    LoadGamessOutput(w, sp);
     ASSERT_EQ(w.mol.MaxAtmNum, 3);
-    Load(w, fmo);
+    LoadGamessOutput(w, fmo);
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
     EXPECT_TRUE(w.log.Contains("### FMO outputs cannot be read yet; the model is kept."));
 }
@@ -72,7 +68,7 @@ TEST_F(GamessOutputLoading, FmoOutputWithoutItsReaderKeepsTheModel) {
 TEST_F(GamessOutputLoading, GamessUsOptimisationGivesSevenStepsOfUniqueAtoms) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/dvb_gopt_a.out");
     ResultsWorld w;
-    Load(w, path);
+    LoadGamessOutput(w, path);
     EXPECT_EQ(w.session.OptGeomLineList.Count(), 7);
     EXPECT_EQ(w.mol.MaxAtmNum, 10);
     EXPECT_TRUE(w.log.Contains("*** Only SYMMETRY UNIQUE ATOMS are shown ***"));
@@ -104,7 +100,7 @@ TEST_F(GamessOutputLoading, AllAtomsWhenOnlyUniqueIsOff) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/dvb_gopt_a.out");
     ResultsWorld w;
     w.settings.onlySymUnique = false;
-    Load(w, path);
+    LoadGamessOutput(w, path);
     EXPECT_EQ(w.session.OptGeomLineList.Count(), 7);
     EXPECT_EQ(w.mol.MaxAtmNum, 20);
     EXPECT_EQ(w.mol.BondCount, 20);
@@ -113,7 +109,7 @@ TEST_F(GamessOutputLoading, AllAtomsWhenOnlyUniqueIsOff) {
 TEST_F(GamessOutputLoading, FireflyOptimisationGivesTwentyFourSteps) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "firefly-8.0/dvb_gopt_a.out");
     ResultsWorld w;
-    Load(w, path);
+    LoadGamessOutput(w, path);
     EXPECT_EQ(w.session.OptGeomLineList.Count(), 24);
     EXPECT_EQ(w.mol.MaxAtmNum, 10);
     EXPECT_TRUE(w.log.Contains("*** Equilibrium Geometry Located *** : Line 7523"));
@@ -122,7 +118,7 @@ TEST_F(GamessOutputLoading, FireflyOptimisationGivesTwentyFourSteps) {
     w.settings.onlySymUnique = false;
     ResultsWorld all;
     all.settings.onlySymUnique = false;
-    Load(all, path);
+    LoadGamessOutput(all, path);
     EXPECT_EQ(all.mol.MaxAtmNum, 20);
 }
 
@@ -139,7 +135,7 @@ TEST_F(GamessOutputLoading, SinglePointsGiveOneStepFromTheBohrBlock) {
         const std::string path = test::RealOutput(c.File);
         if (path.empty()) GTEST_SKIP() << c.File << " not found; skipped";
         ResultsWorld w;
-        Load(w, path);
+        LoadGamessOutput(w, path);
         EXPECT_EQ(w.session.OptGeomLineList.Count(), 1) << c.File;
         EXPECT_TRUE(w.log.Contains("*** No \"COORDINATES OF ALL ATOMS\" Line")) << c.File;
         EXPECT_EQ(w.mol.MaxAtmNum, c.Atoms) << c.File;
@@ -152,7 +148,7 @@ TEST_F(GamessOutputLoading, SinglePointsGiveOneStepFromTheBohrBlock) {
 TEST_F(GamessOutputLoading, HessianOutputReportsItsImaginaryMode) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/nh3_ts_ir.out");
     ResultsWorld w;
-    Load(w, path);
+    LoadGamessOutput(w, path);
     EXPECT_TRUE(w.log.Contains("Number of Imaginary Frequency : 1"));
     EXPECT_TRUE(w.log.Contains("There is Only ONE Imaginary Frequency at Normal Mode #1"));
     EXPECT_EQ(w.mol.MaxAtmNum, 4);
@@ -161,7 +157,7 @@ TEST_F(GamessOutputLoading, HessianOutputReportsItsImaginaryMode) {
 TEST_F(GamessOutputLoading, DipoleOfTheLastMomentsBlock) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "firefly-8.0/water_mp2.out");
     ResultsWorld w;
-    Load(w, path);
+    LoadGamessOutput(w, path);
     ASSERT_TRUE(w.session.DipoleReady);
     EXPECT_TRUE(w.menu.ShowDipoleMoment1.Enabled);
     EXPECT_DOUBLE_EQ(w.results.gamess.Dipole.Y, 1.673512);
@@ -174,20 +170,20 @@ TEST_F(GamessOutputLoading, DipoleOfTheLastMomentsBlock) {
 TEST_F(GamessOutputLoading, MissingAndForeignFiles) {
     ResultsWorld w;
     w.mol.CaptionFileName = "before.pdb";
-    Load(w, "nowhere.out");
+    LoadGamessOutput(w, "nowhere.out");
     EXPECT_TRUE(w.log.Contains("Warning: File does not exist : GAMESS Output"));
     EXPECT_TRUE(w.session.DialogDirChanged);
 
     ResultsWorld f;
     f.mol.MaxAtmNum = 5;
-    Load(f, test::WriteTempFile("other.out", "Gaussian output\nnothing here\n"));
+    LoadGamessOutput(f, test::WriteTempFile("other.out", "Gaussian output\nnothing here\n"));
     EXPECT_TRUE(f.log.Contains("Warning: Loaded file is not a GAMESS Output!"));
     EXPECT_TRUE(f.log.Contains("Warning: There is no optimized geometry!"));
     EXPECT_EQ(f.mol.MaxAtmNum, 0);
     EXPECT_TRUE(f.session.DialogDirChanged);
 
     ResultsWorld c;  // a cancelled dialog
-    Load(c, "");
+    LoadGamessOutput(c, "");
     EXPECT_TRUE(c.log.Contains("FName: "));
     EXPECT_FALSE(c.log.Contains("Warning: File does not exist : GAMESS Output"));
     EXPECT_TRUE(c.session.DialogDirChanged);

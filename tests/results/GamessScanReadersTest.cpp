@@ -9,11 +9,9 @@
 namespace vexel {
 namespace {
 
+using test::AngsAtom;
+using test::LoadGamessOutput;
 using test::ResultsWorld;
-
-std::string AngsAtom(const char* label, double charge, double x, double y, double z) {
-    return Format(" %-10s%5.1f%15.10f%15.10f%15.10f", label, charge, x, y, z);
-}
 
 // A Firefly scan point: the located line, the title, the all-atom block.
 std::vector<std::string> FireflyPoint(double energy, double stretch) {

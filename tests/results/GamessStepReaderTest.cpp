@@ -15,12 +15,9 @@ namespace vexel {
 namespace {
 
 using test::CountEntries;
+using test::AngsAtom;
+using test::LoadGamessOutput;
 using test::ResultsWorld;
-
-// An atom line of an Angstrom block ("COORDINATES OF ALL ATOMS ARE").
-std::string AngsAtom(const char* label, double charge, double x, double y, double z) {
-    return Format(" %-10s%5.1f%15.10f%15.10f%15.10f", label, charge, x, y, z);
-}
 
 std::vector<std::string> AllAtomsBlock(double stretch) {
     return {" COORDINATES OF ALL ATOMS ARE (ANGS)", "   ATOM   CHARGE       X              Y              Z",
@@ -36,12 +33,6 @@ std::string Output(const std::vector<std::vector<std::string>>& parts, const cha
     return text;
 }
 
-void Load(ResultsWorld& w, const std::string& path) {
-    w.mol.CurrentFileName = path;
-    ResultsContext rc = w.Rc();
-    LoadGAMESS(rc);
-}
-
 class StepReading : public test::InOwnFolder {};
 
 TEST_F(StepReading, AnAngstromBlockIsReadToItsEnd) {
@@ -55,7 +46,7 @@ TEST_F(StepReading, AnAngstromBlockIsReadToItsEnd) {
 
 TEST_F(StepReading, FirstBlockOfAnOptimisationIsDropped) {
     ResultsWorld w;
-    Load(w, test::WriteTempFile("opt.out", Output({AllAtomsBlock(0), AllAtomsBlock(0.01), AllAtomsBlock(0.02),
+    LoadGamessOutput(w, test::WriteTempFile("opt.out", Output({AllAtomsBlock(0), AllAtomsBlock(0.01), AllAtomsBlock(0.02),
                                                    {"      ***** EQUILIBRIUM GEOMETRY LOCATED *****",
                                                     "   SUBJECT TO THE CONSTRAINTS GIVEN"},
                                                    AllAtomsBlock(0.03)})));
@@ -70,7 +61,7 @@ TEST_F(StepReading, FirstBlockOfAnOptimisationIsDropped) {
 
 TEST_F(StepReading, SaddleAndIrcOutputsKeepEveryBlock) {
     ResultsWorld saddle;
-    Load(saddle, test::WriteTempFile("ts.out", Output({AllAtomsBlock(0), AllAtomsBlock(0.01),
+    LoadGamessOutput(saddle, test::WriteTempFile("ts.out", Output({AllAtomsBlock(0), AllAtomsBlock(0.01),
                                                        {"      ***** SADDLE POINT LOCATED *****"}})));
     EXPECT_EQ(saddle.session.OptGeomLineList.Count(), 2);
     EXPECT_TRUE(saddle.log.Contains("### Gamess/Saddle Output ###"));
@@ -79,7 +70,7 @@ TEST_F(StepReading, SaddleAndIrcOutputsKeepEveryBlock) {
     EXPECT_TRUE(saddleLine);
 
     ResultsWorld irc;
-    Load(irc, test::WriteTempFile("irc.out",
+    LoadGamessOutput(irc, test::WriteTempFile("irc.out",
                                   Output({{" $IRC    ENTIRE $IRC GROUP FOLLOWS"}, AllAtomsBlock(0),
                                           {" TOTAL ENERGY            =     -76.0100000000"}, AllAtomsBlock(0.01),
                                           {" TOTAL ENERGY            =     -76.0200000000",
@@ -93,7 +84,7 @@ TEST_F(StepReading, SaddleAndIrcOutputsKeepEveryBlock) {
 
 TEST_F(StepReading, CrLfOutputsReadAsLf) {
     ResultsWorld w;
-    Load(w, test::WriteTempFile("crlf.out", Output({AllAtomsBlock(0), AllAtomsBlock(0.01)}, "\r\n")));
+    LoadGamessOutput(w, test::WriteTempFile("crlf.out", Output({AllAtomsBlock(0), AllAtomsBlock(0.01)}, "\r\n")));
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
     EXPECT_EQ(w.session.OptGeomLineList.Count(), 1);
 }
@@ -114,7 +105,7 @@ TEST_F(StepReading, TruncatedOutputKeepsThePreviousModel) {
                                 "   ATOM   CHARGE       X              Y              Z",
                                 " ------------------------------------------------------------",
                                 " C           6.0  -1.4141"}});
-    Load(w, test::WriteTempFile("cut.out", text));
+    LoadGamessOutput(w, test::WriteTempFile("cut.out", text));
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
     EXPECT_EQ(w.mol.PdbBuffer, before);
     EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
@@ -127,7 +118,7 @@ TEST_F(StepReading, ValueWiderThanItsColumnIsRefused) {
     test::LoadPdbText(w, test::Lines(test::Water()), "previous.pdb");
     std::vector<std::string> wide = AllAtomsBlock(0);
     wide[4] = AngsAtom("H", 1, -999.9999999999, 0, 0);  // fits its column, not "%8.3f"
-    Load(w, test::WriteTempFile("wide.out", Output({AllAtomsBlock(0), wide})));
+    LoadGamessOutput(w, test::WriteTempFile("wide.out", Output({AllAtomsBlock(0), wide})));
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
     EXPECT_NEAR(w.mol.AtomX[1], 0.96, 1e-9);
     bool said = false;
@@ -138,9 +129,9 @@ TEST_F(StepReading, ValueWiderThanItsColumnIsRefused) {
 
 TEST_F(StepReading, OutputWithoutHeadingWritesAnEmptyList) {
     ResultsWorld w;
-    Load(w, test::WriteTempFile("first.out", Output({AllAtomsBlock(0), AllAtomsBlock(0.01)})));
+    LoadGamessOutput(w, test::WriteTempFile("first.out", Output({AllAtomsBlock(0), AllAtomsBlock(0.01)})));
     ASSERT_TRUE(FileExists(OptResultsDir() + "first_Opt_1.pdb"));
-    Load(w, test::WriteTempFile("none.out", Output({{" NOTHING TO SEE"}})));
+    LoadGamessOutput(w, test::WriteTempFile("none.out", Output({{" NOTHING TO SEE"}})));
     EXPECT_TRUE(w.log.Contains("MaxAtmNum = 0 : There is no atom!"));
     EXPECT_FALSE(FileExists(OptResultsDir() + "first_Opt_1.pdb"));
     TStringList list;
@@ -192,6 +183,8 @@ TEST(Gradients, TheNumberAfterTheEqualsSign) {
 namespace vexel {
 namespace {
 
+using test::AngsAtom;
+using test::LoadGamessOutput;
 using test::ResultsWorld;
 
 std::string Atom2(const char* label, double charge, double x, double y, double z) {

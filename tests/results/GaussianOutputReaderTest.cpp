@@ -16,7 +16,7 @@ namespace {
 using test::CountEntries;
 using test::ResultsWorld;
 
-void Load(ResultsWorld& w, const std::string& path) {
+void LoadGaussianOutput(ResultsWorld& w, const std::string& path) {
     w.mol.CurrentFileName = path;
     ResultsContext rc = w.Rc();
     LoadGaussian(rc);
@@ -80,7 +80,7 @@ TEST_F(GaussianReading, EveryRealLogOpensWithAModel) {
         if (ext != ".out" && ext != ".log") continue;
         ++files;
         ResultsWorld w;
-        Load(w, entry.path().string());
+        LoadGaussianOutput(w, entry.path().string());
         const std::string name = entry.path().filename().string();
         EXPECT_TRUE(w.log.Contains("---------New Gaussian Output for Optimized Geometry--------")) << name;
         EXPECT_TRUE(w.results.gaussian.IsGaussian09Plus) << name;
@@ -110,7 +110,7 @@ TEST_F(GaussianReading, RealOutputsGiveTheirStepsAndAtoms) {
         const std::string path = test::RealOutput(c.File);
         if (path.empty()) GTEST_SKIP() << c.File << " not found; skipped";
         ResultsWorld w;
-        Load(w, path);
+        LoadGaussianOutput(w, path);
         EXPECT_EQ(w.session.OptGeomLineList.Count(), c.Steps) << c.File;
         EXPECT_EQ(w.mol.MaxAtmNum, c.Atoms) << c.File;
         TStringList list;
@@ -122,7 +122,7 @@ TEST_F(GaussianReading, RealOutputsGiveTheirStepsAndAtoms) {
 TEST_F(GaussianReading, OptimisationOfDivinylbenzene) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "gaussian-09/dvb_gopt.out");
     ResultsWorld w;
-    Load(w, path);
+    LoadGaussianOutput(w, path);
     EXPECT_EQ(w.mol.MaxAtmNum, 20);
     EXPECT_EQ(w.mol.BondCount, 20);
     EXPECT_EQ(CountEntries(w.log, "Stationary point found! : Line 2987"), 2);
@@ -156,7 +156,7 @@ TEST_F(GaussianReading, OptimisationOfDivinylbenzene) {
 TEST_F(GaussianReading, TrajectoryWithoutStationaryPointSaysSo) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "gaussian-09/dvb_bomd.out");
     ResultsWorld w;
-    Load(w, path);
+    LoadGaussianOutput(w, path);
     EXPECT_EQ(w.session.OptGeomLineList.Count(), 38);
     EXPECT_EQ(CountEntries(w.log, " Stationary point was NOT found."), 1);
     EXPECT_TRUE(w.log.Contains(std::string(38, '*')));
@@ -166,13 +166,13 @@ TEST_F(GaussianReading, MetalComplexAndMp2Energy) {
     VEXEL_REQUIRE_REAL_OUTPUT(mo, "gaussian-09/Mo4OCl4-sp.log");
     VEXEL_REQUIRE_REAL_OUTPUT(water, "gaussian-09/water_mp2.log");
     ResultsWorld w;
-    Load(w, mo);
+    LoadGaussianOutput(w, mo);
     ASSERT_EQ(w.mol.MaxAtmNum, 6);
     EXPECT_EQ(w.mol.AtomSymbol[0], "Mo");
     EXPECT_EQ(std::count(w.mol.AtomSymbol.begin(), w.mol.AtomSymbol.end(), "Cl"), 4);
     EXPECT_EQ(std::count(w.mol.AtomSymbol.begin(), w.mol.AtomSymbol.end(), "O"), 1);
     ResultsWorld m;
-    Load(m, water);
+    LoadGaussianOutput(m, water);
     ASSERT_EQ(m.results.gamess.MP2EnergyList.Count(), 1);
     EXPECT_EQ(m.results.gamess.MP2EnergyList[0], "-75.002282127785");
     EXPECT_NEAR(StrToFloat(m.results.gamess.MP2EnergyList[0]), -75.002282127785, 1e-12);
@@ -181,7 +181,7 @@ TEST_F(GaussianReading, MetalComplexAndMp2Energy) {
 TEST_F(GaussianReading, SinglePointWithOnlyInputOrientationLoadsThatBlock) {
     VEXEL_REQUIRE_REAL_OUTPUT(trp, "gaussian-09/Trp_polar.log");
     ResultsWorld w;
-    Load(w, trp);
+    LoadGaussianOutput(w, trp);
     EXPECT_EQ(w.mol.MaxAtmNum, 27);
     EXPECT_TRUE(w.log.Contains("*** No Input orientation"));
     EXPECT_TRUE(w.log.Contains("* Retrieving initial geometry ..."));
@@ -201,7 +201,7 @@ TEST_F(GaussianReading, VersionDecidesColumnsAndFlags) {
                                  Table("Standard orientation:", kWater, c.Old) + Dipole(0.1, -0.2, 1.5, 1.52, c.Plus) +
                                  " SCF Done:  E(RHF) =  -76.0107465     A.U. after   10 cycles\n";
         ResultsWorld w;
-        Load(w, test::WriteTempFile("version.log", text));
+        LoadGaussianOutput(w, test::WriteTempFile("version.log", text));
         EXPECT_EQ(w.results.gaussian.IsGaussian09Plus, c.Plus) << c.Version;
         EXPECT_EQ(w.results.gaussian.IsGaussian90or94, c.Old) << c.Version;
         EXPECT_EQ(w.log.Contains("### Gaussian 90 and 94 are not fully supported. ###"), c.Old) << c.Version;
@@ -219,7 +219,7 @@ TEST_F(GaussianReading, NotAGaussianOutputEmptiesTheCountsAndRestoresTheCaption)
     ResultsWorld w;
     w.mol.CaptionFileName = "before.pdb";
     w.mol.MaxAtmNum = 4;
-    Load(w, test::WriteTempFile("plain.log", "just some text\nwith no program line\n"));
+    LoadGaussianOutput(w, test::WriteTempFile("plain.log", "just some text\nwith no program line\n"));
     EXPECT_TRUE(w.log.Contains("Warning: Loaded file is not a Gaussian Output!"));
     EXPECT_TRUE(w.log.Contains("Warning: There is no optimized geometry!"));
     EXPECT_EQ(w.mol.MaxAtmNum, 0);
@@ -229,7 +229,7 @@ TEST_F(GaussianReading, NotAGaussianOutputEmptiesTheCountsAndRestoresTheCaption)
 
 TEST_F(GaussianReading, MissingFileAndCancelledDialog) {
     ResultsWorld w;
-    Load(w, test::TempDir() + "/nowhere.log");
+    LoadGaussianOutput(w, test::TempDir() + "/nowhere.log");
     EXPECT_TRUE(w.log.Contains("Warning: File does not exist : Gaussian Output"));
     ResultsWorld c;
     c.prompts.AnswerOpen("");
@@ -266,7 +266,7 @@ TEST_F(GaussianReading, LinkLineBeyondEightyDropsTheNextStep) {
         text += Table("Input orientation:", kWater);
         text += Table("Input orientation:", kWater);
         ResultsWorld w;
-        Load(w, test::WriteTempFile("links.log", text));
+        LoadGaussianOutput(w, test::WriteTempFile("links.log", text));
         EXPECT_EQ(w.session.OptGeomLineList.Count(), index == 80 ? 3 : 2) << index;
         EXPECT_EQ(w.mol.MaxAtmNum, 3);
     }
@@ -277,7 +277,7 @@ TEST_F(GaussianReading, StandardOrientationOfASinglePoint) {
     const std::string text =
         Banner("Gaussian 09:") + Table("Input orientation:", kWater) + Table("Standard orientation:", shifted);
     ResultsWorld w;
-    Load(w, test::WriteTempFile("sp.log", text));
+    LoadGaussianOutput(w, test::WriteTempFile("sp.log", text));
     EXPECT_TRUE(w.log.Contains("*** No Input orientation"));
     ASSERT_EQ(w.mol.MaxAtmNum, 3);
     EXPECT_DOUBLE_EQ(w.session.GaussPreciseX[0], 1);
@@ -286,7 +286,7 @@ TEST_F(GaussianReading, StandardOrientationOfASinglePoint) {
     ResultsWorld s;
     s.menu.GaussianOutputCoordinate1.Checked = false;
     s.menu.GaussianOutputCoordinate2.Checked = true;
-    Load(s, test::WriteTempFile("input-only.log", Banner("Gaussian 09:") + Table("Input orientation:", kWater)));
+    LoadGaussianOutput(s, test::WriteTempFile("input-only.log", Banner("Gaussian 09:") + Table("Input orientation:", kWater)));
     EXPECT_TRUE(s.log.Contains("*** No Input orientation"));
     EXPECT_TRUE(s.log.Contains("*** The only geometry of the output is read : Line 2"));
     EXPECT_EQ(s.mol.MaxAtmNum, 3);
@@ -296,7 +296,7 @@ TEST_F(GaussianReading, StandardOrientationOfASinglePoint) {
 TEST_F(GaussianReading, TableWithoutClosingLineEndsAtTheEndOfTheFile) {
     const std::string text = Banner("Gaussian 09:") + Table("Input orientation:", kWater, false, false);
     ResultsWorld w;
-    Load(w, test::WriteTempFile("cut.log", text));
+    LoadGaussianOutput(w, test::WriteTempFile("cut.log", text));
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
     EXPECT_TRUE(w.log.Contains("Warning: The geometry table of Line 2 has no closing line; it is read up to the end of the output."));
 }
@@ -304,12 +304,12 @@ TEST_F(GaussianReading, TableWithoutClosingLineEndsAtTheEndOfTheFile) {
 TEST_F(GaussianReading, FieldThatIsNoNumberKeepsModelAndStepFiles) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "gaussian-09/dvb_gopt.out");
     ResultsWorld w;
-    Load(w, path);
+    LoadGaussianOutput(w, path);
     ASSERT_EQ(w.mol.MaxAtmNum, 20);
     const std::string text = Table("Input orientation:", kWater) + Table("Input orientation:", kWater);
     std::string bad = Banner("Gaussian 09:") + text;
     bad.replace(bad.find("0.763000"), 8, "0.76x000");
-    Load(w, test::WriteTempFile("bad.log", bad + Table("Input orientation:", kWater)));
+    LoadGaussianOutput(w, test::WriteTempFile("bad.log", bad + Table("Input orientation:", kWater)));
     EXPECT_EQ(w.mol.MaxAtmNum, 20);
     EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
     EXPECT_TRUE(FileExists(OptResultsDir() + "dvb_gopt_Opt_5.pdb"));
@@ -327,7 +327,7 @@ TEST_F(GaussianReading, EnergiesGradientsAndTheirRanges) {
     w.menu.Verbose1.Checked = true;
     w.results.gamess.FinalEnergyMax = 7;
     w.results.gamess.FinalEnergyMin = 3;
-    Load(w, test::WriteTempFile("one.log", text));
+    LoadGaussianOutput(w, test::WriteTempFile("one.log", text));
     const GamessResults& g = w.results.gamess;
     ASSERT_EQ(g.FinalEnergyList.Count(), 1);
     EXPECT_EQ(g.FinalEnergyList[0], "-76.0107465");
@@ -340,14 +340,14 @@ TEST_F(GaussianReading, EnergiesGradientsAndTheirRanges) {
                        " Energy=   -0.223456789 NIter=  11.\n" + Table("Input orientation:", kWater) +
                        Table("Input orientation:", kWater);
     ResultsWorld s;
-    Load(s, test::WriteTempFile("semi.log", semi));
+    LoadGaussianOutput(s, test::WriteTempFile("semi.log", semi));
     ASSERT_EQ(s.results.gamess.FinalEnergyList.Count(), 2);
     EXPECT_DOUBLE_EQ(s.results.gamess.FinalEnergyMin, -0.223456789);
     std::string mcscf = Banner("Gaussian 09:") + " ITN=  9 MaxIt= 64 E=    -75.9835 DE=-1.1D-08 Acc= 1.0D-08\n" +
                         " ... Do an extra-iteration for final printing.\n MCSCF converged.\n" +
                         Table("Input orientation:", kWater) + Table("Standard orientation:", kWater);
     ResultsWorld m;
-    Load(m, test::WriteTempFile("mcscf.log", mcscf));
+    LoadGaussianOutput(m, test::WriteTempFile("mcscf.log", mcscf));
     ASSERT_EQ(m.results.gamess.FinalEnergyList.Count(), 1);
     EXPECT_EQ(m.results.gamess.FinalEnergyList[0], "-75.9835");
 }
@@ -357,7 +357,7 @@ TEST_F(GaussianReading, DipoleOnlyFromTheLastDipoleBlock) {
     text += Dipole(1, 2, 3, 3.74, true);
     text += " Dipole moment (field-independent basis, Debye):\n  no components on this line\n";
     ResultsWorld w;
-    Load(w, test::WriteTempFile("dip.log", text));
+    LoadGaussianOutput(w, test::WriteTempFile("dip.log", text));
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
     EXPECT_FALSE(w.session.DipoleReady);
     EXPECT_FALSE(w.log.Contains("*** Dipole moment ***"));
@@ -373,7 +373,7 @@ TEST_F(GaussianReading, OldStepFilesGoOnlyByTheirOwnPattern) {
     test::WriteTempFile(dir + "old_Opt_1.pdb", "old\n");
     test::WriteTempFile(dir + "OptResultsList.txt", "old_Opt_1.pdb\nnotes.txt\n../../precious.pdb\n" + outside + "\n");
     ResultsWorld w;
-    Load(w, path);
+    LoadGaussianOutput(w, path);
     EXPECT_FALSE(FileExists(dir + "old_Opt_1.pdb"));
     EXPECT_TRUE(FileExists(dir + "notes.txt"));
     EXPECT_TRUE(FileExists(outside));

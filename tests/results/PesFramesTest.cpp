@@ -10,11 +10,9 @@
 namespace vexel {
 namespace {
 
+using test::AngsAtom;
+using test::LoadGamessOutput;
 using test::ResultsWorld;
-
-std::string AngsAtom(const char* label, double charge, double x, double y, double z) {
-    return Format(" %-10s%5.1f%15.10f%15.10f%15.10f", label, charge, x, y, z);
-}
 
 std::string ScanOutput(int points, bool water = true) {
     std::string text = " Firefly version 8.0.1\n EXECUTION OF FIREFLY BEGUN 20:18:41\n";

@@ -2,6 +2,8 @@
 // The state a reader of calculation outputs works on, owned by the test.
 #include <string>
 
+#include "platform/Format.h"
+#include "results/GamessOutputLoader.h"
 #include "results/ResultsContext.h"
 #include "tests/support/ModelWorld.h"
 #include "tests/support/TestData.h"
@@ -17,6 +19,18 @@ struct ResultsWorld : ModelWorld {
     }
     ResultsContext Rc() { return ResultsContext{Context(), results}; }
 };
+
+// Opens a GAMESS output through the loader of the menu.
+inline void LoadGamessOutput(ResultsWorld& w, const std::string& path) {
+    w.mol.CurrentFileName = path;
+    ResultsContext rc = w.Rc();
+    LoadGAMESS(rc);
+}
+
+// An atom line of a GAMESS coordinate block in Angstrom.
+inline std::string AngsAtom(const char* label, double charge, double x, double y, double z) {
+    return Format(" %-10s%5.1f%15.10f%15.10f%15.10f", label, charge, x, y, z);
+}
 
 inline int CountEntries(const Log& log, const std::string& line) {
     int n = 0;

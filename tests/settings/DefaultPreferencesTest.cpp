@@ -125,7 +125,7 @@ TEST_F(InstallingDefaultPreferences, AnInstalledProgramTakesTheCopyBesideItElseT
         SCOPED_TRACE(exe);
         const std::string path = ShippedDefaultPreferencesPath(exe);
         ASSERT_TRUE(FileExists(path)) << path;
-        EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(std::string(VEXEL_SOURCE_DIR) + "/share/DefaultVexel.ini"));
+        EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(vexel::test::SourceFile("share/DefaultVexel.ini")));
     }
 }
 

@@ -12,6 +12,8 @@ std::string OwnFixture(const std::string& relative) {
     return std::string(VEXEL_SOURCE_DIR) + "/tests/data/" + relative;
 }
 
+std::string SourceFile(const std::string& relative) { return std::string(VEXEL_SOURCE_DIR) + "/" + relative; }
+
 std::string RealOutput(const std::string& relative) {
     const std::string path = std::string(VEXEL_SHARED_TESTDATA) + "/" + relative;
     struct stat st {};

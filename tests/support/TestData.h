@@ -10,17 +10,19 @@ namespace vexel::test {
 // A file of tests/data.
 std::string OwnFixture(const std::string& relative);
 
+// A file of the project's source tree (share/DefaultVexel.ini).
+std::string SourceFile(const std::string& relative);
+
 // A file of the shared real outputs, or "" when it is not there.
 std::string RealOutput(const std::string& relative);
 
-// The folder the test process runs in (fresh and empty at its start).
+// The folder the test runs in (fresh and empty at its start).
 std::string TempDir();
 
 // Writes bytes to a file relative to the test's folder (or an absolute path) and returns its path.
 std::string WriteTempFile(const std::string& name, const std::string& bytes);
 
-// A fixture whose test works in a fresh folder of its own inside the process's folder, for
-// tests that may run together in one process (a plain run of the test program).
+// A fixture whose test works in a fresh folder of its own inside the test's folder.
 class InOwnFolder : public ::testing::Test {
 protected:
     void SetUp() override;
