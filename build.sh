@@ -48,12 +48,10 @@ cache_hits() {
 }
 stage() {  # name, command...
     local name=$1; shift
-    local t0=$SECONDS before after
-    before=$(cache_hits)
+    local t0=$SECONDS h0 m0 h1 m1
+    read -r h0 m0 <<<"$(cache_hits)"
     "$@"
-    after=$(cache_hits)
-    read -r h0 m0 <<<"$before"
-    read -r h1 m1 <<<"$after"
+    read -r h1 m1 <<<"$(cache_hits)"
     local compiled=$(( (h1 - h0) + (m1 - m0) ))
     if [ "$compiled" -gt 0 ]; then
         echo "build.sh: $name: $((SECONDS - t0)) s ($((h1 - h0)) of $compiled compilations from the cache)"
@@ -65,7 +63,7 @@ stage() {  # name, command...
 configure_and_build() {  # dir, extra cmake args...
     local dir=$1; shift
     cmake -S "$top" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs" ${build_target:+--target "$build_target"}
+    cmake --build "$dir" -j "$jobs"
 }
 
 run_tests() {  # dir, extra ctest args...
@@ -81,9 +79,10 @@ release=build/release
 # are compiled once, with AddressSanitizer, UBSan and the fuzzer's coverage, and its core tests
 # and the libFuzzer targets link them.
 sanitize=build/fuzz
-sanitize_build() {
-    configure_and_build "$sanitize" -DCMAKE_CXX_COMPILER=clang++ -DVEXEL_FUZZ=ON -DVEXEL_CORE_ONLY=ON \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo
+sanitize_build() {  # extra build args (--target fuzz_targets)...
+    cmake -S "$top" -B "$sanitize" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVEXEL_FUZZ=ON -DVEXEL_CORE_ONLY=ON \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$sanitize" -j "$jobs" "$@"
 }
 sanitize_tests() {
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -121,7 +120,7 @@ case "$cmd" in
         ;;
     fuzz)
         install_packages
-        build_target=fuzz_targets sanitize_build
+        sanitize_build --target fuzz_targets
         fuzz/run.sh "$sanitize" "${2:-600}"
         ;;
     bench)

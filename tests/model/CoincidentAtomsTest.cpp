@@ -34,7 +34,6 @@ const char* SymbolOf(int k) { return k % 3 == 2 ? "H" : k % 3 == 1 ? "O" : "C"; 
 struct Format_ {
     const char* Name;
     const char* File;
-    int Atoms;
     std::function<std::string(int)> Text;
     void (*Load)(ModelContext&);
 };
@@ -48,34 +47,34 @@ std::string Repeat(int n, const std::function<std::string(int)>& line) {
 
 std::vector<Format_> Formats() {
     return {
-        {"PDB", "zero.pdb", kAtoms,
+        {"PDB", "zero.pdb",
          [](int n) { return Repeat(n, [](int k) { return Hetatm(k + 1, Format("%2s", SymbolOf(k)), "LIG", 'A', 1); }); },
          LoadPDB},
-        {"Tinker XYZ", "zero.xyz", kAtoms,
+        {"Tinker XYZ", "zero.xyz",
          [](int n) {
              return IntToStr(n) + " lost coordinates\n" + Repeat(n, [](int k) {
                         return Format("%6d  %-3s%12.6f%12.6f%12.6f%6d", k + 1, SymbolOf(k), 0.0, 0.0, 0.0, 1);
                     });
          },
          LoadTinker},
-        {"free-format XYZ", "zero.xyz", kAtoms,
+        {"free-format XYZ", "zero.xyz",
          [](int n) {
              return IntToStr(n) + "\nlost coordinates\n" +
                     Repeat(n, [](int k) { return std::string(SymbolOf(k)) + "  0.000000  0.000000  0.000000"; });
          },
          LoadFFXYZ},
-        {"Cartesian coordinate", "zero.cc1", kAtoms,
+        {"Cartesian coordinate", "zero.cc1",
          [](int n) {
              return Format("%3d", n) + "\n" + Repeat(n, [](int k) { return CcLine(SymbolOf(k), k + 1, 0, 0, 0, 60); });
          },
          LoadCC12},
-        {"vcc", "zero.vcc", kAtoms,
+        {"vcc", "zero.vcc",
          [](int n) {
              return "Vexel Cartesian Coordinate : zero.vcc\n" + IntToStr(n) + "\n" +
                     Repeat(n, [](int k) { return VccLine(SymbolOf(k), k + 1, 0, 0, 0); });
          },
          LoadVCC},
-        {"MDL molfile", "zero.mol", kAtoms,
+        {"MDL molfile", "zero.mol",
          [](int n) {
              return "zero\n  lost coordinates\n\n" + Format("%3d%3d  0  0  0  0  0  0  0  0999 V2000\n", n, 0) +
                     Repeat(n, [](int k) {
@@ -85,7 +84,7 @@ std::vector<Format_> Formats() {
                     "M  END\n";
          },
          LoadMDLMol},
-        {"Tripos mol2", "zero.mol2", kAtoms,
+        {"Tripos mol2", "zero.mol2",
          [](int n) {
              return "@<TRIPOS>MOLECULE\nzero\n" + Format(" %d 0 0 0 0\n", n) + "SMALL\nNO_CHARGES\n\n@<TRIPOS>ATOM\n" +
                     Repeat(n, [](int k) {
@@ -94,7 +93,7 @@ std::vector<Format_> Formats() {
                     });
          },
          LoadTriposMol2},
-        {"CIF", "zero.cif", kAtoms,
+        {"CIF", "zero.cif",
          [](int n) {
              return "data_zero\n_cell_length_a 10\n_cell_length_b 10\n_cell_length_c 10\n_cell_angle_alpha 90\n"
                     "_cell_angle_beta 90\n_cell_angle_gamma 90\nloop_\n_atom_site_label\n_atom_site_type_symbol\n"
@@ -102,7 +101,7 @@ std::vector<Format_> Formats() {
                     Repeat(n, [](int k) { return Format("%s%d %s 0.0 0.0 0.0", SymbolOf(k), k + 1, SymbolOf(k)); });
          },
          LoadCIF},
-        {"GAMESS input", "zero.inp", kAtoms,
+        {"GAMESS input", "zero.inp",
          [](int n) {
              return " $CONTRL COORD=UNIQUE $END\n $DATA\nlost coordinates\nC1\n" + Repeat(n, [](int k) {
                         const char* s = SymbolOf(k);
@@ -132,27 +131,27 @@ TEST_F(CoincidentAtoms, LoadInEveryFormatWithAtMostEightPartnersAnAtom) {
     for (const Format_& f : Formats()) {
         SCOPED_TRACE(f.Name);
         ModelWorld w;
-        w.mol.CurrentFileName = WriteTempFile(f.File, f.Text(f.Atoms));
+        w.mol.CurrentFileName = WriteTempFile(f.File, f.Text(kAtoms));
         ModelContext ctx = w.Context();
         f.Load(ctx);
 
         const Molecule& m = w.mol;
-        ASSERT_EQ(m.MaxAtmNum, f.Atoms);
+        ASSERT_EQ(m.MaxAtmNum, kAtoms);
         // Every atom is bonded: to the eight lowest atoms it can bond to.
         ASSERT_EQ(m.ConRec.size(), 9u);
         EXPECT_EQ(m.ConRec[0][0], 1);
         EXPECT_EQ(m.ConRec[8][0], 9);  // C 1: O 2, H 3, C 4 ... the eight after it
-        EXPECT_EQ(m.ConRec[0][static_cast<size_t>(f.Atoms - 1)], f.Atoms);
-        EXPECT_NE(m.ConRec[8][static_cast<size_t>(f.Atoms - 1)], 0);
+        EXPECT_EQ(m.ConRec[0][static_cast<size_t>(kAtoms - 1)], kAtoms);
+        EXPECT_NE(m.ConRec[8][static_cast<size_t>(kAtoms - 1)], 0);
         EXPECT_EQ(m.ConRec[1][2], 1);  // H 3 bonds to C 1, not to another hydrogen
         EXPECT_EQ(m.ConRec[3][2], 4);
         // A bounded text: at most one CONECT line and eight partner fields an atom, where
-        // collecting every partner would give f.Atoms - 1 fields an atom.
+        // collecting every partner would give kAtoms - 1 fields an atom.
         size_t lines = 0;
         const size_t fields = PartnerFields(m.ExtractedPdb, lines);
-        EXPECT_LE(lines, static_cast<size_t>(f.Atoms));
-        EXPECT_LE(fields, 8u * static_cast<size_t>(f.Atoms));
-        EXPECT_GE(fields, 4u * static_cast<size_t>(f.Atoms));
+        EXPECT_LE(lines, static_cast<size_t>(kAtoms));
+        EXPECT_LE(fields, 8u * static_cast<size_t>(kAtoms));
+        EXPECT_GE(fields, 4u * static_cast<size_t>(kAtoms));
         // A bond is listed from the column of its lower atom, and every column holds the lowest
         // partners: only the first atoms give bonds.
         EXPECT_GT(m.BondCount, 0);

@@ -8,11 +8,9 @@
 
 namespace vexel::test {
 
-std::string OwnFixture(const std::string& relative) {
-    return std::string(VEXEL_SOURCE_DIR) + "/tests/data/" + relative;
-}
-
 std::string SourceFile(const std::string& relative) { return std::string(VEXEL_SOURCE_DIR) + "/" + relative; }
+
+std::string OwnFixture(const std::string& relative) { return SourceFile("tests/data/" + relative); }
 
 std::string RealOutput(const std::string& relative) {
     const std::string path = std::string(VEXEL_SHARED_TESTDATA) + "/" + relative;
