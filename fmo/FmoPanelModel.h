@@ -11,7 +11,7 @@
 
 #include "edit/PickReceivers.h"
 #include "fmo/FmoState.h"
-#include "jobs/ControlModel.h"
+#include "platform/ControlModel.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
 #include "platform/Prompts.h"

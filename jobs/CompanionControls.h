@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "jobs/ControlModel.h"
+#include "platform/ControlModel.h"
 #include "platform/Text.h"
 
 namespace vexel::controls {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "jobs/ControlModel.h"
+#include "platform/ControlModel.h"
 #include "jobs/McscfValues.h"
 #include "model/Molecule.h"
 #include "model/SessionState.h"

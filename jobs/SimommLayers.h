@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "edit/PickReceivers.h"
-#include "jobs/ControlModel.h"
+#include "platform/ControlModel.h"
 #include "jobs/GamessOptions.h"
 #include "model/Molecule.h"
 #include "platform/Log.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "jobs/ControlModel.h"
+#include "platform/ControlModel.h"
 #include "jobs/GamessOptions.h"
 #include "model/Molecule.h"
 

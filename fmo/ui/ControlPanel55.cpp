@@ -17,7 +17,7 @@
 #include <exception>
 
 #include "fmo/FmoOptionRules.h"
-#include "jobs/ui/ControlModelWidgets.h"
+#include "platform/ui/ControlModelWidgets.h"
 
 namespace vexel {
 

@@ -17,7 +17,7 @@
 
 #include "jobs/GamessOptionRules.h"
 #include "jobs/GamessOptionsOpening.h"
-#include "jobs/ui/ControlModelWidgets.h"
+#include "platform/ui/ControlModelWidgets.h"
 #include "jobs/ui/GamessPreviewWindow.h"
 #include "jobs/ui/McscfOptionsWindow.h"
 #include "jobs/ui/ZMatrixScanWindow.h"

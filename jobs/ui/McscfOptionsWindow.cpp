@@ -12,7 +12,7 @@
 
 #include <exception>
 
-#include "jobs/ui/ControlModelWidgets.h"
+#include "platform/ui/ControlModelWidgets.h"
 
 namespace vexel {
 

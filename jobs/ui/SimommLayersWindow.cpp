@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "jobs/ui/ControlModelWidgets.h"
+#include "platform/ui/ControlModelWidgets.h"
 
 namespace vexel {
 

@@ -14,7 +14,7 @@
 
 #include <exception>
 
-#include "jobs/ui/ControlModelWidgets.h"
+#include "platform/ui/ControlModelWidgets.h"
 
 namespace vexel {
 

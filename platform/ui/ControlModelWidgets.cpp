@@ -1,4 +1,4 @@
-#include "jobs/ui/ControlModelWidgets.h"
+#include "platform/ui/ControlModelWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "jobs/ControlModel.h"
+#include "platform/ControlModel.h"
 
 class QButtonGroup;
 class QLabel;

@@ -10,8 +10,8 @@
 //  - a rule never runs again while it is running (a box that clears itself is not re-entered).
 // The window only mirrors this model and forwards what the user does.
 //
-// It lives in jobs/ because the windows that need it (the GAMESS options, the MCSCF window, the
-// FMO control panels) sit in jobs/ and above; it knows nothing of chemistry.
+// It knows nothing of chemistry: the forms of every area (the GAMESS options, the MCSCF window,
+// the FMO control panels) run their rules over it.
 #include <functional>
 #include <initializer_list>
 #include <string>

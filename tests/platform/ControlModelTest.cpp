@@ -1,4 +1,4 @@
-#include "jobs/ControlModel.h"
+#include "platform/ControlModel.h"
 
 #include <gtest/gtest.h>
 
