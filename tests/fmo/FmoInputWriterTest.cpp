@@ -351,7 +351,7 @@ TEST_F(FmoInputWriterTest, ChosenSetsWithoutValuesAreReportedNotWrittenEmpty) {
         std::string header, missing;
     };
     const Case cases[] = {
-        {"3-21G", [this] { Basis("3-21G"); }, " $FMOHYB", "3-21G"},
+        {"6-311G*", [this] { Basis("6-311G*"); }, " $FMOHYB", "6-311G*"},
         {"DFTB MATSCI03", [this] { M().SetItemIndex("ComboBox34", 2); }, " $FMOLMO",
          "none for the DFTB parameter set MATSCI03"},
         {"HF-3c without 3c", [this] { Basis("HF-3c"); }, " $FMOLMO",
@@ -375,6 +375,41 @@ TEST_F(FmoInputWriterTest, ChosenSetsWithoutValuesAreReportedNotWrittenEmpty) {
         EXPECT_TRUE(w.log.Contains("### No built-in hybrid orbital set : " + c.missing)) << c.what;
         EXPECT_NE(w.log.Entries().back(), "Make FMO Input : Done") << c.what;
         EXPECT_NE(Messages().back().find(c.missing), std::string::npos) << c.what;
+    }
+}
+
+// The panel's default basis set, and cc-pVDZ, write their carbon sets: the input needs no hand
+// edit and is reported as done.
+TEST_F(FmoInputWriterTest, DefaultBasisSetWritesItsCarbonSet) {
+    struct Case {
+        const char* basis;  // nullptr: as the panel opens
+        std::string name, header, firstRow;
+        size_t rows;
+    };
+    const Case cases[] = {
+        {nullptr, "3-21G", " 3-21G   9   5", "   1 0  -0.104439   0.101202   0.000000   0.000000   0.324305", 10},
+        {"cc-pVDZ", "cc-pVDZ", " cc-pVDZ 15 5",
+         "   1 0   0.014668  -0.182944  -0.118933  -0.000000   0.000000  -0.366513  -0.000000", 15},
+    };
+    for (const Case& c : cases) {
+        const char* what = c.basis ? c.basis : "default";
+        Ethane();
+        Panel();
+        if (c.basis) Basis(c.basis);
+        const std::string path = (std::filesystem::current_path() / "default.inp").string();
+        std::filesystem::remove(path);
+        w.prompts.AnswerSave(path);
+        w.log.Clear();
+        ASSERT_TRUE(MakeFmoInput(*panel, w.settings)) << what;
+        std::vector<std::string> lines;
+        std::stringstream in(ReadAll(path));
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        const std::vector<std::string> g = Between(lines, " $FMOHYB");
+        ASSERT_EQ(g.size(), 2 + 1 + c.rows) << what;
+        EXPECT_EQ(g[1], c.header) << what;
+        EXPECT_EQ(g[2], c.firstRow) << what;
+        EXPECT_EQ(Between(lines, " $FMOBND")[1], Format("%10d%10d", -1, 2) + "  " + c.name) << what;
+        EXPECT_EQ(w.log.Entries().back(), "Make FMO Input : Done") << what;
     }
 }
 
