@@ -29,21 +29,24 @@ struct LowRow {
     const char* Basis;
 };
 
+// The rows of the low layer with sets: row 1 (DFTB), then rows 3 to 12, where row n holds the
+// sets of the basis set of panel item n - 3.
+const LowRow kLowRows[] = {
+    {"DFTB-C", "@c3ob", "s3ob", ""},                 // 1
+    {"STO-3G", "STO-3G", "S-STO-3G", "STO 3"},       // 3
+    {"3-21G", "@c321", "s321", "N21 3"},             // 4
+    {"6-31G", "@c631", "s631", "N31 6"},             // 5
+    {"6-31G*", "@c631@", "s631@", "N31 6"},          // 6
+    {"6-31G**", "@c631@@", "s631@@", "N31 6"},       // 7
+    {"6-311G*", "@c6311@", "s6311@", "N311 6"},      // 8
+    {"6-311G**", "@c6311G@@", "s6311@@", "N311 6"},  // 9
+    {"cc-pVDZ", "@cccd", "sccd", "ccd"},             // 10
+    {"cc-pVTZ", "@ccct", "scct", "cct"},             // 11
+    {"CSP3HYB", "@chf-3c", "shf-3c", "CSP3HYB"},     // 12
+};
+
 // The low-layer row of the options (HOP), or nullptr for a choice without sets.
 const LowRow* LowLayerRow(const FmoInputRun& r, int& rowNumber) {
-    static const LowRow kRows[] = {
-        {"DFTB-C", "@c3ob", "s3ob", ""},                 // 1
-        {"STO-3G", "STO-3G", "S-STO-3G", "STO 3"},       // 3
-        {"3-21G", "@c321", "s321", "N21 3"},             // 4
-        {"6-31G", "@c631", "s631", "N31 6"},             // 5
-        {"6-31G*", "@c631@", "s631@", "N31 6"},          // 6
-        {"6-31G**", "@c631@@", "s631@@", "N31 6"},       // 7
-        {"6-311G*", "@c6311@", "s6311@", "N311 6"},      // 8
-        {"6-311G**", "@c6311G@@", "s6311@@", "N311 6"},  // 9
-        {"cc-pVDZ", "@cccd", "sccd", "ccd"},             // 10
-        {"cc-pVTZ", "@ccct", "scct", "cct"},             // 11
-        {"CSP3HYB", "@chf-3c", "shf-3c", "CSP3HYB"},     // 12
-    };
     const int dftb = r.Item("ComboBox34"), basis = r.Item("ComboBox5"), smaller = r.Item("ComboBox44");
     // The first row whose condition holds; the DFTB rows decide before any basis set is looked at.
     if (dftb == 1) rowNumber = 1;
@@ -58,7 +61,7 @@ const LowRow* LowLayerRow(const FmoInputRun& r, int& rowNumber) {
     else if (r.Item("ComboBox18") == 4) rowNumber = 12;
     else rowNumber = 13;
     if (rowNumber == 2 || rowNumber == 13) return nullptr;
-    return rowNumber == 1 ? &kRows[0] : &kRows[rowNumber - 2];
+    return rowNumber == 1 ? &kLowRows[0] : &kLowRows[rowNumber - 2];
 }
 
 // What the user sees for a choice that has no hybrid orbital set at all.
@@ -133,8 +136,21 @@ void HopSets(FmoInputRun& r) {
         } else if (!r.Bonds.empty()) {
             r.NoteMissingSet(ChoiceWithoutSet(r, true));
         }
-        // Without a sulphur set of its own the high layer takes the low layer's.
-        if (r.SulphurHybridName2.empty()) r.SulphurHybridName2 = r.SulphurHybridName;
+        // Without a sulphur set of its own the high layer may take the low layer's only when both
+        // layers use one basis set: a set of another basis set makes an input that GAMESS runs
+        // wrongly. Otherwise the bond lines name the sulphur set of the high layer's basis set
+        // and the input is reported as to be completed.
+        if (r.SulphurHybridName2.empty()) {
+            const bool sameBasis = row >= 3 && row <= 11 && row - 3 == item;
+            if (!r.SulphurBDAUsed || sameBasis) {
+                r.SulphurHybridName2 = r.SulphurHybridName;
+            } else if (item >= 0 && item <= 8) {
+                const LowRow& own = kLowRows[static_cast<size_t>(item) + 1];
+                r.SulphurHybridName2 = own.Sulphur;
+                r.NoteMissingSet("none for sulphur in the high-layer basis set " + std::string(own.Standard) + " (" +
+                                 own.Sulphur + ")");
+            }
+        }
     }
     r.Add(" $END");
     if (r.work.Sp2BDAUsed) {

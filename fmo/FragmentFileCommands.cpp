@@ -43,14 +43,21 @@ bool Hop(const FmoPanel& p) { return p.Controls.ItemIndex("RadioGroup5") == 0; }
 
 }  // namespace
 
-bool WriteAfterOverwriteQuestion(Prompts& prompts, Log& log, const std::string& path, const std::string& bytes) {
-    if (Exists(path) && !prompts.YesNo(fs::path(path).filename().string() + " already exists. Overwrite?")) return false;
+bool MayOverwrite(Prompts& prompts, const std::string& path) {
+    return !Exists(path) || prompts.YesNo(fs::path(path).filename().string() + " already exists. Overwrite?");
+}
+
+bool WriteLogged(Log& log, const std::string& path, const std::string& bytes) {
     std::string error;
     if (!WriteFileAtomically(path, bytes, &error)) {
         log.Add("*** Cannot write " + path + " : " + error);
         return false;
     }
     return true;
+}
+
+bool WriteAfterOverwriteQuestion(Prompts& prompts, Log& log, const std::string& path, const std::string& bytes) {
+    return MayOverwrite(prompts, path) && WriteLogged(log, path, bytes);
 }
 
 void SaveDefinitionFile(FmoPanel& p) {
@@ -63,8 +70,9 @@ void SaveDefinitionFile(FmoPanel& p) {
     o.FilterIndex = kSaveFilterFragmentDefinition;
     const FileDialogResult r = p.env.prompts.SaveFile(o);
     if (!r.Accepted) return;
-    const std::string text = FragmentDefinitionText(p.fmo(), p.Work.NonBondedFPList, p.env.log);
-    WriteAfterOverwriteQuestion(p.env.prompts, p.env.log, r.FileName, text);
+    // Building the text reports bad bond lines and saves the list; a No must leave no trace.
+    if (!MayOverwrite(p.env.prompts, r.FileName)) return;
+    WriteLogged(p.env.log, r.FileName, FragmentDefinitionText(p.fmo(), p.Work.NonBondedFPList, p.env.log));
 }
 
 void LoadDefinitionFile(FmoPanel& p, FmoFragmentationEngine& engine) {

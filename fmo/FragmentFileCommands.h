@@ -13,6 +13,11 @@ class FmoFragmentationEngine;
 // Writes bytes to path, asking "<name> already exists. Overwrite?" first when the file is
 // there; No writes nothing. A failed write is logged. Returns whether the file was written.
 bool WriteAfterOverwriteQuestion(Prompts& prompts, Log& log, const std::string& path, const std::string& bytes);
+// The two halves of it, for a save whose text has effects of its own (Worksheet lines, side
+// files) that must wait for the answer: the question (true when the path is free or the
+// answer is Yes), and the logged write.
+bool MayOverwrite(Prompts& prompts, const std::string& path);
+bool WriteLogged(Log& log, const std::string& path, const std::string& bytes);
 
 void SaveDefinitionFile(FmoPanel& p);
 void LoadDefinitionFile(FmoPanel& p, FmoFragmentationEngine& engine);

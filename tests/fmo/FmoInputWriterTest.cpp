@@ -351,7 +351,7 @@ TEST_F(FmoInputWriterTest, ChosenSetsWithoutValuesAreReportedNotWrittenEmpty) {
         std::string header, missing;
     };
     const Case cases[] = {
-        {"3-21G", [this] { Basis("3-21G"); }, " $FMOHYB", "3-21G"},
+        {"6-311G*", [this] { Basis("6-311G*"); }, " $FMOHYB", "6-311G*"},
         {"DFTB MATSCI03", [this] { M().SetItemIndex("ComboBox34", 2); }, " $FMOLMO",
          "none for the DFTB parameter set MATSCI03"},
         {"HF-3c without 3c", [this] { Basis("HF-3c"); }, " $FMOLMO",
@@ -375,6 +375,41 @@ TEST_F(FmoInputWriterTest, ChosenSetsWithoutValuesAreReportedNotWrittenEmpty) {
         EXPECT_TRUE(w.log.Contains("### No built-in hybrid orbital set : " + c.missing)) << c.what;
         EXPECT_NE(w.log.Entries().back(), "Make FMO Input : Done") << c.what;
         EXPECT_NE(Messages().back().find(c.missing), std::string::npos) << c.what;
+    }
+}
+
+// The panel's default basis set, and cc-pVDZ, write their carbon sets: the input needs no hand
+// edit and is reported as done.
+TEST_F(FmoInputWriterTest, DefaultBasisSetWritesItsCarbonSet) {
+    struct Case {
+        const char* basis;  // nullptr: as the panel opens
+        std::string name, header, firstRow;
+        size_t rows;
+    };
+    const Case cases[] = {
+        {nullptr, "3-21G", " 3-21G   9   5", "   1 0  -0.104439   0.101202   0.000000   0.000000   0.324305", 10},
+        {"cc-pVDZ", "cc-pVDZ", " cc-pVDZ 15 5",
+         "   1 0   0.014668  -0.182944  -0.118933  -0.000000   0.000000  -0.366513  -0.000000", 15},
+    };
+    for (const Case& c : cases) {
+        const char* what = c.basis ? c.basis : "default";
+        Ethane();
+        Panel();
+        if (c.basis) Basis(c.basis);
+        const std::string path = (std::filesystem::current_path() / "default.inp").string();
+        std::filesystem::remove(path);
+        w.prompts.AnswerSave(path);
+        w.log.Clear();
+        ASSERT_TRUE(MakeFmoInput(*panel, w.settings)) << what;
+        std::vector<std::string> lines;
+        std::stringstream in(ReadAll(path));
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        const std::vector<std::string> g = Between(lines, " $FMOHYB");
+        ASSERT_EQ(g.size(), 2 + 1 + c.rows) << what;
+        EXPECT_EQ(g[1], c.header) << what;
+        EXPECT_EQ(g[2], c.firstRow) << what;
+        EXPECT_EQ(Between(lines, " $FMOBND")[1], Format("%10d%10d", -1, 2) + "  " + c.name) << what;
+        EXPECT_EQ(w.log.Entries().back(), "Make FMO Input : Done") << what;
     }
 }
 
@@ -407,21 +442,49 @@ TEST_F(FmoInputWriterTest, AfoChargesReadTheNeighbourTableBySerial) {
     EXPECT_EQ(FindAFOCharge(w.mol, bonds, false), std::vector<int32_t>{-1});
 }
 
+// A sulphur BDA of a two-layer run: the high layer's sulphur set, else the low layer's only
+// where both layers use one basis set; a high-layer basis set without a sulphur set is reported
+// as the carbon side's missing sets are, never filled with a set of another basis set.
 TEST_F(FmoInputWriterTest, TwoLayerSulphurLineTakesTheHighLayersSulphurSet) {
-    Model({"C", "S", "C", "H"}, {{1, 2}, {2, 3}, {3, 4}});
-    Fragments({{1, 2}, {3, 4}}, {{2, 3}});
-    fmo.FMO_TwoLayer = true;
-    fmo.FMO_FragLayer = {1, 2};
-    fmo.FMO_LayerStr = {"1, 2"};
-    Panel();
-    Basis("STO-3G");
-    M().SetItemIndex("ComboBox14", 2);  // 6-31G
-    FmoInputText t = Build();
-    EXPECT_EQ(Between(t.Lines, " $FMOBND")[1], Format("%10d%10d", -2, 3) + "  S-STO-3G  s631");
-    // Without a high-layer sulphur set, the low layer's.
-    M().SetItemIndex("ComboBox14", 4);  // 6-31G**
-    t = Build();
-    EXPECT_EQ(Between(t.Lines, " $FMOBND")[1], Format("%10d%10d", -2, 3) + "  S-STO-3G  S-STO-3G");
+    struct Case {
+        const char* low;
+        int high;  // ComboBox14 item
+        std::string names, missing;
+    };
+    const Case cases[] = {
+        {"STO-3G", 2, "S-STO-3G  s631", ""},  // 6-31G has a sulphur set of its own
+        {"STO-3G", 0, "S-STO-3G  S-STO-3G", ""},  // one basis set in both layers
+        {"STO-3G", 4, "S-STO-3G  s631@@", "none for sulphur in the high-layer basis set 6-31G** (s631@@)"},
+        {"STO-3G", 6, "S-STO-3G  s6311@@", "none for sulphur in the high-layer basis set 6-311G** (s6311@@)"},
+        {"STO-3G", 7, "S-STO-3G  sccd", "none for sulphur in the high-layer basis set cc-pVDZ (sccd)"},
+    };
+    for (const Case& c : cases) {
+        Model({"C", "S", "C", "H"}, {{1, 2}, {2, 3}, {3, 4}});
+        Fragments({{1, 2}, {3, 4}}, {{2, 3}});
+        fmo.FMO_TwoLayer = true;
+        fmo.FMO_FragLayer = {1, 2};
+        fmo.FMO_LayerStr = {"1, 2"};
+        Panel();
+        Basis(c.low);
+        M().SetItemIndex("ComboBox14", c.high);
+        const std::string path = (std::filesystem::current_path() / "two.inp").string();
+        std::filesystem::remove(path);
+        w.prompts.AnswerSave(path);
+        w.log.Clear();
+        ASSERT_TRUE(MakeFmoInput(*panel, w.settings)) << c.high;
+        std::vector<std::string> lines;
+        std::stringstream in(ReadAll(path));
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        EXPECT_EQ(Between(lines, " $FMOBND")[1], Format("%10d%10d", -2, 3) + "  " + c.names) << c.high;
+        if (c.missing.empty()) {
+            EXPECT_FALSE(w.log.Contains("none for sulphur")) << c.high;
+        } else {
+            EXPECT_TRUE(Has(lines, "!                 Set : " + c.missing)) << c.high;
+            EXPECT_TRUE(w.log.Contains("### No built-in hybrid orbital set : " + c.missing)) << c.high;
+            EXPECT_NE(w.log.Entries().back(), "Make FMO Input : Done") << c.high;
+            EXPECT_NE(Messages().back().find(c.missing), std::string::npos) << c.high;
+        }
+    }
 }
 
 TEST_F(FmoInputWriterTest, UnsupportedBdaIsReportedAfterSaving) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "fmo/FragmentFileCommands.h"
 #include "fmo/FragmentationEngine.h"
 #include "model/OpenDialogFilter.h"
 #include "model/SaveDialogFilter.h"
@@ -186,6 +187,40 @@ TEST_F(FragmentFileCommands, InvalidDefinitionResetsThePanel) {
     EXPECT_EQ(std::count(w.mol.FP_Mark.begin(), w.mol.FP_Mark.end(), "A"), 0);
     EXPECT_TRUE(fmo.preFMO_Charge.empty());
     EXPECT_FALSE(M().Enabled("Button3"));
+}
+
+// The overwrite question comes before the file is made: a bad line of the bond list is
+// reported, and "FMOBND_List.txt" saved, only when the definition is really written.
+TEST_F(FragmentFileCommands, SaveAsksBeforeItReportsBadBondLines) {
+    struct Case {
+        bool overwrite;
+        bool written;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        EnginePanel();
+        fmo.FMOBND_List.Clear();
+        fmo.FMOBND_List.Add("         1         2");
+        fmo.FMOBND_List.Add("        3         4");  // 19 characters
+        fmo.FMO_Charge = {0, 1};
+        fmo.FMO_FragName = {"Ala1", "Gly2"};
+        fs::remove("FMOBND_List.txt");
+        const std::string def = Write("frag.def", {"keep"});
+        w.log.Clear();
+        w.prompts.AnswerSave(def);
+        if (c.overwrite)
+            w.prompts.AnswerYes();
+        else
+            w.prompts.AnswerNo();
+        SaveDefinitionFile(*panel);
+        EXPECT_EQ(w.log.Contains("### WARNING : Invalid Bond Fractioning Point Found."), c.written) << c.overwrite;
+        EXPECT_EQ(w.log.Contains("### Check the FMOBND_List.txt"), c.written) << c.overwrite;
+        EXPECT_EQ(fs::exists("FMOBND_List.txt"), c.written) << c.overwrite;
+        const std::string saved = ReadFileBytes(def);
+        if (c.written)
+            EXPECT_NE(saved.find("\r\n         1         2\r\n\r\n[Fragment Charge]"), std::string::npos);
+        else
+            EXPECT_EQ(saved, "keep\r\n");
+    }
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ std::string RealOutput(const std::string& relative) {
     return ::stat(path.c_str(), &st) == 0 ? path : std::string();
 }
 
+std::string SharedData(const std::string& relative) {
+    const std::string path = std::string(VEXEL_SHARED_DATA) + "/" + relative;
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? path : std::string();
+}
+
 std::string TempDir() {
     char buf[4096];
     return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");

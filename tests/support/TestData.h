@@ -1,6 +1,7 @@
 #pragma once
-// Fixtures of the tests: our own small files under tests/data, and the real outputs of outside
-// programs beside the project (../shared/testdata), which may be absent.
+// Fixtures of the tests: our own small files under tests/data, the real outputs of outside
+// programs beside the project (../shared/testdata) and the published data there
+// (../shared/data), both of which may be absent.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,9 @@ std::string SourceFile(const std::string& relative);
 
 // A file of the shared real outputs, or "" when it is not there.
 std::string RealOutput(const std::string& relative);
+
+// A file or folder of the shared published data, or "" when it is not there.
+std::string SharedData(const std::string& relative);
 
 // The folder the test runs in (fresh and empty at its start).
 std::string TempDir();
@@ -39,3 +43,9 @@ private:
     const std::string var = ::vexel::test::RealOutput(relative);                               \
     if (var.empty()) GTEST_SKIP() << "real output " << (relative) << " not found beside the " \
                                   << "project (../shared/testdata); skipped"
+
+// Skips the test with a message when the published data is absent.
+#define VEXEL_REQUIRE_SHARED_DATA(var, relative)                                                 \
+    const std::string var = ::vexel::test::SharedData(relative);                                 \
+    if (var.empty()) GTEST_SKIP() << "published data " << (relative) << " not found beside the " \
+                                  << "project (../shared/data); skipped"
