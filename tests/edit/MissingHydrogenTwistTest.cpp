@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "edit/MissingHydrogenPlacement.h"
+#include "edit/Measuring.h"
+#include "edit/MissingHydrogens.h"
+#include "model/ConRecColumns.h"
+#include "tests/edit/GeometryWorld.h"
 
 namespace vexel::test {
 namespace {
@@ -133,6 +137,53 @@ TEST(MissingHydrogenTwist, LinearPartnerLeavesTheTemplatesUnturned) {
         EXPECT_NEAR(h[k].x, expected[k].x, 1e-12) << k;
         EXPECT_NEAR(h[k].y, expected[k].y, 1e-12) << k;
         EXPECT_NEAR(h[k].z, expected[k].z, 1e-12) << k;
+    }
+}
+
+// The whole completion on ethane and ethylene with one bare carbon, turned into a general
+// orientation: the counts of the completion choose the template, which takes the conformation
+// of the complete carbon (positions pass through the three decimals of the structure text).
+class MissingHydrogenTwistCompletion : public InOwnFolder {};
+
+TEST_F(MissingHydrogenTwistCompletion, StaggersEthaneAndFlattensEthylene) {
+    struct Case {
+        const char* Name;
+        double Bond, Polar;            // C-C length; angle C1-C2-H of the complete carbon
+        std::vector<double> Azimuths;  // of the complete carbon's hydrogens
+        std::vector<double> Dihedrals;  // H(first of C2)-C2-C1-H(new), in the order of the new atoms
+    };
+    const Case cases[] = {
+        {"ethane", 1.54, 109.47, {0, 120, 240}, {180, 60, -60}},
+        {"ethylene", 1.34, 120, {0, 180}, {0, 180}},
+    };
+    const Turn turn{{-2, 1, 0.5}, 130};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GeometryWorld w;
+        // Atom 1 the bare carbon, atom 2 the complete one at the origin, then its hydrogens.
+        std::vector<Vec3> at = {Vec3{0, 0, c.Bond}, Vec3{0, 0, 0}};
+        for (double a : c.Azimuths) at.push_back(Substituent(a, c.Polar, 1.09));
+        std::vector<std::string> lines;
+        for (size_t i = 0; i < at.size(); ++i) {
+            const Vec3 p = turn(at[i]);
+            lines.push_back(Hetatm(static_cast<int>(i) + 1, i < 2 ? " C" : " H", "LIG", 'A', 1, p.x, p.y, p.z));
+        }
+        std::vector<int> two = {2, 1};
+        for (size_t i = 2; i < at.size(); ++i) two.push_back(static_cast<int>(i) + 1);
+        lines.push_back(Conect({1, 2}));
+        lines.push_back(Conect(two));
+        for (size_t i = 2; i < at.size(); ++i) lines.push_back(Conect({static_cast<int>(i) + 1, 2}));
+        w.Load(lines);
+        const int32_t before = w.mol.MaxAtmNum;
+        GeometryContext ctx = w.Geo();
+        CompleteMissingHydrogens(ctx);
+        ASSERT_EQ(w.mol.MaxAtmNum, before + static_cast<int32_t>(c.Dihedrals.size()));
+        auto pos = [&](int32_t serial) { return ModelPosition(w.mol, serial); };
+        for (size_t k = 0; k < c.Dihedrals.size(); ++k) {
+            const int32_t h = before + 1 + static_cast<int32_t>(k);
+            EXPECT_EQ(OwnPartners(w.mol, h), (std::vector<int32_t>{1})) << k;
+            EXPECT_NEAR(AngleApart(SignedDihedral(pos(3), pos(2), pos(1), pos(h)), c.Dihedrals[k]), 0, 0.5) << k;
+        }
     }
 }
 
