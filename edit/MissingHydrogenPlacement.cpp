@@ -32,7 +32,7 @@ std::optional<std::array<Vec3, N>> PlaceTemplate(const Molecule& mol, const TCon
                                                  int32_t partner, const std::array<Point3, N>& points) {
     if (!IsModelAtom(mol, atom) || !IsModelAtom(mol, partner)) return std::nullopt;
     const BondFrame f = MakeBondFrame(Position(mol, atom), Position(mol, partner));
-    const double gamma = TwistAngle(mol, ordered, f, partner);
+    const double gamma = TwistAngle(mol, ordered, f, atom, partner);
     std::array<Vec3, N> out;
     for (size_t k = 0; k < N; ++k) out[k] = Place(f, gamma, points[k].x, points[k].y, points[k].z);
     return out;
@@ -51,6 +51,14 @@ Vec3 BondFrame::Apply(double x, double y, double z) const {
     return {X, y1, Z};
 }
 
+double BondFrame::Azimuth(const Vec3& v) const {
+    // The inverse of Apply: about y back by alpha, then about x back by beta.
+    const double x = v.x * std::cos(alpha) - s * v.z * std::sin(alpha);
+    const double z1 = s * v.x * std::sin(alpha) + v.z * std::cos(alpha);
+    const double z = -v.y * std::sin(beta) + z1 * std::cos(beta);
+    return std::atan2(x, z);
+}
+
 BondFrame MakeBondFrame(const Vec3& A, const Vec3& P) {
     BondFrame f;
     f.A = A;
@@ -67,9 +75,22 @@ BondFrame MakeBondFrame(const Vec3& A, const Vec3& P) {
     return f;
 }
 
-double TwistAngle(const Molecule& mol, const TConnectivity& ordered, const BondFrame& f, int32_t partner) {
+double TwistAngle(const Molecule& mol, const TConnectivity& ordered, const BondFrame& f, int32_t atom,
+                  int32_t partner) {
     const std::vector<int32_t> q = OrderedPartners(mol, ordered, partner);
-    // Q is P's first partner, which may be A itself (then v is the bond).
+    if (q.size() == 2) return 0;  // "SP": P's partners lie on one line, nothing to turn against
+    if (q.size() >= 3) {
+        // "SP2", "SP3": the hydrogens follow the azimuth of P's first partner other than A, so
+        // that any orientation of the molecule gives the same conformation: in the plane of an
+        // sp2 partner, staggered on an sp3 one.
+        for (int32_t r : q) {
+            if (r == atom) continue;
+            const double psi = f.Azimuth(Position(mol, r) - f.P);
+            return f.s * (psi - (q.size() == 3 ? kPi / 2 : kPi / 3));
+        }
+    }
+    // "NONE": A alone, which gives no direction about the bond; the twist is taken from the bond
+    // itself, as it always was.
     const Vec3 Q = q.empty() ? f.A : Position(mol, q[0]);
     const Vec3 v = Q - f.P;
     const double s2 = v.x < 0 ? 1 : -1;
@@ -78,14 +99,7 @@ double TwistAngle(const Molecule& mol, const TConnectivity& ordered, const BondF
     const double t = -v.y * std::sin(f.beta) + qq * std::cos(f.beta);
     double w = std::sqrt(p * p + t * t);
     if (w == 0) w = 0.0001;
-    const double gamma0 = ArcCosClamped(t / w);
-    switch (q.size()) {
-        case 0:
-        case 1: return gamma0;           // "NONE": A alone
-        case 2: return 0;                // "SP"
-        case 3: return gamma0 - kPi / 2;  // "SP2"
-        default: return kPi / 3 - gamma0;  // "SP3"
-    }
+    return ArcCosClamped(t / w);
 }
 
 std::optional<Vec3> AddOneMissingHydrogen(const Molecule& mol, const TConnectivity& ordered, int32_t atom,

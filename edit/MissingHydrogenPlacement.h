@@ -21,11 +21,15 @@ struct BondFrame {
     Vec3 A, P;
     double alpha = 0, beta = 0, L = 0, s = 1;
     Vec3 Apply(double x, double y, double z) const;  // F(x, y, z), relative to P's origin
+    // The angle about the bond of a direction v, in the local x-z plane measured from +z towards
+    // +x (the sense in which the twist turns the template points when s is +1).
+    double Azimuth(const Vec3& v) const;
 };
 BondFrame MakeBondFrame(const Vec3& A, const Vec3& P);
 
-// The twist about the bond from the partners of P (ordered: OrderedConRec).
-double TwistAngle(const Molecule& mol, const TConnectivity& ordered, const BondFrame& frame, int32_t partner);
+// The twist about the bond from the partners of P (ordered: OrderedConRec) other than the atom.
+double TwistAngle(const Molecule& mol, const TConnectivity& ordered, const BondFrame& frame, int32_t atom,
+                  int32_t partner);
 
 // The template routines: the positions of the template points in order, or nothing for an atom
 // or partner outside 1 to MaxAtmNum. mode "SP3", or any other text for the trigonal pair.

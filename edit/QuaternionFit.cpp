@@ -35,6 +35,13 @@ double PivotSearch(const Matrix4& PP, int& p, int& q) {
     return maxi;
 }
 
+bool AllFinite(const Matrix4& m) {
+    for (const auto& row : m)
+        for (double v : row)
+            if (!std::isfinite(v)) return false;
+    return true;
+}
+
 struct Point {
     double x, y, z;
 };
@@ -164,8 +171,9 @@ void RmsFitByQuaternion(GeometryContext& ctx) {
         ctx.log.Add("maxi : " + Num(maxi));
         maxi = PivotSearch(f.PP, p, q);
     }
-    // 9
-    if (maxi > eps) {
+    // 9: a matrix that is no number (coordinates whose squares overflow) counts as not
+    // converged too, so that it never moves the second molecule to nowhere.
+    if (!(maxi <= eps) || !AllFinite(f.PP)) {
         ctx.log.Add("### Matrix Diagonalization --- NOT converged! ###");
         ctx.log.Add("The last PP : ");
         LogPP(ctx);

@@ -28,6 +28,8 @@ const MarkerSet& GaussianMarkerSet() {
         "EUMP2 =",
         "Cartesian Forces:",
         "Dipole moment",
+        "Optimization completed",
+        "Summary of the potential surface scan",
     });
     return set;
 }

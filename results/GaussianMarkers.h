@@ -25,6 +25,8 @@ enum class GX : int {
     Eump2,             // "EUMP2 ="
     CartesianForces,   // "Cartesian Forces:"
     DipoleMoment,      // "Dipole moment"
+    OptimizationCompleted,  // "Optimization completed"
+    RigidScanSummary,  // "Summary of the potential surface scan"
     EnergyPrefix,      // the line starts with " Energy=" (exact case)
     Count
 };

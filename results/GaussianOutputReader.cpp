@@ -220,6 +220,18 @@ void ReadEnergiesAndGradients(ResultsContext& rc, const GaussianMarks& marks) {
     Extremes(g.RMSGradList, g.RMSGradMax, g.RMSGradMin);
 }
 
+// Whether the last geometry block repeats a step before it. An optimisation prints its final
+// geometry once more after "Stationary point found" (a trajectory, too, at its end); a rigid
+// scan prints each of its points once, before its summary, so there the last block is the
+// last point, unless the scan's points are optimisations.
+bool LastBlockRepeats(const GaussianMarks& marks, int last) {
+    const int summary = marks.First(GX::RigidScanSummary);
+    if (summary < 0 || summary < last) return true;
+    const int stationary = marks.First(GX::Stationary);
+    const int completed = marks.First(GX::OptimizationCompleted);
+    return (stationary >= 0 && stationary < last) || (completed >= 0 && completed < last);
+}
+
 // The step list, steps 1 to 4: the header lines of every optimisation step.
 std::vector<int> BuildStepList(ResultsContext& rc, const GaussianMarks& marks, GX wanted) {
     Log& log = rc.log();
@@ -229,7 +241,7 @@ std::vector<int> BuildStepList(ResultsContext& rc, const GaussianMarks& marks, G
     for (int L : marks.Of(GX::EnteringLink1))
         if (!std::binary_search(steps.begin(), steps.end(), L)) links.push_back(L);
     // 2
-    if (!steps.empty()) steps.pop_back();
+    if (!steps.empty() && LastBlockRepeats(marks, steps.back())) steps.pop_back();
     // 3, 4
     if (steps.size() >= 2) {
         DropStepsAfterLinks(steps, links, true);

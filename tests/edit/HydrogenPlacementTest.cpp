@@ -131,22 +131,40 @@ TEST_F(AddHydrogen, TwoNeighboursAtAWideAngleGetTheTrigonalPosition) {
     EXPECT_NEAR(Length(At(4) - At(1)), 1.0878, 2e-3);
 }
 
+// Four neighbours: the simple placement from the origin through the atom, then, partner by
+// partner in row order, each coordinate of H within 0.1 of the partner's moves on by 0.2, each
+// test against H as already moved.
 TEST_F(AddHydrogen, FourNeighboursGetTheNudgedSimplePlacement) {
-    w.Load({Hetatm(1, " N", "LIG", 'A', 1, 1, 1, 1), Hetatm(2, " H", "LIG", 'A', 1, 1, 1, 2),
-            Hetatm(3, " H", "LIG", 'A', 1, 1, 2, 1), Hetatm(4, " H", "LIG", 'A', 1, 2, 1, 1),
-            Hetatm(5, " H", "LIG", 'A', 1, 0.4, 0.4, 0.4), Conect({1, 2, 3, 4, 5}), Conect({2, 1}), Conect({3, 1}),
-            Conect({4, 1}), Conect({5, 1})});
-    Add(1);
-    ASSERT_EQ(w.mol.MaxAtmNum, 6);
-    // From the origin through the nitrogen, then every coordinate within 0.1 of a partner's
-    // moved on by 0.2.
-    Vec3 H = SimpleHydrogenPosition({0, 0, 0}, {1, 1, 1});
-    for (const Vec3& q : {Vec3{1, 1, 2}, Vec3{1, 2, 1}, Vec3{2, 1, 1}, Vec3{0.4, 0.4, 0.4}}) {
-        if (std::fabs(q.x - H.x) < 0.1) H.x += 0.2;
-        if (std::fabs(q.y - H.y) < 0.1) H.y += 0.2;
-        if (std::fabs(q.z - H.z) < 0.1) H.z += 0.2;
+    struct Case {
+        const char* Name;
+        Vec3 Partners[4];
+        Vec3 H;
+    };
+    const Case cases[] = {
+        // A nitrogen 1.5 along +z from a carbon at the origin, with hydrogens at the terminal
+        // positions (azimuths -120, +120 and 0 degrees): H starts at (0, 0, 2.6); the carbon moves
+        // its x and y; the hydrogen at azimuth 0 then no longer meets x, 0.2 away.
+        {"terminal azimuths", {{0, 0, 0}, {-0.9, 0.52, 1.87}, {0.9, 0.52, 1.87}, {0, -1.04, 1.87}}, {0.2, 0.2, 2.6}},
+        // Each move brings H near the next partner: x goes 0, 0.2, 0.4, 0.6; y and z move at the last.
+        {"moves in turn", {{0, 0, 0}, {0.25, -1.0, 1.9}, {0.45, 1.0, 1.9}, {-1.0, 0.25, 2.55}}, {0.6, 0.4, 2.8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EditWorld e;
+        std::vector<std::string> lines = {Hetatm(1, " N", "LIG", 'A', 1, 0, 0, 1.5)};
+        for (int i = 0; i < 4; ++i) {
+            const Vec3& q = c.Partners[i];
+            lines.push_back(Hetatm(i + 2, i == 0 ? " C" : " H", "LIG", 'A', 1, q.x, q.y, q.z));
+        }
+        lines.push_back(Conect({1, 2, 3, 4, 5}));
+        for (int i = 2; i <= 5; ++i) lines.push_back(Conect({i, 1}));
+        e.Load(lines);
+        ASSERT_EQ(OwnPartners(e.mol, 1), (std::vector<int32_t>{2, 3, 4, 5}));
+        EditContext ctx = e.Context();
+        AddHydrogenToAtom(ctx, 1);
+        ASSERT_EQ(e.mol.MaxAtmNum, 6);
+        ExpectNear(ModelPosition(e.mol, 6), c.H, 1e-9);
     }
-    ExpectNear(At(6), H, 5e-4);
 }
 
 TEST_F(AddHydrogen, StructureIsRewrittenAsEditRecords) {
