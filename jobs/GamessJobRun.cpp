@@ -1,7 +1,9 @@
 #include "jobs/GamessJobRun.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "results/MarkerScan.h"
 #include "results/OptimizationSummary.h"
 #include "results/PunchNormalModes.h"
+#include "settings/ProgramLocations.h"
 #include "settings/ProgramPaths.h"
 
 namespace vexel {
@@ -135,9 +138,59 @@ void SetRunButtons(ControlModel& m, bool running) {
     m.SetEnabled("Button9", running);
 }
 
+// The scratch folder of the job script neither is the job folder, by its name or on disk (a
+// full path to it, a link to it), nor lies above it.
+bool IsScratchFolderOfItsOwn(const std::string& J, const std::string& userscr) {
+    if (!IsUsableScratchFolder(userscr)) return false;
+    namespace fs = std::filesystem;
+    std::error_code ec1, ec2;
+    const fs::path job = fs::weakly_canonical(fs::path(J), ec1);
+    const fs::path scratch = fs::weakly_canonical(fs::path(GamessScratchFolder(J, userscr)), ec2);
+    if (ec1 || ec2) return true;  // nothing on disk to compare: the name alone decides
+    // A folder above the job folder is a prefix of its path.
+    const auto [s, j] = std::mismatch(scratch.begin(), scratch.end(), job.begin(), job.end());
+    return s != scratch.end();
+}
+
+// The copies the job script makes into the result folder "Vexel" under the base name.
+std::vector<std::string> ResultFolderCopies(const std::string& J, const GamessScriptValues& v) {
+    const bool firefly = IsFireflySet(v.Set);
+    std::vector<std::string> exts = {".inp", ".out", firefly ? ".pun" : ".dat"};
+    if (v.SavedPointRun) exts.push_back(firefly ? ".irc" : ".trj");
+    std::vector<std::string> paths;
+    for (const std::string& ext : exts) paths.push_back(J + "/Vexel/" + v.BaseName + ext);
+    return paths;
+}
+
+// When each copy was last written, to tell the copies of this run from those of an earlier
+// one of the same base name.
+using CopyTimes = std::vector<std::optional<std::filesystem::file_time_type>>;
+
+CopyTimes TimesOf(const std::vector<std::string>& paths) {
+    CopyTimes times;
+    for (const std::string& p : paths) {
+        std::error_code ec;
+        const auto t = std::filesystem::last_write_time(p, ec);
+        times.push_back(ec ? std::nullopt : std::optional(t));
+    }
+    return times;
+}
+
+// A copy that failed (the program left no such file, a name too long, a full disk) is said,
+// since the job itself may still have ended well.
+void ReportMissingCopies(Log& log, const std::vector<std::string>& paths, const CopyTimes& before) {
+    const CopyTimes after = TimesOf(paths);
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (after[i] && after[i] != before[i]) continue;
+        log.Add("### " + paths[i] + " was not written by the job: that result is not kept in the result folder. ###");
+    }
+}
+
 // The child-process run: the job waited for, then its results read back.
-void RunChild(GamessOptions& f, GamessRunContext& run, const std::string& J, bool firefly, const std::string& runtyp,
+void RunChild(GamessOptions& f, GamessRunContext& run, const GamessScriptValues& v, const std::string& runtyp,
               std::string jobGroup) {
+    const std::string& J = v.UnixFolder;
+    const bool firefly = IsFireflySet(v.Set);
     ResultsContext& rc = run.rc;
     ModelContext& ctx = rc.model;
     GamessResults& g = rc.gamess();
@@ -152,6 +205,8 @@ void RunChild(GamessOptions& f, GamessRunContext& run, const std::string& J, boo
     SetRunButtons(m, true);
     const JobFiles files = FilesOf(f, J, firefly);
     bool started = false;
+    const std::vector<std::string> copies = ResultFolderCopies(J, v);
+    const CopyTimes copiesBefore = TimesOf(copies);
     if (RemoveEarlierResults(log, files)) {
         const RunningMark mark(f.env.jobs.JobRunning);
         bool announced = false;
@@ -172,6 +227,7 @@ void RunChild(GamessOptions& f, GamessRunContext& run, const std::string& J, boo
             // 5
             log.Add("Calculation has finished.");
             log.Add("*** Exit code of the job : " + IntToStr(r.ExitCode) + " ***");
+            ReportMissingCopies(log, copies, copiesBefore);
         } else {
             // 8
             log.Add("Create Process : *** FAILED ***");
@@ -267,6 +323,17 @@ bool WriteGamessJobScripts(GamessOptions& f, const GamessScriptValues& v) {
         f.env.prompts.Message("The job folder " + J + " does not exist: the job files are not written.");
         return false;
     }
+    if (v.Set == GamessScriptSet::GamessUsShell && !IsScratchFolderOfItsOwn(J, v.Userscr)) {
+        f.env.prompts.Message("The GAMESS (US) scratch folder $USERSCR (\"" + v.Userscr +
+                              "\") is the GAMESS folder itself or a folder above it: the job script empties it of "
+                              "\"Vexel.*\", the job's own input and script among them. Choose a folder of its own "
+                              "under \"External Programs\". The job files are not written.");
+        return false;
+    }
+    if (const std::string problem = GamessBatchValueProblem(v); !problem.empty()) {
+        f.env.prompts.Message(problem);
+        return false;
+    }
     for (const GamessScriptFile& file : GamessJobScripts(v, f.env.log)) {
         const std::string path = ProgramPath(J, file.Name);
         std::string error;
@@ -353,7 +420,7 @@ void Button1Click(GamessOptions& f, GamessRunContext& run) {
     const bool firefly = IsFireflySet(v.Set);
     if (mode == RunMode::Child)
         // The group goes by value: the read-back resets the session's.
-        RunChild(f, run, v.UnixFolder, firefly, runtyp, session.GamessGroup);
+        RunChild(f, run, v, runtyp, session.GamessGroup);
     else if (mode == RunMode::Independent)
         RunIndependent(f, run, v.UnixFolder, firefly, runtyp);
     FormClose(f);

@@ -33,7 +33,10 @@ GamessScriptSet GamessScriptSetOf(const GamessOptions& f);
 GamessScriptValues GamessScriptValuesOf(const GamessOptions& f, const std::string& baseName);
 
 // Writes the job files into the job folder; a shell script is made executable (0755). False
-// with a message when the folder is missing or a file cannot be written.
+// with a message, before anything is written, when the folder is missing, when the scratch
+// folder of a GAMESS (US) shell set is the job folder or above it (the script empties it of
+// "Vexel.*"), or when a batch set holds a value a batch file cannot carry; and when a file
+// cannot be written.
 bool WriteGamessJobScripts(GamessOptions& f, const GamessScriptValues& v);
 
 // Execute Calculation (Button1).

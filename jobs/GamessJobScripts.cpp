@@ -1,5 +1,7 @@
 #include "jobs/GamessJobScripts.h"
 
+#include <utility>
+
 #include "platform/ShellQuote.h"
 #include "platform/Text.h"
 #include "settings/ProgramPaths.h"
@@ -119,7 +121,7 @@ TStringList FireflyBatch(const GamessScriptValues& v) {
         l.Add("del CIVECTR.OLD");
         l.Add("ren CIVECTR CIVECTR.OLD");
     }
-    l.Add(v.ExeName + " > Vexel.out");
+    l.Add(BatchQuote(v.ExeName) + " > Vexel.out");
     if (!Exists(v, ProgramPath(W, "Vexel"))) l.Add("mkdir \"" + W + "\\Vexel\"");
     l.Add("copy INPUT \"Vexel\\" + B + ".inp\"");
     l.Add("copy Vexel.out \"Vexel\\" + B + ".out\"");
@@ -146,7 +148,8 @@ TStringList GamessUsBatch(const GamessScriptValues& v) {
     }
     if (!Exists(v, ProgramPath(W, "auxdata"))) l.Add("mkdir \"" + W + "\\auxdata\"");
     l.Add("cd \"" + W + "\"");
-    l.Add("call rungms.bat Vexel.inp " + v.ExeVer + " " + IntToStr(v.Cpus) + " " + W + "\\Vexel.out");
+    l.Add("call rungms.bat Vexel.inp " + BatchQuote(v.ExeVer) + " " + IntToStr(v.Cpus) + " " +
+          BatchQuote(W + "\\Vexel.out"));
     if (!Exists(v, ProgramPath(W, "Vexel"))) l.Add("mkdir \"" + W + "\\Vexel\"");
     l.Add("copy Vexel.inp \"Vexel\\" + B + ".inp\"");
     l.Add("copy Vexel.out \"Vexel\\" + B + ".out\"");
@@ -194,6 +197,23 @@ std::vector<GamessScriptFile> GamessJobScripts(const GamessScriptValues& v, Log&
                     {"CopyVexelOut.bat", CopyOutBatch(v, v.ExeName), false}};
     }
     return {};
+}
+
+std::string GamessBatchValueProblem(const GamessScriptValues& v) {
+    if (IsShellSet(v.Set)) return "";
+    const bool firefly = IsFireflySet(v.Set);
+    const std::pair<const char*, const std::string*> values[] = {
+        {firefly ? "Firefly folder" : "GAMESS (US) folder", &v.WinFolder},
+        {firefly ? "Firefly program" : "GAMESS (US) program", &v.ExeName},
+        {"GAMESS (US) version", firefly ? nullptr : &v.ExeVer},
+    };
+    for (const auto& [what, value] : values) {
+        if (value && !IsBatchSafe(*value))
+            return std::string("The ") + what + " \"" + *value +
+                   "\" cannot be written into a batch file: it holds a double quote, a percent sign or a control "
+                   "character. The job files are not written.";
+    }
+    return "";
 }
 
 std::string GamessScriptBytes(const GamessScriptFile& file) {

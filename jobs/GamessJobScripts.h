@@ -49,6 +49,11 @@ struct GamessScriptFile {
 // GAMESS (US) batch file.
 std::vector<GamessScriptFile> GamessJobScripts(const GamessScriptValues& v, Log& log);
 
+// Why the values of a batch set cannot be written into a batch file (a '"', a '%' or a
+// control character in the folder, the program or the version), or "" when they can. A batch
+// line quotes its values but cannot carry those characters.
+std::string GamessBatchValueProblem(const GamessScriptValues& v);
+
 // The bytes of a file: a shell script has every line followed by LF and one empty line at
 // the end; a batch file has CR LF after every line.
 std::string GamessScriptBytes(const GamessScriptFile& file);

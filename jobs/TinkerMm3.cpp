@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
+#include "jobs/GamessInputData.h"
 #include "jobs/Mm3Types.h"
 #include "model/ConRecColumns.h"
 #include "model/LoadServices.h"
@@ -12,6 +14,7 @@
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "platform/ShellQuote.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
 #include "settings/ProgramPaths.h"
@@ -64,9 +67,8 @@ bool HasIsolatedAtom(const Molecule& mol) {
 // Steps 4 and 5: the header and one line per bonded atom.
 TStringList CoordinateLines(const Molecule& mol, const std::vector<int32_t>& types) {
     TStringList lines;
-    std::string title = mol.CurrentFileName;
-    if (title.size() > 60) title = title.substr(title.size() - 60);
-    lines.Add(Format("%6d  ", mol.MaxAtmNum) + "*** " + title + " ***");
+    // The same title as the GAMESS input's: a line break of the file name stays on this line.
+    lines.Add(Format("%6d  ", mol.MaxAtmNum) + DataTitleLine(mol.CurrentFileName));
     for (size_t i = 0; i < types.size(); ++i) {
         const int32_t serial = mol.AtomSerial[i];
         std::string line = Format("%6d %2s  %12.6f%12.6f%12.6f%6d", serial, mol.AtomSymbol[i], mol.AtomX[i], mol.AtomY[i],
@@ -213,7 +215,7 @@ std::vector<std::string> TinkerArguments(const Settings& s) {
 
 std::string TinkerRunLine(const Settings& s) {
     const Optimiser o = OptimiserOf(s.TinkerExeName);
-    const std::string& name = s.TinkerExeName;
+    const std::string name = BatchQuote(s.TinkerExeName);
     if (s.Tinker5) {
         const char* criterion = o == Optimiser::Newton ? " A  A  0.01" : o == Optimiser::Optimize ? " 0.01" : " 0.1";
         return name + " Vexel.xyz" + criterion + " Vexel.xyz_2 -k Vexel.key";
@@ -235,6 +237,18 @@ TStringList TinkerBatchLines(const Settings& s) {
     return lines;
 }
 
+std::string TinkerBatchValueProblem(const Settings& s) {
+    const std::pair<const char*, const std::string*> values[] = {{"TINKER folder", &s.TinkerBase},
+                                                                  {"TINKER program", &s.TinkerExeName}};
+    for (const auto& [what, value] : values) {
+        if (!IsBatchSafe(*value))
+            return std::string("The ") + what + " \"" + *value +
+                   "\" cannot be written into a batch file: it holds a double quote, a percent sign or a control "
+                   "character. " + kBatch + " is not written.";
+    }
+    return "";
+}
+
 bool MakeMM3Input(ModelContext& ctx, Mm3State& mm3) {
     const Molecule& mol = ctx.mol;
     mm3.MM3InputLines.Clear();
@@ -250,6 +264,15 @@ bool MakeMM3Input(ModelContext& ctx, Mm3State& mm3) {
     }
     mm3.MM3InputLines = CoordinateLines(mol, mm3.MM3AtomType);
     const Settings& s = ctx.settings;
+    // A line break in a folder would add lines to the key file.
+    for (const auto& [what, folder] :
+         {std::pair{"TINKER folder", &s.TinkerBase}, std::pair{"TINKER parameter folder", &s.TinkerPrm}}) {
+        if (HasControlCharacter(*folder)) {
+            ctx.log.Add(std::string("### The ") + what + " holds a line break or another control character: " +
+                        kInput + " and " + kKey + " are not written. ###");
+            return false;
+        }
+    }
     // A folder of another machine ("C:\...") would become a file name in the current folder.
     if (!DirectoryExists(s.TinkerBase)) {
         ctx.log.Add("### The TINKER folder " + s.TinkerBase + " does not exist: " + kInput + " and " + kKey +
@@ -305,6 +328,13 @@ void Tinker1Click(ModelContext& ctx, Mm3State& mm3, const std::function<void()>&
         ~ClearFlag() { flag = false; }
     } clearFlag{ctx.session.TinkerJobStarted};
     CheckInteratomicDistance(ctx);
+    if (!ctx.settings.Linux) {
+        // Refused before any file is written.
+        if (const std::string problem = TinkerBatchValueProblem(ctx.settings); !problem.empty()) {
+            ctx.prompts.Message(problem);
+            return;
+        }
+    }
     const bool written = MakeMM3Input(ctx, mm3);
     if (written) {
         const Settings& s = ctx.settings;

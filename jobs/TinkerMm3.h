@@ -33,16 +33,22 @@ TStringList TinkerKeyLines(const Settings& settings, const std::function<bool(co
 
 // The arguments the optimiser is started with (after its name), by TinkerExeName and Tinker5.
 std::vector<std::string> TinkerArguments(const Settings& settings);
-// The same as the run line of the Windows batch file.
+// The same as the run line of the Windows batch file (the program name quoted when a batch line
+// would split it).
 std::string TinkerRunLine(const Settings& settings);
-// The lines of "Vexel.bat" for a Windows machine.
+// The lines of "Vexel.bat" for a Windows machine; the folder and the program must be
+// IsBatchSafe (the menu item refuses them otherwise).
 TStringList TinkerBatchLines(const Settings& settings);
+// Why the folder or the program cannot be written into "Vexel.bat" (a '"', a '%' or a control
+// character), or "" when they can.
+std::string TinkerBatchValueProblem(const Settings& settings);
 
 // Types the atoms and fills MM3InputLines; writes "Vexel.xyz" and "Vexel.key" into the TINKER
 // folder (LF in the Linux-WINE mode, else CR LF). An isolated atom or an element without an MM3
 // rule shows its message and leaves MM3AtomType and MM3InputLines empty. Returns true when
-// both files were written; a missing TINKER folder or a file that cannot be written is reported
-// on the Worksheet (the types and lines are kept for a SIMOMM input).
+// both files were written; a missing TINKER folder, a TINKER or parameter folder with a control
+// character in it, or a file that cannot be written is reported on the Worksheet (the types and
+// lines are kept for a SIMOMM input). Control characters of the title become blanks.
 bool MakeMM3Input(ModelContext& ctx, Mm3State& mm3);
 
 // Loads "Vexel.xyz" of the TINKER folder as the new model, or says on the Worksheet why not;

@@ -46,11 +46,6 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-std::string BaseNameOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The file a write to path lands in: the final target when path is a symbolic link (which may
 // not exist yet), so that replacing it keeps the link. Returns false with errno set on a loop.
 bool ResolveLinks(const std::string& path, std::string& target) {
@@ -209,8 +204,15 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     if (replacing && S_ISDIR(old.st_mode)) return Fail(error, "Cannot write \"" + target + "\"", EISDIR);
+    // The rename needs only the folder's permission; a file that may not be written keeps its
+    // content as an ordinary write would. A file without any write permission is kept even
+    // for root, whom the permissions would not stop.
+    if (replacing && ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0))
+        return Fail(error, "Cannot write \"" + target + "\"", EACCES);
 
-    std::string temp = FolderOf(target) + "/." + BaseNameOf(target) + ".tmpXXXXXX";
+    // A short name of its own: the target's name with a suffix would pass the 255 bytes a
+    // file name may have when the target's name is long already.
+    std::string temp = FolderOf(target) + "/.vexel-tmpXXXXXX";
     FileDescriptor fd(::mkstemp(temp.data()));
     if (fd.get() < 0) return Fail(error, "Cannot create a temporary file for \"" + target + "\"", errno);
 

@@ -30,7 +30,8 @@ struct RawFileBytes {
 RawFileBytes ReadRawFileBytes(const std::string& path);
 
 // Writes bytes to path through a temporary file; keeps the mode of a file it replaces and
-// writes through a symbolic link to its target. Returns false and sets error on failure, in
+// writes through a symbolic link to its target. An existing file that may not be written (or
+// has no write permission at all) is refused. Returns false and sets error on failure, in
 // which case the old file, if any, is untouched.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 

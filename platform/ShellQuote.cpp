@@ -2,6 +2,15 @@
 
 namespace vexel {
 
+namespace {
+
+// ASCII only: isalnum would follow the locale.
+bool IsAsciiAlnum(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+bool IsControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; }
+
+}  // namespace
+
 std::string ShellQuote(std::string_view value) {
     // Inside single quotes nothing is special except the quote itself, which is closed,
     // escaped and reopened.
@@ -19,13 +28,32 @@ std::string ShellQuote(std::string_view value) {
 }
 
 bool IsSafeBaseName(std::string_view name) {
-    if (name.empty() || name.size() > 255 || name.front() == '.') return false;
+    if (name.empty() || name.size() > kMaxBaseNameLength || name.front() == '.') return false;
     for (const char c : name) {
-        // ASCII only: isalnum would follow the locale.
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-                        c == '_' || c == '-' || c == '+';
+        const bool ok = IsAsciiAlnum(c) || c == '.' || c == '_' || c == '-' || c == '+';
         if (!ok) return false;
     }
+    return true;
+}
+
+bool HasControlCharacter(std::string_view value) {
+    for (const char c : value)
+        if (IsControl(c)) return true;
+    return false;
+}
+
+std::string BatchQuote(std::string_view value) {
+    bool plain = !value.empty();
+    for (const char c : value)
+        plain = plain && (IsAsciiAlnum(c) || c == '.' || c == '_' || c == '-' || c == '+' || c == ':' || c == '\\' ||
+                          c == '/');
+    if (plain) return std::string(value);
+    return "\"" + std::string(value) + "\"";
+}
+
+bool IsBatchSafe(std::string_view value) {
+    for (const char c : value)
+        if (c == '"' || c == '%' || IsControl(c)) return false;
     return true;
 }
 

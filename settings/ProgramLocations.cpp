@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -108,6 +109,28 @@ bool TinkerMM3Present(const Settings& s, const FileProbe& probe) {
     return false;
 }
 
+bool IsUsableScratchFolder(const std::string& userscr) {
+    const bool absolute = !userscr.empty() && (userscr[0] == '/' || userscr[0] == '\\');
+    // The folder's parts once "." and "name/.." are gone; ".." left at the front climbs.
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= userscr.size()) {
+        size_t end = userscr.find_first_of("/\\", start);
+        if (end == std::string::npos) end = userscr.size();
+        const std::string part = userscr.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty() && parts.back() != "..") parts.pop_back();
+            else if (!absolute) parts.push_back(part);
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    for (const std::string& part : parts)
+        if (part != "..") return true;
+    return false;
+}
+
 void SetProgramDrives(const Settings& s, ProgramDrives& d) {
     d.GamessDrive = UpperDrive(s.GamessBase, s.GamessExeName);
     d.WinGamessDrive = UpperDrive(s.WinGamessBase, s.WinGamessExeName);
@@ -209,11 +232,16 @@ ProgramLocationsApplyResult ApplyProgramLocations(ProgramLocationsFields& f, Set
         if (IsRootFolder(s.WinGamessBase)) w.Line("### WinGamess executable should not be installed in the root folder. ###");
     }
 
-    // 5.5 The scratch folder is used only by the bash scripts of the Wine modes.
+    // 5.5 The scratch folder is used only by the bash scripts of the Wine modes. One that is the
+    // GAMESS folder itself (or above it) is not taken: the job would delete its own input.
     if (InWineMode(s)) {
-        s.USERSCR = f.Edit8;
-        if (!probe.DirectoryExists(ProgramPath(s.WinGamessBase, s.USERSCR)))
-            w.Line("$USERSCR for Gamess does not exist in the specified absolute path.");
+        if (!IsUsableScratchFolder(f.Edit8)) {
+            w.Line("$USERSCR for Gamess cannot be the GAMESS folder itself or a folder above it.");
+        } else {
+            s.USERSCR = f.Edit8;
+            if (!probe.DirectoryExists(ProgramPath(s.WinGamessBase, s.USERSCR)))
+                w.Line("$USERSCR for Gamess does not exist in the specified absolute path.");
+        }
     }
 
     // 5.6 MOPAC

@@ -96,6 +96,11 @@ ProgramLocationsApplyResult ApplyProgramLocations(ProgramLocationsFields& fields
 // this platform carry no ".exe") and "mm3.prm" in TinkerPrm.
 bool TinkerMM3Present(const Settings& settings, const FileProbe& probe);
 
+// Whether $USERSCR names a scratch folder of its own. The GAMESS (US) job script empties that
+// folder of "Vexel.*": "", ".", "a/.." and the like name the GAMESS folder itself, whose
+// "Vexel.*" are the job's own input and script, and ".." or "../.." the folders above it.
+bool IsUsableScratchFolder(const std::string& userscr);
+
 // The drive globals as the program folders give them (also after every structure load).
 void SetProgramDrives(const Settings& settings, ProgramDrives& drives);
 

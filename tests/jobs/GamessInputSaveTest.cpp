@@ -1,6 +1,7 @@
 #include "jobs/GamessInputSave.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -59,6 +60,23 @@ TEST_F(GamessSaveAs, TheDialogOffersTheBaseNameAndAnExistingFileIsAskedFor) {
     EXPECT_FALSE(SaveAsGamessInput(*f));
     EXPECT_TRUE(w.session.DialogDirChanged);
     EXPECT_EQ(w.prompts.PendingAnswers(), 0u);
+}
+
+// Yes to "Overwrite?" does not overrule a file the user may not write: it is kept and the
+// refusal says so.
+TEST_F(GamessSaveAs, ReadOnlyFileIsKeptAfterYesToOverwrite) {
+    ControlModel& m = OpenFor(false);
+    m.SetText("Edit7", "water");
+    const std::string path = WriteTempFile("kept.inp", "the user's own input\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    w.prompts.AnswerSave(path);
+    w.prompts.AnswerYes();
+    EXPECT_FALSE(SaveAsGamessInput(*f));
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(ReadFileBytes(path), "the user's own input\n");
+    ASSERT_FALSE(w.prompts.Messages().empty());
+    EXPECT_EQ(w.prompts.Messages().back().rfind("The GAMESS input cannot be written: " + path, 0), 0u)
+        << w.prompts.Messages().back();
 }
 
 TEST_F(GamessSaveAs, SavedFileDiffersFromTheRunInTheGivenPoints) {

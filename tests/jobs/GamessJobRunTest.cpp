@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -270,7 +271,7 @@ TEST_F(GamessJobRun, BaseNamesThatAreNoSafeNameWriteNothing) {
     const std::vector<Case> cases = {
         {"x\"$(touch pwned)\"",
          "\"x\"$(touch pwned)\"\" cannot be a base file name.\r\nThe base file name may hold only letters, digits and "
-         "the characters . _ - +\r\n(no blank, no folder separator, not starting with a dot, at most 255 characters)."},
+         "the characters . _ - +\r\n(no blank, no folder separator, not starting with a dot, at most 240 characters)."},
         {"a/b", nullptr},
         {"x;touch pwned", nullptr},
         {"   ", "Please specify the base file name."},
@@ -393,6 +394,101 @@ TEST_F(GamessJobRun, NothingHappensWithoutAtomsOrUnderARunningJob) {
         EXPECT_FALSE(f->Closed);
     }
     jobs.JobRunning = false;
+}
+
+// The job script empties the scratch folder of "Vexel.*" before rungms starts. A scratch
+// folder that is the GAMESS folder itself (or above it) would lose the job's input and script
+// there: the job is refused before anything is written.
+TEST_F(GamessJobRun, ScratchFolderThatIsTheJobFolderIsRefused) {
+    ForceDirectories(GamessDir() + "/scratch");
+    std::filesystem::create_symlink(GamessDir(), GamessDir() + "/scratch/back");
+    const std::vector<std::string> cases = {"",  ".",  "..", "./", "scratch/..", "../" + ExtractFileName(GamessDir()),
+                                            GamessDir(), GamessDir() + "/", "scratch/back"};
+    for (const std::string& userscr : cases) {
+        SCOPED_TRACE(userscr);
+        w.prompts = ScriptedPrompts{};
+        w.settings.USERSCR = userscr;
+        const std::string own = GamessDir() + "/Vexel.keep";
+        const std::string above = ExtractFileDir(GamessDir()) + "/Vexel.keep";
+        WriteFileAtomically(own, "kept\n");
+        WriteFileAtomically(above, "kept\n");
+        OpenJob(false);
+        Execute();
+        ASSERT_EQ(w.prompts.Messages().size(), 1u);
+        EXPECT_EQ(w.prompts.Messages()[0],
+                  "The GAMESS (US) scratch folder $USERSCR (\"" + userscr +
+                      "\") is the GAMESS folder itself or a folder above it: the job script empties it of "
+                      "\"Vexel.*\", the job's own input and script among them. Choose a folder of its own under "
+                      "\"External Programs\". The job files are not written.");
+        for (const char* name : {"/Vexel.sh", "/CopyVexelOut.sh", "/chmod.sh", "/Vexel.inp"})
+            EXPECT_FALSE(FileExists(GamessDir() + name)) << name;
+        EXPECT_EQ(ReadFileBytes(own), "kept\n");
+        EXPECT_EQ(ReadFileBytes(above), "kept\n");
+        EXPECT_FALSE(f->Closed);
+        Button2Click(*f);
+        ReleaseGamessOptions(jobs);
+    }
+}
+
+// The Windows batch files cannot carry a '"', a '%' or a control character in a folder or a
+// program name, quoted or not: nothing is written for such a value.
+TEST_F(GamessJobRun, BatchFilesRefuseValuesABatchLineCannotCarry) {
+    w.settings.Linux = false;
+    struct Case {
+        bool Firefly;
+        std::string Folder, Exe, Named;
+    };
+    const std::vector<Case> cases = {
+        {false, "/100%gamess", "gamess.2017.x", "The GAMESS (US) folder"},
+        {false, "/q\"x", "gamess.2017.x", "The GAMESS (US) folder"},
+        {false, "/line\r\nbreak", "gamess.2017.x", "The GAMESS (US) folder"},
+        {true, "/ff", "fire\"fly.exe", "The Firefly program"},
+        {true, "/ff%", "firefly.exe", "The Firefly folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Folder + " " + c.Exe);
+        w.prompts = ScriptedPrompts{};
+        const std::string dir = TempDir() + c.Folder;
+        ASSERT_TRUE(ForceDirectories(dir));
+        (c.Firefly ? w.settings.GamessBase : w.settings.WinGamessBase) = dir;
+        (c.Firefly ? w.settings.GamessExeName : w.settings.WinGamessExeName) = c.Exe;
+        OpenJob(c.Firefly);
+        Execute();
+        ASSERT_EQ(w.prompts.Messages().size(), 1u);
+        const std::string said = w.prompts.Messages()[0];
+        EXPECT_EQ(said.rfind(c.Named + " \"", 0), 0u) << said;
+        EXPECT_NE(said.find("cannot be written into a batch file: it holds a double quote, a percent sign or a "
+                            "control character. The job files are not written."),
+                  std::string::npos)
+            << said;
+        for (const char* name : {"/Vexel.bat", "/CopyVexelOut.bat", "/Vexel.inp", "/INPUT"})
+            EXPECT_FALSE(FileExists(dir + name)) << name;
+        EXPECT_FALSE(f->Closed);
+        Button2Click(*f);
+        ReleaseGamessOptions(jobs);
+    }
+}
+
+// A copy into the result folder that the job script could not make is said, although the job
+// itself ended and its output is read.
+TEST_F(GamessJobRun, CopiesMissingFromTheResultFolderAreSaid) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-us-2017/dvb_gopt_a.out");
+    // The stand-in leaves no punch in the scratch folder; a copy of an earlier run of the same
+    // base name is no copy of this one.
+    StandInRungms(out, "", "OPTIMIZE");
+    ForceDirectories(GamessDir() + "/Vexel");
+    WriteFileAtomically(GamessDir() + "/Vexel/job1.dat", "earlier punch\n");
+    OpenJob(false);
+    Execute();
+    EXPECT_TRUE(w.log.Contains("*** Exit code of the job : 0 ***"));
+    EXPECT_EQ(w.mol.MaxAtmNum, 10);
+    EXPECT_TRUE(w.log.Contains("### " + GamessDir() +
+                               "/Vexel/job1.dat was not written by the job: that result is not kept in the result "
+                               "folder. ###"));
+    for (const char* ext : {".inp", ".out"})
+        EXPECT_FALSE(w.log.Contains("### " + GamessDir() + "/Vexel/job1" + ext + " was not written by the job: that "
+                                    "result is not kept in the result folder. ###"))
+            << ext;
 }
 
 }  // namespace

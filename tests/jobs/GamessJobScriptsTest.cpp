@@ -141,6 +141,58 @@ TEST(GamessScripts, BatchSetsForAWindowsMachine) {
                                             "copy PUNCH \"Vexel\\dvb.pun\""}));
 }
 
+// A folder, program or version that a batch line would split or read as an operator ("&",
+// "(", a blank) goes in double quotes; plain values stay as they are.
+TEST(GamessScripts, BatchLinesQuoteWhatABatchFileWouldSplit) {
+    GamessScriptValues v = Values(GamessScriptSet::GamessUsBatch);
+    v.WinFolder = "D:\\GAMESS (x86) & co";
+    v.ExeVer = "2017 R1";
+    v.DirectoryExists = [](const std::string&) { return true; };
+    Log log;
+    const std::vector<std::string> us = LinesOf(GamessJobScripts(v, log), "Vexel.bat");
+    EXPECT_NE(std::find(us.begin(), us.end(), "cd \"D:\\GAMESS (x86) & co\""), us.end());
+    EXPECT_NE(std::find(us.begin(), us.end(),
+                        "call rungms.bat Vexel.inp \"2017 R1\" 4 \"D:\\GAMESS (x86) & co\\Vexel.out\""),
+              us.end());
+    EXPECT_EQ(GamessBatchValueProblem(v), "");
+
+    v = Values(GamessScriptSet::FireflyBatch);
+    v.ExeName = "fire fly&.exe";
+    const std::vector<std::string> ff = LinesOf(GamessJobScripts(v, log), "Vexel.bat");
+    EXPECT_NE(std::find(ff.begin(), ff.end(), "\"fire fly&.exe\" > Vexel.out"), ff.end());
+}
+
+TEST(GamessScripts, BatchValuesABatchFileCannotCarryAreNamed) {
+    struct Case {
+        GamessScriptSet Set;
+        std::string Folder, Exe, Ver, Named;
+    };
+    const std::vector<Case> cases = {
+        {GamessScriptSet::GamessUsBatch, "C:\\g", "gamess.00.exe", "00", ""},
+        {GamessScriptSet::GamessUsBatch, "C:\\100%", "gamess.00.exe", "00", "The GAMESS (US) folder \"C:\\100%\""},
+        {GamessScriptSet::GamessUsBatch, "C:\\g", "gamess.\"00.exe", "00", "The GAMESS (US) program"},
+        {GamessScriptSet::GamessUsBatch, "C:\\g", "gamess.00.exe", "%X%", "The GAMESS (US) version \"%X%\""},
+        {GamessScriptSet::FireflyBatch, "C:\\f\nx", "firefly.exe", "%X%", "The Firefly folder"},
+        {GamessScriptSet::FireflyBatch, "C:\\f", "firefly.exe", "%X%", ""},  // Firefly is given no version
+        {GamessScriptSet::FireflyBatch, "C:\\f", "fire%fly.exe", "", "The Firefly program"},
+        // The shell sets quote every value for bash.
+        {GamessScriptSet::GamessUsShell, "C:\\100%", "a\"b", "%X%", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Folder + " " + c.Exe + " " + c.Ver);
+        GamessScriptValues v = Values(c.Set);
+        v.WinFolder = c.Folder;
+        v.ExeName = c.Exe;
+        v.ExeVer = c.Ver;
+        const std::string problem = GamessBatchValueProblem(v);
+        if (c.Named.empty()) {
+            EXPECT_EQ(problem, "");
+        } else {
+            EXPECT_EQ(problem.rfind(c.Named, 0), 0u) << problem;
+        }
+    }
+}
+
 TEST(GamessScripts, LineEndsOfTheTwoForms) {
     const GamessScriptFile sh{"Vexel.sh", TStringList{"#!/bin/bash", "cd '/x'"}, true};
     EXPECT_EQ(GamessScriptBytes(sh), "#!/bin/bash\ncd '/x'\n\n");

@@ -130,6 +130,48 @@ TEST_F(TinkerRun, HeaderKeepsTheLastSixtyCharactersOfTheFileName) {
     }
 }
 
+// A line break of a file name or a folder never adds lines to the files TINKER reads.
+TEST_F(TinkerRun, ControlCharactersNeverAddLinesToTheTinkerFiles) {
+    w.mol.CurrentFileName = "/data/a\nparameters /x\r\tb\x7f.pdb";
+    ModelContext ctx = w.Context();
+    ASSERT_TRUE(MakeMM3Input(ctx, mm3));
+    EXPECT_EQ(mm3.MM3InputLines[0], "     5  *** /data/a parameters /x  b .pdb ***");
+    EXPECT_EQ(ReadBytes(tinker + "/Vexel.xyz"), mm3.MM3InputLines.Text(LineBreak::LF));
+    EXPECT_EQ(mm3.MM3InputLines.Count(), 6);
+
+    struct Case {
+        std::string* folder;
+        std::string value, said;
+    };
+    const std::vector<Case> cases = {
+        {&w.settings.TinkerPrm, params + "\nparameters /etc/other.prm",
+         "### The TINKER parameter folder holds a line break or another control character: Vexel.xyz and "
+         "Vexel.key are not written. ###"},
+        {&w.settings.TinkerPrm, params + "\r",
+         "### The TINKER parameter folder holds a line break or another control character: Vexel.xyz and "
+         "Vexel.key are not written. ###"},
+        {&w.settings.TinkerBase, tinker + "/x\ty",
+         "### The TINKER folder holds a line break or another control character: Vexel.xyz and Vexel.key are not "
+         "written. ###"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::filesystem::remove(tinker + "/Vexel.xyz");
+        std::filesystem::remove(tinker + "/Vexel.key");
+        w.log.Clear();
+        const std::string kept = *c.folder;
+        *c.folder = c.value;
+        ASSERT_TRUE(ForceDirectories(c.value));
+        EXPECT_FALSE(MakeMM3Input(ctx, mm3));
+        EXPECT_EQ(w.log.Entries(), std::vector<std::string>{c.said});
+        EXPECT_EQ(mm3.MM3InputLines.Count(), 6);  // still there for a SIMOMM input
+        EXPECT_FALSE(FileExists(tinker + "/Vexel.xyz"));
+        EXPECT_FALSE(FileExists(tinker + "/Vexel.key"));
+        EXPECT_FALSE(FileExists(c.value + "/Vexel.key"));
+        *c.folder = kept;
+    }
+}
+
 TEST_F(TinkerRun, AtomWithFiveNeighboursIsWrittenWithItsFirstFour) {
     test::SetMolecule(w.mol, {{"C"}, {"H"}, {"H"}, {"H"}, {"H"}, {"H"}}, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}});
     ModelContext ctx = w.Context();
@@ -332,6 +374,42 @@ TEST_F(TinkerRun, WindowsModeWritesTheBatchFileAndDoesNotRunIt) {
     EXPECT_NE(w.prompts.Messages()[0].find("It cannot run here"), std::string::npos);
     EXPECT_EQ(ReadBytes(tinker + "/Vexel.bat").substr(0, 9 + tinker.size()), "\r\ncd \"" + tinker + "\"\r\n");
     EXPECT_EQ(ReadBytes(tinker + "/Vexel.xyz").substr(0, 34), "     5  *** /data/formic.pdb ***\r\n");
+}
+
+// A program name that a batch line would split is quoted; a folder or program holding what
+// a batch file cannot carry is refused before any file is written.
+TEST_F(TinkerRun, BatchFileQuotesThePathsAndRefusesWhatItCannotCarry) {
+    Settings s;
+    s.TinkerBase = "C:\\tinker (x86)\\bin";
+    s.TinkerExeName = "my minimize.exe";
+    EXPECT_EQ(TinkerBatchLines(s)[1], "cd \"C:\\tinker (x86)\\bin\"");
+    EXPECT_EQ(TinkerBatchLines(s)[4], "\"my minimize.exe\" Vexel.xyz 0.1 Vexel.xyz_2 -k Vexel.key");
+    EXPECT_EQ(TinkerBatchValueProblem(s), "");
+
+    w.settings.Linux = false;
+    struct Case {
+        std::string folder, exe, said;
+    };
+    const std::vector<Case> cases = {
+        {tinker + "/100%", "minimize.exe", "The TINKER folder \"" + tinker + "/100%\""},
+        {tinker + "/q\"x", "minimize.exe", "The TINKER folder \"" + tinker + "/q\"x\""},
+        {tinker, "mini\"mize.exe", "The TINKER program \"mini\"mize.exe\""},
+        {tinker, "%COMSPEC%", "The TINKER program \"%COMSPEC%\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder + " " + c.exe);
+        w.prompts = ScriptedPrompts{};
+        ASSERT_TRUE(ForceDirectories(c.folder));
+        w.settings.TinkerBase = c.folder;
+        w.settings.TinkerExeName = c.exe;
+        Run();
+        ASSERT_EQ(w.prompts.Messages().size(), 1u);
+        EXPECT_EQ(w.prompts.Messages()[0], c.said + " cannot be written into a batch file: it holds a double quote, "
+                                                    "a percent sign or a control character. Vexel.bat is not written.");
+        for (const char* name : {"/Vexel.bat", "/Vexel.xyz", "/Vexel.key"})
+            EXPECT_FALSE(FileExists(c.folder + name)) << name;
+        ExpectModelKept();
+    }
 }
 
 TEST_F(TinkerRun, NothingHappensWithoutAModel) {

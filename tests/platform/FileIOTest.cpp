@@ -153,7 +153,7 @@ TEST(WriteFileAtomically, NewFileGetsDefaultModeUnderUmask) {
 }
 
 TEST(WriteFileAtomically, ReplacedFileKeepsItsMode) {
-    const std::vector<mode_t> modes = {0600, 0604, 0755, 0640, 0444};
+    const std::vector<mode_t> modes = {0600, 0604, 0755, 0640, 0200};
     ScopedUmask mask(022);
     for (mode_t mode : modes) {
         SCOPED_TRACE(mode);
@@ -164,6 +164,42 @@ TEST(WriteFileAtomically, ReplacedFileKeepsItsMode) {
         EXPECT_EQ(ReadFileBytes(path), "new");
         EXPECT_EQ(ModeOf(path), mode);
         fs::remove(path);
+    }
+}
+
+// The rename would replace a file that an ordinary write may not open: its content is kept.
+TEST(WriteFileAtomically, ReadOnlyFileIsRefusedAndKept) {
+    const std::string dir = MakeFolder("readonly-file");
+    fs::create_symlink("kept.txt", dir + "/link.txt");
+    for (const mode_t mode : {mode_t{0444}, mode_t{0400}, mode_t{0}}) {
+        for (const std::string& via : {dir + "/kept.txt", dir + "/link.txt"}) {
+            SCOPED_TRACE(std::to_string(mode) + " " + via);
+            const std::string path = WriteTempFile(dir + "/kept.txt", "old");
+            ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+            std::string error;
+            EXPECT_FALSE(WriteFileAtomically(via, "new", &error));
+            EXPECT_NE(error.find(path), std::string::npos) << error;
+            EXPECT_NE(error.find(std::strerror(EACCES)), std::string::npos) << error;
+            EXPECT_THROW(TStringList{"new"}.SaveToFile(via), EFCreateError);
+            ::chmod(path.c_str(), 0644);
+            EXPECT_EQ(ReadFileBytes(path), "old");
+            EXPECT_EQ(Entries(dir), (std::set<std::string>{"kept.txt", "link.txt"}));
+        }
+    }
+}
+
+// Names up to the file-name limit of 255 bytes are written like any other.
+TEST(WriteFileAtomically, LongestFileNamesAreWritten) {
+    const std::string dir = MakeFolder("long");
+    for (const size_t length : {size_t{244}, size_t{245}, size_t{250}, size_t{255}}) {
+        SCOPED_TRACE(length);
+        const std::string path = dir + "/" + std::string(length, 'n');
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(path, "first", &error)) << error;
+        ASSERT_TRUE(WriteFileAtomically(path, "second", &error)) << error;
+        EXPECT_EQ(ReadFileBytes(path), "second");
+        fs::remove(path);
+        EXPECT_TRUE(Entries(dir).empty());
     }
 }
 

@@ -66,8 +66,9 @@ TEST(IsSafeBaseName, AcceptsOnlyTheSafeAlphabet) {
         {"a", true},
         {"a.", true},
         {"9", true},
-        {std::string(255, 'x'), true},
-        {std::string(256, 'x'), false},
+        {std::string(kMaxBaseNameLength, 'x'), true},
+        {std::string(kMaxBaseNameLength + 1, 'x'), false},
+        {std::string(255, 'x'), false},
         {"", false},
         {".hidden", false},
         {".", false},
@@ -88,6 +89,59 @@ TEST(IsSafeBaseName, AcceptsOnlyTheSafeAlphabet) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(IsSafeBaseName(c.name), c.safe);
     }
+}
+
+// The names a job derives from its base name ("<base>.inp" of the result folder, the Z-matrix
+// file "<base>_zmat.txt") are files of their own: the longest base name leaves them room.
+TEST(IsSafeBaseName, EveryDerivedNameFitsAFileName) {
+    const std::string longest(kMaxBaseNameLength, 'b');
+    ASSERT_TRUE(IsSafeBaseName(longest));
+    for (const char* suffix : {".inp", ".out", ".dat", ".pun", ".irc", ".trj", "_zmat.txt", ".xyz"}) {
+        SCOPED_TRACE(suffix);
+        const std::string name = longest + suffix;
+        EXPECT_LE(name.size(), 255u);
+        std::ofstream out(name);
+        EXPECT_TRUE(out.good());
+    }
+}
+
+TEST(BatchQuote, QuotesWhatABatchLineWouldSplitOrRead) {
+    struct Case {
+        std::string value, written;
+        bool safe;
+    };
+    const std::vector<Case> cases = {
+        {"firefly.exe", "firefly.exe", true},
+        {"C:\\gamess\\Vexel.out", "C:\\gamess\\Vexel.out", true},
+        {"11", "11", true},
+        {"C:\\Program Files\\x.exe", "\"C:\\Program Files\\x.exe\"", true},
+        {"a&b", "\"a&b\"", true},
+        {"a|b>c<d^e", "\"a|b>c<d^e\"", true},
+        {"(x)", "\"(x)\"", true},
+        {"a,b;c=d", "\"a,b;c=d\"", true},
+        {"", "\"\"", true},
+        {"caf\xe9", "\"caf\xe9\"", true},
+        {"a\"b", "", false},
+        {"%PATH%", "", false},
+        {"a\r\nb", "", false},
+        {"a\tb", "", false},
+        {"a\x7f", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(IsBatchSafe(c.value), c.safe);
+        if (c.safe) {
+            EXPECT_EQ(BatchQuote(c.value), c.written);
+        }
+    }
+}
+
+TEST(HasControlCharacter, FindsLineBreaksAndOtherControls) {
+    for (const std::string& v : {std::string("a\nb"), std::string("\r"), std::string("\t"), std::string("x\x1b"),
+                                 std::string("\x7f"), std::string("a\0b", 3)})
+        EXPECT_TRUE(HasControlCharacter(v)) << v;
+    for (const std::string& v : {std::string(""), std::string("a b"), std::string("caf\xe9"), std::string("~/$x")})
+        EXPECT_FALSE(HasControlCharacter(v)) << v;
 }
 
 }  // namespace

@@ -350,6 +350,41 @@ TEST_F(ProgramLocationsApply, ScratchFolderIsTakenOnlyInTheWineModes) {
     }
 }
 
+// The GAMESS (US) job script empties its scratch folder of "Vexel.*": one that names the GAMESS
+// folder itself (its own "Vexel.*" are the job's input and script) or a folder above it is not
+// taken, whether or not it exists.
+TEST_F(ProgramLocationsApply, ScratchFolderThatIsTheGamessFolderIsRefused) {
+    disk.dirs.insert({"/opt/gamess", "/opt"});
+    struct Case {
+        std::string typed;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"", false},          {".", false},          {"..", false},          {"./", false},
+        {"scratch/..", false}, {"./scratch/../.", false}, {"../..", false},   {"/", false},
+        {"\\", false},        {"scratch", true},     {"./scratch", true},    {"scratch/", true},
+        {"../gamess/scratch", true}, {"/opt/gamess/scratch", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(IsUsableScratchFolder(c.typed), c.taken);
+        settings = Settings{};
+        settings.Linux = true;
+        settings.USERSCR = "scratch";
+        fields = InstalledFields();
+        fields.Edit8 = c.typed;
+        const ProgramLocationsApplyResult r = Apply();
+        const std::string refusal = "$USERSCR for Gamess cannot be the GAMESS folder itself or a folder above it.\r\n";
+        EXPECT_EQ(r.Warnings.find(refusal) != std::string::npos, !c.taken) << r.Warnings;
+        if (!c.taken) {
+            EXPECT_FALSE(r.CloseWindow);
+        }
+        EXPECT_EQ(settings.USERSCR, c.taken ? c.typed : "scratch");
+        TIniFile ini(iniName);
+        EXPECT_EQ(ini.ReadString("ExternalProgram", "USERSCR", "?"), c.taken ? c.typed : "scratch");
+    }
+}
+
 TEST_F(ProgramLocationsApply, WritesTheSectionsInOrderOnAFreshFile) {
     fields.RadioGroup1ItemIndex = 1;
     fields.CheckBox2Checked = true;
