@@ -67,6 +67,21 @@ public:
                 if (added) ++cellCount;
                 cellOf[i] = it->second;
             }
+            // Every atom of the structure asks for 27 cells, nearly all of them empty: a bit per
+            // cell of the box (or, for a box too large, per hashed cell) turns most of them away
+            // before the map is searched.
+            boxFilter_ = cells <= double(1 << 24);
+            size_t bits = 1024;
+            if (boxFilter_)
+                bits = static_cast<size_t>(cells);
+            else
+                while (bits < 16 * static_cast<size_t>(cellCount)) bits *= 2;
+            filterMask_ = bits - 1;
+            filter_.assign(bits / 64 + 1, 0);
+            for (const auto& [key, cellIndex] : sparse_) {
+                const size_t h = FilterBit(key);
+                filter_[h / 64] |= uint64_t{1} << (h % 64);
+            }
         }
         begin_.assign(static_cast<size_t>(cellCount) + 1, 0);
         for (int i : members) ++begin_[static_cast<size_t>(cellOf[i]) + 1];
@@ -131,9 +146,16 @@ private:
                 return -1;
             return static_cast<int>(DenseIndex(k));
         }
+        if (k.x < lo_.x || k.y < lo_.y || k.z < lo_.z || k.x >= lo_.x + n_.x || k.y >= lo_.y + n_.y ||
+            k.z >= lo_.z + n_.z)
+            return -1;
+        const size_t h = FilterBit(k);
+        if (!(filter_[h / 64] >> (h % 64) & 1)) return -1;
         const auto it = sparse_.find(k);
         return it == sparse_.end() ? -1 : it->second;
     }
+    // The filter bit of a cell inside the box.
+    size_t FilterBit(const CellKey& k) const { return boxFilter_ ? DenseIndex(k) : CellKeyHash{}(k) & filterMask_; }
     size_t DenseIndex(const CellKey& k) const {
         return static_cast<size_t>(((k.x - lo_.x) * n_.y + (k.y - lo_.y)) * n_.z + (k.z - lo_.z));
     }
@@ -146,6 +168,9 @@ private:
     std::vector<int> pos_;              // per atom: its place in order_, -1 for no member
     std::vector<int> cellOfMember_;
     std::unordered_map<CellKey, int, CellKeyHash> sparse_;
+    std::vector<uint64_t> filter_;  // sparse cells: a bit set for each hashed key present
+    size_t filterMask_ = 0;
+    bool boxFilter_ = false;
 };
 
 // The receiver groups of a sweep: hydrogens apart from the other atoms, because two hydrogens

@@ -1,7 +1,6 @@
 #include "model/PdbExtraction.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -33,7 +32,7 @@ int ConectFieldCount(std::string_view t) {
 // appended to text: the pointers are sorted, so each line is copied once.
 template <class It>
 void AddSorted(TStringList& text, It begin, It end) {
-    std::stable_sort(begin, end, [](const auto* a, const auto* b) { return CompareText(*a, *b) < 0; });
+    std::stable_sort(begin, end, [](const auto* a, const auto* b) { return LessIgnoringCase(*a, *b); });
     for (It it = begin; it != end; ++it) text.Add(std::string(**it));
 }
 
@@ -82,13 +81,6 @@ private:
     std::unordered_map<std::string_view, int> index_;
 };
 
-// Format("%5d", serial) appended.
-void AppendSerial(std::string& out, int serial) {
-    char field[16];
-    const int n = std::snprintf(field, sizeof field, "%5d", serial);
-    out.append(field, static_cast<size_t>(n));
-}
-
 // Step 13 for one CONECT line. Blank fields and fields naming no atom are left out (they
 // would become partner 0, an atom that does not exist); a line left without its own serial
 // or without any partner is dropped (empty result).
@@ -109,7 +101,7 @@ std::string RenumberedConect(std::string_view line, const RenumberTable& table, 
             if (k == 0) return {};
             continue;
         }
-        AppendSerial(out, serial);
+        AppendFiveColumns(out, serial);
         ++fields;
     }
     return fields >= 2 ? out : std::string{};
@@ -196,13 +188,14 @@ void Renumber(ModelContext& ctx, bool missingSerials, bool verbose) {
     // The lines are renumbered in place: columns 1-6, the new serial in columns 7-11, then
     // columns 12-91.
     std::vector<std::string>& lines = mol.ExtractedPdb.Lines();
+    std::string serial;
     for (int i = 0; i < maxAtm; ++i) {
         std::string& line = lines[static_cast<size_t>(i)];
         if (line.size() < 11) line.resize(11);
-        char serial[16];
-        const auto width = static_cast<size_t>(std::snprintf(serial, sizeof serial, "%5d", i + 1));
-        line.replace(6, 5, serial, width);
-        if (line.size() > 6 + width + 80) line.resize(6 + width + 80);
+        serial.clear();
+        AppendFiveColumns(serial, i + 1);
+        line.replace(6, 5, serial);
+        if (line.size() > 6 + serial.size() + 80) line.resize(6 + serial.size() + 80);
     }
     int missing = 0;
     size_t kept = static_cast<size_t>(maxAtm);

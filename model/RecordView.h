@@ -3,7 +3,9 @@
 // as views into the line, for the loops that only compare or convert them (a protein has tens
 // of thousands of records, and a string per field is most of the cost of reading one).
 // A view lives as long as the line it was cut from.
+#include <charconv>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vexel {
@@ -35,5 +37,28 @@ inline std::string_view TrimmedRight(std::string_view s) {
 
 // Whether columns 1-6 are exactly the six characters of name ("ATOM  ", "TER   ").
 inline bool RecordIs(std::string_view line, std::string_view name) { return line.substr(0, 6) == name; }
+
+// Format("%5d", value) appended: right-aligned in five columns, wider when it needs more.
+inline void AppendFiveColumns(std::string& out, int32_t value) {
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    const size_t length = static_cast<size_t>(end - digits);
+    (void)ec;  // sixteen characters hold every 32-bit value
+    if (length < 5) out.append(5 - length, ' ');
+    out.append(digits, length);
+}
+
+// CompareText(a, b) < 0 (ASCII letter case ignored), the order of TStringList::Sort; bytes
+// that are equal are passed over without changing their case.
+inline bool LessIgnoringCase(std::string_view a, std::string_view b) {
+    const size_t n = a.size() < b.size() ? a.size() : b.size();
+    auto upper = [](char c) { return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); };
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;
+        const unsigned char ca = upper(a[i]), cb = upper(b[i]);
+        if (ca != cb) return ca < cb;
+    }
+    return a.size() < b.size();
+}
 
 }  // namespace vexel
