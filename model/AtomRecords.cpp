@@ -62,7 +62,7 @@ void ParseAtomRecords(ModelContext& ctx) {
         if (i >= atoms) break;  // the arrays were sized for MaxAtmNum atom lines
         const std::string_view record = Columns(line, 1, 6);
         if (record == "HETATM" || record == "ATOM  ") {
-            mol.AtomSerial[i] = StrToInt(Trimmed(Columns(line, 7, 5)));
+            mol.AtomSerial[i] = FieldToInt(Trimmed(Columns(line, 7, 5)));
             const AtomElement el = ElementOfAtomName(Trimmed(Columns(line, 13, 2)), mol.SequentialResidues);
             const ElementProperties& p = props[el.Entry];
             mol.AtomSymbol[i] = el.Symbol;
@@ -71,13 +71,13 @@ void ParseAtomRecords(ModelContext& ctx) {
             mol.AtomStickRadius[i] = stick;
             mol.AtomColor[i] = &p.Color;
             mol.AtomRadius[i] = mol.BallAndStickMode ? p.Ball : mol.CPKMode ? p.CPK : stick;
-            mol.AtomX[i] = StrToFloat(Trimmed(Columns(line, 31, 8)));
-            mol.AtomY[i] = StrToFloat(Trimmed(Columns(line, 39, 8)));
-            mol.AtomZ[i] = StrToFloat(Trimmed(Columns(line, 47, 8)));
+            mol.AtomX[i] = FieldToFloat(Trimmed(Columns(line, 31, 8)));
+            mol.AtomY[i] = FieldToFloat(Trimmed(Columns(line, 39, 8)));
+            mol.AtomZ[i] = FieldToFloat(Trimmed(Columns(line, 47, 8)));
             ++i;
         } else if (record == "TER   ") {
             const ElementProperties& du = props[kElementDu];
-            mol.AtomSerial[i] = StrToInt(Columns(line, 7, 5));
+            mol.AtomSerial[i] = FieldToInt(Columns(line, 7, 5));
             mol.AtomSymbol[i] = "Du";
             mol.AtomRadius[i] = mol.AtomBallRadius[i] = du.Ball;
             mol.AtomCPKRadius[i] = du.CPK;

@@ -29,7 +29,7 @@ bool PartnerFields(std::string_view line, std::vector<int32_t>& out) {
         const std::string_view field = line.substr(start, 5);
         if (Trimmed(field).empty()) continue;
         int32_t v;
-        if (!TryStrToInt(field, v)) return false;
+        if (!TryFieldToInt(field, v)) return false;
         out.push_back(v);
     }
     return true;
@@ -182,18 +182,18 @@ void MakeRegularConect(ModelContext& ctx) {
     // Every partner field counts, however many lines an atom had; a line with a field that is
     // not a number is left as it stands (phase 4 then reports it), the others are still done.
     std::vector<int32_t> partners;
+    std::string rebuilt;  // one buffer for every line, copied back into the line's own storage
     for (std::string& line : lines) {
         if (line.size() <= 11) continue;
         if (!PartnerFields(line, partners)) continue;
         std::sort(partners.begin(), partners.end());
-        std::string rebuilt(Columns(line, 1, 11));
-        rebuilt.reserve(11 + 5 * partners.size());
+        rebuilt.assign(Columns(line, 1, 11));
         int32_t previous = 0;
         for (size_t k = 0; k < partners.size(); ++k) {
             if (partners[k] != 0 && (k == 0 || partners[k] != previous)) AppendFiveColumns(rebuilt, partners[k]);
             previous = partners[k];
         }
-        line = std::move(rebuilt);
+        line.assign(rebuilt);
     }
     if (ctx.menu.Verbose1.Checked) ctx.log.Add("Phase 3: Done");
 }
@@ -228,11 +228,11 @@ void ParseConectRecords(ModelContext& ctx) {
     std::vector<int32_t> partners;
     for (const std::string& line : mol.AtomConectLines) {
         if (line.rfind("CONECT", 0) != 0) continue;
-        const int32_t serial = StrToInt(Trimmed(Columns(line, 7, 5)));
+        const int32_t serial = FieldToInt(Trimmed(Columns(line, 7, 5)));
         partners.clear();
         for (int c = 12; c <= 47; c += 5) {
             const std::string_view field = Trimmed(Columns(line, c, 5));
-            const int32_t p = field.empty() ? 0 : StrToInt(field);
+            const int32_t p = field.empty() ? 0 : FieldToInt(field);
             if (p == 0) continue;
             if (index.Contains(p)) partners.push_back(p);
             else ++strayPartners;

@@ -362,7 +362,7 @@ void ExtractPDBdata(ModelContext& ctx) {
             std::unordered_set<int> seen;
             seen.reserve(static_cast<size_t>(mol.MaxAtmNum) * 2);
             for (int i = 0; i < mol.MaxAtmNum; ++i) {
-                const int s = StrToInt(Trimmed(Columns(mol.ExtractedPdb[i], 7, 5)));
+                const int s = FieldToInt(Trimmed(Columns(mol.ExtractedPdb[i], 7, 5)));
                 if (s > largest) largest = s;
                 if (s != i + 1) disordered = true;
                 if (!seen.insert(s).second) repeated = true;

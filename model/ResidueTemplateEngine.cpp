@@ -48,7 +48,7 @@ void AppendNumber(std::string& line, int value) {
 }
 
 // Serial of a structure line, columns 7-11 (throws EConvertError when it is not a number).
-int SerialOf(const std::string& line) { return StrToInt(Columns(line, 7, 5)); }
+int SerialOf(const std::string& line) { return FieldToInt(Columns(line, 7, 5)); }
 
 // A link to a neighbouring residue is kept only when its two atoms lie within the distance
 // bond rule: a chain with missing residues and no TER record must not be joined across the gap.

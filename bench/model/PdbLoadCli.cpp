@@ -42,7 +42,11 @@ void Dump(const vexel::bench::LoadWorld& w, const std::string& out) {
     auto numbers = [&d](const char* name, const auto& v) {
         d.Add(std::string("== ") + name + " " + std::to_string(v.size()));
         std::string line;
-        for (const auto& x : v) line += std::to_string(static_cast<double>(x)) + " ";
+        char number[32];
+        for (const auto& x : v) {
+            std::snprintf(number, sizeof number, "%.17g ", static_cast<double>(x));
+            line += number;
+        }
         d.Add(line);
     };
     d.Add("counts " + std::to_string(m.MaxAtmNum) + " " + std::to_string(m.MaxBond) + " " +

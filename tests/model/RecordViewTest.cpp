@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,42 @@ TEST(RecordView, FiveColumnNumbersAsFormat) {
         std::string out = "CONECT";
         AppendFiveColumns(out, v);
         EXPECT_EQ(out, "CONECT" + Format("%5d", v)) << v;
+    }
+}
+
+// Numbers are read as StrToInt and StrToFloat read them, errors included, whichever way.
+TEST(RecordView, FieldNumbersAsTheTextConversions) {
+    for (const std::string field : {"1", "   12", "-7", "  -42", "0", "-0", "999999999", "2147483647", "-2147483648",
+                                    "2147483648", "12 ", " 1 2", "+5", "$1A", "0x1A", "", "   ", "-", "1.5", "a1",
+                                    "0000000012", "\t3"}) {
+        SCOPED_TRACE('"' + field + '"');
+        int32_t expected = 0, got = 0;
+        const bool ok = TryStrToInt(field, expected);
+        EXPECT_EQ(TryFieldToInt(field, got), ok);
+        if (ok) {
+            EXPECT_EQ(got, expected);
+            EXPECT_EQ(FieldToInt(field), expected);
+        } else {
+            EXPECT_THROW(FieldToInt(field), EConvertError);
+        }
+    }
+    for (const std::string field : {"12.345", "-12.345", "  -0.000", "0.001", "-999.999", "1234.567", "+1.5",
+                                    " 3.25 ", "123456789.012345", "1234567890.123456", "0.1", "-0.3", "17",
+                                    "1.", ".5", "1e3", "-1.5E-2", "NAN", "inf", "", "1.2.3", "12a.5", "1 .5",
+                                    "9007199254.740993", "0.000000000000001"}) {
+        SCOPED_TRACE('"' + field + '"');
+        double expected = 0;
+        if (TryStrToFloat(field, expected)) {
+            const double got = FieldToFloat(field);
+            if (std::isnan(expected)) {
+                EXPECT_TRUE(std::isnan(got));
+            } else {
+                EXPECT_EQ(got, expected);
+                EXPECT_EQ(std::signbit(got), std::signbit(expected)) << got;
+            }
+        } else {
+            EXPECT_THROW(FieldToFloat(field), EConvertError);
+        }
     }
 }
 
