@@ -94,6 +94,34 @@ public:
             pos_[static_cast<size_t>(i)] = p;
         }
         cellOfMember_ = std::move(cellOf);
+
+        // The cells that have a receiver in one of their 27 cells, for a box small enough for a
+        // bit per cell: most atoms of a structure are far from every receiver of a small group
+        // (a group that fills its box gains nothing from it).
+        const double near = static_cast<double>(n_.x + 2) * static_cast<double>(n_.y + 2) * static_cast<double>(n_.z + 2);
+        if (near <= double(1 << 24) && 27.0 * static_cast<double>(members.size()) < near) {
+            nearBits_.assign(static_cast<size_t>(near) / 64 + 1, 0);
+            for (int i : members) {
+                const CellKey& k = keys_[static_cast<size_t>(i)];
+                for (int64_t dx = 0; dx <= 2; ++dx)
+                    for (int64_t dy = 0; dy <= 2; ++dy)
+                        for (int64_t dz = 0; dz <= 2; ++dz) {
+                            const size_t b = NearIndex({k.x - lo_.x + dx, k.y - lo_.y + dy, k.z - lo_.z + dz});
+                            nearBits_[b / 64] |= uint64_t{1} << (b % 64);
+                        }
+            }
+        }
+    }
+
+    // False when no receiver (open or not) lies in any of the 27 cells around k.
+    bool MayHaveNear(const CellKey& k) const {
+        if (order_.empty()) return false;
+        if (nearBits_.empty()) return true;
+        // Cells of the box grown by one on every side, counted from its low corner.
+        const int64_t x = k.x - lo_.x + 1, y = k.y - lo_.y + 1, z = k.z - lo_.z + 1;
+        if (x < 0 || y < 0 || z < 0 || x >= n_.x + 2 || y >= n_.y + 2 || z >= n_.z + 2) return false;
+        const size_t b = NearIndex({x, y, z});
+        return nearBits_[b / 64] >> (b % 64) & 1;
     }
 
     // Calls visit(j) for every open receiver j in the cell at k; visit returns true when j has
@@ -154,6 +182,10 @@ private:
         const auto it = sparse_.find(k);
         return it == sparse_.end() ? -1 : it->second;
     }
+    // Index of a cell of the grown box, given from its low corner.
+    size_t NearIndex(const CellKey& c) const {
+        return static_cast<size_t>((c.x * (n_.y + 2) + c.y) * (n_.z + 2) + c.z);
+    }
     // The filter bit of a cell inside the box.
     size_t FilterBit(const CellKey& k) const { return boxFilter_ ? DenseIndex(k) : CellKeyHash{}(k) & filterMask_; }
     size_t DenseIndex(const CellKey& k) const {
@@ -168,6 +200,7 @@ private:
     std::vector<int> pos_;              // per atom: its place in order_, -1 for no member
     std::vector<int> cellOfMember_;
     std::unordered_map<CellKey, int, CellKeyHash> sparse_;
+    std::vector<uint64_t> nearBits_;  // per cell of the grown box: a receiver in one of its 27 cells
     std::vector<uint64_t> filter_;  // sparse cells: a bit set for each hashed key present
     size_t filterMask_ = 0;
     bool boxFilter_ = false;
@@ -262,9 +295,11 @@ std::vector<std::vector<int>> SweepPartners(const std::vector<BondAtom>& atoms, 
                 for (int a : filled) grid.Close(a);
             } else {
                 const CellKey& k = keys[b];
-                for (int64_t dx = -1; dx <= 1; ++dx)
-                    for (int64_t dy = -1; dy <= 1; ++dy)
-                        for (int64_t dz = -1; dz <= 1; ++dz) grid.VisitOpen({k.x + dx, k.y + dy, k.z + dz}, visit);
+                if (grid.MayHaveNear(k)) {
+                    for (int64_t dx = -1; dx <= 1; ++dx)
+                        for (int64_t dy = -1; dy <= 1; ++dy)
+                            for (int64_t dz = -1; dz <= 1; ++dz) grid.VisitOpen({k.x + dx, k.y + dy, k.z + dz}, visit);
+                }
             }
             const std::vector<int>& far = farMembers[static_cast<size_t>(g)];
             std::vector<char>& open = farOpen[static_cast<size_t>(g)];
