@@ -146,8 +146,8 @@ void CombineConectLines(Molecule& mol) {
     for (const std::string& line : mol.ResidueConect)
         if (Columns(line, 7, 5) != "    0") order.push_back(&line);
     for (const std::string& line : mol.InputConect) order.push_back(&line);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const std::string* a, const std::string* b) { return LessIgnoringCase(*a, *b); });
+    const auto less = [](const std::string* a, const std::string* b) { return LessIgnoringCase(*a, *b); };
+    if (!std::is_sorted(order.begin(), order.end(), less)) std::stable_sort(order.begin(), order.end(), less);
     std::vector<std::string> lines;
     lines.reserve(order.size());
     for (const std::string* line : order) lines.push_back(*line);

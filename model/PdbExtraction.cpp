@@ -1,9 +1,8 @@
 #include "model/PdbExtraction.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "model/ReaderLoadEnding.h"
@@ -32,7 +31,8 @@ int ConectFieldCount(std::string_view t) {
 // appended to text: the pointers are sorted, so each line is copied once.
 template <class It>
 void AddSorted(TStringList& text, It begin, It end) {
-    std::stable_sort(begin, end, [](const auto* a, const auto* b) { return LessIgnoringCase(*a, *b); });
+    const auto less = [](const auto* a, const auto* b) { return LessIgnoringCase(*a, *b); };
+    if (!std::is_sorted(begin, end, less)) std::stable_sort(begin, end, less);  // files mostly come in order
     for (It it = begin; it != end; ++it) text.Add(std::string(**it));
 }
 
@@ -66,19 +66,33 @@ void CollectChains(Molecule& mol, std::vector<const std::string*>& chainRecords)
 // partner written narrower than five columns still finds its atom.
 class RenumberTable {
 public:
-    // The keys are views into renumTable, which must outlive the table.
-    explicit RenumberTable(const TStringList& renumTable) {
-        index_.reserve(static_cast<size_t>(renumTable.Count()) * 2);
-        for (int i = 0; i < renumTable.Count(); ++i) index_.emplace(Trimmed(renumTable[i]), i + 1);
+    // The keys are views into renumTable, which must outlive the table. An open-addressing
+    // table of line numbers: one allocation, however many atoms.
+    explicit RenumberTable(const TStringList& renumTable) : keys_(renumTable) {
+        size_t size = 16;
+        while (size < 2 * static_cast<size_t>(renumTable.Count())) size *= 2;
+        slots_.assign(size, 0);
+        for (int i = 0; i < renumTable.Count(); ++i) {
+            const std::string_view key = Trimmed(renumTable[i]);
+            size_t s = Slot(key);
+            while (slots_[s] != 0 && Key(slots_[s]) != key) s = (s + 1) & (slots_.size() - 1);
+            if (slots_[s] == 0) slots_[s] = i + 1;  // the first line of a serial keeps it
+        }
     }
     // 0 when no atom line carries the serial.
     int NewSerial(std::string_view field) const {
-        const auto it = index_.find(Trimmed(field));
-        return it == index_.end() ? 0 : it->second;
+        const std::string_view key = Trimmed(field);
+        for (size_t s = Slot(key); slots_[s] != 0; s = (s + 1) & (slots_.size() - 1))
+            if (Key(slots_[s]) == key) return slots_[s];
+        return 0;
     }
 
 private:
-    std::unordered_map<std::string_view, int> index_;
+    size_t Slot(std::string_view key) const { return std::hash<std::string_view>{}(key) & (slots_.size() - 1); }
+    std::string_view Key(int line) const { return Trimmed(keys_[line - 1]); }
+
+    const TStringList& keys_;
+    std::vector<int> slots_;  // line number + 1 of each key, 0 for an empty slot
 };
 
 // Step 13 for one CONECT line. Blank fields and fields naming no atom are left out (they
@@ -359,14 +373,16 @@ void ExtractPDBdata(ModelContext& ctx) {
         bool disordered = false;
         bool repeated = false;
         {
-            std::unordered_set<int> seen;
-            seen.reserve(static_cast<size_t>(mol.MaxAtmNum) * 2);
+            std::vector<int> serials;
+            serials.reserve(static_cast<size_t>(mol.MaxAtmNum));
             for (int i = 0; i < mol.MaxAtmNum; ++i) {
                 const int s = FieldToInt(Trimmed(Columns(mol.ExtractedPdb[i], 7, 5)));
                 if (s > largest) largest = s;
                 if (s != i + 1) disordered = true;
-                if (!seen.insert(s).second) repeated = true;
+                serials.push_back(s);
             }
+            std::sort(serials.begin(), serials.end());
+            repeated = std::adjacent_find(serials.begin(), serials.end()) != serials.end();
         }
 
         // 10.
