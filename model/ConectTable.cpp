@@ -86,9 +86,9 @@ void ReadInputConect(Molecule& mol) {
     std::vector<const std::string*> records;
     bool secondPartner = false;
     for (const std::string& line : mol.ExtractedPdb)
-        if (Copy(line, 1, 6) == "CONECT") {
+        if (RecordIs(line, "CONECT")) {
             records.push_back(&line);
-            if (!Trim(Copy(line, 17, 5)).empty()) secondPartner = true;
+            if (!Trimmed(Columns(line, 17, 5)).empty()) secondPartner = true;
         }
     if (secondPartner) {
         for (const std::string* r : records) {
