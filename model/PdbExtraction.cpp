@@ -381,8 +381,18 @@ void ExtractPDBdata(ModelContext& ctx) {
                 if (s != i + 1) disordered = true;
                 serials.push_back(s);
             }
-            std::sort(serials.begin(), serials.end());
-            repeated = std::adjacent_find(serials.begin(), serials.end()) != serials.end();
+            // Serials of a file run from 1 to about the atom count: a mark per serial, else a sort.
+            const int smallest = serials.empty() ? 0 : *std::min_element(serials.begin(), serials.end());
+            if (smallest >= 0 && static_cast<int64_t>(largest) <= 4 * static_cast<int64_t>(serials.size()) + 16) {
+                std::vector<char> seen(static_cast<size_t>(largest) + 1, 0);
+                for (const int s : serials) {
+                    if (seen[static_cast<size_t>(s)]) repeated = true;
+                    seen[static_cast<size_t>(s)] = 1;
+                }
+            } else {
+                std::sort(serials.begin(), serials.end());
+                repeated = std::adjacent_find(serials.begin(), serials.end()) != serials.end();
+            }
         }
 
         // 10.
