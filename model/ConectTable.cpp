@@ -8,7 +8,6 @@
 #include "model/CompleteMissingBonds.h"
 #include "model/ConRecColumns.h"
 #include "model/RecordView.h"
-#include "platform/Format.h"
 #include "platform/Text.h"
 
 namespace vexel {

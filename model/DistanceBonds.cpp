@@ -70,7 +70,7 @@ public:
             // Every atom of the structure asks for 27 cells, nearly all of them empty: a bit per
             // cell of the box (or, for a box too large, per hashed cell) turns most of them away
             // before the map is searched.
-            boxFilter_ = cells <= double(1 << 24);
+            boxFilter_ = cells <= double(1 << 22);
             size_t bits = 1024;
             if (boxFilter_)
                 bits = static_cast<size_t>(cells);
@@ -99,7 +99,7 @@ public:
         // bit per cell: most atoms of a structure are far from every receiver of a small group
         // (a group that fills its box gains nothing from it).
         const double near = static_cast<double>(n_.x + 2) * static_cast<double>(n_.y + 2) * static_cast<double>(n_.z + 2);
-        if (near <= double(1 << 24) && 27.0 * static_cast<double>(members.size()) < near) {
+        if (near <= double(1 << 22) && 27.0 * static_cast<double>(members.size()) < near) {
             nearBits_.assign(static_cast<size_t>(near) / 64 + 1, 0);
             for (int i : members) {
                 const CellKey& k = keys_[static_cast<size_t>(i)];
