@@ -1,6 +1,7 @@
 #include "model/AtomRecords.h"
 
 #include "model/Elements.h"
+#include "model/RecordView.h"
 #include "model/ViewFit.h"
 #include "platform/Text.h"
 
@@ -59,10 +60,10 @@ void ParseAtomRecords(ModelContext& ctx) {
     int i = 0;
     for (const std::string& line : mol.ExtractedPdb) {
         if (i >= atoms) break;  // the arrays were sized for MaxAtmNum atom lines
-        const std::string record = Copy(line, 1, 6);
+        const std::string_view record = Columns(line, 1, 6);
         if (record == "HETATM" || record == "ATOM  ") {
-            mol.AtomSerial[i] = StrToInt(Trim(Copy(line, 7, 5)));
-            const AtomElement el = ElementOfAtomName(Trim(Copy(line, 13, 2)), mol.SequentialResidues);
+            mol.AtomSerial[i] = FieldToInt(Trimmed(Columns(line, 7, 5)));
+            const AtomElement el = ElementOfAtomName(Trimmed(Columns(line, 13, 2)), mol.SequentialResidues);
             const ElementProperties& p = props[el.Entry];
             mol.AtomSymbol[i] = el.Symbol;
             mol.AtomBallRadius[i] = p.Ball;
@@ -70,13 +71,13 @@ void ParseAtomRecords(ModelContext& ctx) {
             mol.AtomStickRadius[i] = stick;
             mol.AtomColor[i] = &p.Color;
             mol.AtomRadius[i] = mol.BallAndStickMode ? p.Ball : mol.CPKMode ? p.CPK : stick;
-            mol.AtomX[i] = StrToFloat(Trim(Copy(line, 31, 8)));
-            mol.AtomY[i] = StrToFloat(Trim(Copy(line, 39, 8)));
-            mol.AtomZ[i] = StrToFloat(Trim(Copy(line, 47, 8)));
+            mol.AtomX[i] = FieldToFloat(Trimmed(Columns(line, 31, 8)));
+            mol.AtomY[i] = FieldToFloat(Trimmed(Columns(line, 39, 8)));
+            mol.AtomZ[i] = FieldToFloat(Trimmed(Columns(line, 47, 8)));
             ++i;
         } else if (record == "TER   ") {
             const ElementProperties& du = props[kElementDu];
-            mol.AtomSerial[i] = StrToInt(Copy(line, 7, 5));
+            mol.AtomSerial[i] = FieldToInt(Columns(line, 7, 5));
             mol.AtomSymbol[i] = "Du";
             mol.AtomRadius[i] = mol.AtomBallRadius[i] = du.Ball;
             mol.AtomCPKRadius[i] = du.CPK;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <unordered_set>
 
 #include "model/DistanceBonds.h"
 #include "model/Refresh.h"
@@ -26,26 +25,33 @@ void CompleteMissingBonds(ModelContext& ctx) {
 
     const int atoms = static_cast<int>(std::min({mol.AtomSerial.size(), mol.AtomSymbol.size(), mol.AtomX.size(),
                                                  mol.AtomY.size(), mol.AtomZ.size()}));
-    // An atom is bonded when its column in the neighbour table names a partner.
-    std::unordered_set<int32_t> bonded;
-    if (mol.ConRec.size() >= 2)
-        for (size_t col = 0; col < mol.ConRec[0].size(); ++col)
-            if (mol.ConRec[0][col] != 0 && mol.ConRec[1][col] != 0) bonded.insert(mol.ConRec[0][col]);
+    // An atom is bonded when its column in the neighbour table names a partner; the columns
+    // come in ascending serial order, so the sort has little to do.
+    std::vector<int32_t> bonded;
+    if (mol.ConRec.size() >= 2) {
+        bonded.reserve(mol.ConRec[0].size());
+        for (size_t col = 0; col < mol.ConRec[0].size() && col < mol.ConRec[1].size(); ++col)
+            if (mol.ConRec[0][col] != 0 && mol.ConRec[1][col] != 0) bonded.push_back(mol.ConRec[0][col]);
+        if (!std::is_sorted(bonded.begin(), bonded.end())) std::sort(bonded.begin(), bonded.end());
+    }
+    const auto isBonded = [&bonded](int32_t serial) { return std::binary_search(bonded.begin(), bonded.end(), serial); };
 
     // The atoms in serial order, so that the lowest partners found are the lowest serials,
     // the ones the neighbour table keeps.
     std::vector<int> atomOfCandidate;
+    atomOfCandidate.reserve(static_cast<size_t>(std::max(atoms, 0)));
     for (int i = 0; i < atoms; ++i)
         if (mol.AtomSymbol[i] != "Du") atomOfCandidate.push_back(i);
-    std::stable_sort(atomOfCandidate.begin(), atomOfCandidate.end(),
-                     [&](int a, int b) { return mol.AtomSerial[a] < mol.AtomSerial[b]; });
+    const auto bySerial = [&](int a, int b) { return mol.AtomSerial[a] < mol.AtomSerial[b]; };
+    if (!std::is_sorted(atomOfCandidate.begin(), atomOfCandidate.end(), bySerial))
+        std::stable_sort(atomOfCandidate.begin(), atomOfCandidate.end(), bySerial);
     std::vector<BondAtom> candidates;
     std::vector<char> unbonded;
     candidates.reserve(atomOfCandidate.size());
     unbonded.reserve(atomOfCandidate.size());
     for (int i : atomOfCandidate) {
         candidates.push_back({mol.AtomSymbol[i], mol.AtomX[i], mol.AtomY[i], mol.AtomZ[i]});
-        unbonded.push_back(bonded.count(mol.AtomSerial[i]) ? 0 : 1);
+        unbonded.push_back(isBonded(mol.AtomSerial[i]) ? 0 : 1);
     }
     // The distance bonds of every unbonded atom, written from both ends: each atom gets the
     // lowest of them, as many as its column of the neighbour table holds, so a crowd of atoms at

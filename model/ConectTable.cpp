@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "model/AtomSerialIndex.h"
 #include "model/CompleteMissingBonds.h"
 #include "model/ConRecColumns.h"
-#include "platform/Format.h"
+#include "model/RecordView.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -23,13 +22,13 @@ const std::string kFiveBlanks(5, ' ');
 
 // Integer fields of five columns after column 11 of a line, converted; false for a field that
 // is not a number. A field of blanks only is an empty slot and is left out.
-bool PartnerFields(const std::string& line, std::vector<int32_t>& out) {
+bool PartnerFields(std::string_view line, std::vector<int32_t>& out) {
     out.clear();
     for (size_t start = 11; start + 1 < line.size(); start += 5) {
-        const std::string field = line.substr(start, 5);
-        if (Trim(field).empty()) continue;
+        const std::string_view field = line.substr(start, 5);
+        if (Trimmed(field).empty()) continue;
         int32_t v;
-        if (!TryStrToInt(field, v)) return false;
+        if (!TryFieldToInt(field, v)) return false;
         out.push_back(v);
     }
     return true;
@@ -86,9 +85,9 @@ void ReadInputConect(Molecule& mol) {
     std::vector<const std::string*> records;
     bool secondPartner = false;
     for (const std::string& line : mol.ExtractedPdb)
-        if (Copy(line, 1, 6) == "CONECT") {
+        if (RecordIs(line, "CONECT")) {
             records.push_back(&line);
-            if (!Trim(Copy(line, 17, 5)).empty()) secondPartner = true;
+            if (!Trimmed(Columns(line, 17, 5)).empty()) secondPartner = true;
         }
     if (secondPartner) {
         for (const std::string* r : records) {
@@ -138,10 +137,20 @@ void ReadInputConect(Molecule& mol) {
 }
 
 void CombineConectLines(Molecule& mol) {
+    // The lines are ordered as TStringList::Sort orders them (letter case ignored, equal lines
+    // in their order), through pointers, so that each line is copied once.
+    std::vector<const std::string*> order;
+    order.reserve(mol.ConectLines.Lines().size() + mol.ResidueConect.Lines().size() + mol.InputConect.Lines().size());
+    for (const std::string& line : mol.ConectLines) order.push_back(&line);
     for (const std::string& line : mol.ResidueConect)
-        if (Copy(line, 7, 5) != "    0") mol.ConectLines.Add(line);
-    mol.ConectLines.AddStrings(mol.InputConect);
-    mol.ConectLines.Sort();
+        if (Columns(line, 7, 5) != "    0") order.push_back(&line);
+    for (const std::string& line : mol.InputConect) order.push_back(&line);
+    const auto less = [](const std::string* a, const std::string* b) { return LessIgnoringCase(*a, *b); };
+    if (!std::is_sorted(order.begin(), order.end(), less)) std::stable_sort(order.begin(), order.end(), less);
+    std::vector<std::string> lines;
+    lines.reserve(order.size());
+    for (const std::string* line : order) lines.push_back(*line);
+    mol.ConectLines.Lines() = std::move(lines);
 }
 
 void MakeRegularConect(ModelContext& ctx) {
@@ -152,32 +161,38 @@ void MakeRegularConect(ModelContext& ctx) {
     std::vector<std::string>& lines = mol.ConectLines.Lines();
     size_t head = 0;
     for (size_t i = 1; i < lines.size(); ++i) {
-        if (Copy(lines[i], 7, 5) == Copy(lines[head], 7, 5)) {
-            lines[head] += Copy(lines[i], 12, 45);
+        if (Columns(lines[i], 7, 5) == Columns(lines[head], 7, 5)) {
+            lines[head] += Columns(lines[i], 12, 45);
             lines[i].clear();
         } else {
             head = i;
         }
     }
-    mol.ConectScratch.Assign(mol.ConectLines);
-    mol.ConectLines.Clear();
+    // The joined lines stay in ConectScratch (emptied ones included); ConectLines keeps a copy
+    // of the others.
+    mol.ConectScratch.Lines() = std::move(lines);
+    size_t kept = 0;
+    for (const std::string& line : mol.ConectScratch) kept += line.empty() ? 0 : 1;
+    lines.clear();
+    lines.reserve(kept);
     for (const std::string& line : mol.ConectScratch)
-        if (!line.empty()) mol.ConectLines.Add(line);
+        if (!line.empty()) lines.push_back(line);
 
     // Every partner field counts, however many lines an atom had; a line with a field that is
     // not a number is left as it stands (phase 4 then reports it), the others are still done.
     std::vector<int32_t> partners;
+    std::string rebuilt;  // one buffer for every line, copied back into the line's own storage
     for (std::string& line : lines) {
         if (line.size() <= 11) continue;
         if (!PartnerFields(line, partners)) continue;
         std::sort(partners.begin(), partners.end());
-        std::string rebuilt = Copy(line, 1, 11);
+        rebuilt.assign(Columns(line, 1, 11));
         int32_t previous = 0;
         for (size_t k = 0; k < partners.size(); ++k) {
-            if (partners[k] != 0 && (k == 0 || partners[k] != previous)) rebuilt += Format("%5d", partners[k]);
+            if (partners[k] != 0 && (k == 0 || partners[k] != previous)) AppendFiveColumns(rebuilt, partners[k]);
             previous = partners[k];
         }
-        line = rebuilt;
+        line.assign(rebuilt);
     }
     if (ctx.menu.Verbose1.Checked) ctx.log.Add("Phase 3: Done");
 }
@@ -212,11 +227,11 @@ void ParseConectRecords(ModelContext& ctx) {
     std::vector<int32_t> partners;
     for (const std::string& line : mol.AtomConectLines) {
         if (line.rfind("CONECT", 0) != 0) continue;
-        const int32_t serial = StrToInt(Trim(Copy(line, 7, 5)));
+        const int32_t serial = FieldToInt(Trimmed(Columns(line, 7, 5)));
         partners.clear();
         for (int c = 12; c <= 47; c += 5) {
-            const std::string field = Trim(Copy(line, c, 5));
-            const int32_t p = field.empty() ? 0 : StrToInt(field);
+            const std::string_view field = Trimmed(Columns(line, c, 5));
+            const int32_t p = field.empty() ? 0 : FieldToInt(field);
             if (p == 0) continue;
             if (index.Contains(p)) partners.push_back(p);
             else ++strayPartners;
@@ -251,13 +266,21 @@ void ParseConectRecords(ModelContext& ctx) {
     }
     if (mol.NumTER > 1) ctx.log.Add("--- " + IntToStr(mol.NumTER) + " Quaternary Structures were found ---");
 
-    // Secondary structure: the last matching bond wins.
+    // Secondary structure: the last matching bond wins. Only the serials that a range names
+    // are looked for.
     {
         std::unordered_map<int32_t, int> lastByFirst, lastBySecond;
-        for (int b = 0; b < mol.BondCount; ++b) {
-            lastByFirst[mol.BondList[0][b]] = b;
-            lastBySecond[mol.BondList[1][b]] = b;
-        }
+        for (const auto* serials : {&mol.HelixStartSerial, &mol.SheetStartSerial, &mol.TurnStartSerial})
+            for (const int32_t s : *serials) lastByFirst.emplace(s, -1);
+        for (const auto* serials : {&mol.HelixEndSerial, &mol.SheetEndSerial, &mol.TurnEndSerial})
+            for (const int32_t s : *serials) lastBySecond.emplace(s, -1);
+        if (!lastByFirst.empty() || !lastBySecond.empty())
+            for (int b = 0; b < mol.BondCount; ++b) {
+                if (const auto it = lastByFirst.find(mol.BondList[0][b]); it != lastByFirst.end()) it->second = b;
+                if (const auto it = lastBySecond.find(mol.BondList[1][b]); it != lastBySecond.end()) it->second = b;
+            }
+        std::erase_if(lastByFirst, [](const auto& e) { return e.second < 0; });
+        std::erase_if(lastBySecond, [](const auto& e) { return e.second < 0; });
         SecondaryStructureBonds(mol, lastByFirst, lastBySecond, mol.HelixStartSerial, mol.HelixEndSerial,
                                 mol.HelixStartBond, mol.HelixEndBond);
         SecondaryStructureBonds(mol, lastByFirst, lastBySecond, mol.SheetStartSerial, mol.SheetEndSerial,
@@ -283,13 +306,16 @@ void ParseConectRecords(ModelContext& ctx) {
 
     // Atoms without a bond.
     if (!mol.PathViewerActive) {
-        std::unordered_set<int32_t> withColumn;
-        withColumn.reserve(j * 2 + 1);
-        for (size_t col = 0; col < j; ++col) withColumn.insert(mol.ConRec[0][col]);
+        // The serials 1 to MaxAtmNum that have a column.
+        std::vector<char> withColumn(static_cast<size_t>(std::max(mol.MaxAtmNum, 0)) + 1, 0);
+        for (size_t col = 0; col < j; ++col) {
+            const int32_t s = mol.ConRec[0][col];
+            if (s >= 1 && s <= mol.MaxAtmNum) withColumn[static_cast<size_t>(s)] = 1;
+        }
         const int allowed = ctx.settings.AllowedIsolatedAtoms;
         int count = 0;
         for (int32_t l = 1; l <= mol.MaxAtmNum && count < allowed; ++l) {
-            if (withColumn.count(l)) continue;
+            if (withColumn[static_cast<size_t>(l)]) continue;
             ctx.log.Add("No bond to atom #" + IntToStr(l));
             if (count == allowed - 1) ctx.log.Add("*** Further \"No bond to atom\" messages are suppressed.");
             ++count;

@@ -67,6 +67,21 @@ public:
                 if (added) ++cellCount;
                 cellOf[i] = it->second;
             }
+            // Every atom of the structure asks for 27 cells, nearly all of them empty: a bit per
+            // cell of the box (or, for a box too large, per hashed cell) turns most of them away
+            // before the map is searched.
+            boxFilter_ = cells <= double(1 << 22);
+            size_t bits = 1024;
+            if (boxFilter_)
+                bits = static_cast<size_t>(cells);
+            else
+                while (bits < 16 * static_cast<size_t>(cellCount)) bits *= 2;
+            filterMask_ = bits - 1;
+            filter_.assign(bits / 64 + 1, 0);
+            for (const auto& [key, cellIndex] : sparse_) {
+                const size_t h = FilterBit(key);
+                filter_[h / 64] |= uint64_t{1} << (h % 64);
+            }
         }
         begin_.assign(static_cast<size_t>(cellCount) + 1, 0);
         for (int i : members) ++begin_[static_cast<size_t>(cellOf[i]) + 1];
@@ -79,6 +94,34 @@ public:
             pos_[static_cast<size_t>(i)] = p;
         }
         cellOfMember_ = std::move(cellOf);
+
+        // The cells that have a receiver in one of their 27 cells, for a box small enough for a
+        // bit per cell: most atoms of a structure are far from every receiver of a small group
+        // (a group that fills its box gains nothing from it).
+        const double near = static_cast<double>(n_.x + 2) * static_cast<double>(n_.y + 2) * static_cast<double>(n_.z + 2);
+        if (near <= double(1 << 22) && 27.0 * static_cast<double>(members.size()) < near) {
+            nearBits_.assign(static_cast<size_t>(near) / 64 + 1, 0);
+            for (int i : members) {
+                const CellKey& k = keys_[static_cast<size_t>(i)];
+                for (int64_t dx = 0; dx <= 2; ++dx)
+                    for (int64_t dy = 0; dy <= 2; ++dy)
+                        for (int64_t dz = 0; dz <= 2; ++dz) {
+                            const size_t b = NearIndex({k.x - lo_.x + dx, k.y - lo_.y + dy, k.z - lo_.z + dz});
+                            nearBits_[b / 64] |= uint64_t{1} << (b % 64);
+                        }
+            }
+        }
+    }
+
+    // False when no receiver (open or not) lies in any of the 27 cells around k.
+    bool MayHaveNear(const CellKey& k) const {
+        if (order_.empty()) return false;
+        if (nearBits_.empty()) return true;
+        // Cells of the box grown by one on every side, counted from its low corner.
+        const int64_t x = k.x - lo_.x + 1, y = k.y - lo_.y + 1, z = k.z - lo_.z + 1;
+        if (x < 0 || y < 0 || z < 0 || x >= n_.x + 2 || y >= n_.y + 2 || z >= n_.z + 2) return false;
+        const size_t b = NearIndex({x, y, z});
+        return nearBits_[b / 64] >> (b % 64) & 1;
     }
 
     // Calls visit(j) for every open receiver j in the cell at k; visit returns true when j has
@@ -131,9 +174,20 @@ private:
                 return -1;
             return static_cast<int>(DenseIndex(k));
         }
+        if (k.x < lo_.x || k.y < lo_.y || k.z < lo_.z || k.x >= lo_.x + n_.x || k.y >= lo_.y + n_.y ||
+            k.z >= lo_.z + n_.z)
+            return -1;
+        const size_t h = FilterBit(k);
+        if (!(filter_[h / 64] >> (h % 64) & 1)) return -1;
         const auto it = sparse_.find(k);
         return it == sparse_.end() ? -1 : it->second;
     }
+    // Index of a cell of the grown box, given from its low corner.
+    size_t NearIndex(const CellKey& c) const {
+        return static_cast<size_t>((c.x * (n_.y + 2) + c.y) * (n_.z + 2) + c.z);
+    }
+    // The filter bit of a cell inside the box.
+    size_t FilterBit(const CellKey& k) const { return boxFilter_ ? DenseIndex(k) : CellKeyHash{}(k) & filterMask_; }
     size_t DenseIndex(const CellKey& k) const {
         return static_cast<size_t>(((k.x - lo_.x) * n_.y + (k.y - lo_.y)) * n_.z + (k.z - lo_.z));
     }
@@ -146,6 +200,10 @@ private:
     std::vector<int> pos_;              // per atom: its place in order_, -1 for no member
     std::vector<int> cellOfMember_;
     std::unordered_map<CellKey, int, CellKeyHash> sparse_;
+    std::vector<uint64_t> nearBits_;  // per cell of the grown box: a receiver in one of its 27 cells
+    std::vector<uint64_t> filter_;  // sparse cells: a bit set for each hashed key present
+    size_t filterMask_ = 0;
+    bool boxFilter_ = false;
 };
 
 // The receiver groups of a sweep: hydrogens apart from the other atoms, because two hydrogens
@@ -237,9 +295,11 @@ std::vector<std::vector<int>> SweepPartners(const std::vector<BondAtom>& atoms, 
                 for (int a : filled) grid.Close(a);
             } else {
                 const CellKey& k = keys[b];
-                for (int64_t dx = -1; dx <= 1; ++dx)
-                    for (int64_t dy = -1; dy <= 1; ++dy)
-                        for (int64_t dz = -1; dz <= 1; ++dz) grid.VisitOpen({k.x + dx, k.y + dy, k.z + dz}, visit);
+                if (grid.MayHaveNear(k)) {
+                    for (int64_t dx = -1; dx <= 1; ++dx)
+                        for (int64_t dy = -1; dy <= 1; ++dy)
+                            for (int64_t dz = -1; dz <= 1; ++dz) grid.VisitOpen({k.x + dx, k.y + dy, k.z + dz}, visit);
+                }
             }
             const std::vector<int>& far = farMembers[static_cast<size_t>(g)];
             std::vector<char>& open = farOpen[static_cast<size_t>(g)];

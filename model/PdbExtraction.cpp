@@ -1,13 +1,12 @@
 #include "model/PdbExtraction.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "model/ReaderLoadEnding.h"
-#include "platform/Format.h"
+#include "model/RecordView.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -16,36 +15,44 @@ namespace {
 
 const std::string kLine63(63, '#');
 
-std::string Record(const std::string& line) { return Copy(line, 1, 6); }
+std::string_view Record(std::string_view line) { return line.substr(0, 6); }
 
 // Trims the line, then cuts it to 52 characters: the serial and eight partners.
-std::string ConectCut(const std::string& line) { return Trim(line.size() > 52 ? line.substr(0, 52) : line); }
+std::string_view ConectCut(std::string_view line) { return Trimmed(line.substr(0, 52)); }
 
 // Number of five-column fields of a cut CONECT line, its own serial included (at most 9).
-int ConectFieldCount(const std::string& t) {
+int ConectFieldCount(std::string_view t) {
     int n = static_cast<int>(Round((static_cast<double>(t.size()) - 6.0) / 5.0));
     if (n > 9) n = 9;
     return n < 0 ? 0 : n;
 }
 
+// The lines as TStringList::Sort orders them (letter case ignored, equal lines in their order),
+// appended to text: the pointers are sorted, so each line is copied once.
+template <class It>
+void AddSorted(TStringList& text, It begin, It end) {
+    const auto less = [](const auto* a, const auto* b) { return LessIgnoringCase(*a, *b); };
+    if (!std::is_sorted(begin, end, less)) std::stable_sort(begin, end, less);  // files mostly come in order
+    for (It it = begin; it != end; ++it) text.Add(std::string(**it));
+}
+
 // Step 4: each chain, its atoms sorted, followed by the TER record that closes it. A chain
 // that no TER record closes (ATOM records after the last TER) is closed at the end of the
 // ATOM records without a TER record of its own.
-void CollectChains(Molecule& mol, const std::vector<const std::string*>& chainRecords) {
+void CollectChains(Molecule& mol, std::vector<const std::string*>& chainRecords) {
     size_t p = 0;
     while (p < chainRecords.size()) {
         if (Record(*chainRecords[p]) != "ATOM  ") {
             ++p;  // a TER record that closes no group
             continue;
         }
-        TStringList group;
+        const size_t first = p;
         while (p < chainRecords.size() && Record(*chainRecords[p]) == "ATOM  ") {
-            group.Add(*chainRecords[p]);
             ++mol.NumATOM;
             ++p;
         }
-        group.Sort();
-        for (auto& line : group) mol.ExtractedPdb.Add(std::move(line));
+        AddSorted(mol.ExtractedPdb, chainRecords.begin() + static_cast<std::ptrdiff_t>(first),
+                  chainRecords.begin() + static_cast<std::ptrdiff_t>(p));
         if (p < chainRecords.size()) {
             mol.ExtractedPdb.Add(*chainRecords[p]);  // the TER record
             ++mol.NumTER;
@@ -59,31 +66,46 @@ void CollectChains(Molecule& mol, const std::vector<const std::string*>& chainRe
 // partner written narrower than five columns still finds its atom.
 class RenumberTable {
 public:
-    explicit RenumberTable(const TStringList& renumTable) {
-        index_.reserve(static_cast<size_t>(renumTable.Count()) * 2);
-        for (int i = 0; i < renumTable.Count(); ++i) index_.emplace(Trim(renumTable[i]), i + 1);
+    // The keys are views into renumTable, which must outlive the table. An open-addressing
+    // table of line numbers: one allocation, however many atoms.
+    explicit RenumberTable(const TStringList& renumTable) : keys_(renumTable) {
+        size_t size = 16;
+        while (size < 2 * static_cast<size_t>(renumTable.Count())) size *= 2;
+        slots_.assign(size, 0);
+        for (int i = 0; i < renumTable.Count(); ++i) {
+            const std::string_view key = Trimmed(renumTable[i]);
+            size_t s = Slot(key);
+            while (slots_[s] != 0 && Key(slots_[s]) != key) s = (s + 1) & (slots_.size() - 1);
+            if (slots_[s] == 0) slots_[s] = i + 1;  // the first line of a serial keeps it
+        }
     }
     // 0 when no atom line carries the serial.
-    int NewSerial(const std::string& field) const {
-        const auto it = index_.find(Trim(field));
-        return it == index_.end() ? 0 : it->second;
+    int NewSerial(std::string_view field) const {
+        const std::string_view key = Trimmed(field);
+        for (size_t s = Slot(key); slots_[s] != 0; s = (s + 1) & (slots_.size() - 1))
+            if (Key(slots_[s]) == key) return slots_[s];
+        return 0;
     }
 
 private:
-    std::unordered_map<std::string, int> index_;
+    size_t Slot(std::string_view key) const { return std::hash<std::string_view>{}(key) & (slots_.size() - 1); }
+    std::string_view Key(int line) const { return Trimmed(keys_[line - 1]); }
+
+    const TStringList& keys_;
+    std::vector<int> slots_;  // line number + 1 of each key, 0 for an empty slot
 };
 
 // Step 13 for one CONECT line. Blank fields and fields naming no atom are left out (they
 // would become partner 0, an atom that does not exist); a line left without its own serial
 // or without any partner is dropped (empty result).
-std::string RenumberedConect(const std::string& line, const RenumberTable& table, int& missing) {
-    const std::string t = ConectCut(line);
+std::string RenumberedConect(std::string_view line, const RenumberTable& table, int& missing) {
+    const std::string_view t = ConectCut(line);
     const int n = ConectFieldCount(t);
     std::string out = "CONECT";
     int fields = 0;
     for (int k = 0; k < n; ++k) {
-        const std::string field = Copy(t, 5 * k + 7, 5);
-        if (Trim(field).empty()) {
+        const std::string_view field = Columns(t, 5 * k + 7, 5);
+        if (Trimmed(field).empty()) {
             if (k == 0) return {};
             continue;
         }
@@ -93,7 +115,7 @@ std::string RenumberedConect(const std::string& line, const RenumberTable& table
             if (k == 0) return {};
             continue;
         }
-        out += Format("%5d", serial);
+        AppendFiveColumns(out, serial);
         ++fields;
     }
     return fields >= 2 ? out : std::string{};
@@ -171,26 +193,34 @@ void Renumber(ModelContext& ctx, bool missingSerials, bool verbose) {
         RenumberingA(ctx, maxAtm, verbose);
 
     mol.RenumTable.Clear();
-    for (int i = 0; i < maxAtm; ++i) mol.RenumTable.Add(Copy(mol.ExtractedPdb[i], 7, 5));
+    mol.RenumTable.Lines().reserve(static_cast<size_t>(maxAtm));
+    for (int i = 0; i < maxAtm; ++i) mol.RenumTable.Add(std::string(Columns(mol.ExtractedPdb[i], 7, 5)));
     const RenumberTable table(mol.RenumTable);
     ctx.log.Add(missingSerials ? "RenumTable : Created" : "ordering Atom number...");
     if (missingSerials) ctx.log.Add("renumbering ConRec...");
 
-    mol.FileBuffer.Clear();
+    // The lines are renumbered in place: columns 1-6, the new serial in columns 7-11, then
+    // columns 12-91.
+    std::vector<std::string>& lines = mol.ExtractedPdb.Lines();
+    std::string serial;
     for (int i = 0; i < maxAtm; ++i) {
-        const std::string& line = mol.ExtractedPdb[i];
-        mol.FileBuffer.Add(Copy(line, 1, 6) + Format("%5d", i + 1) + Copy(line, 12, 80));
+        std::string& line = lines[static_cast<size_t>(i)];
+        if (line.size() < 11) line.resize(11);
+        serial.clear();
+        AppendFiveColumns(serial, i + 1);
+        line.replace(6, 5, serial);
+        if (line.size() > 6 + serial.size() + 80) line.resize(6 + serial.size() + 80);
     }
     int missing = 0;
-    for (int i = maxAtm; i < mol.ExtractedPdb.Count(); ++i) {
-        std::string line = RenumberedConect(mol.ExtractedPdb[i], table, missing);
-        if (!line.empty()) mol.FileBuffer.Add(std::move(line));
+    size_t kept = static_cast<size_t>(maxAtm);
+    for (size_t i = kept; i < lines.size(); ++i) {
+        std::string line = RenumberedConect(lines[i], table, missing);
+        if (!line.empty()) lines[kept++] = std::move(line);
     }
+    lines.resize(kept);
     ctx.log.Add("Done");
     if (missing > 0)
         ctx.log.Add("Warning: " + IntToStr(missing) + " CONECT entries name no atom and were ignored.");
-    mol.ExtractedPdb.Clear();
-    for (auto& line : mol.FileBuffer) mol.ExtractedPdb.Add(std::move(line));
     mol.FileBuffer.Clear();
     mol.NumCONECT = mol.ExtractedPdb.Count() - maxAtm;
     if (verbose) SaveVerboseText(ctx, mol.ExtractedPdb, "RenumExtractedPDB.txt");
@@ -246,11 +276,11 @@ int ExtractedAtomCount(const std::vector<const std::string*>& lines) {
     int count = 0;
     bool inChain = false;
     for (const std::string* line : lines) {
-        const std::string record = Record(*line);
+        const std::string_view record = Record(*line);
         if (record == "ATOM  " || record == "HETATM") {
             ++count;
             if (record == "ATOM  ") inChain = true;
-        } else if (record == "TER   " && Trim(*line).size() >= 10 && inChain) {
+        } else if (record == "TER   " && Trimmed(*line).size() >= 10 && inChain) {
             ++count;  // steps 3 and 4: a TER record counts when it closes a chain
             inChain = false;
         }
@@ -277,7 +307,7 @@ void ExtractPDBdata(ModelContext& ctx) {
 
         // 2. Biopolymer test.
         for (const std::string& line : mol.PdbBuffer) {
-            const std::string res = Copy(line, 18, 3);
+            const std::string_view res = Columns(line, 18, 3);
             if (Record(line) == "SEQRES" || res == "GLY" || res == "VAL" || res == "TRP") {
                 mol.SequentialResidues = true;
                 ctx.log.Add("*** Sequential Residues were found.");
@@ -288,46 +318,47 @@ void ExtractPDBdata(ModelContext& ctx) {
         // 3. Collection: ATOM and TER records in file order, then HETATM, then CONECT.
         std::vector<const std::string*> chainRecords, hetatm, conect;
         for (const std::string& line : mol.PdbBuffer) {
-            const std::string record = Record(line);
+            const std::string_view record = Record(line);
             if (record == "ATOM  ") {
                 chainRecords.push_back(&line);
             } else if (record == "TER   ") {
-                if (Trim(line).size() >= 10) chainRecords.push_back(&line);
+                if (Trimmed(line).size() >= 10) chainRecords.push_back(&line);
             } else if (record == "HETATM") {
                 hetatm.push_back(&line);
-                mol.HetatmSerials.Add(Trim(Copy(line, 7, 5)));
+                mol.HetatmSerials.Add(std::string(Trimmed(Columns(line, 7, 5))));
             } else if (record == "CONECT") {
-                if (Trim(line).size() > 11) conect.push_back(&line);
+                if (Trimmed(line).size() > 11) conect.push_back(&line);
             }
         }
+        const size_t records = chainRecords.size() + hetatm.size() + conect.size();
+        mol.PdbRecordBuffer.Lines().reserve(records);
         for (const auto* list : {&chainRecords, &hetatm, &conect})
             for (const std::string* line : *list) mol.PdbRecordBuffer.Add(*line);
+        mol.ExtractedPdb.Lines().reserve(records);
 
         // 4. Chains with their TER records.
         CollectChains(mol, chainRecords);
 
         // 5. HETATM records, sorted.
-        TStringList sorted;
-        for (const std::string* line : hetatm) {
-            sorted.Add(*line);
-            ++mol.NumHETATM;
-        }
-        sorted.Sort();
-        for (auto& line : sorted) mol.ExtractedPdb.Add(std::move(line));
+        mol.NumHETATM += static_cast<int32_t>(hetatm.size());
+        AddSorted(mol.ExtractedPdb, hetatm.begin(), hetatm.end());
 
         // 6. CONECT records, sorted; of a multi-model file only those of the kept atoms.
-        sorted.Clear();
         const int kept = mol.NumATOM + mol.NumHETATM + mol.NumTER;
+        std::vector<std::string_view> conectKept;
+        std::vector<const std::string_view*> conectOrder;
+        conectKept.reserve(conect.size());
         for (const std::string* line : conect) {
             if (mol.ModelRecordFound) {
                 int own = 0;
-                if (!TryStrToInt(Trim(Copy(*line, 7, 5)), own) || own > kept) continue;
+                if (!TryStrToInt(Trimmed(Columns(*line, 7, 5)), own) || own > kept) continue;
             }
-            sorted.Add(TrimRight(*line));
+            conectKept.push_back(TrimmedRight(*line));
             ++mol.NumCONECT;
         }
-        sorted.Sort();
-        for (auto& line : sorted) mol.ExtractedPdb.Add(std::move(line));
+        conectOrder.reserve(conectKept.size());
+        for (const std::string_view& line : conectKept) conectOrder.push_back(&line);
+        AddSorted(mol.ExtractedPdb, conectOrder.begin(), conectOrder.end());
 
         // 7. Counts.
         mol.MaxAtmNum = kept;
@@ -342,13 +373,25 @@ void ExtractPDBdata(ModelContext& ctx) {
         bool disordered = false;
         bool repeated = false;
         {
-            std::unordered_set<int> seen;
-            seen.reserve(static_cast<size_t>(mol.MaxAtmNum) * 2);
+            std::vector<int> serials;
+            serials.reserve(static_cast<size_t>(mol.MaxAtmNum));
             for (int i = 0; i < mol.MaxAtmNum; ++i) {
-                const int s = StrToInt(Trim(Copy(mol.ExtractedPdb[i], 7, 5)));
+                const int s = FieldToInt(Trimmed(Columns(mol.ExtractedPdb[i], 7, 5)));
                 if (s > largest) largest = s;
                 if (s != i + 1) disordered = true;
-                if (!seen.insert(s).second) repeated = true;
+                serials.push_back(s);
+            }
+            // Serials of a file run from 1 to about the atom count: a mark per serial, else a sort.
+            const int smallest = serials.empty() ? 0 : *std::min_element(serials.begin(), serials.end());
+            if (smallest >= 0 && static_cast<int64_t>(largest) <= 4 * static_cast<int64_t>(serials.size()) + 16) {
+                std::vector<char> seen(static_cast<size_t>(largest) + 1, 0);
+                for (const int s : serials) {
+                    if (seen[static_cast<size_t>(s)]) repeated = true;
+                    seen[static_cast<size_t>(s)] = 1;
+                }
+            } else {
+                std::sort(serials.begin(), serials.end());
+                repeated = std::adjacent_find(serials.begin(), serials.end()) != serials.end();
             }
         }
 

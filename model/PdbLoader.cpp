@@ -4,6 +4,7 @@
 
 #include "model/LoadServices.h"
 #include "model/PdbExtraction.h"
+#include "model/RecordView.h"
 #include "model/ResetArrays.h"
 #include "model/SecondaryStructure.h"
 #include "model/StructureBuilder.h"
@@ -24,7 +25,7 @@ void SetCaption(ModelContext& ctx, const std::string& caption) {
 
 bool HasMissingResiduesRemark(const TStringList& text) {
     for (const std::string& line : text) {
-        if (Copy(line, 1, 6) != "REMARK") continue;
+        if (!RecordIs(line, "REMARK")) continue;
         const std::string upper = UpperCase(line);
         if (Pos("MISSING RESIDUES", upper) > 0 || Pos("MISSING ATOM", upper) > 0) return true;
     }
@@ -32,7 +33,7 @@ bool HasMissingResiduesRemark(const TStringList& text) {
 }
 
 bool IsTerWithoutSerial(const std::string& line) {
-    return Copy(line, 1, 6) == "TER   " && (line.size() < 11 || Trim(Copy(line, 7, 5)).empty());
+    return RecordIs(line, "TER   ") && (line.size() < 11 || Trimmed(Columns(line, 7, 5)).empty());
 }
 
 // A TER record without a serial takes no part in the load.
@@ -49,14 +50,14 @@ struct ModelRange {
 ModelRange FindModelRange(const TStringList& text) {
     ModelRange r;
     for (int i = 0; i < text.Count(); ++i)
-        if (Copy(text[i], 1, 6) == "ENDMDL") {
+        if (RecordIs(text[i], "ENDMDL")) {
             r.First = i;
             break;
         }
     if (r.First <= 0) return r;
     r.Last = r.First;
     for (int i = text.Count() - 1; i > r.First; --i)
-        if (Copy(text[i], 1, 6) == "ENDMDL") {
+        if (RecordIs(text[i], "ENDMDL")) {
             r.Last = i;
             break;
         }
@@ -67,6 +68,7 @@ ModelRange FindModelRange(const TStringList& text) {
 int LoadedAtomCount(const TStringList& text) {
     const ModelRange r = FindModelRange(text);
     std::vector<const std::string*> kept;
+    kept.reserve(text.Lines().size());
     for (int i = 0; i < text.Count(); ++i) {
         if (r.First > 0 && i >= r.First && i <= r.Last) continue;
         if (!IsTerWithoutSerial(text[i])) kept.push_back(&text[i]);
@@ -100,7 +102,7 @@ bool CheckRecords(ModelContext& ctx) {
     TStringList& text = ctx.mol.PdbBuffer;
     bool atoms = false, atom = false, ter = false;
     for (const std::string& line : text) {
-        const std::string record = Copy(line, 1, 6);
+        const std::string_view record = Columns(line, 1, 6);
         if (record == "HETATM") atoms = true;
         if (record == "ATOM  ") atoms = atom = true;
         if (record == "TER   ") ter = true;
@@ -110,7 +112,7 @@ bool CheckRecords(ModelContext& ctx) {
         ctx.log.Add("ATOM records should be terminated by TER record.");
         ctx.log.Add("But I try to load it by changing record type ATOM with HETATM.");
         for (std::string& line : text)
-            if (Copy(line, 1, 6) == "ATOM  ") line.replace(0, 6, "HETATM");
+            if (RecordIs(line, "ATOM  ")) line.replace(0, 6, "HETATM");
     }
     return atoms;
 }

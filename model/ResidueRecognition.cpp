@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "model/Elements.h"
+#include "model/RecordView.h"
 #include "model/ResidueTemplates.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
@@ -12,8 +13,8 @@ namespace vexel {
 
 namespace {
 
-bool IsAtomRecord(const std::string& line) {
-    const std::string r = Copy(line, 1, 6);
+bool IsAtomRecord(std::string_view line) {
+    const std::string_view r = Columns(line, 1, 6);
     return r == "ATOM  " || r == "HETATM" || r == "TER   ";
 }
 
@@ -29,11 +30,11 @@ void ReadPdbFields(Molecule& mol, int atoms) {
     for (int i = 0; i < atoms && i < mol.ExtractedPdb.Count(); ++i) {
         const std::string& line = mol.ExtractedPdb[i];
         if (!IsAtomRecord(line)) continue;
-        mol.PDB_RecordName[i] = Trim(Copy(line, 1, 6));
-        mol.PDB_AtomName[i] = Copy(line, 13, 4);
-        mol.PDB_ResName[i] = Trim(Copy(line, 18, 3));
-        mol.PDB_ChainID[i] = Trim(Copy(line, 22, 1));
-        mol.PDB_ResSeq[i] = Trim(Copy(line, 23, 4));
+        mol.PDB_RecordName[i] = Trimmed(Columns(line, 1, 6));
+        mol.PDB_AtomName[i] = Columns(line, 13, 4);
+        mol.PDB_ResName[i] = Trimmed(Columns(line, 18, 3));
+        mol.PDB_ChainID[i] = Trimmed(Columns(line, 22, 1));
+        mol.PDB_ResSeq[i] = Trimmed(Columns(line, 23, 4));
     }
     mol.PdbFieldsParsed = true;
 }
@@ -61,7 +62,7 @@ void MakeResidueLists(Molecule& mol, int atoms) {
     for (const int f : entryStart) {
         int key = f + 1;
         for (int k = f; k < atoms && mol.PDB_ResSeq[k] == mol.PDB_ResSeq[f]; ++k)
-            if (Trim(mol.PDB_AtomName[k]) == "CA") {
+            if (Trimmed(mol.PDB_AtomName[k]) == "CA") {
                 key = k + 1;
                 break;
             }
@@ -91,7 +92,7 @@ void RunTemplates(ModelContext& ctx) {
     const int blockEnd = std::min(mol.NumATOM + mol.NumTER, text.Count()) - 1;
     int p = 0, link = 0, candidate = 0;
     while (p < blockEnd) {
-        const std::string record = Copy(text[p], 1, 6);
+        const std::string_view record = Columns(text[p], 1, 6);
         if (record == "TER   ") {
             link = 0;
             ++p;
@@ -101,13 +102,13 @@ void RunTemplates(ModelContext& ctx) {
             ++p;
             continue;
         }
-        const std::string name = Copy(text[p], 18, 3);
-        const std::string key = Copy(text[p], 22, 1) + Copy(text[p], 23, 5);
+        const std::string_view name = Columns(text[p], 18, 3);
+        // The chain in column 22 and the residue number with its insertion code, columns 23-27.
+        const std::string_view key = Columns(text[p], 22, 6);
         int q = p;
-        while (q < text.Count() && Copy(text[q], 1, 6) == "ATOM  " &&
-               Copy(text[q], 22, 1) + Copy(text[q], 23, 5) == key) {
+        while (q < text.Count() && Columns(text[q], 1, 6) == "ATOM  " && Columns(text[q], 22, 6) == key) {
             if (q + 1 < text.Count()) {
-                const std::string next = Copy(text[q + 1], 14, 3);
+                const std::string_view next = Columns(text[q + 1], 14, 3);
                 if (next == "C  " || next == "O3*" || next == "O3'") candidate = q + 1;
             }
             ++q;

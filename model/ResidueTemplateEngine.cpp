@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/RecordView.h"
 #include "model/ResidueRecognition.h"
 #include "platform/Text.h"
 
@@ -47,7 +48,7 @@ void AppendNumber(std::string& line, int value) {
 }
 
 // Serial of a structure line, columns 7-11 (throws EConvertError when it is not a number).
-int SerialOf(const std::string& line) { return StrToInt(Copy(line, 7, 5)); }
+int SerialOf(const std::string& line) { return FieldToInt(Columns(line, 7, 5)); }
 
 // A link to a neighbouring residue is kept only when its two atoms lie within the distance
 // bond rule: a chain with missing residues and no TER record must not be joined across the gap.
@@ -115,7 +116,7 @@ void RunTemplate(ModelContext& ctx, const Template& t, int prev, int first, int 
     const int followingLine = last + 1;
     int following = 0;
     if (followingLine >= 0 && followingLine < count && followingLine < ctx.mol.MaxAtmNum &&
-        Copy(text[followingLine], 1, 6) != "TER   ")
+        Columns(text[followingLine], 1, 6) != "TER   ")
         following = SerialOf(text[followingLine]);
 
     // 3. The atom table: the later of two lines of one name wins.

@@ -6,6 +6,7 @@
 #include "model/AtomSerialIndex.h"
 #include "model/ConectTable.h"
 #include "model/HydrogenBonds.h"
+#include "model/RecordView.h"
 #include "model/ResidueRecognition.h"
 #include "model/ResidueSequence.h"
 #include "model/ViewFit.h"
@@ -27,7 +28,7 @@ void CopyRegularLines(ModelContext& ctx) {
     for (const std::string& line : mol.ConectLines) {
         int32_t serial;
         // A serial field that is not a number stays: phase 4 reports it as a conversion error.
-        if (TryStrToInt(Trim(Copy(line, 7, 5)), serial) && !index.Contains(serial)) {
+        if (TryFieldToInt(Trimmed(Columns(line, 7, 5)), serial) && !index.Contains(serial)) {
             ++stray;
             continue;
         }

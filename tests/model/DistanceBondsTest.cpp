@@ -199,6 +199,33 @@ TEST(DistanceBondRule, PartnersOfOpenAtomsAreThoseOfTheRuleThatTouchThem) {
     }
 }
 
+// A few open atoms strewn over a large structure (waters among chains): their cells are sparse
+// and most atoms have no open atom near them, which the grid tells without searching.
+TEST(DistanceBondRule, FewOpenAtomsInALargeBoxGiveThePairLoopResult) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> coord(-5.0, 5.0);
+    std::vector<BondAtom> atoms;
+    std::vector<char> open;
+    for (double x : {0.0, 60.0, 120.0})
+        for (double y : {0.0, 80.0})
+            for (int i = 0; i < 250; ++i) {
+                atoms.push_back({i % 4 ? "C" : "H", x + coord(rng), y + coord(rng), coord(rng) - x});
+                open.push_back(rng() % 40 == 0);
+            }
+    const auto every = DistanceBondPartnersByPairLoop(atoms, Settings{}, kEveryPartner);
+    const auto got = DistanceBondPartnersOfOpenAtoms(atoms, open, Settings{}, kConRecPartners);
+    ASSERT_EQ(got.size(), atoms.size());
+    size_t touched = 0;
+    for (size_t a = 0; a < atoms.size(); ++a) {
+        std::vector<int> expected;
+        for (int b : every[a])
+            if ((open[a] || open[static_cast<size_t>(b - 1)]) && expected.size() < kConRecPartners) expected.push_back(b);
+        ASSERT_EQ(got[a], expected) << "atom " << a + 1;
+        touched += !expected.empty();
+    }
+    EXPECT_GT(touched, 20u);
+}
+
 // Clusters far apart leave most of the box empty, so the cells are kept sparse.
 TEST(DistanceBondRule, SparseCellsGiveThePairLoopResult) {
     std::mt19937 rng(7);
