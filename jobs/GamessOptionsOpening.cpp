@@ -25,6 +25,32 @@ void Select(ControlModel& m, const char* name, const std::string& value, bool fi
     else m.SetText(name, value);
 }
 
+// The item equal to value without regard to letter case, as GAMESS reads its keywords; -1 when
+// none.
+int IndexIgnoringCase(const ControlModel& m, const char* name, const std::string& value) {
+    const std::vector<std::string>& items = m[name].Items;
+    const std::string wanted = UpperCase(value);
+    for (size_t i = 0; i < items.size(); ++i)
+        if (UpperCase(items[i]) == wanted) return static_cast<int>(i);
+    return -1;
+}
+
+// The point group of a loaded input ("cnh 2" as written in the file): a group the list lacks
+// would turn the job into another calculation, so it is said in the Worksheet.
+void SelectInputPointGroup(GamessOptions& f) {
+    ControlModel& m = f.Controls;
+    const SessionState& session = f.env.session;
+    const int group = IndexIgnoringCase(m, "ComboBox27", session.InputPointGroup);
+    // Without its group the axis order means nothing: C1 takes NAXIS 0.
+    const int naxis = group < 0 ? 0 : IndexIgnoringCase(m, "ComboBox28", session.InputNaxis);
+    m.SetItemIndex("ComboBox27", group < 0 ? 0 : group);
+    m.SetItemIndex("ComboBox28", naxis < 0 ? 0 : naxis);
+    if (group < 0 || naxis < 0)
+        f.env.log.Add("*** GROUP " + session.InputPointGroup + " " + session.InputNaxis +
+                      " of the loaded input is not in the GROUP list: " + m.Text("ComboBox27") + " " +
+                      m.Text("ComboBox28") + " is selected. ***");
+}
+
 // Step 2 of the filler: the saved options into the controls.
 void FillSavedOptions(GamessOptions& f) {
     ControlModel& m = f.Controls;
@@ -69,8 +95,12 @@ void FillSavedOptions(GamessOptions& f) {
     Select(m, "ComboBox20", s.saddle);
     Select(m, "ComboBox21", s.forwrd);
     const bool fromInput = !session.InputPointGroup.empty() && !session.InputNaxis.empty();
-    Select(m, "ComboBox27", fromInput ? session.InputPointGroup : session.GamessGroup, true);
-    Select(m, "ComboBox28", fromInput ? session.InputNaxis : session.GamessNaxis, true);
+    if (fromInput) {
+        SelectInputPointGroup(f);
+    } else {
+        Select(m, "ComboBox27", session.GamessGroup, true);
+        Select(m, "ComboBox28", session.GamessNaxis, true);
+    }
     m.SetEnabled("ComboBox28", m.ItemIndex("ComboBox28") != 0);
     m.SetText("Edit4", s.npoint);
     m.SetText("Edit5", s.stride);
@@ -214,13 +244,34 @@ GamessOptions* OpenGamessInput(GamessOptionsEnv env, bool firefly) {
     return &f;
 }
 
+// The functional of a loaded input, matched without regard to case. Firefly names the B3LYP of
+// GAMESS (US), with VWN5, "B3LYP5"; a functional the list lacks would silently run the job
+// without DFT, so the substitution and the lack are both said in the Worksheet.
+void SelectInputDfttyp(GamessOptions& f, const std::string& fromInput) {
+    ControlModel& m = f.Controls;
+    const int index = IndexIgnoringCase(m, "ComboBox18", fromInput);
+    if (index >= 0) {
+        m.SetItemIndex("ComboBox18", index);
+        return;
+    }
+    if (f.env.jobs.FireflyMode && UpperCase(fromInput) == "B3LYP" && m.SelectItem("ComboBox18", "B3LYP5")) {
+        f.env.log.Add("*** DFTTYP=" + fromInput +
+                      " of the loaded input is Firefly's B3LYP5 (the same functional with VWN5): B3LYP5 is "
+                      "selected. ***");
+        return;
+    }
+    m.SetItemIndex("ComboBox18", 0);
+    f.env.log.Add("*** DFTTYP=" + fromInput + " of the loaded input is not in the DFTTYP list: " +
+                  m.Text("ComboBox18") + " is selected. ***");
+}
+
 // Firefly step 3 and GAMESS (US) step 6: the functional of the last input, else the saved one.
 void SelectDfttyp(GamessOptions& f) {
     ControlModel& m = f.Controls;
     const std::string& fromInput = f.env.session.InputDfttyp;
     const std::string& saved = f.env.settings.dfttyp;
     if (!fromInput.empty()) {
-        m.SelectItem("ComboBox18", fromInput);
+        SelectInputDfttyp(f, fromInput);
     } else if (!m.SelectItem("ComboBox18", saved)) {
         if (ContainsText(saved, "B3LYP")) m.SetItemIndex("ComboBox18", 1);
     }
