@@ -96,7 +96,8 @@ std::vector<std::string> ScriptedPrompts::Messages() const {
 std::string DialogStartFolder(const std::string& initialDir) {
     const std::string here = GetCurrentDir();
     auto existing = [&here](std::string folder) -> std::string {
-        if (folder.empty()) return {};
+        while (folder.size() > 1 && folder.compare(0, 2, "./") == 0) folder.erase(0, 2);
+        if (folder.empty() || folder == ".") return {};
         if (folder.front() != '/') folder = here + "/" + folder;
         while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
         return DirectoryExists(folder) ? folder : std::string();
