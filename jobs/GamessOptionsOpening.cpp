@@ -2,6 +2,7 @@
 
 #include "jobs/GamessOptionRules.h"
 #include "jobs/OrbitalCounts.h"
+#include "jobs/SymmetryExpansion.h"
 #include "model/GamessInputReader.h"
 #include "platform/Paths.h"
 #include "platform/ShellQuote.h"
@@ -210,6 +211,9 @@ GamessOptions* OpenGamessInput(GamessOptionsEnv env, bool firefly) {
     // 1. The window opens at 73 % of its width; "More Options" shows the rest.
     f.Width = static_cast<int>(Round(GamessOptions::kDesignWidth * 0.73));
     FillSavedOptions(f);
+    // A charge typed later recounts the whole molecule of a GROUP other than C1, so it is built
+    // for the group the window opens with, as a change of GROUP builds it.
+    if (m.Text("ComboBox27") != "C1") SymUnique2Whole(mol, m.Text("ComboBox27"), m.Text("ComboBox28"), f.WholeAtoms);
     FillBasisAndRunType(f);
     // 7.
     const bool precise = f.env.session.HasGamessPreciseCoords || mol.HasInputCoords;
@@ -237,6 +241,14 @@ GamessOptions* OpenGamessInput(GamessOptionsEnv env, bool firefly) {
     f.ExecutableFound = mol.MaxAtmNum > 0 && (firefly ? f.env.files.FileExists(ProgramPath(s.GamessBase, s.GamessExeName))
                                                       : f.env.files.FileExists(ProgramPath(s.WinGamessBase, s.WinGamessExeName)));
     m.SetEnabled("Button1", f.ExecutableFound);
+    // Say why Execute is off, and which settings point at the program.
+    if (mol.MaxAtmNum > 0 && !f.ExecutableFound) {
+        const std::string exe = firefly ? ProgramPath(s.GamessBase, s.GamessExeName)
+                                        : ProgramPath(s.WinGamessBase, s.WinGamessExeName);
+        const char* keys = firefly ? "GamessBase and GamessExeName" : "WinGamessBase and WinGamessExeName";
+        f.env.log.Add("*** " + exe + " does not exist: Execute Calculation stays off until " + keys +
+                      " (Preferences > External Programs) name the program. ***");
+    }
     // 14.
     f.env.menu.SaveAsGamess.Enabled = true;
     f.env.menu.Gamess1.Enabled = false;

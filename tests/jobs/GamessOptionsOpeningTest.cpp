@@ -384,7 +384,7 @@ TEST_F(GamessOpening, AChargeThatIsNoIntegerLeavesTheOrbitalListsAtZeroAndTheWin
     EXPECT_TRUE(w.log.Contains("*** ICHARG [minus one] is not an integer: the orbital lists hold 0 only. ***"));
     // The steps after the lists ran.
     EXPECT_EQ(f.Controls.Text("Edit7"), "water");
-    EXPECT_EQ(f.Caption, "GAMESS (Windows Ver.) Input Options");
+    EXPECT_EQ(f.Caption, "GAMESS (Linux Ver.) Input Options");
     EXPECT_FALSE(w.menu.WinGamess1.Enabled);
 }
 
