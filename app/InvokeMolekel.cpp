@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
+#include "settings/ProgramFolders.h"
 #include "settings/ProgramPaths.h"
 
 namespace vexel {
@@ -30,6 +31,11 @@ TStringList MolekelPdbText(const ModelContext& ctx) {
 
 void InvokeMolekel(ModelContext& ctx) {
     const std::string& dir = ctx.settings.MolekelBase;
+    const std::string problem = ProgramFolderProblem("MolekelBase", dir);
+    if (!problem.empty()) {
+        ctx.prompts.Message(problem);
+        return;
+    }
     const std::string pdb = ProgramPath(dir, "Vexel.pdb");
     try {
         MolekelPdbText(ctx).SaveToFile(pdb, LineBreak::LF);

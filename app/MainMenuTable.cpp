@@ -212,7 +212,7 @@ const std::vector<MainMenuItem> kItems = {
     {"ConverttoEnantiomer1", "Reflection in XY Plane ( mirror image )", "MoveWholeMolecule1", "", false, "", false, true, true, true, ""},
     {"ReflectioninYZPlanemirrorimage1", "Reflection in YZ Plane ( mirror image )", "MoveWholeMolecule1", "", false, "", false, true, true, true, ""},
     {"ReflectioninZXPlanemirrorimage1", "Reflection in ZX Plane ( mirror image )", "MoveWholeMolecule1", "", false, "", false, true, true, true, ""},
-    {"ImposePointGroupSymmetry1", "Impose Point Group Symmetry", "Tool", "", false, "", false, true, true, true, ""},
+    {"ImposePointGroupSymmetry1", "Impose Point Group Symmetry", "Tool", "", false, "", false, true, true, false, ""},
     {"withSymmetrizeratTolerance001tight1", "with Symmetrizer at Tolerance = 0.01 ( tight )", "ImposePointGroupSymmetry1", "", false, "", false, false, true, true, ""},
     {"atTolerance01default1", "with Symmetrizer at Tolerance = 0.1 ( default )", "ImposePointGroupSymmetry1", "", false, "", false, false, true, true, ""},
     {"withSymmetrizeratTolerance05loose1", "with Symmetrizer at Tolerance = 0.5 ( loose )", "ImposePointGroupSymmetry1", "", false, "", false, false, true, true, ""},

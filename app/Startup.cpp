@@ -13,6 +13,7 @@
 #include "settings/PlatformModes.h"
 #include "settings/PreferenceCommands.h"
 #include "settings/PreferencesLoader.h"
+#include "settings/ProgramFolders.h"
 #include "settings/ProgramPaths.h"
 
 namespace vexel {
@@ -138,6 +139,8 @@ void FormCreate(Workspace& ws, const StartupOptions& o) {
                                                     *ws.ini.NboNedaIni},
                         o.ProgramDir, *ws.prompts);
     });
+    // The job folders under ProgramDir that the program folders still point at.
+    CreateDefaultWorkFolders(s, o.ProgramDir, ws.log);
     ReadAtomProp(s.AtomProp, *ws.ini.AtomPropIni);
     ReadTQC(s.ResidueColors, *ws.ini.TqcIni);
     // 15

@@ -3,6 +3,7 @@
 #include "jobs/GamessOptionRules.h"
 #include "jobs/OrbitalCounts.h"
 #include "platform/Text.h"
+#include "settings/ProgramFolders.h"
 
 namespace vexel {
 
@@ -75,6 +76,13 @@ void AddDftbGroups(const GamessInputValues& v, GamessInputSources& src, TStringL
     if (FmoVersionNumber(s.FMOVersion) >= 5.4) out.Add("   PARAM=" + v.DftbText);
     out.Add(" $END");
     if (s.FMOVersion != "5.3") return;
+    // GAMESS reads the parameter files from there; a job prepared for another machine may name
+    // one of its folders, so a missing folder is said, not refused.
+    if (v.DftbIndex >= 1 && v.DftbIndex <= 4) {
+        const std::string problem =
+            ProgramFolderProblem("DFTBpath" + std::to_string(v.DftbIndex), src.jobs.DFTBpath);
+        if (!problem.empty()) src.log.Add("*** " + problem + " ***");
+    }
     const std::vector<std::string> elements = DftbElements(src.mol);
     const std::string separator = s.Linux ? "/" : "\\";
     out.Add(" $DFTBSK");

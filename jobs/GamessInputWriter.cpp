@@ -9,6 +9,7 @@
 #include "platform/FileIO.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
+#include "settings/ProgramFolders.h"
 #include "settings/ProgramPaths.h"
 
 namespace vexel {
@@ -210,6 +211,11 @@ std::string GamessInputBytes(const TStringList& lines, bool firefly, LineBreak f
     return lines.Text(LineBreak::LF) + std::string(14, ' ') + "\n";
 }
 
+std::string GamessFolderProblem(const Settings& settings, bool firefly) {
+    return firefly ? ProgramFolderProblem("GamessBase", settings.GamessBase)
+                   : ProgramFolderProblem("WinGamessBase", settings.WinGamessBase);
+}
+
 std::string GamessInputTarget(const Settings& settings, bool firefly) {
     return firefly ? ProgramPath(settings.GamessBase, "INPUT") : ProgramPath(settings.WinGamessBase, "Vexel.inp");
 }
@@ -273,6 +279,14 @@ bool MakeGamessInput(GamessOptions& f, bool preview) {
             env.prompts.Message(problem);
             return false;
         }
+    }
+    // The input goes into the program's folder; one of another system would become a file
+    // name in the working folder.
+    const std::string folderProblem = GamessFolderProblem(env.settings, v.Firefly);
+    if (!folderProblem.empty()) {
+        env.log.Add("### " + folderProblem + " ###");
+        env.prompts.Message(folderProblem);
+        return false;
     }
     CheckInteratomicDistance(env.mol, env.settings, session, env.log);
     const std::string target = GamessInputTarget(env.settings, v.Firefly);

@@ -2,6 +2,7 @@
 
 #include "jobs/GamessOptionRules.h"
 #include "jobs/OrbitalCounts.h"
+#include "jobs/SymmetryExpansion.h"
 #include "model/GamessInputReader.h"
 #include "platform/Paths.h"
 #include "platform/ShellQuote.h"
@@ -23,6 +24,32 @@ void Select(ControlModel& m, const char* name, const std::string& value, bool fi
     if (m.SelectItem(name, value)) return;
     if (firstWhenAbsent) m.SetItemIndex(name, 0);
     else m.SetText(name, value);
+}
+
+// The item equal to value without regard to letter case, as GAMESS reads its keywords; -1 when
+// none.
+int IndexIgnoringCase(const ControlModel& m, const char* name, const std::string& value) {
+    const std::vector<std::string>& items = m[name].Items;
+    const std::string wanted = UpperCase(value);
+    for (size_t i = 0; i < items.size(); ++i)
+        if (UpperCase(items[i]) == wanted) return static_cast<int>(i);
+    return -1;
+}
+
+// The point group of a loaded input ("cnh 2" as written in the file): a group the list lacks
+// would turn the job into another calculation, so it is said in the Worksheet.
+void SelectInputPointGroup(GamessOptions& f) {
+    ControlModel& m = f.Controls;
+    const SessionState& session = f.env.session;
+    const int group = IndexIgnoringCase(m, "ComboBox27", session.InputPointGroup);
+    // Without its group the axis order means nothing: C1 takes NAXIS 0.
+    const int naxis = group < 0 ? 0 : IndexIgnoringCase(m, "ComboBox28", session.InputNaxis);
+    m.SetItemIndex("ComboBox27", group < 0 ? 0 : group);
+    m.SetItemIndex("ComboBox28", naxis < 0 ? 0 : naxis);
+    if (group < 0 || naxis < 0)
+        f.env.log.Add("*** GROUP " + session.InputPointGroup + " " + session.InputNaxis +
+                      " of the loaded input is not in the GROUP list: " + m.Text("ComboBox27") + " " +
+                      m.Text("ComboBox28") + " is selected. ***");
 }
 
 // Step 2 of the filler: the saved options into the controls.
@@ -69,8 +96,12 @@ void FillSavedOptions(GamessOptions& f) {
     Select(m, "ComboBox20", s.saddle);
     Select(m, "ComboBox21", s.forwrd);
     const bool fromInput = !session.InputPointGroup.empty() && !session.InputNaxis.empty();
-    Select(m, "ComboBox27", fromInput ? session.InputPointGroup : session.GamessGroup, true);
-    Select(m, "ComboBox28", fromInput ? session.InputNaxis : session.GamessNaxis, true);
+    if (fromInput) {
+        SelectInputPointGroup(f);
+    } else {
+        Select(m, "ComboBox27", session.GamessGroup, true);
+        Select(m, "ComboBox28", session.GamessNaxis, true);
+    }
     m.SetEnabled("ComboBox28", m.ItemIndex("ComboBox28") != 0);
     m.SetText("Edit4", s.npoint);
     m.SetText("Edit5", s.stride);
@@ -180,6 +211,9 @@ GamessOptions* OpenGamessInput(GamessOptionsEnv env, bool firefly) {
     // 1. The window opens at 73 % of its width; "More Options" shows the rest.
     f.Width = static_cast<int>(Round(GamessOptions::kDesignWidth * 0.73));
     FillSavedOptions(f);
+    // A charge typed later recounts the whole molecule of a GROUP other than C1, so it is built
+    // for the group the window opens with, as a change of GROUP builds it.
+    if (m.Text("ComboBox27") != "C1") SymUnique2Whole(mol, m.Text("ComboBox27"), m.Text("ComboBox28"), f.WholeAtoms);
     FillBasisAndRunType(f);
     // 7.
     const bool precise = f.env.session.HasGamessPreciseCoords || mol.HasInputCoords;
@@ -207,11 +241,40 @@ GamessOptions* OpenGamessInput(GamessOptionsEnv env, bool firefly) {
     f.ExecutableFound = mol.MaxAtmNum > 0 && (firefly ? f.env.files.FileExists(ProgramPath(s.GamessBase, s.GamessExeName))
                                                       : f.env.files.FileExists(ProgramPath(s.WinGamessBase, s.WinGamessExeName)));
     m.SetEnabled("Button1", f.ExecutableFound);
+    // Say why Execute is off, and which settings point at the program.
+    if (mol.MaxAtmNum > 0 && !f.ExecutableFound) {
+        const std::string exe = firefly ? ProgramPath(s.GamessBase, s.GamessExeName)
+                                        : ProgramPath(s.WinGamessBase, s.WinGamessExeName);
+        const char* keys = firefly ? "GamessBase and GamessExeName" : "WinGamessBase and WinGamessExeName";
+        f.env.log.Add("*** " + exe + " does not exist: Execute Calculation stays off until " + keys +
+                      " (Preferences > External Programs) name the program. ***");
+    }
     // 14.
     f.env.menu.SaveAsGamess.Enabled = true;
     f.env.menu.Gamess1.Enabled = false;
     f.env.menu.WinGamess1.Enabled = false;
     return &f;
+}
+
+// The functional of a loaded input, matched without regard to case. Firefly names the B3LYP of
+// GAMESS (US), with VWN5, "B3LYP5"; a functional the list lacks would silently run the job
+// without DFT, so the substitution and the lack are both said in the Worksheet.
+void SelectInputDfttyp(GamessOptions& f, const std::string& fromInput) {
+    ControlModel& m = f.Controls;
+    const int index = IndexIgnoringCase(m, "ComboBox18", fromInput);
+    if (index >= 0) {
+        m.SetItemIndex("ComboBox18", index);
+        return;
+    }
+    if (f.env.jobs.FireflyMode && UpperCase(fromInput) == "B3LYP" && m.SelectItem("ComboBox18", "B3LYP5")) {
+        f.env.log.Add("*** DFTTYP=" + fromInput +
+                      " of the loaded input is Firefly's B3LYP5 (the same functional with VWN5): B3LYP5 is "
+                      "selected. ***");
+        return;
+    }
+    m.SetItemIndex("ComboBox18", 0);
+    f.env.log.Add("*** DFTTYP=" + fromInput + " of the loaded input is not in the DFTTYP list: " +
+                  m.Text("ComboBox18") + " is selected. ***");
 }
 
 // Firefly step 3 and GAMESS (US) step 6: the functional of the last input, else the saved one.
@@ -220,7 +283,7 @@ void SelectDfttyp(GamessOptions& f) {
     const std::string& fromInput = f.env.session.InputDfttyp;
     const std::string& saved = f.env.settings.dfttyp;
     if (!fromInput.empty()) {
-        m.SelectItem("ComboBox18", fromInput);
+        SelectInputDfttyp(f, fromInput);
     } else if (!m.SelectItem("ComboBox18", saved)) {
         if (ContainsText(saved, "B3LYP")) m.SetItemIndex("ComboBox18", 1);
     }

@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "settings/ProgramFolders.h"
 #include "settings/ProgramPaths.h"
 
 namespace vexel {
@@ -24,8 +25,9 @@ TStringList MsmsSphereLines(const Molecule& m) {
 bool MakeMsmsInput(const Molecule& mol, const Settings& s, Log& log) {
     const std::string path = ProgramPath(s.MsmsBase, "Vexel.xyzr");
     // A folder of another machine ("C:\msms") would become a file name in the current folder.
-    if (!DirectoryExists(s.MsmsBase)) {
-        log.Add("### The MSMS folder " + s.MsmsBase + " does not exist: Vexel.xyzr is not written. ###");
+    const std::string problem = ProgramFolderProblem("MsmsBase", s.MsmsBase);
+    if (!problem.empty()) {
+        log.Add("### " + problem + " Vexel.xyzr is not written. ###");
         return false;
     }
     try {

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/Paths.h"
+
 namespace vexel {
 
 namespace {
@@ -89,6 +91,26 @@ std::vector<std::string> ScriptedPrompts::Messages() const {
     for (const Asked& asked : history_)
         if (asked.Kind == "Message") messages.push_back(asked.Text);
     return messages;
+}
+
+std::string DialogStartFolder(const std::string& initialDir) {
+    const std::string here = GetCurrentDir();
+    auto existing = [&here](std::string folder) -> std::string {
+        while (folder.size() > 1 && folder.compare(0, 2, "./") == 0) folder.erase(0, 2);
+        if (folder.empty() || folder == ".") return {};
+        if (folder.front() != '/') folder = here + "/" + folder;
+        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+        return DirectoryExists(folder) ? folder : std::string();
+    };
+    std::string found = existing(initialDir);
+    if (found.empty() && initialDir.find('\\') != std::string::npos) {
+        std::string unix = initialDir;
+        for (char& c : unix)
+            if (c == '\\') c = '/';
+        // Only a relative Windows folder names a place here; "C:/ff71g" is no folder of this system.
+        if (unix.size() < 2 || unix[1] != ':') found = existing(unix);
+    }
+    return found.empty() ? here : found;
 }
 
 }  // namespace vexel

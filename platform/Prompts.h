@@ -37,6 +37,11 @@ public:
     virtual std::string SelectFolder(const std::string& caption, const std::string& initialDir) = 0;
 };
 
+// The folder a file dialog opens in: initialDir when it is an existing folder (a relative one,
+// also in the Windows form ".\\CC", taken from the working folder), else the working folder.
+// A dialog given a folder that does not exist would open at "/" or wherever the last one was.
+std::string DialogStartFolder(const std::string& initialDir);
+
 // One filter entry of a dialog: its description and its patterns.
 struct FileFilter {
     std::string Description;

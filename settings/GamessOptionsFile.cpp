@@ -42,8 +42,8 @@ const std::vector<std::string>& SavedGamessOptionKeys() {
 
 void SaveGamessOptions(const SavedGamessOptions& o, Settings& s, TIniFile& ini) {
     // 1. The Molekel location as the file holds it.
-    const std::string molekelBase = ini.ReadString("Miscellaneous", "MolekelBase", "c:\\molekel4.3.win32");
-    const std::string molekelExe = ini.ReadString("Miscellaneous", "MolekelExeName", "molekel4.3.win32.exe");
+    const std::string molekelBase = ini.ReadString("Miscellaneous", "MolekelBase", "");
+    const std::string molekelExe = ini.ReadString("Miscellaneous", "MolekelExeName", "molekel");
     // 2.
     for (const Key& k : kKeys) ini.WriteString(kSection, k.Name, o.*k.Value);
     // 3.

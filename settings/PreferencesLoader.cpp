@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "settings/PreferenceKeys.h"
+#include "settings/ProgramFolders.h"
 
 namespace vexel {
 
@@ -122,6 +123,7 @@ void LoadPreferences(Settings& s, MenuState& menu, const StartupIniFiles& files,
         AfterKey(k, s, menu);
     }
     SetDerivedPreferences(s);
+    SetProgramFolderDefaults(s, programDir);
 
     const std::string warning = RootFolderWarning(s);
     if (!warning.empty()) prompts.Message(warning);
@@ -134,7 +136,6 @@ Settings DefaultPreferenceSettings() {
     d.Bond_Color = {0.63f, 0.75f, 0.95f, 1};
     d.NPhase_Color[1] = 0.7f;
     d.NPhase_Color[2] = 1;
-    d.WinGamessExeName = "gamess.2021.R2.P2.intel.msucc.exe";
     d.gbasis = "PM3";
     d.ngauss = "3";
     return d;
@@ -156,6 +157,7 @@ void LoadDefaultPreferences(Settings& s, MenuState& menu, const TIniFile& settin
         AfterKey(k, s, menu);
     }
     SetDerivedPreferences(s);
+    SetProgramFolderDefaults(s, programDir);
 }
 
 }  // namespace vexel

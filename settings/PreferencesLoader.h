@@ -20,15 +20,15 @@ struct StartupIniFiles {
 };
 
 // LoadPreferences: every key of "Vexel.ini" into its member (the built-in default of Settings
-// for a missing or unreadable key), the derived values, the check marks of ShowHydrogenBonds1,
+// for a missing or unreadable key), the derived values, the program folders left empty put
+// under programDir (a folder the file names is kept), the check marks of ShowHydrogenBonds1,
 // AutoCentering and SkipHydrogenBondDetection1, the root-folder warning (one message at most),
 // then "VdwRadii.ini", "CurrDir.ini" and "NBONEDA.ini". programDir ends with "/". Writes no file.
 void LoadPreferences(Settings& s, MenuState& menu, const StartupIniFiles& files, const std::string& programDir,
                      Prompts& prompts);
 
-// The built-in defaults of "Load Default Preferences": those of Settings with the eight
-// differences of the default set (bond and negative-phase colours, the GAMESS (US) executable,
-// gbasis and ngauss).
+// The built-in defaults of "Load Default Preferences": those of Settings with the seven
+// differences of the default set (bond and negative-phase colours, gbasis and ngauss).
 Settings DefaultPreferenceSettings();
 
 // LoadDefaultPreferences: the keys of programDir + "DefaultVexel.ini" (the built-in defaults of

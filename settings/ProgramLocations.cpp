@@ -38,8 +38,8 @@ constexpr std::array<std::pair<const char*, const char*>, 38> kGamessOptionFallb
     {"diffsp", "0"},      {"diffs", "0"},
 }};
 constexpr std::array<std::pair<const char*, const char*>, 2> kMiscellaneousFallbacks = {{
-    {"MolekelBase", "c:\\molekel4.3.win32"},
-    {"MolekelExeName", "molekel4.3.win32.exe"},
+    {"MolekelBase", ""},  // empty: the loader puts it under ProgramDir
+    {"MolekelExeName", "molekel"},
 }};
 
 bool FmoVersionAtLeast54(const std::string& version) {

@@ -84,8 +84,8 @@ struct Settings {
     // ---- [Utilities] ----
     double ApproximityCriterion = 0.6;  // snapping atoms to planes and axes (Angstrom)
     double ApproximityCriteria4DumpDiff = 0.5;
-    std::string GnuplotBase = "C:\\gnuplot\\bin";
-    std::string GnuplotExeName = "wgnuplot.exe";
+    std::string GnuplotBase = "/usr/bin";  // where the distributions install gnuplot
+    std::string GnuplotExeName = "gnuplot";
 
     // ---- [Gaussian] ----
     std::string Mem = "500MB";
@@ -178,27 +178,29 @@ struct Settings {
     double MODotSize = 0.03;
 
     // ---- [ExternalProgram] ----
-    std::string TinkerBase = "C:\\Program Files\\ZuvovozovIzaze\\tinker\\bin";
-    std::string TinkerPrm = "C:\\Program Files\\ZuvovozovIzaze\\tinker\\params";
-    std::string GamessBase = "C:\\ff71g";
-    std::string MsmsBase = "C:\\msms";
-    std::string WinGamessBase = "C:\\gamess.32";
-    std::string GaussianBase = "C:\\G09W";
-    std::string TinkerExeName = "minimize.exe";
+    // The program folders start empty: the loaders put folders under ProgramDir in their place
+    // (settings/ProgramFolders.h). The executable names are those of the Linux builds.
+    std::string TinkerBase;
+    std::string TinkerPrm;
+    std::string GamessBase;
+    std::string MsmsBase;
+    std::string WinGamessBase;
+    std::string GaussianBase;
+    std::string TinkerExeName = "minimize";
     std::string TinkerPrmName = "amber99.prm";
-    std::string GamessExeName = "firefly.exe";
-    std::string MsmsExeName = "msms.exe";
-    std::string WinGamessExeName = "gamess.11-32.exe";
-    std::string DFTBpath1 = "C:\\gamess-64\\3ob-3-1";
-    std::string DFTBpath2 = "C:\\gamess-64\\mio-1-1";
-    std::string DFTBpath3 = "C:\\gamess-64\\pbc-0-3";
-    std::string DFTBpath4 = "C:\\gamess-64\\matsci-0-3";
+    std::string GamessExeName = "firefly";
+    std::string MsmsExeName = "msms";
+    std::string WinGamessExeName = "gamess.00.x";  // what rungms runs for version 00
+    std::string DFTBpath1;
+    std::string DFTBpath2;
+    std::string DFTBpath3;
+    std::string DFTBpath4;
     std::string USERSCR = "scratch";
-    std::string GaussianExeName = "g16w.exe";
+    std::string GaussianExeName = "g16";
     bool usePCGAMESS = true;
     bool onlySymUnique = true;
-    std::string MOPACBase = "C:\\MOPAC\\bin";
-    std::string MOPACExeName = "mopac.exe";
+    std::string MOPACBase;
+    std::string MOPACExeName = "mopac";
 
     // ---- [GamessOptions]: the last choices of the GAMESS/Firefly options window ----
     std::string icharg = "0", mult = "1", scftyp = "RHF", runtyp = "OPTIMIZE", maxit = "100", timlim = "600",
@@ -210,8 +212,8 @@ struct Settings {
                 npfunc = "0", nffunc = "0", diffsp = "0", diffs = "0";
 
     // ---- [Miscellaneous] ----
-    std::string MolekelBase = "c:\\molekel4.3.win32";
-    std::string MolekelExeName = "molekel4.3.win32.exe";
+    std::string MolekelBase;  // filled like the program folders
+    std::string MolekelExeName = "molekel";
 
     // ---- [PositionAndSize]: window places in screen pixels ----
     int MFTop = 106, MFLeft = 411, MFWidth = 608, MFHeight = 586;

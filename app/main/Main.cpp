@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <QCoreApplication>
 
@@ -29,7 +30,10 @@ int main(int argc, char** argv) {
     vexel::TMainForm mainForm(options);
     app.OnException = [&mainForm](const std::string& message) { mainForm.ExceptionHandler(message); };
     QObject::connect(&mainForm, &vexel::TMainForm::Closed, &app, &QCoreApplication::quit);
-    if (argc > 1) mainForm.CommandLineWakeUp(argv[1]);
+    if (argc > 1) {
+        const std::string unknown = mainForm.CommandLineWakeUp(argv[1]);
+        if (!unknown.empty()) std::fprintf(stderr, "%s\n", unknown.c_str());
+    }
     mainForm.show();
     const int rc = app.exec();
     app.OnException = nullptr;

@@ -17,6 +17,7 @@
 #include "app/DisplayModelSelection.h"
 #include "app/InvokeMolekel.h"
 #include "app/MainMenuTable.h"
+#include "app/OpenGivenFile.h"
 #include "app/PreferenceReset.h"
 #include "app/Startup.h"
 #include "app/ui/CommandGroups.h"
@@ -280,13 +281,15 @@ void TMainForm::InstallReaders() {
     s.LoadTriposMol2 = reader(LoadTriposMol2);
 }
 
-void TMainForm::CommandLineWakeUp(const std::string& parameter) {
-    RunModelStep([&](ModelContext& ctx) { vexel::CommandLineWakeUp(ctx, parameter); });
+std::string TMainForm::CommandLineWakeUp(const std::string& parameter) {
+    std::string unknown;
+    RunModelStep([&](ModelContext& ctx) { unknown = OpenCommandLineFile(ctx, parameter); });
+    return unknown;
 }
 
 void TMainForm::DropFiles(const std::vector<std::string>& files) {
     if (ws_.session.SymmetrizerRunning || ws_.gamess.JobRunning) return;
-    RunModelStep([&](ModelContext& ctx) { WMDropFiles(ctx, files); });
+    RunModelStep([&](ModelContext& ctx) { OpenDroppedFiles(ctx, files); });
 }
 
 void TMainForm::BindCommands() {

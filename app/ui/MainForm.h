@@ -74,7 +74,8 @@ public:
     void ExceptionHandler(const std::string& message);
 
     // The command line's file, and files dropped on the window.
-    void CommandLineWakeUp(const std::string& parameter);
+    // Returns the Worksheet line of a file whose kind no reader takes, "" otherwise.
+    std::string CommandLineWakeUp(const std::string& parameter);
     void DropFiles(const std::vector<std::string>& files);
 
     // Handlers of the items whose command lives here.

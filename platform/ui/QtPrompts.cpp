@@ -52,7 +52,7 @@ bool QtPrompts::YesNo(const std::string& text) {
 }
 
 FileDialogResult QtPrompts::FileDialog(const FileDialogOptions& options, bool save) {
-    QFileDialog dialog(parent_, FromText(options.Title), FromPath(options.InitialDir));
+    QFileDialog dialog(parent_, FromText(options.Title), FromPath(DialogStartFolder(options.InitialDir)));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -90,7 +90,7 @@ FileDialogResult QtPrompts::OpenFile(const FileDialogOptions& options) { return 
 FileDialogResult QtPrompts::SaveFile(const FileDialogOptions& options) { return FileDialog(options, true); }
 
 std::string QtPrompts::SelectFolder(const std::string& caption, const std::string& initialDir) {
-    return ToPath(QFileDialog::getExistingDirectory(parent_, FromText(caption), FromPath(initialDir),
+    return ToPath(QFileDialog::getExistingDirectory(parent_, FromText(caption), FromPath(DialogStartFolder(initialDir)),
                                                     QFileDialog::ShowDirsOnly));
 }
 

@@ -112,6 +112,7 @@ TEST(MainMenuModel, BuiltFollowsTheTableUntilACommandIsBound) {
     EXPECT_FALSE(items.Built("Gaussian1"));
     EXPECT_TRUE(items.Built("Verbose1"));  // needs no code
     EXPECT_TRUE(items.Built("File1"));
+    EXPECT_TRUE(items.Built("ImposePointGroupSymmetry1"));  // a submenu: it opens its items
     items.MarkBuilt("Gaussian1");
     EXPECT_TRUE(items.Built("Gaussian1"));
 }

@@ -43,7 +43,7 @@ TEST(MainMenuTable, CountsTopMenusSeparatorsCommandsCheckItemsAndSubmenus) {
         } else if (IsSeparator(item)) {
             ++separators;
         } else if (item.HasCommand) {
-            ++commands;  // ImposePointGroupSymmetry1 is both a submenu and a command
+            ++commands;
         } else if (IsSubmenu(item)) {
             ++submenus;
         } else {
@@ -53,11 +53,20 @@ TEST(MainMenuTable, CountsTopMenusSeparatorsCommandsCheckItemsAndSubmenus) {
     }
     EXPECT_EQ(top, 11);
     EXPECT_EQ(separators, 49);
-    EXPECT_EQ(commands, 248);
+    EXPECT_EQ(commands, 247);
     EXPECT_EQ(checkOnly, 7);
-    EXPECT_EQ(submenus, 36);
+    EXPECT_EQ(submenus, 37);
+}
+
+// A submenu only opens its items: were it a command, the menu would keep it disabled until that
+// command is built, and its items with it.
+TEST(MainMenuTable, NoSubmenuIsACommand) {
+    for (const MainMenuItem& item : MainMenuItems()) {
+        if (IsSubmenu(item)) {
+            EXPECT_FALSE(item.HasCommand) << item.Name;
+        }
+    }
     EXPECT_TRUE(IsSubmenu(*FindMainMenuItem("ImposePointGroupSymmetry1")));
-    EXPECT_TRUE(FindMainMenuItem("ImposePointGroupSymmetry1")->HasCommand);
 }
 
 TEST(MainMenuTable, TopMenusInMenuBarOrder) {
@@ -155,7 +164,6 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "Rendezvous",
     "SummarizeEnergyChangesDuring1", "LoadOneFileforGeometricInformation1",
     "LoadTwoFilesforGeometryComparison1",
-    "ImposePointGroupSymmetry1",
     "ShowTERRecord1", "Msms1",
     "Gaussian1", "GaussianUtilities1", "ONIOMLayers1", "UTChem1", "MOPAC",
     "VanderWaalsVolume1", "NEDAPAA1", "NormalModeViewer1", "MolecularOrbitalViewer1",

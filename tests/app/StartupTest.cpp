@@ -43,6 +43,10 @@ TEST_F(Startup, EmptyProgramFolderWarnsOnceAndCreatesTheFolders) {
     EXPECT_TRUE(DirectoryExists(home + "PDB"));
     EXPECT_TRUE(DirectoryExists(home + "PDB/OptResults"));
     EXPECT_TRUE(DirectoryExists(home + "PDB/IRCResults"));
+    // The job folders of the outside programs, where Preview and Execute write.
+    for (const char* folder : {"firefly", "gamess", "mopac", "msms", "tinker", "gaussian"})
+        EXPECT_TRUE(DirectoryExists(home + folder)) << folder;
+    EXPECT_EQ(ws.settings.WinGamessBase, home + "gamess");
     // Start-up writes no setting: the INI files appear only when something is saved.
     EXPECT_FALSE(FileExists(home + "Vexel.ini"));
     EXPECT_EQ(ws.ProgramDir, home);
@@ -261,7 +265,7 @@ TEST_F(Startup, SharedStateStartsAsTheWindowNeedsIt) {
     EXPECT_TRUE(ws.viewState.FPPickAtoms);
     EXPECT_EQ(g.GaussCharge2, "0");
     EXPECT_EQ(g.GaussMult3, "1");
-    EXPECT_EQ(g.WinGamessExeVer, "11-32");
+    EXPECT_EQ(g.WinGamessExeVer, "00");  // gamess.00.x, the version rungms runs by default
     EXPECT_EQ(g.ExeDrive, "");
     EXPECT_DOUBLE_EQ(g.BoxSizeY, 15.0);
     EXPECT_EQ(ws.viewState.RotationQuaternion.w, 1.0);

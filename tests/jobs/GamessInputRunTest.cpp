@@ -2,6 +2,7 @@
 // written, the preview text, the run-type flags and the file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -88,13 +89,49 @@ TEST_F(GamessInputRun, CompanionValuesThatAreMissingStopTheWriting) {
 
 TEST_F(GamessInputRun, AFileThatCannotBeWrittenIsReportedAndNothingHalfIsLeft) {
     OpenFor(false);
-    w.settings.WinGamessBase = TempDir() + "/no such folder";
+    // A folder in the place of the input: the folder is there, the file cannot be.
+    ASSERT_TRUE(ForceDirectories(Target()));
     EXPECT_FALSE(MakeGamessInput(*f));
     ASSERT_FALSE(w.prompts.Messages().empty());
     EXPECT_EQ(w.prompts.Messages().back().rfind("The GAMESS input cannot be written: " + Target(), 0), 0u);
-    EXPECT_FALSE(DirectoryExists(w.settings.WinGamessBase));
+    EXPECT_TRUE(DirectoryExists(Target()));
     // The values and flags were taken before the write.
     EXPECT_TRUE(jobs.RunIsOptimize);
+}
+
+// Preview and Execute of a fresh Windows-made setting: "C:\gamess.32" is no folder here, and the
+// input must not become a file "C:\gamess.32\Vexel.inp" in the working folder.
+TEST_F(GamessInputRun, AProgramFolderThatDoesNotExistIsRefusedNamingItsSetting) {
+    struct Case {
+        bool Firefly;
+        bool Preview;
+        const char* Folder;
+        const char* Key;
+    };
+    const std::vector<Case> cases = {
+        {true, true, "C:\\ff71g", "GamessBase"},
+        {true, false, "C:\\ff71g", "GamessBase"},
+        {false, true, "C:\\gamess.32", "WinGamessBase"},
+        {false, false, "/no/such/gamess", "WinGamessBase"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + (c.Preview ? " preview" : " run"));
+        ExampleSettings();
+        OpenFor(c.Firefly);
+        (c.Firefly ? w.settings.GamessBase : w.settings.WinGamessBase) = c.Folder;
+        EXPECT_FALSE(MakeGamessInput(*f, c.Preview));
+        ASSERT_FALSE(w.prompts.Messages().empty());
+        const std::string message = w.prompts.Messages().back();
+        EXPECT_EQ(message.rfind(std::string("The folder \"") + c.Folder + "\" of the setting " + c.Key, 0), 0u)
+            << message;
+        EXPECT_NE(message.find(std::string("set ") + c.Key), std::string::npos);
+        EXPECT_TRUE(w.log.Contains("### " + message + " ###"));
+        EXPECT_FALSE(FileExists(Target()));
+        for (const auto& entry : std::filesystem::directory_iterator(GetCurrentDir()))
+            EXPECT_EQ(entry.path().filename().string().find("C:"), std::string::npos) << entry.path();
+        FormClose(*f);
+        ReleaseGamessOptions(jobs);
+    }
 }
 
 TEST_F(GamessInputRun, AnExistingInputIsReplacedWhole) {

@@ -155,19 +155,71 @@ TEST_F(GamessOpening, TheFunctionalOfTheLastInputOrTheSavedOneIsChosen) {
         const char* Input;
         const char* Saved;
         const char* Chosen;
+        const char* Logged;  // "" when the Worksheet stays silent
     };
     const std::vector<Case> cases = {
-        {true, "", "B3LYP", "B3LYP1"},   {true, "", "b3lyp-d3", "B3LYP1"}, {true, "", "PBE0", "PBE0"},
-        {true, "", "M06", "NONE"},        {true, "B3LYP5", "PBE0", "B3LYP5"}, {true, "B3LYP", "PBE0", "NONE"},
-        {false, "", "B3LYP", "B3LYP"},   {false, "B3LYP", "NONE", "B3LYP"}, {false, "", "B3LYP1", "B3LYP"},
-        {false, "", "SVWN", "SVWN"},
+        {true, "", "B3LYP", "B3LYP1", ""},
+        {true, "", "b3lyp-d3", "B3LYP1", ""},
+        {true, "", "PBE0", "PBE0", ""},
+        {true, "", "M06", "NONE", ""},
+        {true, "B3LYP5", "PBE0", "B3LYP5", ""},
+        {true, "pbe0", "NONE", "PBE0", ""},
+        // The B3LYP of a GAMESS (US) input is Firefly's B3LYP5, never no functional at all.
+        {true, "B3LYP", "PBE0", "B3LYP5", "*** DFTTYP=B3LYP of the loaded input is Firefly's B3LYP5"},
+        {true, "b3lyp", "NONE", "B3LYP5", "*** DFTTYP=b3lyp of the loaded input is Firefly's B3LYP5"},
+        {true, "M06", "PBE0", "NONE", "*** DFTTYP=M06 of the loaded input is not in the DFTTYP list: NONE is selected. ***"},
+        {false, "", "B3LYP", "B3LYP", ""},
+        {false, "B3LYP", "NONE", "B3LYP", ""},
+        {false, "b3lyp", "NONE", "B3LYP", ""},
+        {false, "", "B3LYP1", "B3LYP", ""},
+        {false, "", "SVWN", "SVWN", ""},
+        {false, "B3LYP5", "NONE", "NONE", "*** DFTTYP=B3LYP5 of the loaded input is not in the DFTTYP list"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Input) + " / " + c.Saved);
         w.session.InputDfttyp = c.Input;
         w.settings.dfttyp = c.Saved;
+        w.log.Clear();
         GamessOptions& f = Open(c.Firefly);
         EXPECT_EQ(f.Controls.Text("ComboBox18"), c.Chosen);
+        std::string dfttypLines;
+        for (const std::string& line : w.log.Entries())
+            if (line.find("DFTTYP") != std::string::npos) dfttypLines += line + "\n";
+        if (*c.Logged) EXPECT_NE(dfttypLines.find(c.Logged), std::string::npos) << dfttypLines;
+        else EXPECT_EQ(dfttypLines, "");
+        FormClose(f);
+        ReleaseGamessOptions(jobs);
+    }
+}
+
+TEST_F(GamessOpening, ThePointGroupOfTheLastInputIsMatchedWithoutCase) {
+    struct Case {
+        const char* Group;
+        const char* Naxis;
+        const char* ChosenGroup;
+        const char* ChosenNaxis;
+        bool Logged;
+    };
+    const std::vector<Case> cases = {
+        {"CNV", "2", "CNV", "2", false},
+        {"cnh", "2", "CNH", "2", false},
+        {"Dnh", "6", "DNH", "6", false},
+        {"c1", "0", "C1", "0", false},
+        {"XYZ", "2", "C1", "0", true},
+        {"CNV", "9", "CNV", "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Group) + " " + c.Naxis);
+        w.session.InputPointGroup = c.Group;
+        w.session.InputNaxis = c.Naxis;
+        w.log.Clear();
+        GamessOptions& f = OpenGamessUs();
+        EXPECT_EQ(f.Controls.Text("ComboBox27"), c.ChosenGroup);
+        EXPECT_EQ(f.Controls.Text("ComboBox28"), c.ChosenNaxis);
+        bool logged = false;
+        for (const std::string& line : w.log.Entries())
+            if (line.find("of the loaded input is not in the GROUP list") != std::string::npos) logged = true;
+        EXPECT_EQ(logged, c.Logged);
         FormClose(f);
         ReleaseGamessOptions(jobs);
     }
@@ -332,7 +384,7 @@ TEST_F(GamessOpening, AChargeThatIsNoIntegerLeavesTheOrbitalListsAtZeroAndTheWin
     EXPECT_TRUE(w.log.Contains("*** ICHARG [minus one] is not an integer: the orbital lists hold 0 only. ***"));
     // The steps after the lists ran.
     EXPECT_EQ(f.Controls.Text("Edit7"), "water");
-    EXPECT_EQ(f.Caption, "GAMESS (Windows Ver.) Input Options");
+    EXPECT_EQ(f.Caption, "GAMESS (Linux Ver.) Input Options");
     EXPECT_FALSE(w.menu.WinGamess1.Enabled);
 }
 
@@ -504,14 +556,15 @@ TEST_F(GamessOpening, RealDivinylbenzeneInputOpensWithItsOwnOptions) {
     EXPECT_EQ(m.Text("ComboBox8"), "STO");
     EXPECT_TRUE(m.Enabled("ComboBox9"));
     EXPECT_EQ(m.Text("ComboBox18"), "B3LYP");
-    EXPECT_EQ(m.Text("ComboBox27"), "C1");  // "cnh" as written is no item
+    EXPECT_EQ(m.Text("ComboBox27"), "CNH");  // written "cnh 2" in the file
+    EXPECT_EQ(m.Text("ComboBox28"), "2");
     EXPECT_EQ(m.ItemCount("ComboBox29"), 35);
     EXPECT_EQ(m.ItemCount("ComboBox30"), 25);
     EXPECT_EQ(m.Text("Edit7"), "dvb_sp");
     FormClose(f);
     ReleaseGamessOptions(jobs);
-    // Firefly has no "B3LYP" item: the input's functional selects none, so NONE.
-    EXPECT_EQ(OpenFirefly().Controls.Text("ComboBox18"), "NONE");
+    // Firefly calls the same functional B3LYP5.
+    EXPECT_EQ(OpenFirefly().Controls.Text("ComboBox18"), "B3LYP5");
 }
 
 // MoOCl4 dianion: its $DATA group carries its own basis, so the atoms are taken from the lines

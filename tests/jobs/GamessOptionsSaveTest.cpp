@@ -46,7 +46,7 @@ TEST_F(GamessSave, TheOptionsGoToTheFileInTheirOrderAsTheControlsShowThem) {
     // The Molekel keys are created with their fallbacks; places and label colour come from the
     // settings, not from any window.
     EXPECT_EQ(Section("Miscellaneous"),
-              (std::vector<std::string>{"MolekelBase=c:\\molekel4.3.win32", "MolekelExeName=molekel4.3.win32.exe"}));
+              (std::vector<std::string>{"MolekelBase=", "MolekelExeName=molekel"}));
     EXPECT_EQ(ini->ReadInteger("PositionAndSize", "MFTop", 0), 12);
     EXPECT_EQ(Section("PositionAndSize").size(), 8u);
     EXPECT_EQ(ini->ReadString("LabelColor", "LB_Green", ""), "0.5");

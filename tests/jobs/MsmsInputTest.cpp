@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "settings/ProgramFolders.h"
 #include "tests/jobs/Mm3Molecules.h"
 #include "tests/support/TestData.h"
 
@@ -48,8 +49,9 @@ TEST_F(MsmsFile, WritesVexelXyzrIntoTheMsmsFolder) {
         log.Clear();
         s.MsmsBase = folder;
         EXPECT_FALSE(MakeMsmsInput(WaterWithTer(), s, log));
-        EXPECT_EQ(log.Entries(),
-                  std::vector<std::string>{"### The MSMS folder " + folder + " does not exist: Vexel.xyzr is not written. ###"});
+        EXPECT_EQ(log.Entries(), std::vector<std::string>{"### " + ProgramFolderProblem("MsmsBase", folder) +
+                                                          " Vexel.xyzr is not written. ###"});
+        EXPECT_NE(log.Entries().front().find("set MsmsBase"), std::string::npos);
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test::TempDir()), {}), 1);  // msms/ alone
 }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/Paths.h"
 
 namespace vexel {
 namespace {
@@ -141,6 +144,30 @@ TEST(ScriptedPrompts, MessageNeedsNoAnswer) {
     prompts.Message("just so you know");
     EXPECT_EQ(prompts.PendingAnswers(), 1u);
     EXPECT_FALSE(prompts.YesNo("Sure?"));
+}
+
+TEST(DialogStartFolder, AnExistingFolderElseTheWorkingFolder) {
+    const std::string here = GetCurrentDir();
+    std::filesystem::create_directories(here + "/PDB");
+    struct Case {
+        std::string InitialDir;
+        std::string Start;
+    };
+    const std::vector<Case> cases = {
+        {here + "/PDB", here + "/PDB"},
+        {here + "/PDB/", here + "/PDB"},
+        {"PDB", here + "/PDB"},
+        {".\\PDB", here + "/PDB"},
+        {"", here},
+        {"C:\\ff71g", here},
+        {"C:\\", here},
+        {here + "/missing", here},
+        {".\\Tripos_Mol2", here},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.InitialDir);
+        EXPECT_EQ(DialogStartFolder(c.InitialDir), c.Start);
+    }
 }
 
 }  // namespace

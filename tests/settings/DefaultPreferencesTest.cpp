@@ -28,7 +28,8 @@ TEST_F(DefaultPreferences, WithoutTheFileTheBuiltInDefaultSetAppliesWithAMessage
     EXPECT_EQ(s.NPhase_Color, (RGBA{0, 0.7f, 1, 1}));
     EXPECT_EQ(s.gbasis, "PM3");
     EXPECT_EQ(s.ngauss, "3");
-    EXPECT_EQ(s.WinGamessExeName, "gamess.2021.R2.P2.intel.msucc.exe");
+    EXPECT_EQ(s.WinGamessExeName, "gamess.00.x");
+    EXPECT_EQ(s.WinGamessBase, dir + "gamess");
     EXPECT_EQ(s.MFTop, 106);
     EXPECT_EQ(s.MFLeft, 411);
     EXPECT_EQ(s.MFWidth, 608);

@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "settings/PreferenceKeys.h"
 #include "settings/PreferencesWriter.h"
+#include "settings/ProgramFolders.h"
 #include "tests/settings/PreferencesWorld.h"
 
 namespace vexel {
@@ -20,7 +21,8 @@ class StartupLoader : public PreferencesWorld {};
 
 TEST_F(StartupLoader, WithoutAnyFileEveryKeyHasItsDefault) {
     Load();
-    const Settings defaults;
+    Settings defaults;
+    SetProgramFolderDefaults(defaults, dir);  // the program folders under the program folder
     for (const PreferenceKey& k : PreferenceKeys()) {
         SCOPED_TRACE(std::string(k.Section) + " " + std::string(k.Key));
         EXPECT_TRUE(SamePreferenceValue(s, defaults, k));
@@ -231,7 +233,9 @@ TEST_F(StartupLoader, WarnsOnceAboutProgramsInARootFolder) {
         {"MSMS alone has no line end", "[ExternalProgram]\nMsmsBase=/\n",
          "************************ WARNING ************************\r\n"
          "MSMS executable should not be installed in the root folder."},
-        {"all four empty", "[ExternalProgram]\nTinkerBase=\nTinkerPrm=\nGamessBase=\nMsmsBase=\n",
+        // An empty folder is no folder at all: it gets its place under the program folder.
+        {"all four empty", "[ExternalProgram]\nTinkerBase=\nTinkerPrm=\nGamessBase=\nMsmsBase=\n", ""},
+        {"all four in roots", "[ExternalProgram]\nTinkerBase=C:\\\nTinkerPrm=/\nGamessBase=D:\\\nMsmsBase=/\n",
          "************************ WARNING ************************\r\n"
          "Tinker executable should not be installed in the root folder.\r\n"
          "Tinker parameter should not be installed in the root folder.\r\n"
@@ -250,7 +254,7 @@ TEST_F(StartupLoader, WarnsOnceAboutProgramsInARootFolder) {
             EXPECT_EQ(p.Messages(), std::vector<std::string>{c.message});
         }
     }
-    EXPECT_EQ(s.TinkerBase, "");  // warned about, not changed
+    EXPECT_EQ(s.TinkerBase, "C:\\");  // warned about, not changed
 }
 
 class AuxiliaryFiles : public PreferencesWorld {};
@@ -260,11 +264,11 @@ TEST_F(AuxiliaryFiles, WithoutThemTheDefaultsComeFromTheProgramFolders) {
     EXPECT_DOUBLE_EQ(s.vdw_C, 1.7);
     EXPECT_DOUBLE_EQ(s.vdw_X, 2);
     EXPECT_EQ(s.CurrDirPDB, dir + "PDB");
-    EXPECT_EQ(s.CurrDirGaussian, "C:\\G09W");
-    EXPECT_EQ(s.CurrDirGaussianScr, "C:\\G09W");
-    EXPECT_EQ(s.CurrDirNBOPAA, "C:\\G09W");
-    EXPECT_EQ(s.CurrDirNEDAPAA, "C:\\G09W");
-    EXPECT_EQ(s.CurrDirGamess, "C:\\ff71g");
+    EXPECT_EQ(s.CurrDirGaussian, dir + "gaussian");
+    EXPECT_EQ(s.CurrDirGaussianScr, dir + "gaussian");
+    EXPECT_EQ(s.CurrDirNBOPAA, dir + "gaussian");
+    EXPECT_EQ(s.CurrDirNEDAPAA, dir + "gaussian");
+    EXPECT_EQ(s.CurrDirGamess, dir + "firefly");
     EXPECT_EQ(s.NboNedaRoute, "");
     EXPECT_EQ(s.NboNedaFireflyLine[15], "");
 }

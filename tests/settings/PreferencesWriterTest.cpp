@@ -95,7 +95,7 @@ TEST_F(SavingPreferences, WritesValuesInTheirFileForms) {
         {"SpinningRate|SpinRate", "1.5"},
         {"BondProperties|BondRadius", "0.17"},
         {"ExternalProgram|usePCGAMESS", "1"},
-        {"ExternalProgram|GamessBase", "C:\\ff71g"},
+        {"ExternalProgram|GamessExeName", "firefly"},
     };
     for (const auto& [where, text] : cases) {
         SCOPED_TRACE(where);
@@ -115,7 +115,7 @@ TEST_F(SavingPreferences, PassThroughKeysKeepTheFileTextAndMissingOnesGetTheValu
     ASSERT_TRUE(SavePreferences(s, *settingsIni, log));
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"GamessBase", "/opt/firefly"}, {"usePCGAMESS", "0"}, {"onlySymUnique", "1"},
-        {"TinkerBase", "C:\\Program Files\\ZuvovozovIzaze\\tinker\\bin"}, {"WinGamessExeName", "gamess.11-32.exe"},
+        {"TinkerBase", dir + "tinker"}, {"WinGamessExeName", "gamess.00.x"},
     };
     for (const auto& [key, text] : cases) {
         SCOPED_TRACE(key);
@@ -125,7 +125,7 @@ TEST_F(SavingPreferences, PassThroughKeysKeepTheFileTextAndMissingOnesGetTheValu
     EXPECT_EQ(settingsIni->ReadString("GamessOptions", "scftyp", "<missing>"), "UHF");
     EXPECT_EQ(settingsIni->ReadString("GamessOptions", "gbasis", "<missing>"), "STO");
     EXPECT_EQ(settingsIni->ReadString("GamessOptions", "dfttyp", "<missing>"), "B3LYP");
-    EXPECT_EQ(settingsIni->ReadString("Miscellaneous", "MolekelBase", "<missing>"), "c:\\molekel4.3.win32");
+    EXPECT_EQ(settingsIni->ReadString("Miscellaneous", "MolekelBase", "<missing>"), dir + "molekel");
 }
 
 TEST_F(SavingPreferences, LoadSaveLoadChangesNothing) {

@@ -410,7 +410,7 @@ TEST_F(ProgramLocationsApply, WritesTheSectionsInOrderOnAFreshFile) {
     EXPECT_EQ(ini.ReadString("GamessOptions", "damp", "?"), ".TRUE.");
     EXPECT_EQ(ini.ReadString("GamessOptions", "gbasis", "?"), "PM3");
     EXPECT_EQ(ini.ReadString("GamessOptions", "dfttyp", "?"), "NONE");
-    EXPECT_EQ(ini.ReadString("Miscellaneous", "MolekelBase", "?"), "c:\\molekel4.3.win32");
+    EXPECT_EQ(ini.ReadString("Miscellaneous", "MolekelBase", "?"), "");  // the loader puts it under ProgramDir
     EXPECT_EQ(ini.ReadString("PositionAndSize", "F41Left", "?"), "437");
     EXPECT_EQ(ini.ReadString("LabelColor", "LB_Blue", "?"), "0");
     EXPECT_FALSE(ini.ValueExists("ExternalProgram", "DFTBpath1"));
@@ -489,7 +489,7 @@ TEST(ProgramLocationsFill, FieldsAndEnablingFollowSettingsAndVersion) {
     const std::vector<Case> cases = {
         {"5.5", true, false, false, true, true, ""},
         {"5.4", false, false, false, true, false, ""},
-        {"5.3", true, true, true, false, true, "C:\\gamess-64\\3ob-3-1"},
+        {"5.3", true, true, true, false, true, "/opt/gamess/3ob-3-1"},
         {"4.1", false, false, false, false, false, ""},
         {"junk", true, false, false, false, true, ""},
     };
@@ -498,6 +498,7 @@ TEST(ProgramLocationsFill, FieldsAndEnablingFollowSettingsAndVersion) {
         Settings s;
         s.FMOVersion = c.version;
         s.Linux = c.linux;
+        s.DFTBpath1 = "/opt/gamess/3ob-3-1";
         const ProgramLocationsEnabling e = ProgramLocationsEnabled(s);
         EXPECT_EQ(e.DFTBFields, c.dftbFields);
         EXPECT_EQ(e.DFTBLabel, c.dftbLabel);

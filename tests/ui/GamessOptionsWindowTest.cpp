@@ -74,7 +74,8 @@ TEST_F(GamessWindow, BothMenuItemsOpenTheirVariantOfTheWindowOnTheLoadedModel) {
     EXPECT_TRUE(ws().menu.UTChem1.Enabled);
     ws().settings.GamessExeName = "firefly";
     ws().settings.WinGamessExeName = "rungms";
-    for (const Case& c : {Case{true, "Firefly (Linux Ver.) Input Options", "RSURFACE", 27, "NONE"},
+    // The input's B3LYP is Firefly's B3LYP5.
+    for (const Case& c : {Case{true, "Firefly (Linux Ver.) Input Options", "RSURFACE", 27, "B3LYP5"},
                           Case{false, "GAMESS (Linux Ver.) Input Options", "NMR", 24, "B3LYP"}}) {
         SCOPED_TRACE(c.Caption);
         TForm12* w = OpenWindow(c.Firefly);

@@ -273,6 +273,25 @@ TEST_F(MainWindow, DroppedFileIsOpenedByItsExtension) {
     EXPECT_GT(form->workspace().mol.MaxAtmNum, 0);
 }
 
+TEST_F(MainWindow, AFileOfUnknownKindKeepsTheModelAndIsNamedInTheWorksheet) {
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "pdb/pept.pdb");
+    VEXEL_REQUIRE_REAL_OUTPUT(inp, "gamess-us-2017/dvb_sp.inp");
+    Start();
+    form->DropFiles({pdb});
+    Workspace& ws = form->workspace();
+    const int atoms = ws.mol.MaxAtmNum;
+    ASSERT_GT(atoms, 0);
+    form->DropFiles({inp});
+    EXPECT_EQ(ws.mol.MaxAtmNum, atoms);
+    EXPECT_NE(Memo().find(inp + " is not opened: files of its kind are read by File > Load New GAMESS > Input"),
+              std::string::npos);
+    // From the command line the same line comes back for stderr.
+    const std::string line = form->CommandLineWakeUp(inp);
+    EXPECT_NE(line.find(inp + " is not opened"), std::string::npos);
+    EXPECT_EQ(ws.mol.MaxAtmNum, atoms);
+    EXPECT_EQ(form->CommandLineWakeUp(pdb), "");
+}
+
 TEST_F(MainWindow, WorksheetEraseAndShow) {
     Start();
     form->Form2->hide();

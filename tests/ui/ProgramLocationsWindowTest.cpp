@@ -117,6 +117,7 @@ TEST_F(ProgramLocationsWindow, OpensFilledFromTheSettings) {
 TEST_F(ProgramLocationsWindow, Fmo53ShowsTheDftbFolders) {
     settings.FMOVersion = "5.3";
     settings.Linux = false;
+    settings.DFTBpath4 = "C:\\gamess-64\\matsci-0-3";
     Open();
     EXPECT_TRUE(form->Edit9->isEnabled());
     EXPECT_TRUE(form->LabelDFTB->isEnabled());
@@ -221,6 +222,7 @@ TEST_F(ProgramLocationsWindow, WindowsModeOffersExeFilesForGaussian) {
 
 TEST_F(ProgramLocationsWindow, DftbBrowseSetsFieldAndSettingAtOnce) {
     settings.FMOVersion = "5.3";
+    settings.DFTBpath2 = "/opt/dftb/mio-1-1";
     Open();
     prompts.AnswerFolder("Z:\\home\\user\\3ob-3-1");
     form->Button10->click();
@@ -233,18 +235,19 @@ TEST_F(ProgramLocationsWindow, DftbBrowseSetsFieldAndSettingAtOnce) {
     EXPECT_EQ(form->SelectFolder, "/opt/dftb/matsci-0-3");
     prompts.AnswerFolder("");  // cancelled
     form->Button11->click();
-    EXPECT_EQ(settings.DFTBpath2, "C:\\gamess-64\\mio-1-1");
-    EXPECT_EQ(T(form->Edit10), "C:\\gamess-64\\mio-1-1");
+    EXPECT_EQ(settings.DFTBpath2, "/opt/dftb/mio-1-1");
+    EXPECT_EQ(T(form->Edit10), "/opt/dftb/mio-1-1");
 }
 
 TEST_F(ProgramLocationsWindow, CloseDiscardsTheFieldsAndReenablesTheMenu) {
+    settings.GamessBase = "/opt/firefly";
     Open();
     form->Edit2->setText("/changed/firefly");
     form->Button2->click();
     ProcessDeletes();
     EXPECT_TRUE(form.isNull());
     EXPECT_TRUE(programMenu.LocationofExternalPrograms1.Enabled);
-    EXPECT_EQ(settings.GamessBase, "C:\\ff71g");
+    EXPECT_EQ(settings.GamessBase, "/opt/firefly");
     EXPECT_FALSE(FileExists(iniName));
 }
 
@@ -260,6 +263,7 @@ TEST_F(ProgramLocationsWindow, CheckBoxMirrorsIntoTheMenu) {
 
 TEST_F(ProgramLocationsWindow, FailedWriteIsReportedAndTheWindowStaysOpen) {
     ini = std::make_unique<TIniFile>("no_such_folder/Vexel.ini");
+    settings.TinkerBase = "C:\\Program Files\\Tinker\\bin";
     Open();
     form->Button1->click();
     ProcessDeletes();

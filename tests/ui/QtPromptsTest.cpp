@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
+
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/Paths.h"
+#include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
 namespace {
@@ -34,6 +43,48 @@ TEST(QtNameFilter, ConvertsEveryEntryOfTheOriginalsForm) {
     for (const FileFilter& f : ParseFileFilter("PDB (*.pdb;*.ent)|*.pdb;*.ent|All (*.*)|*.*"))
         converted.push_back(QtNameFilter(f));
     EXPECT_EQ(converted, (std::vector<std::string>{"PDB (*.pdb *.ent)", "All (*)"}));
+}
+
+// The folder a save dialog shows when it opens; the dialog is cancelled at once.
+std::string SaveDialogOpensIn(const std::string& initialDir) {
+    test::EnsureApp();
+    QtPrompts prompts(nullptr);
+    std::string shown = "(no dialog)";
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog || !dialog->isVisible()) continue;
+            shown = QFile::encodeName(dialog->directory().absolutePath()).toStdString();
+            dialog->reject();
+        }
+    });
+    FileDialogOptions o;
+    o.Title = "Save As PDB";
+    o.InitialDir = initialDir;
+    o.FileName = "model";
+    prompts.SaveFile(o);
+    return shown;
+}
+
+TEST(QtPromptsDialogs, ASaveDialogOpensInItsFolderElseInTheWorkingFolder) {
+    const std::string here = GetCurrentDir();
+    std::filesystem::create_directories(here + "/CC");
+    struct Case {
+        std::string InitialDir;
+        std::string Shown;
+    };
+    const std::vector<Case> cases = {
+        {here + "/CC", here + "/CC"},
+        {here + "/CC/", here + "/CC"},
+        {"", here},
+        {"C:\\ff71g", here},
+        {here + "/no/such/folder", here},
+        {".\\CC", here + "/CC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.InitialDir);
+        EXPECT_EQ(SaveDialogOpensIn(c.InitialDir), c.Shown);
+    }
 }
 
 }  // namespace
