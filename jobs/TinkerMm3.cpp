@@ -17,6 +17,7 @@
 #include "platform/ShellQuote.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
+#include "settings/ProgramFolders.h"
 #include "settings/ProgramPaths.h"
 
 namespace vexel {
@@ -274,9 +275,8 @@ bool MakeMM3Input(ModelContext& ctx, Mm3State& mm3) {
         }
     }
     // A folder of another machine ("C:\...") would become a file name in the current folder.
-    if (!DirectoryExists(s.TinkerBase)) {
-        ctx.log.Add("### The TINKER folder " + s.TinkerBase + " does not exist: " + kInput + " and " + kKey +
-                    " are not written. ###");
+    if (const std::string problem = ProgramFolderProblem("TinkerBase", s.TinkerBase); !problem.empty()) {
+        ctx.log.Add("### " + problem + " " + kInput + " and " + kKey + " are not written. ###");
         return false;
     }
     const bool coordinates = SaveWorkFile(ctx, mm3.MM3InputLines, WorkFile(s, kInput));

@@ -1,5 +1,6 @@
 #include "jobs/TinkerMm3.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -111,8 +112,10 @@ TEST_F(TinkerRun, MissingTinkerFolderGetsNoFilesButKeepsTheLines) {
         EXPECT_FALSE(MakeMM3Input(ctx, mm3));
         EXPECT_EQ(mm3.MM3InputLines.Count(), 6);
         EXPECT_EQ(mm3.MM3AtomType.size(), 5u);
-        EXPECT_EQ(w.log.Entries(), std::vector<std::string>{"### The TINKER folder " + folder +
-                                                            " does not exist: Vexel.xyz and Vexel.key are not written. ###"});
+        // The line names the setting to fix.
+        ASSERT_EQ(w.log.Entries().size(), 1u);
+        EXPECT_THAT(w.log.Entries()[0], testing::StartsWith("### The folder \"" + folder + "\" of the setting TinkerBase does not exist"));
+        EXPECT_THAT(w.log.Entries()[0], testing::EndsWith(" Vexel.xyz and Vexel.key are not written. ###"));
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test::TempDir()), {}), 2);  // tinker/ and params/
 }
