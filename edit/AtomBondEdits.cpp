@@ -129,9 +129,10 @@ void EmptyModel(EditContext& ctx) {
     ResetArrays(mol, ctx.menu);
     mol.BondCount = 0;
     mol.NumATOM = mol.NumHETATM = mol.NumTER = mol.NumCONECT = 0;
-    for (TStringList* text : {&mol.PdbBuffer, &mol.OriginalPDBText, &mol.PdbRecordBuffer, &mol.ExtractedPdb,
-                              &mol.EditedPdbText, &mol.ConectLines, &mol.HetatmSerials})
+    for (TStringList* text : {&mol.PdbBuffer, &mol.PdbRecordBuffer, &mol.ExtractedPdb, &mol.EditedPdbText,
+                              &mol.ConectLines, &mol.HetatmSerials})
         text->Clear();
+    mol.OriginalPDBText.Clear();
     mol.AtomConectLines.clear();
     mol.OwnConRecColumn.clear();
     if (ctx.session.ModelRebuilt) ctx.session.ModelRebuilt();

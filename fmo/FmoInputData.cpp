@@ -516,7 +516,7 @@ void WriteCoordinateGroups(FmoInputRun& r) {
     // $PDB
     if (r.Checked("CheckBox23") && r.Fragments >= 2 && !mol.OriginalPDBText.Empty() && r.Item("ComboBox40") == 2) {
         r.Add(" $PDB");
-        for (int i = 0; i < mol.OriginalPDBText.Count(); ++i) r.Add(mol.OriginalPDBText[i]);
+        for (int i = 0; i < mol.OriginalPDBText.Count(); ++i) r.Add(std::string(mol.OriginalPDBText[i]));
         r.Add(" $END");
     }
     // $EFRAG

@@ -139,18 +139,25 @@ void ReadInputConect(Molecule& mol) {
 void CombineConectLines(Molecule& mol) {
     // The lines are ordered as TStringList::Sort orders them (letter case ignored, equal lines
     // in their order), through pointers, so that each line is copied once.
-    std::vector<const std::string*> order;
+    // The template lines are the builder's own scratch: they move into ConectLines, and
+    // ResidueConect is released; InputConect stays as it was read.
+    struct Entry {
+        std::string* line;
+        bool own;  // a line of ConectLines or ResidueConect, moved rather than copied
+    };
+    std::vector<Entry> order;
     order.reserve(mol.ConectLines.Lines().size() + mol.ResidueConect.Lines().size() + mol.InputConect.Lines().size());
-    for (const std::string& line : mol.ConectLines) order.push_back(&line);
-    for (const std::string& line : mol.ResidueConect)
-        if (Columns(line, 7, 5) != "    0") order.push_back(&line);
-    for (const std::string& line : mol.InputConect) order.push_back(&line);
-    const auto less = [](const std::string* a, const std::string* b) { return LessIgnoringCase(*a, *b); };
+    for (std::string& line : mol.ConectLines) order.push_back({&line, true});
+    for (std::string& line : mol.ResidueConect)
+        if (Columns(line, 7, 5) != "    0") order.push_back({&line, true});
+    for (std::string& line : mol.InputConect) order.push_back({&line, false});
+    const auto less = [](const Entry& a, const Entry& b) { return LessIgnoringCase(*a.line, *b.line); };
     if (!std::is_sorted(order.begin(), order.end(), less)) std::stable_sort(order.begin(), order.end(), less);
     std::vector<std::string> lines;
     lines.reserve(order.size());
-    for (const std::string* line : order) lines.push_back(*line);
+    for (const Entry& e : order) lines.push_back(e.own ? std::move(*e.line) : *e.line);
     mol.ConectLines.Lines() = std::move(lines);
+    std::vector<std::string>().swap(mol.ResidueConect.Lines());
 }
 
 void MakeRegularConect(ModelContext& ctx) {
@@ -168,15 +175,16 @@ void MakeRegularConect(ModelContext& ctx) {
             head = i;
         }
     }
-    // The joined lines stay in ConectScratch (emptied ones included); ConectLines keeps a copy
-    // of the others.
-    mol.ConectScratch.Lines() = std::move(lines);
+    // The lines emptied by the join go; the others close up in place (nothing reads the
+    // joined list with its empty lines, so no scratch copy of it is kept).
     size_t kept = 0;
-    for (const std::string& line : mol.ConectScratch) kept += line.empty() ? 0 : 1;
-    lines.clear();
-    lines.reserve(kept);
-    for (const std::string& line : mol.ConectScratch)
-        if (!line.empty()) lines.push_back(line);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].empty()) {
+            if (kept != i) lines[kept] = std::move(lines[i]);
+            ++kept;
+        }
+    lines.resize(kept);
+    mol.ConectScratch.Clear();
 
     // Every partner field counts, however many lines an atom had; a line with a field that is
     // not a number is left as it stands (phase 4 then reports it), the others are still done.

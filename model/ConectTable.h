@@ -9,11 +9,13 @@ namespace vexel {
 void ReadInputConect(Molecule& mol);
 
 // ConectLines receives the template lines of present atoms and then InputConect, sorted as
-// text, which puts the lines in the order of their serial field.
+// text, which puts the lines in the order of their serial field. The template lines are moved:
+// ResidueConect is empty afterwards.
 void CombineConectLines(Molecule& mol);
 
 // Phase 3: joins the lines of each atom and rewrites each as a regular line, "CONECT", the
-// serial, and the distinct non-zero partners ascending, each "%5d". Works on ConectLines.
+// serial, and the distinct non-zero partners ascending, each "%5d". Works on ConectLines in
+// place; ConectScratch is left empty.
 void MakeRegularConect(ModelContext& ctx);
 
 // Phase 4: the neighbour table ConRec, the bond list with lengths and drawing angles, the chain

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/PackedLines.h"
 #include "platform/StringList.h"
 #include "settings/AtomProperties.h"
 
@@ -80,8 +81,9 @@ struct Molecule {
 
     // ---- Structure texts ----
     TStringList PdbBuffer;
-    TStringList OriginalPDBText;
-    TStringList PdbRecordBuffer;
+    // The lines of the file last loaded, unchanged; only read (the FMO input's $PDB group).
+    PackedLines OriginalPDBText;
+    TStringList PdbRecordBuffer;  // scratch of the extraction: it works on views, so this stays empty
     TStringList ExtractedPdb;
     TStringList EditedPdbText;
     TStringList UndoBuffer;

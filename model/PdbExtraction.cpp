@@ -330,11 +330,9 @@ void ExtractPDBdata(ModelContext& ctx) {
                 if (Trimmed(line).size() > 11) conect.push_back(&line);
             }
         }
-        const size_t records = chainRecords.size() + hetatm.size() + conect.size();
-        mol.PdbRecordBuffer.Lines().reserve(records);
-        for (const auto* list : {&chainRecords, &hetatm, &conect})
-            for (const std::string* line : *list) mol.PdbRecordBuffer.Add(*line);
-        mol.ExtractedPdb.Lines().reserve(records);
+        // The three collections are the record buffer, kept as pointers into PdbBuffer: only
+        // ExtractedPdb, which the renumbering rewrites, holds copies.
+        mol.ExtractedPdb.Lines().reserve(chainRecords.size() + hetatm.size() + conect.size());
 
         // 4. Chains with their TER records.
         CollectChains(mol, chainRecords);

@@ -53,7 +53,10 @@ void Dump(const vexel::bench::LoadWorld& w, const std::string& out) {
           std::to_string(m.NumATOM) + " " + std::to_string(m.NumTER) + " " + std::to_string(m.NumHETATM) + " " +
           std::to_string(m.NumCONECT) + " " + std::to_string(m.BondCount) + " " + std::to_string(m.NumHydrogen));
     strings("Log", w.log.Entries());
-    for (auto* l : {&m.PdbBuffer, &m.OriginalPDBText, &m.PdbRecordBuffer, &m.ExtractedPdb, &m.FileBuffer,
+    list("text", m.PdbBuffer);
+    d.Add("== text " + std::to_string(m.OriginalPDBText.Count()));
+    for (int i = 0; i < m.OriginalPDBText.Count(); ++i) d.Add(std::string(m.OriginalPDBText[i]));
+    for (auto* l : {&m.PdbRecordBuffer, &m.ExtractedPdb, &m.FileBuffer,
                     &m.RenumTable, &m.HetatmSerials, &m.ResidueConect, &m.InputConect, &m.ConectLines,
                     &m.ConectScratch, &m.ResSeqPDB, &m.ResNamePDB, &m.ChainIDPBD, &m.CAPDB, &m.HBondList,
                     &m.HydrogenList, &m.HBondSerialList, &m.GroupMemberList, &m.TQVertexList1, &m.TQVertexList4,

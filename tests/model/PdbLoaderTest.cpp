@@ -381,5 +381,38 @@ TEST_F(PdbLoading, RealEntryWithMissingSerialsIsRenumbered) {
     EXPECT_TRUE(w.log.Contains("Serialization of Atom Number : Done"));
 }
 
+
+// The file's lines are kept once, unchanged (CR LF ends, a TER without serial and the second
+// model included); the scratch lists of the extraction and of the CONECT phases are not kept
+// beside the texts they fed.
+TEST_F(PdbLoading, FileLinesAreKeptOnceAndTheScratchListsAreReleased) {
+    const std::vector<std::string> lines = {
+        "HEADER    PEPTIDE",
+        "MODEL        1",
+        Atom(1, " N", "ALA", 'A', 1, 0, 0, 0),
+        Atom(2, " CA", "ALA", 'A', 1, 1.46, 0, 0),
+        Atom(3, " C", "ALA", 'A', 1, 2.0, 1.42, 0),
+        Atom(4, " O", "ALA", 'A', 1, 1.3, 2.4, 0),
+        Atom(5, " CB", "ALA", 'A', 1, 2.0, -0.8, 1.2),
+        "TER   ",
+        Ter(6, "ALA", 'A', 1),
+        "ENDMDL",
+        "MODEL        2",
+        Atom(1, " N", "ALA", 'A', 1, 9, 0, 0),
+        "ENDMDL",
+        "END",
+    };
+    std::string file;
+    for (const std::string& l : lines) file += l + "\r\n";
+    LoadPdbText(w, file);
+    ASSERT_EQ(w.mol.MaxAtmNum, 6);
+    ASSERT_EQ(w.mol.OriginalPDBText.Count(), static_cast<int>(lines.size()));
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(w.mol.OriginalPDBText[static_cast<int>(i)], lines[i]) << i;
+    EXPECT_GT(w.mol.ConectLines.Count(), 0);
+    EXPECT_TRUE(w.mol.PdbRecordBuffer.Empty());
+    EXPECT_TRUE(w.mol.ResidueConect.Empty());
+    EXPECT_TRUE(w.mol.ConectScratch.Empty());
+}
+
 }  // namespace
 }  // namespace vexel::test
