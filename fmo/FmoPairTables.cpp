@@ -119,7 +119,7 @@ void SearchPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     PairTableKind& k = s.Kind;
     const int header = f.First(kPairHeader);
     if (header >= 0) {
-        const std::string& h = f.lines[header];
+        std::string_view h = f.lines[header];
         if (ContainsNoCase(h, "Eex    Ect+mix") || ContainsNoCase(h, "Ees      Eex") || ContainsNoCase(h, "Ees       E0")) {
             s.PiedaTable = true;
             if (ContainsNoCase(h, "E0")) r.PIEDA_HasE0 = true;
@@ -147,7 +147,7 @@ void SearchPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
         r.PIEDA_HasFMO3 = true;
         r.PIEDA_ContractedFMO23.Clear();
         const int first = contracted + 5, end = f.EndOfRows(first);
-        for (int i = first; i < end; ++i) r.PIEDA_ContractedFMO23.Add(f.lines[i]);
+        for (int i = first; i < end; ++i) r.PIEDA_ContractedFMO23.Add(std::string(f.lines[i]));
         c.log().Add("Contracted two-body FMO properties");
         c.log().Add("(with FMO3 corrections): found");
         if (c.model().menu.Verbose1.Checked) {
@@ -191,7 +191,7 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     if (s.PiedaTable) {
         if (c.model().menu.Verbose1.Checked) {
             TStringList rows;
-            rows.Lines().assign(f.lines.Lines().begin() + first, f.lines.Lines().begin() + end);
+            for (int i = first; i < end; ++i) rows.Add(std::string(f.lines[i]));
             try {
                 rows.SaveToFile("PIEDA_FMO2.txt");
             } catch (const Exception&) {
@@ -203,7 +203,7 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     const bool fmo3 = r.PIEDA_HasFMO3 && k.Layout == PairTableLayout::CurrentPieda;
     PairRowValues v;
     for (int row = first; row < end; ++row) {
-        const std::string& line = f.lines[row];
+        std::string_view line = f.lines[row];
         r.PIEDA_RowLabel.push_back(Cols(line, 1, 13));
         v = PairRowValues{};
         ReadPairRow(line, k, v);

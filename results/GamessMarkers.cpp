@@ -65,22 +65,12 @@ const MarkerSet& GamessMarkerSet() {
 
 }  // namespace
 
-int OutputMarks::First(GM m, int from) const {
-    for (int i = from < 0 ? 0 : from; i < Count(); ++i)
-        if (Has(i, m)) return i;
-    return -1;
-}
-
-int OutputMarks::Last(GM m, int from) const {
-    for (int i = (from < 0 || from >= Count()) ? Count() - 1 : from; i >= 0; --i)
-        if (Has(i, m)) return i;
-    return -1;
-}
-
-OutputMarks MarkOutput(const TStringList& lines) {
+OutputMarks MarkOutput(const TextLines& lines) {
     OutputMarks marks;
     marks.Bits = GamessMarkerSet().ScanLines(lines);
     return marks;
 }
+
+uint64_t MarkLine(std::string_view line) { return GamessMarkerSet().Scan(line); }
 
 }  // namespace vexel

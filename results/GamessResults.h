@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/StringList.h"
+#include "platform/TextLines.h"
 #include "results/GamessMarkers.h"
 
 namespace vexel {
@@ -20,8 +21,11 @@ struct DipoleMoment {
 };
 
 struct GamessResults {
-    TStringList GamessOutLines;   // the lines of the output being read (CR stripped)
+    TextLines GamessOutLines;     // the lines of the output being read (views, CR stripped)
     OutputMarks Marks;            // the markers of GamessOutLines (MarkOutput)
+    // Set while the GAMESS loader hands an FMO output over: GamessOutLines and Marks hold the
+    // file CurrentFileName names, read just now, and the FMO reader need not read it again.
+    bool OutLinesHandedOver = false;
     TStringList PunchLines;       // the lines of the punch file being read
     TStringList OptGeo;           // the lines of the geometry block being read
 

@@ -114,10 +114,55 @@ uint64_t MarkerSet::Scan(std::string_view line) const {
     return found;
 }
 
-std::vector<uint64_t> MarkerSet::ScanLines(const TStringList& lines) const {
-    std::vector<uint64_t> masks(static_cast<size_t>(lines.Count()));
-    for (int i = 0; i < lines.Count(); ++i) masks[static_cast<size_t>(i)] = Scan(lines[i]);
-    return masks;
+LineMarks MarkerSet::ScanLines(const TextLines& lines) const {
+    LineMarks marks;
+    marks.Reserve(static_cast<size_t>(lines.Count()));
+    lines.Scan([&](int, std::string_view line) { marks.Append(Scan(line)); });
+    return marks;
+}
+
+void LineMarks::Append(uint64_t bits) {
+    const size_t b = static_cast<size_t>(count_) >> 6;
+    if (b == present_.size()) {
+        present_.push_back(0);
+        rank_.push_back(static_cast<uint32_t>(bits_.size()));
+    }
+    if (bits) {
+        present_[b] |= uint64_t{1} << (count_ & 63);
+        bits_.push_back(bits);
+    }
+    ++count_;
+}
+
+int LineMarks::First(int marker, int from) const {
+    if (from < 0) from = 0;
+    if (from >= count_) return -1;
+    for (size_t b = static_cast<size_t>(from) >> 6; b < present_.size(); ++b) {
+        uint64_t w = present_[b];
+        if (b == static_cast<size_t>(from) >> 6) w &= ~uint64_t{0} << (from & 63);
+        if (!w) continue;
+        size_t k = rank_[b] + static_cast<size_t>(__builtin_popcountll(present_[b] & ((uint64_t{1} << __builtin_ctzll(w)) - 1)));
+        for (; w; w &= w - 1, ++k)
+            if (bits_[k] >> marker & 1u) return static_cast<int>(b * 64 + static_cast<size_t>(__builtin_ctzll(w)));
+    }
+    return -1;
+}
+
+int LineMarks::Last(int marker, int from) const {
+    if (from < 0 || from >= count_) from = count_ - 1;
+    for (int64_t b = from >> 6; b >= 0; --b) {
+        uint64_t w = present_[static_cast<size_t>(b)];
+        if (b == from >> 6 && (from & 63) != 63) w &= (uint64_t{1} << ((from & 63) + 1)) - 1;
+        while (w) {
+            const int top = 63 - __builtin_clzll(w);
+            const size_t k = rank_[static_cast<size_t>(b)] +
+                             static_cast<size_t>(__builtin_popcountll(present_[static_cast<size_t>(b)] &
+                                                                      ((uint64_t{1} << top) - 1)));
+            if (bits_[k] >> marker & 1u) return static_cast<int>(b * 64 + top);
+            w &= ~(uint64_t{1} << top);
+        }
+    }
+    return -1;
 }
 
 bool ContainsNoCase(std::string_view line, std::string_view marker) {
