@@ -45,13 +45,15 @@ const MarkerSet& FmoMarkers() {
 FmoLines MarkFmoLines(const TextLines& lines) { return FmoLines{lines, FmoMarkers().ScanLines(lines)}; }
 
 bool LoadFmoOutputLines(GamessResults& g, const std::string& path, LineMarks& marks, bool gamessMarks) {
-    const MarkerSet& fmo = FmoMarkers();
     LineMarks own, gamess;
     g.GamessOutLines.Clear();
     g.Marks = OutputMarks{};
-    const bool read = g.GamessOutLines.TryLoadFromFile(path, [&](int, std::string_view line) {
-        own.Append(fmo.Scan(line));
-        if (gamessMarks) gamess.Append(MarkLine(line));
+    const TextLines& lines = g.GamessOutLines;
+    const bool read = g.GamessOutLines.TryLoadFromFile(path, [&](int first, int end) {
+        if (gamessMarks)
+            MarkLineRange(lines, first, end, {{&FmoMarkers(), &own}, {&GamessMarkers(), &gamess}});
+        else
+            MarkLineRange(lines, first, end, {{&FmoMarkers(), &own}});
     });
     if (!read) {
         g.GamessOutLines.Clear();

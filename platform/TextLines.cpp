@@ -20,6 +20,9 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 // How far a pass over a mapping runs before it gives the pages behind it back.
 constexpr size_t kReleaseStep = size_t{32} << 20;
 size_t gMapFrom = size_t{64} << 20;
+// Mappings at least this large give their pages back behind a pass; smaller ones stay whole,
+// as their readers look at their lines many times.
+constexpr size_t kReleaseFrom = size_t{256} << 20;
 
 bool ReadAll(int fd, size_t sizeHint, std::string& out) {
     out.clear();
@@ -148,7 +151,7 @@ void TextLines::PushStart(size_t offset) {
 }
 
 void TextLines::Release(size_t from, size_t below) const {
-    if (!map_) return;
+    if (!map_ || mapSize_ < kReleaseFrom) return;
     const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
     const size_t head = static_cast<size_t>(text_ - static_cast<const char*>(map_));
     const size_t first = (head + from) / page * page, upTo = (head + below) / page * page;
@@ -160,7 +163,7 @@ void TextLines::ReleaseBefore(int line) const {
     Release(0, Start(std::min(static_cast<size_t>(line), lines_)));
 }
 
-void TextLines::Index(const Visitor& visit) {
+void TextLines::Index(const RangeVisitor& visit) {
     start32_.clear();
     start64_.clear();
     lines_ = 0;
@@ -178,30 +181,55 @@ void TextLines::Index(const Visitor& visit) {
     // Output lines are rarely shorter than this; the reserve is address space, taken only as used.
     start32_.reserve(n / 24 + 16);
     PushStart(0);
-    size_t lf = find('\n', 0), cr = find('\r', 0), lineStart = 0, releasedAt = 0;
+    // A mapping is read ahead chunk by chunk: one call maps a chunk's pages, where touching them
+    // would fault them in a few at a time.
+    size_t populatedTo = 0;
+    auto populate = [&](size_t at) {
+#ifdef MADV_POPULATE_READ
+        if (!map_ || at + kReleaseStep / 2 < populatedTo || populatedTo >= n) return;
+        const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+        const size_t head = static_cast<size_t>(text_ - static_cast<const char*>(map_));
+        const size_t from = (head + populatedTo) / page * page;
+        const size_t to = std::min(mapSize_, head + populatedTo + kReleaseStep);
+        if (to > from) ::madvise(static_cast<char*>(map_) + from, to - from, MADV_POPULATE_READ);
+        populatedTo = to - head;
+#else
+        (void)at;
+#endif
+    };
+    populate(0);
+    size_t lf = find('\n', 0), lineStart = 0, releasedAt = 0, toldFrom = 0;
+    // The lines indexed since the last report, told before their pages are given back.
+    auto tell = [&] {
+        if (visit && lines_ > toldFrom) visit(static_cast<int>(toldFrom), static_cast<int>(lines_));
+        toldFrom = lines_;
+    };
     while (lineStart < n) {
         if (lf < lineStart) lf = find('\n', lineStart);
-        if (cr < lineStart) cr = find('\r', lineStart);
-        const size_t end = std::min(lf, cr);
+        // A CR is looked for only up to the next LF, so the search never runs far ahead of the
+        // lines (which would touch the whole of a mapping at once).
+        const size_t limit = lf == npos ? n : lf;
+        const void* crHit = std::memchr(t + lineStart, '\r', limit - lineStart);
+        const size_t end = crHit ? static_cast<size_t>(static_cast<const char*>(crHit) - t) : lf;
         if (end == npos) {
-            // A last line without a line end.
-            if (visit) visit(static_cast<int>(lines_), std::string_view(t + lineStart, n - lineStart));
-            ++lines_;
+            ++lines_;  // a last line without a line end
             break;
         }
         size_t next = end + 1;
         if (t[end] == '\r' && next < n && t[next] == '\n') ++next;
-        if (visit) visit(static_cast<int>(lines_), std::string_view(t + lineStart, end - lineStart));
         ++lines_;
         lineStart = next;
         if (next < n) PushStart(next);
-        if (map_ && lineStart - releasedAt >= kReleaseStep) {
+        populate(lineStart);
+        if (lineStart - releasedAt >= kReleaseStep) {
+            tell();  // the last line told ends where the next line's start says
             Release(releasedAt, lineStart);
             releasedAt = lineStart;
         }
     }
     PushStart(n);
-    if (map_) Release(releasedAt, n + 1);
+    tell();
+    Release(releasedAt, n + 1);
 }
 
 void TextLines::Own(std::string bytes) {
@@ -213,7 +241,7 @@ void TextLines::Own(std::string bytes) {
     size_ = owned_.size();
 }
 
-bool TextLines::TryLoadFromFile(const std::string& path, const Visitor& visit) {
+bool TextLines::TryLoadFromFile(const std::string& path, const RangeVisitor& visit) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};

@@ -39,15 +39,17 @@ public:
     void Clear();
 
     // Reads the file's lines; false (the list left as it was) when it cannot be read. visit, when
-    // given, sees every line in order while the load passes over it.
-    using Visitor = std::function<void(int index, std::string_view line)>;
-    bool TryLoadFromFile(const std::string& path, const Visitor& visit = {});
+    // given, is told of the lines in order as the load passes over them: each range [first, end)
+    // of lines is readable when it is told (a mapping gives the range's pages back only after).
+    using RangeVisitor = std::function<void(int first, int end)>;
+    bool TryLoadFromFile(const std::string& path, const RangeVisitor& visit = {});
     // The lines of text, as a file of these bytes gives them.
     void SetText(std::string_view text);
     // Appends one line (which should hold no line end) and returns its index.
     int Add(std::string_view line);
 
     // Every line of [from, to) in order; the pages of a mapped file are given back behind.
+    using Visitor = std::function<void(int index, std::string_view line)>;
     void Scan(int from, int to, const Visitor& visit) const;
     void Scan(const Visitor& visit) const { Scan(0, Count(), visit); }
     // Gives back the pages of a mapped file that lie wholly before the line (nothing for a file
@@ -98,7 +100,7 @@ private:
     void PushStart(size_t offset);
     void Unmap();
     // Splits text_ into lines, visiting each; for a mapping, pages are released behind.
-    void Index(const Visitor& visit);
+    void Index(const RangeVisitor& visit);
     // Gives back the whole pages of the text's bytes [from, below).
     void Release(size_t from, size_t below) const;
     void Own(std::string bytes);

@@ -58,6 +58,8 @@ const MarkerSet& GamessMarkerSet() {
         "COORDINATES OF",
         "SHELL TYPE",
         "TOTAL NUMBER OF SHELLS",
+        "MOLECULAR ORBITALS",
+        "PROPERTY VALUES",
     });
     static_assert(static_cast<int>(GM::Count) <= 64);
     return set;
@@ -71,6 +73,6 @@ OutputMarks MarkOutput(const TextLines& lines) {
     return marks;
 }
 
-uint64_t MarkLine(std::string_view line) { return GamessMarkerSet().Scan(line); }
+const MarkerSet& GamessMarkers() { return GamessMarkerSet(); }
 
 }  // namespace vexel

@@ -57,6 +57,8 @@ enum class GM : int {
     CoordinatesOf,    // "COORDINATES OF"
     ShellType,        // "SHELL TYPE" (the basis heading of every version)
     TotalShellsFirefly,  // "TOTAL NUMBER OF SHELLS"
+    MolecularOrbitals,   // "MOLECULAR ORBITALS"
+    PropertyValues,      // "PROPERTY VALUES"
     Count
 };
 
@@ -73,7 +75,7 @@ struct OutputMarks {
 
 // Finds every marker in every line.
 OutputMarks MarkOutput(const TextLines& lines);
-// The markers of one line, for a reader that marks the lines as it loads them.
-uint64_t MarkLine(std::string_view line);
+// The markers of the GAMESS readers, for a reader that marks the lines as it loads them.
+const MarkerSet& GamessMarkers();
 
 }  // namespace vexel

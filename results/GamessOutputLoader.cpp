@@ -273,7 +273,9 @@ bool ReadGamessOutLines(GamessResults& g, const std::string& path) {
     g.GamessOutLines.Clear();
     g.Marks = OutputMarks{};
     LineMarks marks;
-    if (!g.GamessOutLines.TryLoadFromFile(path, [&marks](int, std::string_view line) { marks.Append(MarkLine(line)); })) {
+    const TextLines& lines = g.GamessOutLines;
+    const auto mark = [&](int first, int end) { MarkLineRange(lines, first, end, {{&GamessMarkers(), &marks}}); };
+    if (!g.GamessOutLines.TryLoadFromFile(path, mark)) {
         g.GamessOutLines.Clear();
         return false;
     }

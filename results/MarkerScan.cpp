@@ -1,6 +1,8 @@
 #include "results/MarkerScan.h"
 
+#include <algorithm>
 #include <deque>
+#include <thread>
 #include <stdexcept>
 
 #include "platform/Text.h"
@@ -15,13 +17,14 @@ inline unsigned char Fold(unsigned char c) { return (c >= 'a' && c <= 'z') ? sta
 
 MarkerSet::MarkerSet(const std::vector<std::string>& markers) {
     if (markers.size() > 64) throw std::invalid_argument("MarkerSet holds at most 64 markers");
+    firstPairs_.assign(65536, 0);
     for (const std::string& m : markers) {
         if (m.size() < 2) throw std::invalid_argument("MarkerSet: a marker needs two characters");
-        const unsigned pair = unsigned(Fold(static_cast<unsigned char>(m[0]))) << 8 | Fold(static_cast<unsigned char>(m[1]));
-        firstPairs_[pair >> 6] |= uint64_t{1} << (pair & 63);
-        const unsigned char f = Fold(static_cast<unsigned char>(m[0]));
-        firstChar_[f] = 1;
-        if (f >= 'A' && f <= 'Z') firstChar_[f + 32] = 1;
+        const unsigned char a = Fold(static_cast<unsigned char>(m[0])), b = Fold(static_cast<unsigned char>(m[1]));
+        // Every spelling of the pair, letter case ignored.
+        for (unsigned x : {unsigned(a), (a >= 'A' && a <= 'Z') ? unsigned(a) + 32 : unsigned(a)})
+            for (unsigned y : {unsigned(b), (b >= 'A' && b <= 'Z') ? unsigned(b) + 32 : unsigned(b)})
+                firstPairs_[x << 8 | y] = 1;
     }
     // Alphabet: one class per folded byte that occurs in a marker, class 0 for every other.
     for (const std::string& m : markers)
@@ -91,12 +94,11 @@ MarkerSet::MarkerSet(const std::vector<std::string>& markers) {
 bool MarkerSet::HasFirstPair(std::string_view line) const {
     const size_t n = line.size();
     const unsigned char* p = reinterpret_cast<const unsigned char*>(line.data());
-    for (size_t i = 0; i + 1 < n; ++i) {
-        if (!firstChar_[p[i]]) continue;  // blanks, digits and points mostly
-        const unsigned pair = unsigned(Fold(p[i])) << 8 | Fold(p[i + 1]);
-        if (firstPairs_[pair >> 6] >> (pair & 63) & 1u) return true;
-    }
-    return false;
+    const uint8_t* pairs = firstPairs_.data();
+    // Without branches: most lines of an output hold no pair at all (numbers, blanks).
+    uint8_t any = 0;
+    for (size_t i = 0; i + 1 < n; ++i) any |= pairs[unsigned(p[i]) << 8 | p[i + 1]];
+    return any != 0;
 }
 
 uint64_t MarkerSet::Scan(std::string_view line) const {
@@ -114,10 +116,92 @@ uint64_t MarkerSet::Scan(std::string_view line) const {
     return found;
 }
 
+void MarkerSet::ScanBatch(const std::string_view* lines, uint64_t* out, size_t n) const {
+    const uint32_t* next = next_.data();
+    const uint8_t* cls = classOf_;
+    const uint32_t C = static_cast<uint32_t>(classes_);
+    // The lines the prefilter lets through, four at a time through the automaton in lockstep
+    // over their common length; the rest of each goes alone.
+    size_t pick[4];
+    int picked = 0;
+    auto run = [&](int k) {
+        const unsigned char* p[4];
+        const unsigned char* e[4];
+        uint32_t s[4] = {0, 0, 0, 0};
+        uint64_t found[4] = {0, 0, 0, 0};
+        size_t common = SIZE_MAX;
+        for (int j = 0; j < k; ++j) {
+            p[j] = reinterpret_cast<const unsigned char*>(lines[pick[j]].data());
+            e[j] = p[j] + lines[pick[j]].size();
+            common = std::min(common, lines[pick[j]].size());
+        }
+        if (k == 4) {
+            for (size_t i = 0; i < common; ++i) {
+                const uint32_t t0 = next[s[0] + cls[p[0][i]]], t1 = next[s[1] + cls[p[1][i]]];
+                const uint32_t t2 = next[s[2] + cls[p[2][i]]], t3 = next[s[3] + cls[p[3][i]]];
+                s[0] = t0 & ~kHasOut, s[1] = t1 & ~kHasOut, s[2] = t2 & ~kHasOut, s[3] = t3 & ~kHasOut;
+                if ((t0 | t1 | t2 | t3) & kHasOut) {
+                    if (t0 & kHasOut) found[0] |= out_[s[0] / C];
+                    if (t1 & kHasOut) found[1] |= out_[s[1] / C];
+                    if (t2 & kHasOut) found[2] |= out_[s[2] / C];
+                    if (t3 & kHasOut) found[3] |= out_[s[3] / C];
+                }
+            }
+            for (int j = 0; j < 4; ++j) p[j] += common;
+        }
+        for (int j = 0; j < k; ++j) {
+            uint32_t st = s[j];
+            for (const unsigned char* q = p[j]; q < e[j]; ++q) {
+                const uint32_t t = next[st + cls[*q]];
+                st = t & ~kHasOut;
+                if (t & kHasOut) found[j] |= out_[st / C];
+            }
+            out[pick[j]] = found[j];
+        }
+    };
+    for (size_t i = 0; i < n; ++i) {
+        out[i] = 0;
+        if (!HasFirstPair(lines[i])) continue;
+        pick[picked++] = i;
+        if (picked == 4) run(4), picked = 0;
+    }
+    if (picked > 0) run(picked);
+}
+
+void MarkLineRange(const TextLines& lines, int first, int end, std::initializer_list<MarkingOf> sets) {
+    if (end <= first || sets.size() == 0) return;
+    const size_t n = static_cast<size_t>(end - first);
+    std::vector<std::string_view> views(n);
+    for (size_t i = 0; i < n; ++i) views[i] = lines[first + static_cast<int>(i)];
+    std::vector<std::vector<uint64_t>> bits(sets.size(), std::vector<uint64_t>(n));
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t parts = n < 50000 ? 1 : std::min<size_t>(4, cores);
+    auto work = [&](size_t part) {
+        const size_t a = n * part / parts, b = n * (part + 1) / parts;
+        size_t k = 0;
+        for (const MarkingOf& m : sets) m.Set->ScanBatch(views.data() + a, bits[k++].data() + a, b - a);
+    };
+    std::vector<std::thread> threads;
+    for (size_t part = 1; part < parts; ++part) threads.emplace_back(work, part);
+    work(0);
+    for (std::thread& t : threads) t.join();
+    size_t k = 0;
+    for (const MarkingOf& m : sets) {
+        for (uint64_t b : bits[k]) m.Out->Append(b);
+        ++k;
+    }
+}
+
 LineMarks MarkerSet::ScanLines(const TextLines& lines) const {
     LineMarks marks;
     marks.Reserve(static_cast<size_t>(lines.Count()));
-    lines.Scan([&](int, std::string_view line) { marks.Append(Scan(line)); });
+    // In ranges, so that a large mapped output is given back behind the marking.
+    constexpr int kRange = 1 << 19;
+    for (int a = 0; a < lines.Count(); a += kRange) {
+        const int b = std::min(lines.Count(), a + kRange);
+        MarkLineRange(lines, a, b, {{this, &marks}});
+        lines.ReleaseBefore(b);
+    }
     return marks;
 }
 

@@ -50,6 +50,10 @@ public:
     // The markers the line contains, letter case ignored.
     uint64_t Scan(std::string_view line) const;
 
+    // Scan of n lines into out[0..n). The same result as Scan of each, found faster: several
+    // lines go through the automaton side by side, as each step of one waits on a table load.
+    void ScanBatch(const std::string_view* lines, uint64_t* out, size_t n) const;
+
     // Scan of every line.
     LineMarks ScanLines(const TextLines& lines) const;
 
@@ -61,12 +65,22 @@ private:
     std::vector<uint32_t> next_;
     std::vector<uint64_t> out_;    // markers that end in each state, by state number
     static constexpr uint32_t kHasOut = 0x80000000u;
-    // The case-folded first two characters of every marker: a line without any of these pairs
-    // holds no marker, which rules out most lines of an output (numbers) at a glance.
-    uint64_t firstPairs_[1024] = {};
-    uint8_t firstChar_[256] = {};  // non-zero: some marker starts with this character
+    // The first two characters of every marker, in every letter case, by their two bytes: a line
+    // without any of these pairs holds no marker, which rules out most lines of an output
+    // (numbers) at a glance.
+    std::vector<uint8_t> firstPairs_;
     bool HasFirstPair(std::string_view line) const;
 };
+
+// One marker set and the marks it appends to.
+struct MarkingOf {
+    const MarkerSet* Set;
+    LineMarks* Out;
+};
+
+// The lines [first, end) marked by every set, appended in order to its marks. A long range is
+// shared among a few threads (the automaton is what a load of a large output waits for).
+void MarkLineRange(const TextLines& lines, int first, int end, std::initializer_list<MarkingOf> sets);
 
 // Whether line contains marker, letter case ignored (ASCII letters only).
 bool ContainsNoCase(std::string_view line, std::string_view marker);

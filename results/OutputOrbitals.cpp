@@ -103,11 +103,15 @@ constexpr BasisMarkText kBasisMarks[] = {
     {"DIFFS", ".T.", kDiffs},
 };
 
+inline unsigned char FoldAscii(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 32) : u;
+}
+
 bool SameNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
+        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
     return true;
 }
 
@@ -116,11 +120,15 @@ bool SameNoCase(std::string_view a, std::string_view b) {
 // of a long output) cost one search.
 unsigned BasisMarksOf(std::string_view l) {
     unsigned marks = 0;
-    for (size_t eq = l.find('='); eq != std::string_view::npos; eq = l.find('=', eq + 1))
+    for (size_t eq = l.find('='); eq != std::string_view::npos; eq = l.find('=', eq + 1)) {
+        // Every key ends in S, C or P: most "=" of an output have none of them before.
+        const unsigned char before = eq > 0 ? FoldAscii(l[eq - 1]) : 0;
+        if (before != 'S' && before != 'C' && before != 'P') continue;
         for (const BasisMarkText& m : kBasisMarks)
             if (eq >= m.Key.size() && SameNoCase(l.substr(eq - m.Key.size(), m.Key.size()), m.Key) &&
                 SameNoCase(l.substr(eq + 1, m.Value.size()), m.Value))
                 marks |= m.Mark;
+    }
     return marks;
 }
 
@@ -243,9 +251,13 @@ void ParseGamessOutput4MO(ResultsContext& rc) {
     o.BasisSet = OutputBasisSet(lines);
     log.Add("BasisSet : " + o.BasisSet);
     // 4
+    GamessResults& g = rc.gamess();
+    if (g.Marks.Count() != lines.Count()) g.Marks = MarkOutput(lines);
+    const OutputMarks& marks = g.Marks;
     int title = -1;
-    for (int i = 1; i + 1 < lines.Count() && title < 0; ++i)
-        if (ContainsNoCase(lines[i], "MOLECULAR ORBITALS") && IsOrbitalTitle(lines, i)) title = i;
+    for (int i = marks.First(GM::MolecularOrbitals, 1); i >= 0 && i + 1 < lines.Count() && title < 0;
+         i = marks.First(GM::MolecularOrbitals, i + 1))
+        if (IsOrbitalTitle(lines, i)) title = i;
     if (title < 0) {
         log.Add("### There is No Molecular Orbital.");
         lastStep();
@@ -254,11 +266,8 @@ void ParseGamessOutput4MO(ResultsContext& rc) {
     // 5: the section ends before the line above "PROPERTY VALUES", or at the end of the file.
     const int first = title + 3;
     int end = lines.Count();
-    for (int i = first; i < lines.Count(); ++i)
-        if (ContainsNoCase(lines[i], "PROPERTY VALUES")) {
-            end = i - 1;
-            break;
-        }
+    const int propertyValues = marks.First(GM::PropertyValues, first);
+    if (propertyValues >= 0) end = propertyValues - 1;
     // 6
     int lastCount = 0;
     const int B = numAO > 0 ? CountBlocks(lines, first, end, numAO, lastCount) : 0;

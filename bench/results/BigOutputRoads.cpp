@@ -10,7 +10,9 @@
 //                                      hands an FMO output to the FMO reader)
 //   big_output_roads fmo FILE          "Load GAMESS/FMO Output" (the FMO reader)
 //   big_output_roads open FILE         the file as the command line's parameter (by extension)
-// A road runs in a temporary folder with its own VEXEL_HOME; it prints what it read.
+// A road runs in the current folder with the VEXEL_HOME it is given (a second run then also
+// deletes the step files of the first, as the program does); without VEXEL_HOME, in a
+// temporary folder of its own that it removes at the end. It prints what it read.
 #include <unistd.h>
 
 #include <cstdio>
@@ -218,12 +220,15 @@ struct World {
 
 int RunRoad(const std::string& road, const std::string& file) {
     const std::string path = std::filesystem::absolute(file).string();
-    char dirTemplate[] = "/tmp/vexel-big-output-XXXXXX";
-    if (!::mkdtemp(dirTemplate)) return 1;
-    const std::filesystem::path dir = dirTemplate;
-    std::filesystem::create_directories(dir / "home");
-    ::setenv("VEXEL_HOME", (dir / "home").c_str(), 1);
-    SetCurrentDir(dir.string());
+    std::filesystem::path dir;
+    if (!std::getenv("VEXEL_HOME")) {
+        char dirTemplate[] = "/tmp/vexel-big-output-XXXXXX";
+        if (!::mkdtemp(dirTemplate)) return 1;
+        dir = dirTemplate;
+        std::filesystem::create_directories(dir / "home");
+        ::setenv("VEXEL_HOME", (dir / "home").c_str(), 1);
+        SetCurrentDir(dir.string());
+    }
     auto w = std::make_unique<World>();
     w->session.LoadGAMESS = [&w] {
         ResultsContext rc = w->Rc();
@@ -252,7 +257,7 @@ int RunRoad(const std::string& road, const std::string& file) {
                 w->session.OptGeomLineList.Count(), w->results.gamess.FinalEnergyList.Count(), w->res.PIEDA_NumFrag,
                 w->log.Entries().size());
     std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
+    if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
     // The process ends here: the state is the operating system's to free.
     (void)w.release();
     return status;

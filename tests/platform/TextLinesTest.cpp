@@ -80,9 +80,9 @@ TEST(TextLines, SplitsAsTheStringListDoesFromTextAndFromFiles) {
             const std::string path = test::WriteTempFile("lines" + std::to_string(k) + ".txt", c.bytes);
             TextLines fromFile{"old"};
             std::vector<std::string> seen;
-            ASSERT_TRUE(fromFile.TryLoadFromFile(path, [&](int i, std::string_view l) {
-                EXPECT_EQ(i, static_cast<int>(seen.size()));
-                seen.emplace_back(l);
+            ASSERT_TRUE(fromFile.TryLoadFromFile(path, [&](int first, int end) {
+                EXPECT_EQ(first, static_cast<int>(seen.size()));
+                for (int i = first; i < end; ++i) seen.emplace_back(fromFile[i]);
             }));
             EXPECT_EQ(fromFile.ToVector(), c.lines);
             EXPECT_EQ(seen, c.lines);
