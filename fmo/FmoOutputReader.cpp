@@ -418,8 +418,13 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
             c.log().Add("Parsing ...");
             FmoLines f{g.GamessOutLines, {}};
             if (handedOver) {
-                // The GAMESS loader has just read this output and marked it for its own readers.
-                f.bits = FmoMarkers().ScanLines(g.GamessOutLines);
+                // The GAMESS loader has just read this output and marked it for its own readers,
+                // and for this one when it knew its markers.
+                if (g.HandOverMarks.Count() == g.GamessOutLines.Count())
+                    f.bits = std::move(g.HandOverMarks);
+                else
+                    f.bits = FmoMarkers().ScanLines(g.GamessOutLines);
+                g.HandOverMarks = LineMarks{};
             } else if (!LoadFmoOutputLines(g, name, f.bits, true)) {
                 c.log().Add("Warning: File cannot be read : GAMESS Output");
             }

@@ -269,16 +269,33 @@ bool ReadDipoleMoment(ResultsContext& rc) {
     return true;
 }
 
-bool ReadGamessOutLines(GamessResults& g, const std::string& path) {
+bool ReadGamessOutLines(GamessResults& g, const std::string& path, const MarkerSet* fmoMarkers) {
     g.GamessOutLines.Clear();
     g.Marks = OutputMarks{};
-    LineMarks marks;
+    g.HandOverMarks = LineMarks{};
+    LineMarks marks, fmo;
+    bool fmoOutput = false;
     const TextLines& lines = g.GamessOutLines;
-    const auto mark = [&](int first, int end) { MarkLineRange(lines, first, end, {{&GamessMarkers(), &marks}}); };
+    const auto mark = [&](int first, int end) {
+        if (fmoOutput) {
+            MarkLineRange(lines, first, end, {{&GamessMarkers(), &marks}, {fmoMarkers, &fmo}});
+            return;
+        }
+        MarkLineRange(lines, first, end, {{&GamessMarkers(), &marks}});
+        if (!fmoMarkers) return;
+        const int fmoLine = std::max(marks.First(static_cast<int>(GM::FmoHeading), first),
+                                     marks.First(static_cast<int>(GM::FmoCitation), first));
+        if (fmoLine < 0) return;
+        // The FMO method's heading stands near the start: from here on every range is marked
+        // for the FMO reader as well, and so are the lines before.
+        fmoOutput = true;
+        MarkLineRange(lines, 0, end, {{fmoMarkers, &fmo}});
+    };
     if (!g.GamessOutLines.TryLoadFromFile(path, mark)) {
         g.GamessOutLines.Clear();
         return false;
     }
+    if (fmoOutput) g.HandOverMarks = std::move(fmo);
     g.Marks.Bits = std::move(marks);
     return true;
 }
@@ -308,7 +325,7 @@ void LoadGAMESS(ResultsContext& rc) {
         g.CurrDirGamess = ExtractFilePath(name);
         SetCaptionFromFileName(ctx, name);
         ctx.log.Add("---New GAMESS Output for Optimized Geometry/Saddle Point---");
-        if (!ReadGamessOutLines(g, name)) {
+        if (!ReadGamessOutLines(g, name, rc.results.hooks.FmoOutputMarkers)) {
             // A file that exists but cannot be read is no verdict on the model: it stays.
             ctx.log.Add("Warning: File cannot be read : GAMESS Output");
             CaptionBackTo(ctx, previousName);
@@ -367,10 +384,14 @@ void LoadGAMESS(ResultsContext& rc) {
             mol.MaxAtmNum = 0;
             mol.BondCount = 0;
             ResetArrays(mol, ctx.menu);
-            // The FMO reader takes the lines and markers read here instead of reading the file again.
+            // The FMO reader takes the lines and markers read here instead of reading the file again;
+            // the offer ends with the hand-over, however it ends.
             g.OutLinesHandedOver = true;
+            struct Offer {
+                bool& flag;
+                ~Offer() { flag = false; }
+            } offer{g.OutLinesHandedOver};
             rc.results.hooks.LoadGamessOutput4FMO();
-            g.OutLinesHandedOver = false;
         } else {
             // The FMO reader is not there yet: the model stays as it was.
             ctx.log.Add("### FMO outputs cannot be read yet; the model is kept.");

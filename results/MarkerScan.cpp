@@ -171,9 +171,17 @@ void MarkerSet::ScanBatch(const std::string_view* lines, uint64_t* out, size_t n
 void MarkLineRange(const TextLines& lines, int first, int end, std::initializer_list<MarkingOf> sets) {
     if (end <= first || sets.size() == 0) return;
     const size_t n = static_cast<size_t>(end - first);
-    std::vector<std::string_view> views(n);
+    // Kept from range to range: a load tells ranges of hundreds of thousands of lines, and fresh
+    // buffers each time would be zeroed by the system each time.
+    thread_local std::vector<std::string_view> keptViews;
+    thread_local std::vector<std::vector<uint64_t>> keptBits;
+    // The calling thread's buffers, by name for the workers (a thread-local names their own).
+    std::vector<std::string_view>& views = keptViews;
+    std::vector<std::vector<uint64_t>>& bits = keptBits;
+    views.resize(n);
+    bits.resize(std::max(bits.size(), sets.size()));
+    for (size_t k = 0; k < sets.size(); ++k) bits[k].resize(n);
     for (size_t i = 0; i < n; ++i) views[i] = lines[first + static_cast<int>(i)];
-    std::vector<std::vector<uint64_t>> bits(sets.size(), std::vector<uint64_t>(n));
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t parts = n < 50000 ? 1 : std::min<size_t>(4, cores);
     auto work = [&](size_t part) {
@@ -187,7 +195,7 @@ void MarkLineRange(const TextLines& lines, int first, int end, std::initializer_
     for (std::thread& t : threads) t.join();
     size_t k = 0;
     for (const MarkingOf& m : sets) {
-        for (uint64_t b : bits[k]) m.Out->Append(b);
+        for (size_t i = 0; i < n; ++i) m.Out->Append(bits[k][i]);
         ++k;
     }
 }

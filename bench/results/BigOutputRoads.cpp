@@ -28,6 +28,7 @@
 #include "bench/support/SharedTestData.h"
 #include "bench/support/SilentPrompts.h"
 #include "fmo/FmoOutputReader.h"
+#include "fmo/FmoOutputStages.h"
 #include "model/ModelContext.h"
 #include "model/OpenByKind.h"
 #include "platform/Paths.h"
@@ -234,6 +235,7 @@ int RunRoad(const std::string& road, const std::string& file) {
         ResultsContext rc = w->Rc();
         LoadGAMESS(rc);
     };
+    w->results.hooks.FmoOutputMarkers = &FmoMarkers();
     w->results.hooks.LoadGamessOutput4FMO = [&w] {
         FmoReaderContext c = w->Fc();
         LoadGamessOutput4FMO(c);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "model/OpenByKind.h"
+#include "fmo/FmoOutputStages.h"
 #include "platform/Paths.h"
 #include "results/GamessOutputLoader.h"
 #include "tests/fmo/FmoReaderWorld.h"
@@ -30,6 +31,7 @@ protected:
             ResultsContext rc{w.Context(), results};
             LoadGAMESS(rc);
         };
+        results.hooks.FmoOutputMarkers = &FmoMarkers();
         results.hooks.LoadGamessOutput4FMO = [this, beforeFmo] {
             if (beforeFmo) beforeFmo();
             FmoReaderContext c = Ctx();
@@ -72,8 +74,10 @@ TEST_F(FmoOutputRoads, EveryRoadGivesTheSameResultSet) {
     const FmoResultSet direct = res;
     const int atoms = w.mol.MaxAtmNum;
     const std::vector<std::string> names = res.PIEDA_FragName;
-    for (int road = 0; road < 2; ++road) {
-        SCOPED_TRACE(road == 0 ? "by extension" : "Load New GAMESS");
+    for (int road = 0; road < 3; ++road) {
+        // The last road: a GAMESS loader that does not know the FMO reader's markers.
+        SCOPED_TRACE(road == 0 ? "by extension" : road == 1 ? "Load New GAMESS" : "hand-over without its markers");
+        if (road == 2) results.hooks.FmoOutputMarkers = nullptr;
         res = FmoResultSet{};
         w.mol.MaxAtmNum = 0;
         ModelContext ctx = w.Context();
