@@ -14,7 +14,7 @@ namespace {
 void SaveRows(const FmoLines& f, int first, const std::string& file, TStringList& buffer) {
     buffer.Clear();
     const int end = f.EndOfRows(first);
-    for (int i = first; i < end; ++i) buffer.Add(f.lines[i]);
+    for (int i = first; i < end; ++i) buffer.Add(std::string(f.lines[i]));
     try {
         buffer.SaveToFile(file);
     } catch (const Exception&) {

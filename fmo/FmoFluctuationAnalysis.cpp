@@ -37,7 +37,7 @@ void ReadFluctuationAnalysis(FmoReaderContext& c, const FmoLines& f) {
     c.log().Add("fa_m2 : " + IntToStr(names));
     std::vector<std::string> list;
     for (int i = names; i < f.Count(); ++i) {
-        const std::string& l = f.lines[i];
+        std::string_view l = f.lines[i];
         if (l.size() != 80 || Trim(Cols(l, 17, 19)).empty()) break;
         list.emplace_back(Cols(l, 8, 16));
     }
@@ -54,7 +54,7 @@ void ReadFluctuationAnalysis(FmoReaderContext& c, const FmoLines& f) {
     TStringList& buffer = c.model().mol.PdbBuffer;
     buffer.Clear();
     const int end = f.EndOfRows(first);
-    for (int i = first; i < end; ++i) buffer.Add(f.lines[i]);
+    for (int i = first; i < end; ++i) buffer.Add(std::string(f.lines[i]));
     c.log().Add("Dimer potential energies in MD : Loaded");
     try {
         buffer.SaveToFile("Dimer_Potential_Energy_in_MD.txt");

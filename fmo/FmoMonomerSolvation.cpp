@@ -19,7 +19,7 @@ void ReadMonomerSolvation(FmoReaderContext& c, const FmoLines& f, FmoReadState& 
     const int energies = (s.Class55 ? 70 : 68) + (dipoles ? 30 : 0);
     std::vector<double>* energy[] = {&r.Mono_Ges, &r.Mono_Gcav, &r.Mono_Gdisp, &r.Mono_Grep, &r.Mono_Gsol};
     for (int k = 0; k < r.PIEDA_NumFrag && h + 2 + k < f.Count(); ++k) {
-        const std::string& l = f.lines[h + 2 + k];
+        std::string_view l = f.lines[h + 2 + k];
         const size_t i = static_cast<size_t>(k);
         r.Mono_Surf_Cav[i] = NumberAt(l, 18, 26);
         r.Mono_Disp_Rep[i] = NumberAt(l, 27, 35);

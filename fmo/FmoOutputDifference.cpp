@@ -159,7 +159,7 @@ void SearchSecondTable(FmoReaderContext& c, const FmoLines& f, SecondRead& s) {
     FmoResultSet& r = c.res;
     const int header = f.Last(kEijHeader);
     if (header >= 0) {
-        const std::string& h = f.lines[header];
+        std::string_view h = f.lines[header];
         if (ContainsNoCase(h, "Eex    Ect+mix") || ContainsNoCase(h, "Ees      Eex") || ContainsNoCase(h, "Ees       E0")) {
             s.Pieda = true;
             if (ContainsNoCase(h, "E0")) r.PIEDA_HasE0 = true;
@@ -202,7 +202,8 @@ bool ReadSecondAndSubtract(FmoReaderContext& c, const FmoLines& f, const SecondR
     Prompts& prompts = c.model().prompts;
     Molecule& mol = c.model().mol;
     const int first = s.FirstRow, end = f.EndOfRows(first);
-    mol.PdbBuffer.Lines().assign(f.lines.Lines().begin() + first, f.lines.Lines().begin() + end);
+    mol.PdbBuffer.Clear();
+    for (int i = first; i < end; ++i) mol.PdbBuffer.Add(std::string(f.lines[i]));
     const int n2 = std::max(0, IntegerAt(f.lines[end - 1], 1, 5));
     const int n1 = r.PIEDA_NumFrag;
     r.PIEDA2_NumFrag = n2;
@@ -337,8 +338,8 @@ void LoadGamessOutput4FMO2(FmoReaderContext& c) {
             SetCaptionFromFileName(ctx, name);
             // 3
             c.log().Add("---New GAMESS FMO Output ---");
-            if (!LoadOutputLines(name, g.GamessOutLines)) g.GamessOutLines.Clear();
-            const FmoLines f = MarkFmoLines(g.GamessOutLines);
+            FmoLines f{g.GamessOutLines, {}};
+            LoadFmoOutputLines(g, name, f.bits, false);
             // 4
             s.Banner = f.First(kExecPcGamess) >= 0 || f.First(kExecGamess) >= 0 || f.First(kExecFirefly) >= 0;
             // 5

@@ -42,18 +42,27 @@ const MarkerSet& FmoMarkers() {
     return set;
 }
 
-FmoLines MarkFmoLines(const TStringList& lines) { return FmoLines{lines, FmoMarkers().ScanLines(lines)}; }
+FmoLines MarkFmoLines(const TextLines& lines) { return FmoLines{lines, FmoMarkers().ScanLines(lines)}; }
 
-int FmoLines::First(FmoMark m, int from) const {
-    for (int i = std::max(0, from); i < Count(); ++i)
-        if (Has(i, m)) return i;
-    return -1;
-}
-
-int FmoLines::Last(FmoMark m) const {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (Has(i, m)) return i;
-    return -1;
+bool LoadFmoOutputLines(GamessResults& g, const std::string& path, LineMarks& marks, bool gamessMarks) {
+    LineMarks own, gamess;
+    g.GamessOutLines.Clear();
+    g.Marks = OutputMarks{};
+    const TextLines& lines = g.GamessOutLines;
+    const bool read = g.GamessOutLines.TryLoadFromFile(path, [&](int first, int end) {
+        if (gamessMarks)
+            MarkLineRange(lines, first, end, {{&FmoMarkers(), &own}, {&GamessMarkers(), &gamess}});
+        else
+            MarkLineRange(lines, first, end, {{&FmoMarkers(), &own}});
+    });
+    if (!read) {
+        g.GamessOutLines.Clear();
+        marks = LineMarks{};
+        return false;
+    }
+    marks = std::move(own);
+    if (gamessMarks) g.Marks.Bits = std::move(gamess);
+    return true;
 }
 
 int FmoLines::EndOfRows(int from) const {
@@ -206,7 +215,7 @@ void CheckConvergence(const FmoLines& f, FmoReadState& s) {
 }
 
 // Atoms of one "Cartesian coordinates for" block, by the length of its first line.
-int BlockAtomCount(const TStringList& lines, int first) {
+int BlockAtomCount(const TextLines& lines, int first) {
     if (first >= lines.Count()) return 0;
     const size_t len = lines[first].size();
     int a, b, d;
@@ -215,18 +224,18 @@ int BlockAtomCount(const TStringList& lines, int first) {
     else return 0;
     int n = 0;
     for (int i = first; i < lines.Count(); ++i, ++n) {
-        const std::string& l = lines[i];
+        std::string_view l = lines[i];
         if (!(l.size() >= static_cast<size_t>(d) && l[a - 1] == '.' && l[b - 1] == '.' && l[d - 1] == '.')) break;
     }
     return n;
 }
 
-std::vector<RoadAtom> StepAtoms(const TStringList& lines, int first, int count) {
+std::vector<RoadAtom> StepAtoms(const TextLines& lines, int first, int count) {
     std::vector<RoadAtom> atoms;
     if (count <= 0 || first >= lines.Count()) return atoms;
     const size_t len = lines[first].size();
     for (int k = 0; k < count && first + k < lines.Count(); ++k) {
-        const std::string& l = lines[first + k];
+        std::string_view l = lines[first + k];
         RoadAtom a;
         int z;
         if (len == 67) {
@@ -251,7 +260,7 @@ void StepEnergies(FmoReaderContext& c, const FmoLines& f) {
     g.MaxGradList.Clear();
     g.RMSGradList.Clear();
     for (int i = 0; i < f.Count(); ++i) {
-        const std::string& l = f.lines[i];
+        std::string_view l = f.lines[i];
         if ((f.Has(i, kNserchEq) || f.Has(i, kNserchColon)) && f.Has(i, kEEquals)) {
             if (l.size() == 64) {
                 g.FinalEnergyList.Add(Trim(Cols(l, 17, 34)));
@@ -311,7 +320,8 @@ void ReadGeometries(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
         c.gamess().FinalEnergyList.Clear();
         c.gamess().MP2EnergyList.Clear();
         GamessResults& g = c.gamess();
-        g.Marks = MarkOutput(g.GamessOutLines);
+        // Marked as the lines were read, unless the lines have changed since.
+        if (g.Marks.Count() != g.GamessOutLines.Count()) g.Marks = MarkOutput(g.GamessOutLines);
         mol.PdbBuffer.Clear();
         try {
             LoadALLGamessGeom(c.rc);
@@ -379,6 +389,8 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
     Molecule& mol = ctx.mol;
     FmoResultSet& r = c.res;
     GamessResults& g = c.gamess();
+    const bool handedOver = g.OutLinesHandedOver && g.Marks.Count() == g.GamessOutLines.Count();
+    g.OutLinesHandedOver = false;
     // 1
     CloseOpenCharts(c);
     FmoReadState s;
@@ -404,11 +416,18 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
             SetCaptionFromFileName(ctx, name);
             c.log().Add("---New GAMESS FMO Output ---");
             c.log().Add("Parsing ...");
-            if (!LoadOutputLines(name, g.GamessOutLines)) {
-                g.GamessOutLines.Clear();
+            FmoLines f{g.GamessOutLines, {}};
+            if (handedOver) {
+                // The GAMESS loader has just read this output and marked it for its own readers,
+                // and for this one when it knew its markers.
+                if (g.HandOverMarks.Count() == g.GamessOutLines.Count())
+                    f.bits = std::move(g.HandOverMarks);
+                else
+                    f.bits = FmoMarkers().ScanLines(g.GamessOutLines);
+                g.HandOverMarks = LineMarks{};
+            } else if (!LoadFmoOutputLines(g, name, f.bits, true)) {
                 c.log().Add("Warning: File cannot be read : GAMESS Output");
             }
-            const FmoLines f = MarkFmoLines(g.GamessOutLines);
             // 7
             s.Banner = f.First(kExecPcGamess) >= 0 || f.First(kExecGamess) >= 0 || f.First(kExecFirefly) >= 0;
             // 8, 9, 10, 11

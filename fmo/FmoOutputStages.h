@@ -22,22 +22,22 @@ enum FmoMark : int {
 const MarkerSet& FmoMarkers();
 
 struct FmoLines {
-    const TStringList& lines;
-    std::vector<uint64_t> bits;
+    const TextLines& lines;
+    LineMarks bits;
     int Count() const { return lines.Count(); }
-    bool Has(int i, FmoMark m) const {
-        return i >= 0 && i < static_cast<int>(bits.size()) && (bits[static_cast<size_t>(i)] >> m & 1u);
-    }
-    int First(FmoMark m, int from = 0) const;
-    int Last(FmoMark m) const;
+    bool Has(int i, FmoMark m) const { return bits.Has(i, m); }
+    int First(FmoMark m, int from = 0) const { return bits.First(m, from); }
+    int Last(FmoMark m) const { return bits.Last(m); }
     // Index of the first empty line from 'from' on, or Count().
     int EndOfRows(int from) const;
 };
 
-FmoLines MarkFmoLines(const TStringList& lines);
+FmoLines MarkFmoLines(const TextLines& lines);
 
-// The lines of the file (as TStringList::LoadFromFile splits them); false when it cannot be read.
-bool LoadOutputLines(const std::string& path, TStringList& lines);
+// The output into GamessOutLines in one pass over the file, marking its lines for this reader
+// (and, with gamessMarks, into Marks for the GAMESS readers as well); false (the lines empty)
+// when it cannot be read.
+bool LoadFmoOutputLines(GamessResults& g, const std::string& path, LineMarks& marks, bool gamessMarks);
 
 struct FmoReadState {
     bool Banner = false;

@@ -1,6 +1,8 @@
 // The pair-table stage of the FMO output reader: the two-body table with or without the
 // energy decomposition, its FMO3-corrected twin, the fragment names and DeltaQ.
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 #include "fmo/FmoOutputFields.h"
 #include "fmo/FmoOutputStages.h"
@@ -101,6 +103,29 @@ void StoreFmo3(FmoResultSet& r, const PairTableKind& k, const Cell& c, const Pai
     if (r.PIEDA_HasErc) Set(r.PIEDA_Erc_3, c, v.Erc);
 }
 
+// The rows [first, end) converted into values[row - first]; converted says which rows took no
+// conversion error (those are read again in order by the caller).
+void ConvertRows(const TextLines& lines, int first, int end, const PairTableKind& kind,
+                 std::vector<PairRowValues>& values, std::vector<uint8_t>& converted) {
+    const size_t n = static_cast<size_t>(end - first);
+    const size_t parts = n < 8192 ? 1 : std::min<size_t>(4, std::max(1u, std::thread::hardware_concurrency()));
+    auto work = [&](size_t part) {
+        for (size_t i = n * part / parts; i < n * (part + 1) / parts; ++i) {
+            values[i] = PairRowValues{};
+            try {
+                ReadPairRow(lines[first + static_cast<int>(i)], kind, values[i]);
+                converted[i] = 1;
+            } catch (...) {
+                converted[i] = 0;
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (size_t part = 1; part < parts; ++part) threads.emplace_back(work, part);
+    work(0);
+    for (std::thread& t : threads) t.join();
+}
+
 void MirrorAll(FmoResultSet& r) {
     Mirror(r.PIEDA_Z, false);
     for (PairMatrix* m : {&r.PIEDA_R, &r.PIEDA_EEE, &r.PIEDA_dDV, &r.PIEDA_Tot, &r.PIEDA_Ees, &r.PIEDA_Eex,
@@ -119,7 +144,7 @@ void SearchPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     PairTableKind& k = s.Kind;
     const int header = f.First(kPairHeader);
     if (header >= 0) {
-        const std::string& h = f.lines[header];
+        std::string_view h = f.lines[header];
         if (ContainsNoCase(h, "Eex    Ect+mix") || ContainsNoCase(h, "Ees      Eex") || ContainsNoCase(h, "Ees       E0")) {
             s.PiedaTable = true;
             if (ContainsNoCase(h, "E0")) r.PIEDA_HasE0 = true;
@@ -147,7 +172,7 @@ void SearchPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
         r.PIEDA_HasFMO3 = true;
         r.PIEDA_ContractedFMO23.Clear();
         const int first = contracted + 5, end = f.EndOfRows(first);
-        for (int i = first; i < end; ++i) r.PIEDA_ContractedFMO23.Add(f.lines[i]);
+        for (int i = first; i < end; ++i) r.PIEDA_ContractedFMO23.Add(std::string(f.lines[i]));
         c.log().Add("Contracted two-body FMO properties");
         c.log().Add("(with FMO3 corrections): found");
         if (c.model().menu.Verbose1.Checked) {
@@ -191,7 +216,7 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     if (s.PiedaTable) {
         if (c.model().menu.Verbose1.Checked) {
             TStringList rows;
-            rows.Lines().assign(f.lines.Lines().begin() + first, f.lines.Lines().begin() + end);
+            for (int i = first; i < end; ++i) rows.Add(std::string(f.lines[i]));
             try {
                 rows.SaveToFile("PIEDA_FMO2.txt");
             } catch (const Exception&) {
@@ -201,20 +226,33 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
         c.log().Add("*** There is no PIEDA output ***");
     }
     const bool fmo3 = r.PIEDA_HasFMO3 && k.Layout == PairTableLayout::CurrentPieda;
-    PairRowValues v;
-    for (int row = first; row < end; ++row) {
-        const std::string& line = f.lines[row];
-        r.PIEDA_RowLabel.push_back(Cols(line, 1, 13));
-        v = PairRowValues{};
-        ReadPairRow(line, k, v);
-        if (v.I < 1 || v.J < 1 || v.I > n || v.J > n) continue;
-        StoreRow(r, k, v);
-        const int q = row - first;
-        if (fmo3 && q < r.PIEDA_ContractedFMO23.Count()) {
-            PairRowValues w;
-            ReadPairTerms(r.PIEDA_ContractedFMO23[q], k, w);
-            StoreFmo3(r, k, CellOf(v.I - 1, v.J - 1), w);
+    // Millions of rows: they are converted a block at a time on a few threads, then stored in
+    // their order; the pages of a large mapped output are given back behind each block.
+    constexpr int kBlock = 1 << 16;
+    std::vector<PairRowValues> parsed(static_cast<size_t>(std::min(kBlock, std::max(0, end - first))));
+    std::vector<uint8_t> converted(parsed.size());
+    for (int b = first; b < end; b += kBlock) {
+        const int e = std::min(end, b + kBlock);
+        ConvertRows(f.lines, b, e, k, parsed, converted);
+        for (int row = b; row < e; ++row) {
+            std::string_view line = f.lines[row];
+            r.PIEDA_RowLabel.push_back(Cols(line, 1, 13));
+            PairRowValues& v = parsed[static_cast<size_t>(row - b)];
+            if (!converted[static_cast<size_t>(row - b)]) {
+                // Read again here, to end the read with its conversion error at this row.
+                v = PairRowValues{};
+                ReadPairRow(line, k, v);
+            }
+            if (v.I < 1 || v.J < 1 || v.I > n || v.J > n) continue;
+            StoreRow(r, k, v);
+            const int q = row - first;
+            if (fmo3 && q < r.PIEDA_ContractedFMO23.Count()) {
+                PairRowValues w;
+                ReadPairTerms(r.PIEDA_ContractedFMO23[q], k, w);
+                StoreFmo3(r, k, CellOf(v.I - 1, v.J - 1), w);
+            }
         }
+        f.lines.ReleaseBefore(e);
     }
     MirrorAll(r);
     if (k.Layout == PairTableLayout::CurrentPieda) {

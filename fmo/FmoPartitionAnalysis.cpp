@@ -14,7 +14,7 @@ using namespace fmofield;
 namespace {
 
 // A row of the per-atom segment table: a line whose segment field is an integer.
-bool IsSegmentRow(const std::string& line) {
+bool IsSegmentRow(std::string_view line) {
     int32_t v = 0;
     return !line.empty() && TryStrToInt(Trim(Cols(line, 16, 22)), v);
 }
@@ -129,7 +129,7 @@ void ReadPartitionAnalysis(FmoReaderContext& c, const FmoLines& f, FmoReadState&
     mol.PdbBuffer.Clear();
     if (pairs >= 0) {
         const int first = pairs + 4, end = f.EndOfRows(first);
-        for (int i = first; i < end; ++i) mol.PdbBuffer.Add(f.lines[i]);
+        for (int i = first; i < end; ++i) mol.PdbBuffer.Add(std::string(f.lines[i]));
     }
     // 12, 13
     PairMatrix* m[] = {&r.PA_RA, &r.PA_Rrel, &r.PA_EES, &r.PA_EDI, &r.PA_E_es, &r.PA_Enones, &r.PA_E};

@@ -131,7 +131,7 @@ void ParseGamessOutput4FMOFrag(ModelContext& ctx, FragmentJob& job, const std::s
             }
         }
         // 3
-        const GamessProgram program = GamessProgramOf(lines);
+        const GamessProgram program = GamessProgramOf(TextLines(lines));
         job.IsGamessUSOutput = IsGamessUSProgram(program);
         log.Add(GamessProgramLine(program));
         bool located = false;

@@ -1,7 +1,11 @@
 #include "model/OpenByKind.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string_view>
+#include <system_error>
 
 #include "model/PdbLoader.h"
 #include "platform/Paths.h"
@@ -48,8 +52,37 @@ bool ReadFileBuffer(ModelContext& ctx) {
     }
 }
 
+// The lines a content test looks at: the first lines of an output only. An output runs to
+// hundreds of megabytes, and the reader the test chooses reads it whole anyway.
+constexpr int kHeadLines = 31;
+
+// The first `count` lines of CurrentFileName into FileBuffer (split as the whole file would be);
+// false (with a Worksheet line) when unreadable.
+bool ReadFileHead(ModelContext& ctx, int count) {
+    ctx.mol.FileBuffer.Clear();
+    std::ifstream in(ctx.mol.CurrentFileName, std::ios::binary);
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(ctx.mol.CurrentFileName, ec)) {
+        ctx.log.Add("Warning: File does not exist. : " + ctx.mol.CurrentFileName);
+        return false;
+    }
+    std::string head;
+    char chunk[1 << 16];
+    // Read until a line after the wanted ones has begun (so that a CR LF split between two
+    // reads is whole), or to the end of the file.
+    TStringList lines;
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        head.append(chunk, static_cast<size_t>(in.gcount()));
+        lines.SetText(std::string_view(head).substr(head.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0));
+        if (lines.Count() > count) break;
+    }
+    if (lines.Count() > count) lines.Lines().resize(static_cast<size_t>(count));
+    ctx.mol.FileBuffer = std::move(lines);
+    return true;
+}
+
 void OpenOutput(ModelContext& ctx, bool allowMopac) {
-    if (!ReadFileBuffer(ctx)) return;
+    if (!ReadFileHead(ctx, kHeadLines)) return;
     SessionState& s = ctx.session;
     switch (ProgramNamedInOutput(ctx.mol.FileBuffer, allowMopac)) {
         case OutputProgram::Gamess: RunReader(ctx, s.LoadGAMESS, "GAMESS outputs"); break;
@@ -105,7 +138,7 @@ FileKind KindOfExtension(const std::string& ext) {
 }
 
 OutputProgram ProgramNamedInOutput(const TStringList& lines, bool allowMopac) {
-    const int n = std::min(31, lines.Count());
+    const int n = std::min(kHeadLines, lines.Count());
     for (int i = 0; i < n; ++i) {
         const std::string upper = UpperCase(lines[i]);
         if (Pos("GAMESS", upper) > 0) return OutputProgram::Gamess;

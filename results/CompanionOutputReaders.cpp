@@ -21,16 +21,14 @@ bool OpenCompanion(ResultsContext& rc, bool& gamess) {
         if (!name.empty()) ctx.log.Add("Warning: The corresponding GAMESS Output does not exist.");
         return false;
     }
-    g.GamessOutLines.Clear();
-    if (!g.GamessOutLines.TryLoadFromFile(name)) g.GamessOutLines.Clear();
-    g.Marks = MarkOutput(g.GamessOutLines);
+    ReadGamessOutLines(g, name);
     gamess = false;
     for (int i = 0; i < g.Marks.Count() && !gamess; ++i)
         gamess = g.Marks.Has(i, GM::ExecPcGamess) || g.Marks.Has(i, GM::ExecGamess) || g.Marks.Has(i, GM::ExecFirefly);
     return true;
 }
 
-bool IsDashes(const std::string& line) {
+bool IsDashes(std::string_view line) {
     const std::string t = Trim(line);
     if (t.size() < 5) return false;
     for (char c : t)
@@ -39,8 +37,8 @@ bool IsDashes(const std::string& line) {
 }
 
 // An orbital-section heading: one of the titles, with its dashed underline.
-bool IsOrbitalHeading(const TStringList& lines, int i) {
-    const std::string& l = lines[i];
+bool IsOrbitalHeading(const TextLines& lines, int i) {
+    std::string_view l = lines[i];
     if (!(ContainsNoCase(l, "MOLECULAR ORBITALS") || ContainsNoCase(l, "          EIGENVECTORS") ||
           ContainsNoCase(l, "OPTIMIZED ORBITALS")))
         return false;
@@ -48,13 +46,13 @@ bool IsOrbitalHeading(const TStringList& lines, int i) {
 }
 
 // The first heading at or after `from` (to `to`, exclusive), -1 when none.
-int HeadingAfter(const TStringList& lines, int from, int to) {
+int HeadingAfter(const TextLines& lines, int from, int to) {
     for (int i = from < 0 ? 0 : from; i < to && i < lines.Count(); ++i)
         if (IsOrbitalHeading(lines, i)) return i;
     return -1;
 }
 
-bool IsLabelLine(const std::string& l) {
+bool IsLabelLine(std::string_view l) {
     if (l.size() < 22) return false;
     for (int c = 0; c < 10; ++c)
         if (l[static_cast<size_t>(c)] != ' ') return false;
@@ -76,7 +74,7 @@ int OrbitalsOfLength(size_t length) {
 // The energies and labels of one set, block by block from the energy line E: each block is
 // an energy line with its label line below, NumBasisFunc + 4 lines apart; a block of fewer
 // than five orbitals is the last, and so is any line that names the beta set.
-void ReadOrbitalSet(const TStringList& lines, int E, int nbf, std::vector<std::string>& energies,
+void ReadOrbitalSet(const TextLines& lines, int E, int nbf, std::vector<std::string>& energies,
                     std::vector<std::string>& labels) {
     if (E < 0 || nbf <= 0) return;
     for (int e = E; e + 1 < lines.Count(); e += nbf + 4) {
@@ -92,10 +90,10 @@ void ReadOrbitalSet(const TStringList& lines, int E, int nbf, std::vector<std::s
 }
 
 void ReadCounts(ResultsContext& rc) {
-    const TStringList& lines = rc.gamess().GamessOutLines;
+    const TextLines& lines = rc.gamess().GamessOutLines;
     OrbitalSet& o = rc.results.orbitals;
     const bool us = rc.gamess().IsGamessUSOutput;
-    for (const std::string& l : lines)
+    for (std::string_view l : lines)
         if (ContainsNoCase(l, "THE ECP RUN REMOVES")) {
             o.EcpRemovesElectrons = true;
             o.NumEcpElectron = StrToInt(Field(l, 22, 25));
@@ -104,7 +102,7 @@ void ReadCounts(ResultsContext& rc) {
     const int a = us ? 49 : 40, b = us ? 52 : 43;
     const char* shells = us ? "TOTAL NUMBER OF BASIS SET SHELLS" : "TOTAL NUMBER OF SHELLS";
     const char* functions = us ? "NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS" : "TOTAL NUMBER OF BASIS FUNCTIONS";
-    for (const std::string& l : lines) {
+    for (std::string_view l : lines) {
         if (ContainsNoCase(l, shells)) {
             o.NumShell = StrToInt(Field(l, a, b));
         } else if (ContainsNoCase(l, functions)) {
@@ -129,7 +127,7 @@ void ParseGamessOutput4Geometry(ResultsContext& rc) {
     bool gamess = false;
     try {
         if (!OpenCompanion(rc, gamess)) return;
-        const TStringList& lines = g.GamessOutLines;
+        const TextLines& lines = g.GamessOutLines;
         const OutputMarks& marks = g.Marks;
         // 1
         g.GamessGeomInBohr = false;
@@ -147,7 +145,7 @@ void ParseGamessOutput4Geometry(ResultsContext& rc) {
         }
         // 2
         const int failed = marks.Last(GM::FailureToLocate);
-        if (failed >= 0) ctx.log.Add(lines[failed]);
+        if (failed >= 0) ctx.log.Add(std::string(lines[failed]));
         // 3
         int heading = marks.Last(GM::CoordinatesOf), start = -1;
         if (heading >= 0) {
@@ -163,7 +161,7 @@ void ParseGamessOutput4Geometry(ResultsContext& rc) {
         if (gamess && heading >= 0 && failed < 0) {
             for (int i = start; i < lines.Count(); ++i) {
                 if (i > start && lines[i].empty()) break;
-                ctx.mol.FileBuffer.Add(lines[i]);
+                ctx.mol.FileBuffer.Add(std::string(lines[i]));
             }
             return;
         }
@@ -190,7 +188,7 @@ void ParseGamessOutput4Energy(ResultsContext& rc) {
     bool gamess = false;
     try {
         if (!OpenCompanion(rc, gamess)) return;
-        const TStringList& lines = g.GamessOutLines;
+        const TextLines& lines = g.GamessOutLines;
         // 1
         SetProgramVariant(rc);
         // 2, 3: the section, and for UHF its two sets.
@@ -231,13 +229,13 @@ void ParseGamessOutput4Energy(ResultsContext& rc) {
             for (int i = lines.Count() - 1; i >= 0 && s < 0; --i)
                 if (ContainsNoCase(lines[i], "STATE #    1") || ContainsNoCase(lines[i], "STATE   1  ENERGY")) s = i;
             for (int i = s; s >= 0 && i < lines.Count(); ++i) {
-                const std::string& l = lines[i];
+                std::string_view l = lines[i];
                 if (g.IsGamessUSOutput ? (ContainsNoCase(l, "ENERGY COMPONENTS") ||
                                           ContainsNoCase(l, "THE INITIAL GEOMETRY IS ALREADY CONVERGED"))
                                        : (ContainsNoCase(l, "properties for the MCSCF density") ||
                                           ContainsNoCase(l, "$VIB")))
                     break;
-                ctx.log.Add(l);
+                ctx.log.Add(std::string(l));
             }
         }
         // 5

@@ -7,7 +7,7 @@
 namespace vexel {
 
 void ParseGamessOutput4ELGUnit(ResultsContext& rc, ElgUnits& units) {
-    const TStringList& lines = rc.gamess().GamessOutLines;
+    const TextLines& lines = rc.gamess().GamessOutLines;
     Molecule& mol = rc.model.mol;
     // 1, 2
     int heading = -1;
@@ -16,7 +16,7 @@ void ParseGamessOutput4ELGUnit(ResultsContext& rc, ElgUnits& units) {
     mol.PdbBuffer.Clear();
     if (heading < 0) return;
     // 3, 4
-    for (int i = heading + 1; i < lines.Count() && !lines[i].empty(); ++i) mol.PdbBuffer.Add(lines[i]);
+    for (int i = heading + 1; i < lines.Count() && !lines[i].empty(); ++i) mol.PdbBuffer.Add(std::string(lines[i]));
     auto save = [](const TStringList& list, const char* name) {
         try {
             list.SaveToFile(name);

@@ -58,6 +58,8 @@ const MarkerSet& GamessMarkerSet() {
         "COORDINATES OF",
         "SHELL TYPE",
         "TOTAL NUMBER OF SHELLS",
+        "MOLECULAR ORBITALS",
+        "PROPERTY VALUES",
     });
     static_assert(static_cast<int>(GM::Count) <= 64);
     return set;
@@ -65,22 +67,12 @@ const MarkerSet& GamessMarkerSet() {
 
 }  // namespace
 
-int OutputMarks::First(GM m, int from) const {
-    for (int i = from < 0 ? 0 : from; i < Count(); ++i)
-        if (Has(i, m)) return i;
-    return -1;
-}
-
-int OutputMarks::Last(GM m, int from) const {
-    for (int i = (from < 0 || from >= Count()) ? Count() - 1 : from; i >= 0; --i)
-        if (Has(i, m)) return i;
-    return -1;
-}
-
-OutputMarks MarkOutput(const TStringList& lines) {
+OutputMarks MarkOutput(const TextLines& lines) {
     OutputMarks marks;
     marks.Bits = GamessMarkerSet().ScanLines(lines);
     return marks;
 }
+
+const MarkerSet& GamessMarkers() { return GamessMarkerSet(); }
 
 }  // namespace vexel

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/StringList.h"
+#include "results/MarkerScan.h"
 
 namespace vexel {
 
@@ -57,23 +57,25 @@ enum class GM : int {
     CoordinatesOf,    // "COORDINATES OF"
     ShellType,        // "SHELL TYPE" (the basis heading of every version)
     TotalShellsFirefly,  // "TOTAL NUMBER OF SHELLS"
+    MolecularOrbitals,   // "MOLECULAR ORBITALS"
+    PropertyValues,      // "PROPERTY VALUES"
     Count
 };
 
 // One bit per marker for each line of an output.
 struct OutputMarks {
-    std::vector<uint64_t> Bits;
-    int Count() const { return static_cast<int>(Bits.size()); }
-    bool Has(int line, GM m) const {
-        return line >= 0 && line < Count() && (Bits[static_cast<size_t>(line)] >> static_cast<int>(m) & 1u);
-    }
+    LineMarks Bits;
+    int Count() const { return Bits.Count(); }
+    bool Has(int line, GM m) const { return Bits.Has(line, static_cast<int>(m)); }
     // The first line from `from` on that has the marker, -1 when none.
-    int First(GM m, int from = 0) const;
+    int First(GM m, int from = 0) const { return Bits.First(static_cast<int>(m), from); }
     // The last line at or before `from` (the end when -1) that has the marker, -1 when none.
-    int Last(GM m, int from = -1) const;
+    int Last(GM m, int from = -1) const { return Bits.Last(static_cast<int>(m), from); }
 };
 
 // Finds every marker in every line.
-OutputMarks MarkOutput(const TStringList& lines);
+OutputMarks MarkOutput(const TextLines& lines);
+// The markers of the GAMESS readers, for a reader that marks the lines as it loads them.
+const MarkerSet& GamessMarkers();
 
 }  // namespace vexel

@@ -27,21 +27,21 @@ bool IsLocatedGeometryLine(const OutputMarks& marks, int i) {
 
 // Step 6.
 void EchoFinalEnergy(ResultsContext& rc) {
-    const TStringList& lines = rc.gamess().GamessOutLines;
+    const TextLines& lines = rc.gamess().GamessOutLines;
     const OutputMarks& marks = rc.gamess().Marks;
     for (int i = marks.Count() - 1; i >= 0; --i) {
         if (!(marks.Has(i, GM::Final) && marks.Has(i, GM::EnergyIs))) continue;
-        rc.log().Add(lines[i]);
-        if (marks.Has(i + 1, GM::Dft)) rc.log().Add(lines[i + 1]);
+        rc.log().Add(std::string(lines[i]));
+        if (marks.Has(i + 1, GM::Dft)) rc.log().Add(std::string(lines[i + 1]));
         if (i + 2 < lines.Count() && !marks.Has(i + 2, GM::TenDashes) && !marks.Has(i + 2, GM::StepCpu))
-            rc.log().Add(lines[i + 2]);
+            rc.log().Add(std::string(lines[i + 2]));
         return;
     }
 }
 
 // The characters after position p (0-based index just past a marker), blanks skipped, up to
 // the next blank.
-std::string TokenFrom(const std::string& line, size_t p) {
+std::string TokenFrom(std::string_view line, size_t p) {
     while (p < line.size() && line[p] == ' ') ++p;
     size_t e = p;
     while (e < line.size() && line[e] != ' ') ++e;
@@ -121,7 +121,7 @@ void BuildModelFromOutput(ResultsContext& rc) {
 
 void FillOptimizationHistory(ResultsContext& rc) {
     GamessResults& g = rc.gamess();
-    const TStringList& lines = g.GamessOutLines;
+    const TextLines& lines = g.GamessOutLines;
     const OutputMarks& marks = g.Marks;
     const bool verbose = rc.model.menu.Verbose1.Checked;
     // 7, 8, 9: one pass.
@@ -130,7 +130,7 @@ void FillOptimizationHistory(ResultsContext& rc) {
     g.MaxGradList.Clear();
     g.RMSGradList.Clear();
     for (int i = 0; i < marks.Count(); ++i) {
-        const std::string& l = lines[i];
+        std::string_view l = lines[i];
         if (g.IsGamessIrcOutput) {
             if (marks.Has(i, GM::IrcTotalEnergy)) {
                 const std::string e = TokenFrom(l, static_cast<size_t>(Pos("=", l)));
@@ -166,10 +166,10 @@ void FillOptimizationHistory(ResultsContext& rc) {
     if (g.MP2EnergyList.Count() > 1) rc.log().Add(" E(MP2)= " + g.MP2EnergyList[g.MP2EnergyList.Count() - 1]);
 }
 
-GamessProgram GamessProgramOf(const TStringList& lines) {
+GamessProgram GamessProgramOf(const TextLines& lines) {
     const int n = std::min(37, lines.Count());
     for (int i = 0; i < n; ++i) {
-        const std::string& l = lines[i];
+        std::string_view l = lines[i];
         if (ContainsNoCase(l, "WinGamess")) return GamessProgram::WinGamess;
         if (ContainsNoCase(l, "Firefly")) return GamessProgram::Firefly;
         if (ContainsNoCase(l, "PC GAMESS")) return GamessProgram::PcGamess;
@@ -195,7 +195,7 @@ void SetProgramVariant(ResultsContext& rc) {
 }
 
 void ReportGamessErrors(ResultsContext& rc) {
-    const TStringList& lines = rc.gamess().GamessOutLines;
+    const TextLines& lines = rc.gamess().GamessOutLines;
     const OutputMarks& marks = rc.gamess().Marks;
     Log& log = rc.log();
     for (int i = marks.Count() - 1; i >= 0; --i) {
@@ -214,7 +214,7 @@ void ReportGamessErrors(ResultsContext& rc) {
         }
         if (marks.Has(i, GM::CheckCharge)) {
             log.Add("*** Check your input charge and multiplicity ***");
-            for (int k = i + 1; k <= i + 2 && k < lines.Count(); ++k) log.Add(lines[k]);
+            for (int k = i + 1; k <= i + 2 && k < lines.Count(); ++k) log.Add(std::string(lines[k]));
             return;
         }
         if (marks.Has(i, GM::IllegalBasis)) log.Add("*** Illegal extended basis function requested. ***");
@@ -222,13 +222,13 @@ void ReportGamessErrors(ResultsContext& rc) {
 }
 
 bool ReadDipoleMoment(ResultsContext& rc) {
-    const TStringList& lines = rc.gamess().GamessOutLines;
+    const TextLines& lines = rc.gamess().GamessOutLines;
     const int L = rc.gamess().Marks.Last(GM::ElectrostaticMoments);
     if (L < 0 || L + 6 >= lines.Count()) return false;
     DipoleMoment d;
     double ox, oy, oz, x, y, z, t;
-    const std::string& o = lines[L + 4];
-    const std::string& c = lines[L + 6];
+    std::string_view o = lines[L + 4];
+    std::string_view c = lines[L + 6];
     if (!TryStrToFloat(Field(o, 14, 25), ox) || !TryStrToFloat(Field(o, 26, 37), oy) ||
         !TryStrToFloat(Field(o, 38, 49), oz) || !TryStrToFloat(Field(c, 2, 13), x) ||
         !TryStrToFloat(Field(c, 14, 25), y) || !TryStrToFloat(Field(c, 26, 37), z) ||
@@ -269,6 +269,37 @@ bool ReadDipoleMoment(ResultsContext& rc) {
     return true;
 }
 
+bool ReadGamessOutLines(GamessResults& g, const std::string& path, const MarkerSet* fmoMarkers) {
+    g.GamessOutLines.Clear();
+    g.Marks = OutputMarks{};
+    g.HandOverMarks = LineMarks{};
+    LineMarks marks, fmo;
+    bool fmoOutput = false;
+    const TextLines& lines = g.GamessOutLines;
+    const auto mark = [&](int first, int end) {
+        if (fmoOutput) {
+            MarkLineRange(lines, first, end, {{&GamessMarkers(), &marks}, {fmoMarkers, &fmo}});
+            return;
+        }
+        MarkLineRange(lines, first, end, {{&GamessMarkers(), &marks}});
+        if (!fmoMarkers) return;
+        const int fmoLine = std::max(marks.First(static_cast<int>(GM::FmoHeading), first),
+                                     marks.First(static_cast<int>(GM::FmoCitation), first));
+        if (fmoLine < 0) return;
+        // The FMO method's heading stands near the start: from here on every range is marked
+        // for the FMO reader as well, and so are the lines before.
+        fmoOutput = true;
+        MarkLineRange(lines, 0, end, {{fmoMarkers, &fmo}});
+    };
+    if (!g.GamessOutLines.TryLoadFromFile(path, mark)) {
+        g.GamessOutLines.Clear();
+        return false;
+    }
+    if (fmoOutput) g.HandOverMarks = std::move(fmo);
+    g.Marks.Bits = std::move(marks);
+    return true;
+}
+
 void LoadGAMESS(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     GamessResults& g = rc.gamess();
@@ -294,15 +325,13 @@ void LoadGAMESS(ResultsContext& rc) {
         g.CurrDirGamess = ExtractFilePath(name);
         SetCaptionFromFileName(ctx, name);
         ctx.log.Add("---New GAMESS Output for Optimized Geometry/Saddle Point---");
-        if (!g.GamessOutLines.TryLoadFromFile(name)) {
+        if (!ReadGamessOutLines(g, name, rc.results.hooks.FmoOutputMarkers)) {
             // A file that exists but cannot be read is no verdict on the model: it stays.
-            g.GamessOutLines.Clear();
             ctx.log.Add("Warning: File cannot be read : GAMESS Output");
             CaptionBackTo(ctx, previousName);
             FinishRoad(ctx);
             return;
         }
-        g.Marks = MarkOutput(g.GamessOutLines);
         const OutputMarks& marks = g.Marks;
         // 3
         bool gamess = false;
@@ -355,6 +384,13 @@ void LoadGAMESS(ResultsContext& rc) {
             mol.MaxAtmNum = 0;
             mol.BondCount = 0;
             ResetArrays(mol, ctx.menu);
+            // The FMO reader takes the lines and markers read here instead of reading the file again;
+            // the offer ends with the hand-over, however it ends.
+            g.OutLinesHandedOver = true;
+            struct Offer {
+                bool& flag;
+                ~Offer() { flag = false; }
+            } offer{g.OutLinesHandedOver};
             rc.results.hooks.LoadGamessOutput4FMO();
         } else {
             // The FMO reader is not there yet: the model stays as it was.

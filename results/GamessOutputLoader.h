@@ -17,13 +17,18 @@ void LoadGAMESS(ResultsContext& rc);
 // File > "Load New GAMESS" > "Output ( *.out ) for ...": asks for the file, then LoadGAMESS.
 void LoadNewGamessOutputClick(ResultsContext& rc);
 
+// The output into GamessOutLines and its markers into Marks, in one pass over the file; false
+// (both left empty) when it cannot be read. With fmoMarkers, an output that names the FMO method
+// is also marked by those into HandOverMarks, for the FMO reader it is handed to.
+bool ReadGamessOutLines(GamessResults& g, const std::string& path, const MarkerSet* fmoMarkers = nullptr);
+
 // Steps of the loader, for the other readers that share them.
 // 7 to 10: FinalEnergyList, MP2EnergyList, MaxGradList, RMSGradList and their extremes.
 void FillOptimizationHistory(ResultsContext& rc);
 // The program that wrote a GAMESS-family output, by the first of its first 37 lines that names
 // WinGamess, Firefly or PC GAMESS; GAMESS (US) when none does.
 enum class GamessProgram { GamessUS, WinGamess, Firefly, PcGamess };
-GamessProgram GamessProgramOf(const TStringList& lines);
+GamessProgram GamessProgramOf(const TextLines& lines);
 // WinGamess writes GAMESS (US) outputs.
 inline bool IsGamessUSProgram(GamessProgram p) { return p == GamessProgram::GamessUS || p == GamessProgram::WinGamess; }
 // Its Worksheet line ("*** Firefly Output ***"); usLine for GAMESS (US), which readers word apart.

@@ -39,7 +39,7 @@ private:
         return -1;
     }
     void AddLine(int i) {
-        if (i >= 0 && i < Count()) log_.Add(lines_[i]);
+        if (i >= 0 && i < Count()) log_.Add(std::string(lines_[i]));
     }
 
     // 3: from the end, the first line that tells how the run ended.
@@ -184,7 +184,7 @@ private:
 
     ResultsContext& rc_;
     const GamessRunKind& run_;
-    const TStringList& lines_;
+    const TextLines& lines_;
     Log& log_;
     bool located_ = false;
     bool conoptConverged_ = false;

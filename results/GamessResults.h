@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/StringList.h"
+#include "platform/TextLines.h"
 #include "results/GamessMarkers.h"
 
 namespace vexel {
@@ -20,8 +21,14 @@ struct DipoleMoment {
 };
 
 struct GamessResults {
-    TStringList GamessOutLines;   // the lines of the output being read (CR stripped)
+    TextLines GamessOutLines;     // the lines of the output being read (views, CR stripped)
     OutputMarks Marks;            // the markers of GamessOutLines (MarkOutput)
+    // Set while the GAMESS loader hands an FMO output over: GamessOutLines and Marks hold the
+    // file CurrentFileName names, read just now, and the FMO reader need not read it again.
+    bool OutLinesHandedOver = false;
+    // The lines of an FMO output marked for the FMO reader as the GAMESS loader read them
+    // (ResultsHooks::FmoOutputMarkers); empty otherwise.
+    LineMarks HandOverMarks;
     TStringList PunchLines;       // the lines of the punch file being read
     TStringList OptGeo;           // the lines of the geometry block being read
 
@@ -56,6 +63,9 @@ struct GamessResults {
 // empty one that stands for a reader says so in the Worksheet.
 struct ResultsHooks {
     std::function<void()> LoadGamessOutput4FMO;      // the FMO output reader
+    // The markers that reader looks for: the GAMESS loader marks an FMO output with them as it
+    // reads it, so that the reader need not pass over the output again.
+    const MarkerSet* FmoOutputMarkers = nullptr;
     std::function<void()> ParseGamessOutput4ELGUnit; // elongation units
     std::function<void()> CloseForm100;              // the energy-changes window, when open
     std::function<void()> CloseForm21;               // the normal-mode viewer, when open

@@ -30,7 +30,7 @@ void LogConopt(ResultsContext& rc, int L) {
 
 // The lines from start on, up to (not including) the first empty line, or with untilAllAtoms
 // the first line holding "COORDINATES OF ALL ATOMS"; stop receives the index where it ended.
-std::vector<int> CopyBlock(const TStringList& lines, const OutputMarks& marks, int start, bool untilAllAtoms,
+std::vector<int> CopyBlock(const TextLines& lines, const OutputMarks& marks, int start, bool untilAllAtoms,
                            int& stop) {
     std::vector<int> out;
     int i = start < 0 ? 0 : start;
@@ -43,16 +43,16 @@ std::vector<int> CopyBlock(const TStringList& lines, const OutputMarks& marks, i
 }
 
 void LogUniqueOnly(ResultsContext& rc) {
-    const TStringList& lines = rc.gamess().GamessOutLines;
+    const TextLines& lines = rc.gamess().GamessOutLines;
     rc.log().Add("*** Only SYMMETRY UNIQUE ATOMS are shown ***");
     const int pg = rc.gamess().Marks.First(GM::PointGroup);
     if (pg >= 0) {
-        rc.log().Add(lines[pg]);
-        if (pg + 1 < lines.Count()) rc.log().Add(lines[pg + 1]);
+        rc.log().Add(std::string(lines[pg]));
+        if (pg + 1 < lines.Count()) rc.log().Add(std::string(lines[pg + 1]));
     }
 }
 
-std::vector<RoadAtom> AtomsOf(const TStringList& lines, const std::vector<int>& block, bool bohr) {
+std::vector<RoadAtom> AtomsOf(const TextLines& lines, const std::vector<int>& block, bool bohr) {
     std::vector<RoadAtom> atoms;
     for (int i : block) atoms.push_back(GeometryAtom(lines[i], bohr));
     std::string problem;
@@ -63,7 +63,7 @@ std::vector<RoadAtom> AtomsOf(const TStringList& lines, const std::vector<int>& 
 void KeepOptGeo(ResultsContext& rc, const std::vector<int>& block) {
     TStringList& geo = rc.gamess().OptGeo;
     geo.Clear();
-    for (int i : block) geo.Add(rc.gamess().GamessOutLines[i]);
+    for (int i : block) geo.Add(std::string(rc.gamess().GamessOutLines[i]));
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void KeepOptGeo(ResultsContext& rc, const std::vector<int>& block) {
 void LoadGamessOutput4PESScan(ResultsContext& rc) {
     GamessResults& g = rc.gamess();
     ModelContext& ctx = rc.model;
-    const TStringList& lines = g.GamessOutLines;
+    const TextLines& lines = g.GamessOutLines;
     if (g.Marks.Count() != lines.Count()) g.Marks = MarkOutput(lines);
     const OutputMarks& marks = g.Marks;
     TStringList& pointLines = ctx.session.PesScanLines;
@@ -85,7 +85,7 @@ void LoadGamessOutput4PESScan(ResultsContext& rc) {
         if (marks.Has(L, GM::Equilibrium)) {
             ctx.log.Add("*** Equilibrium Geometry Located *** : Line " + IntToStr(L + 1));
             if (marks.Has(L + 1, GM::SubjectTo)) {
-                ctx.log.Add(lines[L + 1]);
+                ctx.log.Add(std::string(lines[L + 1]));
                 subjectShift = true;
             }
             const int e = marks.Last(GM::FinalEnergyIs, L);
@@ -162,7 +162,7 @@ void LoadGamessOutput4PESScan(ResultsContext& rc) {
 void LoadNotConvergedGamessOutput(ResultsContext& rc) {
     GamessResults& g = rc.gamess();
     ModelContext& ctx = rc.model;
-    const TStringList& lines = g.GamessOutLines;
+    const TextLines& lines = g.GamessOutLines;
     if (g.Marks.Count() != lines.Count()) g.Marks = MarkOutput(lines);
     const OutputMarks& marks = g.Marks;
     const bool us = g.IsGamessUSOutput;
@@ -181,7 +181,7 @@ void LoadNotConvergedGamessOutput(ResultsContext& rc) {
             ctx.log.Add(" But I try to retrieve the last data ");
             ctx.log.Add(std::string(55, '*'));
             if (marks.Has(L + 1, GM::SubjectTo)) {
-                ctx.log.Add(lines[L + 1]);
+                ctx.log.Add(std::string(lines[L + 1]));
                 R = L + 1;
             }
         }
@@ -261,8 +261,7 @@ void LoadGAMESS_PESScan(ResultsContext& rc) {
     }
     g.CurrDirGamess = ExtractFilePath(name);
     SetCaptionFromFileName(ctx, name);
-    if (!g.GamessOutLines.TryLoadFromFile(name)) g.GamessOutLines.Clear();
-    g.Marks = MarkOutput(g.GamessOutLines);
+    ReadGamessOutLines(g, name);
     const OutputMarks& marks = g.Marks;
     bool gamess = false, located = false;
     for (int i = 0; i < marks.Count(); ++i) {
@@ -275,7 +274,7 @@ void LoadGAMESS_PESScan(ResultsContext& rc) {
     }
     for (int i = marks.Count() - 1; i >= 0; --i)
         if (marks.Has(i, GM::Final) && marks.Has(i, GM::EnergyIs)) {
-            ctx.log.Add(g.GamessOutLines[i]);
+            ctx.log.Add(std::string(g.GamessOutLines[i]));
             break;
         }
     // The variant, with this dispatcher's own wording when no banner names it.

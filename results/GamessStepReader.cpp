@@ -9,7 +9,7 @@ namespace vexel {
 
 namespace {
 
-bool DotAt(const std::string& line, int column) {
+bool DotAt(std::string_view line, int column) {
     return static_cast<int>(line.size()) >= column && line[static_cast<size_t>(column - 1)] == '.';
 }
 
@@ -21,7 +21,7 @@ bool IsFmoOptimization(const OutputMarks& marks) {
 }
 
 // Step 6: the step energies and gradients of an FMO optimisation.
-std::string FmoStepEnergy(const TStringList& lines, const OutputMarks& marks, int from, int downTo) {
+std::string FmoStepEnergy(const TextLines& lines, const OutputMarks& marks, int from, int downTo) {
     for (int i = from; i >= downTo && i >= 0; --i) {
         if (marks.Has(i, GM::NserchColon) && marks.Has(i, GM::EEquals)) return Field(lines[i], 17, 36);
         if (marks.Has(i, GM::NserchEquals) && marks.Has(i, GM::EnergyEquals)) return Field(lines[i], 33, 48);
@@ -41,10 +41,10 @@ void ListExtremes(const TStringList& list, double& max, double& min) {
 
 }  // namespace
 
-std::vector<int> GeometryBlockLines(const TStringList& lines, const OutputMarks& marks, int first, BlockLayout layout) {
+std::vector<int> GeometryBlockLines(const TextLines& lines, const OutputMarks& marks, int first, BlockLayout layout) {
     std::vector<int> out;
     for (int i = first; i >= 0 && i < lines.Count(); ++i) {
-        const std::string& l = lines[i];
+        std::string_view l = lines[i];
         bool belongs = false;
         switch (layout) {
             case BlockLayout::SymmetryUnique: belongs = !marks.Has(i, GM::AllAtomsAre); break;
@@ -57,7 +57,7 @@ std::vector<int> GeometryBlockLines(const TStringList& lines, const OutputMarks&
     return out;
 }
 
-RoadAtom GeometryAtom(const std::string& line, bool bohr) {
+RoadAtom GeometryAtom(std::string_view line, bool bohr) {
     RoadAtom a;
     a.Label = Field(line, 1, 3);
     if (bohr) {
@@ -73,7 +73,7 @@ RoadAtom GeometryAtom(const std::string& line, bool bohr) {
 }
 
 std::string LocatedMessage(ResultsContext& rc) {
-    const TStringList& lines = rc.gamess().GamessOutLines;
+    const TextLines& lines = rc.gamess().GamessOutLines;
     const OutputMarks& marks = rc.gamess().Marks;
     Log& log = rc.log();
     std::string message;
@@ -84,7 +84,7 @@ std::string LocatedMessage(ResultsContext& rc) {
     auto located = [&](const char* text) {
         message = text + IntToStr(L + 1);
         log.Add(message);
-        if (marks.Has(L + 1, GM::SubjectTo)) log.Add(lines[L + 1]);
+        if (marks.Has(L + 1, GM::SubjectTo)) log.Add(std::string(lines[L + 1]));
     };
     if (marks.Has(L, GM::Equilibrium)) located("*** Equilibrium Geometry Located *** : Line ");
     if (marks.Has(L, GM::Saddle)) located("*** Saddle Point Located *** : Line ");
@@ -102,7 +102,7 @@ std::string LocatedMessage(ResultsContext& rc) {
 
 void LoadALLGamessGeom(ResultsContext& rc) {
     GamessResults& g = rc.gamess();
-    const TStringList& lines = g.GamessOutLines;
+    const TextLines& lines = g.GamessOutLines;
     if (g.Marks.Count() != lines.Count()) g.Marks = MarkOutput(lines);
     const OutputMarks& marks = g.Marks;
     ModelContext& ctx = rc.model;
@@ -123,8 +123,8 @@ void LoadALLGamessGeom(ResultsContext& rc) {
         log.Add("*** Only SYMMETRY UNIQUE ATOMS are shown ***");
         const int pg = marks.First(GM::PointGroup);
         if (pg >= 0) {
-            log.Add(lines[pg]);
-            if (pg + 1 < lines.Count()) log.Add(lines[pg + 1]);
+            log.Add(std::string(lines[pg]));
+            if (pg + 1 < lines.Count()) log.Add(std::string(lines[pg + 1]));
         }
     }
     for (int i = 0; i < marks.Count(); ++i)
@@ -228,7 +228,7 @@ void LoadALLGamessGeom(ResultsContext& rc) {
     WriteStepFiles(dir, g.OptResultBaseName, files, log);
 }
 
-std::string GradientAfter(const std::string& line, const std::string& name) {
+std::string GradientAfter(std::string_view line, const std::string& name) {
     const int p = Pos(name, line);
     if (p == 0) return {};
     int i = PosEx("=", line, p + static_cast<int>(name.size()));
@@ -237,7 +237,7 @@ std::string GradientAfter(const std::string& line, const std::string& name) {
     while (k < line.size() && line[k] == ' ') ++k;
     size_t e = k;
     while (e < line.size() && line[e] != ' ') ++e;
-    return line.substr(k, e - k);
+    return std::string(line.substr(k, e - k));
 }
 
 }  // namespace vexel

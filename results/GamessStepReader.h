@@ -14,15 +14,15 @@ enum class BlockLayout { SymmetryUnique, Bohr, Angstrom };
 
 // The atom lines of the block whose first atom line is `first`, by the continuation rule of
 // the layout, bounded by the end of the output.
-std::vector<int> GeometryBlockLines(const TStringList& lines, const OutputMarks& marks, int first, BlockLayout layout);
+std::vector<int> GeometryBlockLines(const TextLines& lines, const OutputMarks& marks, int first, BlockLayout layout);
 
 // One atom of a block line: label columns 1-3; Bohr x 17-33, y 34-53, z 54-73 converted to
 // Angstrom, else x 17-31, y 32-46, z 47-61. Throws EConvertError for a field that is no number.
-RoadAtom GeometryAtom(const std::string& line, bool bohr);
+RoadAtom GeometryAtom(std::string_view line, bool bohr);
 
 // The number after the "=" that follows name in a "MAXIMUM GRADIENT ... RMS GRADIENT" line
 // (ten fixed characters would lose the last digit of Firefly's "=  0.0798433"); "" without one.
-std::string GradientAfter(const std::string& line, const std::string& name);
+std::string GradientAfter(std::string_view line, const std::string& name);
 
 // The located-geometry verdict of the last "EQUILIBRIUM GEOMETRY LOCATED", "SADDLE POINT
 // LOCATED" or CONOPT line, as the Worksheet gets it; sets HasGamessPreciseCoords.

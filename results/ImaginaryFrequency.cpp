@@ -23,9 +23,9 @@ int ColumnsOfLength(size_t length) {
 
 }  // namespace
 
-void CheckImgFreq(const TStringList& lines, Log& log) { CheckImgFreq(lines, MarkOutput(lines), log); }
+void CheckImgFreq(const TextLines& lines, Log& log) { CheckImgFreq(lines, MarkOutput(lines), log); }
 
-void CheckImgFreq(const TStringList& lines, const OutputMarks& marks, Log& log) {
+void CheckImgFreq(const TextLines& lines, const OutputMarks& marks, Log& log) {
     // 1
     for (int i = lines.Count() - 1; i >= 0; --i)
         if (marks.Has(i, GM::NotStationary)) {
@@ -36,23 +36,23 @@ void CheckImgFreq(const TStringList& lines, const OutputMarks& marks, Log& log) 
             break;
         }
     // 2
-    std::vector<const std::string*> freq;
-    for (int i = 0; i < lines.Count(); ++i)
-        if (marks.Has(i, GM::Frequency)) freq.push_back(&lines[i]);
+    std::vector<std::string_view> freq;
+    for (int i = marks.First(GM::Frequency); i >= 0 && i < lines.Count(); i = marks.First(GM::Frequency, i + 1))
+        freq.push_back(lines[i]);
     if (freq.empty()) return;
     // 3
     int count = 0;
-    for (const std::string* l : freq) {
-        const int columns = ColumnsOfLength(l->size());
+    for (std::string_view l : freq) {
+        const int columns = ColumnsOfLength(l.size());
         for (int c = 0; c < columns; ++c)
-            if ((*l)[static_cast<size_t>(32 + 12 * c - 1)] == 'I') ++count;
+            if (l[static_cast<size_t>(32 + 12 * c - 1)] == 'I') ++count;
     }
     log.Add("Number of Imaginary Frequency : " + IntToStr(count));
     // 4
     if (count != 1) return;
     int mode = 0;
     for (size_t k = 0; k < freq.size(); ++k) {
-        const int p = Pos("I", *freq[k]);
+        const int p = Pos("I", freq[k]);
         for (int c = 0; c < 5; ++c)
             if (p == 32 + 12 * c) mode = static_cast<int>(5 * k) + c + 1;
     }

@@ -8,8 +8,8 @@
 namespace vexel {
 
 // Worksheet lines only; the lines are those of GamessOutLines.
-void CheckImgFreq(const TStringList& lines, const OutputMarks& marks, Log& log);
+void CheckImgFreq(const TextLines& lines, const OutputMarks& marks, Log& log);
 // The same, marking the lines first.
-void CheckImgFreq(const TStringList& lines, Log& log);
+void CheckImgFreq(const TextLines& lines, Log& log);
 
 }  // namespace vexel

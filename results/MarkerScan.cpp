@@ -1,6 +1,8 @@
 #include "results/MarkerScan.h"
 
+#include <algorithm>
 #include <deque>
+#include <thread>
 #include <stdexcept>
 
 #include "platform/Text.h"
@@ -15,13 +17,14 @@ inline unsigned char Fold(unsigned char c) { return (c >= 'a' && c <= 'z') ? sta
 
 MarkerSet::MarkerSet(const std::vector<std::string>& markers) {
     if (markers.size() > 64) throw std::invalid_argument("MarkerSet holds at most 64 markers");
+    firstPairs_.assign(65536, 0);
     for (const std::string& m : markers) {
         if (m.size() < 2) throw std::invalid_argument("MarkerSet: a marker needs two characters");
-        const unsigned pair = unsigned(Fold(static_cast<unsigned char>(m[0]))) << 8 | Fold(static_cast<unsigned char>(m[1]));
-        firstPairs_[pair >> 6] |= uint64_t{1} << (pair & 63);
-        const unsigned char f = Fold(static_cast<unsigned char>(m[0]));
-        firstChar_[f] = 1;
-        if (f >= 'A' && f <= 'Z') firstChar_[f + 32] = 1;
+        const unsigned char a = Fold(static_cast<unsigned char>(m[0])), b = Fold(static_cast<unsigned char>(m[1]));
+        // Every spelling of the pair, letter case ignored.
+        for (unsigned x : {unsigned(a), (a >= 'A' && a <= 'Z') ? unsigned(a) + 32 : unsigned(a)})
+            for (unsigned y : {unsigned(b), (b >= 'A' && b <= 'Z') ? unsigned(b) + 32 : unsigned(b)})
+                firstPairs_[x << 8 | y] = 1;
     }
     // Alphabet: one class per folded byte that occurs in a marker, class 0 for every other.
     for (const std::string& m : markers)
@@ -91,12 +94,11 @@ MarkerSet::MarkerSet(const std::vector<std::string>& markers) {
 bool MarkerSet::HasFirstPair(std::string_view line) const {
     const size_t n = line.size();
     const unsigned char* p = reinterpret_cast<const unsigned char*>(line.data());
-    for (size_t i = 0; i + 1 < n; ++i) {
-        if (!firstChar_[p[i]]) continue;  // blanks, digits and points mostly
-        const unsigned pair = unsigned(Fold(p[i])) << 8 | Fold(p[i + 1]);
-        if (firstPairs_[pair >> 6] >> (pair & 63) & 1u) return true;
-    }
-    return false;
+    const uint8_t* pairs = firstPairs_.data();
+    // Without branches: most lines of an output hold no pair at all (numbers, blanks).
+    uint8_t any = 0;
+    for (size_t i = 0; i + 1 < n; ++i) any |= pairs[unsigned(p[i]) << 8 | p[i + 1]];
+    return any != 0;
 }
 
 uint64_t MarkerSet::Scan(std::string_view line) const {
@@ -114,10 +116,145 @@ uint64_t MarkerSet::Scan(std::string_view line) const {
     return found;
 }
 
-std::vector<uint64_t> MarkerSet::ScanLines(const TStringList& lines) const {
-    std::vector<uint64_t> masks(static_cast<size_t>(lines.Count()));
-    for (int i = 0; i < lines.Count(); ++i) masks[static_cast<size_t>(i)] = Scan(lines[i]);
-    return masks;
+void MarkerSet::ScanBatch(const std::string_view* lines, uint64_t* out, size_t n) const {
+    const uint32_t* next = next_.data();
+    const uint8_t* cls = classOf_;
+    const uint32_t C = static_cast<uint32_t>(classes_);
+    // The lines the prefilter lets through, four at a time through the automaton in lockstep
+    // over their common length; the rest of each goes alone.
+    size_t pick[4];
+    int picked = 0;
+    auto run = [&](int k) {
+        const unsigned char* p[4];
+        const unsigned char* e[4];
+        uint32_t s[4] = {0, 0, 0, 0};
+        uint64_t found[4] = {0, 0, 0, 0};
+        size_t common = SIZE_MAX;
+        for (int j = 0; j < k; ++j) {
+            p[j] = reinterpret_cast<const unsigned char*>(lines[pick[j]].data());
+            e[j] = p[j] + lines[pick[j]].size();
+            common = std::min(common, lines[pick[j]].size());
+        }
+        if (k == 4) {
+            for (size_t i = 0; i < common; ++i) {
+                const uint32_t t0 = next[s[0] + cls[p[0][i]]], t1 = next[s[1] + cls[p[1][i]]];
+                const uint32_t t2 = next[s[2] + cls[p[2][i]]], t3 = next[s[3] + cls[p[3][i]]];
+                s[0] = t0 & ~kHasOut, s[1] = t1 & ~kHasOut, s[2] = t2 & ~kHasOut, s[3] = t3 & ~kHasOut;
+                if ((t0 | t1 | t2 | t3) & kHasOut) {
+                    if (t0 & kHasOut) found[0] |= out_[s[0] / C];
+                    if (t1 & kHasOut) found[1] |= out_[s[1] / C];
+                    if (t2 & kHasOut) found[2] |= out_[s[2] / C];
+                    if (t3 & kHasOut) found[3] |= out_[s[3] / C];
+                }
+            }
+            for (int j = 0; j < 4; ++j) p[j] += common;
+        }
+        for (int j = 0; j < k; ++j) {
+            uint32_t st = s[j];
+            for (const unsigned char* q = p[j]; q < e[j]; ++q) {
+                const uint32_t t = next[st + cls[*q]];
+                st = t & ~kHasOut;
+                if (t & kHasOut) found[j] |= out_[st / C];
+            }
+            out[pick[j]] = found[j];
+        }
+    };
+    for (size_t i = 0; i < n; ++i) {
+        out[i] = 0;
+        if (!HasFirstPair(lines[i])) continue;
+        pick[picked++] = i;
+        if (picked == 4) run(4), picked = 0;
+    }
+    if (picked > 0) run(picked);
+}
+
+void MarkLineRange(const TextLines& lines, int first, int end, std::initializer_list<MarkingOf> sets) {
+    if (end <= first || sets.size() == 0) return;
+    const size_t n = static_cast<size_t>(end - first);
+    // Kept from range to range: a load tells ranges of hundreds of thousands of lines, and fresh
+    // buffers each time would be zeroed by the system each time.
+    thread_local std::vector<std::string_view> keptViews;
+    thread_local std::vector<std::vector<uint64_t>> keptBits;
+    // The calling thread's buffers, by name for the workers (a thread-local names their own).
+    std::vector<std::string_view>& views = keptViews;
+    std::vector<std::vector<uint64_t>>& bits = keptBits;
+    views.resize(n);
+    bits.resize(std::max(bits.size(), sets.size()));
+    for (size_t k = 0; k < sets.size(); ++k) bits[k].resize(n);
+    for (size_t i = 0; i < n; ++i) views[i] = lines[first + static_cast<int>(i)];
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t parts = n < 50000 ? 1 : std::min<size_t>(4, cores);
+    auto work = [&](size_t part) {
+        const size_t a = n * part / parts, b = n * (part + 1) / parts;
+        size_t k = 0;
+        for (const MarkingOf& m : sets) m.Set->ScanBatch(views.data() + a, bits[k++].data() + a, b - a);
+    };
+    std::vector<std::thread> threads;
+    for (size_t part = 1; part < parts; ++part) threads.emplace_back(work, part);
+    work(0);
+    for (std::thread& t : threads) t.join();
+    size_t k = 0;
+    for (const MarkingOf& m : sets) {
+        for (size_t i = 0; i < n; ++i) m.Out->Append(bits[k][i]);
+        ++k;
+    }
+}
+
+LineMarks MarkerSet::ScanLines(const TextLines& lines) const {
+    LineMarks marks;
+    marks.Reserve(static_cast<size_t>(lines.Count()));
+    // In ranges, so that a large mapped output is given back behind the marking.
+    constexpr int kRange = 1 << 19;
+    for (int a = 0; a < lines.Count(); a += kRange) {
+        const int b = std::min(lines.Count(), a + kRange);
+        MarkLineRange(lines, a, b, {{this, &marks}});
+        lines.ReleaseBefore(b);
+    }
+    return marks;
+}
+
+void LineMarks::Append(uint64_t bits) {
+    const size_t b = static_cast<size_t>(count_) >> 6;
+    if (b == present_.size()) {
+        present_.push_back(0);
+        rank_.push_back(static_cast<uint32_t>(bits_.size()));
+    }
+    if (bits) {
+        present_[b] |= uint64_t{1} << (count_ & 63);
+        bits_.push_back(bits);
+    }
+    ++count_;
+}
+
+int LineMarks::First(int marker, int from) const {
+    if (from < 0) from = 0;
+    if (from >= count_) return -1;
+    for (size_t b = static_cast<size_t>(from) >> 6; b < present_.size(); ++b) {
+        uint64_t w = present_[b];
+        if (b == static_cast<size_t>(from) >> 6) w &= ~uint64_t{0} << (from & 63);
+        if (!w) continue;
+        size_t k = rank_[b] + static_cast<size_t>(__builtin_popcountll(present_[b] & ((uint64_t{1} << __builtin_ctzll(w)) - 1)));
+        for (; w; w &= w - 1, ++k)
+            if (bits_[k] >> marker & 1u) return static_cast<int>(b * 64 + static_cast<size_t>(__builtin_ctzll(w)));
+    }
+    return -1;
+}
+
+int LineMarks::Last(int marker, int from) const {
+    if (from < 0 || from >= count_) from = count_ - 1;
+    for (int64_t b = from >> 6; b >= 0; --b) {
+        uint64_t w = present_[static_cast<size_t>(b)];
+        if (b == from >> 6 && (from & 63) != 63) w &= (uint64_t{1} << ((from & 63) + 1)) - 1;
+        while (w) {
+            const int top = 63 - __builtin_clzll(w);
+            const size_t k = rank_[static_cast<size_t>(b)] +
+                             static_cast<size_t>(__builtin_popcountll(present_[static_cast<size_t>(b)] &
+                                                                      ((uint64_t{1} << top) - 1)));
+            if (bits_[k] >> marker & 1u) return static_cast<int>(b * 64 + top);
+            w &= ~(uint64_t{1} << top);
+        }
+    }
+    return -1;
 }
 
 bool ContainsNoCase(std::string_view line, std::string_view marker) {

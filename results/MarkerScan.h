@@ -8,9 +8,39 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/StringList.h"
+#include "platform/TextLines.h"
 
 namespace vexel {
+
+// The markers of every line of an output, held for the lines that have any: an output of
+// millions of lines (an FMO run prints a block per fragment pair) marks a small share of them.
+// One bit a line says whether it has markers; the marked lines' bits follow in line order.
+class LineMarks {
+public:
+    int Count() const { return count_; }  // the number of lines, marked or not
+    uint64_t Bits(int line) const {
+        if (line < 0 || line >= count_) return 0;
+        const size_t b = static_cast<size_t>(line) >> 6;
+        const uint64_t w = present_[b], below = (uint64_t{1} << (line & 63)) - 1;
+        if (!(w >> (line & 63) & 1u)) return 0;
+        return bits_[rank_[b] + static_cast<size_t>(__builtin_popcountll(w & below))];
+    }
+    bool Has(int line, int marker) const { return Bits(line) >> marker & 1u; }
+    // The first line from `from` on with the marker, -1 when none.
+    int First(int marker, int from = 0) const;
+    // The last line at or before `from` (the last line when -1 or past the end), -1 when none.
+    int Last(int marker, int from = -1) const;
+
+    // Building, line by line in order.
+    void Append(uint64_t bits);
+    void Reserve(size_t lines) { present_.reserve(lines / 64 + 1), rank_.reserve(lines / 64 + 1); }
+
+private:
+    int count_ = 0;
+    std::vector<uint64_t> present_;  // bit (line % 64) of word line / 64: the line has markers
+    std::vector<uint32_t> rank_;     // marked lines before each word
+    std::vector<uint64_t> bits_;     // the markers of each marked line, in line order
+};
 
 class MarkerSet {
 public:
@@ -20,8 +50,12 @@ public:
     // The markers the line contains, letter case ignored.
     uint64_t Scan(std::string_view line) const;
 
+    // Scan of n lines into out[0..n). The same result as Scan of each, found faster: several
+    // lines go through the automaton side by side, as each step of one waits on a table load.
+    void ScanBatch(const std::string_view* lines, uint64_t* out, size_t n) const;
+
     // Scan of every line.
-    std::vector<uint64_t> ScanLines(const TStringList& lines) const;
+    LineMarks ScanLines(const TextLines& lines) const;
 
 private:
     int classes_ = 1;
@@ -31,12 +65,22 @@ private:
     std::vector<uint32_t> next_;
     std::vector<uint64_t> out_;    // markers that end in each state, by state number
     static constexpr uint32_t kHasOut = 0x80000000u;
-    // The case-folded first two characters of every marker: a line without any of these pairs
-    // holds no marker, which rules out most lines of an output (numbers) at a glance.
-    uint64_t firstPairs_[1024] = {};
-    uint8_t firstChar_[256] = {};  // non-zero: some marker starts with this character
+    // The first two characters of every marker, in every letter case, by their two bytes: a line
+    // without any of these pairs holds no marker, which rules out most lines of an output
+    // (numbers) at a glance.
+    std::vector<uint8_t> firstPairs_;
     bool HasFirstPair(std::string_view line) const;
 };
+
+// One marker set and the marks it appends to.
+struct MarkingOf {
+    const MarkerSet* Set;
+    LineMarks* Out;
+};
+
+// The lines [first, end) marked by every set, appended in order to its marks. A long range is
+// shared among a few threads (the automaton is what a load of a large output waits for).
+void MarkLineRange(const TextLines& lines, int first, int end, std::initializer_list<MarkingOf> sets);
 
 // Whether line contains marker, letter case ignored (ASCII letters only).
 bool ContainsNoCase(std::string_view line, std::string_view marker);

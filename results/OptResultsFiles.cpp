@@ -1,5 +1,9 @@
 #include "results/OptResultsFiles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -49,16 +53,40 @@ int DeleteListedStepFiles(const std::string& dir) {
     return deleted;
 }
 
+namespace {
+
+// One step file, written whole in one call. An optimisation of thousands of steps writes as many
+// files, so they are not written through a temporary file each (twice the folder operations);
+// a file whose write fails is removed, so no half file is left behind.
+bool WriteStepFile(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    bool ok = true;
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) ::unlink(path.c_str());
+    return ok;
+}
+
+}  // namespace
+
 void WriteStepFiles(const std::string& dir, const std::string& base, const std::vector<TStringList>& steps, Log& log) {
     ForceDirectories(dir);
     TStringList list;
     for (size_t i = 0; i < steps.size(); ++i) {
         const std::string name = OptStepFileName(base, static_cast<int>(i) + 1);
-        try {
-            steps[i].SaveToFile(dir + name);
-        } catch (const EFCreateError&) {
-            log.Add("Warning: " + name + " cannot be written.");
-        }
+        if (!WriteStepFile(dir + name, steps[i].Text(LineBreak::CRLF))) log.Add("Warning: " + name + " cannot be written.");
         list.Add(name);
     }
     try {

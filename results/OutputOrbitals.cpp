@@ -18,8 +18,8 @@ std::string_view RightTrimmed(std::string_view l) {
 // The integer after the "=" of the first line holding the marker. GAMESS (US) and Firefly
 // print these counts in different columns ("NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS =
 // 60", "TOTAL NUMBER OF BASIS FUNCTIONS     =   60"), but always after the equals sign.
-bool CountAfterEquals(const TStringList& lines, const char* marker, int& value) {
-    for (const std::string& l : lines) {
+bool CountAfterEquals(const TextLines& lines, const char* marker, int& value) {
+    for (std::string_view l : lines) {
         if (!ContainsNoCase(l, marker)) continue;
         const size_t eq = l.find('=');
         if (eq == std::string::npos) return false;
@@ -43,9 +43,9 @@ int OrbitalsOfNumberLine(std::string_view l) {
 }
 
 // Columns 18 + 11c to 26 + 11c of orbital c.
-std::string OrbitalField(const std::string& l, int c) { return Field(l, 18 + 11 * c, 26 + 11 * c); }
+std::string OrbitalField(std::string_view l, int c) { return Field(l, 18 + 11 * c, 26 + 11 * c); }
 
-bool IsOrbitalTitle(const TStringList& lines, int i) {
+bool IsOrbitalTitle(const TextLines& lines, int i) {
     return i > 0 && i + 1 < lines.Count() && Trim(lines[i]) == "MOLECULAR ORBITALS" &&
            lines[i - 1].find("------------------") != std::string::npos &&
            lines[i + 1].find("------------------") != std::string::npos;
@@ -63,7 +63,7 @@ struct PrintedOrbitals {
 // per basis function, a blank. A block counts when its number line shows its orbitals (the
 // first of them the next orbital number) and all its lines lie before `end`; a block of fewer
 // than five orbitals is the last.
-int CountBlocks(const TStringList& lines, int first, int end, int numAO, int& lastCount) {
+int CountBlocks(const TextLines& lines, int first, int end, int numAO, int& lastCount) {
     int blocks = 0;
     lastCount = 0;
     for (int s = first; s + numAO + 3 <= end; s += numAO + 4) {
@@ -103,11 +103,15 @@ constexpr BasisMarkText kBasisMarks[] = {
     {"DIFFS", ".T.", kDiffs},
 };
 
+inline unsigned char FoldAscii(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 32) : u;
+}
+
 bool SameNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
+        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
     return true;
 }
 
@@ -116,21 +120,25 @@ bool SameNoCase(std::string_view a, std::string_view b) {
 // of a long output) cost one search.
 unsigned BasisMarksOf(std::string_view l) {
     unsigned marks = 0;
-    for (size_t eq = l.find('='); eq != std::string_view::npos; eq = l.find('=', eq + 1))
+    for (size_t eq = l.find('='); eq != std::string_view::npos; eq = l.find('=', eq + 1)) {
+        // Every key ends in S, C or P: most "=" of an output have none of them before.
+        const unsigned char before = eq > 0 ? FoldAscii(l[eq - 1]) : 0;
+        if (before != 'S' && before != 'C' && before != 'P') continue;
         for (const BasisMarkText& m : kBasisMarks)
             if (eq >= m.Key.size() && SameNoCase(l.substr(eq - m.Key.size(), m.Key.size()), m.Key) &&
                 SameNoCase(l.substr(eq + 1, m.Value.size()), m.Value))
                 marks |= m.Mark;
+    }
     return marks;
 }
 
 }  // namespace
 
-std::string OutputBasisSet(const TStringList& lines) {
+std::string OutputBasisSet(const TextLines& lines) {
     enum Family { None, STO, N21, N31, N311 } family = None;
     int ngauss = -1, nd = -1, np = -1, nf = -1;
     bool diffsp = false, diffs = false, familySeen = false;
-    for (const std::string& l : lines) {
+    for (std::string_view l : lines) {
         const unsigned m = BasisMarksOf(l);
         if (m == 0) continue;
         if (!familySeen) {
@@ -183,11 +191,11 @@ std::string OutputBasisSet(const TStringList& lines) {
     return "-----";
 }
 
-bool OutputPrintsBasisAtoms(const TStringList& lines, const OutputMarks& marks) {
+bool OutputPrintsBasisAtoms(const TextLines& lines, const OutputMarks& marks) {
     int first = -1;
     for (int i = marks.First(GM::ShellType); i >= 0; i = marks.First(GM::ShellType, i + 1)) {
         // The heading's next word begins with "PRIM", after one blank or two.
-        const std::string& l = lines[i];
+        std::string_view l = lines[i];
         const size_t at = UpperCase(l).find("SHELL TYPE");
         if (UpperCase(Trim(std::string_view(l).substr(at + 10))).rfind("PRIM", 0) == 0) {
             first = i;
@@ -212,7 +220,7 @@ void ParseGamessOutput4MO(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     Log& log = ctx.log;
     OrbitalSet& o = rc.results.orbitals;
-    const TStringList& lines = rc.gamess().GamessOutLines;
+    const TextLines& lines = rc.gamess().GamessOutLines;
     auto lastStep = [&ctx] {
         MenuState& m = ctx.menu;
         m.NormalModeViewer1.Enabled = false;
@@ -243,9 +251,13 @@ void ParseGamessOutput4MO(ResultsContext& rc) {
     o.BasisSet = OutputBasisSet(lines);
     log.Add("BasisSet : " + o.BasisSet);
     // 4
+    GamessResults& g = rc.gamess();
+    if (g.Marks.Count() != lines.Count()) g.Marks = MarkOutput(lines);
+    const OutputMarks& marks = g.Marks;
     int title = -1;
-    for (int i = 1; i + 1 < lines.Count() && title < 0; ++i)
-        if (ContainsNoCase(lines[i], "MOLECULAR ORBITALS") && IsOrbitalTitle(lines, i)) title = i;
+    for (int i = marks.First(GM::MolecularOrbitals, 1); i >= 0 && i + 1 < lines.Count() && title < 0;
+         i = marks.First(GM::MolecularOrbitals, i + 1))
+        if (IsOrbitalTitle(lines, i)) title = i;
     if (title < 0) {
         log.Add("### There is No Molecular Orbital.");
         lastStep();
@@ -254,11 +266,8 @@ void ParseGamessOutput4MO(ResultsContext& rc) {
     // 5: the section ends before the line above "PROPERTY VALUES", or at the end of the file.
     const int first = title + 3;
     int end = lines.Count();
-    for (int i = first; i < lines.Count(); ++i)
-        if (ContainsNoCase(lines[i], "PROPERTY VALUES")) {
-            end = i - 1;
-            break;
-        }
+    const int propertyValues = marks.First(GM::PropertyValues, first);
+    if (propertyValues >= 0) end = propertyValues - 1;
     // 6
     int lastCount = 0;
     const int B = numAO > 0 ? CountBlocks(lines, first, end, numAO, lastCount) : 0;

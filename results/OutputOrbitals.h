@@ -9,12 +9,12 @@
 namespace vexel {
 
 // The basis label of the output's input echo ("STO-3G", "6-31G(d)", "6-31G ----", "-----").
-std::string OutputBasisSet(const TStringList& lines);
+std::string OutputBasisSet(const TextLines& lines);
 
 // Whether the output prints its basis set with atom labels: a "SHELL TYPE  PRIMITIVE" (GAMESS
 // (US)) or "SHELL TYPE PRIM" (Firefly) heading followed, before the shell count line, by a
 // line that holds an atom label alone.
-bool OutputPrintsBasisAtoms(const TStringList& lines, const OutputMarks& marks);
+bool OutputPrintsBasisAtoms(const TextLines& lines, const OutputMarks& marks);
 
 // The reader on GamessOutLines. The orbital set is replaced only when every block of the
 // section was read; the section ends after its last complete block (at the "PROPERTY VALUES"

@@ -15,13 +15,13 @@ namespace {
 const char* kPunchFilter = "Firefly and WinGamess Punch(*.pun, *.dat)|*.pun;*.dat|All (*.*)|*.*";
 
 // The intensities of one kind: line k of the collected lines gives entries 5k to 5k+4.
-std::vector<double> IntensityColumns(const std::vector<const std::string*>& lines, int modes) {
+std::vector<double> IntensityColumns(const std::vector<std::string_view>& lines, int modes) {
     std::vector<double> values(static_cast<size_t>(modes), 0.0);
     for (int e = 0; e < modes; ++e) {
         const size_t k = static_cast<size_t>(e / 5);
         if (k >= lines.size()) break;  // entries without a line stay 0
         const int c = e % 5;
-        values[static_cast<size_t>(e)] = StrToFloat(Field(*lines[k], 19 + 12 * c, 30 + 12 * c));
+        values[static_cast<size_t>(e)] = StrToFloat(Field(lines[k], 19 + 12 * c, 30 + 12 * c));
     }
     return values;
 }
@@ -142,7 +142,7 @@ void ExtractAllAtoms(ResultsContext& rc, const std::string& outputPath) {
     for (int i = pg; i < lines.Count() && heading < 0; ++i)
         if (ContainsNoCase(lines[i], "COORDINATES (BOHR)")) heading = i;
     if (heading < 0) return;
-    for (int i = heading + 2; i < lines.Count() && !lines[i].empty(); ++i) mol.FileBuffer.Add(lines[i]);
+    for (int i = heading + 2; i < lines.Count() && !lines[i].empty(); ++i) mol.FileBuffer.Add(std::string(lines[i]));
 }
 
 bool LoadCorrespondOutFile(ResultsContext& rc, const std::string& outputPath) {
@@ -172,10 +172,10 @@ bool LoadCorrespondOutFile(ResultsContext& rc, const std::string& outputPath) {
     g.Marks = MarkOutput(g.GamessOutLines);
     ctx.mol.FileBuffer = std::move(lines);
     // 3, 4
-    std::vector<const std::string*> ir, raman;
-    for (const std::string& l : g.GamessOutLines) {
-        if (ContainsNoCase(l, "IR INTENSITY")) ir.push_back(&l);
-        if (ContainsNoCase(l, "RAMAN INTENSITY") || ContainsNoCase(l, "RAMAN ACTIVITY")) raman.push_back(&l);
+    std::vector<std::string_view> ir, raman;
+    for (std::string_view l : g.GamessOutLines) {
+        if (ContainsNoCase(l, "IR INTENSITY")) ir.push_back(l);
+        if (ContainsNoCase(l, "RAMAN INTENSITY") || ContainsNoCase(l, "RAMAN ACTIVITY")) raman.push_back(l);
     }
     const int modes = 3 * ctx.mol.MaxAtmNum;
     VibrationData& vib = rc.results.vib;

@@ -48,18 +48,18 @@ BENCHMARK(BM_LoadLargeGamessOutput)->Unit(benchmark::kMillisecond)->Iterations(3
 void BM_ReadLargeOutputLines(benchmark::State& state) {
     const vexel::bench::RepeatedFile* f = LargeOutput(state);
     if (!f) return;
-    vexel::bench::ReadLinesOf(state, *f);
+    vexel::bench::ReadTextLinesOf(state, *f);
 }
 BENCHMARK(BM_ReadLargeOutputLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_MarkLargeOutput(benchmark::State& state) {
     const vexel::bench::RepeatedFile* f = LargeOutput(state);
     if (!f) return;
-    vexel::TStringList lines;
-    lines.LoadFromFile(f->Path);
+    vexel::TextLines lines;
+    lines.TryLoadFromFile(f->Path);
     for (auto _ : state) {
         const vexel::OutputMarks marks = vexel::MarkOutput(lines);
-        benchmark::DoNotOptimize(marks.Bits.data());
+        benchmark::DoNotOptimize(marks.Count());
     }
     vexel::bench::CountBytes(state, *f);
 }

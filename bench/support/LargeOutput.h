@@ -10,6 +10,7 @@
 #include "bench/support/BenchFolder.h"
 #include "bench/support/SilentPrompts.h"
 #include "model/ModelContext.h"
+#include "platform/TextLines.h"
 #include "results/ResultsContext.h"
 #include "bench/support/SharedTestData.h"
 
@@ -72,6 +73,16 @@ inline void ReadLinesOf(benchmark::State& state, const RepeatedFile& file) {
     for (auto _ : state) {
         TStringList lines;
         lines.LoadFromFile(file.Path);
+        benchmark::DoNotOptimize(lines.Count());
+    }
+    CountBytes(state, file);
+}
+
+// The same share for the readers that take the lines as views into one buffer.
+inline void ReadTextLinesOf(benchmark::State& state, const RepeatedFile& file) {
+    for (auto _ : state) {
+        TextLines lines;
+        lines.TryLoadFromFile(file.Path);
         benchmark::DoNotOptimize(lines.Count());
     }
     CountBytes(state, file);

@@ -7,6 +7,7 @@
 #include "app/ui/CommandGroups.h"
 #include "app/ui/MainForm.h"
 #include "fmo/FmoOutputDifference.h"
+#include "fmo/FmoOutputStages.h"
 #include "fmo/PiedaWriter.h"
 #include "fmo/ui/OutputDifferenceWindow.h"
 #include "results/ElgUnitReader.h"
@@ -56,6 +57,7 @@ void BindFmoOutputCommands(TMainForm& form) {
         ws.log.Add(std::string("*** The ") + ChartTitle(chart) + " is not available in this build yet; "
                    "the results are kept. ***");
     };
+    ws.results.hooks.FmoOutputMarkers = &FmoMarkers();
     ws.results.hooks.LoadGamessOutput4FMO = [&form, &ws] {
         FmoReaderContext c = ws.FmoReaderCtx();
         LoadGamessOutput4FMO(c);

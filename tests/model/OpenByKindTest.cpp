@@ -114,6 +114,52 @@ TEST_F(OpenByKind, OutputsGoToTheirReaderOrSayTheyCannotBeOpenedYet) {
     EXPECT_EQ(w.log.Entries().size(), lines);
 }
 
+// The content test reads only the head of an output: its first 31 lines, however long they are
+// and whatever ends them, decide; the reader chosen is the only one run.
+TEST_F(OpenByKind, TheHeadOfAnOutputChoosesItsReader) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        const char* Ext;
+        int Gamess, Gaussian, Mopac;
+    };
+    std::string longFirst(200000, 'x');  // longer than one read of the head
+    std::string thirty;
+    for (int i = 0; i < 30; ++i) thirty += "line\r\n";
+    const std::vector<Case> cases = {
+        {"name after a long first line", longFirst + "\n GAMESS VERSION = 30 SEP 2017\n", ".out", 1, 0, 0},
+        {"name on line 31", thirty + " Gaussian, Inc.\r\n" + std::string(100000, 'y') + "\n", ".out", 0, 1, 0},
+        {"name on line 32", thirty + "more\r\n GAMESS\r\n", ".out", 0, 0, 0},
+        {"lone CR line ends", "one\rtwo\r MOPAC2016\r", ".out", 0, 0, 1},
+        {"byte-order mark and CR LF", "\xEF\xBB\xBF\r\n Entering Gaussian System\r\n", ".log", 0, 1, 0},
+        {"MOPAC in a .log", " MOPAC2016\n", ".log", 0, 0, 0},
+        {"later lines never looked at", thirty + "line 31\r\n" + std::string(3000000, 'z') + " GAMESS\n", ".log", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ModelWorld world;
+        int gamess = 0, gaussian = 0, mopac = 0;
+        world.session.LoadGAMESS = [&] { ++gamess; };
+        world.session.LoadGaussian = [&] { ++gaussian; };
+        world.session.LoadMopacOptimizedGeometry = [&] { ++mopac; };
+        ModelContext ctx = world.Context();
+        world.mol.CurrentFileName = WriteTempFile(std::string("head") + c.Ext, c.Text);
+        SelectLoadEngine(ctx, c.Ext);
+        EXPECT_EQ(gamess, c.Gamess);
+        EXPECT_EQ(gaussian, c.Gaussian);
+        EXPECT_EQ(mopac, c.Mopac);
+        EXPECT_LE(world.mol.FileBuffer.Count(), 31);
+    }
+    // A file that cannot be read says so and runs no reader.
+    int any = 0;
+    w.session.LoadGAMESS = [&] { ++any; };
+    ModelContext ctx = w.Context();
+    w.mol.CurrentFileName = TempDir() + "/missing.out";
+    SelectLoadEngine(ctx, ".out");
+    EXPECT_EQ(any, 0);
+    EXPECT_TRUE(w.log.Contains("Warning: File does not exist. : " + w.mol.CurrentFileName));
+}
+
 TEST_F(OpenByKind, XyzIsTestedByItsLastLine) {
     struct Case {
         const char* Name;

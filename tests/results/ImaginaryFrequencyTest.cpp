@@ -32,7 +32,7 @@ TEST(ImaginaryFrequency, CountsByLineLengthAndNamesTheOnlyMode) {
         TStringList lines{"header"};
         for (const auto& l : c.Lines) lines.Add(FreqLine(l));
         Log log;
-        CheckImgFreq(lines, log);
+        CheckImgFreq(TextLines(lines), log);
         EXPECT_TRUE(log.Contains("Number of Imaginary Frequency : " + c.Count)) << lines[1];
         EXPECT_EQ(log.Contains("There is Only ONE Imaginary Frequency at Normal Mode #" + std::to_string(c.Mode)),
                   c.Mode != 0);
@@ -40,12 +40,12 @@ TEST(ImaginaryFrequency, CountsByLineLengthAndNamesTheOnlyMode) {
     // A line of another length counts nothing, whatever it holds.
     TStringList odd{FreqLine({"10.0 I"}) + " "};
     Log log;
-    CheckImgFreq(odd, log);
+    CheckImgFreq(TextLines(odd), log);
     EXPECT_TRUE(log.Contains("Number of Imaginary Frequency : 0"));
     // No frequency line: only the warning.
     TStringList none{" ... THIS IS NOT A STATIONARY POINT ON THE MOLECULAR PES ..."};
     Log warn;
-    CheckImgFreq(none, warn);
+    CheckImgFreq(TextLines(none), warn);
     EXPECT_TRUE(warn.Contains("    The Vibrational Analysis is NOT Valid !!"));
     EXPECT_FALSE(warn.Contains("Number of Imaginary Frequency : 0"));
 }
@@ -64,9 +64,10 @@ TEST(ProgramVariant, TheFirstOf37LinesThatNamesOneDecides) {
     };
     for (const Case& c : cases) {
         test::ResultsWorld w;
-        TStringList& lines = w.results.gamess.GamessOutLines;
+        TStringList lines;
         for (int i = 0; i < 40; ++i) lines.Add("");
         for (const auto& [i, text] : c.Lines) lines[i] = text;
+        w.results.gamess.GamessOutLines = lines;
         ResultsContext rc = w.Rc();
         SetProgramVariant(rc);
         EXPECT_TRUE(w.log.Contains(c.Report)) << c.Report;

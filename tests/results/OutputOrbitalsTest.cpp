@@ -105,7 +105,7 @@ std::vector<std::string> SmallSection(int orbitals) {
 }
 
 ResultsWorld* Read(ResultsWorld& w, const std::vector<std::string>& body, bool counts = true) {
-    TStringList& lines = w.results.gamess.GamessOutLines;
+    TextLines& lines = w.results.gamess.GamessOutLines;
     lines.Clear();
     lines.Add(" $BASIS GBASIS=N31 NGAUSS=6 NDFUNC=1 NPFUNC=0 NFFUNC=0 $END");
     if (counts) {
@@ -177,7 +177,7 @@ TEST(OutputOrbitals, BasisLabelsOfTheInputEcho) {
     for (const Case& c : cases) {
         TStringList lines;
         for (const std::string& l : c.echo) lines.Add(" $BASIS " + l + " $END");
-        EXPECT_EQ(OutputBasisSet(lines), c.basis) << c.echo[0];
+        EXPECT_EQ(OutputBasisSet(TextLines(lines)), c.basis) << c.echo[0];
     }
 }
 
