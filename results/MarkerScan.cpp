@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <stdexcept>
 
@@ -17,8 +19,42 @@ inline unsigned char Fold(unsigned char c) { return (c >= 'a' && c <= 'z') ? sta
 
 MarkerSet::MarkerSet(const std::vector<std::string>& markers) {
     if (markers.size() > 64) throw std::invalid_argument("MarkerSet holds at most 64 markers");
+    for (const std::string& m : markers)
+        if (m.size() < 2) throw std::invalid_argument("MarkerSet: a marker needs two characters");
+    markers_ = markers;
+    Build(markers, 1);
+}
+
+MarkerSet::MarkerSet(std::initializer_list<const MarkerSet*> sets) {
+    if (sets.size() == 0 || sets.size() > kMaxJoined) throw std::invalid_argument("MarkerSet joins one to four sets");
+    // Each set's markers in a word of their own: marker i of set w is bit i of result word w, so
+    // the places after a set's last marker are left empty (no marker).
+    std::vector<std::string> all;
+    for (const MarkerSet* m : sets) {
+        if (m->words_ != 1) throw std::invalid_argument("MarkerSet: only single sets are joined");
+        all.resize((all.size() + 63) / 64 * 64);
+        all.insert(all.end(), m->markers_.begin(), m->markers_.end());
+    }
+    markers_ = all;
+    Build(all, sets.size());
+}
+
+const MarkerSet& MarkerSet::Joined(std::initializer_list<const MarkerSet*> sets) {
+    static std::mutex lock;
+    static std::vector<std::pair<std::vector<const MarkerSet*>, std::unique_ptr<MarkerSet>>> kept;
+    const std::vector<const MarkerSet*> key(sets);
+    const std::lock_guard<std::mutex> hold(lock);
+    for (const auto& [k, set] : kept)
+        if (k == key) return *set;
+    kept.emplace_back(key, std::make_unique<MarkerSet>(sets));
+    return *kept.back().second;
+}
+
+void MarkerSet::Build(const std::vector<std::string>& markers, size_t words) {
+    words_ = words;
     firstPairs_.assign(65536, 0);
     for (const std::string& m : markers) {
+        if (m.empty()) continue;  // a padding place of a joined set
         if (m.size() < 2) throw std::invalid_argument("MarkerSet: a marker needs two characters");
         const unsigned char a = Fold(static_cast<unsigned char>(m[0])), b = Fold(static_cast<unsigned char>(m[1]));
         // Every spelling of the pair, letter case ignored.
@@ -36,19 +72,21 @@ MarkerSet::MarkerSet(const std::vector<std::string>& markers) {
 
     // The trie, with -1 for a missing edge.
     std::vector<std::vector<int>> go(1, std::vector<int>(static_cast<size_t>(classes_), -1));
-    out_.assign(1, 0);
+    const size_t W = words;
+    out_.assign(W, 0);
     for (size_t i = 0; i < markers.size(); ++i) {
+        if (markers[i].empty()) continue;
         int s = 0;
         for (unsigned char c : markers[i]) {
             const int k = classOf_[Fold(c)];
             if (go[static_cast<size_t>(s)][static_cast<size_t>(k)] < 0) {
                 go[static_cast<size_t>(s)][static_cast<size_t>(k)] = static_cast<int>(go.size());
                 go.emplace_back(static_cast<size_t>(classes_), -1);
-                out_.push_back(0);
+                out_.resize(out_.size() + W, 0);
             }
             s = go[static_cast<size_t>(s)][static_cast<size_t>(k)];
         }
-        out_[static_cast<size_t>(s)] |= uint64_t{1} << i;
+        out_[static_cast<size_t>(s) * W + i / 64] |= uint64_t{1} << (i % 64);
     }
     if (go.size() * static_cast<size_t>(classes_) >= kHasOut) throw std::invalid_argument("MarkerSet: markers too long");
 
@@ -71,7 +109,7 @@ MarkerSet::MarkerSet(const std::vector<std::string>& markers) {
         const int s = queue.front();
         queue.pop_front();
         const size_t su = static_cast<size_t>(s);
-        out_[su] |= out_[static_cast<size_t>(fail[su])];
+        for (size_t w = 0; w < W; ++w) out_[su * W + w] |= out_[static_cast<size_t>(fail[su]) * W + w];
         for (size_t k = 0; k < C; ++k) {
             const int t = go[su][k];
             const uint32_t viaFail = states[static_cast<size_t>(fail[su]) * C + k];
@@ -87,7 +125,9 @@ MarkerSet::MarkerSet(const std::vector<std::string>& markers) {
     next_.resize(states.size());
     for (size_t i = 0; i < states.size(); ++i) {
         const uint32_t t = states[i];
-        next_[i] = t * static_cast<uint32_t>(C) | (out_[t] ? kHasOut : 0u);
+        bool any = false;
+        for (size_t w = 0; w < W; ++w) any = any || out_[t * W + w] != 0;
+        next_[i] = t * static_cast<uint32_t>(C) | (any ? kHasOut : 0u);
     }
 }
 
@@ -95,31 +135,56 @@ bool MarkerSet::HasFirstPair(std::string_view line) const {
     const size_t n = line.size();
     const unsigned char* p = reinterpret_cast<const unsigned char*>(line.data());
     const uint8_t* pairs = firstPairs_.data();
-    // Without branches: most lines of an output hold no pair at all (numbers, blanks).
+    // Without branches inside a stretch: most lines of an output hold no pair at all (numbers,
+    // blanks), and a line that holds one mostly holds it early (its words), so the test stops
+    // at the first stretch that has one.
+    size_t i = 0;
+    for (; i + 16 < n; i += 16) {
+        uint8_t any = 0;
+        for (size_t k = 0; k < 16; ++k) any |= pairs[unsigned(p[i + k]) << 8 | p[i + k + 1]];
+        if (any) return true;
+    }
     uint8_t any = 0;
-    for (size_t i = 0; i + 1 < n; ++i) any |= pairs[unsigned(p[i]) << 8 | p[i + 1]];
+    for (; i + 1 < n; ++i) any |= pairs[unsigned(p[i]) << 8 | p[i + 1]];
     return any != 0;
 }
 
 uint64_t MarkerSet::Scan(std::string_view line) const {
-    if (!HasFirstPair(line)) return 0;
     uint64_t found = 0;
-    uint32_t s = 0;
-    const uint32_t* next = next_.data();
-    const uint8_t* cls = classOf_;
-    const uint32_t C = static_cast<uint32_t>(classes_);
-    for (unsigned char c : line) {
-        const uint32_t t = next[s + cls[c]];
-        s = t & ~kHasOut;
-        if (t & kHasOut) found |= out_[s / C];
-    }
+    ScanBatch(&line, &found, 1);
     return found;
 }
 
 void MarkerSet::ScanBatch(const std::string_view* lines, uint64_t* out, size_t n) const {
+    if (words_ == 1) return ScanBatchWords(lines, &out, n);
+    // A joined set's first word: the rest are scanned and dropped.
+    thread_local std::vector<uint64_t> rest;
+    rest.resize(n * (words_ - 1));
+    uint64_t* outs[kMaxJoined] = {out};
+    for (size_t w = 1; w < words_; ++w) outs[w] = rest.data() + (w - 1) * n;
+    ScanBatchWords(lines, outs, n);
+}
+
+void MarkerSet::ScanBatchWords(const std::string_view* lines, uint64_t* const* outs, size_t n) const {
+    switch (words_) {
+        case 1: return ScanBatchOf<1>(lines, outs, n);
+        case 2: return ScanBatchOf<2>(lines, outs, n);
+        case 3: return ScanBatchOf<3>(lines, outs, n);
+        default: return ScanBatchOf<4>(lines, outs, n);
+    }
+}
+
+template <size_t W>
+void MarkerSet::ScanBatchOf(const std::string_view* lines, uint64_t* const* outs, size_t n) const {
     const uint32_t* next = next_.data();
     const uint8_t* cls = classOf_;
+    const uint64_t* bitsOf = out_.data();
     const uint32_t C = static_cast<uint32_t>(classes_);
+    // A state's offset is its number times C; its words start at number times W.
+    auto add = [&](uint64_t* found, uint32_t s) {
+        const uint64_t* b = bitsOf + (s / C) * W;
+        for (size_t w = 0; w < W; ++w) found[w] |= b[w];
+    };
     // The lines the prefilter lets through, four at a time through the automaton in lockstep
     // over their common length; the rest of each goes alone.
     size_t pick[4];
@@ -128,7 +193,7 @@ void MarkerSet::ScanBatch(const std::string_view* lines, uint64_t* out, size_t n
         const unsigned char* p[4];
         const unsigned char* e[4];
         uint32_t s[4] = {0, 0, 0, 0};
-        uint64_t found[4] = {0, 0, 0, 0};
+        uint64_t found[4][W] = {};
         size_t common = SIZE_MAX;
         for (int j = 0; j < k; ++j) {
             p[j] = reinterpret_cast<const unsigned char*>(lines[pick[j]].data());
@@ -141,10 +206,10 @@ void MarkerSet::ScanBatch(const std::string_view* lines, uint64_t* out, size_t n
                 const uint32_t t2 = next[s[2] + cls[p[2][i]]], t3 = next[s[3] + cls[p[3][i]]];
                 s[0] = t0 & ~kHasOut, s[1] = t1 & ~kHasOut, s[2] = t2 & ~kHasOut, s[3] = t3 & ~kHasOut;
                 if ((t0 | t1 | t2 | t3) & kHasOut) {
-                    if (t0 & kHasOut) found[0] |= out_[s[0] / C];
-                    if (t1 & kHasOut) found[1] |= out_[s[1] / C];
-                    if (t2 & kHasOut) found[2] |= out_[s[2] / C];
-                    if (t3 & kHasOut) found[3] |= out_[s[3] / C];
+                    if (t0 & kHasOut) add(found[0], s[0]);
+                    if (t1 & kHasOut) add(found[1], s[1]);
+                    if (t2 & kHasOut) add(found[2], s[2]);
+                    if (t3 & kHasOut) add(found[3], s[3]);
                 }
             }
             for (int j = 0; j < 4; ++j) p[j] += common;
@@ -154,13 +219,13 @@ void MarkerSet::ScanBatch(const std::string_view* lines, uint64_t* out, size_t n
             for (const unsigned char* q = p[j]; q < e[j]; ++q) {
                 const uint32_t t = next[st + cls[*q]];
                 st = t & ~kHasOut;
-                if (t & kHasOut) found[j] |= out_[st / C];
+                if (t & kHasOut) add(found[j], st);
             }
-            out[pick[j]] = found[j];
+            for (size_t w = 0; w < W; ++w) outs[w][pick[j]] = found[j][w];
         }
     };
     for (size_t i = 0; i < n; ++i) {
-        out[i] = 0;
+        for (size_t w = 0; w < W; ++w) outs[w][i] = 0;
         if (!HasFirstPair(lines[i])) continue;
         pick[picked++] = i;
         if (picked == 4) run(4), picked = 0;
@@ -170,24 +235,42 @@ void MarkerSet::ScanBatch(const std::string_view* lines, uint64_t* out, size_t n
 
 void MarkLineRange(const TextLines& lines, int first, int end, std::initializer_list<MarkingOf> sets) {
     if (end <= first || sets.size() == 0) return;
+    if (sets.size() > MarkerSet::kMaxJoined) {
+        // More sets than one automaton joins: in turns.
+        for (const MarkingOf& m : sets) MarkLineRange(lines, first, end, {m});
+        return;
+    }
     const size_t n = static_cast<size_t>(end - first);
+    // Several sets go through one automaton of all their markers: one pass over the bytes.
+    const MarkerSet* set = sets.begin()->Set;
+    if (sets.size() > 1) {
+        const MarkerSet* joined[MarkerSet::kMaxJoined] = {};
+        size_t k = 0;
+        for (const MarkingOf& m : sets) joined[k++] = m.Set;
+        switch (k) {
+            case 2: set = &MarkerSet::Joined({joined[0], joined[1]}); break;
+            case 3: set = &MarkerSet::Joined({joined[0], joined[1], joined[2]}); break;
+            default: set = &MarkerSet::Joined({joined[0], joined[1], joined[2], joined[3]}); break;
+        }
+    }
     // Kept from range to range: a load tells ranges of hundreds of thousands of lines, and fresh
     // buffers each time would be zeroed by the system each time.
     thread_local std::vector<std::string_view> keptViews;
-    thread_local std::vector<std::vector<uint64_t>> keptBits;
+    thread_local std::vector<uint64_t> keptBits;
     // The calling thread's buffers, by name for the workers (a thread-local names their own).
     std::vector<std::string_view>& views = keptViews;
-    std::vector<std::vector<uint64_t>>& bits = keptBits;
+    std::vector<uint64_t>& bits = keptBits;
     views.resize(n);
-    bits.resize(std::max(bits.size(), sets.size()));
-    for (size_t k = 0; k < sets.size(); ++k) bits[k].resize(n);
+    bits.resize(n * sets.size());
     for (size_t i = 0; i < n; ++i) views[i] = lines[first + static_cast<int>(i)];
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t parts = n < 50000 ? 1 : std::min<size_t>(4, cores);
     auto work = [&](size_t part) {
         const size_t a = n * part / parts, b = n * (part + 1) / parts;
-        size_t k = 0;
-        for (const MarkingOf& m : sets) m.Set->ScanBatch(views.data() + a, bits[k++].data() + a, b - a);
+        uint64_t* outs[MarkerSet::kMaxJoined] = {};
+        for (size_t k = 0; k < sets.size(); ++k) outs[k] = bits.data() + k * n + a;
+        if (set->Words() == sets.size()) set->ScanBatchWords(views.data() + a, outs, b - a);
+        else set->ScanBatch(views.data() + a, outs[0], b - a);
     };
     std::vector<std::thread> threads;
     for (size_t part = 1; part < parts; ++part) threads.emplace_back(work, part);
@@ -195,7 +278,8 @@ void MarkLineRange(const TextLines& lines, int first, int end, std::initializer_
     for (std::thread& t : threads) t.join();
     size_t k = 0;
     for (const MarkingOf& m : sets) {
-        for (size_t i = 0; i < n; ++i) m.Out->Append(bits[k][i]);
+        const uint64_t* b = bits.data() + k * n;
+        for (size_t i = 0; i < n; ++i) m.Out->Append(b[i]);
         ++k;
     }
 }
@@ -233,7 +317,7 @@ int LineMarks::First(int marker, int from) const {
         uint64_t w = present_[b];
         if (b == static_cast<size_t>(from) >> 6) w &= ~uint64_t{0} << (from & 63);
         if (!w) continue;
-        size_t k = rank_[b] + static_cast<size_t>(__builtin_popcountll(present_[b] & ((uint64_t{1} << __builtin_ctzll(w)) - 1)));
+        size_t k = rank_[b] + static_cast<size_t>(CountBits(present_[b] & ((uint64_t{1} << __builtin_ctzll(w)) - 1)));
         for (; w; w &= w - 1, ++k)
             if (bits_[k] >> marker & 1u) return static_cast<int>(b * 64 + static_cast<size_t>(__builtin_ctzll(w)));
     }
@@ -248,7 +332,7 @@ int LineMarks::Last(int marker, int from) const {
         while (w) {
             const int top = 63 - __builtin_clzll(w);
             const size_t k = rank_[static_cast<size_t>(b)] +
-                             static_cast<size_t>(__builtin_popcountll(present_[static_cast<size_t>(b)] &
+                             static_cast<size_t>(CountBits(present_[static_cast<size_t>(b)] &
                                                                       ((uint64_t{1} << top) - 1)));
             if (bits_[k] >> marker & 1u) return static_cast<int>(b * 64 + top);
             w &= ~(uint64_t{1} << top);

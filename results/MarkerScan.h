@@ -12,6 +12,15 @@
 
 namespace vexel {
 
+// The set bits of x. Written out, as the build targets processors without a count instruction
+// and the compiler's own count is then a library call: marks are looked up millions of times.
+inline int CountBits(uint64_t x) {
+    x = x - (x >> 1 & 0x5555555555555555u);
+    x = (x & 0x3333333333333333u) + (x >> 2 & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+
 // The markers of every line of an output, held for the lines that have any: an output of
 // millions of lines (an FMO run prints a block per fragment pair) marks a small share of them.
 // One bit a line says whether it has markers; the marked lines' bits follow in line order.
@@ -23,7 +32,7 @@ public:
         const size_t b = static_cast<size_t>(line) >> 6;
         const uint64_t w = present_[b], below = (uint64_t{1} << (line & 63)) - 1;
         if (!(w >> (line & 63) & 1u)) return 0;
-        return bits_[rank_[b] + static_cast<size_t>(__builtin_popcountll(w & below))];
+        return bits_[rank_[b] + static_cast<size_t>(CountBits(w & below))];
     }
     bool Has(int line, int marker) const { return Bits(line) >> marker & 1u; }
     // The first line from `from` on with the marker, -1 when none.
@@ -46,30 +55,45 @@ class MarkerSet {
 public:
     // At most 64 markers of at least two characters; bit i of a result stands for markers[i].
     explicit MarkerSet(const std::vector<std::string>& markers);
+    // The markers of several sets in one automaton: a pass over a line finds every set's markers
+    // at the cost of one, each set's bits going to its own result word (at most kMaxJoined sets).
+    static constexpr size_t kMaxJoined = 4;
+    explicit MarkerSet(std::initializer_list<const MarkerSet*> sets);
+    // The joined set of these sets, built once for each list of sets and kept.
+    static const MarkerSet& Joined(std::initializer_list<const MarkerSet*> sets);
+    // The number of result words of a scan: 1, or the number of sets joined.
+    size_t Words() const { return words_; }
 
-    // The markers the line contains, letter case ignored.
+    // The markers the line contains, letter case ignored (of a joined set, the first set's).
     uint64_t Scan(std::string_view line) const;
 
     // Scan of n lines into out[0..n). The same result as Scan of each, found faster: several
     // lines go through the automaton side by side, as each step of one waits on a table load.
     void ScanBatch(const std::string_view* lines, uint64_t* out, size_t n) const;
+    // The same for each of Words() result words: word w of line i to outs[w][i].
+    void ScanBatchWords(const std::string_view* lines, uint64_t* const* outs, size_t n) const;
 
     // Scan of every line.
     LineMarks ScanLines(const TextLines& lines) const;
 
 private:
+    std::vector<std::string> markers_;  // bit i of word w: markers_[w * 64 + i]
+    size_t words_ = 1;
     int classes_ = 1;
     uint8_t classOf_[256] = {};
     // [state * classes_ + class]: the next state's offset (its number times classes_), with
     // kHasOut set when markers end in it, so that the scan looks their bits up only then.
     std::vector<uint32_t> next_;
-    std::vector<uint64_t> out_;    // markers that end in each state, by state number
+    std::vector<uint64_t> out_;    // markers that end in each state: words_ words by state number
     static constexpr uint32_t kHasOut = 0x80000000u;
     // The first two characters of every marker, in every letter case, by their two bytes: a line
     // without any of these pairs holds no marker, which rules out most lines of an output
     // (numbers) at a glance.
     std::vector<uint8_t> firstPairs_;
     bool HasFirstPair(std::string_view line) const;
+    void Build(const std::vector<std::string>& markers, size_t words);
+    template <size_t W>
+    void ScanBatchOf(const std::string_view* lines, uint64_t* const* outs, size_t n) const;
 };
 
 // One marker set and the marks it appends to.

@@ -114,5 +114,55 @@ TEST(MarkerScan, FindsEveryMarkerWithoutRegardToCase) {
     EXPECT_EQ(Field("abc", 5, 9), "");
 }
 
+TEST(MarkerScan, JoinedSetsFindWhatEachSetFinds) {
+    // Overlapping sets (a marker in both, one inside another's), as the FMO and GAMESS sets are.
+    const MarkerSet a({"EXECUTION OF GAMESS BEGUN", "E=", "NSERCH:", "Ecorr", "IFG", "DeltaQ"});
+    const MarkerSet b({"EXECUTION OF GAMESS BEGUN", "FINAL", "ENERGY IS", "E(MP2)=", "CORR", "STEP CPU"});
+    const std::vector<std::string> table = {
+        "",
+        "E",
+        "E=",
+        " NSERCH:   3  E=   -1.5",
+        " execution of gamess begun",
+        " EXECUTION OF GAMESS BEGUN",
+        "corr/uncorr Ecorr",
+        "                                                                 ifg",
+        "      1.0      2.0      3.0      4.0      5.0      6.0      7.0  E(MP2)=",
+        " STEP CPU TIME =     0.62 TOTAL CPU TIME =       1490.5 (     24.8 MIN)",
+        "    IFG  DELTAQ  final energy IS",
+        "1234567890123456E=",
+        "123456789012345E=",
+        "12345678901234567890123456789012345678final",
+        "FINA",
+        "E(MP2",
+    };
+    // Every line alone, and all of them together as one load marks them (more than one batch of
+    // four lines, lines of different lengths side by side).
+    for (const std::string& line : table) {
+        uint64_t both[2] = {};
+        uint64_t* outs[2] = {&both[0], &both[1]};
+        const std::string_view view = line;
+        MarkerSet::Joined({&a, &b}).ScanBatchWords(&view, outs, 1);
+        EXPECT_EQ(both[0], a.Scan(line)) << line;
+        EXPECT_EQ(both[1], b.Scan(line)) << line;
+    }
+    TextLines lines;
+    for (int copy = 0; copy < 3; ++copy)
+        for (const std::string& line : table) lines.Add(line);
+    LineMarks ofA, ofB;
+    MarkLineRange(lines, 0, lines.Count(), {{&a, &ofA}, {&b, &ofB}});
+    ASSERT_EQ(ofA.Count(), lines.Count());
+    ASSERT_EQ(ofB.Count(), lines.Count());
+    for (int i = 0; i < lines.Count(); ++i) {
+        EXPECT_EQ(ofA.Bits(i), a.Scan(lines[i])) << lines[i];
+        EXPECT_EQ(ofB.Bits(i), b.Scan(lines[i])) << lines[i];
+    }
+    EXPECT_EQ(&MarkerSet::Joined({&a, &b}), &MarkerSet::Joined({&a, &b}));
+    EXPECT_EQ(MarkerSet::Joined({&a, &b}).Words(), 2u);
+    EXPECT_EQ(a.Scan(" NSERCH:   3  E=   -1.5"), 0b110u);
+    EXPECT_EQ(b.Scan("    IFG  DELTAQ  final energy IS"), 0b110u);
+    EXPECT_EQ(b.Scan("corr/uncorr Ecorr"), 0b10000u);
+}
+
 }  // namespace
 }  // namespace vexel
