@@ -224,11 +224,25 @@ void MarkerSet::ScanBatchOf(const std::string_view* lines, uint64_t* const* outs
             for (size_t w = 0; w < W; ++w) outs[w][pick[j]] = found[j][w];
         }
     };
-    for (size_t i = 0; i < n; ++i) {
-        for (size_t w = 0; w < W; ++w) outs[w][i] = 0;
-        if (!HasFirstPair(lines[i])) continue;
-        pick[picked++] = i;
-        if (picked == 4) run(4), picked = 0;
+    // The prefilter only saves work where it turns lines away: in a stretch of lines where it
+    // has let nearly all of a sample through (the text blocks of an FMO run), it is left out
+    // for the rest of the stretch. A line it would turn away has no marker, so the result is
+    // the same either way.
+    constexpr size_t kStretch = 1024, kSample = 64, kMostOfSample = 60;
+    for (size_t from = 0; from < n; from += kStretch) {
+        const size_t to = std::min(n, from + kStretch);
+        size_t passed = 0;
+        bool filter = true;
+        for (size_t i = from; i < to; ++i) {
+            for (size_t w = 0; w < W; ++w) outs[w][i] = 0;
+            if (i - from == kSample) filter = passed < kMostOfSample;
+            if (filter) {
+                if (!HasFirstPair(lines[i])) continue;
+                ++passed;
+            }
+            pick[picked++] = i;
+            if (picked == 4) run(4), picked = 0;
+        }
     }
     if (picked > 0) run(picked);
 }

@@ -136,8 +136,8 @@ TEST(MarkerScan, JoinedSetsFindWhatEachSetFinds) {
         "FINA",
         "E(MP2",
     };
-    // Every line alone, and all of them together as one load marks them (more than one batch of
-    // four lines, lines of different lengths side by side).
+    // Every line alone, and all of them together as one load marks them (batches of four lines
+    // of different lengths side by side, stretches of marked lines and of unmarked numbers).
     for (const std::string& line : table) {
         uint64_t both[2] = {};
         uint64_t* outs[2] = {&both[0], &both[1]};
@@ -147,8 +147,11 @@ TEST(MarkerScan, JoinedSetsFindWhatEachSetFinds) {
         EXPECT_EQ(both[1], b.Scan(line)) << line;
     }
     TextLines lines;
-    for (int copy = 0; copy < 3; ++copy)
+    for (int copy = 0; copy < 150; ++copy) {
         for (const std::string& line : table) lines.Add(line);
+        if (copy % 50 == 0)
+            for (int k = 0; k < 2000; ++k) lines.Add("   1.25   -3.5   " + std::to_string(k));
+    }
     LineMarks ofA, ofB;
     MarkLineRange(lines, 0, lines.Count(), {{&a, &ofA}, {&b, &ofB}});
     ASSERT_EQ(ofA.Count(), lines.Count());
