@@ -9,9 +9,11 @@
 
 #include "app/ui/Application.h"
 #include "app/ui/MainForm.h"
+#include "platform/Allocator.h"
 #include "platform/Version.h"
 
 int main(int argc, char** argv) {
+    vexel::TuneAllocator();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("%s\n", vexel::ProgramVersion);

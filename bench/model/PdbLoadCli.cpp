@@ -12,6 +12,7 @@
 #include "bench/model/LoadWorld.h"
 #include "bench/support/TiledProtein.h"
 #include "model/OpenByKind.h"
+#include "platform/Allocator.h"
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 
@@ -90,6 +91,7 @@ int Load(const std::string& path, const std::string& dump = {}) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vexel::TuneAllocator();
     if (argc == 4 && std::string(argv[1]) == "--tiled") return WriteTiled(std::atoi(argv[2]), argv[3]);
     if (argc == 4 && std::string(argv[1]) == "--dump") return Load(argv[2], argv[3]);
     if (argc == 2) return Load(argv[1]);
