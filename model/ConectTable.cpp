@@ -148,11 +148,23 @@ void CombineConectLines(Molecule& mol) {
     std::vector<Entry> order;
     order.reserve(mol.ConectLines.Lines().size() + mol.ResidueConect.Lines().size() + mol.InputConect.Lines().size());
     for (std::string& line : mol.ConectLines) order.push_back({&line, true});
+    const auto firstEnd = static_cast<std::ptrdiff_t>(order.size());
     for (std::string& line : mol.ResidueConect)
         if (Columns(line, 7, 5) != "    0") order.push_back({&line, true});
+    const auto secondEnd = static_cast<std::ptrdiff_t>(order.size());
     for (std::string& line : mol.InputConect) order.push_back({&line, false});
     const auto less = [](const Entry& a, const Entry& b) { return LessIgnoringCase(*a.line, *b.line); };
-    if (!std::is_sorted(order.begin(), order.end(), less)) std::stable_sort(order.begin(), order.end(), less);
+    // Each of the three lists mostly comes in order already: then two stable merges give the
+    // order the stable sort would, with far fewer comparisons.
+    const auto first = order.begin() + firstEnd;
+    const auto second = order.begin() + secondEnd;
+    if (std::is_sorted(order.begin(), first, less) && std::is_sorted(first, second, less) &&
+        std::is_sorted(second, order.end(), less)) {
+        std::inplace_merge(order.begin(), first, second, less);
+        std::inplace_merge(order.begin(), second, order.end(), less);
+    } else {
+        std::stable_sort(order.begin(), order.end(), less);
+    }
     std::vector<std::string> lines;
     lines.reserve(order.size());
     for (const Entry& e : order) lines.push_back(e.own ? std::move(*e.line) : *e.line);

@@ -100,6 +100,34 @@ TEST_F(ConectTable, TemplateLinesOfAbsentAtomsNeverReachTheList) {
     EXPECT_EQ(w.mol.ConectLines, (TStringList{"CONECT    1    2", "CONECT    2    1"}));
 }
 
+TEST_F(ConectTable, CombinedLinesTakeTheOrderOfTheListSort) {
+    // The joined list is ordered as the list sort orders the three lists one after another:
+    // letter case ignored, equal lines in the order of their lists, whether each list came in
+    // order or not. Lines equal but for case ("x", "X") show which list's line comes first.
+    struct Case {
+        TStringList conect, residue, input;
+    };
+    const Case cases[] = {
+        {{"CONECT    1    2 x", "CONECT    3    4 x"}, {"CONECT    1    2 X", "CONECT    2    1 X"},
+         {"conect    1    2 x", "CONECT    4    3 X"}},
+        {{"CONECT    3    4 x", "CONECT    1    2 x"}, {"CONECT    1    2 X"}, {"conect    1    2 X"}},
+        {{}, {"CONECT    2    1 r", "CONECT    5    1 r"}, {"CONECT    1    2 i", "CONECT    2    1 i"}},
+        {{"CONECT    2    1 a"}, {}, {"CONECT    1    2 i", "CONECT    2    1 i", "CONECT    1    9 i"}},
+    };
+    for (const Case& c : cases) {
+        TStringList expected = c.conect;
+        expected.AddStrings(c.residue);
+        expected.AddStrings(c.input);
+        expected.Sort();
+        w.mol.ConectLines = c.conect;
+        w.mol.ResidueConect = c.residue;
+        w.mol.InputConect = c.input;
+        CombineConectLines(w.mol);
+        EXPECT_EQ(w.mol.ConectLines, expected) << c.conect.Count() << " " << c.residue.Count();
+        EXPECT_EQ(w.mol.InputConect, c.input);
+    }
+}
+
 TEST_F(ConectTable, BondListIsOrderedAndTakesEachBondFromItsLowerSerial) {
     // Atom 3 names 1 only from its own line: no bond. The others name each other.
     Build(w, With(Carbons(5), {Conect({1, 5, 2}), Conect({2, 1, 4}), Conect({3, 1}), Conect({4, 2}), Conect({5, 1})}));
