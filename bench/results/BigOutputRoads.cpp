@@ -31,6 +31,7 @@
 #include "fmo/FmoOutputStages.h"
 #include "model/ModelContext.h"
 #include "model/OpenByKind.h"
+#include "platform/Allocator.h"
 #include "platform/Paths.h"
 #include "results/GamessOutputLoader.h"
 #include "results/ResultsContext.h"
@@ -268,6 +269,7 @@ int RunRoad(const std::string& road, const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vexel::TuneAllocator();  // as the program does at its start
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s make-gamess|make-fmo|gamess|fmo|open FILE [FRAGMENTS]\n", argv[0]);
         return 2;
