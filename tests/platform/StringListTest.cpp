@@ -9,6 +9,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/FileIO.h"
+#include "tests/platform/LineBreakCases.h"
 #include "tests/support/TestData.h"
 
 namespace vexel {
@@ -19,40 +20,8 @@ using test::TempDir;
 using test::WriteTempFile;
 using Lines = std::vector<std::string>;
 
-struct SplitCase {
-    std::string text;
-    Lines lines;
-};
-
-const std::vector<SplitCase>& SplitCases() {
-    static const std::vector<SplitCase> cases = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb\n", {"a", "b"}},
-        {"a\rb\r", {"a", "b"}},
-        {"a\r\nb", {"a", "b"}},
-        {"a\n\nb", {"a", "", "b"}},
-        {"a\r\r\nb", {"a", "", "b"}},
-        {"a\n\rb", {"a", "", "b"}},
-        {"a\r\n\r\nb", {"a", "", "b"}},
-        {"\n", {""}},
-        {"\r\n", {""}},
-        {"\r", {""}},
-        {"\n\n", {"", ""}},
-        {"\r\n\r\n", {"", ""}},
-        {"\r\r", {"", ""}},
-        {"a\n\r", {"a", ""}},
-        {"a\r\n\n", {"a", ""}},
-        {"x\ry\r\nz\nw", {"x", "y", "z", "w"}},
-        {" lead\ttab \r\n", {" lead\ttab "}},
-        {std::string("a\0b\nc", 5), {std::string("a\0b", 3), "c"}},
-    };
-    return cases;
-}
-
 TEST(StringListSetText, SplitsAtEveryKindOfLineBreak) {
-    for (const auto& c : SplitCases()) {
+    for (const auto& c : test::LineBreakCases()) {
         SCOPED_TRACE(testing::PrintToString(c.text));
         TStringList list{"old"};
         list.SetText(c.text);

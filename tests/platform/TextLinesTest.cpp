@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/StringList.h"
+#include "tests/platform/LineBreakCases.h"
 #include "tests/support/TestData.h"
 
 namespace vexel {
@@ -20,35 +21,21 @@ struct TextLinesCase {
     TextLineVector lines;
 };
 
-// Line ends of every kind, the byte-order mark, an empty text and a last line without its end.
+// The line breaks the string list splits, then the byte-order mark, which a file may begin with.
 const std::vector<TextLinesCase>& TextLinesCases() {
-    static const std::vector<TextLinesCase> cases = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb\n", {"a", "b"}},
-        {"a\rb\r", {"a", "b"}},
-        {"a\r\nb", {"a", "b"}},
-        {"a\n\nb", {"a", "", "b"}},
-        {"a\r\r\nb", {"a", "", "b"}},
-        {"a\n\rb", {"a", "", "b"}},
-        {"a\r\n\r\nb", {"a", "", "b"}},
-        {"\n", {""}},
-        {"\r\n", {""}},
-        {"\r", {""}},
-        {"\n\n", {"", ""}},
-        {"\r\r", {"", ""}},
-        {"a\n\r", {"a", ""}},
-        {"a\r\n\n", {"a", ""}},
-        {"x\ry\r\nz\nw", {"x", "y", "z", "w"}},
-        {" lead\ttab  \r\n", {" lead\ttab  "}},
-        {std::string("a\0b\nc", 5), {std::string("a\0b", 3), "c"}},
-        {"\xEF\xBB\xBFone\r\ntwo\r\n\r\nfour", {"one", "two", "", "four"}},
-        {"\xEF\xBB\xBF", {}},
-        {"\xEF\xBB\xBF\r\n", {""}},
-        {"a\xEF\xBB\xBF\n", {"a\xEF\xBB\xBF"}},
-        {"\xEF\xBB", {"\xEF\xBB"}},
-    };
+    static const std::vector<TextLinesCase> cases = [] {
+        std::vector<TextLinesCase> all;
+        for (const test::LineBreakCase& c : test::LineBreakCases()) all.push_back({c.text, c.lines});
+        const std::vector<TextLinesCase> marks = {
+            {"\xEF\xBB\xBFone\r\ntwo\r\n\r\nfour", {"one", "two", "", "four"}},
+            {"\xEF\xBB\xBF", {}},
+            {"\xEF\xBB\xBF\r\n", {""}},
+            {"a\xEF\xBB\xBF\n", {"a\xEF\xBB\xBF"}},
+            {"\xEF\xBB", {"\xEF\xBB"}},
+        };
+        all.insert(all.end(), marks.begin(), marks.end());
+        return all;
+    }();
     return cases;
 }
 

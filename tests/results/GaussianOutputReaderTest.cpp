@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "results/OptResultsFiles.h"
 #include "tests/results/ResultsWorld.h"
+#include "tests/results/GaussianTables.h"
 
 namespace vexel {
 namespace {
@@ -24,27 +25,12 @@ void LoadGaussianOutput(ResultsWorld& w, const std::string& path) {
 
 // ---- Small outputs in the layout Gaussian prints ----
 
-struct FixtureAtom {
-    int Number;
-    double X, Y, Z;
-};
+using test::GaussianAtom;
 
-const std::vector<FixtureAtom> kWater = {{8, 0, 0, 0.119}, {1, 0, 0.763, -0.477}, {1, 0, -0.763, -0.477}};
+const std::vector<GaussianAtom> kWater = {{8, 0, 0, 0.119}, {1, 0, 0.763, -0.477}, {1, 0, -0.763, -0.477}};
 
-// A geometry table: header, four lines, the rows, the closing dashes.
-std::string Table(const char* header, const std::vector<FixtureAtom>& atoms, bool gaussian94 = false, bool closed = true) {
-    std::string t = std::string("                         ") + header + "\n";
-    t += " ---------------------------------------------------------------------\n";
-    t += " Center     Atomic      Atomic             Coordinates (Angstroms)\n";
-    t += " Number     Number       Type             X           Y           Z\n";
-    t += " ---------------------------------------------------------------------\n";
-    for (size_t i = 0; i < atoms.size(); ++i) {
-        const FixtureAtom& a = atoms[i];
-        t += gaussian94 ? Format("%5d%11d%7s%12.6f%12.6f%12.6f\n", static_cast<int>(i) + 1, a.Number, "", a.X, a.Y, a.Z)
-                        : Format("%7d%11d%12d%16.6f%12.6f%12.6f\n", static_cast<int>(i) + 1, a.Number, 0, a.X, a.Y, a.Z);
-    }
-    if (closed) t += " ---------------------------------------------------------------------\n";
-    return t;
+std::string Table(const char* header, const std::vector<GaussianAtom>& atoms, bool gaussian94 = false, bool closed = true) {
+    return test::GaussianGeometryTable(header, atoms, gaussian94, closed);
 }
 
 std::string Dipole(double x, double y, double z, double t, bool g09) {
@@ -273,7 +259,7 @@ TEST_F(GaussianReading, LinkLineBeyondEightyDropsTheNextStep) {
 }
 
 TEST_F(GaussianReading, StandardOrientationOfASinglePoint) {
-    const std::vector<FixtureAtom> shifted = {{8, 1, 0, 0.119}, {1, 1, 0.763, -0.477}, {1, 1, -0.763, -0.477}};
+    const std::vector<GaussianAtom> shifted = {{8, 1, 0, 0.119}, {1, 1, 0.763, -0.477}, {1, 1, -0.763, -0.477}};
     const std::string text =
         Banner("Gaussian 09:") + Table("Input orientation:", kWater) + Table("Standard orientation:", shifted);
     ResultsWorld w;

@@ -13,6 +13,7 @@
 #include "results/MarkerScan.h"
 #include "results/OptResultsFiles.h"
 #include "tests/results/ResultsWorld.h"
+#include "tests/results/GaussianTables.h"
 
 namespace vexel {
 namespace {
@@ -22,17 +23,7 @@ using test::ResultsWorld;
 // Water with the O-H bonds at length r, as one geometry table of a Gaussian 09 log.
 std::string WaterTable(const char* header, double r) {
     const double y = r * 0.7986, z = r * 0.6018;  // half the H-O-H angle of 105.4 degrees
-    const double atoms[3][4] = {{8, 0, 0, 0}, {1, 0, y, -z}, {1, 0, -y, -z}};
-    std::string t = std::string("                          ") + header + "\n";
-    t += " ---------------------------------------------------------------------\n";
-    t += " Center     Atomic      Atomic             Coordinates (Angstroms)\n";
-    t += " Number     Number       Type             X           Y           Z\n";
-    t += " ---------------------------------------------------------------------\n";
-    for (int i = 0; i < 3; ++i)
-        t += Format("%7d%11d%12d%16.6f%12.6f%12.6f\n", i + 1, static_cast<int>(atoms[i][0]), 0, atoms[i][1],
-                    atoms[i][2], atoms[i][3]);
-    t += " ---------------------------------------------------------------------\n";
-    return t;
+    return test::GaussianGeometryTable(header, {{8, 0, 0, 0}, {1, 0, y, -z}, {1, 0, -y, -z}});
 }
 
 std::string ScanLogHead(const char* route) {

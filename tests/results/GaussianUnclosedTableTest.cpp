@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "results/GaussianOutputReader.h"
 #include "tests/results/ResultsWorld.h"
+#include "tests/results/GaussianTables.h"
 
 namespace vexel {
 namespace {
@@ -15,17 +16,9 @@ using test::ResultsWorld;
 const char* const kHead = " Entering Link 1 = /g/l1.exe PID=      7719.\n Gaussian 09:  AM64L-G09RevD.01 24-Apr-2013\n";
 
 std::string Table(double stretch, bool closed) {
-    const double atoms[3][4] = {{8, 0, 0, 0.119}, {1, 0, 0.763, -0.477}, {1, 0, -0.763, -0.477}};
-    std::string t = "                          Input orientation:\n";
-    t += " ---------------------------------------------------------------------\n";
-    t += " Center     Atomic      Atomic             Coordinates (Angstroms)\n";
-    t += " Number     Number       Type             X           Y           Z\n";
-    t += " ---------------------------------------------------------------------\n";
-    for (int i = 0; i < 3; ++i)
-        t += Format("%7d%11d%12d%16.6f%12.6f%12.6f\n", i + 1, static_cast<int>(atoms[i][0]), 0, atoms[i][1],
-                    atoms[i][2] * (1 + stretch), atoms[i][3]);
-    if (closed) t += " ---------------------------------------------------------------------\n";
-    return t;
+    const double s = 1 + stretch;
+    return test::GaussianGeometryTable("Input orientation:", {{8, 0, 0, 0.119}, {1, 0, 0.763 * s, -0.477}, {1, 0, -0.763 * s, -0.477}},
+                                       false, closed);
 }
 
 class GaussianUnclosedTable : public test::InOwnFolder {
