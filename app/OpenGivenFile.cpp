@@ -44,12 +44,6 @@ const KindReaders kReaders[] = {
     {".vert", {"LoadMSMSvert1"}},
 };
 
-std::string LowerCase(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 // "File > Load New GAMESS > Input ( *.inp ) for Cartesian Coordinates".
 std::string MenuPath(const char* name) {
     std::string path;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/PackedLines.h"
 #include "platform/StringList.h"
+#include "platform/TextLines.h"
 #include "settings/AtomProperties.h"
 
 namespace vexel {
@@ -82,7 +82,7 @@ struct Molecule {
     // ---- Structure texts ----
     TStringList PdbBuffer;
     // The lines of the file last loaded, unchanged; only read (the FMO input's $PDB group).
-    PackedLines OriginalPDBText;
+    TextLines OriginalPDBText;
     TStringList PdbRecordBuffer;  // scratch of the extraction: it works on views, so this stays empty
     TStringList ExtractedPdb;
     TStringList EditedPdbText;

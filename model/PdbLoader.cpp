@@ -218,7 +218,7 @@ void LoadPDB(ModelContext& ctx) {
     SetCaptionFromFileName(ctx, name);
     if (!mol.PathViewerActive) ctx.log.Add("---------------------New PDB File-----------------------");
     mol.PdbBuffer = std::move(lines);
-    mol.OriginalPDBText.Assign(mol.PdbBuffer);
+    mol.OriginalPDBText = mol.PdbBuffer;
 
     // 7 to 10
     if (HasMissingResiduesRemark(mol.PdbBuffer)) mol.MissingResiduesNoted = true;
