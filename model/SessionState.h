@@ -191,6 +191,10 @@ struct SessionState {
     std::vector<double> MOPosDotX, MOPosDotY, MOPosDotZ, MONegDotX, MONegDotY, MONegDotZ;
     std::array<std::vector<double>, 2> MOPosMeshX, MOPosMeshY, MOPosMeshZ, MONegMeshX, MONegMeshY, MONegMeshZ;
     int MOPosMeshCount = 0, MONegMeshCount = 0;
+    // Which producer filled the lobe set last (0: none; each MO grid engine and viewer has its
+    // own mark) and whether the mesh arrays belong to its current dots.
+    int MOLobesSource = 0;
+    bool MOMeshOfDots = false;
     // Sets the "Different Colors for Two Molecules" box of the "Adjust Position/Tilting Angles"
     // window while it is open (its box handler redraws); may be empty.
     std::function<void(bool)> SetForm18CheckBox3;
@@ -226,6 +230,8 @@ struct SessionState {
     std::function<void()> CloseForm172;
     // An outside symmetrizer run is being waited for: loads, closes and another run are refused.
     bool SymmetrizerRunning = false;
+    // An MO grid engine run is in progress (it pumps messages): loads, closes and a second run wait.
+    bool MOEngineRunning = false;
     // The "-t" tolerance of both symmetrizer runs and the pairing tolerance of the one-by-one
     // symmetry operations (Angstrom).
     double SymmetrizerTolerance = 0.1;

@@ -1,0 +1,31 @@
+#pragma once
+// The texts the orbital viewers show beside their scroll bars and check boxes, and the element
+// test of the PM6 d basis.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "results/OrbitalSet.h"
+
+namespace vexel {
+
+// ScrollBar1Change: the number shown (beta orbitals of a UHF set as -1, -2, ...), the energy and
+// the symmetry label of the orbital at a position; "No data" and "---" where the set holds no
+// entry for it.
+struct OrbitalNumberTexts {
+    std::string Edit1, Edit4, Edit5;
+};
+OrbitalNumberTexts OrbitalTextsAt(const OrbitalSet& set, int32_t position);
+
+// ScrollBar2Change: position / 1000, / 10000 or / 100000 for the radio button checked (1, 2 or
+// 3); empty when none is checked (the edit then keeps its text).
+std::string IsoValueText(int32_t position, int radioChecked);
+// ScrollBar3Change: position / 1000.
+std::string ThicknessText(int32_t position);
+// ScrollBar4Change: position / 10.
+std::string MeshCriterionText(int32_t position);
+
+// The 37 elements whose PM6 basis has d functions, in capitals or mixed case.
+bool ContainsDOrbital(std::string_view symbol);
+
+}  // namespace vexel
