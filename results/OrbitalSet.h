@@ -26,6 +26,10 @@ struct OrbitalSet {
     int32_t NumShell = 0, NumBasisFunc = 0, NumOccAlpha = 0, NumOccBeta = 0, NumEcpElectron = 0;
     bool EcpRemovesElectrons = false;
     bool MOSectionFound = false;
+    // The atoms the orbitals were computed on when the model shows fewer of them (an output
+    // loaded with only its symmetry-unique atoms); empty when the model's atoms are those atoms.
+    std::vector<std::string> GeometrySymbol;
+    std::vector<double> GeometryX, GeometryY, GeometryZ;
 };
 
 // The row of orbital number n of the set: positive n an alpha orbital (or one of a set that is

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/Text.h"
+#include "results/GamessStepReader.h"
 #include "results/MarkerScan.h"
 
 namespace vexel {
@@ -216,6 +217,34 @@ bool OutputPrintsBasisAtoms(const TextLines& lines, const OutputMarks& marks) {
     return false;
 }
 
+std::vector<RoadAtom> FullGeometryBefore(const TextLines& lines, const OutputMarks& marks, int line, int modelAtoms) {
+    int heading = -1;
+    for (int i = marks.First(GM::AllAtomsAre); i >= 0 && i < line; i = marks.First(GM::AllAtomsAre, i + 1)) heading = i;
+    if (heading < 0) return {};
+    std::vector<RoadAtom> atoms;
+    try {
+        for (int i : GeometryBlockLines(lines, marks, heading + 3, BlockLayout::Angstrom))
+            atoms.push_back(GeometryAtom(lines[i], false));
+    } catch (const EConvertError&) {
+        return {};
+    }
+    if (static_cast<int>(atoms.size()) <= modelAtoms) return {};
+    return atoms;
+}
+
+void KeepOrbitalGeometry(OrbitalSet& o, const std::vector<RoadAtom>& atoms) {
+    o.GeometrySymbol.clear();
+    o.GeometryX.clear();
+    o.GeometryY.clear();
+    o.GeometryZ.clear();
+    for (const RoadAtom& a : atoms) {
+        o.GeometrySymbol.push_back(Trim(a.Label));
+        o.GeometryX.push_back(a.X);
+        o.GeometryY.push_back(a.Y);
+        o.GeometryZ.push_back(a.Z);
+    }
+}
+
 void ParseGamessOutput4MO(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     Log& log = ctx.log;
@@ -317,6 +346,9 @@ void ParseGamessOutput4MO(ResultsContext& rc) {
     o.MOEnergy = std::move(p.Energy);
     o.MOSymmetry = std::move(p.Symmetry);
     o.MOCoef = std::move(p.Coef);
+    KeepOrbitalGeometry(o, lines.Count() > 0 && ctx.mol.MaxAtmNum > 0
+                               ? FullGeometryBefore(lines, marks, title, ctx.mol.MaxAtmNum)
+                               : std::vector<RoadAtom>{});
     // One spin set is read: a flag of an earlier unrestricted set would send the viewers to
     // rows this set does not hold.
     o.IsUHF = false;

@@ -3,8 +3,10 @@
 // electron counts, a label for the basis set, and the first "MOLECULAR ORBITALS" section
 // with its energies, symmetry labels and coefficients, for the GAMESS MO viewer.
 #include <string>
+#include <vector>
 
 #include "results/ResultsContext.h"
+#include "results/StructureRoad.h"
 
 namespace vexel {
 
@@ -15,6 +17,13 @@ std::string OutputBasisSet(const TextLines& lines);
 // (US)) or "SHELL TYPE PRIM" (Firefly) heading followed, before the shell count line, by a
 // line that holds an atom label alone.
 bool OutputPrintsBasisAtoms(const TextLines& lines, const OutputMarks& marks);
+
+// The atoms of the last "COORDINATES OF ALL ATOMS ARE" block before line, when it holds more
+// atoms than the model (which then shows only the symmetry-unique ones); empty otherwise or
+// when a coordinate is no number.
+std::vector<RoadAtom> FullGeometryBefore(const TextLines& lines, const OutputMarks& marks, int line, int modelAtoms);
+// Puts atoms (none: the model's atoms are the orbitals' atoms) into the set's geometry.
+void KeepOrbitalGeometry(OrbitalSet& o, const std::vector<RoadAtom>& atoms);
 
 // The reader on GamessOutLines. The orbital set is replaced only when every block of the
 // section was read; the section ends after its last complete block (at the "PROPERTY VALUES"

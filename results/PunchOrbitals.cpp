@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "results/CompanionOutputReaders.h"
 #include "results/MarkerScan.h"
+#include "results/OutputOrbitals.h"
 #include "results/PunchVecGroup.h"
 #include "results/StructureRoad.h"
 
@@ -203,6 +204,7 @@ bool ParseGamessPunch4MO(ResultsContext& rc) {
     o.IsUHF = vec.IsUHF;
     o.MOCoef = std::move(vec.MOCoef);
     o.MopacMOSet = false;
+    KeepOrbitalGeometry(o, {});
     g.PunchLines.Clear();
     // 10
     ctx.log.Add("Extraction of $VEC : Done");

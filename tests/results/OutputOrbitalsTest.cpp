@@ -48,6 +48,41 @@ TEST_F(OutputOrbitalReading, OptimisationEndsAfterItsLastCompleteBlock) {
     EXPECT_TRUE(w.log.Contains("Extraction of Eigenvectors : Done"));
 }
 
+// A model of the symmetry-unique atoms alone holds half of the atoms the orbitals belong to: the
+// set keeps the whole geometry for the grid engine, and only then.
+TEST_F(OutputOrbitalReading, SymmetryUniqueModelKeepsTheOrbitalsWholeGeometry) {
+    struct Case {
+        const char* file;
+        bool onlySymUnique;
+        int modelAtoms;
+        size_t geometryAtoms;
+        double x1;  // atom 1 of the located geometry, as the file prints it
+    };
+    for (const Case& c : {Case{"gamess-us-2017/dvb_gopt_a.out", true, 10, 20, 1.4168673288},
+                          Case{"gamess-us-2017/dvb_gopt_a.out", false, 20, 0, 0},
+                          Case{"firefly-8.0/dvb_gopt_a.out", true, 10, 20, 0.2292900177},
+                          Case{"firefly-8.0/dvb_gopt_a.out", false, 20, 0, 0}}) {
+        SCOPED_TRACE(std::string(c.file) + (c.onlySymUnique ? " unique" : " all"));
+        VEXEL_REQUIRE_REAL_OUTPUT(path, c.file);
+        ResultsWorld w;
+        w.settings.onlySymUnique = c.onlySymUnique;
+        w.results.orbitals.GeometrySymbol = {"stale"};
+        LoadOutput(w, path);
+        const OrbitalSet& o = w.results.orbitals;
+        EXPECT_EQ(w.mol.MaxAtmNum, c.modelAtoms);
+        ASSERT_EQ(o.GeometrySymbol.size(), c.geometryAtoms);
+        ASSERT_EQ(o.GeometryX.size(), c.geometryAtoms);
+        if (c.geometryAtoms == 0) continue;
+        EXPECT_EQ(o.GeometrySymbol[0], "C");
+        EXPECT_EQ(o.GeometrySymbol[19], "H");
+        // The located geometry, atom 1 and its image through the centre.
+        EXPECT_DOUBLE_EQ(o.GeometryX[0], c.x1);
+        EXPECT_NEAR(o.GeometryX[1], -o.GeometryX[0], 1e-9);
+        EXPECT_NEAR(o.GeometryY[1], -o.GeometryY[0], 1e-9);
+        EXPECT_DOUBLE_EQ(o.GeometryZ[0], 0.0);
+    }
+}
+
 TEST_F(OutputOrbitalReading, FireflyOutputOpensTheGateByItsStructure) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "firefly-8.0/dvb_gopt_a.out");
     ResultsWorld w;
