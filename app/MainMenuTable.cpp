@@ -429,6 +429,8 @@ constexpr std::array kBuiltCommands = {
     // Gaussian outputs, the SIMOMM bulk model, UTChem atom files, the MOPAC reaction-path dialog.
     "LoadNewGaussian", "LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1", "LoadUTChemOutputatom1",
     "LoadMOPACOutputforReactionPath1",
+    // The Gaussian cube of orbitals.
+    "GaussianCubeMOViewer1",
     // The FMO output reader, the output difference and the PIEDA writer.
     "LoadFMOoutputout1", "MakeFMODifferenceFile1", "SavePIEDA1",
     // The MSMS vertex file loaded by hand.

@@ -8,6 +8,7 @@ namespace vexel {
 extern const char* const kOpenDialog1Filter;
 
 // Entries that readers select.
+inline constexpr int kOpenFilterGaussianCube = 13;        // "*.cube"
 inline constexpr int kOpenFilterFragmentDefinition = 20;  // "*.def"
 inline constexpr int kOpenFilterNonBondedPoints = 23;     // "*.nbf;*NBF"
 

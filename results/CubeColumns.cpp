@@ -30,8 +30,11 @@ bool CubeSizeFits(int64_t nx, int64_t ny, int64_t nz, int64_t perPoint, std::str
     return true;
 }
 
-bool ReadCubeColumns(const TStringList& lines, int first, int64_t columns, int64_t perColumn,
-                     std::vector<double>& out, std::string& problem, const CubeColumnLayout& layout, int* next) {
+namespace {
+
+template <typename Lines>
+bool ReadColumnsOf(const Lines& lines, int first, int64_t columns, int64_t perColumn, std::vector<double>& out,
+                   std::string& problem, const CubeColumnLayout& layout, int* next) {
     if (columns < 1 || perColumn < 1 || columns > kMaxCubeValues / perColumn) {
         problem = "The grid size is out of range.";
         return false;
@@ -55,6 +58,10 @@ bool ReadCubeColumns(const TStringList& lines, int first, int64_t columns, int64
             for (int64_t f = 0; f < take; ++f) {
                 const size_t at = static_cast<size_t>(f) * width;
                 const std::string_view field = at < l.size() ? l.substr(at, width) : std::string_view();
+                if (layout.FullFields && field.size() < width) {
+                    problem = "Value " + IntToStr(f + 1) + " of line " + IntToStr(int64_t{line} + 1) + " is cut short.";
+                    return false;
+                }
                 if (!FieldToFloat(field, values[v])) {
                     problem = "Value " + IntToStr(f + 1) + " of line " + IntToStr(int64_t{line} + 1) +
                               " is not a number: \"" + std::string(field) + "\".";
@@ -68,6 +75,18 @@ bool ReadCubeColumns(const TStringList& lines, int first, int64_t columns, int64
     out = std::move(values);
     if (next) *next = line;
     return true;
+}
+
+}  // namespace
+
+bool ReadCubeColumns(const TStringList& lines, int first, int64_t columns, int64_t perColumn,
+                     std::vector<double>& out, std::string& problem, const CubeColumnLayout& layout, int* next) {
+    return ReadColumnsOf(lines, first, columns, perColumn, out, problem, layout, next);
+}
+
+bool ReadCubeColumns(const TextLines& lines, int first, int64_t columns, int64_t perColumn,
+                     std::vector<double>& out, std::string& problem, const CubeColumnLayout& layout, int* next) {
+    return ReadColumnsOf(lines, first, columns, perColumn, out, problem, layout, next);
 }
 
 }  // namespace vexel

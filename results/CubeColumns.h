@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "platform/StringList.h"
+#include "platform/TextLines.h"
 
 namespace vexel {
 
 struct CubeColumnLayout {
     int FieldWidth = 13;    // characters per value
     int FieldsPerLine = 6;  // values on a full line
+    // Every field fills its width (right-aligned numbers): a shorter one is a line cut short,
+    // not a number with fewer digits.
+    bool FullFields = false;
 };
 
 // The most values one grid may hold (2 GB of doubles); a header asking for more is refused.
@@ -28,6 +32,9 @@ int64_t CubeColumnLines(int64_t columns, int64_t perColumn, const CubeColumnLayo
 // stops the read. On failure out is left as it was and problem says why (with the line
 // number, counted from 1). On success *next (when given) is the line after the last column.
 bool ReadCubeColumns(const TStringList& lines, int first, int64_t columns, int64_t perColumn,
+                     std::vector<double>& out, std::string& problem, const CubeColumnLayout& layout = {},
+                     int* next = nullptr);
+bool ReadCubeColumns(const TextLines& lines, int first, int64_t columns, int64_t perColumn,
                      std::vector<double>& out, std::string& problem, const CubeColumnLayout& layout = {},
                      int* next = nullptr);
 

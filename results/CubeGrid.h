@@ -3,7 +3,7 @@
 // its point counts, origin and axis steps, the orbital values on it, and the density and
 // potential grids with the flags of what this load holds. The arrays are flat; CubeIndex and
 // CubeValueIndex give the place of point (i, j, k) in the x-outermost, z-innermost order of
-// the files.
+// the files (CubeIndex in the frame of nxcube .. CubeStepZ, CubeValueIndex in OrbitalFrame).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,6 +22,10 @@ struct CubeGrid {
     std::vector<int> CubeMOList;
     int32_t CubeMOCount = 0;
     std::vector<double> CubeValues;
+    // The frame the orbital values were read in, set by every orbital load. A later density or
+    // potential load moves nxcube .. CubeStepZ to its own grid and leaves the orbitals alone, so
+    // CubeValues is only ever addressed through this frame.
+    GridFrame OrbitalFrame;
 
     // Density and potential [x][y][z]; empty when the last load held no such group.
     std::vector<double> DisplayDensityGrid, ElPotGrid;
@@ -73,8 +77,22 @@ inline size_t CubeIndex(const CubeGrid& g, int i, int j, int k) {
            static_cast<size_t>(k);
 }
 
+// The place of orbital `orbital` at point (i, j, k) of OrbitalFrame in CubeValues.
 inline size_t CubeValueIndex(const CubeGrid& g, int i, int j, int k, int orbital) {
-    return CubeIndex(g, i, j, k) * static_cast<size_t>(g.CubeMOCount) + static_cast<size_t>(orbital);
+    const GridFrame& f = g.OrbitalFrame;
+    const size_t point = (static_cast<size_t>(i) * static_cast<size_t>(f.ny) + static_cast<size_t>(j)) *
+                             static_cast<size_t>(f.nz) +
+                         static_cast<size_t>(k);
+    return point * static_cast<size_t>(g.CubeMOCount) + static_cast<size_t>(orbital);
+}
+
+// Whether CubeValues holds CubeMOCount orbitals on every point of OrbitalFrame (and at least one):
+// what a reader of the orbitals checks first.
+inline bool CubeOrbitalsReady(const CubeGrid& g) {
+    return g.OrbitalFrame.nx > 0 && g.OrbitalFrame.ny > 0 && g.OrbitalFrame.nz > 0 && g.CubeMOCount > 0 &&
+           g.CubeMOList.size() == static_cast<size_t>(g.CubeMOCount) &&
+           g.CubeValues.size() ==
+               static_cast<size_t>(g.OrbitalFrame.PointCount()) * static_cast<size_t>(g.CubeMOCount);
 }
 
 }  // namespace vexel

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/StringList.h"
+#include "platform/TextLines.h"
 #include "results/CubeGrid.h"
 #include "results/StructureRoad.h"
 
@@ -19,12 +20,26 @@ struct CubeHeaderLayout {
     int Step[3][2];      // the step of axis a on axis line a
     int AtomNumber[2];   // atomic number of an atom line
     int AtomXYZ[3][2];   // its x, y, z
+    // Counts written negative stand for the same counts (Gaussian writes the atom count of an
+    // orbital cube negative); otherwise a negative count is refused.
+    bool SignDropped;
+    const char* Source;  // what the problems name: "$CUBE group", "cube file"
 };
 
-inline constexpr CubeHeaderLayout kCubeLayoutTitled{
-    {1, 5}, {{6, 17}, {18, 29}, {30, 41}}, {{6, 17}, {18, 29}, {30, 41}}, {1, 5}, {{18, 29}, {30, 41}, {42, 53}}};
-inline constexpr CubeHeaderLayout kCubeLayoutNamed{
-    {1, 4}, {{5, 17}, {18, 30}, {31, 43}}, {{5, 15}, {16, 26}, {27, 37}}, {1, 4}, {{15, 27}, {28, 40}, {41, 53}}};
+inline constexpr CubeHeaderLayout kCubeLayoutTitled{{1, 5},
+                                                    {{6, 17}, {18, 29}, {30, 41}},
+                                                    {{6, 17}, {18, 29}, {30, 41}},
+                                                    {1, 5},
+                                                    {{18, 29}, {30, 41}, {42, 53}},
+                                                    false,
+                                                    "$CUBE group"};
+inline constexpr CubeHeaderLayout kCubeLayoutNamed{{1, 4},
+                                                   {{5, 17}, {18, 30}, {31, 43}},
+                                                   {{5, 15}, {16, 26}, {27, 37}},
+                                                   {1, 4},
+                                                   {{15, 27}, {28, 40}, {41, 53}},
+                                                   false,
+                                                   "$CUBE group"};
 
 struct CubeHeader {
     int Line = 0;  // the count line
@@ -41,9 +56,13 @@ struct CubeHeader {
 // beyond the end of the file.
 bool ReadCubeHeader(const TStringList& lines, int line, const CubeHeaderLayout& layout, CubeHeader& header,
                     std::string& problem);
+bool ReadCubeHeader(const TextLines& lines, int line, const CubeHeaderLayout& layout, CubeHeader& header,
+                    std::string& problem);
 
 // The atoms of the header (elements from their atomic numbers, bohr turned into Angstrom).
 bool ReadCubeAtoms(const TStringList& lines, const CubeHeader& header, const CubeHeaderLayout& layout,
+                   std::vector<RoadAtom>& atoms, std::string& problem);
+bool ReadCubeAtoms(const TextLines& lines, const CubeHeader& header, const CubeHeaderLayout& layout,
                    std::vector<RoadAtom>& atoms, std::string& problem);
 
 // The grid geometry of the header into the cube grid variables.

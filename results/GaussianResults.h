@@ -20,6 +20,8 @@ struct GaussianResults {
     // The folder of the last output opened; the window layer keeps it as the setting
     // CurrDirGaussian. Empty when no file was opened.
     std::string CurrDirGaussian;
+    // Likewise the folder of the last cube file opened (the setting CurrDirGaussianScr).
+    std::string CurrDirGaussianScr;
 
     // Whether the last read replaced the model (the window layer then takes the dipole).
     bool ModelBuilt = false;

@@ -133,6 +133,7 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
                         cube.CubeMOList = list;
                         cube.CubeMOCount = grid.CubeMOCount;
                         cube.CubeValues = std::move(grid.CubeValues);
+                        cube.OrbitalFrame = CubeFrameOf(cube);
                         if (ctx.menu.Verbose1.Checked) {
                             log.Add("nxcube : " + IntToStr(cube.nxcube));
                             log.Add("nycube : " + IntToStr(cube.nycube));

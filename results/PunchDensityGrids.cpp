@@ -117,6 +117,7 @@ bool ParseGamessPunch4ElDensPot(const TStringList& punch, const DensityGroups& g
     g.CubeMOList = std::move(grid.CubeMOList);
     g.CubeMOCount = grid.CubeMOCount;
     g.CubeValues = std::move(grid.CubeValues);
+    g.OrbitalFrame = grid.OrbitalFrame;
     grid = std::move(g);
     return true;
 }
@@ -191,6 +192,7 @@ void LoadNewGAMESSPunchpunforElDensElPot1Click(ResultsContext& rc) {
                         grid.CubeMOList = std::move(cube.CubeMOList);
                         grid.CubeMOCount = cube.CubeMOCount;
                         grid.CubeValues = std::move(cube.CubeValues);
+                        grid.OrbitalFrame = cube.OrbitalFrame;
                         cube = std::move(grid);
                         if (verbose) {
                             log.Add("nxcube : " + IntToStr(cube.nxcube));

@@ -36,6 +36,7 @@ void BindFmoOutputCommands(TMainForm& form);       // fmo/ui/FmoOutputCommands.c
 void BindGamessOutputCommands(TMainForm& form);    // results/ui/GamessOutputCommands.cpp: GAMESS outputs and punch files
 void BindGamessGridCommands(TMainForm& form);      // results/ui/GamessGridCommands.cpp: $VEC, $CUBE and IRC files
 void BindGaussianOutputCommands(TMainForm& form);  // results/ui/GaussianOutputCommands.cpp: Gaussian, SIMOMM, UTChem outputs, normal-mode launchers
+void BindCubeOrbitalCommands(TMainForm& form);    // results/ui/CubeOrbitalCommands.cpp: Gaussian cube orbitals
 void BindMsmsSurfaceCommands(TMainForm& form);     // MsmsSurfaceMenuCommands.cpp: the MSMS vertex file loaded by hand
 
 }  // namespace vexel

@@ -355,6 +355,7 @@ void TMainForm::BindCommands() {
     BindGamessOutputCommands(*this);
     BindGamessGridCommands(*this);
     BindGaussianOutputCommands(*this);
+    BindCubeOrbitalCommands(*this);
     BindFmoOutputCommands(*this);
     BindMsmsSurfaceCommands(*this);
 }

@@ -198,6 +198,8 @@ void CheckWholeResults(const char* target, const ResultsState& r, int atoms) {
     if (g.ElPotReady && g.ElPotGrid.empty()) Fail(target, "the potential is ready but empty");
     if (g.CubeMOCount < 0 || g.CubeMOList.size() != static_cast<size_t>(g.CubeMOCount))
         Fail(target, "the cube orbital list does not hold CubeMOCount orbitals");
+    if (!g.CubeValues.empty() && !CubeOrbitalsReady(g))
+        Fail(target, "the orbital values do not fill the frame they were read in");
 
     const OrbitalSet& o = r.orbitals;
     if (!o.MOCoef.empty() && !o.MopacMOSet) {
@@ -235,6 +237,7 @@ void SetGoodResults(ResultsState& r) {
     g.CubeMOList = {1};
     g.CubeMOCount = 1;
     g.CubeValues.assign(8, 0.1);
+    g.OrbitalFrame = CubeFrameOf(g);
     g.DisplayDensityGrid.assign(8, 0.2);
     g.ElDensReady = true;
     VibrationData& v = r.vib;

@@ -1,6 +1,6 @@
 #pragma once
-// Small $CUBE groups written to the layouts GAMESS punches them in, for the grid readers'
-// tests and benchmarks.
+// Small $CUBE groups written to the layouts GAMESS punches them in, and Gaussian cube files,
+// for the grid readers' tests and benchmarks.
 #include <string>
 #include <vector>
 
@@ -78,5 +78,46 @@ inline std::string OrbitalCubeGroup(const std::vector<int>& list, int nx, int ny
 
 // Water in bohr.
 inline std::vector<CubeAtom> CubeWater() { return {{8, 0, 0, 0.22}, {1, 0, 1.43, -0.89}, {1, 0, -1.43, -0.89}}; }
+
+// A Gaussian cube file: "%5d%12.6f..." header and atom lines, the orbital index lines ten
+// "%5d" fields a line, the values "%13.5E" six a line, every (x, y) column on lines of its own.
+struct GaussianCubeSpec {
+    std::vector<int> Orbitals = {5};  // empty: a density cube (no index line)
+    int nx = 2, ny = 3, nz = 7;
+    std::vector<CubeAtom> Atoms = CubeWater();
+    double Origin[3] = {-2.0, -2.5, -3.0};
+    double Step[3] = {0.2, 0.25, 0.3};
+    bool FifthField = false;      // line 3 carries a fifth field (46 characters)
+    bool NegativePoints = false;  // point counts written negative
+    double Scale = 1;             // of the fixture values
+    const char* Eol = "\n";
+};
+
+inline std::string GaussianCube(const GaussianCubeSpec& s) {
+    const char* eol = s.Eol;
+    const bool orbitals = !s.Orbitals.empty();
+    const int n = static_cast<int>(s.Atoms.size());
+    std::string c = std::string(" Gaussian cube of the tests") + eol + " MO coefficients" + eol;
+    c += Format("%5d%12.6f%12.6f%12.6f", orbitals ? -n : n, s.Origin[0], s.Origin[1], s.Origin[2]);
+    if (s.FifthField) c += Format("%5d", 1);
+    c += eol;
+    const int points[3] = {s.nx, s.ny, s.nz};
+    for (int a = 0; a < 3; ++a) {
+        double v[3] = {0, 0, 0};
+        v[a] = s.Step[a];
+        c += Format("%5d%12.6f%12.6f%12.6f", s.NegativePoints ? -points[a] : points[a], v[0], v[1], v[2]) + eol;
+    }
+    for (const CubeAtom& a : s.Atoms) c += Format("%5d%12.6f%12.6f%12.6f%12.6f", a.Z, 1.0 * a.Z, a.X, a.Y, a.Z3) + eol;
+    if (orbitals) {
+        std::vector<int> fields = {static_cast<int>(s.Orbitals.size())};
+        fields.insert(fields.end(), s.Orbitals.begin(), s.Orbitals.end());
+        for (size_t f = 0; f < fields.size(); ++f) {
+            c += Format("%5d", fields[f]);
+            if (f % 10 == 9 || f + 1 == fields.size()) c += eol;
+        }
+    }
+    AppendCubeValues(c, s.nx, s.ny, s.nz, orbitals ? static_cast<int>(s.Orbitals.size()) : 1, s.Scale, eol);
+    return c;
+}
 
 }  // namespace vexel::test

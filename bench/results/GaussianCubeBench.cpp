@@ -1,0 +1,117 @@
+// The Gaussian cube orbital readers on large cubes generated when the benchmark starts: one
+// orbital on 200 x 200 x 200 points (about 105 MB) through the menu's loader, and the merge of
+// twenty one-orbital cubes of 100 x 100 x 100 points (about 13 MB each).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/support/BenchFolder.h"
+#include "model/ModelContext.h"
+#include "platform/Format.h"
+#include "results/GaussianCubeOrbitals.h"
+#include "tests/results/CubeFixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A user who picks the benchmark's file in every open dialog.
+class CubePickingPrompts : public vexel::Prompts {
+public:
+    std::string file;
+    void Message(const std::string&) override {}
+    bool YesNo(const std::string&) override { return true; }
+    vexel::FileDialogResult OpenFile(const vexel::FileDialogOptions&) override { return {true, file}; }
+    vexel::FileDialogResult SaveFile(const vexel::FileDialogOptions&) override { return {}; }
+    std::string SelectFolder(const std::string&, const std::string&) override { return {}; }
+};
+
+struct CubeWorld {
+    vexel::Molecule mol;
+    vexel::Settings settings;
+    vexel::MenuState menu;
+    vexel::SessionState session;
+    vexel::Log log;
+    CubePickingPrompts prompts;
+    vexel::ViewHooks view;
+    vexel::ResultsState results;
+    vexel::ResultsContext Rc() {
+        return vexel::ResultsContext{vexel::ModelContext{mol, settings, menu, session, log, prompts, view}, results};
+    }
+};
+
+const fs::path& BenchDir() { return vexel::bench::BenchFolder("vexel-cube-bench"); }
+
+std::string CubeText(int points, int orbital) {
+    vexel::test::GaussianCubeSpec s;
+    s.Orbitals = {orbital};
+    s.nx = s.ny = s.nz = points;
+    return vexel::test::GaussianCube(s);
+}
+
+const std::string& BigCube(size_t& bytes) {
+    static std::string path;
+    static size_t size = 0;
+    if (path.empty()) {
+        const std::string text = CubeText(200, 1);
+        size = text.size();
+        path = (BenchDir() / "big.cube").string();
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    bytes = size;
+    return path;
+}
+
+// Twenty cubes of one grid, orbitals 1 to 20: one text with its index line rewritten.
+const std::vector<std::string>& MergeList(size_t& bytes) {
+    static std::vector<std::string> paths;
+    static size_t size = 0;
+    if (paths.empty()) {
+        std::string text = CubeText(100, 1);
+        const size_t index = text.find("\n    1    1\n") + 1;
+        for (int o = 1; o <= 20; ++o) {
+            text.replace(index, 10, vexel::Format("%5d%5d", 1, o));
+            paths.push_back((BenchDir() / ("mo" + std::to_string(o) + ".cube")).string());
+            std::ofstream(paths.back(), std::ios::binary) << text;
+            size += text.size();
+        }
+    }
+    bytes = size;
+    return paths;
+}
+
+void BM_LoadGaussianCube200(benchmark::State& state) {
+    size_t bytes = 0;
+    const std::string& path = BigCube(bytes);
+    for (auto _ : state) {
+        CubeWorld w;
+        w.prompts.file = path;
+        vexel::ResultsContext rc = w.Rc();
+        vexel::LoadGaussianCubeMO(rc);
+        if (!vexel::CubeOrbitalsReady(w.results.cube)) state.SkipWithError("the cube was not read");
+        benchmark::DoNotOptimize(w.results.cube.CubeValues.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_LoadGaussianCube200)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MergeTwentyGaussianCubes100(benchmark::State& state) {
+    size_t bytes = 0;
+    const std::vector<std::string>& paths = MergeList(bytes);
+    for (auto _ : state) {
+        CubeWorld w;
+        vexel::ResultsContext rc = w.Rc();
+        const vexel::CubeMergeResult r = vexel::GaussCubeMO_Multi(rc, paths);
+        if (r.Failed || w.results.cube.CubeMOCount != 20) state.SkipWithError("the cubes were not merged");
+        benchmark::DoNotOptimize(w.results.cube.CubeValues.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_MergeTwentyGaussianCubes100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

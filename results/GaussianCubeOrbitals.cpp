@@ -1,0 +1,398 @@
+#include "results/GaussianCubeOrbitals.h"
+
+#include "model/OpenDialogFilter.h"
+#include "model/PdbLoader.h"
+#include "model/ReaderLoadEnding.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "results/CubeColumns.h"
+#include "results/GaussianCubeLayout.h"
+
+namespace vexel {
+
+namespace {
+
+constexpr const char* kBanner = "---------New Gaussian Cube for Molecular Orbitals --------";
+constexpr const char* kMissing = "Warning: File does not exist : Gaussian Cube for MO";
+constexpr const char* kNoCubeMO = "Warning: Loaded file does NOT contain Gaussian Cube MO.";
+constexpr const char* kTruncated = "*** Warning : CUBE data may be truncated. ***";
+constexpr const char* kKept = "##### The orbital grid is not read; the model and the previous grid are kept.";
+constexpr const char* kNoAtom = "MaxAtmNum = 0 : There is no atom.";
+
+void LogCounts(ModelContext& ctx, const CubeHeader& h) {
+    if (!ctx.menu.Verbose1.Checked) return;
+    ctx.log.Add("nxcube : " + IntToStr(h.Points[0]));
+    ctx.log.Add("nycube : " + IntToStr(h.Points[1]));
+    ctx.log.Add("nzcube : " + IntToStr(h.Points[2]));
+}
+
+void LogExtracting(ModelContext& ctx) {
+    ctx.log.Add("Extracting Gaussian Cube MO ...");
+    ctx.log.Add("Please wait. It may take a while.");
+}
+
+// A file that could not be read to its end: the truncation line, or the problem.
+void LogUnread(ModelContext& ctx, CubeFault fault, const std::string& problem) {
+    if (fault == CubeFault::CutShort) {
+        ctx.log.Add(kTruncated);
+    } else {
+        ctx.log.Add("##### " + problem);
+    }
+    ctx.log.Add(kKept);
+}
+
+// Everything of a file read whole: the header and every value.
+struct OrbitalCube {
+    OrbitalCubeHeader Head;
+    std::vector<double> Values;
+};
+
+// The atoms become the model; true when it was built.
+bool BuildCubeModel(ResultsContext& rc, const std::vector<RoadAtom>& atoms) {
+    ModelContext& ctx = rc.model;
+    ctx.mol.PdbBuffer.Clear();
+    AppendRoadStructure(atoms, ctx.settings, ctx.mol.PdbBuffer);
+    if (!BuildRoadModel(ctx, kNoAtom)) return false;
+    ctx.session.HasGamessPreciseCoords = false;
+    return true;
+}
+
+// The orbitals of one layout on the frame of header h.
+void CommitOrbitals(CubeGrid& cube, const CubeHeader& h, std::vector<int> orbitals, std::vector<double> values) {
+    SetCubeGeometry(cube, h);
+    cube.CubeMOCount = static_cast<int32_t>(orbitals.size());
+    cube.CubeMOList = std::move(orbitals);
+    cube.CubeValues = std::move(values);
+    cube.OrbitalFrame = CubeFrameOfHeader(h);
+}
+
+}  // namespace
+
+GridFrame CubeFrameOfHeader(const CubeHeader& h) {
+    GridFrame f;
+    f.nx = h.Points[0];
+    f.ny = h.Points[1];
+    f.nz = h.Points[2];
+    f.OriginX = h.Origin[0];
+    f.OriginY = h.Origin[1];
+    f.OriginZ = h.Origin[2];
+    f.StepX = h.Step[0];
+    f.StepY = h.Step[1];
+    f.StepZ = h.Step[2];
+    f.Scale = kBohrToAngstrom;
+    return f;
+}
+
+CubeFault ReadOrbitalCubeHeader(const TextLines& lines, const OrbitalCubeOptions& options, OrbitalCubeHeader& header,
+                                std::string& problem) {
+    switch (RecogniseOrbitalCube(lines, options.TestCountLine)) {
+        case CubeShape::OrbitalCube: break;
+        case CubeShape::TooShort: problem = "The file has fewer than seven lines."; return CubeFault::TooShort;
+        case CubeShape::NotCube: problem = "The lines of the file are not those of a cube."; return CubeFault::NotCube;
+        case CubeShape::NoIndexLine:
+            problem = "The cube holds no orbital index line after its atoms.";
+            return CubeFault::NotCube;
+        case CubeShape::CutShort: problem = "The cube file ends inside its atom lines."; return CubeFault::CutShort;
+    }
+    OrbitalCubeHeader h;
+    if (!ReadCubeHeader(lines, kCubeCountLine, kCubeLayoutGaussian, h.Header, problem) ||
+        !ReadCubeAtoms(lines, h.Header, kCubeLayoutGaussian, h.Atoms, problem) || !RoadAtomsFit(h.Atoms, problem))
+        return CubeFault::Broken;
+    const int first = h.Header.FirstValueLine();  // the line after the atoms
+    int indexLines = 0;
+    switch (ReadCubeOrbitalIndex(lines, first, h.Orbitals, indexLines, problem)) {
+        case CubeShape::OrbitalCube: break;
+        case CubeShape::CutShort: return CubeFault::CutShort;
+        default: return CubeFault::NotCube;
+    }
+    const CubeHeader& c = h.Header;
+    if (!CubeSizeFits(c.Points[0], c.Points[1], c.Points[2], static_cast<int64_t>(h.Orbitals.size()), problem))
+        return CubeFault::Broken;
+    h.FirstValueLine = first + indexLines;
+    header = std::move(h);
+    return CubeFault::None;
+}
+
+CubeFault ReadOrbitalCubeValues(const TextLines& lines, const OrbitalCubeHeader& header, std::vector<double>& values,
+                                std::string& problem) {
+    const CubeHeader& h = header.Header;
+    const int64_t columns = int64_t{h.Points[0]} * h.Points[1];
+    const int64_t perColumn = int64_t{h.Points[2]} * static_cast<int64_t>(header.Orbitals.size());
+    if (!CubeSizeFits(h.Points[0], h.Points[1], h.Points[2], static_cast<int64_t>(header.Orbitals.size()), problem))
+        return CubeFault::Broken;
+    // Every line the grid needs must be there: the header lines do not count towards them.
+    const int64_t needed = CubeColumnLines(columns, perColumn);  // six a line, as the layout below
+    const int64_t available = int64_t{lines.Count()} - header.FirstValueLine;
+    if (needed > available) {
+        problem = "The grid needs " + IntToStr(needed) + " value lines, but the file holds " +
+                  IntToStr(available < 0 ? 0 : available) + ".";
+        return CubeFault::CutShort;
+    }
+    CubeColumnLayout layout;
+    layout.FullFields = true;
+    if (!ReadCubeColumns(lines, header.FirstValueLine, columns, perColumn, values, problem, layout))
+        return CubeFault::Broken;
+    return CubeFault::None;
+}
+
+void LoadGaussianCubeMO(ResultsContext& rc) {
+    ModelContext& ctx = rc.model;
+    Molecule& mol = ctx.mol;
+    Log& log = ctx.log;
+    try {
+        // 1 to 4
+        const std::string previousName = mol.CaptionFileName;
+        FileDialogOptions options;
+        options.FileName = "";
+        options.Title = "Load new Gaussian Cube for Molecular Orbitals";
+        options.InitialDir =
+            DirectoryExists(ctx.settings.CurrDirGaussianScr) ? ctx.settings.CurrDirGaussianScr : ctx.settings.GaussianBase;
+        options.Filter = kOpenDialog1Filter;
+        options.FilterIndex = kOpenFilterGaussianCube;
+        const FileDialogResult chosen = ctx.prompts.OpenFile(options);
+        mol.CurrentFileName = chosen.Accepted ? chosen.FileName : std::string();
+        const std::string name = mol.CurrentFileName;
+        if (ctx.menu.Verbose1.Checked && !name.empty()) log.Add("Gaussian Cube: " + name);
+        // 5 to 9: a refused file changes only the viewer's menu item.
+        TextLines lines;
+        bool read = false;
+        if (FileExists(name)) {
+            rc.results.gaussian.CurrDirGaussianScr = ExtractFilePath(name);
+            SetCaptionFromFileName(ctx, name);
+            log.Add(kBanner);
+            read = lines.TryLoadFromFile(name);
+        } else if (!name.empty()) {
+            log.Add(kMissing);
+        }
+        OrbitalCubeHeader head;
+        std::string problem;
+        const CubeFault fault = read ? ReadOrbitalCubeHeader(lines, OrbitalCubeOptions{}, head, problem)
+                                     : CubeFault::NotCube;
+        if (fault == CubeFault::TooShort || fault == CubeFault::NotCube) {
+            ctx.menu.CUBEMOViewer1.Enabled = false;
+            if (!name.empty()) {
+                log.Add(kNoCubeMO);
+                CaptionBackTo(ctx, previousName);
+            }
+        } else if (fault != CubeFault::None) {
+            LogUnread(ctx, fault, problem);
+            CaptionBackTo(ctx, previousName);
+        } else {
+            // 10 to 12
+            const CubeHeader& h = head.Header;
+            log.Add("na: " + IntToStr(h.AtomCount));
+            LogCounts(ctx, h);
+            // 22 to 25 before 15 to 21: every value is read before the model is replaced.
+            std::vector<double> values;
+            const CubeFault valueFault = ReadOrbitalCubeValues(lines, head, values, problem);
+            lines.Clear();
+            if (valueFault != CubeFault::None) {
+                LogExtracting(ctx);
+                LogUnread(ctx, valueFault, problem);
+                CaptionBackTo(ctx, previousName);
+            } else if (head.Atoms.empty()) {
+                log.Add(kNoAtom);
+            } else if (BuildCubeModel(rc, head.Atoms)) {
+                // The structure text keeps three decimals; the exact positions stay beside it.
+                mol.InputX.resize(head.Atoms.size());
+                mol.InputY.resize(head.Atoms.size());
+                mol.InputZ.resize(head.Atoms.size());
+                for (size_t a = 0; a < head.Atoms.size(); ++a) {
+                    mol.InputX[a] = head.Atoms[a].X;
+                    mol.InputY[a] = head.Atoms[a].Y;
+                    mol.InputZ[a] = head.Atoms[a].Z;
+                }
+                mol.HasInputCoords = true;
+                LogExtracting(ctx);
+                CommitOrbitals(rc.results.cube, h, std::move(head.Orbitals), std::move(values));
+                log.Add("Extraction of CUBE MO : Done");
+                ctx.menu.CUBEMOViewer1.Enabled = true;
+                ctx.menu.MOProperties.Enabled = true;
+            }
+        }
+    } catch (const Exception& e) {
+        log.Add(std::string("##### The cube file cannot be loaded: ") + e.what());
+    }
+    // 26, 27
+    FinishRoad(ctx);
+}
+
+namespace {
+
+// The frame every entry of one merge must share.
+struct MergeReference {
+    bool Set = false;
+    int AtomCount = 0;
+    double Origin[3] = {0, 0, 0};
+    int Points[3] = {0, 0, 0};
+    double Step[3] = {0, 0, 0};
+};
+
+// The box of an entry that does not fit the reference, or nullptr. Exact comparisons: cube
+// writers print the same digits for the same grid.
+const char* MergeMismatch(const MergeReference& r, const CubeHeader& h) {
+    if (!r.Set) return nullptr;
+    if (h.AtomCount != r.AtomCount) return kCubeMergeAtomsBox;
+    for (int a = 0; a < 3; ++a)
+        if (h.Origin[a] != r.Origin[a]) return kCubeMergeOriginBox;
+    for (int a = 0; a < 3; ++a)
+        if (h.Points[a] != r.Points[a]) return kCubeMergePointsBox;
+    for (int a = 0; a < 3; ++a)
+        if (h.Step[a] != r.Step[a]) return kCubeMergeStepBox;
+    return nullptr;
+}
+
+MergeReference ReferenceOf(const CubeHeader& h) {
+    MergeReference r;
+    r.Set = true;
+    r.AtomCount = h.AtomCount;
+    for (int a = 0; a < 3; ++a) {
+        r.Origin[a] = h.Origin[a];
+        r.Points[a] = h.Points[a];
+        r.Step[a] = h.Step[a];
+    }
+    return r;
+}
+
+// The orbitals of the merged entries laid out once, the orbital index running fastest.
+std::vector<double> LayOrbitals(std::vector<OrbitalCube>& entries, size_t points, size_t total) {
+    if (entries.size() == 1) return std::move(entries.front().Values);
+    std::vector<double> out(points * total);
+    size_t offset = 0;
+    for (OrbitalCube& e : entries) {
+        const size_t c = e.Head.Orbitals.size();
+        const double* from = e.Values.data();
+        for (size_t p = 0; p < points; ++p, from += c) {
+            double* to = out.data() + p * total + offset;
+            for (size_t m = 0; m < c; ++m) to[m] = from[m];
+        }
+        offset += c;
+        std::vector<double>().swap(e.Values);  // given back as soon as it is laid
+    }
+    return out;
+}
+
+}  // namespace
+
+CubeMergeResult GaussCubeMO_Multi(ResultsContext& rc, const std::vector<std::string>& paths) {
+    ModelContext& ctx = rc.model;
+    Molecule& mol = ctx.mol;
+    Log& log = ctx.log;
+    CubeMergeResult result;
+    MergeReference reference;
+    std::vector<OrbitalCube> merged;
+    CubeHeader mergedFrame;
+    const auto refuse = [&result](int entry, const std::string& box) {
+        result.Failed = true;
+        result.Entry = entry;
+        result.Box = box;
+    };
+    try {
+        const int entries = static_cast<int>(paths.size());
+        for (int i = 0; i < entries && !result.Failed; ++i) {
+            // 2.1
+            const std::string previousName = mol.CaptionFileName;
+            const std::string& path = paths[static_cast<size_t>(i)];
+            mol.CurrentFileName = path;
+            log.Add("Loading " + ExtractFileName(path));
+            if (ctx.menu.Verbose1.Checked) log.Add("Gaussian Cube: " + path);
+            // 2.2 to 2.4
+            TextLines lines;
+            bool read = false;
+            if (FileExists(path)) {
+                if (i == entries - 1) rc.results.gaussian.CurrDirGaussianScr = ExtractFilePath(path);
+                SetCaptionFromFileName(ctx, path);
+                log.Add(kBanner);
+                read = lines.TryLoadFromFile(path);
+            } else {
+                log.Add(kMissing);
+            }
+            if (!read) {
+                ctx.menu.CUBEMOViewer1.Enabled = false;
+                log.Add(kNoCubeMO);
+                CaptionBackTo(ctx, previousName);
+                continue;
+            }
+            OrbitalCube cube;
+            std::string problem;
+            OrbitalCubeOptions options;
+            options.TestCountLine = false;
+            const CubeFault fault = ReadOrbitalCubeHeader(lines, options, cube.Head, problem);
+            if (fault == CubeFault::TooShort || fault == CubeFault::NotCube) {
+                // A density or potential cube, with no index line, is refused like any other layout.
+                refuse(i, fault == CubeFault::TooShort ? kCubeMergeSizeBox : kCubeMergeNoCubeBox);
+                CaptionBackTo(ctx, previousName);
+                break;
+            }
+            if (fault == CubeFault::CutShort) {
+                log.Add(kTruncated);
+                CaptionBackTo(ctx, previousName);
+                continue;
+            }
+            if (fault == CubeFault::Broken) {
+                log.Add("##### " + problem);
+                refuse(i, "");
+                CaptionBackTo(ctx, previousName);
+                break;
+            }
+            // 2.5 to 2.8: compared before any value is read.
+            const CubeHeader& h = cube.Head.Header;
+            if (const char* box = MergeMismatch(reference, h)) {
+                refuse(i, box);
+                CaptionBackTo(ctx, previousName);
+                break;
+            }
+            LogCounts(ctx, h);
+            // 2.15 to 2.17 before 2.11 to 2.14: the model changes only for an entry read whole.
+            const CubeFault valueFault = ReadOrbitalCubeValues(lines, cube.Head, cube.Values, problem);
+            lines.Clear();
+            if (valueFault != CubeFault::None) {
+                LogExtracting(ctx);
+                if (valueFault == CubeFault::CutShort) {
+                    log.Add(kTruncated);
+                    CaptionBackTo(ctx, previousName);
+                    continue;
+                }
+                log.Add("##### " + problem);
+                refuse(i, "");
+                CaptionBackTo(ctx, previousName);
+                break;
+            }
+            if (cube.Head.Atoms.empty()) {
+                log.Add(kNoAtom);
+                continue;
+            }
+            if (!BuildCubeModel(rc, cube.Head.Atoms)) continue;
+            mol.HasInputCoords = false;
+            LogExtracting(ctx);
+            if (!reference.Set) {
+                reference = ReferenceOf(h);
+                mergedFrame = h;
+            }
+            merged.push_back(std::move(cube));
+            log.Add("Extraction of CUBE MO : Done");
+            ctx.menu.CUBEMOViewer1.Enabled = true;
+            ctx.menu.MOProperties.Enabled = true;
+        }
+    } catch (const Exception& e) {
+        log.Add(std::string("##### The cube files cannot be merged: ") + e.what());
+        result.Failed = true;
+    }
+    // 4: what was merged becomes the orbital grid, laid out once.
+    if (!merged.empty()) {
+        std::vector<int> orbitals;
+        for (const OrbitalCube& e : merged)
+            orbitals.insert(orbitals.end(), e.Head.Orbitals.begin(), e.Head.Orbitals.end());
+        const size_t points = static_cast<size_t>(CubeFrameOfHeader(mergedFrame).PointCount());
+        std::vector<double> values = LayOrbitals(merged, points, orbitals.size());
+        CommitOrbitals(rc.results.cube, mergedFrame, std::move(orbitals), std::move(values));
+        // The orbitals are there whatever entry came last.
+        ctx.menu.CUBEMOViewer1.Enabled = true;
+        ctx.menu.MOProperties.Enabled = true;
+    }
+    result.Merged = static_cast<int>(merged.size());
+    FinishRoad(ctx);
+    return result;
+}
+
+}  // namespace vexel
