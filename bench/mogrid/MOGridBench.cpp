@@ -13,7 +13,9 @@
 #include "model/Elements.h"
 #include "model/PdbLoader.h"
 #include "mogrid/BasisFamilies.h"
+#include "mogrid/GaussianShells.h"
 #include "mogrid/LobeExtraction.h"
+#include "mogrid/MirrorStamp.h"
 #include "mogrid/MOGridEngine.h"
 #include "results/GamessOutputLoader.h"
 
@@ -102,6 +104,50 @@ void BM_DvbHomo(benchmark::State& state, const char* points, const char* limit) 
 }
 BENCHMARK_CAPTURE(BM_DvbHomo, finest, "16", "5")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_DvbHomo, defaults, "8", "2")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The stamping alone of the same orbital at the finest grid, on 1 and on 4 threads.
+void BM_DvbStampFinest(benchmark::State& state) {
+    const std::string path = vexel::bench::SharedTestData("gamess-us-2017/dvb_gopt_a.out");
+    vexel::bench::BenchFolder("vexel-mogrid-bench");
+    OutputWorld w;
+    w.settings.onlySymUnique = false;
+    w.mol.CurrentFileName = path;
+    vexel::ResultsContext rc = w.Rc();
+    vexel::LoadGAMESS(rc);
+    if (w.results.orbitals.MOCoef.size() < 35) {
+        state.SkipWithError("gamess-us-2017/dvb_gopt_a.out not found beside the project");
+        return;
+    }
+    const vexel::GridParams p = vexel::MakeGridParams(16, 5);
+    vexel::MOGridFrame frame;
+    std::string problem;
+    vexel::PrepareMOGridFrame(w.mol, p, frame, problem);
+    std::vector<std::vector<vexel::OctantTable>> tables(3);
+    std::vector<std::vector<vexel::Powers>> powers(3);
+    for (int z : {1, 6})
+        for (const vexel::ContractedShell& shell : vexel::FamilyShells(vexel::BasisFamily::STO3G, z)) {
+            for (auto& t : vexel::BuildShellTables(shell, p.GPPA, p.GR)) tables[z == 1 ? 0 : 1].push_back(std::move(t));
+            for (const auto& pw : vexel::ComponentsOf(shell.kind)) powers[z == 1 ? 0 : 1].push_back(pw);
+        }
+    std::vector<vexel::AtomStamp> atoms;
+    size_t column = 0;
+    for (int32_t i = 0; i < w.mol.MaxAtmNum; ++i) {
+        const size_t e = w.mol.AtomSymbol[static_cast<size_t>(i)] == "H" ? 0 : 1;
+        vexel::AtomStamp a;
+        a.atom = i;
+        for (size_t n = 0; n < tables[e].size(); ++n)
+            a.components.push_back({&tables[e][n], powers[e][n], w.results.orbitals.MOCoef[34][column++]});
+        atoms.push_back(std::move(a));
+    }
+    std::vector<double> grid;
+    for (auto _ : state) {
+        grid.assign(static_cast<size_t>(frame.NodeCount()), 0.0);
+        vexel::StampAtoms(grid, frame, p.GPPA, atoms, static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(grid.data());
+    }
+    state.counters["nodes"] = static_cast<double>(frame.NodeCount());
+}
+BENCHMARK(BM_DvbStampFinest)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CrambinDefaults(benchmark::State& state) {
     vexel::bench::BenchFolder("vexel-mogrid-bench");
