@@ -14,6 +14,7 @@
 #include "model/SessionState.h"
 #include "platform/Log.h"
 #include "results/CubeGrid.h"
+#include "results/IsoSurface.h"
 #include "results/OrbitalSet.h"
 #include "settings/MenuState.h"
 #include "mogrid/BasisFamilies.h"
@@ -29,13 +30,16 @@ struct EngineConfig {
     // The tag of a density this engine publishes, and the title of its $CUBE file.
     CubeGrid::DensitySource densitySource = CubeGrid::DensitySource::FirstEngine;
     std::string cubeTitle;
-    // Lines a run writes per stamped atom (may be empty: the GAMESS viewer writes none).
+    // Lines a run writes per stamped hydrogen or helium atom, before the grid is stamped (may be
+    // empty: the GAMESS viewer writes none).
     std::function<void(Log&, int32_t atom, const GridParams&)> atomLog;
     // The main-menu item that opens the viewer and the flag that says it is open.
     MenuItemState MenuState::*menuItem = nullptr;
     bool SessionState::*openFlag = nullptr;
     // This engine's mark in SessionState::MOLobesSource.
     int lobesSource = 1;
+    // The most segments the mesh of one lobe may hold; a larger mesh is not built.
+    size_t maxMeshSegments = kMaxMeshSegments;
 };
 EngineConfig GamessEngineConfig();  // "GAMESS Molecular Orbital Viewer"
 EngineConfig VecEngineConfig();     // "$VEC/Molecular Orbital Viewer"
