@@ -55,6 +55,12 @@ double ColumnField(const std::string& line, int start, int step, int width, int 
     return StrToFloat(Field(line, a, a + width - 1));
 }
 
+bool HasLetter(std::string_view word) {
+    for (char c : word)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    return false;
+}
+
 bool IsRootLine(const std::string& line) { return ContainsNoCase(line, "ROOT NO."); }
 
 }  // namespace
@@ -253,17 +259,15 @@ bool ReadMopacDescriptions(const TStringList& lines, std::vector<double>& ir, st
             problem = "the description of vibration " + IntToStr(number) + " runs past the end of the output.";
             return false;
         }
-        // The value is the first number after the label of the line two below.
-        bool found = false;
-        for (std::string_view w : WordsFrom(lines[i + 2], 0)) {
-            double value = 0;
-            if (TryStrToFloat(w, value)) {
-                values[static_cast<size_t>(number - 1)] = value;
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
+        // The value is the first word after the label (the leading words with letters) of the
+        // line two below; the generations differ in the label and in the width of the columns.
+        const std::vector<std::string_view> valueWords = WordsFrom(lines[i + 2], 0);
+        size_t k = 0;
+        while (k < valueWords.size() && HasLetter(valueWords[k])) ++k;
+        double value = 0;
+        if (k < valueWords.size() && TryStrToFloat(valueWords[k], value)) {
+            values[static_cast<size_t>(number - 1)] = value;
+        } else {
             problem = "the description of vibration " + IntToStr(number) + " holds no value: \"" + lines[i + 2] + "\"";
             return false;
         }
