@@ -29,7 +29,8 @@ struct EngineConfig {
     // The tag of a density this engine publishes, and the title of its $CUBE file.
     CubeGrid::DensitySource densitySource = CubeGrid::DensitySource::FirstEngine;
     std::string cubeTitle;
-    // Lines a run writes per stamped atom (may be empty: the GAMESS viewer writes none).
+    // Lines a run writes per stamped hydrogen or helium atom, before the grid is stamped (may be
+    // empty: the GAMESS viewer writes none).
     std::function<void(Log&, int32_t atom, const GridParams&)> atomLog;
     // The main-menu item that opens the viewer and the flag that says it is open.
     MenuItemState MenuState::*menuItem = nullptr;

@@ -18,10 +18,23 @@ struct StampComponent {
     double coefficient = 0;
 };
 
-// Adds the components, in list order, at atom's node of frame into grid (NodeCount values). The
-// frame keeps every stamped node inside the grid for an atom that took part in the box; the
-// caller checks that the tables hold gppa nodes per axis.
-void StampAtom(std::vector<double>& grid, const MOGridFrame& frame, int32_t atom, int32_t gppa,
+// Adds the components at atom's node of frame into grid (NodeCount values). At each table node
+// the components are first summed by the parity of their powers, and the images are written from
+// those sums. The frame keeps every stamped node inside the grid for an atom that took part in
+// the box; an atom whose cube would reach past the grid, a table that does not hold gppa nodes per
+// axis or a grid of another size is not stamped at all (false).
+bool StampAtom(std::vector<double>& grid, const MOGridFrame& frame, int32_t atom, int32_t gppa,
                const std::vector<StampComponent>& components);
+
+// One atom of a whole stamping run.
+struct AtomStamp {
+    int32_t atom = 0;
+    std::vector<StampComponent> components;
+};
+// StampAtom for every entry, in list order at every node, the grid split into x slabs over up to
+// maxThreads threads (0: up to 4, as the machine has cores); the result does not depend on the
+// number of threads. Returns the number of entries that were not stamped (see StampAtom).
+int32_t StampAtoms(std::vector<double>& grid, const MOGridFrame& frame, int32_t gppa,
+                   const std::vector<AtomStamp>& atoms, int maxThreads = 0);
 
 }  // namespace vexel

@@ -17,6 +17,17 @@ double Distance(const PointCloud& p, int32_t a, int32_t b) {
 
 bool Joined(double d, double dmin, double dmax) { return dmin < d && d < dmax; }
 
+double SquaredSeparation(const PointCloud& p, int32_t a, int32_t b) {
+    const double dx = p.X[b] - p.X[a], dy = p.Y[b] - p.Y[a], dz = p.Z[b] - p.Z[a];
+    return (dx * dx + dy * dy) + dz * dz;
+}
+
+// The pair test of a rule, a < b.
+bool PairJoined(const PointCloud& p, int32_t a, int32_t b, double lower, double upper, PairRule rule) {
+    if (rule == PairRule::SquaredDistance) return Joined(SquaredSeparation(p, a, b), lower, upper);
+    return Joined(Distance(p, a, b), lower, upper);
+}
+
 // Cells a little wider than dmax, so that rounding in the division never puts two points
 // closer than dmax more than one cell apart. Far out the cells are clamped: the search stays
 // right there, only slower.
@@ -111,10 +122,16 @@ PointCloud ShellPoints(const std::vector<double>& values, const GridFrame& f, do
 }
 
 bool PairsWithin(const PointCloud& p, double dmin, double dmax, PointPairs& pairs, size_t maxPairs) {
+    return PairsWithin(p, dmin, dmax, PairRule::Distance, pairs, maxPairs);
+}
+
+bool PairsWithin(const PointCloud& p, double lower, double upper, PairRule rule, PointPairs& pairs,
+                 size_t maxPairs) {
     pairs.clear();
     const int32_t n = p.Count();
-    if (n < 2 || !(dmax > 0)) return true;
-    const double width = dmax * kCellMargin;
+    if (n < 2 || !(upper > 0)) return true;
+    const double reach = rule == PairRule::SquaredDistance ? std::sqrt(upper) : upper;
+    const double width = reach * kCellMargin;
     // Points sorted by cell, then by index: each cell is one run of ascending indices.
     std::vector<std::pair<CellKey, int32_t>> byCell;
     byCell.reserve(static_cast<size_t>(n));
@@ -158,7 +175,7 @@ bool PairsWithin(const PointCloud& p, double dmin, double dmax, PointPairs& pair
                                                   byCell.begin() + static_cast<std::ptrdiff_t>(it->second.second), a,
                                                   [](int32_t v, const auto& e) { return v < e.second; });
                     for (auto q = first; q != byCell.begin() + static_cast<std::ptrdiff_t>(it->second.second); ++q)
-                        if (Joined(Distance(p, a, q->second), dmin, dmax)) partners.push_back(q->second);
+                        if (PairJoined(p, a, q->second, lower, upper, rule)) partners.push_back(q->second);
                 }
         std::sort(partners.begin(), partners.end());
         for (int32_t b : partners) {
@@ -170,11 +187,15 @@ bool PairsWithin(const PointCloud& p, double dmin, double dmax, PointPairs& pair
 }
 
 PointPairs PairsByLoop(const PointCloud& p, double dmin, double dmax) {
+    return PairsByLoop(p, dmin, dmax, PairRule::Distance);
+}
+
+PointPairs PairsByLoop(const PointCloud& p, double lower, double upper, PairRule rule) {
     PointPairs pairs;
     const int32_t n = p.Count();
     for (int32_t a = 0; a < n; ++a)
         for (int32_t b = a + 1; b < n; ++b)
-            if (Joined(Distance(p, a, b), dmin, dmax)) pairs.emplace_back(a, b);
+            if (PairJoined(p, a, b, lower, upper, rule)) pairs.emplace_back(a, b);
     return pairs;
 }
 

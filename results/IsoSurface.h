@@ -46,6 +46,16 @@ bool PairsWithin(const PointCloud& points, double dmin, double dmax, PointPairs&
 // The plain loop over every pair a < b: the reference of the rule.
 PointPairs PairsByLoop(const PointCloud& points, double dmin, double dmax);
 
+// How a pair's separation is compared with the bounds: the Euclidean distance, or its square
+// (dx dx + dy dy) + dz dz, with d = point b - point a, against squared bounds, so that no square
+// root moves a pair across a bound.
+enum class PairRule : int8_t { Distance, SquaredDistance };
+// PairsWithin and PairsByLoop under a rule; under SquaredDistance lower and upper are squares
+// (both strict; upper must be positive).
+bool PairsWithin(const PointCloud& points, double lower, double upper, PairRule rule, PointPairs& pairs,
+                 size_t maxPairs);
+PointPairs PairsByLoop(const PointCloud& points, double lower, double upper, PairRule rule);
+
 // The segments of a mesh: rows 0 and 1 hold the start and the end of each segment.
 struct MeshRows {
     std::array<std::vector<double>, 2> X, Y, Z;

@@ -1,0 +1,309 @@
+#include "mogrid/MOGridEngine.h"
+
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <map>
+#include <new>
+
+#include "model/Elements.h"
+#include "mogrid/GaussianShells.h"
+#include "mogrid/LobeExtraction.h"
+#include "mogrid/MirrorStamp.h"
+#include "platform/Exceptions.h"
+#include "platform/FileIO.h"
+#include "platform/Text.h"
+
+namespace vexel {
+
+namespace {
+
+bool SemiEmpirical(BasisFamily f) {
+    return f == BasisFamily::MNDO || f == BasisFamily::AM1 || f == BasisFamily::PM3 || f == BasisFamily::PM6;
+}
+
+// Whether the family holds data for any element at all (a family whose tables are not built yet
+// holds none).
+bool FamilyHasData(BasisFamily f) {
+    for (int z = 1; z <= 86; ++z)
+        if (FamilyColumnCount(f, z) > 0) return true;
+    return false;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// The running mark for the whole run, cleared on every way out.
+class RunningMark {
+public:
+    explicit RunningMark(SessionState& s) : s_(s) { s_.MOEngineRunning = true; }
+    ~RunningMark() { s_.MOEngineRunning = false; }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+
+private:
+    SessionState& s_;
+};
+
+// The tables of one element in column order, with the powers of each column.
+struct ElementTables {
+    std::vector<OctantTable> tables;
+    std::vector<Powers> powers;
+};
+
+ElementTables BuildElementTables(BasisFamily family, int z, const GridParams& p) {
+    ElementTables e;
+    for (const ContractedShell& shell : FamilyShells(family, z)) {
+        std::vector<OctantTable> t = BuildShellTables(shell, p.GPPA, p.GR);
+        const std::vector<Powers> pw = ComponentsOf(shell.kind);
+        for (size_t n = 0; n < t.size(); ++n) {
+            e.tables.push_back(std::move(t[n]));
+            e.powers.push_back(n < pw.size() ? pw[n] : Powers{});
+        }
+    }
+    return e;
+}
+
+// What the checks of a run found: everything the run then builds from.
+struct CheckedRun {
+    GridParams params;
+    double iso = 0, thick = 0;
+    BasisFamily family = BasisFamily::None;
+    int32_t row = -1;
+    std::vector<int> elementOf;      // per atom: atomic number, 0 for a "Du" atom
+    std::vector<int32_t> columnsOf;  // per atom: columns taken
+    std::map<int, int32_t> elements; // elements present and their column counts
+    MOGridFrame frame;
+};
+
+std::string MegaBytes(uint64_t bytes) { return IntToStr(static_cast<int64_t>(bytes / (1024 * 1024))); }
+
+}  // namespace
+
+EngineConfig GamessEngineConfig() {
+    EngineConfig c;
+    c.keywords = {{"STO-3G", BasisFamily::STO3G}, {"3-21G", BasisFamily::N21}, {"MINI", BasisFamily::MINI},
+                  {"AM1", BasisFamily::AM1},      {"MNDO", BasisFamily::MNDO},  {"PM3", BasisFamily::PM3},
+                  {"PM6", BasisFamily::PM6}};
+    c.mopacFirstRowRule = true;
+    c.densitySource = CubeGrid::DensitySource::FirstEngine;
+    c.cubeTitle = " Job title: Calculated electron density with semiempirical MOs by Vexel";
+    c.menuItem = &MenuState::GAMESSMOViewer1;
+    c.openFlag = &SessionState::GamessMOViewerOpen;
+    c.lobesSource = 1;
+    return c;
+}
+
+EngineConfig VecEngineConfig() {
+    EngineConfig c;
+    // Punch files name the basis by its $DATA keyword; no 3-21G is computed from them.
+    c.keywords = {{"STO3", BasisFamily::STO3G}, {"MINI", BasisFamily::MINI}, {"AM1", BasisFamily::AM1},
+                  {"MNDO", BasisFamily::MNDO},  {"PM3", BasisFamily::PM3},   {"PM6", BasisFamily::PM6}};
+    c.mopacFirstRowRule = true;
+    c.densitySource = CubeGrid::DensitySource::SecondEngine;
+    c.cubeTitle = " Job title: Calculated electron density with semiempirical MOs by Vexel";
+    c.atomLog = [](Log& log, int32_t, const GridParams& p) {
+        log.Add("GPPA : " + IntToStr(p.GPPA));
+        log.Add("GR : " + FloatToStr(p.GR));
+    };
+    c.menuItem = &MenuState::MolecularOrbitalViewer1;
+    c.openFlag = &SessionState::VecMOViewerOpen;
+    c.lobesSource = 2;
+    return c;
+}
+
+MOGridEngine::MOGridEngine(EngineConfig config) : config_(std::move(config)) {}
+
+BasisFamily MOGridEngine::FamilyOf(const std::string& basisSet) const {
+    for (const auto& [keyword, family] : config_.keywords)
+        if (keyword == basisSet) return family;
+    return BasisFamily::None;
+}
+
+namespace {
+
+// Every check of a run, before anything is built or changed. Empty message: the run may go on.
+std::string CheckRun(const MOGridEngine& engine, const OrbitalRunRequest& r, const OrbitalSet& set,
+                     const Molecule& mol, CheckedRun& c) {
+    int32_t points = 0, limit = 0;
+    if (!TryStrToInt(r.pointsPerAngstrom, points) || points <= 0)
+        return "\"Grid Points per Angstrom\" must be a positive whole number, not " + Quoted(r.pointsPerAngstrom) + ".";
+    if (!TryStrToInt(r.gridLimit, limit) || limit <= 0)
+        return "\"Grid Limit\" must be a positive whole number, not " + Quoted(r.gridLimit) + ".";
+    if (!TryStrToFloat(r.isoValue, c.iso)) return "\"Isosurface Value\" is not a number: " + Quoted(r.isoValue) + ".";
+    if (!TryStrToFloat(r.thickness, c.thick))
+        return "\"Surface Thickness\" is not a number: " + Quoted(r.thickness) + ".";
+    if (int64_t{points} * limit > std::numeric_limits<int32_t>::max())
+        return "The grid of " + IntToStr(points) + " points per Angstrom and a limit of " + IntToStr(limit) +
+               " Angstrom is too large.";
+    c.params = MakeGridParams(points, limit);
+
+    if (mol.MaxAtmNum <= 0) return "There is no atom in the model.";
+    const size_t atoms = static_cast<size_t>(mol.MaxAtmNum);
+    if (mol.AtomSymbol.size() < atoms || mol.AtomX.size() < atoms || mol.AtomY.size() < atoms ||
+        mol.AtomZ.size() < atoms)
+        return "The model's atom arrays are shorter than its atom count.";
+
+    c.family = engine.FamilyOf(set.BasisSet);
+    if (c.family == BasisFamily::None)
+        return "MO lobes cannot be calculated for the basis " + Quoted(set.BasisSet) + ".";
+    if (!FamilyHasData(c.family))
+        return "MO lobes of " + Quoted(set.BasisSet) + " orbitals cannot be calculated yet: there are no " +
+               FamilyName(c.family) + " basis data.";
+
+    const bool mopacRow = engine.Config().mopacFirstRowRule && set.MopacMOSet && SemiEmpirical(c.family);
+    const int64_t row = mopacRow ? int64_t{r.orbital} - set.MopacFirstMO : int64_t{r.orbital} - 1;
+    if (row < 0 || row >= static_cast<int64_t>(set.MOCoef.size()))
+        return "Orbital #" + IntToStr(r.orbital) + " has no coefficients in the loaded orbital set.";
+    c.row = static_cast<int32_t>(row);
+
+    c.elementOf.assign(atoms, 0);
+    c.columnsOf.assign(atoms, 0);
+    int64_t columns = 0;
+    for (size_t i = 0; i < atoms; ++i) {
+        const std::string& symbol = mol.AtomSymbol[i];
+        if (symbol == "Du") continue;
+        const int z = AtomNameToAtomicNumber(symbol);
+        const std::string atom = "Atom " + IntToStr(static_cast<int64_t>(i) + 1);
+        if (z == 0) return atom + " has the symbol " + Quoted(symbol) + ", which names no element.";
+        const int32_t n = FamilyColumnCount(c.family, z);
+        if (n <= 0)
+            return atom + " (" + symbol + "): there are no " + FamilyName(c.family) + " basis data for " +
+                   AtomicNumberToAtomName(z) + ".";
+        c.elementOf[i] = z;
+        c.columnsOf[i] = n;
+        c.elements[z] = n;
+        columns += n;
+    }
+    const size_t rowLength = set.MOCoef[static_cast<size_t>(c.row)].size();
+    if (columns != static_cast<int64_t>(rowLength))
+        return "The atoms of the model take " + IntToStr(columns) + " " + FamilyName(c.family) +
+               " basis functions, but orbital #" + IntToStr(r.orbital) + " holds " +
+               IntToStr(static_cast<int64_t>(rowLength)) + " coefficients.";
+
+    std::string problem;
+    if (!PrepareMOGridFrame(mol, c.params, c.frame, problem)) return problem;
+
+    // The grid and every table must fit in memory at once.
+    const uint64_t gppa = static_cast<uint64_t>(c.params.GPPA);
+    uint64_t tables = 0;
+    for (const auto& [z, n] : c.elements) tables += static_cast<uint64_t>(n);
+    const long double bytes = (static_cast<long double>(c.frame.NodeCount()) +
+                               static_cast<long double>(tables) * gppa * gppa * gppa) *
+                              sizeof(double);
+    const uint64_t available = AvailableMemory();
+    if (bytes > static_cast<long double>(available) ||
+        static_cast<uint64_t>(c.frame.NodeCount()) > std::numeric_limits<size_t>::max() / sizeof(double))
+        return "The grid of " + IntToStr(c.frame.NumGridX) + " x " + IntToStr(c.frame.NumGridY) + " x " +
+               IntToStr(c.frame.NumGridZ) + " nodes and its basis tables need " +
+               MegaBytes(static_cast<uint64_t>(std::min<long double>(bytes, 1.8e19L))) + " MB, but only " +
+               MegaBytes(available) + " MB of memory are available.";
+    return {};
+}
+
+}  // namespace
+
+OrbitalRunOutcome MOGridEngine::RunOrbital(const OrbitalRunRequest& request, const OrbitalSet& set,
+                                           const Molecule& mol, SessionState& lobes, Log& log,
+                                           const std::function<void()>& pump) {
+    OrbitalRunOutcome out;
+    if (lobes.MOEngineRunning) {
+        out.message = "An MO grid calculation is already running.";
+        return out;
+    }
+    CheckedRun c;
+    out.message = CheckRun(*this, request, set, mol, c);
+    if (!out.message.empty()) return out;
+
+    RunningMark mark(lobes);
+    try {
+        // One set of tables per element present, built for this run's grid.
+        std::map<int, ElementTables> tables;
+        for (const auto& [z, n] : c.elements) {
+            ElementTables e = BuildElementTables(c.family, z, c.params);
+            if (static_cast<int32_t>(e.tables.size()) != n) {
+                out.message = "The " + FamilyName(c.family) + " tables of " + AtomicNumberToAtomName(z) +
+                              " do not match its " + IntToStr(n) + " basis functions.";
+                return out;
+            }
+            tables.emplace(z, std::move(e));
+        }
+
+        MOGridRun run;
+        run.params = c.params;
+        run.frame = c.frame;
+        run.row = c.row;
+        run.MOGrid.assign(static_cast<size_t>(c.frame.NodeCount()), 0.0);
+
+        const std::vector<double>& coef = set.MOCoef[static_cast<size_t>(c.row)];
+        std::vector<AtomStamp> stamps;
+        int32_t counter = 0;
+        for (size_t i = 0; i < c.elementOf.size(); ++i) {
+            if (c.columnsOf[i] == 0) continue;
+            const ElementTables& e = tables.at(c.elementOf[i]);
+            AtomStamp a;
+            a.atom = static_cast<int32_t>(i);
+            for (int32_t n = 0; n < c.columnsOf[i]; ++n)
+                a.components.push_back(StampComponent{&e.tables[static_cast<size_t>(n)],
+                                                      e.powers[static_cast<size_t>(n)],
+                                                      coef[static_cast<size_t>(counter + n)]});
+            counter += c.columnsOf[i];
+            if (config_.atomLog && c.elementOf[i] <= 2) config_.atomLog(log, a.atom, c.params);
+            stamps.push_back(std::move(a));
+        }
+        run.AOCounter = counter;
+        const int32_t skipped = StampAtoms(run.MOGrid, run.frame, c.params.GPPA, stamps);
+        if (skipped > 0) log.Add("### " + IntToStr(skipped) + " atoms lie outside the MO grid and were not stamped.");
+
+        Lobes l = ScanLobes(run.MOGrid, run.frame.Frame(c.params.GR), c.iso, c.thick, pump);
+        // Read after the scan: a click during the scan decides this run's mesh.
+        const bool mesh = request.meshSurface && request.meshSurface();
+        MeshRows pos, neg;
+        bool meshBuilt = false, meshTooLarge = false;
+        if (mesh) {
+            meshBuilt = LobeMesh(l.positive, c.params.GR, request.meshCriterion, pos) &&
+                        LobeMesh(l.negative, c.params.GR, request.meshCriterion, neg);
+            meshTooLarge = !meshBuilt;
+        }
+        PublishLobeDots(lobes, std::move(l));
+        lobes.MOLobesSource = config_.lobesSource;
+        if (meshBuilt) {
+            PublishLobeMesh(lobes, std::move(pos), std::move(neg));
+        } else if (meshTooLarge) {
+            // No mesh of an earlier orbital may stand for this one: the dots are drawn instead.
+            PublishLobeMesh(lobes, MeshRows{}, MeshRows{});
+            lobes.ShowMOMesh = false;
+            lobes.MOMeshOfDots = false;
+            log.Add("### The mesh of the MO lobes would exceed " + IntToStr(static_cast<int64_t>(kMaxMeshSegments)) +
+                    " segments; the lobes are shown as dots.");
+        }
+        run_ = std::move(run);
+        out.done = true;
+        out.densityButtons = SemiEmpirical(c.family);
+    } catch (const std::bad_alloc&) {
+        out.message = "There is not enough memory for the MO grid.";
+    } catch (const std::exception& e) {
+        out.message = e.what();
+    }
+    return out;
+}
+
+bool MOGridEngine::MeshCurrentDots(SessionState& lobes, int32_t meshCriterion, Log& log) {
+    if (lobes.MOLobesSource != config_.lobesSource || run_.row < 0 || !lobes.MOLobesReady) return false;
+    if (lobes.MOMeshOfDots) return true;
+    PointCloud pos{lobes.MOPosDotX, lobes.MOPosDotY, lobes.MOPosDotZ};
+    PointCloud neg{lobes.MONegDotX, lobes.MONegDotY, lobes.MONegDotZ};
+    MeshRows pm, nm;
+    if (!LobeMesh(pos, run_.params.GR, meshCriterion, pm) || !LobeMesh(neg, run_.params.GR, meshCriterion, nm)) {
+        // The mesh arrays belong to an earlier orbital: they are dropped rather than drawn.
+        PublishLobeMesh(lobes, MeshRows{}, MeshRows{});
+        lobes.ShowMOMesh = false;
+        lobes.MOMeshOfDots = false;
+        log.Add("### The mesh of the MO lobes would exceed " + IntToStr(static_cast<int64_t>(kMaxMeshSegments)) +
+                " segments; the lobes are shown as dots.");
+        return false;
+    }
+    PublishLobeMesh(lobes, std::move(pm), std::move(nm));
+    return true;
+}
+
+}  // namespace vexel
