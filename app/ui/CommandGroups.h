@@ -36,6 +36,7 @@ void BindFmoOutputCommands(TMainForm& form);       // fmo/ui/FmoOutputCommands.c
 void BindGamessOutputCommands(TMainForm& form);    // results/ui/GamessOutputCommands.cpp: GAMESS outputs and punch files
 void BindGamessGridCommands(TMainForm& form);      // results/ui/GamessGridCommands.cpp: $VEC, $CUBE and IRC files
 void BindGaussianOutputCommands(TMainForm& form);  // results/ui/GaussianOutputCommands.cpp: Gaussian, SIMOMM, UTChem outputs, normal-mode launchers
-void BindMsmsSurfaceCommands(TMainForm& form);     // MsmsSurfaceMenuCommands.cpp: the MSMS vertex file loaded by hand
+void BindMsmsSurfaceCommands(TMainForm& form);
+void BindOrbitalViewerCommands(TMainForm& form);   // mogrid/ui/OrbitalViewerCommands.cpp: the GAMESS molecular orbital viewer     // MsmsSurfaceMenuCommands.cpp: the MSMS vertex file loaded by hand
 
 }  // namespace vexel
