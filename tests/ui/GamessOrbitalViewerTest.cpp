@@ -269,6 +269,17 @@ TEST_F(OrbitalViewerWindow, OpensOnTheHighestOccupiedOrbitalAndCloses) {
     EXPECT_FALSE(w.session.GamessMOViewerOpen);
 }
 
+// The program started with the output on its command line offers the viewer under Tools > Viewers.
+TEST_F(OrbitalViewerWindow, CommandLineOutputOffersTheViewer) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/dvb_gopt_a.out");
+    EXPECT_FALSE(ItemEnabled("GAMESSMOViewer1"));
+    form->CommandLineWakeUp(path);
+    EXPECT_TRUE(ItemEnabled("GAMESSMOViewer1"));
+    EXPECT_TRUE(form->HasCommand("GAMESSMOViewer1"));
+    EXPECT_EQ(Item("GAMESSMOViewer1")->text(), "GAMESS Molecular Orbital Viewer");
+    ASSERT_NE(Open(), nullptr);
+}
+
 TEST_F(OrbitalViewerWindow, RefusedTextsChangeNothingAndGiveTheControlsBack) {
     VEXEL_REQUIRE_DVB();
     TForm167* v = Open();
