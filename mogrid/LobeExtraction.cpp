@@ -35,11 +35,15 @@ Lobes ScanLobes(const std::vector<double>& grid, const GridFrame& f, double iso,
 }
 
 bool LobeMesh(const PointCloud& points, double gr, int32_t meshCriterion, MeshRows& mesh) {
+    return LobeMesh(points, gr, meshCriterion, mesh, kMaxMeshSegments);
+}
+
+bool LobeMesh(const PointCloud& points, double gr, int32_t meshCriterion, MeshRows& mesh, size_t maxSegments) {
     mesh = MeshRows{};
     const double lower = gr * 1.7;
     const double upper = meshCriterion / 10.0 * gr;
     PointPairs pairs;
-    if (!PairsWithin(points, lower * lower, upper * upper, PairRule::SquaredDistance, pairs, kMaxMeshSegments))
+    if (!PairsWithin(points, lower * lower, upper * upper, PairRule::SquaredDistance, pairs, maxSegments))
         return false;
     mesh = SegmentsOf(points, pairs);
     return true;

@@ -25,10 +25,13 @@ Lobes ScanLobes(const std::vector<double>& grid, const GridFrame& frame, double 
 // The mesh of one lobe for a grid spacing gr and a mesh criterion m (20 to 30). False, with no
 // mesh, when it would exceed kMaxMeshSegments.
 bool LobeMesh(const PointCloud& points, double gr, int32_t meshCriterion, MeshRows& mesh);
+// The same with another cap on the segments.
+bool LobeMesh(const PointCloud& points, double gr, int32_t meshCriterion, MeshRows& mesh, size_t maxSegments);
 
-// Puts the dots of both lobes into the main view's lobe set (the mesh arrays stay as they are).
+// Puts the dots of both lobes into the main view's lobe set and sets MOLobesReady (the mesh
+// arrays stay as they are, no longer marked as the mesh of these dots).
 void PublishLobeDots(SessionState& s, Lobes&& lobes);
-// Puts the two meshes into the lobe set and sets ShowMOMesh.
+// Puts the two meshes into the lobe set, marks them as the mesh of the dots and sets ShowMOMesh.
 void PublishLobeMesh(SessionState& s, MeshRows&& positive, MeshRows&& negative);
 
 }  // namespace vexel

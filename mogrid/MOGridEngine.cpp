@@ -260,8 +260,8 @@ OrbitalRunOutcome MOGridEngine::RunOrbital(const OrbitalRunRequest& request, con
         MeshRows pos, neg;
         bool meshBuilt = false, meshTooLarge = false;
         if (mesh) {
-            meshBuilt = LobeMesh(l.positive, c.params.GR, request.meshCriterion, pos) &&
-                        LobeMesh(l.negative, c.params.GR, request.meshCriterion, neg);
+            meshBuilt = LobeMesh(l.positive, c.params.GR, request.meshCriterion, pos, config_.maxMeshSegments) &&
+                        LobeMesh(l.negative, c.params.GR, request.meshCriterion, neg, config_.maxMeshSegments);
             meshTooLarge = !meshBuilt;
         }
         PublishLobeDots(lobes, std::move(l));
@@ -273,7 +273,7 @@ OrbitalRunOutcome MOGridEngine::RunOrbital(const OrbitalRunRequest& request, con
             PublishLobeMesh(lobes, MeshRows{}, MeshRows{});
             lobes.ShowMOMesh = false;
             lobes.MOMeshOfDots = false;
-            log.Add("### The mesh of the MO lobes would exceed " + IntToStr(static_cast<int64_t>(kMaxMeshSegments)) +
+            log.Add("### The mesh of the MO lobes would exceed " + IntToStr(static_cast<int64_t>(config_.maxMeshSegments)) +
                     " segments; the lobes are shown as dots.");
         }
         run_ = std::move(run);
@@ -293,12 +293,13 @@ bool MOGridEngine::MeshCurrentDots(SessionState& lobes, int32_t meshCriterion, L
     PointCloud pos{lobes.MOPosDotX, lobes.MOPosDotY, lobes.MOPosDotZ};
     PointCloud neg{lobes.MONegDotX, lobes.MONegDotY, lobes.MONegDotZ};
     MeshRows pm, nm;
-    if (!LobeMesh(pos, run_.params.GR, meshCriterion, pm) || !LobeMesh(neg, run_.params.GR, meshCriterion, nm)) {
+    if (!LobeMesh(pos, run_.params.GR, meshCriterion, pm, config_.maxMeshSegments) ||
+        !LobeMesh(neg, run_.params.GR, meshCriterion, nm, config_.maxMeshSegments)) {
         // The mesh arrays belong to an earlier orbital: they are dropped rather than drawn.
         PublishLobeMesh(lobes, MeshRows{}, MeshRows{});
         lobes.ShowMOMesh = false;
         lobes.MOMeshOfDots = false;
-        log.Add("### The mesh of the MO lobes would exceed " + IntToStr(static_cast<int64_t>(kMaxMeshSegments)) +
+        log.Add("### The mesh of the MO lobes would exceed " + IntToStr(static_cast<int64_t>(config_.maxMeshSegments)) +
                 " segments; the lobes are shown as dots.");
         return false;
     }

@@ -14,6 +14,7 @@
 #include "model/SessionState.h"
 #include "platform/Log.h"
 #include "results/CubeGrid.h"
+#include "results/IsoSurface.h"
 #include "results/OrbitalSet.h"
 #include "settings/MenuState.h"
 #include "mogrid/BasisFamilies.h"
@@ -37,6 +38,8 @@ struct EngineConfig {
     bool SessionState::*openFlag = nullptr;
     // This engine's mark in SessionState::MOLobesSource.
     int lobesSource = 1;
+    // The most segments the mesh of one lobe may hold; a larger mesh is not built.
+    size_t maxMeshSegments = kMaxMeshSegments;
 };
 EngineConfig GamessEngineConfig();  // "GAMESS Molecular Orbital Viewer"
 EngineConfig VecEngineConfig();     // "$VEC/Molecular Orbital Viewer"

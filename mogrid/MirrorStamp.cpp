@@ -120,12 +120,13 @@ void StampSlab(std::vector<double>& grid, const MOGridFrame& f, int32_t atom, in
     }
 }
 
+// A count given by the caller is taken as it is; otherwise up to 4, one per few million node
+// updates (below that a thread costs more than it saves).
 int ThreadsFor(int maxThreads, int64_t work) {
-    int t = maxThreads > 0 ? maxThreads : static_cast<int>(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
-    // Below a few million node updates a thread costs more than it saves.
+    if (maxThreads > 0) return maxThreads;
+    const int cores = static_cast<int>(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
     constexpr int64_t kWorkPerThread = 2'000'000;
-    t = static_cast<int>(std::min<int64_t>(t, std::max<int64_t>(1, work / kWorkPerThread)));
-    return std::max(1, t);
+    return static_cast<int>(std::clamp<int64_t>(work / kWorkPerThread, 1, cores));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "model/Elements.h"
 #include "platform/StringList.h"
+#include "tests/results/ResultsWorld.h"
 #include "tests/support/TestData.h"
 
 namespace vexel {
@@ -312,6 +313,10 @@ struct PrintedAtom {
     std::string element;
     std::vector<PrintedShell> shells;
 };
+struct PrintedBasis {
+    std::vector<PrintedAtom> atoms;
+    int32_t functions = -1;  // the count line after the section
+};
 
 int DecimalsOf(const std::string& token) {
     const size_t dot = token.find('.');
@@ -321,10 +326,11 @@ int DecimalsOf(const std::string& token) {
 // The section by its structure: element header lines, shell lines "n TYPE k exponent coef
 // [coefP]" grouped by shell number, blank lines between shells, and the count lines after it.
 // Where a coefficient is followed by its normalised form in parentheses, that one is taken.
-std::vector<PrintedAtom> ReadAtomicBasisSet(const std::string& path) {
+PrintedBasis ReadAtomicBasisSet(const std::string& path) {
     TStringList lines;
     lines.LoadFromFile(path);
-    std::vector<PrintedAtom> atoms;
+    PrintedBasis basis;
+    std::vector<PrintedAtom>& atoms = basis.atoms;
     int i = 0;
     while (i < lines.Count() && lines[i].find("ATOMIC BASIS SET") == std::string::npos) ++i;
     while (i < lines.Count() && lines[i].find("SHELL TYPE") == std::string::npos) ++i;
@@ -334,7 +340,17 @@ std::vector<PrintedAtom> ReadAtomicBasisSet(const std::string& path) {
         std::vector<std::string> tok;
         for (std::string t; in >> t;) tok.push_back(t);
         if (tok.empty()) continue;
-        if (tok[0] == "TOTAL") break;
+        if (tok[0] == "TOTAL") {
+            // "NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS =" (GAMESS) or "TOTAL NUMBER OF
+            // BASIS FUNCTIONS =" (Firefly) follows within a few lines.
+            for (int j = i; j < lines.Count() && j < i + 4; ++j) {
+                const size_t at = lines[j].find("BASIS FUNCTIONS");
+                const size_t eq = lines[j].find('=');
+                if (at != std::string::npos && eq != std::string::npos)
+                    basis.functions = std::atoi(lines[j].c_str() + eq + 1);
+            }
+            break;
+        }
         if (tok.size() == 1 && std::isalpha(static_cast<unsigned char>(tok[0][0]))) {
             atoms.push_back({tok[0], {}});
             lastShell = -1;
@@ -367,7 +383,7 @@ std::vector<PrintedAtom> ReadAtomicBasisSet(const std::string& path) {
         }
         if (coefs.size() > 1) s.coefP.push_back(std::strtod(coefs[1].c_str(), nullptr));
     }
-    return atoms;
+    return basis;
 }
 
 ShellKind KindOfPrintedType(char type) {
@@ -392,24 +408,27 @@ TEST(BasisFamilies, DataMatchGamessOwnPrintouts) {
         const char* file;
         BasisFamily family;
         std::vector<std::string> elements;  // the elements the file must show
+        bool everyAtom;                      // C1: every atom printed, not the unique ones only
     };
     const std::vector<Case> cases = {
-        {"gamess-us-2017/water_mp2.out", BasisFamily::STO3G, {"O", "H"}},
-        {"gamess-us-2017/dvb_gopt_a.out", BasisFamily::STO3G, {"C", "H"}},
-        {"gamess-us-2017/Trp_polar_tdhf.out", BasisFamily::STO3G, {"N", "C", "O", "H"}},
-        {"gamess-us-2017/dvb_td.out", BasisFamily::N21, {"C", "H"}},
-        {"firefly-8.0/water_mp2.out", BasisFamily::STO3G, {"O", "H"}},
-        {"firefly-8.0/dvb_gopt_a.out", BasisFamily::STO3G, {"C", "H"}},
-        {"firefly-8.0/dvb_td.out", BasisFamily::STO3G, {"C", "H"}},
+        {"gamess-us-2017/water_mp2.out", BasisFamily::STO3G, {"O", "H"}, true},
+        {"gamess-us-2017/dvb_gopt_a.out", BasisFamily::STO3G, {"C", "H"}, false},
+        {"gamess-us-2017/Trp_polar_tdhf.out", BasisFamily::STO3G, {"N", "C", "O", "H"}, true},
+        {"gamess-us-2017/dvb_td.out", BasisFamily::N21, {"C", "H"}, false},
+        {"firefly-8.0/water_mp2.out", BasisFamily::STO3G, {"O", "H"}, true},
+        {"firefly-8.0/dvb_gopt_a.out", BasisFamily::STO3G, {"C", "H"}, false},
+        {"firefly-8.0/dvb_td.out", BasisFamily::STO3G, {"C", "H"}, false},
     };
     int compared = 0;
     for (const Case& c : cases) {
         const std::string path = test::RealOutput(c.file);
         if (path.empty()) continue;
-        const std::vector<PrintedAtom> atoms = ReadAtomicBasisSet(path);
-        ASSERT_FALSE(atoms.empty()) << c.file;
+        const PrintedBasis basis = ReadAtomicBasisSet(path);
+        ASSERT_FALSE(basis.atoms.empty()) << c.file;
         std::vector<std::string> seen;
-        for (const PrintedAtom& atom : atoms) {
+        int32_t columns = 0;
+        for (const PrintedAtom& atom : basis.atoms) {
+            columns += FamilyColumnCount(c.family, AtomNameToAtomicNumber(atom.element));
             if (std::find(seen.begin(), seen.end(), atom.element) == seen.end()) seen.push_back(atom.element);
             const int z = AtomNameToAtomicNumber(atom.element);
             const std::vector<ContractedShell>& ours = FamilyShells(c.family, z);
@@ -433,9 +452,51 @@ TEST(BasisFamilies, DataMatchGamessOwnPrintouts) {
             }
         }
         EXPECT_EQ(seen, c.elements) << c.file;
+        if (c.everyAtom) {
+            EXPECT_EQ(columns, basis.functions) << c.file << ": the columns of every atom against the printed count";
+        }
         ++compared;
     }
     if (compared == 0) GTEST_SKIP() << "no GAMESS or Firefly output beside the project (../shared/testdata); skipped";
+}
+
+class RealOrbitalSetColumns : public test::InOwnFolder {};
+
+// Over every atom of the model the reader loads (all atoms, not the symmetry-unique ones), the
+// columns of the family add up to the basis functions GAMESS counted and to the length of the
+// orbital vectors the reader stores, where it stores them.
+TEST_F(RealOrbitalSetColumns, EveryAtomsColumnsMakeTheOrbitalVector) {
+    struct Case {
+        const char* file;
+        BasisFamily family;
+        int32_t functions;
+    };
+    const std::vector<Case> cases = {
+        {"gamess-us-2017/dvb_gopt_a.out", BasisFamily::STO3G, 60},
+        {"gamess-us-2017/dvb_td.out", BasisFamily::N21, 110},
+        {"gamess-us-2017/water_mp2.out", BasisFamily::STO3G, 7},
+        {"firefly-8.0/dvb_gopt_a.out", BasisFamily::STO3G, 60},
+        {"firefly-8.0/water_mp2.out", BasisFamily::STO3G, 7},
+    };
+    int loaded = 0;
+    for (const Case& c : cases) {
+        const std::string path = test::RealOutput(c.file);
+        if (path.empty()) continue;
+        test::ResultsWorld w;
+        w.settings.onlySymUnique = false;
+        test::LoadGamessOutput(w, path);
+        int32_t columns = 0;
+        for (int32_t a = 0; a < w.mol.MaxAtmNum; ++a)
+            columns += FamilyColumnCount(c.family, AtomNameToAtomicNumber(w.mol.AtomSymbol[static_cast<size_t>(a)]));
+        EXPECT_EQ(columns, c.functions) << c.file;
+        EXPECT_EQ(ReadAtomicBasisSet(path).functions, c.functions) << c.file;
+        const OrbitalSet& o = w.results.orbitals;
+        if (!o.MOCoef.empty()) {
+            EXPECT_EQ(o.MOCoef[0].size(), static_cast<size_t>(c.functions)) << c.file;
+        }
+        ++loaded;
+    }
+    if (loaded == 0) GTEST_SKIP() << "no GAMESS or Firefly output beside the project (../shared/testdata); skipped";
 }
 
 }  // namespace

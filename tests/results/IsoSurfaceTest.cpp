@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <random>
 
@@ -147,6 +148,58 @@ TEST(MeshPairs, UndefinedCoordinatesJoinNothingAndTooManyPairsStop) {
     const PointCloud three = Cloud({{0, 0, 0}, {0.2, 0, 0}, {0, 0.2, 0}});
     EXPECT_FALSE(PairsWithin(three, kIsoMeshMin, kIsoMeshMax, pairs, 2));
     EXPECT_EQ(pairs, (PointPairs{{0, 1}, {0, 2}}));
+}
+
+TEST(MeshPairs, TheSquaredRuleComparesSquaresWithNoRootBetween) {
+    struct Case {
+        const char* name;
+        std::array<double, 3> b;  // the second point; the first is the origin
+        double lower, upper;      // bounds of the distance; the squared rule gets their squares
+        bool squaredJoined, distanceJoined;
+    };
+    // A pair past the lower bound by its square, not by its root.
+    const double L = 0.3295621231654795;
+    const std::vector<Case> cases = {
+        {"past the bound by the square only", {0.1632766391926943, 0.14813522965568865, 0.24496507068178883}, L, 1.0,
+         true, false},
+        {"on the lower bound", {0.5 * 1.7, 0, 0}, 0.5 * 1.7, 2.0, false, false},
+        {"on the upper bound", {0, 0, 0.375}, 0.1, 0.375, false, false},
+        {"inside", {0.2, 0.2, 0.2}, 0.1, 0.375, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PointCloud p = Cloud({{0, 0, 0}, c.b});
+        const double lower2 = c.lower * c.lower, upper2 = c.upper * c.upper;
+        PointPairs squared, distance;
+        ASSERT_TRUE(PairsWithin(p, lower2, upper2, PairRule::SquaredDistance, squared, 10));
+        ASSERT_TRUE(PairsWithin(p, c.lower, c.upper, distance, 10));
+        EXPECT_EQ(squared, (c.squaredJoined ? PointPairs{{0, 1}} : PointPairs{}));
+        EXPECT_EQ(distance, (c.distanceJoined ? PointPairs{{0, 1}} : PointPairs{}));
+        EXPECT_EQ(squared, PairsByLoop(p, lower2, upper2, PairRule::SquaredDistance));
+        EXPECT_EQ(distance, PairsByLoop(p, c.lower, c.upper, PairRule::Distance));
+    }
+}
+
+TEST(MeshPairs, TheSquaredRuleOnLatticesEqualsItsPairLoopOrderIncluded) {
+    // Lattice points meet both bounds exactly (GR 0.125: two steps at criterion 20, three at 30).
+    for (double upper : {2.0, 2.5, 3.0}) {
+        SCOPED_TRACE(upper);
+        const double gr = 0.125;
+        std::mt19937 rng(static_cast<unsigned>(upper * 10));
+        std::uniform_int_distribution<int> u(0, 9);
+        PointCloud p;
+        for (int n = 0; n < 600; ++n) {
+            p.X.push_back(-0.5 + gr * u(rng));
+            p.Y.push_back(gr * u(rng));
+            p.Z.push_back(1.0 + gr * u(rng));
+        }
+        const double lower2 = (gr * 1.7) * (gr * 1.7), upper2 = (upper * gr) * (upper * gr);
+        PointPairs hashed;
+        ASSERT_TRUE(PairsWithin(p, lower2, upper2, PairRule::SquaredDistance, hashed, 10'000'000));
+        const PointPairs loop = PairsByLoop(p, lower2, upper2, PairRule::SquaredDistance);
+        EXPECT_FALSE(loop.empty());
+        EXPECT_EQ(hashed, loop);
+    }
 }
 
 TEST(EngineDensity, PublishedGridIsPlacedByTheEngineBox) {
