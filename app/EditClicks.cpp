@@ -33,8 +33,8 @@ uint32_t PickFromHit(const Molecule& mol, bool pickAtoms, int h) {
 }
 
 void FormClick(Workspace& ws) {
-    // The model is not edited under an outside run that will replace or read it.
-    if (ws.session.SymmetrizerRunning || ws.gamess.JobRunning) return;
+    // The model is not edited under a run that will replace or read it.
+    if (ws.session.SymmetrizerRunning || ws.gamess.JobRunning || ws.session.MOEngineRunning) return;
     ViewState& v = ws.viewState;
     v.PickPass = true;
     const int h = ws.GetSelectBufferHit ? ws.GetSelectBufferHit() : 0;

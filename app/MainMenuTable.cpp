@@ -435,6 +435,8 @@ constexpr std::array kBuiltCommands = {
     "LoadFMOoutputout1", "MakeFMODifferenceFile1", "SavePIEDA1",
     // The MSMS vertex file loaded by hand.
     "LoadMSMSvert1",
+    // The GAMESS molecular orbital viewer.
+    "GAMESSMOViewer1",
 };
 
 }  // namespace

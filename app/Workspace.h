@@ -16,6 +16,7 @@
 #include "jobs/GamessOptions.h"
 #include "jobs/TinkerMm3.h"
 #include "model/ModelContext.h"
+#include "mogrid/MOGridEngine.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
 #include "platform/Prompts.h"
@@ -80,6 +81,11 @@ struct Workspace {
     FmoResultWindows fmoResultWindows;
     ElgUnits elgUnits;
     FmoReaderContext FmoReaderCtx() { return FmoReaderContext{ResultsCtx(), fmoResults, FmoCtx(), fmoResultWindows}; }
+
+    // ---- Added by the MO grid engine (keep additions inside this block) ----
+    // One engine per orbital viewer; each run's grid parameters are its own.
+    MOGridEngine gamessEngine{GamessEngineConfig()};
+    MOGridEngine vecEngine{VecEngineConfig()};
 
     ModelContext Context() { return ModelContext{mol, settings, menu, session, log, *prompts, view}; }
     EditContext EditCtx() { return EditContext{Context(), edit}; }

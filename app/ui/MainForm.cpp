@@ -217,9 +217,10 @@ bool TMainForm::HasCommand(const std::string& name) const {
 }
 
 void TMainForm::ItemClicked(const std::string& name) {
-    // While the outside symmetrizer or a GAMESS job is waited for, no command may load or change the model.
+    // While the outside symmetrizer or a GAMESS job is waited for, or an MO grid run pumps
+    // messages, no command may load or change the model.
     if (!ws_.menuItems[name].Enabled || !ws_.menuItems.Built(name) || ws_.session.SymmetrizerRunning ||
-        ws_.gamess.JobRunning) {
+        ws_.gamess.JobRunning || ws_.session.MOEngineRunning) {
         RenderItem(name);
         return;
     }
@@ -288,7 +289,7 @@ std::string TMainForm::CommandLineWakeUp(const std::string& parameter) {
 }
 
 void TMainForm::DropFiles(const std::vector<std::string>& files) {
-    if (ws_.session.SymmetrizerRunning || ws_.gamess.JobRunning) return;
+    if (ws_.session.SymmetrizerRunning || ws_.gamess.JobRunning || ws_.session.MOEngineRunning) return;
     RunModelStep([&](ModelContext& ctx) { OpenDroppedFiles(ctx, files); });
 }
 
@@ -358,6 +359,7 @@ void TMainForm::BindCommands() {
     BindCubeOrbitalCommands(*this);
     BindFmoOutputCommands(*this);
     BindMsmsSurfaceCommands(*this);
+    BindOrbitalViewerCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {
@@ -461,7 +463,7 @@ void TMainForm::InvokeMolekel1Click() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (ws_.session.SymmetrizerRunning || ws_.gamess.JobRunning) {
+    if (ws_.session.SymmetrizerRunning || ws_.gamess.JobRunning || ws_.session.MOEngineRunning) {
         event->ignore();
         return;
     }

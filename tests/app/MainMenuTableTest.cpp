@@ -168,7 +168,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "Gaussian1", "GaussianUtilities1", "ONIOMLayers1", "UTChem1", "MOPAC",
     "VanderWaalsVolume1", "NEDAPAA1", "NormalModeViewer1", "MolecularOrbitalViewer1",
     "ElDensandElPot1", "IRCDataViewer1", "CUBEMOViewer1", "ADMPBOMDTrajectoryViewer1", "NMRDataViewer1",
-    "PESScanViewer1", "GamessMDTrajectoryViewer1", "GAMESSMOViewer1", "PeptideSequencer1",
+    "PESScanViewer1", "GamessMDTrajectoryViewer1", "PeptideSequencer1",
     "NucleotideSequencer1", "CrossSectionController1",
     "LoadGaussianCubesforMOsinMultiFileMode1", "GaussianNormalModeVibViewer1", "GaussianCubeDensityViewer1",
     "GaussianCubeElectrostaticPotViewer1", "LoadGaussianCubeforIRCdata1",

@@ -1,0 +1,85 @@
+#pragma once
+// "GAMESS Molecular Orbital Viewer" (Form167): picks one orbital of the loaded set, the isosurface,
+// grid and mesh parameters, runs the MO grid engine and switches the drawing styles of the lobes
+// in the main view. Modeless, owned by the main window, released when closed.
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+#include "app/Workspace.h"
+#include "results/ViewerLaunchers.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace vexel {
+
+class MOGridEngine;
+
+// What the window is given besides the workspace and its engine.
+struct OrbitalViewerHooks {
+    std::function<void()> MenuChanged;                       // after the window changed menu mirrors
+    std::function<void(const std::string&)> ReportException;  // the application's exception handler
+};
+
+class TForm167 : public QWidget {
+    Q_OBJECT
+public:
+    TForm167(Workspace& ws, MOGridEngine& engine, OrbitalViewerHooks hooks, QWidget* owner);
+    ~TForm167() override;
+
+    // The opener's values: orbital range and position, HOMO texts, isosurface and thickness.
+    void Fill(const OrbitalViewerPreset& preset);
+
+    // Whether "Calculate MO Lobe and Show" is running (it pumps messages, so handlers run meanwhile).
+    bool Running() const { return running_; }
+
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void ScrollBar3Change();
+    void ScrollBar4Change();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
+           *Label11 = nullptr, *Label12 = nullptr;
+    QScrollBar *ScrollBar1 = nullptr, *ScrollBar2 = nullptr, *ScrollBar3 = nullptr, *ScrollBar4 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
+              *Edit6 = nullptr;
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
+    QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // FormClose: the lobes leave the main view and the menu opens the viewer again.
+    void FormClose();
+    void Redraw();
+    void MenuChanged();
+
+    Workspace& ws_;
+    MOGridEngine& engine_;
+    OrbitalViewerHooks hooks_;
+    bool running_ = false;
+    // A close asked for while a run pumps messages waits for the run's end; "Close" also clears
+    // the display flags first.
+    bool closeAfterRun_ = false, button2AfterRun_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace vexel

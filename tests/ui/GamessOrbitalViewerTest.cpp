@@ -1,0 +1,364 @@
+// "GAMESS Molecular Orbital Viewer": its controls at creation, the slider texts and display boxes,
+// the opening from a loaded output, "Close", refused runs, and closes and loads during a run.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/MainForm.h"
+#include "mogrid/MOGridEngine.h"
+#include "mogrid/ui/GamessOrbitalViewer.h"
+#include "platform/Text.h"
+#include "tests/support/TestData.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace vexel {
+namespace {
+
+// The window on a workspace of its own, without a main window.
+class OrbitalViewerAlone : public test::InOwnFolder {
+protected:
+    void SetUp() override {
+        InOwnFolder::SetUp();
+        test::EnsureApp();
+        ws.prompts = &prompts;
+        ws.view.FormPaint = [this] { ++repaints; };
+        viewer = std::make_unique<TForm167>(ws, ws.gamessEngine, OrbitalViewerHooks{}, nullptr);
+        viewer->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    void TearDown() override {
+        viewer.reset();
+        InOwnFolder::TearDown();
+    }
+    Workspace ws;
+    ScriptedPrompts prompts;
+    int repaints = 0;
+    std::unique_ptr<TForm167> viewer;
+};
+
+TEST_F(OrbitalViewerAlone, ControlsAtCreation) {
+    TForm167& w = *viewer;
+    EXPECT_EQ(w.windowTitle(), "GAMESS Molecular Orbital Viewer");
+    EXPECT_EQ(w.objectName(), "Form167");
+    EXPECT_EQ(w.size(), QSize(333, 403));
+    struct Text {
+        QWidget* control;
+        const char* text;
+    };
+    auto textOf = [](QWidget* c) -> QString {
+        if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+        if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text();
+        if (auto* x = qobject_cast<QComboBox*>(c)) return x->currentText();
+        return "?";
+    };
+    for (const Text& t : std::vector<Text>{
+             {w.Label1, "Molecular Orbital #"},
+             {w.Edit1, ""},
+             {w.Label4, "cf. HOMO : # "},
+             {w.Label8, "Symmetry"},
+             {w.Edit5, ""},
+             {w.Label5, "MO Energy "},
+             {w.Edit4, ""},
+             {w.Label6, "Hartrees"},
+             {w.Label7, "--- Negative MO # :  Beta orbitals of UHF calculation ---"},
+             {w.Label2, "Isosurface Value"},
+             {w.Edit2, ""},
+             {w.RadioButton1, "x 1"},
+             {w.RadioButton2, "x 1/10"},
+             {w.RadioButton3, "x 1/100"},
+             {w.Label3, "Surface Thickness"},
+             {w.Edit3, ""},
+             {w.CheckBox2, "Point Size = 2 at Mesh Nodes"},
+             {w.CheckBox3, "Mesh surface"},
+             {w.CheckBox1, "Marbled surface"},
+             {w.Label12, "Grid Limit"},
+             {w.ComboBox2, "2"},
+             {w.Label10, "Grid Points per Angstrom"},
+             {w.ComboBox1, "8"},
+             {w.Label11, "Mesh Criterion"},
+             {w.Edit6, "2.5"},
+             {w.Button1, "Calculate MO Lobe and Show"},
+             {w.Button2, "Close"},
+             {w.Label9, "The below buttons are enabled only for semiempirical MOs."},
+             {w.Button3, "Calculate Electron Density with Semiempirical MO"},
+             {w.Button4, "Save calculated ElDens to 'CalcElDens.txt'"},
+         })
+        EXPECT_EQ(textOf(t.control), t.text) << t.control->objectName().toStdString();
+    EXPECT_EQ(w.Label12->toolTip(), "If MO lobes are truncated, increase Grig Limit value.");
+
+    struct Range {
+        QScrollBar* bar;
+        int min, max, position;
+    };
+    for (const Range& r : {Range{w.ScrollBar1, 0, 1000, 0}, Range{w.ScrollBar2, 1, 1000, 6},
+                           Range{w.ScrollBar3, 1, 200, 100}, Range{w.ScrollBar4, 20, 30, 25}}) {
+        SCOPED_TRACE(r.bar->objectName().toStdString());
+        EXPECT_EQ(r.bar->minimum(), r.min);
+        EXPECT_EQ(r.bar->maximum(), r.max);
+        EXPECT_EQ(r.bar->value(), r.position);
+        EXPECT_EQ(r.bar->singleStep(), 1);
+        EXPECT_EQ(r.bar->pageStep(), 1);
+    }
+    struct Items {
+        QComboBox* box;
+        QStringList items;
+        int index;
+    };
+    for (const Items& i : {Items{w.ComboBox2, {"2", "3", "4", "5"}, 0},
+                           Items{w.ComboBox1, {"2", "4", "6", "8", "10", "12", "14", "16"}, 3}}) {
+        QStringList items;
+        for (int k = 0; k < i.box->count(); ++k) items << i.box->itemText(k);
+        EXPECT_EQ(items, i.items);
+        EXPECT_EQ(i.box->currentIndex(), i.index);
+        EXPECT_TRUE(i.box->isEditable());
+    }
+    EXPECT_TRUE(w.RadioButton1->isChecked());
+    EXPECT_FALSE(w.CheckBox1->isChecked());
+    EXPECT_FALSE(w.CheckBox2->isChecked());
+    EXPECT_TRUE(w.CheckBox3->isChecked());
+    EXPECT_TRUE(w.Button1->isEnabled());
+    EXPECT_TRUE(w.Button2->isEnabled());
+    EXPECT_FALSE(w.Button3->isEnabled());
+    EXPECT_FALSE(w.Button4->isEnabled());
+    // The creation values run no handler: no flag and no repaint yet.
+    EXPECT_FALSE(ws.session.ShowMOMesh);
+    EXPECT_EQ(repaints, 0);
+}
+
+// The factor of the isosurface value is taken at the next move of its scroll bar.
+TEST_F(OrbitalViewerAlone, SliderTextsAndTheFactorTakenAtTheNextMove) {
+    TForm167& w = *viewer;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QLineEdit* edit;
+        const char* text;
+    };
+    const std::vector<Step> steps = {
+        {"x 1 at 30", [&] { w.ScrollBar2->setValue(30); }, w.Edit2, "0.03"},
+        {"x 1 at 6", [&] { w.ScrollBar2->setValue(6); }, w.Edit2, "0.006"},
+        {"x 1/10 chosen", [&] { w.RadioButton2->setChecked(true); }, w.Edit2, "0.006"},
+        {"x 1/10 at 7", [&] { w.ScrollBar2->setValue(7); }, w.Edit2, "0.0007"},
+        {"x 1/10 at 6", [&] { w.ScrollBar2->setValue(6); }, w.Edit2, "0.0006"},
+        {"x 1/100 chosen", [&] { w.RadioButton3->setChecked(true); }, w.Edit2, "0.0006"},
+        {"x 1/100 at 7", [&] { w.ScrollBar2->setValue(7); }, w.Edit2, "7E-5"},
+        {"x 1/100 at 6", [&] { w.ScrollBar2->setValue(6); }, w.Edit2, "6E-5"},
+        {"thickness 12", [&] { w.ScrollBar3->setValue(12); }, w.Edit3, "0.012"},
+        {"thickness 100", [&] { w.ScrollBar3->setValue(100); }, w.Edit3, "0.1"},
+        {"criterion 20", [&] { w.ScrollBar4->setValue(20); }, w.Edit6, "2"},
+        {"criterion 25", [&] { w.ScrollBar4->setValue(25); }, w.Edit6, "2.5"},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(s.edit->text(), s.text) << s.what;
+    }
+}
+
+TEST_F(OrbitalViewerAlone, MarbledSurfaceDisablesTheOtherTwoBoxes) {
+    TForm167& w = *viewer;
+    w.CheckBox2->setEnabled(false);  // whatever their state before, unchecking enables both
+    w.CheckBox1->setChecked(true);
+    EXPECT_TRUE(ws.session.ShowMOMarble);
+    EXPECT_FALSE(w.CheckBox2->isEnabled());
+    EXPECT_FALSE(w.CheckBox3->isEnabled());
+    w.CheckBox1->setChecked(false);
+    EXPECT_FALSE(ws.session.ShowMOMarble);
+    EXPECT_TRUE(w.CheckBox2->isEnabled());
+    EXPECT_TRUE(w.CheckBox3->isEnabled());
+    w.CheckBox2->setChecked(true);
+    EXPECT_TRUE(ws.session.MOPointSize2);
+    w.CheckBox3->setChecked(false);
+    EXPECT_FALSE(ws.session.ShowMOMesh);
+    EXPECT_EQ(repaints, 4);  // every box redraws the main view
+}
+
+// A set without the orbital row asked for: a message, nothing drawn, the controls back.
+TEST_F(OrbitalViewerAlone, RunWithoutOrbitalsIsRefusedWithTheControlsBack) {
+    TForm167& w = *viewer;
+    w.Button1->click();
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_FALSE(prompts.Messages()[0].empty());
+    EXPECT_FALSE(ws.session.MOLobesReady);
+    EXPECT_FALSE(ws.session.MOEngineRunning);
+    EXPECT_TRUE(w.Button1->isEnabled());
+    EXPECT_TRUE(w.ComboBox1->isEnabled());
+    EXPECT_FALSE(w.Button3->isEnabled());
+    EXPECT_FALSE(w.Button4->isEnabled());
+}
+
+// The main window with divinylbenzene's output loaded (STO-3G, 45 orbitals, HOMO 35), all 20
+// atoms of the model, as the orbitals' 60 columns need.
+class OrbitalViewerWindow : public test::StartedMainWindow {
+protected:
+    bool LoadDvb() {
+        const std::string path = test::RealOutput("gamess-us-2017/dvb_gopt_a.out");
+        if (path.empty()) return false;
+        if (ws().menu.ShowOnlySymmetryUniqueforGAMESS1.Checked) form->ItemClicked("ShowOnlySymmetryUniqueforGAMESS1");
+        prompts.AnswerOpen(path);
+        form->ItemClicked("LoadNewGamessOutput");
+        EXPECT_EQ(ws().results.orbitals.NumMO, 45) << ws().log.Text();
+        EXPECT_EQ(ws().mol.MaxAtmNum, 20);
+        return true;
+    }
+    TForm167* Open() {
+        form->ItemClicked("GAMESSMOViewer1");
+        return Window<TForm167>("Form167");
+    }
+};
+
+#define VEXEL_REQUIRE_DVB()                                                                              \
+    if (!LoadDvb()) GTEST_SKIP() << "real output gamess-us-2017/dvb_gopt_a.out not found beside the " \
+                                 << "project (../shared/testdata); skipped"
+
+TEST_F(OrbitalViewerWindow, OpensOnTheHighestOccupiedOrbitalAndCloses) {
+    VEXEL_REQUIRE_DVB();
+    Workspace& w = ws();
+    ASSERT_TRUE(ItemEnabled("GAMESSMOViewer1"));
+    TForm167* v = Open();
+    ASSERT_NE(v, nullptr);
+    const OrbitalSet& o = w.results.orbitals;
+    EXPECT_EQ(v->Label4->text(), "cf. HOMO: #35");
+    EXPECT_EQ(v->ScrollBar1->minimum(), 1);
+    EXPECT_EQ(v->ScrollBar1->maximum(), 45);
+    EXPECT_EQ(v->ScrollBar1->value(), 35);
+    EXPECT_EQ(v->Edit1->text(), "35");
+    EXPECT_EQ(v->Edit2->text(), "0.03");
+    EXPECT_EQ(v->ScrollBar2->value(), 30);
+    EXPECT_EQ(v->Edit3->text(), "0.012");
+    EXPECT_EQ(v->ScrollBar3->value(), 12);
+    EXPECT_EQ(v->Edit4->text().toStdString(), FloatToStr(o.MOEnergy[34]));
+    EXPECT_EQ(v->Edit5->text().toStdString(), o.MOSymmetry[34]);
+    EXPECT_TRUE(w.session.GamessMOViewerOpen);
+    EXPECT_TRUE(ItemEnabled("MOProperties"));
+    EXPECT_FALSE(ItemEnabled("GAMESSMOViewer1"));
+
+    v->ScrollBar1->setValue(36);
+    EXPECT_EQ(v->Edit1->text(), "36");
+    EXPECT_EQ(v->Edit4->text().toStdString(), FloatToStr(o.MOEnergy[35]));
+
+    w.session.MOLobesReady = w.session.ShowMOMarble = true;
+    w.menu.ElDensandElPot1.Enabled = true;
+    form->MenuChanged();
+    v->Button2->click();
+    test::ProcessDeletes();
+    EXPECT_EQ(Window<TForm167>("Form167"), nullptr);
+    EXPECT_TRUE(ItemEnabled("GAMESSMOViewer1"));
+    EXPECT_FALSE(ItemEnabled("MOProperties"));
+    EXPECT_FALSE(ItemEnabled("ElDensandElPot1"));
+    EXPECT_FALSE(w.session.MOLobesReady);
+    EXPECT_FALSE(w.session.ShowMOMarble);
+    EXPECT_FALSE(w.session.GamessMOViewerOpen);
+
+    // Open again; a new load closes it.
+    ASSERT_NE(Open(), nullptr);
+    LoadDvb();
+    test::ProcessDeletes();
+    EXPECT_EQ(Window<TForm167>("Form167"), nullptr);
+    EXPECT_FALSE(w.session.GamessMOViewerOpen);
+}
+
+// The program started with the output on its command line offers the viewer under Tools > Viewers.
+TEST_F(OrbitalViewerWindow, CommandLineOutputOffersTheViewer) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/dvb_gopt_a.out");
+    EXPECT_FALSE(ItemEnabled("GAMESSMOViewer1"));
+    form->CommandLineWakeUp(path);
+    EXPECT_TRUE(ItemEnabled("GAMESSMOViewer1"));
+    EXPECT_TRUE(form->HasCommand("GAMESSMOViewer1"));
+    EXPECT_EQ(Item("GAMESSMOViewer1")->text(), "GAMESS Molecular Orbital Viewer");
+    ASSERT_NE(Open(), nullptr);
+}
+
+TEST_F(OrbitalViewerWindow, RefusedTextsChangeNothingAndGiveTheControlsBack) {
+    VEXEL_REQUIRE_DVB();
+    TForm167* v = Open();
+    ASSERT_NE(v, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void(TForm167&)> set;
+        const char* caption;  // the message names the control
+    };
+    const std::vector<Case> cases = {
+        {"points per Angstrom", [](TForm167& f) { f.ComboBox1->setEditText("eight"); }, "Grid Points per Angstrom"},
+        {"grid limit", [](TForm167& f) { f.ComboBox2->setEditText("two"); }, "Grid Limit"},
+        {"isosurface value", [](TForm167& f) { f.Edit2->setText("abc"); }, "Isosurface Value"},
+        {"surface thickness", [](TForm167& f) { f.Edit3->setText("x"); }, "Surface Thickness"},
+    };
+    size_t asked = prompts.Messages().size();  // what the load itself said
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        v->ComboBox1->setEditText("8");
+        v->ComboBox2->setEditText("2");
+        v->Edit2->setText("0.03");
+        v->Edit3->setText("0.012");
+        c.set(*v);
+        v->Button1->click();
+        ASSERT_EQ(prompts.Messages().size(), ++asked);
+        EXPECT_NE(prompts.Messages().back().find(c.caption), std::string::npos) << prompts.Messages().back();
+        EXPECT_FALSE(ws().session.MOLobesReady);
+        EXPECT_FALSE(ws().session.MOEngineRunning);
+        EXPECT_TRUE(v->Button1->isEnabled());
+        EXPECT_TRUE(v->ComboBox1->isEnabled());
+        EXPECT_FALSE(v->Button3->isEnabled());
+    }
+}
+
+// The run pumps messages: a close of the viewer waits for its end, while the main window's close
+// and a dropped file are refused.
+TEST_F(OrbitalViewerWindow, ClosesAndLoadsWaitForTheRun) {
+    VEXEL_REQUIRE_DVB();
+    TForm167* v = Open();
+    ASSERT_NE(v, nullptr);
+    bool mainClosed = false, sawRun = false;
+    QObject::connect(form.get(), &TMainForm::Closed, [&] { mainClosed = true; });
+    const std::string water = test::WriteTempFile("water.xyz", "3\nwater\nO 0 0 0\nH 0.76 0.59 0\nH -0.76 0.59 0\n");
+    QTimer::singleShot(0, v, [&, v] {
+        sawRun = ws().session.MOEngineRunning;
+        v->close();
+        form->close();
+        form->DropFiles({water});
+        form->ItemClicked("New1");
+    });
+    v->Button1->click();
+    EXPECT_TRUE(sawRun);
+    EXPECT_FALSE(ws().session.MOEngineRunning);
+    EXPECT_EQ(ws().gamessEngine.LastRun().row, 34);  // the run went through
+    EXPECT_FALSE(ws().session.MOLobesReady);         // and the close after it took the lobes away
+    EXPECT_FALSE(mainClosed);
+    EXPECT_EQ(ws().mol.MaxAtmNum, 20);
+    test::ProcessDeletes();
+    EXPECT_EQ(Window<TForm167>("Form167"), nullptr);  // closed once the run ended
+    EXPECT_FALSE(ws().session.GamessMOViewerOpen);
+    EXPECT_TRUE(ItemEnabled("GAMESSMOViewer1"));
+}
+
+// "Mesh surface" checked after a run without the mesh builds the mesh of the dots shown.
+TEST_F(OrbitalViewerWindow, MeshOfTheCurrentDotsWhenCheckedAfterTheRun) {
+    VEXEL_REQUIRE_DVB();
+    TForm167* v = Open();
+    ASSERT_NE(v, nullptr);
+    SessionState& s = ws().session;
+    v->CheckBox3->setChecked(false);
+    v->Button1->click();
+    ASSERT_TRUE(s.MOLobesReady) << ws().log.Text();
+    EXPECT_FALSE(s.MOMeshOfDots);
+    EXPECT_FALSE(s.ShowMOMesh);
+    v->CheckBox3->setChecked(true);
+    EXPECT_TRUE(s.ShowMOMesh);
+    EXPECT_TRUE(s.MOMeshOfDots);
+    EXPECT_GT(s.MOPosMeshCount + s.MONegMeshCount, 0);
+}
+
+}  // namespace
+}  // namespace vexel
