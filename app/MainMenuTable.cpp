@@ -437,6 +437,8 @@ constexpr std::array kBuiltCommands = {
     "LoadMSMSvert1",
     // The GAMESS molecular orbital viewer.
     "GAMESSMOViewer1",
+    // The normal modes of Gaussian and MOPAC outputs.
+    "GaussianNormalModeVibViewer1", "LoadMOPACOutputforNormalModeVib1",
 };
 
 }  // namespace

@@ -200,11 +200,26 @@ std::string CheckRun(const MOGridEngine& engine, const OrbitalRunRequest& r, con
     return {};
 }
 
+// The atoms the orbitals are placed on: the set's own geometry when the model shows only some
+// of them (an output loaded with its symmetry-unique atoms alone), else the model's atoms.
+const Molecule& OrbitalAtoms(const OrbitalSet& set, const Molecule& mol, Molecule& whole) {
+    const size_t n = set.GeometrySymbol.size();
+    if (n == 0 || set.GeometryX.size() != n || set.GeometryY.size() != n || set.GeometryZ.size() != n) return mol;
+    whole.MaxAtmNum = static_cast<int32_t>(n);
+    whole.AtomSymbol = set.GeometrySymbol;
+    whole.AtomX = set.GeometryX;
+    whole.AtomY = set.GeometryY;
+    whole.AtomZ = set.GeometryZ;
+    return whole;
+}
+
 }  // namespace
 
 OrbitalRunOutcome MOGridEngine::RunOrbital(const OrbitalRunRequest& request, const OrbitalSet& set,
-                                           const Molecule& mol, SessionState& lobes, Log& log,
+                                           const Molecule& model, SessionState& lobes, Log& log,
                                            const std::function<void()>& pump) {
+    Molecule whole;
+    const Molecule& mol = OrbitalAtoms(set, model, whole);
     OrbitalRunOutcome out;
     if (lobes.MOEngineRunning) {
         out.message = "An MO grid calculation is already running.";

@@ -59,10 +59,12 @@ TEST_F(OrbitalLobesGl, HighestOccupiedOrbitalAsMeshPointsAndMarbles) {
     form->show();
     test::PumpEvents();
     Workspace& w = ws();
-    if (w.menu.ShowOnlySymmetryUniqueforGAMESS1.Checked) form->ItemClicked("ShowOnlySymmetryUniqueforGAMESS1");
+    // As a first start loads it: the model shows the symmetry-unique atoms only, the lobes cover
+    // the whole molecule.
+    ASSERT_TRUE(w.menu.ShowOnlySymmetryUniqueforGAMESS1.Checked);
     prompts.AnswerOpen(path);
     form->ItemClicked("LoadNewGamessOutput");
-    ASSERT_EQ(w.mol.MaxAtmNum, 20) << w.log.Text();
+    ASSERT_EQ(w.mol.MaxAtmNum, 10) << w.log.Text();
     form->ItemClicked("GAMESSMOViewer1");
     auto* v = Window<TForm167>("Form167");
     ASSERT_NE(v, nullptr);

@@ -218,17 +218,15 @@ TEST(OrbitalRun, DivinylbenzeneHomoHasPiLobesAboveAndBelowItsPlane) {
         OrbitalRunRequest r = EngineRequest(true);
         r.orbital = 35;
         MOGridEngine engine(GamessEngineConfig());
-        {
-            // The symmetry-unique half of the atoms does not walk a row of the whole molecule.
-            test::ResultsWorld unique;
-            test::LoadGamessOutput(unique, path);
-            ASSERT_EQ(unique.mol.MaxAtmNum, 10);
-            const OrbitalRunOutcome out = engine.RunOrbital(r, unique.results.orbitals, unique.mol, unique.session,
-                                                            unique.log, {});
-            EXPECT_FALSE(out.done);
-            EXPECT_NE(out.message.find("take 30 STO-3G basis functions"), std::string::npos) << out.message;
-            EXPECT_NE(out.message.find("holds 60 coefficients"), std::string::npos) << out.message;
-        }
+        // A model of the symmetry-unique half of the atoms: the orbitals are placed on the whole
+        // molecule they belong to, which the set keeps.
+        test::ResultsWorld unique;
+        test::LoadGamessOutput(unique, path);
+        ASSERT_EQ(unique.mol.MaxAtmNum, 10);
+        const OrbitalRunOutcome uniqueOut =
+            engine.RunOrbital(r, unique.results.orbitals, unique.mol, unique.session, unique.log, {});
+        ASSERT_TRUE(uniqueOut.done) << uniqueOut.message;
+        EXPECT_EQ(engine.LastRun().AOCounter, 60);
         test::ResultsWorld w;
         w.settings.onlySymUnique = false;
         test::LoadGamessOutput(w, path);
@@ -265,6 +263,9 @@ TEST(OrbitalRun, DivinylbenzeneHomoHasPiLobesAboveAndBelowItsPlane) {
             EXPECT_GT(below, count / 4);
             EXPECT_EQ(inPlane, 0u);
         }
+        EXPECT_EQ(unique.session.MOPosDotX, lobes.MOPosDotX);
+        EXPECT_EQ(unique.session.MONegDotZ, lobes.MONegDotZ);
+        EXPECT_EQ(unique.session.MOPosMeshCount, lobes.MOPosMeshCount);
     }
     if (!missing.empty()) GTEST_SKIP() << "real output " << missing << " not found beside the project; skipped";
 }
