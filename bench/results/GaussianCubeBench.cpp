@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/ResultsBenchWorld.h"
 #include "model/ModelContext.h"
 #include "platform/Format.h"
 #include "results/GaussianCubeOrbitals.h"
@@ -18,30 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A user who picks the benchmark's file in every open dialog.
-class CubePickingPrompts : public vexel::Prompts {
-public:
-    std::string file;
-    void Message(const std::string&) override {}
-    bool YesNo(const std::string&) override { return true; }
-    vexel::FileDialogResult OpenFile(const vexel::FileDialogOptions&) override { return {true, file}; }
-    vexel::FileDialogResult SaveFile(const vexel::FileDialogOptions&) override { return {}; }
-    std::string SelectFolder(const std::string&, const std::string&) override { return {}; }
-};
-
-struct CubeWorld {
-    vexel::Molecule mol;
-    vexel::Settings settings;
-    vexel::MenuState menu;
-    vexel::SessionState session;
-    vexel::Log log;
-    CubePickingPrompts prompts;
-    vexel::ViewHooks view;
-    vexel::ResultsState results;
-    vexel::ResultsContext Rc() {
-        return vexel::ResultsContext{vexel::ModelContext{mol, settings, menu, session, log, prompts, view}, results};
-    }
-};
+using CubeWorld = vexel::bench::ResultsWorld;
 
 const fs::path& BenchDir() { return vexel::bench::BenchFolder("vexel-cube-bench"); }
 

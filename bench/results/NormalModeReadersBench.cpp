@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/ResultsBenchWorld.h"
 #include "model/ModelContext.h"
 #include "platform/Format.h"
 #include "results/GaussianNormalModes.h"
@@ -20,29 +21,7 @@ namespace fs = std::filesystem;
 constexpr int kAtoms = 500;
 constexpr int kModes = 3 * kAtoms - 6;
 
-class PickingPrompts : public vexel::Prompts {
-public:
-    std::string file;
-    void Message(const std::string&) override {}
-    bool YesNo(const std::string&) override { return true; }
-    vexel::FileDialogResult OpenFile(const vexel::FileDialogOptions&) override { return {true, file}; }
-    vexel::FileDialogResult SaveFile(const vexel::FileDialogOptions&) override { return {}; }
-    std::string SelectFolder(const std::string&, const std::string&) override { return {}; }
-};
-
-struct ModeWorld {
-    vexel::Molecule mol;
-    vexel::Settings settings;
-    vexel::MenuState menu;
-    vexel::SessionState session;
-    vexel::Log log;
-    PickingPrompts prompts;
-    vexel::ViewHooks view;
-    vexel::ResultsState results;
-    vexel::ResultsContext Rc() {
-        return vexel::ResultsContext{vexel::ModelContext{mol, settings, menu, session, log, prompts, view}, results};
-    }
-};
+using ModeWorld = vexel::bench::ResultsWorld;
 
 // Atoms on a cubic lattice 1.5 Angstrom apart, carbon and hydrogen in turn.
 double Coord(int a, int axis) { return 1.5 * ((axis == 0 ? a : axis == 1 ? a / 8 : a / 64) % 8); }

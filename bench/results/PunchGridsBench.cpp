@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/ResultsBenchWorld.h"
 #include "model/ModelContext.h"
 #include "platform/Format.h"
 #include "results/PunchDensityGrids.h"
@@ -21,30 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A user who picks the benchmark's file in every open dialog.
-class PickingPrompts : public vexel::Prompts {
-public:
-    std::string file;
-    void Message(const std::string&) override {}
-    bool YesNo(const std::string&) override { return true; }
-    vexel::FileDialogResult OpenFile(const vexel::FileDialogOptions&) override { return {true, file}; }
-    vexel::FileDialogResult SaveFile(const vexel::FileDialogOptions&) override { return {}; }
-    std::string SelectFolder(const std::string&, const std::string&) override { return {}; }
-};
-
-struct GridWorld {
-    vexel::Molecule mol;
-    vexel::Settings settings;
-    vexel::MenuState menu;
-    vexel::SessionState session;
-    vexel::Log log;
-    PickingPrompts prompts;
-    vexel::ViewHooks view;
-    vexel::ResultsState results;
-    vexel::ResultsContext Rc() {
-        return vexel::ResultsContext{vexel::ModelContext{mol, settings, menu, session, log, prompts, view}, results};
-    }
-};
+using GridWorld = vexel::bench::ResultsWorld;
 
 const fs::path& BenchDir() {
     return vexel::bench::BenchFolder("vexel-grid-bench");
