@@ -5,6 +5,7 @@
 #include "results/IrcData.h"
 #include "results/GamessResults.h"
 #include "results/GaussianResults.h"
+#include "results/LobeSlots.h"
 #include "results/OrbitalSet.h"
 #include "results/UTChemGeometry.h"
 #include "results/VibrationData.h"
@@ -21,6 +22,7 @@ struct ResultsState {
     GaussianResults gaussian;
     UTChemGeometry utchem;
     TStringList MopacOutLines;  // the lines of the last MOPAC output read for its normal modes
+    LobeSlots lobeSlots;        // the stored lobe sets of the orbital multi-display windows
 };
 
 struct ResultsContext {
