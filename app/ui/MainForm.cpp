@@ -354,6 +354,7 @@ void TMainForm::BindCommands() {
     BindFmoPanelCommands(*this);
     BindGamessOutputCommands(*this);
     BindGamessGridCommands(*this);
+    BindNormalModeViewerCommands(*this);
     BindGaussianOutputCommands(*this);
     BindFmoOutputCommands(*this);
     BindMsmsSurfaceCommands(*this);

@@ -32,7 +32,7 @@ public:
                         std::function<void(const std::function<void(ControlModel&)>&)> handle);
 
     // Lists (editable QComboBox), edits, memos (QPlainTextEdit), check boxes, radio buttons,
-    // buttons and labels.
+    // buttons, labels and scroll bars.
     void Bind(const std::string& name, QWidget* widget);
     // A radio group: its buttons in item order.
     void BindGroup(const std::string& name, std::vector<QRadioButton*> buttons);
