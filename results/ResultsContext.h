@@ -20,6 +20,7 @@ struct ResultsState {
     ResultsHooks hooks;
     GaussianResults gaussian;
     UTChemGeometry utchem;
+    TStringList MopacOutLines;  // the lines of the last MOPAC output read for its normal modes
 };
 
 struct ResultsContext {

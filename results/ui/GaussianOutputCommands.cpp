@@ -7,7 +7,9 @@
 #include "app/ui/MainForm.h"
 #include "edit/EditModes.h"
 #include "model/LoadServices.h"
+#include "results/GaussianNormalModes.h"
 #include "results/GaussianOutputReader.h"
+#include "results/MopacNormalModes.h"
 #include "results/NormalModeLaunchers.h"
 #include "results/SimommBulkModel.h"
 #include "results/UTChemReader.h"
@@ -52,6 +54,11 @@ std::function<void()> GaussianReader(Workspace& ws, void (*read)(ResultsContext&
 void BindGaussianOutputCommands(TMainForm& form) {
     Workspace& ws = form.workspace();
     ws.session.LoadGaussian = GaussianReader(ws, LoadGaussian);
+    ws.results.hooks.LoadGaussianNormalModes = GaussianReader(ws, LoadGaussianNormalModes);
+    ws.results.hooks.LoadMopacNormalModes = [&ws] {
+        ResultsContext rc = ws.ResultsCtx();
+        LoadMopacNormalModes(rc);
+    };
     auto command = [&form, &ws](void (*read)(ResultsContext&)) {
         return [&form, &ws, read] {
             form.RunStep([&ws, read] {

@@ -11,7 +11,7 @@ namespace {
 using test::CountEntries;
 using test::ResultsWorld;
 
-const char* const kRefused = "Warning: Loaded file is not WinGamess/SIMOMM Output File!";
+const char* const kNotSimommOutput = "Warning: Loaded file is not WinGamess/SIMOMM Output File!";
 
 struct BulkAtom {
     const char* Name;
@@ -91,7 +91,7 @@ TEST_F(SimommReading, OutputsWithoutAUsableBlockAreRefused) {
         ResultsWorld w;
         w.mol.CaptionFileName = "before.pdb";
         Read(w, c.Text);
-        EXPECT_TRUE(w.log.Contains(kRefused)) << c.Text;
+        EXPECT_TRUE(w.log.Contains(kNotSimommOutput)) << c.Text;
         EXPECT_EQ(w.log.Contains("Warning: There is no data."), c.NoData) << c.Text;
         EXPECT_EQ(w.mol.MaxAtmNum, 0) << c.Text;
         EXPECT_NE(w.caption.find("...before.pdb"), std::string::npos) << c.Text;
@@ -132,7 +132,7 @@ TEST_F(SimommReading, DialogStartsInTheGamessFolder) {
     EXPECT_EQ(w.prompts.History()[0].Options.Title, "Load new WinGamess Output (*.out) File");
     EXPECT_EQ(w.prompts.History()[0].Options.InitialDir, "/some/where");
     EXPECT_TRUE(w.log.Entries().empty());
-    EXPECT_EQ(CountEntries(w.log, kRefused), 0);
+    EXPECT_EQ(CountEntries(w.log, kNotSimommOutput), 0);
 }
 
 }  // namespace

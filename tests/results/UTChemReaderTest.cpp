@@ -9,7 +9,7 @@ namespace {
 
 using test::ResultsWorld;
 
-const char* const kNotAnAtomFile = "Warning: Loaded file is not an UTChem ( *.atom ) file!";
+const char* const kNotUTChemFile = "Warning: Loaded file is not an UTChem ( *.atom ) file!";
 const char* const kUnitsBox =
     "This is an UTChem *.atom file. Please check the units of the geometry,\n"
     "since there is no information about units in the UTChem *.atom file.";
@@ -65,7 +65,7 @@ TEST_F(UTChemReading, LinesOfAnyOtherShapeRefuseTheFileAndKeepTheModel) {
         ASSERT_EQ(w.mol.MaxAtmNum, 3);
         w.mol.CaptionFileName = "kept.fullatom";
         Read(w, "bad.fullatom", text);
-        EXPECT_TRUE(w.log.Contains(kNotAnAtomFile)) << text;
+        EXPECT_TRUE(w.log.Contains(kNotUTChemFile)) << text;
         EXPECT_EQ(w.mol.MaxAtmNum, 3) << text;
         EXPECT_TRUE(w.session.FromUTChemOutput) << text;
         EXPECT_NE(w.caption.find("...kept.fullatom"), std::string::npos) << text;

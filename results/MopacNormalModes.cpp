@@ -1,0 +1,440 @@
+#include "results/MopacNormalModes.h"
+
+#include "model/Elements.h"
+#include "model/PdbLoader.h"
+#include "model/ReaderLoadEnding.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "results/MarkerScan.h"
+#include "results/StructureRoad.h"
+
+namespace vexel {
+
+namespace {
+
+// One row per layout, in the order of MopacLayout.
+const MopacLayoutColumns kLayouts[] = {
+    {"MOPAC2016", 89, {19, 29, 39, 49, 59, 69, 79}, 7, 8, 2, 13, 10, 10, 4, 13, 10, 10},
+    {"MOPAC2009", 89, {19, 29, 39, 49, 59, 69, 79}, 7, 8, 2, 13, 10, 10, 4, 13, 10, 10},
+    {"wide MOPAC2007", 89, {19, 29, 39, 49, 59, 69, 79}, 7, 8, 2, 13, 10, 10, 4, 13, 10, 10},
+    {"narrow MOPAC2007", 72, {16, 24, 32, 40, 48, 56, 64}, 7, 8, 2, 12, 8, 7, 4, 11, 8, 8},
+    {"MOPAC 6", 77, {17, 29, 41, 53, 65, 0, 0}, 5, 6, 1, 10, 12, 11, 3, 11, 12, 10},
+    {"MOPAC93", 72, {16, 24, 32, 40, 48, 56, 64}, 7, 8, 2, 12, 8, 7, 4, 11, 8, 8},
+    {"Fujitsu", 73, {17, 25, 33, 41, 49, 57, 65}, 7, 8, 2, 13, 8, 7, 4, 12, 8, 8},
+};
+
+inline char FoldLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+size_t FindIgnoringCase(std::string_view line, std::string_view marker) {
+    if (marker.size() > line.size()) return std::string_view::npos;
+    for (size_t i = 0; i + marker.size() <= line.size(); ++i) {
+        size_t k = 0;
+        while (k < marker.size() && FoldLetter(line[i + k]) == FoldLetter(marker[k])) ++k;
+        if (k == marker.size()) return i;
+    }
+    return std::string_view::npos;
+}
+
+// The blank-separated words of line from the 0-based position `from` on.
+std::vector<std::string_view> WordsFrom(std::string_view line, size_t from) {
+    std::vector<std::string_view> words;
+    size_t i = std::min(from, line.size());
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        size_t e = i;
+        while (e < line.size() && line[e] != ' ' && line[e] != '\t') ++e;
+        if (e > i) words.push_back(line.substr(i, e - i));
+        i = e;
+    }
+    return words;
+}
+
+// Field k of a layout's columns: start + k * step, width characters.
+double ColumnField(const std::string& line, int start, int step, int width, int k) {
+    const int a = start + k * step;
+    return StrToFloat(Field(line, a, a + width - 1));
+}
+
+bool HasLetter(std::string_view word) {
+    for (char c : word)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    return false;
+}
+
+bool IsRootLine(const std::string& line) { return ContainsNoCase(line, "ROOT NO."); }
+
+}  // namespace
+
+const MopacLayoutColumns& ColumnsOf(MopacLayout layout) { return kLayouts[static_cast<int>(layout)]; }
+
+MopacVersion RecogniseMopacVersion(const TStringList& lines, Log& log) {
+    MopacVersion v;
+    for (const std::string& l : lines) {
+        if (ContainsNoCase(l, "MOPAC2012")) {
+            v.Mopac2009 = true;
+            log.Add("--- MOPAC2012");
+        } else if (ContainsNoCase(l, "MOPAC2009")) {
+            v.Mopac2009 = true;
+            log.Add("--- MOPAC2009");
+        } else if (ContainsNoCase(l, "MOPAC") && ContainsNoCase(l, "Ver.6")) {
+            v.Mopac6 = true;
+            log.Add("--- MOPAC Ver.6");
+        } else if (ContainsNoCase(l, "MOPAC") && ContainsNoCase(l, "Fujitsu")) {
+            log.Add("--- MOPAC Fujitsu");
+        } else if (ContainsNoCase(l, "MOPAC2007")) {
+            v.Mopac2007 = true;
+            log.Add("--- MOPAC2007");
+        } else if (ContainsNoCase(l, "MOPAC v2") || ContainsNoCase(l, "MOPAC2016")) {
+            v.Mopac2016 = true;
+            log.Add("--- MOPAC2016, v22 or later");
+        } else {
+            continue;
+        }
+        v.Found = true;
+        break;
+    }
+    if (!v.Mopac6) {
+        for (int i = 0; i < 6 && i < lines.Count(); ++i) {
+            if (ContainsNoCase(lines[i], "MOPAC2002 Version 1.5")) {
+                v.Mopac2002 = true;
+                log.Add("--- MOPAC2002 Ver.1.5");
+                break;
+            }
+            if (ContainsNoCase(lines[i], "MOPAC 93")) {
+                v.Mopac93 = true;
+                log.Add("--- MOPAC93");
+                break;
+            }
+        }
+    }
+    return v;
+}
+
+bool ChooseMopacLayout(const MopacVersion& version, const std::vector<std::string>& modeLines, MopacLayout& layout) {
+    if (version.Mopac2016) {
+        layout = MopacLayout::Mopac2016;
+    } else if (version.Mopac2009) {
+        layout = MopacLayout::Mopac2009;
+    } else if (version.Mopac2007) {
+        // The first displacement row tells the column width.
+        if (modeLines.size() < 5) return false;
+        const size_t n = modeLines[4].size();
+        const bool wide = n == 92 || n == 82 || n == 72 || n == 62 || n == 52 || n == 32 || n == 22;
+        layout = wide ? MopacLayout::WideMopac2007 : MopacLayout::NarrowMopac2007;
+    } else if (version.Mopac6) {
+        layout = MopacLayout::Mopac6;
+    } else if (version.Mopac93) {
+        layout = MopacLayout::Mopac93;
+    } else {
+        layout = MopacLayout::Fujitsu;
+    }
+    return true;
+}
+
+std::vector<std::string> CollectMopacModeLines(const TStringList& lines, int analysis) {
+    std::vector<std::string> mode;
+    int first = -1;
+    for (int i = std::max(analysis, 0); i < lines.Count() && first < 0; ++i)
+        if (IsRootLine(lines[i])) first = i;
+    if (first < 0) return mode;
+    for (int i = first; i < lines.Count(); ++i) {
+        const std::string& l = lines[i];
+        if (l.empty() || l[0] == '1') continue;
+        mode.push_back(l);
+        if (ContainsNoCase(l, "MASS-WEIGHTED COORDINATE ANALYSIS")) break;
+    }
+    return mode;
+}
+
+bool ReadMopacModeBlocks(const std::vector<std::string>& modeLines, MopacLayout layout, int atoms,
+                         VibrationData& modes, std::string& problem) {
+    const MopacLayoutColumns& L = ColumnsOf(layout);
+    const int count = static_cast<int>(modeLines.size());
+    // Counting: full blocks by the full length, the partial block by its length.
+    std::vector<int> roots;
+    int B = 0, P = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!IsRootLine(modeLines[i])) continue;
+        roots.push_back(i);
+        const int len = static_cast<int>(modeLines[i].size());
+        if (len == L.FullRootLength) {
+            ++B;
+        } else {
+            for (int j = 0; j < L.PartialLengths; ++j)
+                if (len == L.PartialRootLength[j]) P = j + 1;
+        }
+    }
+    const int C = L.C;
+    const int N = B * C + P;
+    // The full blocks are the first ROOT lines, as many as B; the partial block is the first
+    // ROOT line after them.
+    std::vector<int> fullRoots;
+    for (size_t i = 0; i < roots.size() && static_cast<int>(fullRoots.size()) < B; ++i) fullRoots.push_back(roots[i]);
+    int partial = -1;
+    if (P > 0) {
+        const int after = fullRoots.empty() ? -1 : fullRoots.back();
+        for (int r : roots)
+            if (r > after) {
+                partial = r;
+                break;
+            }
+    }
+    // Every row of every block lies inside the section before a value is read.
+    auto fits = [&](int r) {
+        const int lastRow = atoms > 0 ? r + L.FirstDisplacementRow + 3 * atoms - 1 : 0;
+        return r + L.FrequencyLine < count && lastRow < count;
+    };
+    for (int r : fullRoots)
+        if (!fits(r)) {
+            problem = "the mode block of ROOT line " + IntToStr(r + 1) + " of the section runs past its end.";
+            return false;
+        }
+    if (partial >= 0 && !fits(partial)) {
+        problem = "the partial mode block runs past the end of the section.";
+        return false;
+    }
+
+    VibrationData v;
+    v.VibFreq.assign(static_cast<size_t>(N), 0.0);
+    v.VibIRInt.assign(static_cast<size_t>(N), 0.0);
+    v.VibDispX.assign(static_cast<size_t>(N), std::vector<double>(static_cast<size_t>(std::max(atoms, 0)), 0.0));
+    v.VibDispY = v.VibDispX;
+    v.VibDispZ = v.VibDispX;
+    auto readBlock = [&](int r, int firstMode, int columns) {
+        const std::string& freq = modeLines[static_cast<size_t>(r + L.FrequencyLine)];
+        for (int k = 0; k < columns; ++k)
+            v.VibFreq[static_cast<size_t>(firstMode + k)] =
+                ColumnField(freq, L.FrequencyStart, L.FrequencyStep, L.FrequencyWidth, k);
+        const int f = r + L.FirstDisplacementRow;
+        for (int a = 0; a < atoms; ++a) {
+            const size_t ai = static_cast<size_t>(a);
+            const std::string& x = modeLines[static_cast<size_t>(f + 3 * a)];
+            const std::string& y = modeLines[static_cast<size_t>(f + 3 * a + 1)];
+            const std::string& z = modeLines[static_cast<size_t>(f + 3 * a + 2)];
+            for (int k = 0; k < columns; ++k) {
+                const size_t m = static_cast<size_t>(firstMode + k);
+                v.VibDispX[m][ai] = ColumnField(x, L.DisplacementStart, L.DisplacementStep, L.DisplacementWidth, k);
+                v.VibDispY[m][ai] = ColumnField(y, L.DisplacementStart, L.DisplacementStep, L.DisplacementWidth, k);
+                v.VibDispZ[m][ai] = ColumnField(z, L.DisplacementStart, L.DisplacementStep, L.DisplacementWidth, k);
+            }
+        }
+    };
+    try {
+        for (size_t b = 0; b < fullRoots.size(); ++b) readBlock(fullRoots[b], static_cast<int>(b) * C, C);
+        if (partial >= 0) readBlock(partial, B * C, P);
+    } catch (const EConvertError& e) {
+        problem = e.what();
+        return false;
+    }
+    v.VibExcludesRotTrans = modes.VibExcludesRotTrans;
+    v.VibViewerOpen = modes.VibViewerOpen;
+    modes = std::move(v);
+    return true;
+}
+
+bool ReadMopacDescriptions(const TStringList& lines, std::vector<double>& ir, std::string& problem, Log& log) {
+    int d = -1;
+    for (int i = lines.Count() - 1; i >= 0 && d < 0; --i)
+        if (ContainsNoCase(lines[i], "DESCRIPTION OF VIBRATIONS")) d = i;
+    if (d < 0) return true;
+    std::vector<double> values = ir;
+    const int n = static_cast<int>(values.size());
+    for (int i = d + 1; i < lines.Count(); ++i) {
+        const std::string& l = lines[i];
+        const size_t p = FindIgnoringCase(l, "VIBRATION");
+        if (p == std::string_view::npos) continue;
+        // The number is the word right after "VIBRATION", however wide the generation prints it.
+        const std::vector<std::string_view> words = WordsFrom(l, p + 9);
+        int32_t number = 0;
+        if (words.empty() || !TryStrToInt(words[0], number)) {
+            log.Add("### Line " + IntToStr(i + 1) + " names no vibration number; it is passed over.");
+            continue;
+        }
+        if (number < 1 || number > n) {
+            log.Add("### Vibration " + IntToStr(number) + " lies outside the modes 1 to " + IntToStr(n) +
+                    "; it is passed over.");
+            continue;
+        }
+        if (i + 2 >= lines.Count()) {
+            problem = "the description of vibration " + IntToStr(number) + " runs past the end of the output.";
+            return false;
+        }
+        // The value is the first word after the label (the leading words with letters) of the
+        // line two below; the generations differ in the label and in the width of the columns.
+        const std::vector<std::string_view> valueWords = WordsFrom(lines[i + 2], 0);
+        size_t k = 0;
+        while (k < valueWords.size() && HasLetter(valueWords[k])) ++k;
+        double value = 0;
+        if (k < valueWords.size() && TryStrToFloat(valueWords[k], value)) {
+            values[static_cast<size_t>(number - 1)] = value;
+        } else {
+            problem = "the description of vibration " + IntToStr(number) + " holds no value: \"" + lines[i + 2] + "\"";
+            return false;
+        }
+    }
+    ir = std::move(values);
+    return true;
+}
+
+namespace {
+
+// The atoms of the geometry block below `header`: from its fourth line on, up to the first
+// empty line. False (with the reason) for a block without its end or a field that is no number.
+bool ReadMopacGeometry(const TStringList& lines, int header, const MopacVersion& version, TStringList& optGeo,
+                       std::vector<RoadAtom>& atoms, std::string& problem) {
+    optGeo.Clear();
+    int i = header + 4;
+    for (; i < lines.Count() && !lines[i].empty(); ++i) optGeo.Add(lines[i]);
+    if (i >= lines.Count()) {
+        problem = "the geometry block runs to the end of the output.";
+        return false;
+    }
+    atoms.clear();
+    try {
+        for (const std::string& l : optGeo) {
+            RoadAtom a;
+            a.Label = version.Mopac6 ? AtomicNumberToAtomName(StrToInt(Field(l, 14, 17))) : Field(l, 14, 18);
+            if (version.Mopac2002) {
+                a.X = StrToFloat(Field(l, 22, 32));
+                a.Y = StrToFloat(Field(l, 34, 44));
+                a.Z = StrToFloat(Field(l, 46, 56));
+            } else {
+                a.X = StrToFloat(Field(l, 22, 30));
+                a.Y = StrToFloat(Field(l, 32, 40));
+                a.Z = StrToFloat(Field(l, 42, 50));
+            }
+            atoms.push_back(std::move(a));
+        }
+    } catch (const EConvertError& e) {
+        problem = e.what();
+        return false;
+    }
+    return RoadAtomsFit(atoms, problem);
+}
+
+}  // namespace
+
+void LoadMopacNormalModes(ResultsContext& rc) {
+    ModelContext& ctx = rc.model;
+    Molecule& mol = ctx.mol;
+    Log& log = ctx.log;
+    TStringList& lines = rc.results.MopacOutLines;
+    const std::string previousName = mol.CaptionFileName;
+    // 1
+    FileDialogOptions options;
+    options.FileName = "";
+    options.Title = "Load new MOPAC Output for Normal Mode Vibration";
+    options.InitialDir = ctx.settings.MOPACBase;
+    options.Filter = "MOPAC output ( *.out )|*.out";
+    options.FilterIndex = 1;
+    const FileDialogResult chosen = ctx.prompts.OpenFile(options);
+    mol.CurrentFileName = chosen.Accepted ? chosen.FileName : std::string();
+    const std::string name = mol.CurrentFileName;
+    if (ctx.menu.Verbose1.Checked && !name.empty()) log.Add("MOPAC Output: " + name);
+
+    // The failure ending: the vibration data of the previous load stays, the viewer is not offered.
+    auto noFrequencies = [&] {
+        ctx.menu.NormalModeViewer1.Enabled = false;
+        if (!name.empty()) {
+            log.Add("Warning: Loaded file does NOT contain Frequencies.");
+            CaptionBackTo(ctx, previousName);
+        }
+        FinishRoad(ctx);
+    };
+    // 2
+    if (!FileExists(name)) {
+        if (!name.empty()) {
+            log.Add("Warning: File does not exist : MOPAC Output for Normal Mode Vibration");
+            CaptionBackTo(ctx, previousName);
+        }
+        noFrequencies();
+        return;
+    }
+    SetCaptionFromFileName(ctx, name);
+    log.Add("---------New MOPAC Output for Normal Mode Vibration --------");
+    lines.Clear();
+    if (!lines.TryLoadFromFile(name)) {
+        lines.Clear();
+        noFrequencies();
+        return;
+    }
+    // 3
+    const MopacVersion version = RecogniseMopacVersion(lines, log);
+    if (!version.Found) {
+        log.Add("Warning: No harmonic frequency");
+        noFrequencies();
+        return;
+    }
+    // 4: the geometry is read whole before the model changes.
+    int header = -1;
+    for (int i = lines.Count() - 1; i >= 0 && header < 0; --i)
+        if (ContainsNoCase(lines[i], "ORIENTATION OF MOLECULE IN FORCE CALCULATION")) header = i;
+    log.Add("parsing MOPAC output ...");
+    if (header < 0) {
+        log.Add("##### The output holds no geometry of a force calculation.");
+        noFrequencies();
+        return;
+    }
+    std::vector<RoadAtom> atoms;
+    std::string problem;
+    TStringList& optGeo = rc.gamess().OptGeo;
+    if (!ReadMopacGeometry(lines, header, version, optGeo, atoms, problem)) {
+        log.Add("##### The geometry of the output cannot be read: " + problem);
+        noFrequencies();
+        return;
+    }
+    log.Add("applying optimized geometry ...");
+    mol.InputX.resize(atoms.size());
+    mol.InputY.resize(atoms.size());
+    mol.InputZ.resize(atoms.size());
+    for (size_t i = 0; i < atoms.size(); ++i) {
+        mol.InputX[i] = atoms[i].X;
+        mol.InputY[i] = atoms[i].Y;
+        mol.InputZ[i] = atoms[i].Z;
+    }
+    // 5, 6
+    mol.PdbBuffer.Clear();
+    AppendRoadStructure(atoms, ctx.settings, mol.PdbBuffer);
+    if (BuildRoadModel(ctx)) {
+        ctx.session.HasGamessPreciseCoords = false;
+        mol.HasInputCoords = true;
+    }
+    // 7
+    int analysis = -1;
+    for (int i = 0; i < lines.Count() && analysis < 0; ++i)
+        if (ContainsNoCase(lines[i], "NORMAL COORDINATE ANALYSIS") ||
+            ContainsNoCase(lines[i], "MASS-WEIGHTED COORDINATE ANALYSIS"))
+            analysis = i;
+    if (analysis <= 0) {
+        noFrequencies();
+        return;
+    }
+    // 8 to 14, into a copy first
+    const std::vector<std::string> modeLines = CollectMopacModeLines(lines, analysis);
+    MopacLayout layout = MopacLayout::Fujitsu;
+    VibrationData modes;
+    modes.VibViewerOpen = rc.results.vib.VibViewerOpen;
+    if (modeLines.empty()) {
+        problem = "no \"ROOT NO.\" line follows the analysis heading.";
+    } else if (!ChooseMopacLayout(version, modeLines, layout)) {
+        problem = "the mode section has fewer than five lines.";
+    } else if (ReadMopacModeBlocks(modeLines, layout, mol.MaxAtmNum, modes, problem)) {
+        problem.clear();
+        ReadMopacDescriptions(lines, modes.VibIRInt, problem, log);
+    }
+    if (!problem.empty()) {
+        log.Add("##### The normal modes cannot be read: " + problem);
+        noFrequencies();
+        return;
+    }
+    VibrationData& vib = rc.results.vib;
+    vib = std::move(modes);
+    // 15
+    log.Add("Extraction of Normal Mode Vibrations : Done");
+    vib.VibExcludesRotTrans = true;
+    ctx.menu.NormalModeViewer1.Enabled = true;
+    ctx.menu.MOProperties.Enabled = false;
+    FinishRoad(ctx);
+}
+
+}  // namespace vexel
