@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "results/GaussianNormalModes.h"
 #include "results/SpectrumForm.h"
 #include "settings/Settings.h"
 #include "tests/results/ResultsWorld.h"
@@ -357,6 +359,53 @@ TEST(SpectrumForm, EachCurveGoesIntoItsOwnFileAndAnExistingFileIsAskedFor) {
     EXPECT_EQ(ReadFileBytes(raman).substr(0, 22), lines[0] + "\r\n");
     EXPECT_EQ(ReadFileBytes(vcd), "kept\r\n");
     EXPECT_EQ(w.mol.CurrentFileName, vcd);
+}
+
+
+// The Raman run of Gaussian 09: two bands that the others hardly touch keep the ratio of their
+// IR intensities in "IR.txt".
+TEST(SpectrumForm, IRTextOfARealRamanRunKeepsTheRatioOfIsolatedBands) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "gaussian-09/dvb_raman.out");
+    SpectrumWorld w;
+    w.prompts.AnswerOpen(path);
+    ResultsContext rc = w.Rc();
+    LoadGaussianNormalModes(rc);
+    const VibrationData& v = w.results.vib;
+    ASSERT_FALSE(v.VibIRInt.empty());
+    ASSERT_FALSE(v.VibRamanAct.empty());
+    auto f = w.Open();
+    EXPECT_EQ(f->Caption, "IR & Raman Spectrum");
+    f->Controls.UserSetPosition("ScrollBar1", 100);  // bands 10 cm-1 wide
+    // Bands whose neighbours' tails add less than 0.5% to their height, strongest first.
+    const double w2 = f->State.HalfValueWidth * f->State.HalfValueWidth;
+    std::vector<size_t> isolated;
+    for (size_t m = 0; m < v.VibFreq.size(); ++m) {
+        if (v.VibFreq[m] < 100 || v.VibIRInt[m] <= 0) continue;
+        double tails = 0;
+        for (size_t k = 0; k < v.VibFreq.size(); ++k) {
+            const double d = v.VibFreq[k] - v.VibFreq[m];
+            if (k != m && v.VibFreq[k] > 0) tails += v.VibIRInt[k] / (1 + 4 * d * d / w2);
+        }
+        if (tails < 0.005 * v.VibIRInt[m]) isolated.push_back(m);
+    }
+    std::sort(isolated.begin(), isolated.end(), [&](size_t a, size_t b) { return v.VibIRInt[a] > v.VibIRInt[b]; });
+    ASSERT_GE(isolated.size(), 2u);
+    f->Controls.UserClick("RadioButton2");  // 1 cm-1
+    const std::string ir = test::TempDir() + "/IR.txt";
+    w.prompts.AnswerSave(ir);
+    w.prompts.AnswerSave("");  // no Raman file
+    f->Controls.UserClick("Button1");
+    TStringList lines;
+    lines.LoadFromFile(ir);
+    ASSERT_EQ(lines.Count(), 4200);
+    auto height = [&](size_t m) {
+        const std::string& l = lines[static_cast<int>(std::lround(v.VibFreq[m])) - 1];
+        return -StrToFloat(Trim(l.substr(l.size() - 10)));
+    };
+    const size_t a = isolated[0], b = isolated[1];
+    const double expected = v.VibIRInt[b] / v.VibIRInt[a];
+    EXPECT_NEAR(height(b) / height(a), expected, 0.02 * expected) << v.VibFreq[a] << " " << v.VibFreq[b];
+    EXPECT_NEAR(height(a), v.VibIRInt[a] / f->State.IRMax * 500, 0.02 * height(a));
 }
 
 }  // namespace
