@@ -426,9 +426,11 @@ constexpr std::array kBuiltCommands = {
     "LoadNewGAMESSPunchpunforCubeMO", "LoadNewGAMESSIRCdatairc1",
     // Second-molecule positioning, renumbering by clicks, the Z-matrix editor, closely located atoms.
     "AdjustRelativeDistance1", "ReassignAtomNumbers", "ZMatrixEditor1", "FindCloselyLocatedAtoms1",
-    // Gaussian outputs, the SIMOMM bulk model, UTChem atom files, the MOPAC reaction-path dialog.
+    // Gaussian outputs, the SIMOMM bulk model, UTChem atom files, the MOPAC reaction-path dialog,
+    // the normal-mode viewer and the normal-mode readers.
     "LoadNewGaussian", "LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1", "LoadUTChemOutputatom1",
-    "LoadMOPACOutputforReactionPath1",
+    "LoadMOPACOutputforReactionPath1", "NormalModeViewer1", "GaussianNormalModeVibViewer1",
+    "LoadMOPACOutputforNormalModeVib1",
     // The FMO output reader, the output difference and the PIEDA writer.
     "LoadFMOoutputout1", "MakeFMODifferenceFile1", "SavePIEDA1",
     // The MSMS vertex file loaded by hand.
