@@ -19,9 +19,9 @@ class QWidget;
 
 namespace vexel {
 
-// Shows a control's items, text and check mark in its widget (a list, edit, memo, check box,
-// radio button, button or label); false for a widget of another kind. The enabled and visible
-// states are the caller's.
+// Shows a control's items, text, check mark or position in its widget (a list, edit, memo,
+// check box, radio button, button, label or scroll bar); false for a widget of another kind. The
+// enabled and visible states are the caller's.
 bool ShowControlState(const ControlState& c, QWidget* widget);
 
 class ControlModelWidgets : public QObject {
