@@ -40,23 +40,6 @@ int RotCaptureLargestFrame(int rotCaptureFrames) { return rotCaptureFrames - 1; 
 int OptCaptureLargestFrame(int geometryCount) { return geometryCount; }
 int VibCaptureFrameTotal(int vibFrameCount) { return vibFrameCount > 0 ? 2 * vibFrameCount - 1 : 0; }
 
-void StepAnimationFrame(int& animFrameIndex, bool& backward, int vibFrameCount) {
-    const int last = vibFrameCount - 1;
-    if (last <= 0) {
-        animFrameIndex = 0;
-        return;
-    }
-    if (animFrameIndex > 0 && animFrameIndex < last) {
-        animFrameIndex += backward ? -1 : 1;
-    } else if (animFrameIndex == 0) {
-        backward = false;
-        animFrameIndex = 1;
-    } else if (animFrameIndex == last) {
-        backward = true;
-        --animFrameIndex;
-    }
-}
-
 std::string ScreenshotDialogTitle(bool asPNG) { return asPNG ? "Save As PNG" : "Save As Bitmap"; }
 
 std::string OverwriteQuestion(const std::string& fileName) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/SaveDialogFilter.h"
+#include "results/NormalModeFrames.h"  // StepAnimationFrame
 
 namespace vexel {
 
@@ -29,11 +30,6 @@ int RotCaptureLargestFrame(int rotCaptureFrames);  // RotCaptureFrames - 1
 int OptCaptureLargestFrame(int geometryCount);     // the count (numbered from 1)
 // Frames of one back-and-forth cycle: 2 x VibFrameCount - 1, none for no frame.
 int VibCaptureFrameTotal(int vibFrameCount);
-
-// One step of the normal-mode animation between two captured frames. An animation of a single
-// frame (or none) stays on frame 0 instead of stepping past its end; an index outside the
-// frames is left alone.
-void StepAnimationFrame(int& animFrameIndex, bool& backward, int vibFrameCount);
 
 // The entries of the two picture formats in the shared save dialog's filter list.
 constexpr int kBitmapFilterIndex = 8;

@@ -426,9 +426,10 @@ constexpr std::array kBuiltCommands = {
     "LoadNewGAMESSPunchpunforCubeMO", "LoadNewGAMESSIRCdatairc1",
     // Second-molecule positioning, renumbering by clicks, the Z-matrix editor, closely located atoms.
     "AdjustRelativeDistance1", "ReassignAtomNumbers", "ZMatrixEditor1", "FindCloselyLocatedAtoms1",
-    // Gaussian outputs, the SIMOMM bulk model, UTChem atom files, the MOPAC reaction-path dialog.
+    // Gaussian outputs, the SIMOMM bulk model, UTChem atom files, the MOPAC reaction-path dialog,
+    // the normal-mode viewer and the normal-mode readers.
     "LoadNewGaussian", "LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1", "LoadUTChemOutputatom1",
-    "LoadMOPACOutputforReactionPath1",
+    "LoadMOPACOutputforReactionPath1", "NormalModeViewer1",
     // The Gaussian cube of orbitals.
     "GaussianCubeMOViewer1",
     // The FMO output reader, the output difference and the PIEDA writer.

@@ -142,6 +142,24 @@ void ControlModel::SetFontColor(std::string_view name, int color) {
     Changed(name);
 }
 
+void ControlModel::SetPosition(std::string_view name, int position) {
+    Entry& e = Get(name);
+    ControlState& c = e.state;
+    const int clamped = position < c.Min ? c.Min : position > c.Max ? c.Max : position;
+    if (clamped == c.Position) return;
+    c.Position = clamped;
+    Changed(name);
+    Run(e, &Entry::change, &Entry::changeRunning);
+}
+
+void ControlModel::SetRange(std::string_view name, int min, int max) {
+    ControlState& c = Get(name).state;
+    c.Min = min;
+    c.Max = max < min ? min : max;
+    Changed(name);
+    SetPosition(name, c.Position);
+}
+
 void ControlModel::UserSelectItem(std::string_view name, int index) {
     SetItemIndex(name, index);
     Run(Get(name), &Entry::change, &Entry::changeRunning);

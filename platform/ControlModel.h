@@ -7,6 +7,7 @@
 //  - setting an item index or a text from code runs nothing;
 //  - setting a check mark from code runs the box's click rule when the mark changes;
 //  - a user's choice or typing runs the control's change rule, a user's click its click rule;
+//  - a scroll bar runs its change rule whenever its position changes, from code or by the user;
 //  - a rule never runs again while it is running (a box that clears itself is not re-entered).
 // The window only mirrors this model and forwards what the user does.
 //
@@ -23,7 +24,7 @@ namespace vexel {
 
 // A radio group is one control whose items are its buttons and whose item index is the chosen
 // one; choosing another item, by the user or from code, runs its click rule.
-enum class ControlKind { List, Edit, Memo, CheckBox, RadioButton, Button, Label, RadioGroup };
+enum class ControlKind { List, Edit, Memo, CheckBox, RadioButton, Button, Label, RadioGroup, ScrollBar };
 
 struct ControlState {
     ControlKind Kind = ControlKind::Edit;
@@ -36,6 +37,8 @@ struct ControlState {
     int FontColor = -1;  // 0xRRGGBB, -1 for the window's own
     int Color = -1;      // background 0xRRGGBB, -1 for the control's own
     std::string Group;   // radio buttons of one group: checking one clears the others
+    int Position = 0, Min = 0, Max = 100;  // a scroll bar's position and range
+    int LargeChange = 1;                   // a scroll bar's page step
 };
 
 class ControlModel {
@@ -85,6 +88,12 @@ public:
     void SetVisible(std::string_view name, bool visible);
     void SetFontColor(std::string_view name, int color);
     void SetColor(std::string_view name, int color);
+    // A scroll bar's position, clamped to its range; a change of position runs its change rule.
+    void SetPosition(std::string_view name, int position);
+    // A scroll bar's range (max below min is taken as min); a position outside it moves inside,
+    // which counts as a change of position.
+    void SetRange(std::string_view name, int min, int max);
+    int Position(std::string_view name) const { return (*this)[name].Position; }
 
     // ---- What the user does: the control's own rule runs ----
     void UserSelectItem(std::string_view name, int index);
@@ -94,6 +103,8 @@ public:
     void UserClick(std::string_view name);
     // A box or radio button given a mark by the user (the window reports the new mark).
     void UserSetChecked(std::string_view name, bool checked);
+    // The user moved a scroll bar: as SetPosition.
+    void UserSetPosition(std::string_view name, int position) { SetPosition(name, position); }
 
     // ---- Rules ----
     void OnChange(std::string_view name, Rule rule);

@@ -140,4 +140,21 @@ bool MakeAnimationFrames(const Molecule& mol, const VibrationData& vib, const An
     return true;
 }
 
+void StepAnimationFrame(int& animFrameIndex, bool& backward, int vibFrameCount) {
+    const int last = vibFrameCount - 1;
+    if (last <= 0) {
+        animFrameIndex = 0;
+        return;
+    }
+    if (animFrameIndex > 0 && animFrameIndex < last) {
+        animFrameIndex += backward ? -1 : 1;
+    } else if (animFrameIndex == 0) {
+        backward = false;
+        animFrameIndex = 1;
+    } else if (animFrameIndex == last) {
+        backward = true;
+        --animFrameIndex;
+    }
+}
+
 }  // namespace vexel

@@ -37,6 +37,11 @@ size_t AnimationBytes(int frameCount, int atoms, int bonds);
 // message says so.
 bool AnimationMemoryFits(size_t bytes, std::string& problem);
 
+// One step of the back-and-forth animation: 0, 1, ..., n - 1, n - 2, ..., 1, 0, 1, ... without
+// repeating an end frame. An animation of a single frame (or none) stays on frame 0 instead of
+// stepping past its end; an index outside the frames is left alone.
+void StepAnimationFrame(int& animFrameIndex, bool& backward, int vibFrameCount);
+
 // Replaces out with the frames of the request. Checks first that the mode exists, that its
 // displacement arrays and the model's coordinates hold MaxAtmNum atoms, that every bond names
 // atoms of the model and that the frames fit in memory; otherwise returns false with problem

@@ -35,6 +35,8 @@ void BindFmoPanelCommands(TMainForm& form);        // fmo/ui/FmoMenuCommands.cpp
 void BindFmoOutputCommands(TMainForm& form);       // fmo/ui/FmoOutputCommands.cpp: FMO output reader, difference, PIEDA writer
 void BindGamessOutputCommands(TMainForm& form);    // results/ui/GamessOutputCommands.cpp: GAMESS outputs and punch files
 void BindGamessGridCommands(TMainForm& form);      // results/ui/GamessGridCommands.cpp: $VEC, $CUBE and IRC files
+// results/ui/NormalModeViewerCommands.cpp: the normal-mode viewer's hooks (before the launchers).
+void BindNormalModeViewerCommands(TMainForm& form);
 void BindGaussianOutputCommands(TMainForm& form);  // results/ui/GaussianOutputCommands.cpp: Gaussian, SIMOMM, UTChem outputs, normal-mode launchers
 void BindCubeOrbitalCommands(TMainForm& form);    // results/ui/CubeOrbitalCommands.cpp: Gaussian cube orbitals
 void BindMsmsSurfaceCommands(TMainForm& form);     // MsmsSurfaceMenuCommands.cpp: the MSMS vertex file loaded by hand

@@ -355,6 +355,7 @@ void TMainForm::BindCommands() {
     BindFmoPanelCommands(*this);
     BindGamessOutputCommands(*this);
     BindGamessGridCommands(*this);
+    BindNormalModeViewerCommands(*this);
     BindGaussianOutputCommands(*this);
     BindCubeOrbitalCommands(*this);
     BindFmoOutputCommands(*this);

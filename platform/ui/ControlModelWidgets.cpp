@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -57,6 +58,9 @@ void ControlModelWidgets::Bind(const std::string& name, QWidget* widget) {
         connect(r, &QRadioButton::clicked, this, [run, name] { run([&](ControlModel& m) { m.UserClick(name); }); });
     } else if (auto* p = qobject_cast<QPushButton*>(widget)) {
         connect(p, &QPushButton::clicked, this, [run, name] { run([&](ControlModel& m) { m.UserClick(name); }); });
+    } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+        connect(bar, &QScrollBar::valueChanged, this,
+                [run, name](int value) { run([&](ControlModel& m) { m.UserSetPosition(name, value); }); });
     }
 }
 
@@ -101,6 +105,10 @@ bool ShowControlState(const ControlState& c, QWidget* widget) {
         p->setText(Q(c.Text));
     } else if (auto* l = qobject_cast<QLabel*>(widget)) {
         l->setText(Q(c.Text));
+    } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+        bar->setRange(c.Min, c.Max);
+        bar->setPageStep(c.LargeChange);
+        bar->setValue(c.Position);
     } else {
         return false;
     }

@@ -19,9 +19,9 @@ class QWidget;
 
 namespace vexel {
 
-// Shows a control's items, text and check mark in its widget (a list, edit, memo, check box,
-// radio button, button or label); false for a widget of another kind. The enabled and visible
-// states are the caller's.
+// Shows a control's items, text, check mark or position in its widget (a list, edit, memo,
+// check box, radio button, button, label or scroll bar); false for a widget of another kind. The
+// enabled and visible states are the caller's.
 bool ShowControlState(const ControlState& c, QWidget* widget);
 
 class ControlModelWidgets : public QObject {
@@ -32,7 +32,7 @@ public:
                         std::function<void(const std::function<void(ControlModel&)>&)> handle);
 
     // Lists (editable QComboBox), edits, memos (QPlainTextEdit), check boxes, radio buttons,
-    // buttons and labels.
+    // buttons, labels and scroll bars.
     void Bind(const std::string& name, QWidget* widget);
     // A radio group: its buttons in item order.
     void BindGroup(const std::string& name, std::vector<QRadioButton*> buttons);

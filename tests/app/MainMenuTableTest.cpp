@@ -166,7 +166,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "LoadTwoFilesforGeometryComparison1",
     "ShowTERRecord1", "Msms1",
     "Gaussian1", "GaussianUtilities1", "ONIOMLayers1", "UTChem1", "MOPAC",
-    "VanderWaalsVolume1", "NEDAPAA1", "NormalModeViewer1", "MolecularOrbitalViewer1",
+    "VanderWaalsVolume1", "NEDAPAA1", "MolecularOrbitalViewer1",
     "ElDensandElPot1", "IRCDataViewer1", "CUBEMOViewer1", "ADMPBOMDTrajectoryViewer1", "NMRDataViewer1",
     "PESScanViewer1", "GamessMDTrajectoryViewer1", "PeptideSequencer1",
     "NucleotideSequencer1", "CrossSectionController1",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,39 @@ TEST(ControlModel, ARadioGroupRunsItsClickRuleWhenItsItemChangesFromCodeOrByTheU
     EXPECT_EQ(seen.size(), 2u);
     m.SetColor("Group", 0xFFFFFF);
     EXPECT_EQ(m["Group"].Color, 0xFFFFFF);
+}
+
+TEST(ControlModel, AScrollBarRunsItsChangeRuleOnEveryChangeOfPositionWithinItsRange) {
+    ControlModel m;
+    ControlState bar;
+    bar.Kind = ControlKind::ScrollBar;
+    bar.Min = 2;
+    bar.Max = 200;
+    bar.Position = 7;
+    m.Add("Bar", bar);
+    std::vector<int> seen;
+    m.OnChange("Bar", [&] { seen.push_back(m.Position("Bar")); });
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<int> runs;
+    };
+    const Case cases[] = {
+        {"same position from code", [&] { m.SetPosition("Bar", 7); }, {}},
+        {"new position from code", [&] { m.SetPosition("Bar", 9); }, {9}},
+        {"by the user", [&] { m.UserSetPosition("Bar", 2); }, {2}},
+        {"below the range", [&] { m.SetPosition("Bar", -5); }, {}},
+        {"above the range", [&] { m.SetPosition("Bar", 500); }, {200}},
+        {"a range that leaves the position", [&] { m.SetRange("Bar", 1, 300); }, {}},
+        {"a range below the position", [&] { m.SetRange("Bar", 1, 3); }, {3}},
+        {"an inverted range", [&] { m.SetRange("Bar", 5, 1); }, {5}},
+    };
+    for (const Case& c : cases) {
+        seen.clear();
+        c.act();
+        EXPECT_EQ(seen, c.runs) << c.what;
+    }
+    EXPECT_EQ(m["Bar"].Max, 5);
 }
 
 TEST(ControlModel, UnknownAndTwiceAddedNamesAreRefused) {

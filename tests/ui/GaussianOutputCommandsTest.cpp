@@ -39,7 +39,7 @@ TEST_F(GaussianOutputWindow, MenuLoadTakesTheDipoleArrow) {
     EXPECT_DOUBLE_EQ(ws.viewState.DipoleZ, -1.5994);
     EXPECT_DOUBLE_EQ(ws.viewState.DipoleLength, 1.5994);
     EXPECT_EQ(prompts.PendingAnswers(), 0u);
-    // The launchers whose window or reader is not there stay disabled.
+    // The viewer waits for normal modes; the MOPAC geometry reader is not there yet.
     for (const char* name : {"NormalModeViewer1", "LoadMOPACOutputforOptimizedGeometry1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
     for (const char* name : {"GaussianNormalModeVibViewer1", "LoadMOPACOutputforNormalModeVib1"})
