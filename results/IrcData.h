@@ -19,6 +19,9 @@ struct IrcData {
     bool IrcDataReady = false;        // the per-point arrays below belong to the loaded file
     std::vector<std::vector<double>> IrcX, IrcY, IrcZ;     // [point][atom], Angstrom
     std::vector<double> IrcEnergy, IrcGradient;            // [point]
+    std::vector<double> IrcReactionCoord;                  // [point] in file order (checkpoint paths)
+    TStringList IrcCrossRef;   // line i: 1-based row of the file's point i
+    int IrcCurrentPoint = 0;   // 0-based row the viewer shows
     std::vector<std::vector<double>> IrcBondLength;        // [point][bond]
     std::vector<std::array<std::vector<double>, 2>> IrcBondAngles;  // [point][theta, phi][bond], degrees
 };

@@ -6,7 +6,9 @@
 #include "results/GamessResults.h"
 #include "results/GaussianResults.h"
 #include "results/LobeSlots.h"
+#include "results/MdTrajectory.h"
 #include "results/OrbitalSet.h"
+#include "results/TrajectoryData.h"
 #include "results/UTChemGeometry.h"
 #include "results/VibrationData.h"
 
@@ -23,6 +25,10 @@ struct ResultsState {
     UTChemGeometry utchem;
     TStringList MopacOutLines;  // the lines of the last MOPAC output read for its normal modes
     LobeSlots lobeSlots;        // the stored lobe sets of the orbital multi-display windows
+    TrajectoryData traj;
+    MdTrajectory md;
+    TStringList GaussianFchkText;  // the lines of the last formatted checkpoint file read
+    TStringList GamessMDTrajText;  // the lines of the last GAMESS MD trajectory read
 };
 
 struct ResultsContext {

@@ -106,6 +106,7 @@ struct MenuState {
     MenuItemState IRCDataViewer1{false, false, true, "IRC Data Viewer"};
     MenuItemState CUBEMOViewer1{false, false, true, "CUBE/Molecular Orbital Viewer"};
     MenuItemState ADMPBOMDTrajectoryViewer1{false, false, true, "Gaussian ADMP/BOMD Trajectory Viewer"};
+    MenuItemState GamessMDTrajectoryViewer1{false, false, true, "GAMESS MD Trajectory Viewer"};
     MenuItemState IsosurfaceProperties1{false, false, true, "Isosurface Properties"};
     MenuItemState PESScanViewer1{false, false, true, "PES Scan Data Viewer"};
     MenuItemState GAMESSMOViewer1{false, false, true, "GAMESS Molecular Orbital Viewer"};
