@@ -477,3 +477,31 @@ TEST(FchkRanks, EqualValuesKeepTheOrderOfTheFile) {
 
 }  // namespace
 }  // namespace vexel
+
+namespace vexel {
+namespace {
+
+// The fixtures the viewers are tried with: a path in the order the run went (the transition
+// state, then forward, then reverse) and a short trajectory.
+TEST(FchkOwnFixtures, PathAndTrajectoryLoad) {
+    test::ResultsWorld w;
+    LoadIrcFchk(w, test::OwnFixture("results/water_irc.fchk"));
+    const IrcData& irc = w.results.irc;
+    ASSERT_EQ(irc.IrcPointCount, 11);
+    EXPECT_EQ(irc.IrcCrossRef[0], "6");  // the transition state sits mid-path
+    EXPECT_DOUBLE_EQ(irc.IrcGradient.front(), -0.5);
+    EXPECT_DOUBLE_EQ(irc.IrcGradient.back(), 0.5);
+    EXPECT_EQ(*std::max_element(irc.IrcEnergy.begin(), irc.IrcEnergy.end()), irc.IrcEnergy[5]);
+    EXPECT_NEAR(irc.IrcBondLength.front()[0], 0.96, 1e-6);
+    EXPECT_NEAR(irc.IrcBondLength.back()[0], 1.56, 1e-6);
+
+    LoadTrajFchk(w, test::OwnFixture("results/water_traj.fchk"));
+    const TrajectoryData& t = w.results.traj;
+    ASSERT_EQ(t.TrajStepCount, 12);
+    for (size_t k = 0; k < 12; ++k) EXPECT_NEAR(t.TrajTE[k], t.TrajPE[k] + t.TrajNKE[k], 1e-7);
+    EXPECT_TRUE(w.menu.ADMPBOMDTrajectoryViewer1.Enabled);
+    EXPECT_FALSE(w.menu.IRCDataViewer1.Enabled);  // the path's viewer went with its model
+}
+
+}  // namespace
+}  // namespace vexel

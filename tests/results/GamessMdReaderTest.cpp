@@ -171,3 +171,25 @@ TEST(MdSize, TheEstimateRefusesWhatCannotBeCounted) {
 
 }  // namespace
 }  // namespace vexel
+
+namespace vexel {
+namespace {
+
+// The fixture the MD viewer is tried with: water whose first O-H bond breaks along the run.
+TEST_F(MdLoading, OwnFixtureBreaksABond) {
+    test::ResultsWorld w;
+    const std::string path = test::WriteTempFile("water_md.trj", [] {
+        TStringList l;
+        l.LoadFromFile(test::OwnFixture("results/water_md.trj"));
+        return l.Text(LineBreak::LF);
+    }());
+    LoadMd(w, path);
+    const MdTrajectory& md = w.results.md;
+    ASSERT_EQ(md.MdStepCount, 10);
+    EXPECT_EQ(md.MdBondCount.front(), 2);
+    EXPECT_EQ(md.MdBondCount.back(), 1);
+    EXPECT_DOUBLE_EQ(md.MdTemperature.back(), 255.0);
+}
+
+}  // namespace
+}  // namespace vexel
