@@ -1,5 +1,7 @@
 #include "results/GamessMdReader.h"
 
+#include "results/FchkReaders.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/Format.h"
@@ -189,6 +191,13 @@ TEST_F(MdLoading, OwnFixtureBreaksABond) {
     EXPECT_EQ(md.MdBondCount.front(), 2);
     EXPECT_EQ(md.MdBondCount.back(), 1);
     EXPECT_DOUBLE_EQ(md.MdTemperature.back(), 255.0);
+    ASSERT_TRUE(w.menu.GamessMDTrajectoryViewer1.Enabled);
+    // Another model leaves the points without their model: the viewer's item goes.
+    w.prompts.AnswerOpen(test::OwnFixture("results/water_traj.fchk"));
+    ResultsContext rc = w.Rc();
+    LoadGaussianFchkTrajectory(rc);
+    EXPECT_EQ(w.results.traj.TrajStepCount, 12);
+    EXPECT_FALSE(w.menu.GamessMDTrajectoryViewer1.Enabled);
 }
 
 }  // namespace
