@@ -274,13 +274,16 @@ MultiDisplayWindows::MultiDisplayWindows(Workspace& ws, QWidget* owner)
     : QObject(owner), ws_(ws), owner_(owner), shapes_(std::make_shared<SharedModelShapes>()) {}
 
 MultiDisplayWindows::~MultiDisplayWindows() {
-    if (installed_) {
-        ws_.results.lobeSlots.ShowMultiDisplay = nullptr;
-        ws_.results.lobeSlots.CloseMultiDisplays = nullptr;
-        ws_.RepaintSideWindows = formerRepaint_;
-    }
-    ws_.results.lobeSlots.FormIsOpen.fill(false);
-    for (QPointer<MultiDisplayForm>& f : forms_) delete f.data();
+    // The owner frees the windows. The workspace is not touched here: a main window frees its
+    // children after its own members, the workspace among them.
+}
+
+void MultiDisplayWindows::Uninstall() {
+    if (!installed_) return;
+    installed_ = false;
+    ws_.results.lobeSlots.ShowMultiDisplay = nullptr;
+    ws_.results.lobeSlots.CloseMultiDisplays = nullptr;
+    ws_.RepaintSideWindows = formerRepaint_;
 }
 
 void MultiDisplayWindows::Install() {

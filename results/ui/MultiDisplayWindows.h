@@ -101,7 +101,7 @@ VEXEL_MULTI_DISPLAY_FORM(83, 20)
 
 // The twenty windows of one program: made on first use, hidden when closed and shown again by a
 // later run, freed with their owner. Install() puts the open, close and repaint hooks into the
-// workspace; the destructor takes them out again.
+// workspace, Uninstall() takes them out again (a workspace that outlives the windows).
 class MultiDisplayWindows : public QObject {
 public:
     // `owner` owns the windows.
@@ -109,6 +109,7 @@ public:
     ~MultiDisplayWindows() override;
 
     void Install();
+    void Uninstall();
     // Opens (or brings up) window k with its caption at (left, top) and sets its open flag.
     void Show(int k, const std::string& caption, int left, int top);
     // Closes every open window (their open flags are cleared).
@@ -117,6 +118,8 @@ public:
     void RepaintOpen();
     // Window k, or nullptr when it was never made.
     MultiDisplayForm* Form(int k) const;
+    // The model's shapes that every window of the group draws.
+    const GlPrimitives& ModelShapes() const { return *shapes_->prim; }
 
 private:
     Workspace& ws_;
