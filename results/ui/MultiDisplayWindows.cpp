@@ -231,7 +231,11 @@ void MultiDisplayForm::DrawModel() {
         batch.Cylinder(m.AtomX[i1], m.AtomY[i1], m.AtomZ[i1], m.BondAngles[1][b], m.BondAngles[0][b], s.BondRadius,
                        m.BondLength[b], s.SphereSlices, s.SphereStacks, s.Bond_Color, false);
     }
+    // The far halves of the balls and bonds are hidden anyway; left out before they are set up,
+    // they halve the work of these small windows. A bond's open end lies inside its atoms' balls.
+    glEnable(GL_CULL_FACE);
     batch.Finish(128);
+    glDisable(GL_CULL_FACE);
 }
 
 void MultiDisplayForm::closeEvent(QCloseEvent* e) {
