@@ -180,7 +180,9 @@ void MultiDisplayForm::DrawLobes() {
             SolidBatch batch(sc);
             Marbles(batch, l.MOPosDotX, l.MOPosDotY, l.MOPosDotZ, s.MODotSize, s.PPhase_Color);
             Marbles(batch, l.MONegDotX, l.MONegDotY, l.MONegDotZ, s.MODotSize, s.NPhase_Color);
+            glEnable(GL_CULL_FACE);  // closed balls: their far halves are hidden anyway
             batch.Finish(100);
+            glDisable(GL_CULL_FACE);
             break;
         }
         case MultiDisplayLobeStyle::Mesh:
