@@ -41,6 +41,8 @@ void BindGaussianOutputCommands(TMainForm& form);  // results/ui/GaussianOutputC
 void BindCubeOrbitalCommands(TMainForm& form);    // results/ui/CubeOrbitalCommands.cpp: Gaussian cube orbitals
 // results/ui/PathReaderCommands.cpp: the formatted checkpoint readers and the GAMESS MD reader.
 void BindPathReaderCommands(TMainForm& form);
+// results/ui/CubeOrbitalWindowCommands.cpp: the orbital multi-display windows, the cube orbital list.
+void BindCubeOrbitalWindowCommands(TMainForm& form);
 void BindMsmsSurfaceCommands(TMainForm& form);     // MsmsSurfaceMenuCommands.cpp: the MSMS vertex file loaded by hand
 void BindOrbitalViewerCommands(TMainForm& form);   // mogrid/ui/OrbitalViewerCommands.cpp: the GAMESS molecular orbital viewer
 

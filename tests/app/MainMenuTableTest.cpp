@@ -169,7 +169,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "ElDensandElPot1", "IRCDataViewer1", "CUBEMOViewer1", "ADMPBOMDTrajectoryViewer1", "NMRDataViewer1",
     "PESScanViewer1", "GamessMDTrajectoryViewer1", "PeptideSequencer1",
     "NucleotideSequencer1", "CrossSectionController1",
-    "LoadGaussianCubesforMOsinMultiFileMode1", "GaussianCubeDensityViewer1",
+    "GaussianCubeDensityViewer1",
     "GaussianCubeElectrostaticPotViewer1",
     "GaussianMOLevelsGraphicalViewer1", "GAMESSGaussianMOLevelsGraphicalViewerBeta1",
     "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", "LoadGaussianOutputforNMRShieldingTensor1",
