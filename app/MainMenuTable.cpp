@@ -440,6 +440,8 @@ constexpr std::array kBuiltCommands = {
     "GAMESSMOViewer1",
     // The normal modes of Gaussian and MOPAC outputs.
     "GaussianNormalModeVibViewer1", "LoadMOPACOutputforNormalModeVib1",
+    // The cube orbital viewer.
+    "CUBEMOViewer1",
 };
 
 }  // namespace

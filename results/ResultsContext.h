@@ -23,6 +23,9 @@ struct ResultsState {
     UTChemGeometry utchem;
     TStringList MopacOutLines;  // the lines of the last MOPAC output read for its normal modes
     LobeSlots lobeSlots;        // the stored lobe sets of the orbital multi-display windows
+    // The position in CubeMOList of the orbital the cube orbital viewer last calculated for the
+    // main view (the cross-section export reads it).
+    int32_t CubeMOIndex = 0;
 };
 
 struct ResultsContext {
