@@ -434,6 +434,8 @@ constexpr std::array kBuiltCommands = {
     "GaussianCubeMOViewer1",
     // The FMO output reader, the output difference and the PIEDA writer.
     "LoadFMOoutputout1", "MakeFMODifferenceFile1", "SavePIEDA1",
+    // The cube orbital list of dropped files.
+    "LoadGaussianCubesforMOsinMultiFileMode1",
     // The MSMS vertex file loaded by hand.
     "LoadMSMSvert1",
     // The GAMESS molecular orbital viewer.

@@ -48,6 +48,9 @@ struct LobeSlots {
     std::array<LobeSet, kLobeSlots> LobeSlot;
     // Form64IsOpen to Form83IsOpen.
     std::array<bool, kLobeSlots> FormIsOpen{};
+    // Set by the cube orbital viewer while it calculates or runs its batch: the windows then
+    // refuse to close, since the run is about to fill and show them.
+    bool Busy = false;
     // Set by the window layer: open (or bring up) multi-display window k (1 to 20) with its
     // caption at a place on the screen; close every open one. Empty: the windows are not there.
     std::function<void(int k, const std::string& caption, int left, int top)> ShowMultiDisplay;

@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    // The many small OpenGL windows (the orbital multi-display windows above all) share one
+    // context group, so one mesh of the model serves them all; Qt takes this only before the
+    // application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     vexel::VexelApplication app(argc, argv);
     vexel::SetApplicationIdentity();
     // Qt takes the user's locale; every number the program reads or writes uses ".".

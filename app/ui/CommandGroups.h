@@ -40,6 +40,8 @@ void BindNormalModeViewerCommands(TMainForm& form);
 void BindGaussianOutputCommands(TMainForm& form);  // results/ui/GaussianOutputCommands.cpp: Gaussian, SIMOMM, UTChem outputs, normal-mode launchers
 void BindCubeOrbitalCommands(TMainForm& form);    // results/ui/CubeOrbitalCommands.cpp: Gaussian cube orbitals
 void BindCubeViewerCommands(TMainForm& form);     // results/ui/CubeViewerCommands.cpp: the cube orbital viewer
+// results/ui/CubeOrbitalWindowCommands.cpp: the orbital multi-display windows, the cube orbital list.
+void BindCubeOrbitalWindowCommands(TMainForm& form);
 void BindMsmsSurfaceCommands(TMainForm& form);     // MsmsSurfaceMenuCommands.cpp: the MSMS vertex file loaded by hand
 void BindOrbitalViewerCommands(TMainForm& form);   // mogrid/ui/OrbitalViewerCommands.cpp: the GAMESS molecular orbital viewer
 

@@ -362,6 +362,7 @@ void TMainForm::BindCommands() {
     BindFmoOutputCommands(*this);
     BindMsmsSurfaceCommands(*this);
     BindOrbitalViewerCommands(*this);
+    BindCubeOrbitalWindowCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {

@@ -67,16 +67,19 @@ W* Make(QWidget* parent, const char* name, const char* text, int x, int y, int w
     return widget;
 }
 
-// Marks a run: loads, the main window's close and the other long runs wait for its end.
+// Marks a run: loads, the main window's close and the other long runs wait for its end, and the
+// multi-display windows it fills refuse to close.
 class CubeRunMark {
 public:
-    CubeRunMark(SessionState& s, bool& running) : s_(s), running_(running) {
+    CubeRunMark(SessionState& s, LobeSlots& lobes, bool& running) : s_(s), lobes_(lobes), running_(running) {
         previous_ = s_.MOEngineRunning;
         s_.MOEngineRunning = true;
+        lobes_.Busy = true;
         running_ = true;
     }
     ~CubeRunMark() {
         s_.MOEngineRunning = previous_;
+        lobes_.Busy = false;
         running_ = false;
     }
     CubeRunMark(const CubeRunMark&) = delete;
@@ -84,6 +87,7 @@ public:
 
 private:
     SessionState& s_;
+    LobeSlots& lobes_;
     bool& running_;
     bool previous_ = false;
 };
@@ -297,9 +301,10 @@ bool TForm31::Extract(int32_t slot) {
 
 void TForm31::Button1Click() {
     if (running_) return;
+    // The windows close before the run marks them as in use.
+    CloseMultiDisplay();
     {
-        CubeRunMark mark(ws_.session, running_);
-        CloseMultiDisplay();
+        CubeRunMark mark(ws_.session, ws_.results.lobeSlots, running_);
         SetButtons(false);
         if (Extract(0)) ws_.results.CubeMOIndex = ComboBox1->currentIndex();
         SetButtons(true);
@@ -313,10 +318,10 @@ void TForm31::Button1Click() {
 
 void TForm31::Button3Click() {
     if (running_) return;
+    UpdatePositionSize();
+    CloseMultiDisplay();
     {
-        CubeRunMark mark(ws_.session, running_);
-        UpdatePositionSize();
-        CloseMultiDisplay();
+        CubeRunMark mark(ws_.session, ws_.results.lobeSlots, running_);
         SetButtons(false);
         std::vector<std::string> items;
         for (int i = 0; i < ComboBox1->count(); ++i) items.push_back(S(ComboBox1->itemText(i)));
@@ -344,11 +349,7 @@ void TForm31::Button3Click() {
                 const MultiMoPlace& place = places_[static_cast<size_t>(e.k - 1)];
                 if (stored.ShowMultiDisplay) {
                     stored.ShowMultiDisplay(e.k, e.Caption, place.Left, place.Top);
-                    if (QWidget* w = MultiDisplayWindow(e.k)) {
-                        w->resize(place.Width, place.Height);
-                        w->removeEventFilter(this);
-                        w->installEventFilter(this);
-                    }
+                    if (QWidget* w = MultiDisplayWindow(e.k)) w->resize(place.Width, place.Height);
                     stored.FormIsOpen[static_cast<size_t>(e.k - 1)] = true;
                 }
             }
@@ -388,15 +389,6 @@ void TForm31::closeEvent(QCloseEvent* event) {
         FormClose();
     }
     event->accept();
-}
-
-bool TForm31::eventFilter(QObject* watched, QEvent* event) {
-    // The multi-display windows stay while a run draws into them.
-    if (event->type() == QEvent::Close && running_) {
-        event->ignore();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TForm31::FormClose() {

@@ -74,7 +74,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // One extraction into the current set and slot `slot`; false when it was refused or failed

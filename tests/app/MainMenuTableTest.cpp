@@ -170,7 +170,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "ElDensandElPot1", "IRCDataViewer1", "ADMPBOMDTrajectoryViewer1", "NMRDataViewer1",
     "PESScanViewer1", "GamessMDTrajectoryViewer1", "PeptideSequencer1",
     "NucleotideSequencer1", "CrossSectionController1",
-    "LoadGaussianCubesforMOsinMultiFileMode1", "GaussianCubeDensityViewer1",
+    "GaussianCubeDensityViewer1",
     "GaussianCubeElectrostaticPotViewer1", "LoadGaussianCubeforIRCdata1",
     "LoadGaussianFormattedCheckFileforTrajectory1", "LoadGaussianFormattedCheckpointforGeometry1",
     "GaussianMOLevelsGraphicalViewer1", "GAMESSGaussianMOLevelsGraphicalViewerBeta1",

@@ -22,6 +22,8 @@ inline QApplication& App() {
     static int argc = 1;
     static char name[] = "gl_tests";
     static char* argv[] = {name, nullptr};
+    // As the program does: every OpenGL window in one context group.
+    if (!QApplication::instance()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
     return app ? *app : *static_cast<QApplication*>(QApplication::instance());
 }

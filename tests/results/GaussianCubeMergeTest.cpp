@@ -13,6 +13,7 @@ using test::CubeFixtureValue;
 using test::GaussianCube;
 using test::GaussianCubeSpec;
 using test::ResultsWorld;
+using test::CountEntries;
 
 class GaussianCubeMerge : public test::InOwnFolder {};
 

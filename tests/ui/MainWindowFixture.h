@@ -26,7 +26,10 @@ namespace vexel::test {
 inline void EnsureApp() {
     static int argc = 1;
     static char* argv[] = {program_invocation_short_name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    if (QApplication::instance()) return;
+    // As the program does: every OpenGL window in one context group.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    new QApplication(argc, argv);
 }
 
 // Windows closed with delete-on-close go at once.

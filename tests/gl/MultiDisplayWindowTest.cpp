@@ -1,0 +1,169 @@
+// The orbital multi-display windows in the main window: a window shows the model and its stored
+// lobe set with the main view's rotation and lobe style, shares the model's mesh with the other
+// windows, and a click brings its lobes and caption to the main view.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/MultiDisplayRules.h"
+#include "app/ui/GlPrimitives.h"
+#include "app/ui/MainForm.h"
+#include "results/ui/MultiDisplayWindows.h"
+#include "tests/gl/GlTestSupport.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace vexel {
+namespace {
+
+using namespace gltest;
+
+class MultiDisplayWindow : public test::StartedMainWindow {
+protected:
+    void SetUp() override {
+        StartedMainWindow::SetUp();
+        Workspace& w = ws();
+        // One red atom at the origin; positive marbles at +x, negative ones at -x.
+        FillAtoms(w.mol, {{0, 0, 0}}, {&kRed});
+        w.settings.PPhase_Color = {0, 1, 0, 1};
+        w.settings.NPhase_Color = {0, 0, 1, 1};
+        w.settings.BG_Red = 0, w.settings.BG_Green = 0, w.settings.BG_Blue = 0;
+        w.settings.MODotSize = 0.35;
+        LobeSet& l = w.results.lobeSlots.LobeSlot[4];
+        l.MOPosDotX = {1.5};
+        l.MOPosDotY = {0};
+        l.MOPosDotZ = {0};
+        l.MONegDotX = {-1.5};
+        l.MONegDotY = {0};
+        l.MONegDotZ = {0};
+        w.session.ShowMOMarble = true;
+        windows = form->findChild<MultiDisplayWindows*>("MultiDisplayWindows");
+        ASSERT_NE(windows, nullptr);
+        ASSERT_TRUE(w.results.lobeSlots.ShowMultiDisplay);
+    }
+
+    MultiDisplayForm* Open(int k, const char* caption) {
+        ws().results.lobeSlots.ShowMultiDisplay(k, caption, 40 + 200 * (k - 1), 40);
+        test::PumpEvents();
+        return windows->Form(k);
+    }
+
+    QImage Grab(MultiDisplayForm* f) {
+        QImage img = f->grabFramebuffer();
+        if (const char* dir = std::getenv("VEXEL_SAVE_PNG"))
+            img.save(QString(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+        return img;
+    }
+
+    // Where a model point lands in window f, a little off the sphere's centre (away from the
+    // highlight of the lights).
+    QPoint At(MultiDisplayForm* f, double x, double y, double z) {
+        const Workspace& w = ws();
+        const TRotmat p =
+            MultiDisplayProjection(w.viewState.OrthographicProjection, w.session.EyeZdiff, f->width(), f->height());
+        const TRotmat mv = MultiDisplayModelView(w.viewState.RotationMatrix, w.session.EyeZdiff);
+        double wx, wy, depth;
+        EXPECT_TRUE(ProjectToWindow(p, mv, f->width(), f->height(), x, y, z, wx, wy, depth));
+        return QPoint(int(std::floor(wx)), int(std::floor(wy)));
+    }
+
+    static bool Dominant(QRgb c, int channel) {
+        const int v[3] = {qRed(c), qGreen(c), qBlue(c)};
+        for (int i = 0; i < 3; ++i)
+            if (i != channel && v[i] + 40 > v[channel]) return false;
+        return v[channel] > 60;
+    }
+
+    MultiDisplayWindows* windows = nullptr;
+};
+
+TEST_F(MultiDisplayWindow, ShowsItsSlotAndTheModelByTheLobeStyle) {
+    MultiDisplayForm* f = Open(5, "MO_5");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->objectName(), "Form68");
+    EXPECT_NE(dynamic_cast<TForm68*>(f), nullptr);
+    EXPECT_EQ(f->windowTitle(), "MO_5");
+    EXPECT_TRUE(ws().results.lobeSlots.FormIsOpen[4]);
+    const struct {
+        const char* what;
+        bool marble, mesh;
+        bool lobesShown;
+    } cases[] = {
+        {"marbles", true, false, true},
+        {"marbles win over the mesh", true, true, true},
+        {"mesh with no segments draws no lobe", false, true, false},
+    };
+    for (const auto& c : cases) {
+        ws().session.ShowMOMarble = c.marble;
+        ws().session.ShowMOMesh = c.mesh;
+        const QImage img = Grab(f);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_TRUE(Dominant(img.pixel(At(f, 0.2, 0.2, 0.3)), 0)) << c.what << ": the red atom";
+        EXPECT_EQ(Dominant(img.pixel(At(f, 1.6, 0.1, 0.3)), 1), c.lobesShown) << c.what << ": positive lobe";
+        EXPECT_EQ(Dominant(img.pixel(At(f, -1.4, 0.1, 0.3)), 2), c.lobesShown) << c.what << ": negative lobe";
+        EXPECT_TRUE(NearColour(img.pixel(2, 2), 0, 0, 0, 8)) << c.what << ": the background";
+    }
+}
+
+TEST_F(MultiDisplayWindow, FollowsTheMainViewsRotation) {
+    MultiDisplayForm* f = Open(5, "MO_5");
+    ASSERT_NE(f, nullptr);
+    TRotmat& r = ws().viewState.RotationMatrix;
+    r = IdentityMatrix();
+    r[0] = -1;  // half a turn about y: +x goes to the left
+    r[10] = -1;
+    const QImage img = Grab(f);
+    const QPoint left = At(f, 1.6, 0.1, -0.3);
+    EXPECT_LT(left.x(), f->width() / 2);
+    EXPECT_TRUE(Dominant(img.pixel(left), 1));
+    EXPECT_TRUE(Dominant(img.pixel(At(f, -1.4, 0.1, -0.3)), 2));
+}
+
+TEST_F(MultiDisplayWindow, EveryOpenWindowDrawsTheOneSharedModelMesh) {
+    for (int k : {1, 2, 3}) {
+        ws().results.lobeSlots.LobeSlot[size_t(k - 1)] = ws().results.lobeSlots.LobeSlot[4];
+        MultiDisplayForm* f = Open(k, "MO");
+        ASSERT_NE(f, nullptr);
+        const QImage img = Grab(f);
+        EXPECT_TRUE(Dominant(img.pixel(At(f, 0.2, 0.2, 0.3)), 0)) << k;
+    }
+    // Turning the view draws the same model again: nothing is rebuilt.
+    ws().viewState.RotationMatrix[0] = -1;
+    ws().viewState.RotationMatrix[10] = -1;
+    for (int k : {1, 2, 3}) Grab(windows->Form(k));
+    EXPECT_EQ(windows->ModelShapes().SolidMeshBuilds(), 1u);
+}
+
+TEST_F(MultiDisplayWindow, AClickBringsItsLobesAndCaptionToTheMainView) {
+    MultiDisplayForm* f = Open(5, "MO_5");
+    ASSERT_NE(f, nullptr);
+    ws().session.MOPosDotX = {9, 9, 9};  // another orbital in the main view
+    f->FormClick();
+    EXPECT_EQ(ws().session.MOPosDotX, (std::vector<double>{1.5}));
+    EXPECT_EQ(ws().session.MONegDotX, (std::vector<double>{-1.5}));
+    EXPECT_EQ(form->windowTitle(), "MO_5");
+}
+
+TEST_F(MultiDisplayWindow, ClosingHidesAndClearsTheOpenFlagUnlessARunIsUnderWay) {
+    MultiDisplayForm* f = Open(5, "MO_5");
+    ASSERT_NE(f, nullptr);
+    LobeSlots& lobes = ws().results.lobeSlots;
+    lobes.Busy = true;
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(lobes.FormIsOpen[4]);
+    lobes.Busy = false;
+    EXPECT_TRUE(f->close());
+    EXPECT_FALSE(lobes.FormIsOpen[4]);
+    EXPECT_EQ(windows->Form(5), f);  // hidden, not freed
+    Open(5, "MO_6");
+    EXPECT_TRUE(lobes.FormIsOpen[4]);
+    EXPECT_EQ(f->windowTitle(), "MO_6");
+    lobes.CloseMultiDisplays();
+    EXPECT_FALSE(lobes.FormIsOpen[4]);
+    EXPECT_FALSE(f->isVisible());
+}
+
+}  // namespace
+}  // namespace vexel
