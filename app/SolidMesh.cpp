@@ -62,8 +62,9 @@ void AppendSolid(SolidMesh& mesh, const SolidInstance& s) {
                 vertex(std::cos(t), std::sin(t), k, std::cos(t), std::sin(t), 0);
             }
         const uint32_t row = uint32_t(slices + 1);
+        // from the top ring down, so that the triangles run counter-clockwise seen from outside
         for (int j = 0; j < slices; ++j)
-            quad(first + j, first + j + 1, first + row + j, first + row + j + 1, true, true);
+            quad(first + row + j, first + row + j + 1, first + j, first + j + 1, true, true);
         return;
     }
     const int stacks = std::max(s.stacks, 2);

@@ -129,7 +129,20 @@ void MultiDisplayForm::ApplyPerspective(int width, int height) {
 void MultiDisplayForm::paintGL() {
     FDPI = logicalDpiX();
     const qreal dpr = devicePixelRatioF();
-    ApplyPerspective(int(width() * dpr), int(height() * dpr));
+    const int w = int(width() * dpr), h = int(height() * dpr);
+    ApplyPerspective(w, h);
+    // Balls a few pixels across take fewer facets, as in the main view but with facet edges of
+    // about four pixels rather than two: twenty of these small windows repaint after every frame
+    // of the main view, and at this size the picture looks the same.
+    const TRotmat p = MultiDisplayProjection(ws_.viewState.OrthographicProjection, ws_.session.EyeZdiff, w, h);
+    perspective_ = p[11] != 0;
+    pixelsPerUnit_ = p[5] * h / 4;
+    // Light 1 at the zero vector adds nothing to any colour; left off, it costs nothing per vertex.
+    const RGBA& l1 = ws_.settings.L1Position;
+    if (l1[0] == 0 && l1[1] == 0 && l1[2] == 0 && l1[3] == 0)
+        glDisable(GL_LIGHT1);
+    else
+        glEnable(GL_LIGHT1);
     Drawscene();
 }
 
@@ -162,6 +175,8 @@ void MultiDisplayForm::DrawLobes() {
     switch (LobeStyleOf(ws_.session)) {
         case MultiDisplayLobeStyle::Marbles: {
             SceneContext sc{ws_, *lobeShapes_, *font_};
+            sc.pixelsPerUnit = pixelsPerUnit_;
+            sc.perspective = perspective_;
             SolidBatch batch(sc);
             Marbles(batch, l.MOPosDotX, l.MOPosDotY, l.MOPosDotZ, s.MODotSize, s.PPhase_Color);
             Marbles(batch, l.MONegDotX, l.MONegDotY, l.MONegDotZ, s.MODotSize, s.NPhase_Color);
@@ -202,6 +217,8 @@ void MultiDisplayForm::DrawModel() {
     // application) keep the model's shapes in the window's own primitives.
     const bool shared = shapes_ && QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts);
     SceneContext sc{ws_, shared ? *shapes_->prim : *lobeShapes_, *font_};
+    sc.pixelsPerUnit = pixelsPerUnit_;
+    sc.perspective = perspective_;
     SolidBatch batch(sc);
     const size_t n = std::min(DrawableAtoms(m), m.AtomRadius.size());
     for (size_t i = 0; i < n; ++i)
@@ -214,7 +231,11 @@ void MultiDisplayForm::DrawModel() {
         batch.Cylinder(m.AtomX[i1], m.AtomY[i1], m.AtomZ[i1], m.BondAngles[1][b], m.BondAngles[0][b], s.BondRadius,
                        m.BondLength[b], s.SphereSlices, s.SphereStacks, s.Bond_Color, false);
     }
+    // The far halves of the balls and bonds are hidden anyway; left out before they are set up,
+    // they halve the work of these small windows. A bond's open end lies inside its atoms' balls.
+    glEnable(GL_CULL_FACE);
     batch.Finish(128);
+    glDisable(GL_CULL_FACE);
 }
 
 void MultiDisplayForm::closeEvent(QCloseEvent* e) {

@@ -68,6 +68,8 @@ private:
     std::unique_ptr<GlPrimitives> lobeShapes_;  // the marbles of this window's slot
     std::unique_ptr<OutlineFont> font_;         // never built: no labels are drawn here
     bool hasContext_ = false;
+    double pixelsPerUnit_ = 0;  // of the frame being drawn
+    bool perspective_ = true;
 };
 
 // One class per window, as the forms are numbered; they differ only in their slot.

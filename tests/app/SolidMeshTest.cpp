@@ -67,6 +67,38 @@ TEST(SolidMesh, BondCylinderNormalsStayPerpendicularToAStretchedAxis) {
     }
 }
 
+// Seen from outside, every triangle runs counter-clockwise (OpenGL's front face), so a view
+// that leaves out back faces keeps the outer surface of balls and bonds alike.
+TEST(SolidMesh, TrianglesFaceOutwardOnBallsAndBonds) {
+    const double r = 0.5, h = 2;
+    const struct {
+        const char* what;
+        SolidInstance s;
+    } cases[] = {
+        {"ball 6x4", {{r, 0, 0, 0, 0, r, 0, 0, 0, 0, r, 0, 0, 0, 0, 1}, {1, 1, 1, 1}, 6, 4}},
+        {"ball 16x16", {{r, 0, 0, 0, 0, r, 0, 0, 0, 0, r, 0, 0, 0, 0, 1}, {1, 1, 1, 1}, 16, 16}},
+        {"bond 6", {{r, 0, 0, 0, 0, r, 0, 0, 0, 0, h, 0, 0, 0, 0, 1}, {1, 1, 1, 1}, 6, 0}},
+        {"bond 16", {{r, 0, 0, 0, 0, r, 0, 0, 0, 0, h, 0, 0, 0, 0, 1}, {1, 1, 1, 1}, 16, 0}},
+    };
+    for (const auto& c : cases) {
+        SolidMesh mesh;
+        AppendSolid(mesh, c.s);
+        const bool bond = c.s.stacks == 0;
+        int inward = 0;
+        for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            const SolidVertex &a = mesh.vertices[mesh.indices[t]], &b = mesh.vertices[mesh.indices[t + 1]],
+                              &d = mesh.vertices[mesh.indices[t + 2]];
+            const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+            const double vx = d.x - a.x, vy = d.y - a.y, vz = d.z - a.z;
+            const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+            // outward: from the centre of a ball, from the axis of a bond
+            const double cx = (a.x + b.x + d.x) / 3, cy = (a.y + b.y + d.y) / 3, cz = bond ? 0 : (a.z + b.z + d.z) / 3;
+            inward += nx * cx + ny * cy + nz * cz <= 0;
+        }
+        EXPECT_EQ(inward, 0) << c.what;
+    }
+}
+
 TEST(SolidMesh, FacetsFollowThePixelSizeAndNeverRise) {
     struct Case {
         double pixels;

@@ -107,6 +107,38 @@ TEST_F(MultiDisplayWindow, ShowsItsSlotAndTheModelByTheLobeStyle) {
     }
 }
 
+TEST_F(MultiDisplayWindow, DrawsTheBondsInTheBondColour) {
+    Workspace& w = ws();
+    // Two small atoms at x = -1.5 and 1.5 with a bond between them, along +x (a turn of 90
+    // degrees about y), seen from the side and from above.
+    FillAtoms(w.mol, {{-1.5, 0, 0}, {1.5, 0, 0}}, {&kRed, &kRed});
+    w.mol.AtomRadius.assign(2, 0.3);
+    w.mol.BondCount = 1;
+    w.mol.BondList.resize(2);
+    w.mol.BondList[0] = {1};
+    w.mol.BondList[1] = {2};
+    w.mol.BondAngles.resize(2);
+    w.mol.BondAngles[0] = {90};
+    w.mol.BondAngles[1] = {0};
+    w.mol.BondLength = {3};
+    w.settings.Bond_Color = {1, 1, 0, 1};
+    w.results.lobeSlots.LobeSlot[4] = {};
+    MultiDisplayForm* f = Open(5, "MO_5");
+    ASSERT_NE(f, nullptr);
+    for (double turn : {0.0, 90.0}) {
+        TRotmat& r = w.viewState.RotationMatrix;
+        r = IdentityMatrix();
+        const double a = turn * std::acos(-1.0) / 180;  // about x
+        r[5] = std::cos(a), r[6] = std::sin(a), r[9] = -std::sin(a), r[10] = std::cos(a);
+        const QImage img = Grab(f);
+        const QRgb bond = img.pixel(At(f, 0.4, 0.05, 0.1));
+        EXPECT_GT(qRed(bond), 60) << turn;
+        EXPECT_GT(qGreen(bond), 60) << turn;
+        EXPECT_LT(qBlue(bond) + 40, qGreen(bond)) << turn;
+        EXPECT_TRUE(Dominant(img.pixel(At(f, -1.5, 0.1, 0.2)), 0)) << turn << ": an atom";
+    }
+}
+
 TEST_F(MultiDisplayWindow, FollowsTheMainViewsRotation) {
     MultiDisplayForm* f = Open(5, "MO_5");
     ASSERT_NE(f, nullptr);
