@@ -445,6 +445,8 @@ constexpr std::array kBuiltCommands = {
     // The formatted checkpoint readers and the GAMESS MD reader.
     "LoadGaussianCubeforIRCdata1", "LoadGaussianFormattedCheckFileforTrajectory1",
     "LoadGaussianFormattedCheckpointforGeometry1", "GamessMDxyztrj1",
+    // The cube orbital viewer.
+    "CUBEMOViewer1",
 };
 
 }  // namespace

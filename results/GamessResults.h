@@ -79,6 +79,9 @@ struct ResultsHooks {
     // normal-mode and MOPAC readers of the parts that arrive later.
     std::function<void(const struct NormalModeViewerPreset&)> ShowForm21;
     std::function<void()> LoadGaussianNormalModes, LoadMopacNormalModes, LoadMopacReactionPath;
+    // After every orbital load that replaced CubeMOList: the open cube orbital viewer takes the
+    // new list (empty when no viewer is open).
+    std::function<void()> CubeOrbitalsReplaced;
 };
 
 }  // namespace vexel

@@ -208,6 +208,7 @@ void LoadGaussianCubeMO(ResultsContext& rc) {
                 log.Add("Extraction of CUBE MO : Done");
                 ctx.menu.CUBEMOViewer1.Enabled = true;
                 ctx.menu.MOProperties.Enabled = true;
+                if (rc.results.hooks.CubeOrbitalsReplaced) rc.results.hooks.CubeOrbitalsReplaced();
             }
         }
     } catch (const Exception& e) {
@@ -389,6 +390,7 @@ CubeMergeResult GaussCubeMO_Multi(ResultsContext& rc, const std::vector<std::str
         // The orbitals are there whatever entry came last.
         ctx.menu.CUBEMOViewer1.Enabled = true;
         ctx.menu.MOProperties.Enabled = true;
+        if (rc.results.hooks.CubeOrbitalsReplaced) rc.results.hooks.CubeOrbitalsReplaced();
     }
     result.Merged = static_cast<int>(merged.size());
     FinishRoad(ctx);

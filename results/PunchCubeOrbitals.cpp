@@ -149,6 +149,7 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
                         m.IRCDataViewer1.Enabled = false;
                         m.ADMPBOMDTrajectoryViewer1.Enabled = false;
                         ParseGamessOutput4Energy(rc);
+                        if (rc.results.hooks.CubeOrbitalsReplaced) rc.results.hooks.CubeOrbitalsReplaced();
                     }
                 }
             }

@@ -29,6 +29,9 @@ struct ResultsState {
     MdTrajectory md;
     TStringList GaussianFchkText;  // the lines of the last formatted checkpoint file read
     TStringList GamessMDTrajText;  // the lines of the last GAMESS MD trajectory read
+    // The position in CubeMOList of the orbital the cube orbital viewer last calculated for the
+    // main view (the cross-section export reads it).
+    int32_t CubeMOIndex = 0;
 };
 
 struct ResultsContext {

@@ -41,6 +41,7 @@ void BindGaussianOutputCommands(TMainForm& form);  // results/ui/GaussianOutputC
 void BindCubeOrbitalCommands(TMainForm& form);    // results/ui/CubeOrbitalCommands.cpp: Gaussian cube orbitals
 // results/ui/PathReaderCommands.cpp: the formatted checkpoint readers and the GAMESS MD reader.
 void BindPathReaderCommands(TMainForm& form);
+void BindCubeViewerCommands(TMainForm& form);     // results/ui/CubeViewerCommands.cpp: the cube orbital viewer
 // results/ui/CubeOrbitalWindowCommands.cpp: the orbital multi-display windows, the cube orbital list.
 void BindCubeOrbitalWindowCommands(TMainForm& form);
 void BindMsmsSurfaceCommands(TMainForm& form);     // MsmsSurfaceMenuCommands.cpp: the MSMS vertex file loaded by hand

@@ -359,6 +359,7 @@ void TMainForm::BindCommands() {
     BindGaussianOutputCommands(*this);
     BindCubeOrbitalCommands(*this);
     BindPathReaderCommands(*this);
+    BindCubeViewerCommands(*this);
     BindFmoOutputCommands(*this);
     BindMsmsSurfaceCommands(*this);
     BindOrbitalViewerCommands(*this);

@@ -166,7 +166,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "ShowTERRecord1", "Msms1",
     "Gaussian1", "GaussianUtilities1", "ONIOMLayers1", "UTChem1", "MOPAC",
     "VanderWaalsVolume1", "NEDAPAA1", "MolecularOrbitalViewer1",
-    "ElDensandElPot1", "IRCDataViewer1", "CUBEMOViewer1", "ADMPBOMDTrajectoryViewer1", "NMRDataViewer1",
+    "ElDensandElPot1", "IRCDataViewer1", "ADMPBOMDTrajectoryViewer1", "NMRDataViewer1",
     "PESScanViewer1", "GamessMDTrajectoryViewer1", "PeptideSequencer1",
     "NucleotideSequencer1", "CrossSectionController1",
     "GaussianCubeDensityViewer1",
