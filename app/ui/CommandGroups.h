@@ -39,6 +39,8 @@ void BindGamessGridCommands(TMainForm& form);      // results/ui/GamessGridComma
 void BindNormalModeViewerCommands(TMainForm& form);
 void BindGaussianOutputCommands(TMainForm& form);  // results/ui/GaussianOutputCommands.cpp: Gaussian, SIMOMM, UTChem outputs, normal-mode launchers
 void BindCubeOrbitalCommands(TMainForm& form);    // results/ui/CubeOrbitalCommands.cpp: Gaussian cube orbitals
+// results/ui/PathViewerCommands.cpp: the IRC, trajectory, MD, PES and optimisation history viewers.
+void BindPathViewerCommands(TMainForm& form);
 void BindMsmsSurfaceCommands(TMainForm& form);     // MsmsSurfaceMenuCommands.cpp: the MSMS vertex file loaded by hand
 void BindOrbitalViewerCommands(TMainForm& form);   // mogrid/ui/OrbitalViewerCommands.cpp: the GAMESS molecular orbital viewer
 

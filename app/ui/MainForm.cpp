@@ -358,6 +358,7 @@ void TMainForm::BindCommands() {
     BindNormalModeViewerCommands(*this);
     BindGaussianOutputCommands(*this);
     BindCubeOrbitalCommands(*this);
+    BindPathViewerCommands(*this);
     BindFmoOutputCommands(*this);
     BindMsmsSurfaceCommands(*this);
     BindOrbitalViewerCommands(*this);
