@@ -40,6 +40,7 @@ std::vector<std::pair<std::string, MenuItemState*>> MenuMirrorFields(MenuState& 
         VEXEL_MIRROR(m, ShowDipoleMoment1), VEXEL_MIRROR(m, MolecularBox), VEXEL_MIRROR(m, NormalModeViewer1),
         VEXEL_MIRROR(m, MolecularOrbitalViewer1), VEXEL_MIRROR(m, ElDensandElPot1), VEXEL_MIRROR(m, IRCDataViewer1),
         VEXEL_MIRROR(m, CUBEMOViewer1), VEXEL_MIRROR(m, ADMPBOMDTrajectoryViewer1),
+        VEXEL_MIRROR(m, GamessMDTrajectoryViewer1),
         VEXEL_MIRROR(m, IsosurfaceProperties1), VEXEL_MIRROR(m, PESScanViewer1), VEXEL_MIRROR(m, GAMESSMOViewer1),
         VEXEL_MIRROR(m, SummarizeEnergyChangesDuring1), VEXEL_MIRROR(m, FMOInput1),
         VEXEL_MIRROR(m, LocalStructureViewer1), VEXEL_MIRROR(m, LocalStructureViewer2),
