@@ -440,6 +440,9 @@ constexpr std::array kBuiltCommands = {
     "GAMESSMOViewer1",
     // The normal modes of Gaussian and MOPAC outputs.
     "GaussianNormalModeVibViewer1", "LoadMOPACOutputforNormalModeVib1",
+    // The formatted checkpoint readers and the GAMESS MD reader.
+    "LoadGaussianCubeforIRCdata1", "LoadGaussianFormattedCheckFileforTrajectory1",
+    "LoadGaussianFormattedCheckpointforGeometry1", "GamessMDxyztrj1",
 };
 
 }  // namespace

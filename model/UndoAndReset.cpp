@@ -36,7 +36,8 @@ void ResetMenuItems(ModelContext& ctx) {
     s.ShowElDens = false;
     s.ShowElPot = false;
     for (MenuItemState* item : {&m.IRCDataViewer1, &m.CUBEMOViewer1, &m.ADMPBOMDTrajectoryViewer1,
-                                &m.IsosurfaceProperties1, &m.PESScanViewer1, &m.GAMESSMOViewer1})
+                                &m.GamessMDTrajectoryViewer1, &m.IsosurfaceProperties1, &m.PESScanViewer1,
+                                &m.GAMESSMOViewer1})
         item->Enabled = false;
     for (MenuItemState* item : {&m.Save, &m.SaveAsPDB, &m.SaveasWebLab1, &m.SaveAsCC2, &m.SaveAsVCC, &m.Substituent1})
         item->Enabled = true;

@@ -69,6 +69,9 @@ struct ResultsHooks {
     std::function<void()> ParseGamessOutput4ELGUnit; // elongation units
     std::function<void()> CloseForm100;              // the energy-changes window, when open
     std::function<void()> CloseForm21;               // the normal-mode viewer, when open
+    // The viewers of paths, trajectories, scans and histories, when open: every reader that
+    // replaces their data closes them first.
+    std::function<void()> ClosePathViewers;
     std::function<void()> EmptySesVertices;          // the MSMS surface of the view
     // Opens the optimisation summary window with its preset (OptimizationSummary.h).
     std::function<void(const struct OptimizationSummaryPreset&)> ShowForm100;

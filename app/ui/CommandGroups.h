@@ -41,6 +41,8 @@ void BindGaussianOutputCommands(TMainForm& form);  // results/ui/GaussianOutputC
 void BindCubeOrbitalCommands(TMainForm& form);    // results/ui/CubeOrbitalCommands.cpp: Gaussian cube orbitals
 // results/ui/PathViewerCommands.cpp: the IRC, trajectory, MD, PES and optimisation history viewers.
 void BindPathViewerCommands(TMainForm& form);
+// results/ui/PathReaderCommands.cpp: the formatted checkpoint readers and the GAMESS MD reader.
+void BindPathReaderCommands(TMainForm& form);
 void BindMsmsSurfaceCommands(TMainForm& form);     // MsmsSurfaceMenuCommands.cpp: the MSMS vertex file loaded by hand
 void BindOrbitalViewerCommands(TMainForm& form);   // mogrid/ui/OrbitalViewerCommands.cpp: the GAMESS molecular orbital viewer
 

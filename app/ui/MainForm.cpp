@@ -359,6 +359,7 @@ void TMainForm::BindCommands() {
     BindGaussianOutputCommands(*this);
     BindCubeOrbitalCommands(*this);
     BindPathViewerCommands(*this);
+    BindPathReaderCommands(*this);
     BindFmoOutputCommands(*this);
     BindMsmsSurfaceCommands(*this);
     BindOrbitalViewerCommands(*this);
