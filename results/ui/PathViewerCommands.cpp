@@ -15,6 +15,9 @@ void BindPathViewerCommands(TMainForm& form) {
         if (previous) previous();
         if (windows->OwnLoads == 0) windows->CloseAll();
     };
+    ws.results.hooks.ClosePathViewers = [windows] {
+        if (windows->OwnLoads == 0) windows->CloseAll();
+    };
 
     ws.results.hooks.ShowForm100 = [&form, windows](const OptimizationSummaryPreset& preset) {
         windows->CloseAll();
