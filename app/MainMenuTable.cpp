@@ -443,6 +443,9 @@ constexpr std::array kBuiltCommands = {
     // The formatted checkpoint readers and the GAMESS MD reader.
     "LoadGaussianCubeforIRCdata1", "LoadGaussianFormattedCheckFileforTrajectory1",
     "LoadGaussianFormattedCheckpointforGeometry1", "GamessMDxyztrj1",
+    // The path viewers and the optimisation history window.
+    "IRCDataViewer1", "ADMPBOMDTrajectoryViewer1", "GamessMDTrajectoryViewer1", "PESScanViewer1",
+    "SummarizeEnergyChangesDuring1",
 };
 
 }  // namespace

@@ -160,7 +160,6 @@ TEST(MainMenuTable, RadioGroupsAreTheRadioItemsOfOneSubmenu) {
 TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     const std::vector<std::string> expected = {
     "LoadNewinMultiFileDragandDropMode1",
-    "GamessMDxyztrj1",
     "Rendezvous",
     "LoadOneFileforGeometricInformation1",
     "LoadTwoFilesforGeometryComparison1",
@@ -171,8 +170,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "PeptideSequencer1",
     "NucleotideSequencer1", "CrossSectionController1",
     "LoadGaussianCubesforMOsinMultiFileMode1", "GaussianCubeDensityViewer1",
-    "GaussianCubeElectrostaticPotViewer1", "LoadGaussianCubeforIRCdata1",
-    "LoadGaussianFormattedCheckFileforTrajectory1", "LoadGaussianFormattedCheckpointforGeometry1",
+    "GaussianCubeElectrostaticPotViewer1",
     "GaussianMOLevelsGraphicalViewer1", "GAMESSGaussianMOLevelsGraphicalViewerBeta1",
     "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", "LoadGaussianOutputforNMRShieldingTensor1",
     "LoadMOPACOutputforOptimizedGeometry1",
