@@ -1,5 +1,7 @@
 #include "results/FchkCutter.h"
 
+#include <cstdint>
+
 #include "platform/Text.h"
 #include "results/FixedFloat.h"
 #include "results/MarkerScan.h"
@@ -61,6 +63,11 @@ bool ReadFchkIntegers(const TStringList& lines, int first, int count, FchkIntFie
                       std::string& problem) {
     out.clear();
     if (count < 0) return false;
+    // A count the file cannot hold is refused before anything is sized for it.
+    if (int64_t{count} > (int64_t{lines.Count()} - first) * 6) {
+        problem = "The checkpoint file ends inside an integer array.";
+        return false;
+    }
     out.reserve(static_cast<size_t>(count));
     const size_t skip = fields == FchkIntFields::LastTen ? 2 : 0;
     for (int k = 0; k < count; ++k) {
@@ -95,6 +102,10 @@ bool ReadFchkBlock(const TStringList& lines, int first, int end, std::vector<dou
 bool ReadFchkReals(const TStringList& lines, int first, int count, std::vector<double>& out, std::string& problem) {
     out.clear();
     if (count < 0) return false;
+    if (int64_t{count} > (int64_t{lines.Count()} - first) * 5) {
+        problem = "The checkpoint file ends inside a real array.";
+        return false;
+    }
     out.reserve(static_cast<size_t>(count));
     const int full = count / 5, rest = count % 5;
     for (int i = 0; i < full + (rest > 0 ? 1 : 0); ++i) {

@@ -432,6 +432,10 @@ void LoadGaussianFchkGeometry(ResultsContext& rc) {
         bool ok = FchkColumnInt(lines[numbersAt], 52, 61, N) && N > 0;
         if (!ok) problem = "The \"Atomic numbers\" entry gives no atom count.";
         if (ok) ok = ReadFchkIntegers(lines, numbersAt + 1, N, FchkIntFields::Whole, numbers, problem);
+        if (ok && int64_t{3} * N > int64_t{lines.Count()} * 5) {
+            problem = "The checkpoint file ends inside its coordinates.";
+            ok = false;
+        }
         if (ok) ok = ReadFchkReals(lines, coordsAt + 1, 3 * N, coords, problem);
         const std::vector<std::string> symbols = Symbols(numbers);
         if (ok) ok = AllPointsFit(symbols, coords, 1, problem);

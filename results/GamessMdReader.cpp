@@ -1,6 +1,7 @@
 #include "results/GamessMdReader.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <new>
 
@@ -29,6 +30,16 @@ bool IsMdHeader(const std::string& line) { return ContainsNoCase(line, "P=") && 
 bool ColumnsToFloat(const std::string& line, int a, int b, double& v) {
     if (static_cast<int>(line.size()) < a) return false;
     return FieldToFloat(std::string_view(line).substr(static_cast<size_t>(a - 1), static_cast<size_t>(b - a + 1)), v);
+}
+
+// The point files are work files the reader makes again on every load: written in place, without
+// the temporary file and rename that keep a user's own file whole (thousands of them per load).
+bool WritePointFile(const std::string& path, const TStringList& text) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const std::string bytes = text.Text();
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
 }
 
 std::string LineProblem(int line, const char* what) {
@@ -255,11 +266,7 @@ void LoadGamessMdTrajectory(ResultsContext& rc) {
             d.MdBondList[i] = point.BondList;
             d.MdBondLength[i] = point.BondLength;
             d.MdBondAngles[i] = point.BondAngles;
-            try {
-                point.Text.SaveToFile(prefix + IntToStr(static_cast<int64_t>(i)) + ".pdb");
-            } catch (const EFCreateError&) {
-                ++unwritten;
-            }
+            if (!WritePointFile(prefix + IntToStr(static_cast<int64_t>(i)) + ".pdb", point.Text)) ++unwritten;
         }
         if (unwritten > 0) log.Add("Warning: " + IntToStr(unwritten) + " MD point file(s) cannot be written.");
         // The model: the last point, built from its own text.

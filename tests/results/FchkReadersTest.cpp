@@ -34,6 +34,7 @@ struct IrcFixture {
     bool GradientEntry = true;
     bool AtomicNumbers = true;
     std::string GeometryTail;           // appended to the last geometry line
+    int AtomCountOverride = 0;          // the atomic numbers' count; 0: the atoms
 };
 
 IrcFixture Irc(std::vector<double> coord) {
@@ -52,7 +53,9 @@ std::string IrcText(const IrcFixture& f) {
     }
     std::string s = "water irc\nIRC       RHF                                                         STO-3G\n";
     s += FchkScalar("Number of atoms", 'I', 3);
-    if (f.AtomicNumbers) s += FchkInts("Atomic numbers", {8, 1, 1});
+    if (f.AtomicNumbers)
+        s += test::FchkHeader("Atomic numbers", 'I', f.AtomCountOverride ? f.AtomCountOverride : 3) +
+             test::FchkIntValues({8, 1, 1});
     if (f.CountEntry) s += FchkInts("IRC Number of geometries", {f.CountOverride < 0 ? n : f.CountOverride});
     s += FchkScalar("IRC Num results per geometry", 'I', 2);
     s += FchkReals("IRC point       1 Results for each geome", results);
@@ -148,6 +151,7 @@ TEST_F(FchkIrcLoading, RefusalsKeepModelAndPath) {
         {"no atomic numbers", [](IrcFixture& f) { f.AtomicNumbers = false; }},
         {"a trailing blank on the last line", [](IrcFixture& f) { f.GeometryTail = " "; }},
         {"a value that is not a number", [](IrcFixture& f) { f.GeometryTail = "   1.00000000E+X"; }},
+        {"an atom count the file cannot hold", [](IrcFixture& f) { f.AtomCountOverride = 2000000000; }},
     };
     for (const Case& c : cases) {
         ResultsWorld w;
@@ -445,9 +449,12 @@ TEST(FchkGeometryCuts, IncompleteFilesLeaveTheModel) {
     std::string cut = GeometryText(12);
     cut = cut.substr(0, cut.find("Anything after"));
     cut = cut.substr(0, cut.rfind('\n', cut.size() - 2) + 1);  // the last coordinate line is gone
+    std::string huge = GeometryText(4);
+    huge.replace(huge.find("N=           4"), 14, "N=  2000000000");
     const Case cases[] = {
         {"no coordinates", GeometryText(4, false, false)},
         {"coordinates cut short", cut},
+        {"an atom count the file cannot hold", huge},
     };
     for (const Case& c : cases) {
         ResultsWorld w;
@@ -473,6 +480,34 @@ TEST(FchkRanks, EqualValuesKeepTheOrderOfTheFile) {
         {{1.0, std::nan(""), 0.0}, {2, 3, 1}},
     };
     for (const Case& c : cases) EXPECT_EQ(StableRanks(c.values), c.ranks);
+}
+
+}  // namespace
+}  // namespace vexel
+
+namespace vexel {
+namespace {
+
+// The fixtures the viewers are tried with: a path in the order the run went (the transition
+// state, then forward, then reverse) and a short trajectory.
+TEST(FchkOwnFixtures, PathAndTrajectoryLoad) {
+    test::ResultsWorld w;
+    LoadIrcFchk(w, test::OwnFixture("results/water_irc.fchk"));
+    const IrcData& irc = w.results.irc;
+    ASSERT_EQ(irc.IrcPointCount, 11);
+    EXPECT_EQ(irc.IrcCrossRef[0], "6");  // the transition state sits mid-path
+    EXPECT_DOUBLE_EQ(irc.IrcGradient.front(), -0.5);
+    EXPECT_DOUBLE_EQ(irc.IrcGradient.back(), 0.5);
+    EXPECT_EQ(*std::max_element(irc.IrcEnergy.begin(), irc.IrcEnergy.end()), irc.IrcEnergy[5]);
+    EXPECT_NEAR(irc.IrcBondLength.front()[0], 0.96, 1e-6);
+    EXPECT_NEAR(irc.IrcBondLength.back()[0], 1.56, 1e-6);
+
+    LoadTrajFchk(w, test::OwnFixture("results/water_traj.fchk"));
+    const TrajectoryData& t = w.results.traj;
+    ASSERT_EQ(t.TrajStepCount, 12);
+    for (size_t k = 0; k < 12; ++k) EXPECT_NEAR(t.TrajTE[k], t.TrajPE[k] + t.TrajNKE[k], 1e-7);
+    EXPECT_TRUE(w.menu.ADMPBOMDTrajectoryViewer1.Enabled);
+    EXPECT_FALSE(w.menu.IRCDataViewer1.Enabled);  // the path's viewer went with its model
 }
 
 }  // namespace

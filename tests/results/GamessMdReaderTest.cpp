@@ -1,5 +1,7 @@
 #include "results/GamessMdReader.h"
 
+#include "results/FchkReaders.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/Format.h"
@@ -167,6 +169,35 @@ TEST(MdSize, TheEstimateRefusesWhatCannotBeCounted) {
     EXPECT_GT(MdTrajectoryBytes(10000, 100), 0);
     EXPECT_EQ(MdTrajectoryBytes(int64_t{1} << 40, int64_t{1} << 30), -1);
     EXPECT_EQ(MdTrajectoryBytes(-1, 3), -1);
+}
+
+}  // namespace
+}  // namespace vexel
+
+namespace vexel {
+namespace {
+
+// The fixture the MD viewer is tried with: water whose first O-H bond breaks along the run.
+TEST_F(MdLoading, OwnFixtureBreaksABond) {
+    test::ResultsWorld w;
+    const std::string path = test::WriteTempFile("water_md.trj", [] {
+        TStringList l;
+        l.LoadFromFile(test::OwnFixture("results/water_md.trj"));
+        return l.Text(LineBreak::LF);
+    }());
+    LoadMd(w, path);
+    const MdTrajectory& md = w.results.md;
+    ASSERT_EQ(md.MdStepCount, 10);
+    EXPECT_EQ(md.MdBondCount.front(), 2);
+    EXPECT_EQ(md.MdBondCount.back(), 1);
+    EXPECT_DOUBLE_EQ(md.MdTemperature.back(), 255.0);
+    ASSERT_TRUE(w.menu.GamessMDTrajectoryViewer1.Enabled);
+    // Another model leaves the points without their model: the viewer's item goes.
+    w.prompts.AnswerOpen(test::OwnFixture("results/water_traj.fchk"));
+    ResultsContext rc = w.Rc();
+    LoadGaussianFchkTrajectory(rc);
+    EXPECT_EQ(w.results.traj.TrajStepCount, 12);
+    EXPECT_FALSE(w.menu.GamessMDTrajectoryViewer1.Enabled);
 }
 
 }  // namespace
