@@ -13,8 +13,8 @@
 
 #include "app/ui/MainForm.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 #include "results/ui/PathViewerWindows.h"
-#include "tests/results/FchkFixtures.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -30,28 +30,6 @@ protected:
     }
 };
 
-// A checkpoint IRC path of water: point p stretches the first O-H bond by 0.1 Angstrom and
-// lies at reaction coordinate 0.1 p.
-std::string RoadIrcCheckpoint(int points) {
-    constexpr double bohr = 0.529177249;
-    std::vector<double> results, geometries;
-    for (int p = 0; p < points; ++p) {
-        results.push_back(-76.0 - 0.01 * p);
-        results.push_back(0.1 * p);
-        for (double v : {0.0, 0.0, 0.0, (0.96 + 0.1 * p) / bohr, 0.0, 0.0, -0.24 / bohr, 0.93 / bohr, 0.0})
-            geometries.push_back(v);
-    }
-    std::string s = "water irc\nIRC       RHF                                                         STO-3G\n";
-    s += test::FchkScalar("Number of atoms", 'I', 3);
-    s += test::FchkInts("Atomic numbers", {8, 1, 1});
-    s += test::FchkInts("IRC Number of geometries", {points});
-    s += test::FchkScalar("IRC Num results per geometry", 'I', 2);
-    s += test::FchkReals("IRC point       1 Results for each geome", results);
-    s += test::FchkReals("IRC point       1 Geometries", geometries);
-    s += test::FchkReals("IRC point       1 Gradient at each geome", std::vector<double>(geometries.size(), 0.0));
-    return s;
-}
-
 int MarkerX(const TForm52& plot) {
     for (const PixelStroke& s : plot.Drawing().Strokes)
         if (s.Color == kPlotGreen) return s.Points[0].x;
@@ -60,9 +38,10 @@ int MarkerX(const TForm52& plot) {
 
 TEST_F(PathViewerRoad, ACheckpointPathPlaysShuttlesAndSavesItsPlot) {
     Workspace& w = ws();
-    prompts.AnswerOpen(test::WriteTempFile("path.fchk", RoadIrcCheckpoint(3)));
+    prompts.AnswerOpen(test::OwnFixture("results/water_irc.fchk"));
     form->ItemClicked("LoadGaussianCubeforIRCdata1");
-    ASSERT_EQ(w.results.irc.IrcPointCount, 3) << w.log.Text();
+    const int n = w.results.irc.IrcPointCount;
+    ASSERT_EQ(n, 11) << w.log.Text();
     ASSERT_TRUE(ItemEnabled("IRCDataViewer1"));
     form->ItemClicked("IRCDataViewer1");
     TForm27* f = Window<TForm27>("Form27");
@@ -77,27 +56,70 @@ TEST_F(PathViewerRoad, ACheckpointPathPlaysShuttlesAndSavesItsPlot) {
     EXPECT_EQ(MarkerX(*plot), 0);
 
     f->CheckBox3->click();
-    f->CheckBox4->click();
+    f->ScrollBar1->setValue(9);
     std::vector<int> positions, markers;
-    for (int i = 0; i < 5; ++i) {
+    for (bool shuttle : {false, false, false, true, true, true}) {
+        if (shuttle != f->CheckBox4->isChecked()) f->CheckBox4->click();
         f->Timer1Timer();
         test::PumpEvents();
         positions.push_back(f->ScrollBar1->value());
         markers.push_back(MarkerX(*plot));
     }
-    EXPECT_EQ(positions, (std::vector<int>{2, 3, 2, 1, 2}));
-    EXPECT_EQ(markers, (std::vector<int>{200, 400, 200, 0, 200}));
-    EXPECT_EQ(ExtractFileName(w.mol.CurrentFileName), "IRC_2.pdb");
+    // Forward with wrap-around, then back and forth: 40 pixels a point.
+    EXPECT_EQ(positions, (std::vector<int>{10, 11, 1, 2, 3, 4}));
+    EXPECT_EQ(markers, (std::vector<int>{360, 400, 0, 40, 80, 120}));
+    f->ScrollBar1->setValue(11);
+    f->Timer1Timer();
+    EXPECT_EQ(f->ScrollBar1->value(), 10);
+    EXPECT_EQ(MarkerX(*plot), 360);
+    EXPECT_EQ(ExtractFileName(w.mol.CurrentFileName), "IRC_10.pdb");
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
 
     plot->Button2->click();
     TStringList energy, coord;
     ASSERT_TRUE(energy.TryLoadFromFile("IRC_Energy.txt"));
     ASSERT_TRUE(coord.TryLoadFromFile("IRC.txt"));
-    EXPECT_EQ(energy.Count(), 3);
-    EXPECT_EQ(coord.Count(), 3);
+    EXPECT_EQ(energy.Count(), n);
+    EXPECT_EQ(coord.Count(), n);
     f->close();
     test::ProcessDeletes();
     EXPECT_TRUE(ItemEnabled("IRCDataViewer1"));
+}
+
+TEST_F(PathViewerRoad, TheTrajectoryAndMdFixturesPlayInTheirViewers) {
+    Workspace& w = ws();
+    prompts.AnswerOpen(test::OwnFixture("results/water_traj.fchk"));
+    form->ItemClicked("LoadGaussianFormattedCheckFileforTrajectory1");
+    ASSERT_EQ(w.results.traj.TrajStepCount, 12) << w.log.Text();
+    form->ItemClicked("ADMPBOMDTrajectoryViewer1");
+    TForm50* traj = Window<TForm50>("Form50");
+    ASSERT_NE(traj, nullptr);
+    EXPECT_EQ(traj->Values[0]->text().toStdString(), FloatToStr(w.results.traj.TrajTime[0]));
+    traj->CheckBox1->click();
+    traj->Timer1Timer();
+    EXPECT_EQ(w.results.traj.TrajCurrentStep, 1);
+    EXPECT_DOUBLE_EQ(w.mol.AtomX[1], w.results.traj.TrajX[1][1]);
+    traj->close();
+    test::ProcessDeletes();
+
+    const std::string outer = GetCurrentDir();
+    prompts.AnswerOpen(test::OwnFixture("results/water_md.trj"));
+    form->ItemClicked("GamessMDxyztrj1");
+    ASSERT_EQ(w.results.md.MdStepCount, 10) << w.log.Text();
+    form->ItemClicked("GamessMDTrajectoryViewer1");
+    TForm157* md = Window<TForm157>("Form157");
+    ASSERT_NE(md, nullptr);
+    EXPECT_EQ(md->Edit1->text(), "0");
+    EXPECT_EQ(w.mol.BondCount, 2);
+    md->ScrollBar1->setValue(9);
+    EXPECT_EQ(w.mol.BondCount, 1);  // the bond broke along the run
+    md->CheckBox1->click();
+    md->Timer1Timer();
+    EXPECT_EQ(md->Edit1->text(), "0");
+    EXPECT_EQ(w.mol.BondCount, 2);
+    md->close();
+    test::ProcessDeletes();
+    ASSERT_TRUE(SetCurrentDir(outer));
 }
 
 TEST_F(PathViewerRoad, ACheckpointGeometryLoadsAndAnOptimisationIsPlayedAndCaptured) {
