@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QColor>
+#include <QPalette>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -197,6 +199,33 @@ TEST_F(PathViewerWindowsTest, TheHistoryWindowListsThePrintedEnergiesAndPlaysThe
         EXPECT_TRUE(ItemEnabled("AutoZoom1"));
     }
     if (ran == 0) GTEST_SKIP() << "real outputs gaussian-09/dvb_gopt.out and gamess-us-2017/dvb_gopt_a.out not found";
+}
+
+TEST_F(PathViewerWindowsTest, TheHistoryWindowOpensOnMp2EnergiesAndKeepsAFlatSeriesInTheArea) {
+    Workspace& w = ws();
+    GamessResults& g = w.results.gamess;
+    for (const char* e : {"-1.5", "-1.5", "-1.5"}) g.FinalEnergyList.Add(e);
+    for (const char* e : {"-1.7", "-1.8", "-1.9"}) g.MP2EnergyList.Add(e);
+    Item("SummarizeEnergyChangesDuring1")->trigger();
+    TForm100* f = Window<TForm100>("Form100");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->CheckBox3->isEnabled());
+    EXPECT_TRUE(f->CheckBox3->isChecked());
+    EXPECT_EQ(f->palette().color(QPalette::Window), QColor(Qt::yellow));
+    ASSERT_EQ(f->ListBox1->count(), 3);
+    EXPECT_EQ(f->ListBox1->item(2)->text(), "-1.9");
+    // No maximum gradients: the choice goes back to the energies.
+    f->RadioGroup1[1]->click();
+    EXPECT_TRUE(f->RadioGroup1[0]->isChecked());
+    EXPECT_EQ(f->ListBox1->count(), 3);
+    // The energies without MP2 are all equal: on the middle row, not a division by zero.
+    f->CheckBox3->click();
+    EXPECT_EQ(f->ListBox1->item(0)->text(), "-1.5");
+    const PixelDrawing d = f->Drawing();
+    ASSERT_FALSE(d.Strokes.empty());
+    EXPECT_EQ(d.Strokes[0].Points, (std::vector<PixelPoint>{{2, 202}, {252, 202}, {502, 202}}));
+    f->close();
+    test::ProcessDeletes();
 }
 
 TrajectoryData WaterTrajectory(int steps, int atoms) {
