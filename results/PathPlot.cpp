@@ -78,7 +78,8 @@ IrcPlot MakeIrcPlot(const std::vector<double>& energy, const std::vector<double>
         const int n = static_cast<int>(rows.size());
         for (int j = 0; j < std::min(n, crossRef.Count()); ++j) {
             int r = 0;
-            if (TryStrToInt(Trim(crossRef[j]), r) && r >= 1 && r <= n) rows[static_cast<size_t>(r - 1)] = s->Rows[static_cast<size_t>(j)];
+            if (TryStrToInt(Trim(crossRef[j]), r) && r >= 1 && r <= n)
+                rows[static_cast<size_t>(r - 1)] = s->Rows[static_cast<size_t>(j)];
         }
         s->Rows = std::move(rows);
     }
