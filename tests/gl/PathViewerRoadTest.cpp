@@ -103,7 +103,10 @@ TEST_F(PathViewerRoad, TheTrajectoryAndMdFixturesPlayInTheirViewers) {
     test::ProcessDeletes();
 
     const std::string outer = GetCurrentDir();
-    prompts.AnswerOpen(test::OwnFixture("results/water_md.trj"));
+    // The reader writes its point files beside the trajectory: a copy in the test's folder.
+    TStringList trj;
+    trj.LoadFromFile(test::OwnFixture("results/water_md.trj"));
+    prompts.AnswerOpen(test::WriteTempFile("water_md.trj", trj.Text(LineBreak::LF)));
     form->ItemClicked("GamessMDxyztrj1");
     ASSERT_EQ(w.results.md.MdStepCount, 10) << w.log.Text();
     form->ItemClicked("GamessMDTrajectoryViewer1");
