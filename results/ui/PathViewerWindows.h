@@ -164,6 +164,18 @@ private:
     int TimeLine = 0;
 };
 
+// "Trajectory Energy Plot" (the four energies of a Gaussian trajectory) and the MD energy plot.
+class TForm51 : public TEnergyCurvesPlot {
+    Q_OBJECT
+public:
+    using TEnergyCurvesPlot::TEnergyCurvesPlot;
+};
+class TForm158 : public TEnergyCurvesPlot {
+    Q_OBJECT
+public:
+    using TEnergyCurvesPlot::TEnergyCurvesPlot;
+};
+
 // "Gaussian Trajectory Viewer" and "Gamess MD Trajectory Viewer".
 class TTrajectoryViewer : public QWidget {
     Q_OBJECT

@@ -141,7 +141,7 @@ void TTrajectoryViewer::Button2Click() {
     TEnergyCurvesPlot* p = nullptr;
     if (kind_ == Kind::Gaussian) {
         const TrajectoryData& t = r.traj;
-        p = new TEnergyCurvesPlot(
+        p = new TForm51(
             this, "Form51", "Trajectory Energy Plot", "----- Time in Trajectory -----",
             t.TrajTime.empty() ? 0.0 : t.TrajTime.back(),
             {{"  Nuclear Kinetic Energy", &t.TrajNKE, kPlotRed, true},
@@ -157,7 +157,7 @@ void TTrajectoryViewer::Button2Click() {
         p->PaintBox1->setToolTip("Each energy is normalized respectively.");
     } else {
         const MdTrajectory& md = r.md;
-        p = new TEnergyCurvesPlot(
+        p = new TForm158(
             this, "Form158", "MD Energy Plot", "--- Time in Trajectory ---", md.MdTime.empty() ? 0.0 : md.MdTime.back(),
             {{"Potential Energy", &md.MdPotential, kPlotRed, false}, {"Kinetic Energy", &md.MdKinetic, kPlotBlue, false}},
             {"Potential Energy", "Kinetic Energy", "Itself"}, [this] {

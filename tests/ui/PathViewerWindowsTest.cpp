@@ -292,7 +292,7 @@ TEST_F(PathViewerWindowsTest, TheTrajectoryViewerShuttlesAndItsPlotNormalisesByS
     f->Button1->click();
     test::ProcessDeletes();
     EXPECT_EQ(Window<TForm50>("Form50"), nullptr);
-    EXPECT_EQ(Window<TEnergyCurvesPlot>("Form51"), nullptr);
+    EXPECT_EQ(Window<TForm51>("Form51"), nullptr);
     EXPECT_TRUE(ItemEnabled("ADMPBOMDTrajectoryViewer1"));
     EXPECT_EQ(w.results.traj.TrajCurrentStep, 0);
 
