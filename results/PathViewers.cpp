@@ -1,5 +1,7 @@
 #include "results/PathViewers.h"
 
+#include <algorithm>
+
 #include "model/PdbLoader.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
