@@ -39,6 +39,8 @@ void BindGamessGridCommands(TMainForm& form);      // results/ui/GamessGridComma
 void BindNormalModeViewerCommands(TMainForm& form);
 void BindGaussianOutputCommands(TMainForm& form);  // results/ui/GaussianOutputCommands.cpp: Gaussian, SIMOMM, UTChem outputs, normal-mode launchers
 void BindCubeOrbitalCommands(TMainForm& form);    // results/ui/CubeOrbitalCommands.cpp: Gaussian cube orbitals
+// results/ui/PathViewerCommands.cpp: the IRC, trajectory, MD, PES and optimisation history viewers.
+void BindPathViewerCommands(TMainForm& form);
 // results/ui/PathReaderCommands.cpp: the formatted checkpoint readers and the GAMESS MD reader.
 void BindPathReaderCommands(TMainForm& form);
 void BindCubeViewerCommands(TMainForm& form);     // results/ui/CubeViewerCommands.cpp: the cube orbital viewer

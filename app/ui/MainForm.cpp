@@ -358,6 +358,7 @@ void TMainForm::BindCommands() {
     BindNormalModeViewerCommands(*this);
     BindGaussianOutputCommands(*this);
     BindCubeOrbitalCommands(*this);
+    BindPathViewerCommands(*this);
     BindPathReaderCommands(*this);
     BindCubeViewerCommands(*this);
     BindFmoOutputCommands(*this);
