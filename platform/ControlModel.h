@@ -41,6 +41,24 @@ struct ControlState {
     int LargeChange = 1;                   // a scroll bar's page step
 };
 
+// A control of a kind with its text (a caption for labels, buttons and boxes) and enabled state.
+inline ControlState ControlOf(ControlKind kind, std::string text = {}, bool enabled = true) {
+    ControlState c;
+    c.Kind = kind;
+    c.Text = std::move(text);
+    c.Enabled = enabled;
+    return c;
+}
+// A scroll bar with its range, position and page step.
+inline ControlState ScrollBarOf(int min, int max, int position, int largeChange = 1) {
+    ControlState c = ControlOf(ControlKind::ScrollBar);
+    c.Min = min;
+    c.Max = max;
+    c.Position = position;
+    c.LargeChange = largeChange;
+    return c;
+}
+
 class ControlModel {
 public:
     using Rule = std::function<void()>;

@@ -5,55 +5,34 @@
 
 namespace vexel {
 
-namespace {
-
-ControlState Make(ControlKind kind, std::string text = {}, bool enabled = true) {
-    ControlState c;
-    c.Kind = kind;
-    c.Text = std::move(text);
-    c.Enabled = enabled;
-    return c;
-}
-
-ControlState Bar(int min, int max, int position, int largeChange = 1) {
-    ControlState c = Make(ControlKind::ScrollBar);
-    c.Min = min;
-    c.Max = max;
-    c.Position = position;
-    c.LargeChange = largeChange;
-    return c;
-}
-
-}  // namespace
-
 NormalModeViewerForm::NormalModeViewerForm(NormalModeViewerEnv e, const NormalModeViewerPreset& p)
     : env(std::move(e)) {
     ControlModel& m = Controls;
-    m.Add("ScrollBar1", Bar(p.ScrollBar1Min, p.ScrollBar1Max, p.ScrollBar1Position));
-    m.Add("Edit1", Make(ControlKind::Edit, p.Edit1));
-    m.Add("ScrollBar2", Bar(2, 200, p.ScrollBar2Position));
-    m.Add("Edit2", Make(ControlKind::Edit, p.Edit2));
-    m.Add("ScrollBar3", Bar(1, 100, 10, 5));
-    m.Add("Edit6", Make(ControlKind::Edit, "1"));
-    m.Add("Edit3", Make(ControlKind::Edit, p.Edit3));
-    m.Add("Edit4", Make(ControlKind::Edit, p.Edit4));
-    m.Add("Edit5", Make(ControlKind::Edit, p.Edit5));
-    m.Add("Edit7", Make(ControlKind::Edit, p.Edit7));
-    m.Add("Label7", Make(ControlKind::Label, p.Label7));
-    m.Add("Label9", Make(ControlKind::Label, p.Label9));
-    m.Add("Button3", Make(ControlKind::Button, "Calculate animation frames"));
-    m.Add("Button1", Make(ControlKind::Button, "Start / Shift Frame", false));
-    m.Add("Button2", Make(ControlKind::Button, "Stop", false));
-    m.Add("CheckBox1", Make(ControlKind::CheckBox, "Stop frame by frame"));
-    m.Add("Label13", Make(ControlKind::Label, "Frame #", false));
-    m.Add("Edit8", Make(ControlKind::Edit, "", false));
-    m.Add("Label14", Make(ControlKind::Label, "Relative frame position", false));
-    m.Add("Edit9", Make(ControlKind::Edit, "", false));
-    m.Add("CheckBox2", Make(ControlKind::CheckBox, "Display the Displacement Vector", false));
-    m.Add("Button6", Make(ControlKind::Button, "Capture All the Frames and Save as Graphics Files", false));
-    m.Add("Button5", Make(ControlKind::Button, "Open ( IR / Raman / VCD ) Spectrum Window", p.Button5Enabled));
-    m.Add("Button4", Make(ControlKind::Button, "Close"));
-    m.Add("Edit10", Make(ControlKind::Edit));
+    m.Add("ScrollBar1", ScrollBarOf(p.ScrollBar1Min, p.ScrollBar1Max, p.ScrollBar1Position));
+    m.Add("Edit1", ControlOf(ControlKind::Edit, p.Edit1));
+    m.Add("ScrollBar2", ScrollBarOf(2, 200, p.ScrollBar2Position));
+    m.Add("Edit2", ControlOf(ControlKind::Edit, p.Edit2));
+    m.Add("ScrollBar3", ScrollBarOf(1, 100, 10, 5));
+    m.Add("Edit6", ControlOf(ControlKind::Edit, "1"));
+    m.Add("Edit3", ControlOf(ControlKind::Edit, p.Edit3));
+    m.Add("Edit4", ControlOf(ControlKind::Edit, p.Edit4));
+    m.Add("Edit5", ControlOf(ControlKind::Edit, p.Edit5));
+    m.Add("Edit7", ControlOf(ControlKind::Edit, p.Edit7));
+    m.Add("Label7", ControlOf(ControlKind::Label, p.Label7));
+    m.Add("Label9", ControlOf(ControlKind::Label, p.Label9));
+    m.Add("Button3", ControlOf(ControlKind::Button, "Calculate animation frames"));
+    m.Add("Button1", ControlOf(ControlKind::Button, "Start / Shift Frame", false));
+    m.Add("Button2", ControlOf(ControlKind::Button, "Stop", false));
+    m.Add("CheckBox1", ControlOf(ControlKind::CheckBox, "Stop frame by frame"));
+    m.Add("Label13", ControlOf(ControlKind::Label, "Frame #", false));
+    m.Add("Edit8", ControlOf(ControlKind::Edit, "", false));
+    m.Add("Label14", ControlOf(ControlKind::Label, "Relative frame position", false));
+    m.Add("Edit9", ControlOf(ControlKind::Edit, "", false));
+    m.Add("CheckBox2", ControlOf(ControlKind::CheckBox, "Display the Displacement Vector", false));
+    m.Add("Button6", ControlOf(ControlKind::Button, "Capture All the Frames and Save as Graphics Files", false));
+    m.Add("Button5", ControlOf(ControlKind::Button, "Open ( IR / Raman / VCD ) Spectrum Window", p.Button5Enabled));
+    m.Add("Button4", ControlOf(ControlKind::Button, "Close"));
+    m.Add("Edit10", ControlOf(ControlKind::Edit));
     VibAmplitude = p.VibAmplitude;
 
     m.OnChange("ScrollBar1", [this] {

@@ -11,25 +11,8 @@ namespace vexel {
 
 namespace {
 
-ControlState Kind(ControlKind kind, std::string text = {}, bool enabled = true) {
-    ControlState c;
-    c.Kind = kind;
-    c.Text = std::move(text);
-    c.Enabled = enabled;
-    return c;
-}
-
-ControlState Bar(int min, int max, int position, int largeChange = 1) {
-    ControlState c = Kind(ControlKind::ScrollBar);
-    c.Min = min;
-    c.Max = max;
-    c.Position = position;
-    c.LargeChange = largeChange;
-    return c;
-}
-
 ControlState Radio(const char* text, bool checked) {
-    ControlState c = Kind(ControlKind::RadioButton, text);
+    ControlState c = ControlOf(ControlKind::RadioButton, text);
     c.Checked = checked;
     c.Group = "Resolution";
     return c;
@@ -42,26 +25,26 @@ SpectrumForm::SpectrumForm(SpectrumFormEnv e) : env(std::move(e)) {
     const VibrationData& vib = env.vib;
     Presets = FrequencyScalePresets(env.settings);
     // FormCreate
-    m.Add("Edit1", Kind(ControlKind::Edit, "20"));
-    m.Add("ScrollBar1", Bar(1, 500, 200));
-    m.Add("Edit2", Kind(ControlKind::Edit, "1.0"));
-    m.Add("ScrollBar2", Bar(0, 100, 10));
-    m.Add("CheckBox1", Kind(ControlKind::CheckBox, "Scale Frequencies"));
-    ControlState combo = Kind(ControlKind::List, "", false);
+    m.Add("Edit1", ControlOf(ControlKind::Edit, "20"));
+    m.Add("ScrollBar1", ScrollBarOf(1, 500, 200));
+    m.Add("Edit2", ControlOf(ControlKind::Edit, "1.0"));
+    m.Add("ScrollBar2", ScrollBarOf(0, 100, 10));
+    m.Add("CheckBox1", ControlOf(ControlKind::CheckBox, "Scale Frequencies"));
+    ControlState combo = ControlOf(ControlKind::List, "", false);
     for (const auto& p : Presets) combo.Items.push_back(p.first);
     combo.ItemIndex = 0;
     m.Add("ComboBox1", combo);
-    m.Add("Edit5", Kind(ControlKind::Edit, FloatToStr(Presets[0].second)));
-    ControlState ir = Kind(ControlKind::CheckBox, "Show IR");
+    m.Add("Edit5", ControlOf(ControlKind::Edit, FloatToStr(Presets[0].second)));
+    ControlState ir = ControlOf(ControlKind::CheckBox, "Show IR");
     ir.Checked = true;
     m.Add("CheckBox2", ir);
-    m.Add("CheckBox3", Kind(ControlKind::CheckBox, "Show Raman"));
-    m.Add("CheckBox5", Kind(ControlKind::CheckBox, "Show VCD"));
-    m.Add("CheckBox4", Kind(ControlKind::CheckBox, "Show Normal Mode #"));
-    m.Add("ScrollBar3", Bar(1, 1, 1));
-    m.Add("Edit3", Kind(ControlKind::Edit, "", false));
-    m.Add("Edit4", Kind(ControlKind::Edit));
-    m.Add("Button1", Kind(ControlKind::Button, "Save As Text File"));
+    m.Add("CheckBox3", ControlOf(ControlKind::CheckBox, "Show Raman"));
+    m.Add("CheckBox5", ControlOf(ControlKind::CheckBox, "Show VCD"));
+    m.Add("CheckBox4", ControlOf(ControlKind::CheckBox, "Show Normal Mode #"));
+    m.Add("ScrollBar3", ScrollBarOf(1, 1, 1));
+    m.Add("Edit3", ControlOf(ControlKind::Edit, "", false));
+    m.Add("Edit4", ControlOf(ControlKind::Edit));
+    m.Add("Button1", ControlOf(ControlKind::Button, "Save As Text File"));
     m.Add("RadioButton1", Radio("Coarse ( resolution : 5  cm**-1 )  [ same as the above ]", true));
     m.Add("RadioButton2", Radio("Medium ( 1 cm**-1 )", false));
     m.Add("RadioButton3", Radio("Fine ( 0.1 cm**-1 )", false));
