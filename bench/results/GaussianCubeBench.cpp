@@ -24,7 +24,7 @@ using CubeWorld = vexel::bench::ResultsWorld;
 const fs::path& BenchDir() { return vexel::bench::BenchFolder("vexel-cube-bench"); }
 
 std::string CubeText(int points, int orbital) {
-    vexel::test::GaussianCubeSpec s;
+    vexel::test::GaussianCubeContent s;
     s.Orbitals = {orbital};
     s.nx = s.ny = s.nz = points;
     return vexel::test::GaussianCube(s);

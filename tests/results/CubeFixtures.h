@@ -81,7 +81,7 @@ inline std::vector<CubeAtom> CubeWater() { return {{8, 0, 0, 0.22}, {1, 0, 1.43,
 
 // A Gaussian cube file: "%5d%12.6f..." header and atom lines, the orbital index lines ten
 // "%5d" fields a line, the values "%13.5E" six a line, every (x, y) column on lines of its own.
-struct GaussianCubeSpec {
+struct GaussianCubeContent {
     std::vector<int> Orbitals = {5};  // empty: a density cube (no index line)
     int nx = 2, ny = 3, nz = 7;
     std::vector<CubeAtom> Atoms = CubeWater();
@@ -93,7 +93,7 @@ struct GaussianCubeSpec {
     const char* Eol = "\n";
 };
 
-inline std::string GaussianCube(const GaussianCubeSpec& s) {
+inline std::string GaussianCube(const GaussianCubeContent& s) {
     const char* eol = s.Eol;
     const bool orbitals = !s.Orbitals.empty();
     const int n = static_cast<int>(s.Atoms.size());

@@ -364,9 +364,9 @@ namespace {
 
 // Every orbital load tells the open viewer that CubeMOList was replaced; a refused one does not.
 TEST(CubeOrbitalsReplacedHook, OrbitalLoadsCallItOnSuccessOnly) {
-    test::GaussianCubeSpec spec;
-    spec.Orbitals = {5, 6};
-    const std::string good = test::WriteTempFile("hook-good.cube", test::GaussianCube(spec));
+    test::GaussianCubeContent content;
+    content.Orbitals = {5, 6};
+    const std::string good = test::WriteTempFile("hook-good.cube", test::GaussianCube(content));
     const std::string bad = test::WriteTempFile("hook-bad.cube", "not a cube\n");
     struct Case {
         const char* what;

@@ -11,7 +11,7 @@ namespace {
 
 using test::CubeFixtureValue;
 using test::GaussianCube;
-using test::GaussianCubeSpec;
+using test::GaussianCubeContent;
 using test::ResultsWorld;
 using test::CountEntries;
 
@@ -24,7 +24,7 @@ CubeMergeResult MergeCubes(ResultsWorld& w, const std::vector<std::string>& path
 
 // A one-grid cube of the given orbitals whose values are scaled, to tell the files apart.
 std::string MergeEntry(const std::string& name, std::vector<int> orbitals, double scale = 1) {
-    GaussianCubeSpec s;
+    GaussianCubeContent s;
     s.Orbitals = std::move(orbitals);
     s.Scale = scale;
     return test::WriteTempFile(name, GaussianCube(s));
@@ -81,9 +81,9 @@ TEST_F(GaussianCubeMerge, EntriesFollowEachOtherOnTheOrbitalAxis) {
 // before it stays, and nothing of the refused file enters the grid.
 TEST_F(GaussianCubeMerge, RefusalsNameTheirEntryAndKeepWhatWasMerged) {
     const std::string first = MergeEntry("first.cube", {5});
-    GaussianCubeSpec s;
+    GaussianCubeContent s;
     s.Orbitals = {6};
-    GaussianCubeSpec moreAtoms = s, origin = s, points = s, step = s, density = s;
+    GaussianCubeContent moreAtoms = s, origin = s, points = s, step = s, density = s;
     moreAtoms.Atoms.push_back({1, 3, 3, 3});
     origin.Origin[1] += 1e-6;
     points.ny = 4;
@@ -128,7 +128,7 @@ TEST_F(GaussianCubeMerge, RefusalsNameTheirEntryAndKeepWhatWasMerged) {
 // A short or broken entry changes nothing: a short one is skipped, a broken one ends the merge.
 TEST_F(GaussianCubeMerge, ShortOrBrokenEntriesTakeNoOrbital) {
     const std::string first = MergeEntry("first.cube", {5});
-    GaussianCubeSpec s;
+    GaussianCubeContent s;
     s.Orbitals = {6};
     s.Atoms = {{6, 0, 0, 0}, {8, 0, 0, 2.1}, {1, 0, 2, 0}};
     const std::string good = GaussianCube(s);

@@ -17,7 +17,7 @@ namespace {
 
 using test::CubeFixtureValue;
 using test::GaussianCube;
-using test::GaussianCubeSpec;
+using test::GaussianCubeContent;
 using test::ResultsWorld;
 
 class GaussianCubeLoading : public test::InOwnFolder {};
@@ -30,7 +30,7 @@ void LoadCubeFile(ResultsWorld& w, const std::string& path) {
 
 // A model and an orbital grid of an earlier load, to show what a refused file keeps.
 void LoadEarlierCube(ResultsWorld& w) {
-    GaussianCubeSpec s;
+    GaussianCubeContent s;
     s.Orbitals = {1};
     s.Atoms = {{6, 0, 0, 0}, {8, 0, 0, 2.1}};
     s.nx = s.ny = s.nz = 2;
@@ -51,7 +51,7 @@ void ExpectEarlierCubeKept(const ResultsWorld& w) {
 }
 
 TEST_F(GaussianCubeLoading, ReadsTheGridTheAtomsAndTheOrbitalsOfEachPoint) {
-    GaussianCubeSpec s;
+    GaussianCubeContent s;
     s.Orbitals = {5, 6};
     s.Atoms.push_back({0, 3, 3, 3});   // atomic number 0 and 87 have no symbol
     s.Atoms.push_back({87, -3, 3, 3});
@@ -123,7 +123,7 @@ TEST_F(GaussianCubeLoading, TheDialogStartsInTheCubeFolderOrInGaussianBase) {
 // Counts written negative, a fifth field on line 3, and the same file loaded twice all give the
 // same grid.
 TEST_F(GaussianCubeLoading, SignsAndTheFifthFieldDoNotChangeTheGrid) {
-    GaussianCubeSpec plain;
+    GaussianCubeContent plain;
     plain.Orbitals = {3, 4, 7};
     ResultsWorld reference;
     LoadCubeFile(reference, test::WriteTempFile("plain.cube", GaussianCube(plain)));
@@ -134,7 +134,7 @@ TEST_F(GaussianCubeLoading, SignsAndTheFifthFieldDoNotChangeTheGrid) {
     } cases[] = {{"fifth field", true, false, false}, {"negative counts", false, true, false},
                  {"loaded twice", false, false, true}};
     for (const Case& c : cases) {
-        GaussianCubeSpec s = plain;
+        GaussianCubeContent s = plain;
         s.FifthField = c.fifth;
         s.NegativePoints = c.negative;
         const std::string path = test::WriteTempFile("variant.cube", GaussianCube(s));
@@ -154,9 +154,9 @@ TEST_F(GaussianCubeLoading, SignsAndTheFifthFieldDoNotChangeTheGrid) {
 // What is not an orbital cube in the Gaussian layout is refused, and the model and grid of the
 // earlier load stay.
 TEST_F(GaussianCubeLoading, OtherLayoutsAreRefusedAndKeepModelAndGrid) {
-    GaussianCubeSpec density;
+    GaussianCubeContent density;
     density.Orbitals.clear();
-    std::string axisBlank = GaussianCube(GaussianCubeSpec{});
+    std::string axisBlank = GaussianCube(GaussianCubeContent{});
     axisBlank.insert(axisBlank.find('\n', axisBlank.find('\n', axisBlank.find('\n', axisBlank.find('\n') + 1) + 1) + 1), " ");
     struct Case {
         const char* what;
@@ -237,7 +237,7 @@ TEST_F(GaussianCubeLoading, ShortColumnsAreValuesNotIndexLines) {
         std::vector<int> orbitals;
     } cases[] = {{1, {7}}, {1, {7, 8}}, {3, {7}}, {1, {7, 8, 9}}};
     for (const Case& c : cases) {
-        GaussianCubeSpec s;
+        GaussianCubeContent s;
         s.nz = c.nz;
         s.Orbitals = c.orbitals;
         ResultsWorld w;
@@ -254,7 +254,7 @@ TEST_F(GaussianCubeLoading, ShortColumnsAreValuesNotIndexLines) {
 // A file that ends early or holds a field that is no number is read to the end before the model
 // changes: the earlier model and grid stay.
 TEST_F(GaussianCubeLoading, ShortOrBrokenFilesKeepModelAndGrid) {
-    GaussianCubeSpec s;
+    GaussianCubeContent s;
     s.Orbitals = {5, 6};
     const std::string good = GaussianCube(s);
     const auto withoutLastLines = [&good](int n) {
@@ -305,7 +305,7 @@ TEST_F(GaussianCubeLoading, HugeGridsAreRefusedBeforeAllocating) {
         std::vector<int> orbitals;
     } cases[] = {{99999, 99999, 99999, {1}}, {46341, 46341, 1, {1}}, {2000, 2000, 100, {1, 2}}};
     for (const Case& c : cases) {
-        GaussianCubeSpec s;
+        GaussianCubeContent s;
         s.Orbitals = c.orbitals;
         s.nx = s.ny = s.nz = 1;  // only the header tells the sizes
         std::string text = GaussianCube(s);
@@ -334,7 +334,7 @@ TEST_F(GaussianCubeLoading, OrbitalsKeepTheirFrameAcrossADensityLoad) {
         " $DATA\nwater\nC1       0\nO           8.0      0.0000000000      0.0000000000      0.1164000000\n"
         "   STO     3\n\nH           1.0      0.0000000000      0.7568000000     -0.4710000000\n   STO     3\n\n"
         "H           1.0      0.0000000000     -0.7568000000     -0.4710000000\n   STO     3\n\n $END\n";
-    GaussianCubeSpec s;
+    GaussianCubeContent s;
     s.Orbitals = {4, 5, 6};
     s.nx = 4;
     s.ny = 3;

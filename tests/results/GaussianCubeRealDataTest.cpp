@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/Paths.h"
+#include "platform/Process.h"
 #include "results/GaussianCubeLayout.h"
 #include "tests/results/ResultsWorld.h"
 
@@ -172,14 +173,16 @@ TEST_F(GaussianCubeRealData, MergedOneOrbitalCubesEqualTheTwoOrbitalCube) {
     VEXEL_REQUIRE_REAL_OUTPUT(pair, std::string(kPsi4) + "water-mo5-mo6.gaussian-layout.cube");
     VEXEL_REQUIRE_REAL_OUTPUT(script, std::string(kPsi4) + "relay_cube.py");
     VEXEL_REQUIRE_REAL_OUTPUT(densityCube, std::string(kPsi4) + "water-density.gaussian-layout.cube");
-    if (std::system("python3 -c pass >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not found; skipped";
+    if (!ProgramAvailable("python3")) GTEST_SKIP() << "python3 not found; skipped";
     const std::string folder = ExtractFilePath(script);
     std::vector<std::string> made;
     for (int mo : {5, 6}) {
         const std::string out = test::TempDir() + "/mo" + std::to_string(mo) + ".cube";
-        const std::string command = "cd '" + folder + "' && python3 relay_cube.py '" + out + "' 'water mo' ' MO' water-mo" +
-                                    std::to_string(mo) + ".cube --mo " + std::to_string(mo) + " >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        ProcessOptions relay{"python3",
+                             {"relay_cube.py", out, "water mo", " MO", "water-mo" + std::to_string(mo) + ".cube", "--mo",
+                              std::to_string(mo)},
+                             folder, "", test::TempDir() + "/relay.log", true, {}};
+        ASSERT_EQ(RunProcess(relay).ExitCode, 0) << "relay_cube.py for orbital " << mo;
         made.push_back(out);
     }
     ResultsWorld single;

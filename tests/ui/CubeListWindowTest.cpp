@@ -34,7 +34,7 @@ protected:
         return out;
     }
     std::string Cube(const char* name, std::vector<int> orbitals, double originX = -2.0) {
-        test::GaussianCubeSpec s;
+        test::GaussianCubeContent s;
         s.Orbitals = std::move(orbitals);
         s.Origin[0] = originX;
         return test::WriteTempFile(name, test::GaussianCube(s));
@@ -89,7 +89,7 @@ TEST_F(CubeListWindow, ARefusedEntryStaysHighlightedWithItsBoxAndTheWindowStaysO
     } cases[] = {
         {"origin", Cube("shifted.cube", {6}, -2.000001), kCubeMergeOriginBox},
         {"three lines", test::WriteTempFile("notes.txt", "a\nb\nc\n"), kCubeMergeSizeBox},
-        {"density cube", test::WriteTempFile("dens.cube", test::GaussianCube(test::GaussianCubeSpec{{}})),
+        {"density cube", test::WriteTempFile("dens.cube", test::GaussianCube(test::GaussianCubeContent{{}})),
          kCubeMergeNoCubeBox},
     };
     for (const auto& c : cases) {

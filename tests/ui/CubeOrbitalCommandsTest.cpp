@@ -16,7 +16,7 @@ class CubeOrbitalWindow : public test::MainWindowFixture {};
 TEST_F(CubeOrbitalWindow, GaussianCubeFromTheMenuKeepsItsFolder) {
     Start();
     Workspace& ws = form->workspace();
-    test::GaussianCubeSpec s;
+    test::GaussianCubeContent s;
     s.Orbitals = {5, 6};
     const std::string cube = test::WriteTempFile("water.cube", test::GaussianCube(s));
     prompts.AnswerOpen(cube);

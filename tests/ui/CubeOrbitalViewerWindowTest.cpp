@@ -36,7 +36,7 @@ class CubeViewerWindow : public test::MainWindowFixture {
 protected:
     // Loads a cube of the given orbitals through the single-file menu item.
     void LoadCube(std::vector<int> orbitals, const std::string& name = "water.cube") {
-        test::GaussianCubeSpec s;
+        test::GaussianCubeContent s;
         s.Orbitals = std::move(orbitals);
         prompts.AnswerOpen(test::WriteTempFile(name, test::GaussianCube(s)));
         Item("GaussianCubeMOViewer1")->trigger();
