@@ -11,26 +11,14 @@
 #include "platform/Text.h"
 #include "tests/support/ModelWorld.h"
 #include "tests/support/TestData.h"
+#include "tests/support/AtomModel.h"
 
 namespace vexel {
 namespace {
 
-struct Atom {
-    const char* Symbol;
-    double X, Y, Z;
-};
+using Atom = test::PlacedAtom;
 
-Molecule Model(const std::vector<Atom>& atoms) {
-    Molecule mol;
-    mol.MaxAtmNum = static_cast<int32_t>(atoms.size());
-    for (const Atom& a : atoms) {
-        mol.AtomSymbol.emplace_back(a.Symbol);
-        mol.AtomX.push_back(a.X);
-        mol.AtomY.push_back(a.Y);
-        mol.AtomZ.push_back(a.Z);
-    }
-    return mol;
-}
+Molecule Model(const std::vector<Atom>& atoms) { return test::ModelOfAtoms(atoms); }
 
 TStringList Expand(const std::vector<Atom>& atoms, const std::string& group, const std::string& naxis) {
     TStringList whole;

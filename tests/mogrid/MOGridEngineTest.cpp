@@ -9,26 +9,14 @@
 
 #include "mogrid/GaussianShells.h"
 #include "tests/results/ResultsWorld.h"
+#include "tests/support/AtomModel.h"
 
 namespace vexel {
 namespace {
 
-struct EngineAtom {
-    const char* symbol;
-    double x, y, z;
-};
+using EngineAtom = test::PlacedAtom;
 
-Molecule EngineModel(const std::vector<EngineAtom>& atoms) {
-    Molecule m;
-    m.MaxAtmNum = static_cast<int32_t>(atoms.size());
-    for (const EngineAtom& a : atoms) {
-        m.AtomSymbol.push_back(a.symbol);
-        m.AtomX.push_back(a.x);
-        m.AtomY.push_back(a.y);
-        m.AtomZ.push_back(a.z);
-    }
-    return m;
-}
+Molecule EngineModel(const std::vector<EngineAtom>& atoms) { return test::ModelOfAtoms(atoms); }
 
 // A set of `rows` orbitals of `columns` coefficients each, with a few non-zero ones.
 OrbitalSet EngineSet(const std::string& basis, int rows, int columns) {

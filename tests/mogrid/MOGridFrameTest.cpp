@@ -7,25 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/AtomModel.h"
+
 namespace vexel {
 namespace {
 
-struct FrameAtom {
-    const char* symbol;
-    double x, y, z;
-};
+using FrameAtom = test::PlacedAtom;
 
-Molecule FrameModel(const std::vector<FrameAtom>& atoms) {
-    Molecule m;
-    m.MaxAtmNum = static_cast<int32_t>(atoms.size());
-    for (const FrameAtom& a : atoms) {
-        m.AtomSymbol.push_back(a.symbol);
-        m.AtomX.push_back(a.x);
-        m.AtomY.push_back(a.y);
-        m.AtomZ.push_back(a.z);
-    }
-    return m;
-}
+Molecule FrameModel(const std::vector<FrameAtom>& atoms) { return test::ModelOfAtoms(atoms); }
 
 MOGridFrame FrameOf(const std::vector<FrameAtom>& atoms, int32_t points = 8, int32_t limit = 2) {
     MOGridFrame f;
