@@ -231,12 +231,7 @@ void LoadGaussianNormalModes(ResultsContext& rc) {
     // viewer cannot be opened on it.
     auto noFrequencies = [&] {
         vib.VibExcludesRotTrans = false;
-        ctx.menu.NormalModeViewer1.Enabled = false;
-        if (!name.empty()) {
-            log.Add("Warning: Loaded file does NOT contain Frequencies.");
-            CaptionBackTo(ctx, previousName);
-        }
-        FinishRoad(ctx);
+        EndWithoutFrequencies(ctx, name, previousName);
     };
     // 4
     if (!FileExists(name)) {

@@ -333,14 +333,7 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     if (ctx.menu.Verbose1.Checked && !name.empty()) log.Add("MOPAC Output: " + name);
 
     // The failure ending: the vibration data of the previous load stays, the viewer is not offered.
-    auto noFrequencies = [&] {
-        ctx.menu.NormalModeViewer1.Enabled = false;
-        if (!name.empty()) {
-            log.Add("Warning: Loaded file does NOT contain Frequencies.");
-            CaptionBackTo(ctx, previousName);
-        }
-        FinishRoad(ctx);
-    };
+    auto noFrequencies = [&] { EndWithoutFrequencies(ctx, name, previousName); };
     // 2
     if (!FileExists(name)) {
         if (!name.empty()) {

@@ -119,4 +119,13 @@ void FinishRoad(ModelContext& ctx) {
     CheckExternalPrograms(ctx);
 }
 
+void EndWithoutFrequencies(ModelContext& ctx, const std::string& name, const std::string& previousName) {
+    ctx.menu.NormalModeViewer1.Enabled = false;
+    if (!name.empty()) {
+        ctx.log.Add("Warning: Loaded file does NOT contain Frequencies.");
+        CaptionBackTo(ctx, previousName);
+    }
+    FinishRoad(ctx);
+}
+
 }  // namespace vexel

@@ -40,4 +40,10 @@ bool BuildRoadModel(ModelContext& ctx, const char* noAtomMessage = "MaxAtmNum = 
 // Step 7: the dialog folder flag and the menu items that follow the model.
 void FinishRoad(ModelContext& ctx);
 
+// The ending of a normal-mode reader that found no (readable) modes in the file it was given:
+// the viewer item is disabled, and for a chosen file "Warning: Loaded file does NOT contain
+// Frequencies." goes to the Worksheet and the caption returns to previousName; then step 7.
+// The vibration data of the previous load is left as it is.
+void EndWithoutFrequencies(ModelContext& ctx, const std::string& name, const std::string& previousName);
+
 }  // namespace vexel
