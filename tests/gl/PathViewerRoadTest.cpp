@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -96,6 +97,7 @@ TEST_F(PathViewerRoad, TheTrajectoryAndMdFixturesPlayInTheirViewers) {
     ASSERT_NE(traj, nullptr);
     EXPECT_EQ(traj->Values[0]->text().toStdString(), FloatToStr(w.results.traj.TrajTime[0]));
     traj->CheckBox1->click();
+    traj->Timer1->stop();  // the test steps the playback itself; a loaded machine's timer would too
     traj->Timer1Timer();
     EXPECT_EQ(w.results.traj.TrajCurrentStep, 1);
     EXPECT_DOUBLE_EQ(w.mol.AtomX[1], w.results.traj.TrajX[1][1]);
@@ -117,6 +119,7 @@ TEST_F(PathViewerRoad, TheTrajectoryAndMdFixturesPlayInTheirViewers) {
     md->ScrollBar1->setValue(9);
     EXPECT_EQ(w.mol.BondCount, 1);  // the bond broke along the run
     md->CheckBox1->click();
+    md->Timer1->stop();  // the test steps the playback itself; a loaded machine's timer would too
     md->Timer1Timer();
     EXPECT_EQ(md->Edit1->text(), "0");
     EXPECT_EQ(w.mol.BondCount, 2);
@@ -141,6 +144,7 @@ TEST_F(PathViewerRoad, ACheckpointGeometryLoadsAndAnOptimisationIsPlayedAndCaptu
     TForm100* f = Window<TForm100>("Form100");
     ASSERT_NE(f, nullptr);
     f->CheckBox1->click();
+    f->Timer1->stop();  // the test steps the playback itself; a loaded machine's timer would too
     f->Timer1Timer();
     f->Timer1Timer();
     test::PumpEvents();
