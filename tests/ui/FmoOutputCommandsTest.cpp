@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/MainForm.h"
+#include "app/ui/ScreenshotCaptureWindow.h"
+#include "platform/Paths.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/OutputDifferenceWindow.h"
 #include "fmo/ui/PiedaChartWindow.h"
@@ -104,6 +106,23 @@ TEST_F(FmoOutputWindow, ThePiedaChartPaintsBarsPatternsAndStacksAndSavesItsInter
     EXPECT_EQ(chart->chart().RefFrag, 2);
     EXPECT_EQ(chart->windowTitle().toStdString(),
               "PIEDA (Pair Interaction Energy Decomposition Analysis) of 5awl-fmokit.out : Fragment #3 : ASP003");
+    // "Save As Graphics": one picture per reference fragment, then the button comes back.
+    chart->Button1Click();
+    EXPECT_TRUE(ws.session.PIEDACaptureMode);
+    EXPECT_FALSE(chart->Button1->isEnabled());
+    TForm47* capture = form->findChild<TForm47*>();
+    ASSERT_NE(capture, nullptr);
+    EXPECT_EQ(capture->Edit1->text().toStdString(), "5awl-fmokit");
+    const std::string frames = ws.ProgramDir + "frames";
+    capture->Edit1->setText(QString::fromStdString(frames));
+    capture->Button1Click();
+    EXPECT_TRUE(FileExists(frames + "/1.png"));
+    EXPECT_TRUE(FileExists(frames + "/18.png"));
+    EXPECT_EQ(QImage(QString::fromStdString(frames + "/18.png")).size(), QSize(1000, 450));
+    capture->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(ws.session.PIEDACaptureMode);
+    EXPECT_TRUE(chart->Button1->isEnabled());
     EXPECT_EQ(prompts.PendingAnswers(), 0u);
 }
 
