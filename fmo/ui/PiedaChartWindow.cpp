@@ -97,6 +97,10 @@ TForm110::TForm110(TMainForm& main, TForm117* colors, QWidget* owner)
     setFont(font);
     const FmoChartView& view = ws_.fmoResultWindows.Pieda;
     PiedaFormCreate(chart_, ws_.fmoResults);
+    // The view's fragment colours are the chart's fragments from now on.
+    const size_t n = static_cast<size_t>(std::max(chart_.Count(), 0));
+    ws_.session.FragColor.assign(n, {0.0f, 0.0f, 0.0f, 0.0f});
+    ws_.session.FragVisible.assign(n, 1);
     chart_.FrameCap = view.FrameCap;
     chart_.PIEDA = view.Name;
     chart_.Fmo3Enabled = view.Fmo3BoxEnabled;
