@@ -106,6 +106,11 @@ TEST_F(FmoOutputWindow, ThePiedaChartPaintsBarsPatternsAndStacksAndSavesItsInter
     EXPECT_EQ(chart->chart().RefFrag, 2);
     EXPECT_EQ(chart->windowTitle().toStdString(),
               "PIEDA (Pair Interaction Energy Decomposition Analysis) of 5awl-fmokit.out : Fragment #3 : ASP003");
+    // Without local structure viewers the synchronisation is refused with a Worksheet line.
+    chart->CheckBox10->setChecked(true);
+    EXPECT_FALSE(chart->CheckBox10->isChecked());
+    EXPECT_FALSE(ws.fmoResultWindows.SyncWithLocalStructure);
+    EXPECT_TRUE(ws.log.Contains("the chart is not synchronized"));
     // "Save As Graphics": one picture per reference fragment, then the button comes back.
     chart->Button1Click();
     EXPECT_TRUE(ws.session.PIEDACaptureMode);
