@@ -9,7 +9,7 @@ namespace vexel {
 
 namespace {
 
-constexpr int kBlack = 0x000000, kSilver = 0xC0C0C0, kRed = 0xFF0000, kWhite = 0xFFFFFF;
+constexpr int kSilver = 0xC0C0C0, kRed = 0xFF0000, kWhite = 0xFFFFFF;
 
 int RoundPixels(double v) {
     if (!(std::fabs(v) < 1e9)) return v < 0 ? -1000000000 : 1000000000;  // far off the chart

@@ -87,6 +87,8 @@ double MaxOf(const PiedaChart& c, int term) {
 
 int PiedaTermBox(int term) { return term >= 0 && term < kPiedaTerms ? kBoxOf[term] : 0; }
 
+int PiedaTermColor(int term) { return term >= 0 && term < kPiedaTerms ? kColorOf[term] : 0; }
+
 void FindMax(PiedaChart& c) {
     const FmoResultSet& r = *c.res;
     const int n = r.PIEDA_NumFrag;

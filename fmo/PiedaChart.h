@@ -16,6 +16,8 @@ namespace vexel {
 // The nine terms in drawing order; the number of each one's check box is PiedaTermBox.
 enum PiedaTerm { kTot, kEes, kEex, kEctmix, kEdisp, kGsol, kEbs, kErc, kQ, kPiedaTerms };
 int PiedaTermBox(int term);  // 1, 2, 3, 4, 5, 15, 17, 19, 9
+// n of the colours cl<n>P and cl<n>M of a term: 1, 2, 3, 4, 5, 7, 8, 9, 6.
+int PiedaTermColor(int term);
 
 struct PiedaMaxima {
     double MaxTot = 0, MaxEes = 0, MaxEex = 0, MaxEctmix = 0, MaxEdisp = 0, MaxQij = 0, MaxEEE = 0, MaxdDV = 0,

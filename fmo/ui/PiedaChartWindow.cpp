@@ -78,7 +78,6 @@ const char* const kLabelName[kPiedaTerms] = {"Label11", "Label12", "Label13", "L
                                             "Label22", "Label21", "Label23", ""};
 // Panel numbers of each term's positive colour (the negative is the next).
 constexpr int kPanelOf[kPiedaTerms] = {2, 4, 6, 8, 10, 16, 18, 20, 12};
-constexpr int kColorIndex[kPiedaTerms] = {1, 2, 3, 4, 5, 7, 8, 9, 6};
 
 }  // namespace
 
@@ -304,8 +303,8 @@ void TForm110::Sync() {
         Colour(ValueBox[t], c.Checked[t] ? (t == kQ ? kLimeBox : kYellowBox) : kWhiteBox);
         const bool coloured = t == kEbs ? (r.PIEDA_HasEbs || r.PIEDA_HasAPC) : t == kErc ? r.PIEDA_HasErc : true;
         if (coloured) {
-            Colour(ColorPanel[2 * t], RgbOfTColor(colors.clP[static_cast<size_t>(kColorIndex[t])]));
-            Colour(ColorPanel[2 * t + 1], RgbOfTColor(colors.clM[static_cast<size_t>(kColorIndex[t])]));
+            Colour(ColorPanel[2 * t], RgbOfTColor(colors.clP[static_cast<size_t>(PiedaTermColor(t))]));
+            Colour(ColorPanel[2 * t + 1], RgbOfTColor(colors.clM[static_cast<size_t>(PiedaTermColor(t))]));
         }
     }
     Edit10->setText(QString::fromStdString(values.Z));
