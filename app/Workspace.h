@@ -10,6 +10,7 @@
 #include "app/ViewState.h"
 #include "edit/EditContext.h"
 #include "edit/GeometryState.h"
+#include "fmo/FmoChartColors.h"
 #include "fmo/FmoCommands.h"
 #include "fmo/FmoOutputReader.h"
 #include "fmo/FmoState.h"
@@ -79,6 +80,7 @@ struct Workspace {
     // unit table of the last elongation output.
     FmoResultSet fmoResults;
     FmoResultWindows fmoResultWindows;
+    FmoChartColors fmoChartColors;  // the chart and map colours, loaded at start-up
     ElgUnits elgUnits;
     FmoReaderContext FmoReaderCtx() { return FmoReaderContext{ResultsCtx(), fmoResults, FmoCtx(), fmoResultWindows}; }
 

@@ -46,7 +46,9 @@ void ReadAuxiliaryPolarization(FmoReaderContext& c, const FmoLines& f) {
     c.log().Add("Total properties for FMO with auxiliary polarization (AP) : Loaded");
     c.log().Add("ap_m1 : " + IntToStr(apFirst) + "    ap_m2 : " + IntToStr(deijFirst));
     // Matrices of the pair table must exist to be overwritten.
-    if (r.PIEDA_Tot.Rows() != n) {
+    // The pair table must be this read's own: after an output without one, the matrices are
+    // still the previous output's, which these values do not belong to.
+    if (!r.PairTableReadLast || r.PIEDA_Tot.Rows() != n) {
         c.log().Add("Warning : There is no pair table for the auxiliary polarization terms.");
         return;
     }

@@ -298,13 +298,20 @@ bool CreateOutputDifference(FmoReaderContext& c, const std::string& output1, con
     FmoResultSet& r = c.res;
     r.OutputDiffOffset1 = StrToInt(offset1);
     r.OutputDiffOffset2 = StrToInt(offset2);
-    r.OutputDiffMode = true;
     r.OutputDiffName = BaseName(output1) + "_-_" + BaseName(output2);
     Molecule& mol = c.model().mol;
     mol.CurrentFileName = output1;
     r.OutputDiffCaption = DifferenceCaption(output1);
-    LoadGamessOutput4FMO(c);
-    r.OutputDiffMode = false;
+    {
+        // Whatever the read of Output 1 throws, the mode ends with it: left set, it would keep
+        // every later load from opening its chart.
+        struct DifferenceMode {
+            bool& mode;
+            explicit DifferenceMode(bool& m) : mode(m) { mode = true; }
+            ~DifferenceMode() { mode = false; }
+        } guard(r.OutputDiffMode);
+        LoadGamessOutput4FMO(c);
+    }
     if (!r.PairTableReadLast) {
         // The result set holds another file's table (or none): it is no difference of these two.
         c.model().prompts.Message("Warning : Output 1 has no pair table (no PIEDA output); no difference is made.");

@@ -38,6 +38,12 @@ struct FmoResultWindows {
     std::function<void(FmoChart)> Show;   // a chart (and its map family) is to appear
     std::function<void(FmoChart)> Close;  // an open chart is to go
     std::function<void()> ResetEnergyTerm;
+    // The local structure viewers, when a later part provides them: whether the chart may follow
+    // them (the definer and both viewers open, by fragment, as many fragments), and showing one
+    // fragment (1-based) in viewer 1 or 2.
+    std::function<bool(int fragments)> AcceptLocalStructureSync;
+    std::function<void(int viewer, int fragment)> SyncLocalStructureViewer;
+    bool SyncWithLocalStructure = false;  // one flag for the PIEDA, PA and FA charts
 };
 
 struct FmoReaderContext {

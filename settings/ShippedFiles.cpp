@@ -25,4 +25,11 @@ std::string ShippedFilePath(std::string_view name, const std::string& exePath) {
     return folders.back() + std::string(name);
 }
 
+std::string BrushPatternPath(const std::string& programDir, int n, const std::string& exePath) {
+    const std::string name = "Brush_BMP/BM-" + std::to_string(n) + ".bmp";
+    const std::string own = programDir + name;
+    if (!programDir.empty() && FileExists(own)) return own;
+    return ShippedFilePath(name, exePath);
+}
+
 }  // namespace vexel

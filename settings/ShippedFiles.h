@@ -16,4 +16,8 @@ std::vector<std::string> ShippedFileFolders(const std::string& exePath);
 // that a failed read names a place.
 std::string ShippedFilePath(std::string_view name, const std::string& exePath);
 
+// The brush pattern "BM-<n>.bmp" of the charts: the one in the program folder's "Brush_BMP"
+// (which the user may replace), else the shipped one.
+std::string BrushPatternPath(const std::string& programDir, int n, const std::string& exePath);
+
 }  // namespace vexel

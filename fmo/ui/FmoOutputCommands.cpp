@@ -9,7 +9,9 @@
 #include "fmo/FmoOutputDifference.h"
 #include "fmo/FmoOutputStages.h"
 #include "fmo/PiedaWriter.h"
+#include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/OutputDifferenceWindow.h"
+#include "fmo/ui/PiedaChartWindow.h"
 #include "results/ElgUnitReader.h"
 
 namespace vexel {
@@ -20,6 +22,8 @@ class FmoOutputWindows : public QObject {
 public:
     explicit FmoOutputWindows(QObject* parent) : QObject(parent) {}
     QPointer<TForm120> Form120;
+    QPointer<TForm110> Form110;
+    QPointer<TForm117> Form117;
 };
 
 const char* ChartTitle(FmoChart chart) {
@@ -32,17 +36,18 @@ const char* ChartTitle(FmoChart chart) {
     return "chart";
 }
 
-// The charts and maps are not in this build: the results stay in the result set, and a chart
-// the reader opened counts as closed at once, so that the menu items come back.
-void AfterRead(TMainForm& form) {
+// After a read: the charts not in this build count as closed at once, so that the menu items
+// come back; the PIEDA chart takes what the reader's later stages decided.
+void AfterRead(TMainForm& form, FmoOutputWindows& windows) {
     Workspace& ws = form.workspace();
     FmoReaderContext c = ws.FmoReaderCtx();
-    const std::pair<bool, FmoChart> charts[] = {{ws.fmoResults.Form110IsOpen, FmoChart::Pieda},
-                                                {ws.fmoResults.Form142IsOpen, FmoChart::Monomer},
+    const std::pair<bool, FmoChart> charts[] = {{ws.fmoResults.Form142IsOpen, FmoChart::Monomer},
                                                 {ws.fmoResults.Form159IsOpen, FmoChart::Partition},
                                                 {ws.fmoResults.Form175IsOpen, FmoChart::Fluctuation}};
     for (const auto& [open, chart] : charts)
         if (open) ChartClosed(c, chart);
+    if (ws.fmoResults.Form110IsOpen && !windows.Form110) ChartClosed(c, FmoChart::Pieda);
+    if (windows.Form110) windows.Form110->Sync();
     ws.menuItems["LoadFMOoutputout1"].Enabled = ws.fmoResultWindows.LoadFMOoutputout1Enabled;
     ws.menuItems["MakeFMODifferenceFile1"].Enabled = ws.fmoResultWindows.MakeFMODifferenceFile1Enabled;
     form.MenuChanged();
@@ -53,26 +58,43 @@ void AfterRead(TMainForm& form) {
 void BindFmoOutputCommands(TMainForm& form) {
     Workspace& ws = form.workspace();
     auto* windows = new FmoOutputWindows(&form);
-    ws.fmoResultWindows.Show = [&ws](FmoChart chart) {
-        ws.log.Add(std::string("*** The ") + ChartTitle(chart) + " is not available in this build yet; "
-                   "the results are kept. ***");
+    if (ws.ini.FMOColumnChartIni) LoadFmoChartColors(*ws.ini.FMOColumnChartIni, ws.fmoChartColors);
+    windows->Form117 = new TForm117(ws, [windows] {
+        if (windows->Form110) windows->Form110->Sync();
+    }, &form);
+    ws.fmoResultWindows.Show = [&form, &ws, windows](FmoChart chart) {
+        if (chart != FmoChart::Pieda) {
+            ws.log.Add(std::string("*** The ") + ChartTitle(chart) + " is not available in this build yet; "
+                       "the results are kept. ***");
+            return;
+        }
+        if (windows->Form110) windows->Form110->close();
+        auto* w = new TForm110(form, windows->Form117, &form);
+        windows->Form110 = w;
+        w->show();
+    };
+    ws.fmoResultWindows.Close = [windows](FmoChart chart) {
+        if (chart == FmoChart::Pieda && windows->Form110) windows->Form110->close();
+    };
+    ws.fmoResultWindows.ResetEnergyTerm = [windows] {
+        if (windows->Form110) windows->Form110->ResetEnergyTerm();
     };
     ws.results.hooks.FmoOutputMarkers = &FmoMarkers();
-    ws.results.hooks.LoadGamessOutput4FMO = [&form, &ws] {
+    ws.results.hooks.LoadGamessOutput4FMO = [&form, &ws, windows] {
         FmoReaderContext c = ws.FmoReaderCtx();
         LoadGamessOutput4FMO(c);
-        AfterRead(form);
+        AfterRead(form, *windows);
     };
     ws.results.hooks.ParseGamessOutput4ELGUnit = [&ws] {
         ResultsContext rc = ws.ResultsCtx();
         ParseGamessOutput4ELGUnit(rc, ws.elgUnits);
     };
-    form.Bind("LoadFMOoutputout1", [&form, &ws] {
+    form.Bind("LoadFMOoutputout1", [&form, &ws, windows] {
         form.RunStep([&] {
             FmoReaderContext c = ws.FmoReaderCtx();
             LoadFMOoutputout1Click(c);
         });
-        AfterRead(form);
+        AfterRead(form, *windows);
     });
     form.Bind("SavePIEDA1", [&form, &ws] {
         form.RunStep([&] {
@@ -89,13 +111,13 @@ void BindFmoOutputCommands(TMainForm& form) {
             FmoReaderContext c = ws.FmoReaderCtx();
             MakeFMODifferenceFile1Click(c);
         });
-        auto* w = new TForm120(ws, [&form](const std::function<void()>& step) {
+        auto* w = new TForm120(ws, [&form, windows](const std::function<void()>& step) {
             form.RunStep(step);
-            AfterRead(form);
+            AfterRead(form, *windows);
         }, &form);
         windows->Form120 = w;
         w->show();
-        AfterRead(form);
+        AfterRead(form, *windows);
     });
 }
 

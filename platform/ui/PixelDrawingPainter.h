@@ -7,7 +7,7 @@ class QPainter;
 namespace vexel {
 
 // Fills the drawing's area with its background and draws its strokes with the painter's
-// default pen width, each in its own colour.
+// default pen width, each in its own colour, and its shapes between them in their order.
 void PaintPixelDrawing(QPainter& painter, const PixelDrawing& drawing);
 
 }  // namespace vexel

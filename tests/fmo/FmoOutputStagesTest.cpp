@@ -276,5 +276,22 @@ TEST_F(FmoOutputStages, AuxiliaryPolarizationOverwritesThePairTermsOfTheSameRead
     EXPECT_TRUE(FileExists("DEIJ(AP).txt"));
 }
 
+
+TEST_F(FmoOutputStages, AuxiliaryPolarizationWithoutThisReadsPairTableWritesNothing) {
+    // The matrices of an earlier output, and a file of AP values without a pair table of its own.
+    res.PIEDA_NumFrag = 2;
+    res.PIEDA_Tot.Reset(2);
+    res.PIEDA_Tot[1][0] = res.PIEDA_Tot[0][1] = -3.0;
+    std::string deij;
+    Put(deij, 1, 5, "2");
+    Put(deij, 6, 10, "1");
+    Put(deij, 11, 20, "-7.500");
+    ReadText(FmoOutput(" DEIJ(AP)=DEIJ(large)+DEplIJ\n" + deij + "\n\n"), kInput);
+    EXPECT_FALSE(res.PairTableReadLast);
+    EXPECT_TRUE(Logged("Warning : There is no pair table for the auxiliary polarization terms."));
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], -3.0);
+    EXPECT_EQ(windows.PiedaRefreshes, 0);
+}
+
 }  // namespace
 }  // namespace vexel::test

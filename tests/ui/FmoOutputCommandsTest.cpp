@@ -1,11 +1,20 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include "app/ui/MainForm.h"
+#include "app/ui/ScreenshotCaptureWindow.h"
+#include "platform/Paths.h"
+#include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/OutputDifferenceWindow.h"
+#include "fmo/ui/PiedaChartWindow.h"
+#include "platform/StringList.h"
 #include "tests/support/TestData.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -26,8 +35,99 @@ TEST_F(FmoOutputWindow, LoadFmoOutputFillsTheResultSetAndLogsVersionAndProgram) 
     EXPECT_TRUE(ws.log.Contains("*** Gamess (US) Output ***"));
     EXPECT_EQ(ws.mol.MaxAtmNum, 190);
     EXPECT_EQ(ws.session.NumFrag, 18);
-    // Without the chart windows the command is available again.
+    // The PIEDA chart is open: the command waits for it to close.
+    EXPECT_FALSE(Item("LoadFMOoutputout1")->isEnabled());
+    TForm110* chart = form->findChild<TForm110*>();
+    ASSERT_NE(chart, nullptr);
+    chart->close();
+    QApplication::processEvents();
     EXPECT_TRUE(Item("LoadFMOoutputout1")->isEnabled());
+    EXPECT_EQ(prompts.PendingAnswers(), 0u);
+}
+
+QRgb Pixel(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+
+TEST_F(FmoOutputWindow, ThePiedaChartPaintsBarsPatternsAndStacksAndSavesItsInteractionsAsPdb) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-fmo-5.5/5awl-fmokit.out");
+    Start();
+    prompts.AnswerOpen(out);
+    Item("LoadFMOoutputout1")->trigger();
+    Workspace& ws = form->workspace();
+    TForm110* chart = form->findChild<TForm110*>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->windowTitle().toStdString(),
+              "PIEDA (Pair Interaction Energy Decomposition Analysis) of 5awl-fmokit.out : Fragment #1 : TYR001");
+    EXPECT_EQ(chart->PaintBox1->size(), QSize(1000, 450));
+    EXPECT_TRUE(chart->Button3->isEnabled());
+    // Fragment 1 with fragment 3 (R 1.27): Etot -35.637, a bar in the negative colour cl1M
+    // (blue) from the zero line 36 pixels down, in the third column (x 71 .. 80).
+    QImage img = chart->Grab();
+    EXPECT_EQ(Pixel(img, 75, 200 + 20), 0x0000FFu);
+    EXPECT_EQ(Pixel(img, 75, 200 + 40), 0xFFFFFFu);
+    // Patterns: the bar takes BM-1's pixels, repeated from the origin.
+    chart->CheckBox12->setChecked(true);
+    img = chart->Grab();
+    const QImage shipped(QString::fromStdString(test::SourceFile("share/Brush_BMP/BM-1.bmp")));
+    ASSERT_FALSE(shipped.isNull());
+    for (int y = 204; y < 212; ++y)
+        EXPECT_EQ(Pixel(img, 75, y), shipped.pixel(75 % 8, y % 8) & 0xFFFFFF) << y;
+    chart->CheckBox12->setChecked(false);
+    // Stacked columns and the normalisation caption.
+    chart->CheckBox11->setChecked(true);
+    EXPECT_FALSE(chart->TermBox[kTot]->isChecked());
+    EXPECT_TRUE(chart->TermBox[kEdisp]->isChecked());
+    chart->Button2->click();
+    EXPECT_TRUE(chart->chart().isNormalized);
+    EXPECT_EQ(NormalizedCaption(chart->chart()).rfind("Normalized with Max Abs(Stacked)= ", 0), 0u);
+    // The colour dialog recolours the panel and the bars.
+    chart->PanelClick(kEes, false);
+    TForm117* colors = form->findChild<TForm117*>();
+    ASSERT_NE(colors, nullptr);
+    EXPECT_TRUE(colors->isVisible());
+    EXPECT_EQ(colors->Label1->text().toStdString(), "Ees (Negative)");
+    colors->ScrollBar1->setValue(12);
+    colors->ScrollBar2->setValue(34);
+    colors->ScrollBar3->setValue(56);
+    colors->Button1->click();
+    EXPECT_EQ(ws.fmoChartColors.clM[2], 12 | 34 << 8 | 56 << 16);
+    colors->Button2->click();
+    EXPECT_FALSE(colors->isVisible());
+    EXPECT_EQ(ws.fmoChartColors.clM[2], 0 | 106 << 8 | 135 << 16);
+    // Save As PDB: the stacked chart exports Ees.
+    const std::string pdb = ws.ProgramDir + "ref1.pdb";
+    prompts.AnswerSave(pdb);
+    chart->Button3Click();
+    TStringList lines;
+    lines.LoadFromFile(pdb);
+    EXPECT_EQ(lines[3], "REMARK  99 Electrostatic Term : at cols 61-68 in F8.3");
+    EXPECT_EQ(lines.Count(), 8 + 190 + 190 + 1);
+    // The reference slider steps the caption.
+    chart->ScrollBar1->setValue(3);
+    EXPECT_EQ(chart->chart().RefFrag, 2);
+    EXPECT_EQ(chart->windowTitle().toStdString(),
+              "PIEDA (Pair Interaction Energy Decomposition Analysis) of 5awl-fmokit.out : Fragment #3 : ASP003");
+    // Without local structure viewers the synchronisation is refused with a Worksheet line.
+    chart->CheckBox10->setChecked(true);
+    EXPECT_FALSE(chart->CheckBox10->isChecked());
+    EXPECT_FALSE(ws.fmoResultWindows.SyncWithLocalStructure);
+    EXPECT_TRUE(ws.log.Contains("the chart is not synchronized"));
+    // "Save As Graphics": one picture per reference fragment, then the button comes back.
+    chart->Button1Click();
+    EXPECT_TRUE(ws.session.PIEDACaptureMode);
+    EXPECT_FALSE(chart->Button1->isEnabled());
+    TForm47* capture = form->findChild<TForm47*>();
+    ASSERT_NE(capture, nullptr);
+    EXPECT_EQ(capture->Edit1->text().toStdString(), "5awl-fmokit");
+    const std::string frames = ws.ProgramDir + "frames";
+    capture->Edit1->setText(QString::fromStdString(frames));
+    capture->Button1Click();
+    EXPECT_TRUE(FileExists(frames + "/1.png"));
+    EXPECT_TRUE(FileExists(frames + "/18.png"));
+    EXPECT_EQ(QImage(QString::fromStdString(frames + "/18.png")).size(), QSize(1000, 450));
+    capture->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(ws.session.PIEDACaptureMode);
+    EXPECT_TRUE(chart->Button1->isEnabled());
     EXPECT_EQ(prompts.PendingAnswers(), 0u);
 }
 
@@ -58,6 +158,12 @@ TEST_F(FmoOutputWindow, TheDifferenceWindowReadsBothOutputsAndCloses) {
     EXPECT_DOUBLE_EQ(ws.fmoResults.PIEDA_Tot[1][0], 0.0);
     EXPECT_DOUBLE_EQ(ws.fmoResults.PIEDA_R[2][0], 1.27);
     EXPECT_TRUE(Item("MakeFMODifferenceFile1")->isEnabled());
+    // The difference shows in the chart.
+    TForm110* chart = form->findChild<TForm110*>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->windowTitle().toStdString(),
+              "PIEDA (Pair Interaction Energy Decomposition Analysis) of 5awl-fmokit_-_5awl-fmokit : Fragment #1 : TYR001");
+    EXPECT_FALSE(chart->Button3->isEnabled());
 }
 
 }  // namespace
