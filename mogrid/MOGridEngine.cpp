@@ -1,5 +1,6 @@
 #include "mogrid/MOGridEngine.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <limits>
@@ -111,6 +112,15 @@ EngineConfig VecEngineConfig() {
     return c;
 }
 
+RunMemory EstimateRunMemory(BasisFamily family, const std::vector<int>& elements, int32_t gppa, int64_t gridNodes) {
+    RunMemory m;
+    for (int z : elements) m.tables += static_cast<uint64_t>(std::max<int32_t>(FamilyColumnCount(family, z), 0));
+    const long double n = std::max<int32_t>(gppa, 0);
+    m.tableBytes = n * n * n * sizeof(double);
+    m.gridBytes = static_cast<long double>(std::max<int64_t>(gridNodes, 0)) * sizeof(double);
+    return m;
+}
+
 MOGridEngine::MOGridEngine(EngineConfig config) : config_(std::move(config)) {}
 
 BasisFamily MOGridEngine::FamilyOf(const std::string& basisSet) const {
@@ -184,19 +194,17 @@ std::string CheckRun(const MOGridEngine& engine, const OrbitalRunRequest& r, con
     if (!PrepareMOGridFrame(mol, c.params, c.frame, problem)) return problem;
 
     // The grid and every table must fit in memory at once.
-    const uint64_t gppa = static_cast<uint64_t>(c.params.GPPA);
-    uint64_t tables = 0;
-    for (const auto& [z, n] : c.elements) tables += static_cast<uint64_t>(n);
-    const long double bytes = (static_cast<long double>(c.frame.NodeCount()) +
-                               static_cast<long double>(tables) * gppa * gppa * gppa) *
-                              sizeof(double);
+    std::vector<int> present;
+    for (const auto& [z, n] : c.elements) present.push_back(z);
+    const RunMemory need = EstimateRunMemory(c.family, present, c.params.GPPA, c.frame.NodeCount());
+    const long double bytes = need.Total();
     const uint64_t available = AvailableMemory();
     if (bytes > static_cast<long double>(available) ||
         static_cast<uint64_t>(c.frame.NodeCount()) > std::numeric_limits<size_t>::max() / sizeof(double))
         return "The grid of " + IntToStr(c.frame.NumGridX) + " x " + IntToStr(c.frame.NumGridY) + " x " +
-               IntToStr(c.frame.NumGridZ) + " nodes and its basis tables need " +
-               MegaBytes(static_cast<uint64_t>(std::min<long double>(bytes, 1.8e19L))) + " MB, but only " +
-               MegaBytes(available) + " MB of memory are available.";
+               IntToStr(c.frame.NumGridZ) + " nodes and its " + IntToStr(static_cast<int64_t>(need.tables)) +
+               " basis tables need " + MegaBytes(static_cast<uint64_t>(std::min<long double>(bytes, 1.8e19L))) +
+               " MB, but only " + MegaBytes(available) + " MB of memory are available.";
     return {};
 }
 
