@@ -919,4 +919,10 @@ std::span<const MiniShellRow> MiniElementRows(int z) {
     return all.subspan(static_cast<size_t>(first - all.begin()), static_cast<size_t>(last - first));
 }
 
+const MiniShellRow* MiniShellRowOf(int z, std::string_view shell) {
+    for (const MiniShellRow& r : MiniElementRows(z))
+        if (shell == r.shell) return &r;
+    return nullptr;
+}
+
 }  // namespace vexel

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace vexel {
 
@@ -23,5 +24,8 @@ std::span<const MiniShellRow> MiniShellRows();
 
 // The rows of element z in building order; empty for an element without MINI data (z < 1, z > 86).
 std::span<const MiniShellRow> MiniElementRows(int z);
+
+// The row of element z and shell ("4f"), or nullptr when the element has no such shell.
+const MiniShellRow* MiniShellRowOf(int z, std::string_view shell);
 
 }  // namespace vexel

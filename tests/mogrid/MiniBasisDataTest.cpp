@@ -18,7 +18,7 @@
 namespace vexel {
 namespace {
 
-int AngularMomentum(const MiniShellRow& r) {
+int MiniRowL(const MiniShellRow& r) {
     switch (r.shell[1]) {
         case 'p': return 1;
         case 'd': return 2;
@@ -28,8 +28,8 @@ int AngularMomentum(const MiniShellRow& r) {
 }
 
 // The self-overlap of a contraction of normalised primitives of angular momentum l.
-double SelfOverlap(const MiniShellRow& r) {
-    const int l = AngularMomentum(r);
+double MiniSelfOverlap(const MiniShellRow& r) {
+    const int l = MiniRowL(r);
     double s = 0;
     for (int m = 0; m < r.primitives; ++m)
         for (int n = 0; n < r.primitives; ++n) {
@@ -54,7 +54,7 @@ struct PublishedShell {
 
 // The shells of one element of a component file, named by angular momentum and occurrence
 // (the first p shell is 2p, the first f shell 4f).
-std::map<std::string, PublishedShell> PublishedShells(const test::JsonValue& file, int z) {
+std::map<std::string, PublishedShell> MiniPublishedShells(const test::JsonValue& file, int z) {
     std::map<std::string, PublishedShell> out;
     const test::JsonValue& shells = file["basis_set_elements"][std::to_string(z)]["element_electron_shells"];
     int seen[4] = {0, 0, 0, 0};
@@ -77,7 +77,7 @@ TEST(MiniBasisData, EveryRowAgreesWithThePublishedScaledSet) {
     size_t compared = 0;
     for (int z = 1; z <= 86; ++z) {
         SCOPED_TRACE(AtomicNumberToAtomName(z));
-        const std::map<std::string, PublishedShell> published = PublishedShells(z <= 2 ? h : li, z);
+        const std::map<std::string, PublishedShell> published = MiniPublishedShells(z <= 2 ? h : li, z);
         const auto rows = MiniElementRows(z);
         ASSERT_EQ(rows.size(), published.size());
         for (const MiniShellRow& r : rows) {
@@ -102,7 +102,7 @@ TEST(MiniBasisData, RowsAreNormalisedWithFallingExponentsAndTheirOwnSigns) {
     size_t light = 0, heavy = 0, heavyPrimitives = 0;
     for (const MiniShellRow& r : MiniShellRows()) {
         SCOPED_TRACE(AtomicNumberToAtomName(r.z) + " " + r.shell);
-        EXPECT_NEAR(SelfOverlap(r), 1.0, 1e-6);
+        EXPECT_NEAR(MiniSelfOverlap(r), 1.0, 1e-6);
         // From caesium on the exponents fall; lighter rows keep the published order of their pairs.
         if (r.z >= 55) {
             for (int k = 1; k < r.primitives; ++k)
@@ -139,10 +139,8 @@ TEST(MiniBasisData, RowsAreNormalisedWithFallingExponentsAndTheirOwnSigns) {
     for (const Signs& c : cases)
         for (const char* el : c.elements) {
             SCOPED_TRACE(std::string(el) + " " + c.shell);
-            const auto rows = MiniElementRows(AtomNameToAtomicNumber(el));
-            const auto r = std::find_if(rows.begin(), rows.end(),
-                                        [&](const MiniShellRow& x) { return std::string(x.shell) == c.shell; });
-            ASSERT_NE(r, rows.end());
+            const MiniShellRow* r = MiniShellRowOf(AtomNameToAtomicNumber(el), c.shell);
+            ASSERT_NE(r, nullptr);
             std::vector<std::pair<double, double>> pairs;
             for (size_t k = 0; k < static_cast<size_t>(r->primitives); ++k)
                 pairs.emplace_back(r->exponents[k], r->coefficients[k]);
@@ -172,10 +170,8 @@ TEST(MiniBasisData, QuotedRowsAreKeptAsWritten) {
     };
     for (const Quoted& q : cases) {
         SCOPED_TRACE(std::string(q.element) + " " + q.shell);
-        const auto rows = MiniElementRows(AtomNameToAtomicNumber(q.element));
-        const auto r = std::find_if(rows.begin(), rows.end(),
-                                    [&](const MiniShellRow& x) { return std::string(x.shell) == q.shell; });
-        ASSERT_NE(r, rows.end());
+        const MiniShellRow* r = MiniShellRowOf(AtomNameToAtomicNumber(q.element), q.shell);
+        ASSERT_NE(r, nullptr);
         ASSERT_EQ(static_cast<size_t>(r->primitives), q.exponents.size());
         for (size_t k = 0; k < q.exponents.size(); ++k) {
             EXPECT_EQ(r->exponents[k], q.exponents[k]);
@@ -185,7 +181,7 @@ TEST(MiniBasisData, QuotedRowsAreKeptAsWritten) {
 }
 
 // Shell names of an element in column order, joined by blanks.
-std::string ColumnShells(int z) {
+std::string MiniColumnShells(int z) {
     std::string s;
     for (const MiniShellRow* r : MiniColumnOrder(z)) s += (s.empty() ? "" : " ") + std::string(r->shell);
     return s;
@@ -218,7 +214,7 @@ TEST(MiniFamily, ElementsTakeTheirShellsInColumnOrderAndTheirCounts) {
         for (const char* el : c.elements) {
             SCOPED_TRACE(el);
             const int z = AtomNameToAtomicNumber(el);
-            EXPECT_EQ(ColumnShells(z), c.shells);
+            EXPECT_EQ(MiniColumnShells(z), c.shells);
             EXPECT_EQ(FamilyColumnCount(BasisFamily::MINI, z), c.columns);
             const auto& shells = FamilyShells(BasisFamily::MINI, z);
             int32_t columns = 0;
@@ -236,7 +232,7 @@ TEST(MiniFamily, ElementsTakeTheirShellsInColumnOrderAndTheirCounts) {
 }
 
 // The table of one shell of element z on the grid.
-std::vector<OctantTable> ShellTables(int z, const char* shell, int32_t gppa, double gr) {
+std::vector<OctantTable> MiniShellTables(int z, const char* shell, int32_t gppa, double gr) {
     const auto order = MiniColumnOrder(z);
     const auto& shells = FamilyShells(BasisFamily::MINI, z);
     for (size_t i = 0; i < order.size(); ++i)
@@ -259,7 +255,7 @@ TEST(MiniFamily, TablesHoldTheQuotedNodeValues) {
     };
     for (const Node& c : cases) {
         SCOPED_TRACE(std::string(c.element) + " " + c.shell);
-        const std::vector<OctantTable> t = ShellTables(AtomNameToAtomicNumber(c.element), c.shell, 16, 0.125);
+        const std::vector<OctantTable> t = MiniShellTables(AtomNameToAtomicNumber(c.element), c.shell, 16, 0.125);
         ASSERT_EQ(t.size(), 1u);
         EXPECT_NEAR(t[0].At(c.i, 0, 0), c.value, c.tolerance);
         EXPECT_NEAR(t[0].At(0, c.i, 0), c.value, c.tolerance);
@@ -267,9 +263,9 @@ TEST(MiniFamily, TablesHoldTheQuotedNodeValues) {
     }
     // Every p, d and f table is 0 at the nucleus; an f table wherever its monomial vanishes.
     for (const char* shell : {"2p", "5d", "4f", "6p"}) {
-        for (const OctantTable& t : ShellTables(86, shell, 8, 0.25)) EXPECT_EQ(t.At(0, 0, 0), 0.0) << shell;
+        for (const OctantTable& t : MiniShellTables(86, shell, 8, 0.25)) EXPECT_EQ(t.At(0, 0, 0), 0.0) << shell;
     }
-    const std::vector<OctantTable> f = ShellTables(64, "4f", 8, 0.25);
+    const std::vector<OctantTable> f = MiniShellTables(64, "4f", 8, 0.25);
     ASSERT_EQ(f.size(), 10u);
     EXPECT_EQ(f[9].At(3, 2, 0), 0.0);   // xyz
     EXPECT_EQ(f[0].At(0, 2, 3), 0.0);   // xxx
@@ -279,7 +275,7 @@ TEST(MiniFamily, TablesHoldTheQuotedNodeValues) {
 
 // The integral of a squared table over the whole cube: each octant node weighted by its images,
 // h^3 in bohr^3.
-double CubeIntegralOfSquare(const OctantTable& t, double gr) {
+double MiniCubeIntegralOfSquare(const OctantTable& t, double gr) {
     const double h = gr / 0.529177249;
     double sum = 0;
     for (int32_t i = 0; i < t.n; ++i)
@@ -300,10 +296,10 @@ TEST(MiniFamily, ValenceAndFTablesIntegrateToOneOverTheCube) {
         const char* shell;
     };
     for (const Shell& s : std::vector<Shell>{{"Gd", "4f"}, {"Rn", "5p"}, {"Rn", "5d"}, {"Rn", "6s"}, {"Rn", "6p"}}) {
-        const std::vector<OctantTable> tables = ShellTables(AtomNameToAtomicNumber(s.element), s.shell, gppa, gr);
+        const std::vector<OctantTable> tables = MiniShellTables(AtomNameToAtomicNumber(s.element), s.shell, gppa, gr);
         ASSERT_FALSE(tables.empty());
         for (size_t c = 0; c < tables.size(); ++c)
-            EXPECT_NEAR(CubeIntegralOfSquare(tables[c], gr), 1.0, 1e-3) << s.element << " " << s.shell << " " << c;
+            EXPECT_NEAR(MiniCubeIntegralOfSquare(tables[c], gr), 1.0, 1e-3) << s.element << " " << s.shell << " " << c;
     }
 }
 

@@ -27,7 +27,7 @@ OrbitalSet MiniSet(std::vector<double> row) {
     return set;
 }
 
-OrbitalRunRequest Request(const char* points = "8", const char* limit = "2") {
+OrbitalRunRequest MiniRequest(const char* points = "8", const char* limit = "2") {
     OrbitalRunRequest r;
     r.pointsPerAngstrom = points;
     r.gridLimit = limit;
@@ -49,13 +49,13 @@ struct MiniRun {
 };
 
 void RunMini(MiniRun& run, const std::vector<test::PlacedAtom>& atoms, std::vector<double> row,
-             const OrbitalRunRequest& request = Request()) {
+             const OrbitalRunRequest& request = MiniRequest()) {
     run.out = run.engine.RunOrbital(request, MiniSet(std::move(row)), test::ModelOfAtoms(atoms), run.lobes, run.log, {});
 }
 
 // A contracted Cartesian component of a published row at (x, y, z) bohr, evaluated here from the
 // closed form of the primitive normalisation.
-double ComponentValue(const MiniShellRow& r, int lx, int ly, int lz, double x, double y, double z) {
+double MiniComponentValue(const MiniShellRow& r, int lx, int ly, int lz, double x, double y, double z) {
     const double pi = 3.141592653589793;
     auto odd = [](int n) {
         double v = 1;
@@ -73,10 +73,10 @@ double ComponentValue(const MiniShellRow& r, int lx, int ly, int lz, double x, d
     return v * std::pow(x, lx) * std::pow(y, ly) * std::pow(z, lz);
 }
 
-const MiniShellRow& RowOf(int z, const std::string& shell) {
-    for (const MiniShellRow& r : MiniElementRows(z))
-        if (r.shell == shell) return r;
-    throw std::runtime_error("no row " + shell);
+const MiniShellRow& MiniRowOf(int z, const std::string& shell) {
+    const MiniShellRow* r = MiniShellRowOf(z, shell);
+    if (r == nullptr) throw std::runtime_error("no row " + shell);
+    return *r;
 }
 
 TEST(MiniOrbitalRun, EachAtomTakesTheColumnsOfItsElementInEitherSpelling) {
@@ -96,11 +96,11 @@ TEST(MiniOrbitalRun, EachAtomTakesTheColumnsOfItsElementInEitherSpelling) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.atoms[0].Symbol) + " ... " + std::to_string(c.columns));
         MiniRun ok;
-        RunMini(ok, c.atoms, std::vector<double>(static_cast<size_t>(c.columns), 0.01), Request("2"));
+        RunMini(ok, c.atoms, std::vector<double>(static_cast<size_t>(c.columns), 0.01), MiniRequest("2"));
         EXPECT_TRUE(ok.out.done) << ok.out.message;
         EXPECT_EQ(ok.engine.LastRun().AOCounter, c.columns);
         MiniRun shorter;
-        RunMini(shorter, c.atoms, std::vector<double>(static_cast<size_t>(c.columns - 1), 0.01), Request("2"));
+        RunMini(shorter, c.atoms, std::vector<double>(static_cast<size_t>(c.columns - 1), 0.01), MiniRequest("2"));
         EXPECT_FALSE(shorter.out.done);
         EXPECT_NE(shorter.out.message.find(std::to_string(c.columns) + " MINI basis functions"), std::string::npos)
             << shorter.out.message;
@@ -113,7 +113,7 @@ TEST(MiniOrbitalRun, SymbolsWithoutMiniDataAreRefused) {
     for (const char* symbol : {"X", "Fr", "cl", " Cl", "Uuo"}) {
         SCOPED_TRACE(symbol);
         MiniRun run;
-        RunMini(run, {{"H", 0, 0, 0}, {symbol, 1, 0, 0}}, {0.1, 0.2}, Request("2"));
+        RunMini(run, {{"H", 0, 0, 0}, {symbol, 1, 0, 0}}, {0.1, 0.2}, MiniRequest("2"));
         EXPECT_FALSE(run.out.done);
         EXPECT_NE(run.out.message.find("Atom 2"), std::string::npos) << run.out.message;
         EXPECT_EQ(run.engine.LastRun().row, -1);
@@ -142,14 +142,14 @@ TEST(MiniOrbitalRun, TheCentreNodeTakesOnlyTheSTermsAtTheirRowPositions) {
             std::vector<double> row(static_cast<size_t>(c.columns), 0.0);
             row[static_cast<size_t>(n)] = 0.5;
             MiniRun run;
-            RunMini(run, {{c.element, 0, 0, 0}}, row, Request("2"));
+            RunMini(run, {{c.element, 0, 0, 0}}, row, MiniRequest("2"));
             ASSERT_TRUE(run.out.done) << run.out.message;
             const auto s = std::find(c.sPositions.begin(), c.sPositions.end(), n);
             if (s == c.sPositions.end()) {
                 EXPECT_EQ(run.At(0, 0, 0, 0), 0.0) << "position " << n;
             } else {
-                const MiniShellRow& r = RowOf(z, c.sShells[static_cast<size_t>(s - c.sPositions.begin())]);
-                EXPECT_NEAR(run.At(0, 0, 0, 0), 0.5 * ComponentValue(r, 0, 0, 0, 0, 0, 0), 1e-9) << "position " << n;
+                const MiniShellRow& r = MiniRowOf(z, c.sShells[static_cast<size_t>(s - c.sPositions.begin())]);
+                EXPECT_NEAR(run.At(0, 0, 0, 0), 0.5 * MiniComponentValue(r, 0, 0, 0, 0, 0, 0), 1e-9) << "position " << n;
             }
         }
     }
@@ -159,7 +159,7 @@ TEST(MiniOrbitalRun, GadoliniumFLobesTakeTheSignsOfTheirMonomialsByOctant) {
     // Gd: 4f1 .. 4f10 at positions 29 to 38, after 5s and 5p.
     const int powers[10][3] = {{3, 0, 0}, {0, 3, 0}, {0, 0, 3}, {2, 1, 0}, {2, 0, 1},
                                {1, 2, 0}, {0, 2, 1}, {1, 0, 2}, {0, 1, 2}, {1, 1, 1}};
-    const MiniShellRow& f = RowOf(64, "4f");
+    const MiniShellRow& f = MiniRowOf(64, "4f");
     const double gr = 0.125, bohr = 0.529177249;
     for (int c = 0; c < 10; ++c) {
         SCOPED_TRACE("4f" + std::to_string(c + 1));
@@ -174,7 +174,7 @@ TEST(MiniOrbitalRun, GadoliniumFLobesTakeTheSignsOfTheirMonomialsByOctant) {
                 for (int sz : {1, -1}) {
                     const int i = 2 * sx, j = 1 * sy, k = 3 * sz;
                     const double expected =
-                        -0.8 * ComponentValue(f, p[0], p[1], p[2], i * gr / bohr, j * gr / bohr, k * gr / bohr);
+                        -0.8 * MiniComponentValue(f, p[0], p[1], p[2], i * gr / bohr, j * gr / bohr, k * gr / bohr);
                     EXPECT_NEAR(run.At(0, i, j, k), expected, 1e-12 + 1e-9 * std::fabs(expected))
                         << sx << " " << sy << " " << sz;
                     EXPECT_NE(expected, 0.0);
@@ -182,7 +182,7 @@ TEST(MiniOrbitalRun, GadoliniumFLobesTakeTheSignsOfTheirMonomialsByOctant) {
         // Planes and axes where the monomial vanishes receive nothing; the others their value.
         for (const auto& node : std::vector<std::array<int, 3>>{{0, 2, 3}, {2, 0, 3}, {2, 3, 0}, {-3, 0, 0}, {0, 0, -4}}) {
             const bool vanishes = (node[0] == 0 && p[0] > 0) || (node[1] == 0 && p[1] > 0) || (node[2] == 0 && p[2] > 0);
-            const double expected = -0.8 * ComponentValue(f, p[0], p[1], p[2], node[0] * gr / bohr,
+            const double expected = -0.8 * MiniComponentValue(f, p[0], p[1], p[2], node[0] * gr / bohr,
                                                           node[1] * gr / bohr, node[2] * gr / bohr);
             if (vanishes)
                 EXPECT_EQ(run.At(0, node[0], node[1], node[2]), 0.0);
@@ -216,7 +216,7 @@ TEST(MiniOrbitalRun, RadonAtomSumsEveryShellAtItsOwnColumns) {
         size_t column = 0;
         for (const auto& [shell, l] : shells)
             for (const auto& p : components[static_cast<size_t>(l)])
-                expected += row[column++] * ComponentValue(RowOf(86, shell), p[0], p[1], p[2], x, y, z);
+                expected += row[column++] * MiniComponentValue(MiniRowOf(86, shell), p[0], p[1], p[2], x, y, z);
         ASSERT_EQ(column, 49u);
         EXPECT_NEAR(run.At(1, node[0], node[1], node[2]), expected, 1e-10 + 1e-9 * std::fabs(expected));
     }
@@ -227,14 +227,14 @@ TEST(MiniOrbitalRun, TablesFollowTheModelsAtomsNotTheBasisList) {
     set.MOCoef[0][0] = 1.0;
     set.BasisAtomList.Add("Cs");  // disagrees with the model
     MiniRun run;
-    run.out = run.engine.RunOrbital(Request(), set, test::ModelOfAtoms({{"Rn", 0, 0, 0}}), run.lobes, run.log, {});
+    run.out = run.engine.RunOrbital(MiniRequest(), set, test::ModelOfAtoms({{"Rn", 0, 0, 0}}), run.lobes, run.log, {});
     ASSERT_TRUE(run.out.done) << run.out.message;
     EXPECT_NEAR(run.At(0, 0, 0, 0), 396.6231, 5e-5);  // radon's 1s, not caesium's
 
     OrbitalSet thirty = MiniSet(std::vector<double>(30, 0.1));
     thirty.BasisAtomList.Add("Cs");
     MiniRun refused;
-    refused.out = refused.engine.RunOrbital(Request(), thirty, test::ModelOfAtoms({{"Rn", 0, 0, 0}}), refused.lobes,
+    refused.out = refused.engine.RunOrbital(MiniRequest(), thirty, test::ModelOfAtoms({{"Rn", 0, 0, 0}}), refused.lobes,
                                             refused.log, {});
     EXPECT_FALSE(refused.out.done);
     EXPECT_NE(refused.out.message.find("49 MINI basis functions"), std::string::npos) << refused.out.message;
@@ -266,7 +266,7 @@ TEST(MiniOrbitalRun, AnAtomWhoseTablesExceedTheMemoryIsRefusedBeforeAnythingIsBu
     OrbitalSet set = MiniSet(std::vector<double>(49, 0.1));
     MiniRun run;
     run.lobes.MOPosDotX = {42.0};
-    run.out = run.engine.RunOrbital(Request(std::to_string(points).c_str(), "5"), set,
+    run.out = run.engine.RunOrbital(MiniRequest(std::to_string(points).c_str(), "5"), set,
                                     test::ModelOfAtoms({{"Rn", 0, 0, 0}}), run.lobes, run.log, {});
     EXPECT_FALSE(run.out.done);
     EXPECT_NE(run.out.message.find("49 basis tables"), std::string::npos) << run.out.message;
