@@ -70,7 +70,7 @@ struct CheckedRun {
     double iso = 0, thick = 0;
     BasisFamily family = BasisFamily::None;
     int32_t row = -1;
-    std::vector<int> elementOf;      // per atom: atomic number, 0 for a "Du" atom
+    std::vector<int> elementOf;      // per atom: atomic number, 0 for a "Du" or "X" atom
     std::vector<int32_t> columnsOf;  // per atom: columns taken
     std::map<int, int32_t> elements; // elements present and their column counts
     MOGridFrame frame;
@@ -171,7 +171,9 @@ std::string CheckRun(const MOGridEngine& engine, const OrbitalRunRequest& r, con
     int64_t columns = 0;
     for (size_t i = 0; i < atoms; ++i) {
         const std::string& symbol = mol.AtomSymbol[i];
-        if (symbol == "Du") continue;
+        // A dummy atom, and "X" (an atomic number outside 1 to 86, a ghost of Z = 0 among them),
+        // carries no basis functions here; the column check catches a set where it does.
+        if (symbol == "Du" || symbol == "X") continue;
         const int z = AtomNameToAtomicNumber(symbol);
         const std::string atom = "Atom " + IntToStr(static_cast<int64_t>(i) + 1);
         if (z == 0) return atom + " has the symbol " + Quoted(symbol) + ", which names no element.";

@@ -91,7 +91,7 @@ TEST(MiniOrbitalRun, EachAtomTakesTheColumnsOfItsElementInEitherSpelling) {
         {{{"Lu", 0, 0, 0}}, 46},   {{{"Rn", 0, 0, 0}}, 49}, {{{"RN", 0, 0, 0}}, 49},
         // A "Cl" atom before others consumes its columns, so the later atoms read their own.
         {{{"Cl", 0, 0, 0}, {"Cs", 3, 0, 0}, {"La", 0, 3, 0}, {"Hg", 0, 0, 3}, {"Rn", 3, 3, 3}}, 9 + 165},
-        {{{"Du", 0, 0, 0}, {"Rn", 1, 0, 0}, {"Du", 2, 0, 0}, {"H", 3, 0, 0}}, 50},
+        {{{"Du", 0, 0, 0}, {"Rn", 1, 0, 0}, {"Du", 2, 0, 0}, {"X", 2.5, 0, 0}, {"H", 3, 0, 0}}, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.atoms[0].Symbol) + " ... " + std::to_string(c.columns));
@@ -110,7 +110,7 @@ TEST(MiniOrbitalRun, EachAtomTakesTheColumnsOfItsElementInEitherSpelling) {
 }
 
 TEST(MiniOrbitalRun, SymbolsWithoutMiniDataAreRefused) {
-    for (const char* symbol : {"X", "Fr", "cl", " Cl", "Uuo"}) {
+    for (const char* symbol : {"Fr", "cl", " Cl", "Uuo", "x"}) {
         SCOPED_TRACE(symbol);
         MiniRun run;
         RunMini(run, {{"H", 0, 0, 0}, {symbol, 1, 0, 0}}, {0.1, 0.2}, MiniRequest("2"));

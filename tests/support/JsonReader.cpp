@@ -79,7 +79,8 @@ private:
             if (Peek() != '"') Fail("member name expected");
             std::string key = String();
             Expect(':');
-            v.members.emplace_back(std::move(key), Value());
+            v.keys.push_back(std::move(key));
+            v.items.push_back(Value());
             if (Peek() == ',') {
                 ++at_;
                 continue;
@@ -147,8 +148,9 @@ private:
 }  // namespace
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
-    for (const auto& [name, value] : members)
-        if (name == key) return &value;
+    if (kind != Kind::Object) return nullptr;
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key) return &items[i];
     return nullptr;
 }
 

@@ -3,7 +3,6 @@
 // Qt). Numbers keep their text, so a test sees the digits as published.
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace vexel::test {
@@ -13,8 +12,8 @@ struct JsonValue {
     Kind kind = Kind::Null;
     bool boolean = false;
     std::string text;  // a number's digits or a string's characters (escapes resolved)
-    std::vector<JsonValue> items;                              // Array
-    std::vector<std::pair<std::string, JsonValue>> members;    // Object, in file order
+    std::vector<JsonValue> items;  // an array's values, or an object's member values in file order
+    std::vector<std::string> keys; // an object's member names, one per entry of items
 
     // The member named key of an object, or nullptr.
     const JsonValue* Find(std::string_view key) const;
