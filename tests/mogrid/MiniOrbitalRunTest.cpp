@@ -91,6 +91,7 @@ TEST(MiniOrbitalRun, EachAtomTakesTheColumnsOfItsElementInEitherSpelling) {
         {{{"Lu", 0, 0, 0}}, 46},   {{{"Rn", 0, 0, 0}}, 49}, {{{"RN", 0, 0, 0}}, 49},
         // A "Cl" atom before others consumes its columns, so the later atoms read their own.
         {{{"Cl", 0, 0, 0}, {"Cs", 3, 0, 0}, {"La", 0, 3, 0}, {"Hg", 0, 0, 3}, {"Rn", 3, 3, 3}}, 9 + 165},
+        {{{"Cs", 0, 0, 0}, {"La", 3, 0, 0}, {"Hg", 0, 3, 0}, {"Rn", 0, 0, 3}}, 165},
         {{{"Du", 0, 0, 0}, {"Rn", 1, 0, 0}, {"Du", 2, 0, 0}, {"X", 2.5, 0, 0}, {"H", 3, 0, 0}}, 50},
     };
     for (const Case& c : cases) {
@@ -220,6 +221,28 @@ TEST(MiniOrbitalRun, RadonAtomSumsEveryShellAtItsOwnColumns) {
         ASSERT_EQ(column, 49u);
         EXPECT_NEAR(run.At(1, node[0], node[1], node[2]), expected, 1e-10 + 1e-9 * std::fabs(expected));
     }
+}
+
+TEST(MiniOrbitalRun, AnAtomReadsOnlyItsOwnElementsTables) {
+    // Caesium after thallium: its columns meet caesium's tables alone.
+    std::vector<double> row(49 + 30, 0.0);
+    row[49] = 0.7;       // Cs 1s
+    row[49 + 29] = 0.3;  // Cs 6s
+    MiniRun run;
+    RunMini(run, {{"Tl", 0, 0, 0}, {"Cs", 6, 0, 0}}, row);
+    ASSERT_TRUE(run.out.done) << run.out.message;
+    const double cs1s = MiniComponentValue(MiniRowOf(55, "1s"), 0, 0, 0, 0, 0, 0);
+    const double cs6s = MiniComponentValue(MiniRowOf(55, "6s"), 0, 0, 0, 0, 0, 0);
+    EXPECT_NEAR(run.At(1, 0, 0, 0), 0.7 * cs1s + 0.3 * cs6s, 1e-9);
+    EXPECT_EQ(run.At(0, 0, 0, 0), 0.0);  // the thallium atom's coefficients are all 0
+    EXPECT_EQ(run.engine.LastRun().AOCounter, 79);
+
+    // An atom whose coefficients are all 0 adds nothing, and still takes its columns.
+    MiniRun zero;
+    RunMini(zero, {{"Rn", 0, 0, 0}}, std::vector<double>(49, 0.0));
+    ASSERT_TRUE(zero.out.done) << zero.out.message;
+    for (double v : zero.engine.LastRun().MOGrid) ASSERT_EQ(v, 0.0);
+    EXPECT_EQ(zero.engine.LastRun().AOCounter, 49);
 }
 
 TEST(MiniOrbitalRun, TablesFollowTheModelsAtomsNotTheBasisList) {
