@@ -67,46 +67,39 @@ private:
         return v;
     }
 
+    // open, items separated by commas, close.
+    template <class Item>
+    void Sequence(char open, char close, const Item& item) {
+        Expect(open);
+        if (Peek() == close) {
+            ++at_;
+            return;
+        }
+        for (;;) {
+            item();
+            if (Peek() != ',') break;
+            ++at_;
+        }
+        Expect(close);
+    }
+
     JsonValue Object() {
         JsonValue v;
         v.kind = JsonValue::Kind::Object;
-        Expect('{');
-        if (Peek() == '}') {
-            ++at_;
-            return v;
-        }
-        for (;;) {
+        Sequence('{', '}', [&] {
             if (Peek() != '"') Fail("member name expected");
-            std::string key = String();
+            v.keys.push_back(String());
             Expect(':');
-            v.keys.push_back(std::move(key));
             v.items.push_back(Value());
-            if (Peek() == ',') {
-                ++at_;
-                continue;
-            }
-            Expect('}');
-            return v;
-        }
+        });
+        return v;
     }
 
     JsonValue Array() {
         JsonValue v;
         v.kind = JsonValue::Kind::Array;
-        Expect('[');
-        if (Peek() == ']') {
-            ++at_;
-            return v;
-        }
-        for (;;) {
-            v.items.push_back(Value());
-            if (Peek() == ',') {
-                ++at_;
-                continue;
-            }
-            Expect(']');
-            return v;
-        }
+        Sequence('[', ']', [&] { v.items.push_back(Value()); });
+        return v;
     }
 
     // A string from its opening quote; \uXXXX below 0x80 only (the data are ASCII).
