@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "mogrid/MiniFamily.h"
+
 namespace vexel {
 
 namespace {
@@ -189,6 +191,7 @@ FamilyData BuildFamily(BasisFamily family) {
     for (int z = 1; z <= kLastElement; ++z) {
         if (family == BasisFamily::STO3G && z <= kStoLastElement) d.shells[static_cast<size_t>(z)] = StoElement(z);
         if (family == BasisFamily::N21) d.shells[static_cast<size_t>(z)] = N21Element(z);
+        if (family == BasisFamily::MINI) d.shells[static_cast<size_t>(z)] = MiniElementShells(z);
         for (const ContractedShell& s : d.shells[static_cast<size_t>(z)])
             d.columns[static_cast<size_t>(z)] += ColumnCount(s.kind);
     }
@@ -199,10 +202,12 @@ FamilyData BuildFamily(BasisFamily family) {
 const FamilyData& Family(BasisFamily family) {
     static const FamilyData sto = BuildFamily(BasisFamily::STO3G);
     static const FamilyData n21 = BuildFamily(BasisFamily::N21);
+    static const FamilyData mini = BuildFamily(BasisFamily::MINI);
     static const FamilyData none = BuildFamily(BasisFamily::None);
     switch (family) {
         case BasisFamily::STO3G: return sto;
         case BasisFamily::N21: return n21;
+        case BasisFamily::MINI: return mini;
         default: return none;
     }
 }

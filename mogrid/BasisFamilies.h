@@ -16,7 +16,7 @@ enum class BasisFamily : int8_t { None, STO3G, N21, MINI, MNDO, AM1, PM3, PM6 };
 std::string FamilyName(BasisFamily family);
 
 // The shells of element z (1 = H) in column order; empty when the family holds no data for it
-// (3-21G beyond H, C, N, O; STO-3G beyond Xe; any family not built yet).
+// (3-21G beyond H, C, N, O; STO-3G beyond Xe; MINI beyond Rn; any family not built yet).
 const std::vector<ContractedShell>& FamilyShells(BasisFamily family, int z);
 
 // The columns one atom of element z takes in an orbital vector of the family (0: no data).

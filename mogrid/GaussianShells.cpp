@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <thread>
 
 namespace vexel {
 
@@ -102,31 +103,70 @@ std::vector<OctantTable> BuildShellTables(const ContractedShell& shell, int32_t 
     std::vector<double> axis(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) axis[static_cast<size_t>(i)] = gr * i / kBohr;
 
-    const size_t nodes = static_cast<size_t>(n) * static_cast<size_t>(n) * static_cast<size_t>(n);
-    for (OctantTable& t : tables) t.v.assign(nodes, 0.0);
+    // exp(-a r^2) = exp(-a x^2) exp(-a y^2) exp(-a z^2): the exponentials of one primitive along
+    // one axis serve every node, and a node costs two products per primitive instead of an
+    // exponential.
+    const size_t un = static_cast<size_t>(n);
+    std::vector<double> g(prims * un);
+    for (size_t p = 0; p < prims; ++p)
+        for (size_t t = 0; t < un; ++t) g[p * un + t] = std::exp(-shell.exponents[p] * axis[t] * axis[t]);
+    // The Cartesian factors of each component along one axis, x^l for l up to the highest power.
+    int top = 0;
+    for (const Powers& pw : comps) top = std::max({top, int{pw.x}, int{pw.y}, int{pw.z}});
+    std::vector<double> power(static_cast<size_t>(top + 1) * un);
+    for (int l = 0; l <= top; ++l)
+        for (size_t t = 0; t < un; ++t) power[static_cast<size_t>(l) * un + t] = IntPower(axis[t], l);
+    auto factor = [&](int l, size_t t) { return power[static_cast<size_t>(l) * un + t]; };
 
-    std::vector<double> e(prims);
-    size_t at = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const double x = axis[static_cast<size_t>(i)];
-        for (int32_t j = 0; j < n; ++j) {
-            const double y = axis[static_cast<size_t>(j)];
-            for (int32_t k = 0; k < n; ++k, ++at) {
-                const double z = axis[static_cast<size_t>(k)];
-                const double r2 = x * x + y * y + z * z;
-                // One exponential per primitive serves every component of the shell.
-                for (size_t p = 0; p < prims; ++p) e[p] = std::exp(-shell.exponents[p] * r2);
+    // Large tables are filled by up to four threads: first each zeroes whole tables (the first
+    // touch of their pages, which dominates at the finest grids), then each computes a slab of
+    // i planes of every table. Every value is computed the same way on any number of threads.
+    const size_t nodes = un * un * un;
+    const size_t work = nodes * comps.size();
+    const unsigned cores = std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+    const unsigned threads = static_cast<unsigned>(std::clamp<size_t>(work / 250'000, 1, cores));
+    auto inParallel = [threads](size_t count, const auto& step) {
+        if (threads == 1 || count < 2) {
+            step(size_t{0}, count);
+            return;
+        }
+        std::vector<std::thread> pool;
+        for (unsigned t = 0; t < threads; ++t) {
+            const size_t lo = count * t / threads, hi = count * (t + 1) / threads;
+            if (lo < hi) pool.emplace_back([&step, lo, hi] { step(lo, hi); });
+        }
+        for (std::thread& th : pool) th.join();
+    };
+    inParallel(tables.size(), [&](size_t lo, size_t hi) {
+        for (size_t c = lo; c < hi; ++c) tables[c].v.assign(nodes, 0.0);
+    });
+
+    // One (i, j) row of nodes at a time: the exponential factors of each primitive along the
+    // row, then each component's row summed primitive by primitive (vectorised along k).
+    inParallel(un, [&](size_t ilo, size_t ihi) {
+        std::vector<double> row(prims * un);
+        for (size_t i = ilo; i < ihi; ++i) {
+            for (size_t j = 0; j < un; ++j) {
+                const size_t at = (i * un + j) * un;
+                for (size_t p = 0; p < prims; ++p) {
+                    const double gij = g[p * un + i] * g[p * un + j];
+                    const double* gz = &g[p * un];
+                    double* r = &row[p * un];
+                    for (size_t k = 0; k < un; ++k) r[k] = gij * gz[k];
+                }
                 for (size_t c = 0; c < comps.size(); ++c) {
-                    const Powers& pw = comps[c];
-                    const double angular = IntPower(x, pw.x) * IntPower(y, pw.y) * IntPower(z, pw.z);
+                    const double axy = factor(comps[c].x, i) * factor(comps[c].y, j);
+                    const double* zf = &power[static_cast<size_t>(comps[c].z) * un];
                     const double* w = &weight[c * prims];
-                    double sum = 0.0;
-                    for (size_t p = 0; p < prims; ++p) sum += w[p] * angular * e[p];
-                    tables[c].v[at] = sum;
+                    double* out = tables[c].v.data() + at;
+                    for (size_t p = 0; p < prims; ++p) {
+                        const double* r = &row[p * un];
+                        for (size_t k = 0; k < un; ++k) out[k] += w[p] * (axy * zf[k]) * r[k];
+                    }
                 }
             }
         }
-    }
+    });
     return tables;
 }
 

@@ -1,5 +1,6 @@
 #include "mogrid/MOGridEngine.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <limits>
@@ -69,7 +70,7 @@ struct CheckedRun {
     double iso = 0, thick = 0;
     BasisFamily family = BasisFamily::None;
     int32_t row = -1;
-    std::vector<int> elementOf;      // per atom: atomic number, 0 for a "Du" atom
+    std::vector<int> elementOf;      // per atom: atomic number, 0 for a "Du" or "X" atom
     std::vector<int32_t> columnsOf;  // per atom: columns taken
     std::map<int, int32_t> elements; // elements present and their column counts
     MOGridFrame frame;
@@ -109,6 +110,15 @@ EngineConfig VecEngineConfig() {
     c.openFlag = &SessionState::VecMOViewerOpen;
     c.lobesSource = 2;
     return c;
+}
+
+RunMemory EstimateRunMemory(BasisFamily family, const std::vector<int>& elements, int32_t gppa, int64_t gridNodes) {
+    RunMemory m;
+    for (int z : elements) m.tables += static_cast<uint64_t>(std::max<int32_t>(FamilyColumnCount(family, z), 0));
+    const long double n = std::max<int32_t>(gppa, 0);
+    m.tableBytes = n * n * n * sizeof(double);
+    m.gridBytes = static_cast<long double>(std::max<int64_t>(gridNodes, 0)) * sizeof(double);
+    return m;
 }
 
 MOGridEngine::MOGridEngine(EngineConfig config) : config_(std::move(config)) {}
@@ -161,7 +171,9 @@ std::string CheckRun(const MOGridEngine& engine, const OrbitalRunRequest& r, con
     int64_t columns = 0;
     for (size_t i = 0; i < atoms; ++i) {
         const std::string& symbol = mol.AtomSymbol[i];
-        if (symbol == "Du") continue;
+        // A dummy atom, and "X" (an atomic number outside 1 to 86, a ghost of Z = 0 among them),
+        // carries no basis functions here; the column check catches a set where it does.
+        if (symbol == "Du" || symbol == "X") continue;
         const int z = AtomNameToAtomicNumber(symbol);
         const std::string atom = "Atom " + IntToStr(static_cast<int64_t>(i) + 1);
         if (z == 0) return atom + " has the symbol " + Quoted(symbol) + ", which names no element.";
@@ -184,19 +196,17 @@ std::string CheckRun(const MOGridEngine& engine, const OrbitalRunRequest& r, con
     if (!PrepareMOGridFrame(mol, c.params, c.frame, problem)) return problem;
 
     // The grid and every table must fit in memory at once.
-    const uint64_t gppa = static_cast<uint64_t>(c.params.GPPA);
-    uint64_t tables = 0;
-    for (const auto& [z, n] : c.elements) tables += static_cast<uint64_t>(n);
-    const long double bytes = (static_cast<long double>(c.frame.NodeCount()) +
-                               static_cast<long double>(tables) * gppa * gppa * gppa) *
-                              sizeof(double);
+    std::vector<int> present;
+    for (const auto& [z, n] : c.elements) present.push_back(z);
+    const RunMemory need = EstimateRunMemory(c.family, present, c.params.GPPA, c.frame.NodeCount());
+    const long double bytes = need.Total();
     const uint64_t available = AvailableMemory();
     if (bytes > static_cast<long double>(available) ||
         static_cast<uint64_t>(c.frame.NodeCount()) > std::numeric_limits<size_t>::max() / sizeof(double))
         return "The grid of " + IntToStr(c.frame.NumGridX) + " x " + IntToStr(c.frame.NumGridY) + " x " +
-               IntToStr(c.frame.NumGridZ) + " nodes and its basis tables need " +
-               MegaBytes(static_cast<uint64_t>(std::min<long double>(bytes, 1.8e19L))) + " MB, but only " +
-               MegaBytes(available) + " MB of memory are available.";
+               IntToStr(c.frame.NumGridZ) + " nodes and its " + IntToStr(static_cast<int64_t>(need.tables)) +
+               " basis tables need " + MegaBytes(static_cast<uint64_t>(std::min<long double>(bytes, 1.8e19L))) +
+               " MB, but only " + MegaBytes(available) + " MB of memory are available.";
     return {};
 }
 

@@ -71,6 +71,16 @@ struct MOGridRun {
     int32_t row = -1;            // the MOCoef row stamped
 };
 
+// The memory an orbital run holds at once: its grid and, per element present (each counted
+// once), one table of GPPA^3 doubles for each of the element's columns.
+struct RunMemory {
+    uint64_t tables = 0;
+    long double tableBytes = 0;  // one table
+    long double gridBytes = 0;
+    long double Total() const { return gridBytes + static_cast<long double>(tables) * tableBytes; }
+};
+RunMemory EstimateRunMemory(BasisFamily family, const std::vector<int>& elements, int32_t gppa, int64_t gridNodes);
+
 class MOGridEngine {
 public:
     explicit MOGridEngine(EngineConfig config);
