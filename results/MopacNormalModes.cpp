@@ -318,7 +318,7 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     Molecule& mol = ctx.mol;
     Log& log = ctx.log;
-    TStringList& lines = rc.results.MopacOutLines;
+    TStringList& lines = rc.results.mopac.MopacOutLines;
     const std::string previousName = mol.CaptionFileName;
     // 1
     FileDialogOptions options;
