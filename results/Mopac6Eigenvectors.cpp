@@ -113,13 +113,10 @@ bool ParseMopac6Eigenvectors(const TStringList& lines, OrbitalSet& set, std::vec
     // 2, 3, 7, 8: the sections, their ends, and their trimmed copies.
     if (set.IsUHF) {
         int alpha = -1, beta = -1;
-        for (int i = n - 1; i >= 0 && alpha < 0; --i)
-            if (ContainsNoCase(lines[i], "ALPHA EIGENVECTORS")) alpha = i;
-        for (int i = n - 1; i >= 0 && beta < 0; --i)
-            if (ContainsNoCase(lines[i], "BETA EIGENVECTORS")) beta = i;
-        if (beta < 0 || alpha < 0 || alpha > beta) return false;
-        log.Add("Alpha Eigenvectors : Line " + IntToStr(alpha));
-        log.Add(" Beta Eigenvectors : Line " + IntToStr(beta));
+        if (!FindUhfSections(lines, alpha, beta, log)) {
+            problem.clear();
+            return false;
+        }
         const std::vector<int> a = SectionHeads(all, alpha + 1, beta - 1, false);
         const std::vector<int> b = SectionHeads(all, beta + 1, n, false);
         const int aEnd = a.empty() ? -1 : SectionEnd(all, a.back());
@@ -178,10 +175,7 @@ bool ParseMopac6Eigenvectors(const TStringList& lines, OrbitalSet& set, std::vec
         return false;
     }
     // 13, 15 to 17
-    const size_t rows = static_cast<size_t>(set.IsUHF ? 2 * set.NumMO : set.NumMO);
-    set.MOCoef.assign(rows, std::vector<double>(static_cast<size_t>(plan.BasisCount), 0.0));
-    set.MOEnergy.assign(rows, 0.0);
-    set.MOSymmetry.assign(rows, "---");
+    SizeOrbitalRows(set, plan.BasisCount, "---");
     std::string why;
     if (!ReadSpinSet(trimmed, heads, 0, plan, set, why) ||
         (set.IsUHF && !ReadSpinSet(trimmed2, betaHeads, set.NumMO, plan, set, why))) {

@@ -127,16 +127,10 @@ bool ParseMopacEigenvectors(const TStringList& lines, OrbitalSet& set, std::stri
     std::vector<int> heads, betaHeads;
     if (set.IsUHF) {
         int alpha = -1, beta = -1;
-        for (int i = n - 1; i >= 0 && alpha < 0; --i)
-            if (ContainsNoCase(lines[i], "ALPHA EIGENVECTORS")) alpha = i;
-        for (int i = n - 1; i >= 0 && beta < 0; --i)
-            if (ContainsNoCase(lines[i], "BETA EIGENVECTORS")) beta = i;
-        if (beta < 0 || alpha < 0 || alpha > beta) {
+        if (!FindUhfSections(lines, alpha, beta, log)) {
             problem.clear();
             return false;
         }
-        log.Add("Alpha Eigenvectors : Line " + IntToStr(alpha));
-        log.Add(" Beta Eigenvectors : Line " + IntToStr(beta));
         heads = SectionHeads(lines, alpha + 1, beta - 1, false);
         betaHeads = SectionHeads(lines, beta + 1, n, false);
     } else {
@@ -180,10 +174,7 @@ bool ParseMopacEigenvectors(const TStringList& lines, OrbitalSet& set, std::stri
         return false;
     }
     // 8 to 10
-    const size_t rows = static_cast<size_t>(set.IsUHF ? 2 * set.NumMO : set.NumMO);
-    set.MOCoef.assign(rows, std::vector<double>(static_cast<size_t>(plan.AoCount), 0.0));
-    set.MOEnergy.assign(rows, 0.0);
-    set.MOSymmetry.assign(rows, std::string());
+    SizeOrbitalRows(set, plan.AoCount, std::string());
     std::string why;
     if (!ReadSpinSet(lines, heads, 0, plan, set, why) ||
         (set.IsUHF && !ReadSpinSet(lines, betaHeads, set.NumMO, plan, set, why))) {

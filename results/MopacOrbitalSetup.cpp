@@ -14,6 +14,25 @@ bool IsMopacUhfOutput(const TStringList& lines) {
     return false;
 }
 
+bool FindUhfSections(const TStringList& lines, int& alpha, int& beta, Log& log) {
+    alpha = beta = -1;
+    for (int i = lines.Count() - 1; i >= 0 && alpha < 0; --i)
+        if (ContainsNoCase(lines[i], "ALPHA EIGENVECTORS")) alpha = i;
+    for (int i = lines.Count() - 1; i >= 0 && beta < 0; --i)
+        if (ContainsNoCase(lines[i], "BETA EIGENVECTORS")) beta = i;
+    if (beta < 0 || alpha < 0 || alpha > beta) return false;
+    log.Add("Alpha Eigenvectors : Line " + IntToStr(alpha));
+    log.Add(" Beta Eigenvectors : Line " + IntToStr(beta));
+    return true;
+}
+
+void SizeOrbitalRows(OrbitalSet& set, int aos, const std::string& label) {
+    const size_t rows = static_cast<size_t>(set.IsUHF ? 2 * set.NumMO : set.NumMO);
+    set.MOCoef.assign(rows, std::vector<double>(static_cast<size_t>(aos), 0.0));
+    set.MOEnergy.assign(rows, 0.0);
+    set.MOSymmetry.assign(rows, label);
+}
+
 bool HasAoLabel(std::string_view row) {
     size_t i = 0;
     while (i < row.size() && row[i] == ' ') ++i;

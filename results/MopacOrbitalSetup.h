@@ -15,6 +15,15 @@ namespace vexel {
 // or a file name).
 bool IsMopacUhfOutput(const TStringList& lines);
 
+// The last "ALPHA EIGENVECTORS" and "BETA EIGENVECTORS" headings of a UHF output, logged as
+// "Alpha Eigenvectors : Line " and " Beta Eigenvectors : Line "; false (nothing logged) unless
+// both stand there, alpha first.
+bool FindUhfSections(const TStringList& lines, int& alpha, int& beta, Log& log);
+
+// Empties the arrays and sizes them to the set's rows (twice NumMO for UHF) by aos columns,
+// every label `label`.
+void SizeOrbitalRows(OrbitalSet& set, int aos, const std::string& label);
+
 // Whether a coefficient row begins with an atomic-orbital label ("S   C    1", "Px  O    2"):
 // the blocks of force constants and normal coordinates print a bare number there.
 bool HasAoLabel(std::string_view row);

@@ -116,22 +116,24 @@ MopacGeneration RecogniseMopacGeneration(const TStringList& lines, Log& log) {
             break;
         }
     }
-    if (!g.Mopac6 && g.VersionMark == 0) {
-        for (int i = 0; i < 6 && i < lines.Count(); ++i) {
-            if (ContainsNoCase(lines[i], "MOPAC2002 Version 1.5")) {
-                g.Mopac2002 = true;
-                log.Add("--- MOPAC2002 Ver.1.5");
-                break;
-            }
-            if (ContainsNoCase(lines[i], "MOPAC 93")) {
-                g.Mopac93 = true;
-                log.Add("--- MOPAC93");
-                break;
-            }
-        }
-    }
+    if (!g.Mopac6 && g.VersionMark == 0) MarkMopac2002Or93(lines, g.Mopac2002, g.Mopac93, log);
     if (!g.FixedColumns() && g.VersionMark == 0) g.VersionMark = 17;
     return g;
+}
+
+void MarkMopac2002Or93(const TStringList& lines, bool& mopac2002, bool& mopac93, Log& log) {
+    for (int i = 0; i < 6 && i < lines.Count(); ++i) {
+        if (ContainsNoCase(lines[i], "MOPAC2002 Version 1.5")) {
+            mopac2002 = true;
+            log.Add("--- MOPAC2002 Ver.1.5");
+            return;
+        }
+        if (ContainsNoCase(lines[i], "MOPAC 93")) {
+            mopac93 = true;
+            log.Add("--- MOPAC93");
+            return;
+        }
+    }
 }
 
 Mopac6Layout Mopac6LayoutOf(int length) {
@@ -237,6 +239,7 @@ void LoadMopacOptimizedGeometry(ResultsContext& rc) {
         // A file that exists but cannot be read is no verdict on the model: it stays.
         lines.Clear();
         log.Add("Warning: File cannot be read : MOPAC Output for Optimized Geometry");
+        mol.CaptionFileName = previousName;
         CaptionBackTo(ctx, previousName);
         finish();
         return;
@@ -275,6 +278,7 @@ void LoadMopacOptimizedGeometry(ResultsContext& rc) {
     if (!ReadMopacGeometryBlock(lines, title, g, atoms, optGeo, problem)) {
         log.Add("##### The geometry of the output cannot be read: " + problem);
         log.Add("##### The previous model is kept.");
+        mol.CaptionFileName = previousName;
         CaptionBackTo(ctx, previousName);
         finish();
         return;

@@ -26,6 +26,10 @@ struct MopacGeneration {
 // Ver.16", "--- MOPAC v22.0.6", ...). The version is looked for in the first six lines.
 MopacGeneration RecogniseMopacGeneration(const TStringList& lines, Log& log);
 
+// The MOPAC2002 and MOPAC 93 marks of the first six lines ("MOPAC2002 Version 1.5" tested
+// first on each line, the first hit deciding), with their Worksheet lines.
+void MarkMopac2002Or93(const TStringList& lines, bool& mopac2002, bool& mopac93, Log& log);
+
 // The MOPAC 6 column layouts of the geometry block, told by the length of its first atom line.
 enum class Mopac6Layout { None, A, B, C };
 Mopac6Layout Mopac6LayoutOf(int firstAtomLineLength);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/Paths.h"
-#include "platform/Process.h"
 #include "platform/Text.h"
 #include "results/MopacOutputReader.h"
 #include "results/ViewerLaunchers.h"
@@ -128,26 +127,19 @@ TEST_F(MopacOrbitals, ClosedShellWindowStartsTheViewerAtTheHomo) {
 TEST_F(MopacOrbitals, RealRunOfXenonDifluorideGivesItsOccupiedLevels) {
     if (!ProgramAvailable("mopac")) GTEST_SKIP() << "mopac is not installed (Debian package mopac); skipped";
     const std::string dir = test::TempDir();
-    test::WriteTempFile(dir + "/xef2.mop",
-                        "PM6 1SCF VECTORS\nxenon difluoride\n\n"
-                        "Xe 0.0 1 0.0 1 0.0 1\nF 1.98 1 0.0 1 0.0 1\nF -1.98 1 0.0 1 0.0 1\n");
-    ProcessOptions run;
-    run.Program = "mopac";
-    run.Arguments = {"xef2.mop"};
-    run.WorkingDir = dir;
-    run.StdoutFile = dir + "/mopac.log";
-    run.StderrToStdout = true;
-    const ProcessResult result = RunProcess(run);
-    ASSERT_TRUE(result.Started) << result.Error;
-    ASSERT_EQ(result.ExitCode, 0);
-    ASSERT_TRUE(FileExists(dir + "/xef2.out"));
+    std::string why;
+    const std::string out = test::RunRealMopac(dir, "xef2",
+                                               "PM6 1SCF VECTORS\nxenon difluoride\n\n"
+                                               "Xe 0.0 1 0.0 1 0.0 1\nF 1.98 1 0.0 1 0.0 1\nF -1.98 1 0.0 1 0.0 1\n",
+                                               why);
+    ASSERT_FALSE(out.empty()) << why;
     ResultsWorld w;
-    LoadOrbitalOutput(w, dir + "/xef2.out");
+    LoadOrbitalOutput(w, out);
     ASSERT_EQ(w.mol.MaxAtmNum, 3);
     ASSERT_TRUE(w.results.orbitals.MopacMOSet);
     EXPECT_EQ(w.results.orbitals.NumElectron, 20);
     EXPECT_EQ(HomoIndexOf(w.results.orbitals.NumElectron),
-              static_cast<int>(PrintedValue(dir + "/xef2.out", "NO. OF DOUBLY OCCUPIED LEVELS")));
+              static_cast<int>(PrintedValue(out, "NO. OF DOUBLY OCCUPIED LEVELS")));
     EXPECT_EQ(w.results.orbitals.BasisSet, "PM6");
 }
 
