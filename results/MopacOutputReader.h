@@ -63,6 +63,9 @@ bool ReadMopacDipole(const TStringList& lines, DipoleMoment& d);
 // geometry empty it (MaxAtmNum and BondCount 0). MopacResults::ModelBuilt tells whether the
 // model was replaced, and with DipoleReady whether MopacResults::Dipole is its dipole. The
 // dialog folder flag and the menu items that follow the model are set on every path.
+// The window layer binds it at start-up as SessionState::LoadMopacOptimizedGeometry, which then
+// also draws the new dipole arrow; callers outside results/ (opening by kind, the MOPAC job
+// window) call that hook, after setting CurrentFileName (and, the job window, MopacJobLaunched).
 void LoadMopacOptimizedGeometry(ResultsContext& rc);
 
 // Tools > Load MOPAC > "Output for Reaction Path": reads nothing.
