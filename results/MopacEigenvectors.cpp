@@ -1,5 +1,7 @@
 #include "results/MopacEigenvectors.h"
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "platform/Text.h"
@@ -62,12 +64,14 @@ struct BlockPlan {
     int Full = 0, Partial = 0, AoCount = 0;
 };
 
-bool ReadField(const std::string& line, int start, int width, double& value) {
-    return TryStrToFloat(Field(line, start, start + width - 1), value);
+// The number in the 1-based columns [start, start + width - 1] of line; false for none.
+bool ReadField(std::string_view line, int start, int width, double& value) {
+    const size_t from = static_cast<size_t>(start - 1);
+    return from < line.size() && TryStrToFloat(line.substr(from, static_cast<size_t>(width)), value);
 }
 
 // Labels, energies and coefficients of `columns` columns of the block at h into rows
-// firstRow + k.
+// firstRow + k (rows past the set's end are not stored). One pass over the block's rows.
 bool ReadBlock(const TStringList& lines, int h, int columns, int firstRow, const BlockPlan& plan, OrbitalSet& set,
                std::string& problem) {
     const EigenLayout& L = plan.Layout;
@@ -75,18 +79,20 @@ bool ReadBlock(const TStringList& lines, int h, int columns, int firstRow, const
         problem = "the block of line " + IntToStr(h + 1) + " runs past the end of the output.";
         return false;
     }
-    for (int k = 0; k < columns; ++k) {
+    const int stored = std::min(columns, static_cast<int>(set.MOEnergy.size()) - firstRow);
+    for (int k = 0; k < stored; ++k) {
         const size_t row = static_cast<size_t>(firstRow + k);
-        if (row >= set.MOEnergy.size()) return true;
         set.MOSymmetry[row] = Field(lines[h + 2], L.LabelStart + L.Step * k, L.LabelStart + L.Step * (k + 1) - 1);
-        const int start = L.ValueStart + L.Step * k;
-        if (!ReadField(lines[h + 4], start, L.Step, set.MOEnergy[row])) {
+        if (!ReadField(lines[h + 4], L.ValueStart + L.Step * k, L.Step, set.MOEnergy[row])) {
             problem = "the energy of column " + IntToStr(k + 1) + " in line " + IntToStr(h + 5) + " is no number.";
             return false;
         }
-        std::vector<double>& coef = set.MOCoef[row];
-        for (int a = 0; a < plan.AoCount; ++a) {
-            if (!ReadField(lines[h + 6 + a], start, L.Step, coef[static_cast<size_t>(a)])) {
+    }
+    for (int a = 0; a < plan.AoCount; ++a) {
+        const std::string& line = lines[h + 6 + a];
+        for (int k = 0; k < stored; ++k) {
+            if (!ReadField(line, L.ValueStart + L.Step * k, L.Step,
+                           set.MOCoef[static_cast<size_t>(firstRow + k)][static_cast<size_t>(a)])) {
                 problem = "line " + IntToStr(h + 7 + a) + " holds no coefficient in column " + IntToStr(k + 1) + ".";
                 return false;
             }
