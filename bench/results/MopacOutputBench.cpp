@@ -1,7 +1,7 @@
-// The MOPAC output reader on generated outputs: 1tii tiled to 96,747 atoms (the most the structure text numbers), written as the
-// final Cartesian block of a MOPAC 22 output, loaded whole through the reader into the model;
-// and an eigenvector section of 2,000 orbitals over 2,000 atomic orbitals (the wide layout,
-// 250 blocks, about 46 MB), read into the orbital set.
+// The MOPAC output reader on generated outputs: 1tii tiled to 96,628 atoms (near the most the
+// structure text numbers), written as the final Cartesian block of a MOPAC 22 output, loaded
+// whole through the reader into the model; and an eigenvector section of 2,000 orbitals over
+// 2,000 atomic orbitals (the wide layout, 250 blocks, about 46 MB), read into the orbital set.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -21,7 +21,7 @@ namespace {
 
 using vexel::Format;
 
-constexpr int kProteinCopies = 17;  // 17 x 5,691 = 96,747 atoms, below the 99,999 serials of the structure text
+constexpr int kProteinCopies = 17;  // 96,628 atoms and 119 TER serials: below the 99,999 of the structure text
 constexpr int kOrbitals = 2000;
 
 // The tiled protein's atoms as the final block of a MOPAC 22 output; "" without 1tii.
