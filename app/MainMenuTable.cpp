@@ -442,6 +442,8 @@ constexpr std::array kBuiltCommands = {
     "GAMESSMOViewer1",
     // The normal modes of Gaussian and MOPAC outputs.
     "GaussianNormalModeVibViewer1", "LoadMOPACOutputforNormalModeVib1",
+    // The MOPAC output for the optimised geometry and orbitals.
+    "LoadMOPACOutputforOptimizedGeometry1",
     // The formatted checkpoint readers and the GAMESS MD reader.
     "LoadGaussianCubeforIRCdata1", "LoadGaussianFormattedCheckFileforTrajectory1",
     "LoadGaussianFormattedCheckpointforGeometry1", "GamessMDxyztrj1",

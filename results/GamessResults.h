@@ -8,17 +8,10 @@
 
 #include "platform/StringList.h"
 #include "platform/TextLines.h"
+#include "results/DipoleMoment.h"
 #include "results/GamessMarkers.h"
 
 namespace vexel {
-
-struct DipoleMoment {
-    double OriginX = 0, OriginY = 0, OriginZ = 0;  // Angstrom
-    double X = 0, Y = 0, Z = 0, Total = 0;         // Debye as printed
-    double Length = 0;
-    double EndX = 0, EndY = 0, EndZ = 0;
-    double Theta = 0, Phi = 0;                     // degrees
-};
 
 struct GamessResults {
     TextLines GamessOutLines;     // the lines of the output being read (views, CR stripped)

@@ -418,17 +418,7 @@ bool ReadGaussianDipole(ResultsContext& rc, const GaussianMarks& marks) {
     log.Add("Y : " + FloatToStr(y));
     log.Add("Z : " + FloatToStr(z));
     log.Add("Total : " + FloatToStr(t) + " Debye");
-    double r = std::sqrt(x * x + y * y + z * z);
-    d.Length = r;
-    d.EndX = d.OriginX + x;
-    d.EndY = d.OriginY + y;
-    d.EndZ = d.OriginZ + z;
-    if (r == 0) r = 0.0001;
-    d.Theta = std::acos(z / r) * 180 / M_PI;
-    double rxy = std::sqrt(x * x + y * y);
-    if (rxy == 0) rxy = 0.0001;
-    d.Phi = std::acos(x / rxy) * 180 / M_PI;
-    if (y < 0) d.Phi = -d.Phi;
+    CompleteDipoleArrow(d);
     gx.Dipole = d;
     return true;
 }

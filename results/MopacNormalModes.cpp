@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/MarkerScan.h"
+#include "results/MopacOutputReader.h"
 #include "results/StructureRoad.h"
 
 namespace vexel {
@@ -93,20 +94,7 @@ MopacVersion RecogniseMopacVersion(const TStringList& lines, Log& log) {
         v.Found = true;
         break;
     }
-    if (!v.Mopac6) {
-        for (int i = 0; i < 6 && i < lines.Count(); ++i) {
-            if (ContainsNoCase(lines[i], "MOPAC2002 Version 1.5")) {
-                v.Mopac2002 = true;
-                log.Add("--- MOPAC2002 Ver.1.5");
-                break;
-            }
-            if (ContainsNoCase(lines[i], "MOPAC 93")) {
-                v.Mopac93 = true;
-                log.Add("--- MOPAC93");
-                break;
-            }
-        }
-    }
+    if (!v.Mopac6) MarkMopac2002Or93(lines, v.Mopac2002, v.Mopac93, log);
     return v;
 }
 
@@ -318,7 +306,7 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     Molecule& mol = ctx.mol;
     Log& log = ctx.log;
-    TStringList& lines = rc.results.MopacOutLines;
+    TStringList& lines = rc.results.mopac.MopacOutLines;
     const std::string previousName = mol.CaptionFileName;
     // 1
     FileDialogOptions options;

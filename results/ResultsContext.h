@@ -7,6 +7,7 @@
 #include "results/GaussianResults.h"
 #include "results/LobeSlots.h"
 #include "results/MdTrajectory.h"
+#include "results/MopacResults.h"
 #include "results/OrbitalSet.h"
 #include "results/TrajectoryData.h"
 #include "results/UTChemGeometry.h"
@@ -23,7 +24,7 @@ struct ResultsState {
     ResultsHooks hooks;
     GaussianResults gaussian;
     UTChemGeometry utchem;
-    TStringList MopacOutLines;  // the lines of the last MOPAC output read for its normal modes
+    MopacResults mopac;
     LobeSlots lobeSlots;        // the stored lobe sets of the orbital multi-display windows
     TrajectoryData traj;
     MdTrajectory md;

@@ -37,6 +37,11 @@ void BindGamessOutputCommands(TMainForm& form);    // results/ui/GamessOutputCom
 void BindGamessGridCommands(TMainForm& form);      // results/ui/GamessGridCommands.cpp: $VEC, $CUBE and IRC files
 // results/ui/NormalModeViewerCommands.cpp: the normal-mode viewer's hooks (before the launchers).
 void BindNormalModeViewerCommands(TMainForm& form);
+// results/ui/MopacOutputCommands.cpp: the MOPAC output reader's hooks (before the launchers).
+void BindMopacOutputCommands(TMainForm& form);
+// What the MOPAC reader leaves for the window layer: the dipole arrow of a model it built.
+struct Workspace;
+void TakeMopacResults(Workspace& ws);
 void BindGaussianOutputCommands(TMainForm& form);  // results/ui/GaussianOutputCommands.cpp: Gaussian, SIMOMM, UTChem outputs, normal-mode launchers
 void BindCubeOrbitalCommands(TMainForm& form);    // results/ui/CubeOrbitalCommands.cpp: Gaussian cube orbitals
 // results/ui/PathViewerCommands.cpp: the IRC, trajectory, MD, PES and optimisation history viewers.

@@ -356,6 +356,7 @@ void TMainForm::BindCommands() {
     BindGamessOutputCommands(*this);
     BindGamessGridCommands(*this);
     BindNormalModeViewerCommands(*this);
+    BindMopacOutputCommands(*this);
     BindGaussianOutputCommands(*this);
     BindCubeOrbitalCommands(*this);
     BindPathViewerCommands(*this);

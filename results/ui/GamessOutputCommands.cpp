@@ -36,22 +36,22 @@ void BindGamessOutputCommands(TMainForm& form) {
 void TakeReaderResults(Workspace& ws) {
     GamessResults& g = ws.results.gamess;
     if (!g.CurrDirGamess.empty()) ws.settings.CurrDirGamess = g.CurrDirGamess;
-    if (ws.session.DipoleReady) {
-        const DipoleMoment& d = g.Dipole;
-        ViewState& v = ws.viewState;
-        v.DipoleOriginX = d.OriginX;
-        v.DipoleOriginY = d.OriginY;
-        v.DipoleOriginZ = d.OriginZ;
-        v.DipoleX = d.X;
-        v.DipoleY = d.Y;
-        v.DipoleZ = d.Z;
-        v.DipoleLength = d.Length;
-        v.DipoleTheta = d.Theta;
-        v.DipolePhi = d.Phi;
-        v.DipoleEndX = d.EndX;
-        v.DipoleEndY = d.EndY;
-        v.DipoleEndZ = d.EndZ;
-    }
+    if (ws.session.DipoleReady) CopyDipoleToView(g.Dipole, ws.viewState);
+}
+
+void CopyDipoleToView(const DipoleMoment& d, ViewState& v) {
+    v.DipoleOriginX = d.OriginX;
+    v.DipoleOriginY = d.OriginY;
+    v.DipoleOriginZ = d.OriginZ;
+    v.DipoleX = d.X;
+    v.DipoleY = d.Y;
+    v.DipoleZ = d.Z;
+    v.DipoleLength = d.Length;
+    v.DipoleTheta = d.Theta;
+    v.DipolePhi = d.Phi;
+    v.DipoleEndX = d.EndX;
+    v.DipoleEndY = d.EndY;
+    v.DipoleEndZ = d.EndZ;
 }
 
 }  // namespace vexel

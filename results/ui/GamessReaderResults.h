@@ -7,4 +7,7 @@ namespace vexel {
 
 void TakeReaderResults(Workspace& ws);
 
+// The dipole arrow of a reader into the view, which draws it while DipoleReady.
+void CopyDipoleToView(const DipoleMoment& d, ViewState& v);
+
 }  // namespace vexel

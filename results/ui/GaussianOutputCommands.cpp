@@ -13,6 +13,7 @@
 #include "results/NormalModeLaunchers.h"
 #include "results/SimommBulkModel.h"
 #include "results/UTChemReader.h"
+#include "results/ui/GamessReaderResults.h"
 
 namespace vexel {
 
@@ -24,20 +25,7 @@ void TakeGaussianResults(Workspace& ws) {
     GaussianResults& g = ws.results.gaussian;
     if (!g.CurrDirGaussian.empty()) ws.settings.CurrDirGaussian = g.CurrDirGaussian;
     if (!g.ModelBuilt) return;
-    const DipoleMoment d = ws.session.DipoleReady ? g.Dipole : DipoleMoment{};
-    ViewState& v = ws.viewState;
-    v.DipoleOriginX = d.OriginX;
-    v.DipoleOriginY = d.OriginY;
-    v.DipoleOriginZ = d.OriginZ;
-    v.DipoleX = d.X;
-    v.DipoleY = d.Y;
-    v.DipoleZ = d.Z;
-    v.DipoleLength = d.Length;
-    v.DipoleTheta = d.Theta;
-    v.DipolePhi = d.Phi;
-    v.DipoleEndX = d.EndX;
-    v.DipoleEndY = d.EndY;
-    v.DipoleEndZ = d.EndZ;
+    CopyDipoleToView(ws.session.DipoleReady ? g.Dipole : DipoleMoment{}, ws.viewState);
 }
 
 std::function<void()> GaussianReader(Workspace& ws, void (*read)(ResultsContext&)) {

@@ -173,7 +173,6 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "GaussianCubeElectrostaticPotViewer1",
     "GaussianMOLevelsGraphicalViewer1", "GAMESSGaussianMOLevelsGraphicalViewerBeta1",
     "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", "LoadGaussianOutputforNMRShieldingTensor1",
-    "LoadMOPACOutputforOptimizedGeometry1",
     "GaussianAMBERUtility1", "AMBERInputFileMaker1", "NBOonSESUtilities1",
     "FireflyNEDAPAAUtility1", "LocalStructureViewer1", "LocalStructureViewer2",
     "LocalStructureViewer3", "LocalStructureViewer4", "HighlightPDBResidue", "ExtractMODEL1",

@@ -7,7 +7,6 @@
 
 #include "platform/Format.h"
 #include "platform/Paths.h"
-#include "platform/Process.h"
 #include "platform/Text.h"
 #include "results/MarkerScan.h"
 #include "tests/results/ResultsWorld.h"
@@ -306,23 +305,15 @@ std::vector<DescribedMode> DescribedModes(const std::string& path) {
 TEST_F(MopacModeLoading, RealMopacForceRunMatchesItsDescriptions) {
     if (!ProgramAvailable("mopac")) GTEST_SKIP() << "mopac is not installed (Debian package mopac); skipped";
     const std::string dir = test::TempDir();
-    test::WriteTempFile(dir + "/nh3.mop",
-                        "PM7 FORCE LET\nammonia\n\n"
-                        "N     0.000000 1   0.000000 1   0.000000 1\n"
-                        "H     1.010000 1   0.000000 1  -0.350000 1\n"
-                        "H    -0.505000 1   0.874700 1  -0.350000 1\n"
-                        "H    -0.505000 1  -0.874700 1  -0.350000 1\n");
-    ProcessOptions run;
-    run.Program = "mopac";
-    run.Arguments = {"nh3.mop"};
-    run.WorkingDir = dir;
-    run.StdoutFile = dir + "/mopac.log";
-    run.StderrToStdout = true;
-    const ProcessResult result = RunProcess(run);
-    ASSERT_TRUE(result.Started) << result.Error;
-    ASSERT_EQ(result.ExitCode, 0);
-    const std::string out = dir + "/nh3.out";
-    ASSERT_TRUE(FileExists(out));
+    std::string why;
+    const std::string out = test::RunRealMopac(dir, "nh3",
+                                               "PM7 FORCE LET\nammonia\n\n"
+                                               "N     0.000000 1   0.000000 1   0.000000 1\n"
+                                               "H     1.010000 1   0.000000 1  -0.350000 1\n"
+                                               "H    -0.505000 1   0.874700 1  -0.350000 1\n"
+                                               "H    -0.505000 1  -0.874700 1  -0.350000 1\n",
+                                               why);
+    ASSERT_FALSE(out.empty()) << why;
     ResultsWorld w;
     LoadMopacModesFrom(w, out);
     ASSERT_TRUE(w.log.Contains("Extraction of Normal Mode Vibrations : Done")) << w.log.Text();

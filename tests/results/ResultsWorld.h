@@ -3,6 +3,9 @@
 #include <string>
 
 #include "platform/Format.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
+#include "platform/Text.h"
 #include "results/GamessOutputLoader.h"
 #include "results/ResultsContext.h"
 #include "tests/support/ModelWorld.h"
@@ -30,6 +33,26 @@ inline void LoadGamessOutput(ResultsWorld& w, const std::string& path) {
 // An atom line of a GAMESS coordinate block in Angstrom.
 inline std::string AngsAtom(const char* label, double charge, double x, double y, double z) {
     return Format(" %-10s%5.1f%15.10f%15.10f%15.10f", label, charge, x, y, z);
+}
+
+// Runs MOPAC (the Debian package) on a deck written as dir/name.mop and returns the path of
+// its output, "" with why set when it did not run or wrote none.
+inline std::string RunRealMopac(const std::string& dir, const std::string& name, const std::string& deck,
+                                std::string& why) {
+    WriteTempFile(dir + "/" + name + ".mop", deck);
+    ProcessOptions run;
+    run.Program = "mopac";
+    run.Arguments = {name + ".mop"};
+    run.WorkingDir = dir;
+    run.StdoutFile = dir + "/mopac.log";
+    run.StderrToStdout = true;
+    const ProcessResult result = RunProcess(run);
+    const std::string out = dir + "/" + name + ".out";
+    if (!result.Started || result.ExitCode != 0 || !FileExists(out)) {
+        why = result.Error.empty() ? "mopac exited with " + IntToStr(result.ExitCode) : result.Error;
+        return "";
+    }
+    return out;
 }
 
 inline int CountEntries(const Log& log, const std::string& line) {

@@ -39,10 +39,10 @@ TEST_F(GaussianOutputWindow, MenuLoadTakesTheDipoleArrow) {
     EXPECT_DOUBLE_EQ(ws.viewState.DipoleZ, -1.5994);
     EXPECT_DOUBLE_EQ(ws.viewState.DipoleLength, 1.5994);
     EXPECT_EQ(prompts.PendingAnswers(), 0u);
-    // The viewer waits for normal modes; the MOPAC geometry reader is not there yet.
-    for (const char* name : {"NormalModeViewer1", "LoadMOPACOutputforOptimizedGeometry1"})
-        EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"GaussianNormalModeVibViewer1", "LoadMOPACOutputforNormalModeVib1"})
+    // The viewer waits for normal modes.
+    EXPECT_FALSE(Item("NormalModeViewer1")->isEnabled());
+    for (const char* name : {"GaussianNormalModeVibViewer1", "LoadMOPACOutputforNormalModeVib1",
+                             "LoadMOPACOutputforOptimizedGeometry1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     EXPECT_TRUE(Item("LoadUTChemOutputatom1")->isEnabled());
     EXPECT_TRUE(Item("LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1")->isEnabled());

@@ -1,0 +1,170 @@
+#include "results/MopacOutputReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "results/MopacAtomNames.h"
+#include "tests/results/ResultsWorld.h"
+
+namespace vexel {
+namespace {
+
+using test::ResultsWorld;
+
+class MopacOutputLoading : public test::InOwnFolder {};
+
+void LoadMopacOutput(ResultsWorld& w, const std::string& path) {
+    w.mol.CurrentFileName = path;
+    ResultsContext rc = w.Rc();
+    LoadMopacOptimizedGeometry(rc);
+}
+
+struct ArcAtom {
+    std::string Symbol;
+    double X, Y, Z;
+};
+
+// The Cartesian "FINAL GEOMETRY OBTAINED" of an archive: lines of a symbol and three
+// coordinates, each with its optimisation flag.
+std::vector<ArcAtom> ArcGeometry(const std::string& path) {
+    TStringList arc;
+    arc.LoadFromFile(path);
+    std::vector<ArcAtom> atoms;
+    bool in = false;
+    for (const std::string& l : arc) {
+        if (ContainsNoCase(l, "FINAL GEOMETRY OBTAINED")) {
+            in = true;
+            atoms.clear();
+            continue;
+        }
+        if (!in) continue;
+        std::istringstream s(l);
+        ArcAtom a;
+        std::string fx, fy, fz;
+        if (s >> a.Symbol >> a.X >> fx >> a.Y >> fy >> a.Z >> fz && (fx == "+1" || fx == "+0" || fx == "-1"))
+            atoms.push_back(a);
+    }
+    return atoms;
+}
+
+double ModelDistance(const Molecule& m, int a, int b) {
+    return std::hypot(m.InputX[a] - m.InputX[b], m.InputY[a] - m.InputY[b], m.InputZ[a] - m.InputZ[b]);
+}
+
+// Every generation we have: the block the reader takes, its layout and what it logs.
+struct RealCase {
+    const char* File;
+    int Atoms;
+    const char* VersionLine;
+    double Tolerance;  // against the archive: four decimals in the outputs of 12.151M
+    bool CompareArc;
+};
+
+TEST_F(MopacOutputLoading, EveryGenerationShowsTheLastGeometryOfItsArchive) {
+    const RealCase cases[] = {
+        {"mopac-2016/co-.out", 2, "--- MOPAC2012 Ver.12", 6e-5, true},
+        {"mopac-2016/benzene-polar.out", 12, "--- MOPAC2012 Ver.12", 0, false},
+        {"mopac-2016/h2o.out", 3, "--- MOPAC2012 Ver.14", 0, false},
+        {"mopac-2016/fecl6.out", 7, "--- MOPAC2012 Ver.14", 1e-7, true},
+        {"mopac-2016/formaldehyde-sym.out", 4, "--- MOPAC2012 Ver.14", 0, false},
+        {"mopac-2016/benzene.out", 12, "--- MOPAC2016 Ver.16", 1e-7, true},
+        {"mopac-2016/o2_trip.out", 2, "--- MOPAC2016 Ver.16", 1e-7, true},
+        {"mopac-2016/h2o-force.out", 3, "--- MOPAC2016 Ver.16", 0, false},
+        {"mopac-22/h2co_pm7_ef_vectors.out", 4, "--- MOPAC v22.0.6", 1e-7, true},
+        {"mopac-22/benzene_pm3_force.out", 12, "--- MOPAC v22.0.6", 0, false},
+        {"mopac-22/h2co_pm7_force_let.out", 4, "--- MOPAC v22.0.6", 0, false},
+        {"mopac-22/glycine_pm7_cosmo.out", 10, "--- MOPAC v22.0.6", 1e-7, true},
+        {"mopac-22/sicl4_pm6_vectors.out", 5, "--- MOPAC v22.0.6", 1e-7, true},
+    };
+    int ran = 0;
+    for (const RealCase& c : cases) {
+        const std::string out = test::RealOutput(c.File);
+        if (out.empty()) continue;
+        ++ran;
+        ResultsWorld w;
+        LoadMopacOutput(w, out);
+        SCOPED_TRACE(c.File);
+        EXPECT_TRUE(w.log.Contains(c.VersionLine));
+        EXPECT_FALSE(w.log.Contains("*** No optimized geometry found ***"));
+        ASSERT_EQ(w.mol.MaxAtmNum, c.Atoms);
+        EXPECT_TRUE(w.results.mopac.ModelBuilt);
+        EXPECT_TRUE(w.mol.HasInputCoords);
+        EXPECT_GT(w.mol.BondCount, 0);
+        EXPECT_EQ(w.results.mopac.MopacX.size(), static_cast<size_t>(c.Atoms));
+        EXPECT_FALSE(w.menu.Save.Enabled);
+        if (!c.CompareArc) continue;
+        const std::vector<ArcAtom> arc = ArcGeometry(ChangeFileExt(out, ".arc"));
+        ASSERT_EQ(arc.size(), static_cast<size_t>(c.Atoms));
+        for (size_t k = 0; k < arc.size(); ++k) {
+            EXPECT_EQ(w.mol.AtomSymbol[k], arc[k].Symbol);
+            EXPECT_NEAR(w.mol.InputX[k], arc[k].X, c.Tolerance);
+            EXPECT_NEAR(w.mol.InputY[k], arc[k].Y, c.Tolerance);
+            EXPECT_NEAR(w.mol.InputZ[k], arc[k].Z, c.Tolerance);
+        }
+    }
+    if (ran == 0) GTEST_SKIP() << "no MOPAC output beside the project (../shared/testdata); skipped";
+}
+
+TEST_F(MopacOutputLoading, ZMatrixArchiveMatchesTheModelsBondsAndAngle) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "mopac-2016/h2o.out");
+    ResultsWorld w;
+    LoadMopacOutput(w, out);
+    ASSERT_EQ(w.mol.MaxAtmNum, 3);
+    const Molecule& m = w.mol;
+    EXPECT_NEAR(ModelDistance(m, 0, 1), 0.95658454, 2e-8);
+    EXPECT_NEAR(ModelDistance(m, 0, 2), 0.95503323, 2e-8);
+    const double ux = m.InputX[1] - m.InputX[0], uy = m.InputY[1] - m.InputY[0], uz = m.InputZ[1] - m.InputZ[0];
+    const double vx = m.InputX[2] - m.InputX[0], vy = m.InputY[2] - m.InputY[0], vz = m.InputZ[2] - m.InputZ[0];
+    const double angle = std::acos((ux * vx + uy * vy + uz * vz) / (ModelDistance(m, 0, 1) * ModelDistance(m, 0, 2))) * 180 / M_PI;
+    EXPECT_NEAR(angle, 105.2227260, 1e-5);
+    EXPECT_EQ(m.BondCount, 2);
+}
+
+TEST_F(MopacOutputLoading, DipoleTotalsMatchTheArchives) {
+    const struct {
+        const char* File;
+        double Total;
+    } cases[] = {
+        {"mopac-2016/h2o.out", 2.13132},
+        {"mopac-22/glycine_pm6_dipole.out", 1.04324},
+        {"mopac-22/h2co_pm6_uhf_cation.out", 2.32903},
+    };
+    int ran = 0;
+    for (const auto& c : cases) {
+        const std::string out = test::RealOutput(c.File);
+        if (out.empty()) continue;
+        ++ran;
+        ResultsWorld w;
+        LoadMopacOutput(w, out);
+        SCOPED_TRACE(c.File);
+        ASSERT_TRUE(w.session.DipoleReady);
+        EXPECT_TRUE(w.menu.ShowDipoleMoment1.Enabled);
+        const DipoleMoment& d = w.results.mopac.Dipole;
+        EXPECT_NEAR(d.Total, c.Total, 6e-4);
+        EXPECT_NEAR(d.Length, std::sqrt(d.X * d.X + d.Y * d.Y + d.Z * d.Z), 1e-12);
+        EXPECT_DOUBLE_EQ(d.EndX, d.X);
+        EXPECT_TRUE(w.log.Contains("*** Dipole Moments ***"));
+        EXPECT_TRUE(w.log.Contains("Total : " + FloatToStr(d.Total) + " Debye"));
+    }
+    if (ran == 0) GTEST_SKIP() << "no MOPAC output beside the project (../shared/testdata); skipped";
+}
+
+TEST_F(MopacOutputLoading, ForceOutputWithoutOrbitalsKeepsTheEarlierSet) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "mopac-2016/h2o-force.out");
+    ResultsWorld w;
+    w.results.orbitals.NumMO = 99;  // an earlier set stays
+    w.menu.MolecularOrbitalViewer1.Enabled = true;
+    LoadMopacOutput(w, out);
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    // Its eigenvectors are force constants and normal coordinates, not orbitals.
+    EXPECT_TRUE(w.log.Contains("*** No Molecular Orbital or Fail to Read ***"));
+    EXPECT_FALSE(w.menu.MolecularOrbitalViewer1.Enabled);
+    EXPECT_EQ(w.results.orbitals.NumMO, 99);
+}
+
+}  // namespace
+}  // namespace vexel
