@@ -26,4 +26,10 @@ struct Powers {
     bool operator==(const Powers&) const = default;
 };
 
+// The tables of one element in column order, with the powers of each column.
+struct ElementTables {
+    std::vector<OctantTable> tables;
+    std::vector<Powers> powers;
+};
+
 }  // namespace vexel
