@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "model/Elements.h"
+#include "results/GridFrame.h"
 #include "mogrid/SemiEmpirical.h"
 
 namespace vexel {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kBohr = 0.529177249;
 
 // The element's table of column `column` under method, at gppa 16 and 0.125 Angstrom.
 std::vector<OctantTable> Tables(BasisFamily method, const char* symbol, int gppa = 16, double gr = 0.125) {
@@ -62,36 +62,36 @@ TEST(SlaterTables, EveryKindEqualsItsClosedForm) {
     auto e = [](double zeta, double r) { return std::exp(-zeta * r); };
     const std::vector<Case> cases = {
         {BasisFamily::PM3, "H", 0, 0.967807,
-         [&](double, double, double, double r) { return std::sqrt(std::pow(0.967807, 3) / kPi) * e(0.967807, r); }},
+         [&](double, double, double, double r) { return std::sqrt(std::pow(0.967807, 3) / std::numbers::pi) * e(0.967807, r); }},
         {BasisFamily::AM1, "N", 3, 2.15794,
-         [&](double, double, double z, double r) { return std::sqrt(std::pow(2.15794, 5) / kPi) * z * e(2.15794, r); }},
+         [&](double, double, double z, double r) { return std::sqrt(std::pow(2.15794, 5) / std::numbers::pi) * z * e(2.15794, r); }},
         {BasisFamily::PM6, "Ne", 0, 6.000148,  // an n = 3 function in the 2s column
          [&](double, double, double, double r) {
-             return std::sqrt(2 * std::pow(6.000148, 7) / (45 * kPi)) * r * r * e(6.000148, r);
+             return std::sqrt(2 * std::pow(6.000148, 7) / (45 * std::numbers::pi)) * r * r * e(6.000148, r);
          }},
         {BasisFamily::PM6, "S", 6, 3.109401,
          [&](double, double, double z, double r) {
-             return std::sqrt(std::pow(3.109401, 7) / (2 * kPi)) / 3 * (3 * z * z - r * r) * e(3.109401, r);
+             return std::sqrt(std::pow(3.109401, 7) / (2 * std::numbers::pi)) / 3 * (3 * z * z - r * r) * e(3.109401, r);
          }},
         {BasisFamily::PM6, "Br", 4, 1.521031,  // 4d in the d columns
          [&](double x, double y, double, double r) {
-             return std::sqrt(3 * std::pow(1.521031, 9) / (7 * kPi)) / 6 * (x * x - y * y) * r * e(1.521031, r);
+             return std::sqrt(3 * std::pow(1.521031, 9) / (7 * std::numbers::pi)) / 6 * (x * x - y * y) * r * e(1.521031, r);
          }},
         {BasisFamily::PM6, "Kr", 0, 1.312248,  // 5s in the 4s column
          [&](double, double, double, double r) {
-             return std::sqrt(2 * std::pow(1.312248, 11) / (14175 * kPi)) * std::pow(r, 4) * e(1.312248, r);
+             return std::sqrt(2 * std::pow(1.312248, 11) / (14175 * std::numbers::pi)) * std::pow(r, 4) * e(1.312248, r);
          }},
         {BasisFamily::PM6, "Au", 5, 5.053167,
          [&](double x, double, double z, double r) {
-             return std::sqrt(30 * std::pow(5.053167, 11) / (7 * kPi)) / 45 * x * z * r * r * e(5.053167, r);
+             return std::sqrt(30 * std::pow(5.053167, 11) / (7 * std::numbers::pi)) / 45 * x * z * r * r * e(5.053167, r);
          }},
         {BasisFamily::PM3, "Bi", 0, 4.916451,
          [&](double, double, double, double r) {
-             return std::sqrt(2 * std::pow(4.916451, 13) / (467775 * kPi)) * std::pow(r, 5) * e(4.916451, r);
+             return std::sqrt(2 * std::pow(4.916451, 13) / (467775 * std::numbers::pi)) * std::pow(r, 5) * e(4.916451, r);
          }},
         {BasisFamily::PM6, "Pb", 2, 1.685246,
          [&](double, double y, double, double r) {
-             return std::sqrt(2 * std::pow(1.685246, 13) / (155925 * kPi)) * std::pow(r, 4) * y * e(1.685246, r);
+             return std::sqrt(2 * std::pow(1.685246, 13) / (155925 * std::numbers::pi)) * std::pow(r, 4) * y * e(1.685246, r);
          }},
     };
     const double gr = 0.2;
@@ -99,7 +99,7 @@ TEST(SlaterTables, EveryKindEqualsItsClosedForm) {
         const std::vector<OctantTable> t = Tables(c.method, c.symbol, 10, gr);
         ASSERT_GT(t.size(), c.column) << c.symbol;
         for (const auto& [i, j, k] : std::vector<std::array<int, 3>>{{0, 0, 0}, {3, 0, 0}, {0, 2, 5}, {1, 4, 2}, {9, 9, 9}}) {
-            const double x = gr * i / kBohr, y = gr * j / kBohr, z = gr * k / kBohr;
+            const double x = gr * i / kBohrToAngstrom, y = gr * j / kBohrToAngstrom, z = gr * k / kBohrToAngstrom;
             const double want = c.form(x, y, z, std::sqrt(x * x + y * y + z * z));
             EXPECT_NEAR(t[c.column].At(i, j, k), want, 1e-12 * std::max(1.0, std::fabs(want)))
                 << c.symbol << " column " << c.column << " at " << i << j << k;
