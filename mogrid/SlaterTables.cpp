@@ -14,7 +14,9 @@ constexpr double kBohr = 0.529177249;  // Angstrom per bohr
 // One row per element and shell: the principal quantum number and the exponent (bohr^-1) under
 // MNDO, AM1, PM3 and PM6, 0 where the method has none. Under PM6 a noble gas's s shell is that of
 // the next shell (Ne 3s, Ar 4s, Kr 5s, Xe 6s); the d shells of As and Br are 4d, those of Sb and
-// I 5d. Only PM6 has d functions.
+// I 5d. Only PM6 has d functions. The PM6 4p of Fe (6.002246) and 5s of I (4.498653) are those
+// MOPAC computes with; the values 1.0 and 7.001013 (PM3's) found elsewhere would misplace the
+// lobes of MOPAC's own coefficients.
 struct SlaterRow {
     int z;
     SlaterKind kind;
@@ -85,7 +87,7 @@ constexpr SlaterRow kRows[] = {
     {25, P, 4, {0, 0, 0, 1.52588}},
     {25, D, 3, {0, 0, 0, 2.6078}},
     {26, S, 4, {0, 0, 0, 1.47915}},                        // Fe
-    {26, P, 4, {0, 0, 0, 1.0}},
+    {26, P, 4, {0, 0, 0, 6.002246}},
     {26, D, 3, {0, 0, 0, 1.080747}},
     {27, S, 4, {0, 0, 0, 1.166613}},                       // Co
     {27, P, 4, {0, 0, 0, 3.0}},
@@ -154,7 +156,7 @@ constexpr SlaterRow kRows[] = {
     {51, D, 5, {0, 0, 0, 2.46559}},
     {52, S, 5, {0, 0, 4.165492, 2.769862}},                // Te
     {52, P, 5, {0, 0, 1.647555, 1.731319}},
-    {53, S, 5, {2.272961, 2.102858, 7.001013, 7.001013}},  // I
+    {53, S, 5, {2.272961, 2.102858, 7.001013, 4.498653}},  // I
     {53, P, 5, {2.169498, 2.161153, 2.454354, 1.917072}},
     {53, D, 5, {0, 0, 0, 1.875175}},
     {54, S, 6, {0, 0, 0, 2.759787}},                       // Xe
