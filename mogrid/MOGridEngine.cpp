@@ -1,10 +1,14 @@
 #include "mogrid/MOGridEngine.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <new>
+#include <thread>
 
 #include "model/Elements.h"
 #include "mogrid/EngineRun.h"
@@ -178,9 +182,33 @@ const Molecule& OrbitalAtoms(const OrbitalSet& set, const Molecule& mol, Molecul
 }
 
 bool BuildRunTables(const CheckedRun& c, Log& log, std::map<int, ElementTables>& tables, std::string& message) {
+    // The elements are independent: up to four are built at once, each by one thread.
+    std::vector<std::pair<int, int32_t>> elements(c.elements.begin(), c.elements.end());
+    std::vector<ElementTables> built(elements.size());
+    std::atomic<size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    auto work = [&] {
+        for (size_t i; (i = next++) < elements.size();) {
+            try {
+                built[i] = BuildElementTables(c.family, elements[i].first, c.params);
+            } catch (...) {
+                const std::lock_guard<std::mutex> hold(failureLock);
+                failure = std::current_exception();
+            }
+        }
+    };
+    const size_t threads = std::min<size_t>({4, elements.size(), std::max(1u, std::thread::hardware_concurrency())});
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    if (failure) std::rethrow_exception(failure);
+
     std::vector<int> without;
-    for (const auto& [z, n] : c.elements) {
-        ElementTables e = BuildElementTables(c.family, z, c.params);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const auto [z, n] = elements[i];
+        ElementTables& e = built[i];
         if (e.tables.empty() && IsSemiEmpiricalFamily(c.family)) {
             without.push_back(z);
         } else if (static_cast<int32_t>(e.tables.size()) != n) {
