@@ -169,7 +169,7 @@ TEST(Format, FloatExponentPictureKeepsTwoExponentDigitsUnlessAThirdIsNeeded) {
     };
     for (const Case& c : std::initializer_list<Case>{{0.0, 5, "0.00000E+00"},
                                                      {1.234564e-3, 5, "1.23456E-03"},
-                                                     {0.999999, 5, "1.00000E+00"},
+                                                     {0.9999996, 5, "1.00000E+00"},
                                                      {-45e10, 5, "-4.50000E+11"},
                                                      {2.5e-120, 5, "2.50000E-120"},
                                                      {7.0, 0, "7E+00"}})
