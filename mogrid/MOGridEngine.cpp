@@ -37,14 +37,8 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 ElementTables BuildElementTables(BasisFamily family, int z, const GridParams& p) {
     if (IsSemiEmpiricalFamily(family)) return SemiEmpiricalElementTables(family, z, p);
     ElementTables e;
-    for (const ContractedShell& shell : FamilyShells(family, z)) {
-        std::vector<OctantTable> t = BuildShellTables(shell, p.GPPA, p.GR);
-        const std::vector<Powers> pw = ComponentsOf(shell.kind);
-        for (size_t n = 0; n < t.size(); ++n) {
-            e.tables.push_back(std::move(t[n]));
-            e.powers.push_back(n < pw.size() ? pw[n] : Powers{});
-        }
-    }
+    for (const ContractedShell& shell : FamilyShells(family, z))
+        e.Add(BuildShellTables(shell, p.GPPA, p.GR), ComponentsOf(shell.kind));
     return e;
 }
 

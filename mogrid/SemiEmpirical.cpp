@@ -21,14 +21,8 @@ int32_t SemiEmpiricalColumnCount(BasisFamily method, int z) {
 
 ElementTables SemiEmpiricalElementTables(BasisFamily method, int z, const GridParams& p) {
     ElementTables e;
-    for (const SlaterShell& shell : SlaterShells(method, z)) {
-        std::vector<OctantTable> t = BuildSlaterShellTables(shell, p.GPPA, p.GR);
-        const std::vector<Powers> pw = SlaterComponents(shell.kind);
-        for (size_t n = 0; n < t.size(); ++n) {
-            e.tables.push_back(std::move(t[n]));
-            e.powers.push_back(pw[n]);
-        }
-    }
+    for (const SlaterShell& shell : SlaterShells(method, z))
+        e.Add(BuildSlaterShellTables(shell, p.GPPA, p.GR), SlaterComponents(shell.kind));
     return e;
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
+
+#include "results/GridFrame.h"
 
 namespace vexel {
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kBohr = 0.529177249;  // Angstrom per bohr
 
 // One row per element and shell: the principal quantum number and the exponent (bohr^-1) under
 // MNDO, AM1, PM3 and PM6, 0 where the method has none. Under PM6 a noble gas's s shell is that of
@@ -258,14 +258,14 @@ int32_t SlaterColumnCount(SlaterKind kind) { return static_cast<int32_t>(SlaterC
 std::vector<double> SlaterNorms(const SlaterShell& shell) {
     const double radial = std::pow(2.0 * shell.zeta, shell.n + 0.5) / std::sqrt(Factorial(2 * shell.n));
     switch (shell.kind) {
-        case SlaterKind::S: return {radial * std::sqrt(1.0 / (4.0 * kPi))};
+        case SlaterKind::S: return {radial * std::sqrt(1.0 / (4.0 * std::numbers::pi))};
         case SlaterKind::P: {
-            const double p = radial * std::sqrt(3.0 / (4.0 * kPi));
+            const double p = radial * std::sqrt(3.0 / (4.0 * std::numbers::pi));
             return {p, p, p};
         }
         case SlaterKind::D: {
-            const double mixed = radial * std::sqrt(15.0 / (4.0 * kPi));
-            return {radial * std::sqrt(15.0 / (16.0 * kPi)), mixed, radial * std::sqrt(5.0 / (16.0 * kPi)), mixed,
+            const double mixed = radial * std::sqrt(15.0 / (4.0 * std::numbers::pi));
+            return {radial * std::sqrt(15.0 / (16.0 * std::numbers::pi)), mixed, radial * std::sqrt(5.0 / (16.0 * std::numbers::pi)), mixed,
                     mixed};
         }
     }
@@ -283,7 +283,7 @@ std::vector<OctantTable> BuildSlaterShellTables(const SlaterShell& shell, int32_
     for (OctantTable& t : tables) t.v.assign(nodes, 0.0);
 
     std::vector<double> axis(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) axis[static_cast<size_t>(i)] = gr * i / kBohr;
+    for (int32_t i = 0; i < n; ++i) axis[static_cast<size_t>(i)] = gr * i / kBohrToAngstrom;
     // The powers of r left over once the harmonic's polynomial has taken l of them.
     const int extra = shell.n - 1 - AngularMomentum(shell.kind);
 

@@ -1,6 +1,7 @@
 #include "mogrid/ValenceDensity.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <new>
@@ -9,6 +10,7 @@
 #include "mogrid/EngineRun.h"
 #include "mogrid/MOGridEngine.h"
 #include "mogrid/MirrorStamp.h"
+#include "platform/FileIO.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
 #include "results/IsoSurface.h"
@@ -106,6 +108,20 @@ DensityRunOutcome MOGridEngine::RunDensity(const DensityRunRequest& request, con
                           " coefficients.";
             return out;
         }
+
+    // The run's grid, the display's copy of it and the tables must fit at once (the checks
+    // above counted one grid).
+    uint64_t tableCount = 0;
+    for (const auto& [z, n] : c.elements) tableCount += static_cast<uint64_t>(n);
+    const long double gppa = c.params.GPPA;
+    const long double bytes =
+        (2.0L * static_cast<long double>(c.frame.NodeCount()) + static_cast<long double>(tableCount) * gppa * gppa * gppa) *
+        sizeof(double);
+    if (bytes > static_cast<long double>(AvailableMemory())) {
+        out.message = "The electron density grid of " + IntToStr(c.frame.NumGridX) + " x " + IntToStr(c.frame.NumGridY) +
+                      " x " + IntToStr(c.frame.NumGridZ) + " nodes does not fit in the memory available.";
+        return out;
+    }
 
     RunningMark mark(session);
     try {
