@@ -215,10 +215,6 @@ int MethodColumn(BasisFamily method) {
     }
 }
 
-Powers P3(int x, int y, int z) {
-    return Powers{static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<int8_t>(z)};
-}
-
 double IntPower(double x, int n) {
     double v = 1.0;
     for (int i = 0; i < n; ++i) v *= x;
@@ -246,9 +242,10 @@ std::vector<SlaterShell> SlaterShells(BasisFamily method, int z) {
 
 std::vector<Powers> SlaterComponents(SlaterKind kind) {
     switch (kind) {
-        case SlaterKind::S: return {P3(0, 0, 0)};
-        case SlaterKind::P: return {P3(1, 0, 0), P3(0, 1, 0), P3(0, 0, 1)};
-        case SlaterKind::D: return {P3(0, 0, 0), P3(1, 0, 1), P3(0, 0, 0), P3(0, 1, 1), P3(1, 1, 0)};
+        case SlaterKind::S: return {Powers{0, 0, 0}};
+        case SlaterKind::P: return {Powers{1, 0, 0}, Powers{0, 1, 0}, Powers{0, 0, 1}};
+        case SlaterKind::D:
+            return {Powers{0, 0, 0}, Powers{1, 0, 1}, Powers{0, 0, 0}, Powers{0, 1, 1}, Powers{1, 1, 0}};
     }
     return {};
 }
