@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "mogrid/MiniFamily.h"
+#include "mogrid/SemiEmpirical.h"
 
 namespace vexel {
 
@@ -214,6 +215,10 @@ const FamilyData& Family(BasisFamily family) {
 
 }  // namespace
 
+bool IsSemiEmpiricalFamily(BasisFamily f) {
+    return f == BasisFamily::MNDO || f == BasisFamily::AM1 || f == BasisFamily::PM3 || f == BasisFamily::PM6;
+}
+
 std::string FamilyName(BasisFamily family) {
     switch (family) {
         case BasisFamily::None: return "";
@@ -236,6 +241,7 @@ const std::vector<ContractedShell>& FamilyShells(BasisFamily family, int z) {
 
 int32_t FamilyColumnCount(BasisFamily family, int z) {
     if (z < 1 || z > kLastElement) return 0;
+    if (IsSemiEmpiricalFamily(family)) return SemiEmpiricalColumnCount(family, z);
     return Family(family).columns[static_cast<size_t>(z)];
 }
 

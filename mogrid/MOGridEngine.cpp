@@ -1,16 +1,21 @@
 #include "mogrid/MOGridEngine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <new>
+#include <thread>
 
 #include "model/Elements.h"
+#include "mogrid/EngineRun.h"
 #include "mogrid/GaussianShells.h"
 #include "mogrid/LobeExtraction.h"
 #include "mogrid/MirrorStamp.h"
+#include "mogrid/SemiEmpirical.h"
 #include "platform/Exceptions.h"
 #include "platform/FileIO.h"
 #include "platform/Text.h"
@@ -18,10 +23,6 @@
 namespace vexel {
 
 namespace {
-
-bool SemiEmpirical(BasisFamily f) {
-    return f == BasisFamily::MNDO || f == BasisFamily::AM1 || f == BasisFamily::PM3 || f == BasisFamily::PM6;
-}
 
 // Whether the family holds data for any element at all (a family whose tables are not built yet
 // holds none).
@@ -33,48 +34,13 @@ bool FamilyHasData(BasisFamily f) {
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
-// The running mark for the whole run, cleared on every way out.
-class RunningMark {
-public:
-    explicit RunningMark(SessionState& s) : s_(s) { s_.MOEngineRunning = true; }
-    ~RunningMark() { s_.MOEngineRunning = false; }
-    RunningMark(const RunningMark&) = delete;
-    RunningMark& operator=(const RunningMark&) = delete;
-
-private:
-    SessionState& s_;
-};
-
-// The tables of one element in column order, with the powers of each column.
-struct ElementTables {
-    std::vector<OctantTable> tables;
-    std::vector<Powers> powers;
-};
-
 ElementTables BuildElementTables(BasisFamily family, int z, const GridParams& p) {
+    if (IsSemiEmpiricalFamily(family)) return SemiEmpiricalElementTables(family, z, p);
     ElementTables e;
-    for (const ContractedShell& shell : FamilyShells(family, z)) {
-        std::vector<OctantTable> t = BuildShellTables(shell, p.GPPA, p.GR);
-        const std::vector<Powers> pw = ComponentsOf(shell.kind);
-        for (size_t n = 0; n < t.size(); ++n) {
-            e.tables.push_back(std::move(t[n]));
-            e.powers.push_back(n < pw.size() ? pw[n] : Powers{});
-        }
-    }
+    for (const ContractedShell& shell : FamilyShells(family, z))
+        e.Add(BuildShellTables(shell, p.GPPA, p.GR), ComponentsOf(shell.kind));
     return e;
 }
-
-// What the checks of a run found: everything the run then builds from.
-struct CheckedRun {
-    GridParams params;
-    double iso = 0, thick = 0;
-    BasisFamily family = BasisFamily::None;
-    int32_t row = -1;
-    std::vector<int> elementOf;      // per atom: atomic number, 0 for a "Du" or "X" atom
-    std::vector<int32_t> columnsOf;  // per atom: columns taken
-    std::map<int, int32_t> elements; // elements present and their column counts
-    MOGridFrame frame;
-};
 
 std::string MegaBytes(uint64_t bytes) { return IntToStr(static_cast<int64_t>(bytes / (1024 * 1024))); }
 
@@ -129,9 +95,6 @@ BasisFamily MOGridEngine::FamilyOf(const std::string& basisSet) const {
     return BasisFamily::None;
 }
 
-namespace {
-
-// Every check of a run, before anything is built or changed. Empty message: the run may go on.
 std::string CheckRun(const MOGridEngine& engine, const OrbitalRunRequest& r, const OrbitalSet& set,
                      const Molecule& mol, CheckedRun& c) {
     int32_t points = 0, limit = 0;
@@ -160,7 +123,7 @@ std::string CheckRun(const MOGridEngine& engine, const OrbitalRunRequest& r, con
         return "MO lobes of " + Quoted(set.BasisSet) + " orbitals cannot be calculated yet: there are no " +
                FamilyName(c.family) + " basis data.";
 
-    const bool mopacRow = engine.Config().mopacFirstRowRule && set.MopacMOSet && SemiEmpirical(c.family);
+    const bool mopacRow = engine.Config().mopacFirstRowRule && set.MopacMOSet && IsSemiEmpiricalFamily(c.family);
     const int64_t row = mopacRow ? int64_t{r.orbital} - set.MopacFirstMO : int64_t{r.orbital} - 1;
     if (row < 0 || row >= static_cast<int64_t>(set.MOCoef.size()))
         return "Orbital #" + IntToStr(r.orbital) + " has no coefficients in the loaded orbital set.";
@@ -210,8 +173,6 @@ std::string CheckRun(const MOGridEngine& engine, const OrbitalRunRequest& r, con
     return {};
 }
 
-// The atoms the orbitals are placed on: the set's own geometry when the model shows only some
-// of them (an output loaded with its symmetry-unique atoms alone), else the model's atoms.
 const Molecule& OrbitalAtoms(const OrbitalSet& set, const Molecule& mol, Molecule& whole) {
     const size_t n = set.GeometrySymbol.size();
     if (n == 0 || set.GeometryX.size() != n || set.GeometryY.size() != n || set.GeometryZ.size() != n) return mol;
@@ -223,7 +184,46 @@ const Molecule& OrbitalAtoms(const OrbitalSet& set, const Molecule& mol, Molecul
     return whole;
 }
 
-}  // namespace
+bool BuildRunTables(const CheckedRun& c, Log& log, std::map<int, ElementTables>& tables, std::string& message) {
+    // The elements are independent: up to four are built at once, each by one thread.
+    std::vector<std::pair<int, int32_t>> elements(c.elements.begin(), c.elements.end());
+    std::vector<ElementTables> built(elements.size());
+    std::atomic<size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    auto work = [&] {
+        for (size_t i; (i = next++) < elements.size();) {
+            try {
+                built[i] = BuildElementTables(c.family, elements[i].first, c.params);
+            } catch (...) {
+                const std::lock_guard<std::mutex> hold(failureLock);
+                failure = std::current_exception();
+            }
+        }
+    };
+    const size_t threads = std::min<size_t>({4, elements.size(), std::max(1u, std::thread::hardware_concurrency())});
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    if (failure) std::rethrow_exception(failure);
+
+    std::vector<int> without;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const auto [z, n] = elements[i];
+        ElementTables& e = built[i];
+        if (e.tables.empty() && IsSemiEmpiricalFamily(c.family)) {
+            without.push_back(z);
+        } else if (static_cast<int32_t>(e.tables.size()) != n) {
+            message = "The " + FamilyName(c.family) + " tables of " + AtomicNumberToAtomName(z) +
+                      " do not match its " + IntToStr(n) + " basis functions.";
+            return false;
+        }
+        tables.emplace(z, std::move(e));
+    }
+    if (!without.empty()) log.Add(ElementsWithoutExponentsLine(c.family, without));
+    return true;
+}
 
 OrbitalRunOutcome MOGridEngine::RunOrbital(const OrbitalRunRequest& request, const OrbitalSet& set,
                                            const Molecule& model, SessionState& lobes, Log& log,
@@ -241,17 +241,8 @@ OrbitalRunOutcome MOGridEngine::RunOrbital(const OrbitalRunRequest& request, con
 
     RunningMark mark(lobes);
     try {
-        // One set of tables per element present, built for this run's grid.
         std::map<int, ElementTables> tables;
-        for (const auto& [z, n] : c.elements) {
-            ElementTables e = BuildElementTables(c.family, z, c.params);
-            if (static_cast<int32_t>(e.tables.size()) != n) {
-                out.message = "The " + FamilyName(c.family) + " tables of " + AtomicNumberToAtomName(z) +
-                              " do not match its " + IntToStr(n) + " basis functions.";
-                return out;
-            }
-            tables.emplace(z, std::move(e));
-        }
+        if (!BuildRunTables(c, log, tables, out.message)) return out;
 
         MOGridRun run;
         run.params = c.params;
@@ -265,6 +256,10 @@ OrbitalRunOutcome MOGridEngine::RunOrbital(const OrbitalRunRequest& request, con
         for (size_t i = 0; i < c.elementOf.size(); ++i) {
             if (c.columnsOf[i] == 0) continue;
             const ElementTables& e = tables.at(c.elementOf[i]);
+            if (e.tables.empty()) {  // a semi-empirical element without exponents: nothing to add
+                counter += c.columnsOf[i];
+                continue;
+            }
             AtomStamp a;
             a.atom = static_cast<int32_t>(i);
             for (int32_t n = 0; n < c.columnsOf[i]; ++n)
@@ -303,7 +298,7 @@ OrbitalRunOutcome MOGridEngine::RunOrbital(const OrbitalRunRequest& request, con
         }
         run_ = std::move(run);
         out.done = true;
-        out.densityButtons = SemiEmpirical(c.family);
+        out.densityButtons = IsSemiEmpiricalFamily(c.family);
     } catch (const std::bad_alloc&) {
         out.message = "There is not enough memory for the MO grid.";
     } catch (const std::exception& e) {

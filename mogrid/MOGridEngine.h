@@ -19,6 +19,7 @@
 #include "settings/MenuState.h"
 #include "mogrid/BasisFamilies.h"
 #include "mogrid/MOGridFrame.h"
+#include "mogrid/ValenceDensity.h"
 
 namespace vexel {
 
@@ -103,9 +104,18 @@ public:
 
     const MOGridRun& LastRun() const { return run_; }
 
+    // "Calculate Electron Density with Semiempirical MO": the valence density of the occupied
+    // orbitals on a grid of the boxes' values, published as the display density (ValenceDensity.cpp).
+    // A refused run changes nothing and says why in message.
+    DensityRunOutcome RunDensity(const DensityRunRequest& request, const OrbitalSet& set, const Molecule& mol,
+                                 CubeGrid& cube, MenuState& menu, SessionState& session, Log& log);
+    // The density of the last density run (not Ready() before the first).
+    const EngineDensity& Density() const { return density_; }
+
 private:
     EngineConfig config_;
     MOGridRun run_;
+    EngineDensity density_;
 };
 
 }  // namespace vexel

@@ -4,6 +4,7 @@
 // by mirror symmetry, so a table is computed once per element and run and stamped at every atom.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace vexel {
@@ -24,6 +25,20 @@ struct OctantTable {
 struct Powers {
     int8_t x = 0, y = 0, z = 0;
     bool operator==(const Powers&) const = default;
+};
+
+// The tables of one element in column order, with the powers of each column.
+struct ElementTables {
+    std::vector<OctantTable> tables;
+    std::vector<Powers> powers;
+
+    // One shell's tables with the powers of its components (a component without powers is even).
+    void Add(std::vector<OctantTable> shell, const std::vector<Powers>& components) {
+        for (size_t n = 0; n < shell.size(); ++n) {
+            tables.push_back(std::move(shell[n]));
+            powers.push_back(n < components.size() ? components[n] : Powers{});
+        }
+    }
 };
 
 }  // namespace vexel

@@ -1,5 +1,6 @@
 #include "platform/Format.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -472,6 +473,17 @@ std::string FormatArgs(std::string_view format, const FormatArg* args, size_t co
 void AppendGeneralFloat(std::string& out, double value, int precision) {
     char buf[kFloatBufferSize];
     out.append(GeneralText(buf, value, ClampedPrecision(precision, 15, 1)));
+}
+
+std::string FormatFloatExponent(double value, int decimals) {
+    std::string text = Format("%." + std::to_string(std::max(decimals, 0) + 1) + "e", value);
+    // "%e" pads the exponent to three digits; the picture keeps two unless a third is needed.
+    const size_t e = text.find('E');
+    if (e == std::string::npos || e + 2 >= text.size()) return text;
+    size_t first = e + 2;
+    while (text.size() - first > 2 && text[first] == '0') ++first;
+    text.erase(e + 2, first - (e + 2));
+    return text;
 }
 
 }  // namespace vexel

@@ -63,6 +63,10 @@ std::string FormatArgs(std::string_view format, const FormatArg* args, size_t co
 // Appends value as "%.<precision>g" writes it; FloatToStr is precision 15.
 void AppendGeneralFloat(std::string& out, double value, int precision);
 
+// value as the picture "0.00000E+00" writes it with `decimals` digits after the point: one
+// digit before it, a signed exponent of at least two digits ("1.23456E-03", "-4.50000E+12").
+std::string FormatFloatExponent(double value, int decimals);
+
 template <class... A>
 std::string Format(std::string_view format, const A&... args) {
     if constexpr (sizeof...(A) == 0) {

@@ -51,13 +51,15 @@ DensityGroups FindDensityGroups(const TStringList& punch) {
     if (C < 0) return g;
     const std::string& title = LineOrEmpty(punch, C + 1);
     const std::string& named = LineOrEmpty(punch, C + 2);
-    if (ContainsNoCase(title, "ELECTRON DENSITY")) {
-        g.db = C;
-    } else if (!ContainsNoCase(named, "Orbitals #") &&
-               (ContainsNoCase(named, "density") || ContainsNoCase(named, "molecular orbital"))) {
+    // A second line that names its data decides first: a free title of that layout may itself
+    // speak of an "electron density" (the semi-empirical density of the MO viewer does).
+    if (!ContainsNoCase(named, "Orbitals #") &&
+        (ContainsNoCase(named, "density") || ContainsNoCase(named, "molecular orbital"))) {
         g.db = C;
         g.densityNamed = true;
         if (ContainsNoCase(named, "molecular orbital")) g.densityMONumber = StrToIntDef(Field(named, 36, 41), 0);
+    } else if (ContainsNoCase(title, "ELECTRON DENSITY")) {
+        g.db = C;
     }
     const int P = NextCube(punch, C + 3);
     if (P >= 0) {

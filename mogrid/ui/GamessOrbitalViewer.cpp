@@ -19,6 +19,8 @@ namespace vexel {
 
 namespace {
 
+// Written into the current folder, replaced without asking.
+const char* const kCalcElDensFile = "CalcElDens.txt";
 constexpr int kHeight = 20;
 const QColor kNavy(0, 0, 128);
 const QColor kDarkCyan(0, 128, 128);
@@ -242,8 +244,9 @@ void TForm167::Button1Click() {
     // Every exit gives the controls back; a refused run leaves the density buttons as they were.
     Button1->setEnabled(true);
     ComboBox1->setEnabled(true);
+    // Saving needs a density of its own, whichever run made the lobes.
     Button3->setEnabled(outcome.done ? outcome.densityButtons : density3);
-    Button4->setEnabled(outcome.done ? outcome.densityButtons : density4);
+    Button4->setEnabled((outcome.done ? outcome.densityButtons : density4) && engine_.Density().Ready());
     if (!failure.empty()) {
         if (hooks_.ReportException) hooks_.ReportException(failure);
     } else if (!outcome.done && !outcome.message.empty() && ws_.prompts) {
@@ -271,11 +274,38 @@ void TForm167::Button2Click() {
 }
 
 void TForm167::Button3Click() {
-    ws_.log.Add("Electron density of semiempirical MOs: not available in this build.");
+    if (running_) return;
+    for (QPushButton* b : {Button1, Button3, Button4}) b->setEnabled(false);
+    DensityRunRequest request;
+    request.pointsPerAngstrom = S(ComboBox1->currentText());
+    request.gridLimit = S(ComboBox2->currentText());
+    DensityRunOutcome outcome;
+    std::string failure;
+    try {
+        outcome = engine_.RunDensity(request, ws_.results.orbitals, ws_.mol, ws_.results.cube, ws_.menu, ws_.session,
+                                     ws_.log);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    Button1->setEnabled(true);
+    Button3->setEnabled(true);
+    Button4->setEnabled(engine_.Density().Ready());
+    // The density display's menu items changed; the view is not redrawn.
+    if (outcome.done) MenuChanged();
+    if (!failure.empty()) {
+        if (hooks_.ReportException) hooks_.ReportException(failure);
+    } else if (!outcome.done && !outcome.message.empty() && ws_.prompts) {
+        ws_.prompts->Message(outcome.message);
+    }
 }
 
 void TForm167::Button4Click() {
-    ws_.log.Add("Electron density of semiempirical MOs: not available in this build.");
+    if (running_ || !engine_.Density().Ready()) return;
+    try {
+        SaveCalcElDens(engine_.Density(), engine_.Config().cubeTitle, kCalcElDensFile, ws_.log);
+    } catch (const std::exception& e) {
+        if (hooks_.ReportException) hooks_.ReportException(e.what());
+    }
 }
 
 void TForm167::closeEvent(QCloseEvent* event) {

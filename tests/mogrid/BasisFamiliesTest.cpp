@@ -295,8 +295,7 @@ TEST(BasisFamilies, N21ContractionsNormalisedAndTheirOverlaps) {
 }
 
 TEST(BasisFamilies, FamiliesWithoutDataAnswerNothing) {
-    for (BasisFamily f : {BasisFamily::None, BasisFamily::MNDO, BasisFamily::AM1,
-                          BasisFamily::PM3, BasisFamily::PM6})
+    for (BasisFamily f : {BasisFamily::None})
         for (int z : {1, 6, 26, 54, 86}) {
             EXPECT_TRUE(FamilyShells(f, z).empty()) << FamilyName(f) << " " << z;
             EXPECT_EQ(FamilyColumnCount(f, z), 0) << FamilyName(f) << " " << z;

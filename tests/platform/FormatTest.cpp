@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <random>
 #include <string>
@@ -158,6 +159,21 @@ TEST(Format, Scientific) {
         {"%.3e", {100}, "1.00E+002"},
         {"%.30e", {0.1}, "1.00000000000000006E-001"},  // at most 18 digits of 0.10000000000000000555...
     });
+}
+
+TEST(Format, FloatExponentPictureKeepsTwoExponentDigitsUnlessAThirdIsNeeded) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    for (const Case& c : std::initializer_list<Case>{{0.0, 5, "0.00000E+00"},
+                                                     {1.234564e-3, 5, "1.23456E-03"},
+                                                     {0.9999996, 5, "1.00000E+00"},
+                                                     {-45e10, 5, "-4.50000E+11"},
+                                                     {2.5e-120, 5, "2.50000E-120"},
+                                                     {7.0, 0, "7E+00"}})
+        EXPECT_EQ(FormatFloatExponent(c.value, c.decimals), c.text) << c.value;
 }
 
 TEST(Format, General) {

@@ -11,15 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/IsoSurfaceExtraction.h"
 #include "app/ui/MainForm.h"
 #include "mogrid/MOGridEngine.h"
 #include "mogrid/ui/GamessOrbitalViewer.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
+#include "results/PunchDensityGrids.h"
+#include "tests/support/AtomModel.h"
 #include "tests/support/TestData.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -182,6 +187,86 @@ TEST_F(OrbitalViewerAlone, MarbledSurfaceDisablesTheOtherTwoBoxes) {
     w.CheckBox3->setChecked(false);
     EXPECT_FALSE(ws.session.ShowMOMesh);
     EXPECT_EQ(repaints, 4);  // every box redraws the main view
+}
+
+// A typed AM1 water set: the lobes, the valence density published for the density display, and
+// its file in the current folder; the published grid and the one read back from the file give
+// the same isosurface.
+TEST_F(OrbitalViewerAlone, SemiEmpiricalDensityIsPublishedAndSavedToCalcElDens) {
+    TForm167& w = *viewer;
+    ws.mol = test::ModelOfAtoms({{"O", 0, 0, 0.12}, {"H", 0, 0.76, -0.47}, {"H", 0, -0.76, -0.47}});
+    OrbitalSet& set = ws.results.orbitals;
+    set.BasisSet = "AM1";
+    set.NumMO = 6;
+    set.HomoIndex = 4;
+    for (int r = 0; r < 6; ++r) {
+        std::vector<double> row;
+        for (int c = 0; c < 6; ++c) row.push_back(0.45 * std::cos(1.1 * c + 0.9 * r));
+        set.MOCoef.push_back(row);
+    }
+    w.ScrollBar1->setRange(1, 6);
+    w.ScrollBar1->setValue(4);
+    w.Edit2->setText("0.03");
+    w.Edit3->setText("0.012");
+    w.Button1->click();
+    ASSERT_TRUE(prompts.Messages().empty()) << prompts.Messages()[0];
+    EXPECT_TRUE(ws.session.MOLobesReady);
+    EXPECT_TRUE(w.Button3->isEnabled());
+    EXPECT_FALSE(w.Button4->isEnabled());  // nothing to save before a density exists
+
+    const int paints = repaints;
+    const size_t lines = ws.log.Entries().size();
+    w.Button3->click();
+    ASSERT_TRUE(prompts.Messages().empty()) << prompts.Messages()[0];
+    EXPECT_TRUE(ws.results.cube.ElDensReady);
+    EXPECT_FALSE(ws.results.cube.ElPotReady);
+    EXPECT_TRUE(ws.menu.ElDensandElPot1.Enabled);
+    EXPECT_TRUE(ws.menu.IsosurfaceProperties1.Enabled);
+    EXPECT_EQ(repaints, paints);                    // no redraw
+    EXPECT_EQ(ws.log.Entries().size(), lines);      // and no Worksheet line
+    EXPECT_TRUE(w.Button1->isEnabled());
+    EXPECT_TRUE(w.Button3->isEnabled());
+    EXPECT_TRUE(w.Button4->isEnabled());
+
+    // A later orbital run keeps both buttons; the file still holds the density's own grid.
+    w.ComboBox1->setCurrentText("4");
+    w.Button1->click();
+    EXPECT_TRUE(w.Button3->isEnabled());
+    EXPECT_TRUE(w.Button4->isEnabled());
+    w.Button4->click();
+    ASSERT_TRUE(FileExists("CalcElDens.txt"));
+    EXPECT_TRUE(ws.log.Contains("Calculated ElDens has been saved to 'CalcElDens.txt'"));
+    EXPECT_TRUE(ws.log.Contains("in GAMESS Cube format."));
+    EXPECT_TRUE(ws.log.Contains("Therefore, it can be merged to the pertinet punch file."));
+
+    // The isosurface of the published grid, and of the same values loaded from the file.
+    const std::vector<double>& values = ws.results.cube.DisplayDensityGrid;
+    IsoSurfaceRequest iso{"0.05", "0.01", false};
+    for (double v = 0.05; v < 0.2; v += 0.0037) {  // bounds away from every value's last written digit
+        bool clear = true;
+        for (double x : values)
+            if (std::fabs(x - v) < 1e-5 * v || std::fabs(x - (v + 0.01)) < 1e-5 * v) clear = false;
+        if (clear) {
+            iso.Edit1 = FloatToStr(v);
+            break;
+        }
+    }
+    ASSERT_TRUE(ExtractIsoDens(ws, iso));
+    const std::vector<double> x = ws.globals.IsoDensX, y = ws.globals.IsoDensY, z = ws.globals.IsoDensZ;
+    ASSERT_FALSE(x.empty());
+    TStringList punch;
+    punch.LoadFromFile("CalcElDens.txt");
+    CubeGrid read;
+    std::string problem;
+    ASSERT_TRUE(ParseGamessPunch4ElDensPot(punch, FindDensityGroups(punch), read, problem)) << problem;
+    ws.results.cube = read;
+    ASSERT_TRUE(ExtractIsoDens(ws, iso));
+    ASSERT_EQ(ws.globals.IsoDensX.size(), x.size());
+    for (size_t n = 0; n < x.size(); ++n) {
+        EXPECT_NEAR(ws.globals.IsoDensX[n], x[n], 1e-5);
+        EXPECT_NEAR(ws.globals.IsoDensY[n], y[n], 1e-5);
+        EXPECT_NEAR(ws.globals.IsoDensZ[n], z[n], 1e-5);
+    }
 }
 
 // A set without the orbital row asked for: a message, nothing drawn, the controls back.
