@@ -208,6 +208,26 @@ void LevelForm::PresentLevels(LevelLoad load) {
     Controls.SetText("Edit2", IntToStr(Controls.Position("ScrollBar1")));
 }
 
+std::string LevelForm::ChooseOutput(ModelContext& ctx, const OutputChoice& c) {
+    FileDialogOptions o;
+    o.Title = c.Title;
+    o.InitialDir = c.InitialDir;
+    o.Filter = c.Filter;
+    o.FilterIndex = 1;
+    const FileDialogResult chosen = ctx.prompts.OpenFile(o);
+    const std::string name = chosen.Accepted ? chosen.FileName : std::string();
+    ctx.mol.CurrentFileName = name;
+    if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add(c.VerboseLine + name);
+    if (name.empty() || !FileExists(name)) {
+        if (!name.empty()) ctx.log.Add(c.MissingLine);
+        ctx.session.DialogDirChanged = true;
+        return {};
+    }
+    Controls.SetText("Edit3", ExtractFileName(name));
+    Controls.SetText("Label4", c.Label4);
+    return name;
+}
+
 void LevelForm::Button1Click() {
     ResultsContext rc = env.Context();
     ModelContext& ctx = rc.model;
@@ -215,26 +235,16 @@ void LevelForm::Button1Click() {
     const bool beta = variant.Spin == LevelSpin::Beta;
     // 1
     gx.IsGaussian09Plus = false;
-    FileDialogOptions o;
-    o.Title = "Load new Gaussian Output for MO Eigenvalues";
-    o.InitialDir = DirectoryExists(env.settings.CurrDirGaussian) ? env.settings.CurrDirGaussian : env.settings.GaussianBase;
-    o.Filter = kGaussianFilter;
-    o.FilterIndex = 1;
-    const FileDialogResult chosen = ctx.prompts.OpenFile(o);
-    const std::string name = chosen.Accepted ? chosen.FileName : std::string();
-    ctx.mol.CurrentFileName = name;
     const std::string kept = Controls.Text("Edit3");
     // 2, 3
-    if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("Gaussian Output: " + name);
-    if (name.empty() || !FileExists(name)) {
-        if (!name.empty()) ctx.log.Add("Warning: File does not exist : Gaussian Output for MO Eigenvalues");
-        ctx.session.DialogDirChanged = true;
-        return;
-    }
+    const std::string name = ChooseOutput(
+        ctx, {"Load new Gaussian Output for MO Eigenvalues",
+              DirectoryExists(env.settings.CurrDirGaussian) ? env.settings.CurrDirGaussian : env.settings.GaussianBase,
+              kGaussianFilter, "Gaussian Output: ", "Warning: File does not exist : Gaussian Output for MO Eigenvalues",
+              "Gaussian Output"});
+    if (name.empty()) return;
     // 4
     gx.CurrDirGaussian = ExtractFilePath(name);
-    Controls.SetText("Edit3", ExtractFileName(name));
-    Controls.SetText("Label4", "Gaussian Output");
     ctx.log.Add(beta ? "---------New Gaussian Output for Beta MO Eigenvalues --------"
                      : "---------New Gaussian Output for MO Eigenvalues --------");
     gx.GaussianOutLines.Clear();
@@ -278,28 +288,18 @@ void LevelForm::Button3Click() {
     OrbitalSet& set = rc.results.orbitals;
     const bool beta = variant.Spin == LevelSpin::Beta;
     // 2: the counts and lists of the orbital set are written only by a successful read.
-    FileDialogOptions o;
-    o.Title = beta ? "Load new GAMESS Output for Beta MO Eigenvalues" : "Load new GAMESS Output for MO Eigenvalues";
-    o.InitialDir = DirectoryExists(env.settings.CurrDirGamess) ? env.settings.CurrDirGamess
-                   : env.settings.usePCGAMESS                   ? env.settings.GamessBase
-                                                                : env.settings.WinGamessBase;
-    o.Filter = kGamessFilter;
-    o.FilterIndex = 1;
-    const FileDialogResult chosen = ctx.prompts.OpenFile(o);
-    const std::string name = chosen.Accepted ? chosen.FileName : std::string();
-    ctx.mol.CurrentFileName = name;
     const std::string kept = Controls.Text("Edit3");
     // 3, 4
-    if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("GAMESS Output: " + name);
-    if (name.empty() || !FileExists(name)) {
-        if (!name.empty()) ctx.log.Add("Warning: The corresponding GAMESS Output does not exist.");
-        ctx.session.DialogDirChanged = true;
-        return;
-    }
+    const std::string name = ChooseOutput(
+        ctx, {beta ? "Load new GAMESS Output for Beta MO Eigenvalues" : "Load new GAMESS Output for MO Eigenvalues",
+              DirectoryExists(env.settings.CurrDirGamess) ? env.settings.CurrDirGamess
+              : env.settings.usePCGAMESS                  ? env.settings.GamessBase
+                                                          : env.settings.WinGamessBase,
+              kGamessFilter, "GAMESS Output: ", "Warning: The corresponding GAMESS Output does not exist.",
+              "GAMESS Output"});
+    if (name.empty()) return;
     // 5: read once, with the loader's markers and the level markers, for both readers.
     g.CurrDirGamess = ExtractFilePath(name);
-    Controls.SetText("Edit3", ExtractFileName(name));
-    Controls.SetText("Label4", "GAMESS Output");
     LineMarks levelMarks;
     if (!ReadGamessOutLines(g, name, rc.results.hooks.FmoOutputMarkers, {&GamessLevelMarkers(), &levelMarks})) {
         ctx.session.DialogDirChanged = true;

@@ -70,6 +70,12 @@ private:
     void Repaint();
     void Report(const std::string& message);
     void PresentLevels(LevelLoad load);
+    // The open dialog of a reader and its first checks: the existing file chosen, shown in
+    // Edit3 and Label4; "" (DialogDirChanged set) after Cancel or for a missing file.
+    struct OutputChoice {
+        std::string Title, InitialDir, Filter, VerboseLine, MissingLine, Label4;
+    };
+    std::string ChooseOutput(ModelContext& ctx, const OutputChoice& choice);
     // A range box's change: the new bound, refused with a message when it is no finite number
     // or equals the other bound (an infinite scale).
     void RangeChanged(bool bottom);

@@ -26,4 +26,9 @@ void PaintPixelDrawing(QPainter& painter, const PixelDrawing& drawing) {
     }
 }
 
+void PixelDrawingBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    PaintPixelDrawing(p, picture_());
+}
+
 }  // namespace vexel

@@ -11,6 +11,7 @@
 
 #include "app/Workspace.h"
 #include "platform/ui/ControlModelWidgets.h"
+#include "platform/ui/FormPlacement.h"
 #include "platform/ui/PixelDrawingPainter.h"
 
 namespace vexel {
@@ -18,32 +19,6 @@ namespace vexel {
 namespace {
 
 QColor Rgb(int c) { return QColor((c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff); }
-
-// The diagram: the core's pixels, on the window's own background.
-class LevelPaintBox : public QWidget {
-public:
-    LevelPaintBox(QWidget* parent, LevelForm& core) : QWidget(parent), core_(core) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        PaintPixelDrawing(p, core_.PaintBox1Paint());
-    }
-
-private:
-    LevelForm& core_;
-};
-
-template <class W>
-W* Place(W* w, const char* name, int x, int y, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(x, y, width, height);
-    return w;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const char* text, int x, int y, int width = 60) {
-    return Place(new QLabel(QString::fromLatin1(text), parent), name, x, y, width, 16);
-}
 
 void Paint(QWidget* w, QPalette::ColorRole role, int color) {
     QPalette p = w->palette();
@@ -78,13 +53,13 @@ LevelWindow::LevelWindow(const LevelVariant& v, Workspace& ws, LevelWindowHooks 
     env.Report = hooks_.Report;
     core_ = std::make_unique<LevelForm>(v, std::move(env));
 
-    Label4 = Label(this, "Label4", "", 27, -2, 200);
+    Label4 = PlacedLabel(this, "Label4", "", 27, -2, 200);
     Edit3 = Place(new QLineEdit(this), "Edit3", 2, 12, 157, 21);
     Button4 = Place(new QPushButton(this), "Button4", 161, 8, 74, 25);
     Button4->setToolTip("Save MO Levels diagram as PostScript file.");
     ScrollBar3 = Place(new QScrollBar(Qt::Vertical, this), "ScrollBar3", 3, 35, 16, 555);
     ScrollBar3->setToolTip("Shift MO levels vertically");
-    PaintBox1 = Place(new LevelPaintBox(this, *core_), "PaintBox1", 22, 43, kLevelBoxWidth, kLevelBoxHeight);
+    PaintBox1 = Place(new PixelDrawingBox(this, [this] { return core_->PaintBox1Paint(); }), "PaintBox1", 22, 43, kLevelBoxWidth, kLevelBoxHeight);
     PaintBox1->setToolTip("MO Levels diagram is saved as PostScript file \"MOLevels.ps\"");
     ScrollBar2 = Place(new QScrollBar(Qt::Vertical, this), "ScrollBar2", 217, 36, 16, 555);
     ScrollBar2->setToolTip("Expand MO levels");
@@ -92,21 +67,21 @@ LevelWindow::LevelWindow(const LevelVariant& v, Workspace& ws, LevelWindowHooks 
     CheckBox1 = Place(new QCheckBox(this), "CheckBox1", 67, 597, 55, 17);
     CheckBox2 = Place(new QCheckBox(this), "CheckBox2", 124, 597, 58, 17);
     Edit4 = Place(new QLineEdit(this), "Edit4", 182, 594, 52, 21);
-    Label7 = Label(this, "Label7", "", v.Label7Left, 618, 36);
+    Label7 = PlacedLabel(this, "Label7", "", v.Label7Left, 618, 36);
     QFont bold = font;
     bold.setBold(true);
     Label7->setFont(bold);
     Paint(Label7, QPalette::WindowText, v.Label7Color);
     Label7->setAutoFillBackground(false);
-    Label(this, "Label2", "MO #", 48, 618, 30);
+    PlacedLabel(this, "Label2", "MO #", 48, 618, 30);
     Edit2 = Place(new QLineEdit(this), "Edit2", 79, 614, 44, 21);
     ScrollBar1 = Place(new QScrollBar(Qt::Horizontal, this), "ScrollBar1", 129, 618, 100, 16);
-    Label(this, "Label3", "Eigenvalue", 31, 641, 64);
+    PlacedLabel(this, "Label3", "Eigenvalue", 31, 641, 64);
     Edit1 = Place(new QLineEdit(this), "Edit1", 97, 637, 80, 21);
-    Label(this, "Label1", "Hartrees", 180, 641, 56);
-    Label(this, "Label5", "Display from", 15, 664, 76);
+    PlacedLabel(this, "Label1", "Hartrees", 180, 641, 56);
+    PlacedLabel(this, "Label5", "Display from", 15, 664, 76);
     ComboBox1 = Place(new QComboBox(this), "ComboBox1", 92, 661, 51, 21);
-    Label(this, "Label6", "to", 152, 664, 20);
+    PlacedLabel(this, "Label6", "to", 152, 664, 20);
     ComboBox2 = Place(new QComboBox(this), "ComboBox2", 175, 661, 51, 21);
     for (QComboBox* c : {ComboBox1, ComboBox2}) {
         c->setEditable(true);

@@ -61,6 +61,27 @@ const std::vector<double>& LoadThrough(LevelWorld& w, LevelForm& f, const std::s
     return f.Levels();
 }
 
+// The energies printed under a set header, read by their orbital numbers and blank-separated
+// tokens (not by the reader's columns): the line after each line of orbital numbers 1, 6, 11...
+std::vector<double> PrintedSetEnergies(const std::string& path, const std::string& header, size_t count) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line) && line.find(header) == std::string::npos) {}
+    std::vector<double> energies;
+    while (energies.size() < count && std::getline(in, line)) {
+        std::istringstream numbers(line);
+        size_t first = 0;
+        if (!(numbers >> first) || first != energies.size() + 1) continue;
+        size_t n = 1, k = 0;
+        while (numbers >> k) n += k == first + n;
+        if (!numbers.eof() || !std::getline(in, line)) continue;
+        std::istringstream values(line);
+        double v = 0;
+        for (size_t i = 0; i < n && values >> v; ++i) energies.push_back(v);
+    }
+    return energies;
+}
+
 const LevelVariant& VariantOf(LevelSpin s) { return s == LevelSpin::Alpha ? AlphaLevelVariant() : BetaLevelVariant(); }
 
 }  // namespace
@@ -193,26 +214,27 @@ TEST(GamessLevelReader, ReadsEachSetOfUnrestrictedRunsOfBothPrograms) {
 }
 
 TEST(GamessLevelReader, TheAlphaWindowOfAnUnrestrictedRunShowsTheAlphaSet) {
-    const std::string out = RealOutput("firefly-8.0/dvb_un_sp.out");
-    if (out.empty()) {
-        GTEST_SKIP() << "shared test data absent";
+    for (const char* relative : {"gamess-us-2017/dvb_un_sp.out", "firefly-8.0/dvb_un_sp.out"}) {
+        const std::string out = RealOutput(relative);
+        if (out.empty()) {
+            GTEST_SKIP() << "shared test data absent";
+        }
+        LevelWorld w;
+        LevelForm alpha = w.Form(AlphaLevelVariant()), beta = w.Form(BetaLevelVariant());
+        const std::vector<double> a = LoadThrough(w, alpha, out, true);
+        // The level reader's own counts and flag (the main reader that follows may set them again).
+        EXPECT_TRUE(w.results.orbitals.IsUHF) << relative;
+        EXPECT_EQ(w.results.orbitals.NumOccAlpha, 35) << relative;
+        EXPECT_EQ(w.results.orbitals.NumOccBeta, 34) << relative;
+        const std::vector<double>& b = LoadThrough(w, beta, out, true);
+        ASSERT_EQ(a.size(), 60u) << relative;
+        EXPECT_EQ(a, PrintedSetEnergies(out, "----- ALPHA SET -----", 60)) << relative;
+        EXPECT_EQ(b, PrintedSetEnergies(out, "----- BETA SET -----", 60)) << relative;
+        EXPECT_NE(a, b) << relative;
+        EXPECT_EQ(alpha.Controls.Position("ScrollBar1"), 35) << relative;
+        EXPECT_EQ(beta.Controls.Position("ScrollBar1"), 34) << relative;
+        EXPECT_EQ(w.results.levels.BetaMOEnergy.size(), w.results.levels.BetaMOSymmetry.size()) << relative;
     }
-    LevelWorld w;
-    LevelForm alpha = w.Form(AlphaLevelVariant()), beta = w.Form(BetaLevelVariant());
-    const std::vector<double> a = LoadThrough(w, alpha, out, true);
-    // The UHF flag is the level reader's: the main reader that follows may set it again.
-    EXPECT_TRUE(w.results.orbitals.IsUHF);
-    EXPECT_EQ(w.results.orbitals.NumOccAlpha, 35);
-    EXPECT_EQ(w.results.orbitals.NumOccBeta, 34);
-    const std::vector<double>& b = LoadThrough(w, beta, out, true);
-    ASSERT_EQ(a.size(), 60u);
-    ASSERT_EQ(b.size(), 60u);
-    EXPECT_NE(a, b);
-    EXPECT_DOUBLE_EQ(b.front(), -11.2955);
-    EXPECT_LT(a.front(), b.front());  // alpha core level lies below the beta one here
-    EXPECT_EQ(alpha.Controls.Position("ScrollBar1"), 35);
-    EXPECT_EQ(beta.Controls.Position("ScrollBar1"), 34);
-    EXPECT_EQ(w.results.levels.BetaMOEnergy.size(), w.results.levels.BetaMOSymmetry.size());
 }
 
 TEST(GamessLevelReader, ACancelOrAFailedLoadKeepsTheLoadedOrbitals) {
