@@ -138,6 +138,8 @@ void LevelForm::Report(const std::string& message) {
     if (env.Report) env.Report(message);
 }
 
+void LevelForm::Refuse(const std::string& message) { env.Context().model.prompts.Message(message); }
+
 void LevelForm::MakeLevelDiagram() {
     if (!vexel::MakeLevelDiagram(Diagram, Levels())) return;
     Controls.SetEnabled("Button4", true);
@@ -157,7 +159,7 @@ void LevelForm::RangeChanged(bool bottom) {
         if (!e.empty()) bound = bottom ? e.front() : e.back();
     } else {
         if (HasControlCharacter(text)) {
-            Report("The range holds a control character: '" + PostScriptString(text) + "'");
+            Refuse("The range holds a control character: '" + PostScriptString(text) + "'");
             return;
         }
         try {
@@ -167,14 +169,14 @@ void LevelForm::RangeChanged(bool bottom) {
             return;
         }
         if (!std::isfinite(bound)) {
-            Report("'" + text + "' is not a finite energy");
+            Refuse("'" + text + "' is not a finite energy.");
             return;
         }
     }
     const double other = bottom ? Diagram.MaxEV : Diagram.MinEV;
     if (bound == other) {
         // The scale would be infinite: the range and the diagram stay as they are.
-        Report("The bottom and the top of the range are equal (" + FloatToStr(bound) + " hartree).");
+        Refuse("The bottom and the top of the range are equal (" + FloatToStr(bound) + " hartree).");
         return;
     }
     (bottom ? Diagram.MinEV : Diagram.MaxEV) = bound;

@@ -69,6 +69,8 @@ private:
     std::vector<double>& LevelList();
     void Repaint();
     void Report(const std::string& message);
+    // A range the window cannot draw, said in a message box.
+    void Refuse(const std::string& message);
     void PresentLevels(LevelLoad load);
     // The open dialog of a reader and its first checks: the existing file chosen, shown in
     // Edit3 and Label4; "" (DialogDirChanged set) after Cancel or for a missing file.

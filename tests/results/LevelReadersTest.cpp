@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -44,9 +45,10 @@ int FchkInteger(const std::string& path, const std::string& label) {
 
 struct LevelWorld : ResultsWorld {
     std::vector<std::string> reports;
-    LevelForm Form(const LevelVariant& v) {
+    LevelForm Form(const LevelVariant& v, std::function<void()> mainReader = {}) {
         LevelFormEnv env{[this] { return Rc(); }, settings};
         env.Report = [this](const std::string& m) { reports.push_back(m); };
+        env.LoadGaussian = env.LoadGAMESS = std::move(mainReader);
         return LevelForm(v, std::move(env));
     }
 };
@@ -237,6 +239,30 @@ TEST(GamessLevelReader, TheAlphaWindowOfAnUnrestrictedRunShowsTheAlphaSet) {
     }
 }
 
+TEST(LevelReaders, TheMainReaderTakesTheLinesAlreadyRead) {
+    for (const bool gamess : {true, false}) {
+        const std::string real = RealOutput(gamess ? "gamess-us-2017/dvb_sp.out" : "gaussian-09/dvb_sp.out");
+        if (real.empty()) {
+            GTEST_SKIP() << "shared test data absent";
+        }
+        const std::string path = WriteTempFile(gamess ? "copy.out" : "copy.log", ReadFileBytes(real));
+        LevelWorld w;
+        // The file is replaced before the main reader runs: a reader that read it again would
+        // find no output there and empty the model.
+        LevelForm f = w.Form(AlphaLevelVariant(), [&] {
+            WriteTempFile(path, "no output\n");
+            ResultsContext rc = w.Rc();
+            if (gamess)
+                LoadGAMESS(rc);
+            else
+                LoadGaussian(rc);
+        });
+        LoadThrough(w, f, path, gamess);
+        EXPECT_EQ(w.mol.MaxAtmNum, 20) << gamess;
+        EXPECT_EQ(ReadFileBytes(path), "no output\n");
+    }
+}
+
 TEST(GamessLevelReader, ACancelOrAFailedLoadKeepsTheLoadedOrbitals) {
     LevelWorld w;
     OrbitalSet& set = w.results.orbitals;
@@ -336,7 +362,9 @@ TEST(LevelWindow, RangeBoxesSetTheScaleAndRefuseWhatCannotBeDrawn) {
         EXPECT_EQ(f.Diagram.Levels, before.Levels) << t.text;
         EXPECT_EQ(f.BottomText, "Min") << t.text;
     }
-    EXPECT_EQ(w.reports.size(), std::size(refused));
+    // Texts that are no numbers go to the exception handler; the others are refused in a box.
+    EXPECT_EQ(w.reports.size(), 2u);
+    EXPECT_EQ(w.prompts.Messages().size(), 3u);
     // The page carries the text in force, not the refused one left in the box.
     w.prompts.AnswerSave(TempDir() + "/MOLevels.ps");
     m.UserClick("Button4");
