@@ -35,6 +35,21 @@ bool HasControlCharacter(const std::string& s) {
     return false;
 }
 
+// The main window's reader on the lines just read: the flag offers them, and the offer ends
+// with the call however it ends, so a later load never takes stale lines.
+void HandOver(bool& readAhead, const std::function<void()>& mainReader, void (*coreReader)(ResultsContext&),
+              ResultsContext& rc) {
+    struct Offer {
+        bool& flag;
+        ~Offer() { flag = false; }
+    } offer{readAhead};
+    readAhead = true;
+    if (mainReader)
+        mainReader();
+    else
+        coreReader(rc);
+}
+
 }  // namespace
 
 const LevelVariant& AlphaLevelVariant() {
@@ -272,12 +287,7 @@ void LevelForm::Button1Click() {
         PresentLevels(std::move(*read.Load));
         // 12: the main window's reader takes the lines read here.
         ctx.log.Add(beta ? "Extraction of Gaussian Beta MO Eigenvalues : Done" : "Extraction of Gaussian MO Eigenvalues : Done");
-        gx.LinesReadAhead = true;
-        if (env.LoadGaussian)
-            env.LoadGaussian();
-        else
-            LoadGaussian(rc);
-        gx.LinesReadAhead = false;
+        HandOver(gx.LinesReadAhead, env.LoadGaussian, LoadGaussian, rc);
     }
     // 13
     ctx.session.DialogDirChanged = true;
@@ -333,12 +343,7 @@ void LevelForm::Button3Click() {
         PresentLevels(std::move(read.Load));
         // 21: the main window's reader takes the lines and markers read here.
         ctx.log.Add("Extraction of GAMESS MO Eigenvalues : Done");
-        g.LinesReadAhead = true;
-        if (env.LoadGAMESS)
-            env.LoadGAMESS();
-        else
-            LoadGAMESS(rc);
-        g.LinesReadAhead = false;
+        HandOver(g.LinesReadAhead, env.LoadGAMESS, LoadGAMESS, rc);
     }
     // 22
     ctx.session.DialogDirChanged = true;
