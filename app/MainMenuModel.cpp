@@ -42,6 +42,7 @@ std::vector<std::pair<std::string, MenuItemState*>> MenuMirrorFields(MenuState& 
         VEXEL_MIRROR(m, CUBEMOViewer1), VEXEL_MIRROR(m, ADMPBOMDTrajectoryViewer1),
         VEXEL_MIRROR(m, GamessMDTrajectoryViewer1),
         VEXEL_MIRROR(m, IsosurfaceProperties1), VEXEL_MIRROR(m, PESScanViewer1), VEXEL_MIRROR(m, GAMESSMOViewer1),
+        VEXEL_MIRROR(m, GaussianMOLevelsGraphicalViewer1), VEXEL_MIRROR(m, GAMESSGaussianMOLevelsGraphicalViewerBeta1),
         VEXEL_MIRROR(m, SummarizeEnergyChangesDuring1), VEXEL_MIRROR(m, FMOInput1),
         VEXEL_MIRROR(m, LocalStructureViewer1), VEXEL_MIRROR(m, LocalStructureViewer2),
         VEXEL_MIRROR(m, LocalStructureViewer3), VEXEL_MIRROR(m, LocalStructureViewer4),

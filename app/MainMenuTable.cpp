@@ -452,6 +452,8 @@ constexpr std::array kBuiltCommands = {
     // The path viewers and the optimisation history window.
     "IRCDataViewer1", "ADMPBOMDTrajectoryViewer1", "GamessMDTrajectoryViewer1", "PESScanViewer1",
     "SummarizeEnergyChangesDuring1",
+    // The alpha and beta MO level windows.
+    "GaussianMOLevelsGraphicalViewer1", "GAMESSGaussianMOLevelsGraphicalViewerBeta1",
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/PdbLoader.h"
 #include "model/ResetArrays.h"
@@ -249,7 +250,7 @@ bool ReadDipoleMoment(ResultsContext& rc) {
     return true;
 }
 
-bool ReadGamessOutLines(GamessResults& g, const std::string& path, const MarkerSet* fmoMarkers) {
+bool ReadGamessOutLines(GamessResults& g, const std::string& path, const MarkerSet* fmoMarkers, MarkingOf also) {
     g.GamessOutLines.Clear();
     g.Marks = OutputMarks{};
     g.HandOverMarks = LineMarks{};
@@ -257,6 +258,7 @@ bool ReadGamessOutLines(GamessResults& g, const std::string& path, const MarkerS
     bool fmoOutput = false;
     const TextLines& lines = g.GamessOutLines;
     const auto mark = [&](int first, int end) {
+        if (also.Set) MarkLineRange(lines, first, end, {also});
         if (fmoOutput) {
             MarkLineRange(lines, first, end, {{&GamessMarkers(), &marks}, {fmoMarkers, &fmo}});
             return;
@@ -287,8 +289,12 @@ void LoadGAMESS(ResultsContext& rc) {
     // 1
     g.IsGamessIrcOutput = false;
     g.IsGamessSaddleOutput = false;
-    g.GamessOutLines.Clear();
-    g.Marks = OutputMarks{};
+    // The orbital level readers hand over the lines and markers they have just read.
+    const bool readAhead = std::exchange(g.LinesReadAhead, false);
+    if (!readAhead) {
+        g.GamessOutLines.Clear();
+        g.Marks = OutputMarks{};
+    }
     mol.FileBuffer.Clear();
     mol.FileBuffer2.Clear();
     g.OptGeo.Clear();
@@ -305,7 +311,7 @@ void LoadGAMESS(ResultsContext& rc) {
         g.CurrDirGamess = ExtractFilePath(name);
         SetCaptionFromFileName(ctx, name);
         ctx.log.Add("---New GAMESS Output for Optimized Geometry/Saddle Point---");
-        if (!ReadGamessOutLines(g, name, rc.results.hooks.FmoOutputMarkers)) {
+        if (!readAhead && !ReadGamessOutLines(g, name, rc.results.hooks.FmoOutputMarkers)) {
             // A file that exists but cannot be read is no verdict on the model: it stays.
             ctx.log.Add("Warning: File cannot be read : GAMESS Output");
             CaptionBackTo(ctx, previousName);

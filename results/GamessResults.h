@@ -19,6 +19,9 @@ struct GamessResults {
     // Set while the GAMESS loader hands an FMO output over: GamessOutLines and Marks hold the
     // file CurrentFileName names, read just now, and the FMO reader need not read it again.
     bool OutLinesHandedOver = false;
+    // Set by a reader that has read CurrentFileName into GamessOutLines and Marks (with the FMO
+    // markers) just before it calls LoadGAMESS, which then takes them instead of reading again.
+    bool LinesReadAhead = false;
     // The lines of an FMO output marked for the FMO reader as the GAMESS loader read them
     // (ResultsHooks::FmoOutputMarkers); empty otherwise.
     LineMarks HandOverMarks;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <iterator>
 
 #include "model/PdbLoader.h"
@@ -433,7 +434,9 @@ void LoadGaussian(ResultsContext& rc) {
     gx.IsGaussian09Plus = false;
     gx.ModelBuilt = false;
     const std::string previousName = mol.CaptionFileName;
-    gx.GaussianOutLines.Clear();
+    // The orbital level readers hand over the lines they have just read.
+    const bool readAhead = std::exchange(gx.LinesReadAhead, false);
+    if (!readAhead) gx.GaussianOutLines.Clear();
     mol.FileBuffer.Clear();
     mol.FileBuffer2.Clear();
     rc.gamess().OptGeo.Clear();
@@ -457,7 +460,7 @@ void LoadGaussian(ResultsContext& rc) {
     gx.CurrDirGaussian = ExtractFilePath(name);
     SetCaptionFromFileName(ctx, name);
     ctx.log.Add("---------New Gaussian Output for Optimized Geometry--------");
-    if (!gx.GaussianOutLines.TryLoadFromFile(name)) {
+    if (!readAhead && !gx.GaussianOutLines.TryLoadFromFile(name)) {
         // A file that exists but cannot be read is no verdict on the model: it stays.
         gx.GaussianOutLines.Clear();
         ctx.log.Add("Warning: File cannot be read : Gaussian Output");

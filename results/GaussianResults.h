@@ -11,6 +11,9 @@ namespace vexel {
 
 struct GaussianResults {
     TStringList GaussianOutLines;   // the whole output, CR stripped; kept after the read
+    // Set by a reader that has read CurrentFileName into GaussianOutLines just before it calls
+    // LoadGaussian, which then takes them instead of reading again.
+    bool LinesReadAhead = false;
     bool IsGaussian09Plus = false;  // Gaussian 09 or 16
     bool IsGaussian90or94 = false;  // Gaussian 90 or 94 (older table columns)
 

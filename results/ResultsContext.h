@@ -3,6 +3,7 @@
 #include "model/ModelContext.h"
 #include "results/CubeGrid.h"
 #include "results/IrcData.h"
+#include "results/LevelTable.h"
 #include "results/GamessResults.h"
 #include "results/GaussianResults.h"
 #include "results/LobeSlots.h"
@@ -33,6 +34,7 @@ struct ResultsState {
     // The position in CubeMOList of the orbital the cube orbital viewer last calculated for the
     // main view (the cross-section export reads it).
     int32_t CubeMOIndex = 0;
+    LevelTable levels;  // the orbital level diagrams' energies
 };
 
 struct ResultsContext {

@@ -110,6 +110,8 @@ struct MenuState {
     MenuItemState IsosurfaceProperties1{false, false, true, "Isosurface Properties"};
     MenuItemState PESScanViewer1{false, false, true, "PES Scan Data Viewer"};
     MenuItemState GAMESSMOViewer1{false, false, true, "GAMESS Molecular Orbital Viewer"};
+    MenuItemState GaussianMOLevelsGraphicalViewer1{false, true, true, "Alpha MO"};
+    MenuItemState GAMESSGaussianMOLevelsGraphicalViewerBeta1{false, true, true, "Beta MO"};
     MenuItemState SummarizeEnergyChangesDuring1{false, true, true, "Summarize Energy Changes during Optimization"};
     // FMO and elongation tools
     MenuItemState FMOInput1{false, false, true, "FMO 5.5 (GAMESS) Control Panel"};

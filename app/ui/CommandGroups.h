@@ -53,5 +53,6 @@ void BindCubeViewerCommands(TMainForm& form);     // results/ui/CubeViewerComman
 void BindCubeOrbitalWindowCommands(TMainForm& form);
 void BindMsmsSurfaceCommands(TMainForm& form);     // MsmsSurfaceMenuCommands.cpp: the MSMS vertex file loaded by hand
 void BindOrbitalViewerCommands(TMainForm& form);   // mogrid/ui/OrbitalViewerCommands.cpp: the GAMESS molecular orbital viewer
+void BindLevelWindowCommands(TMainForm& form);     // results/ui/LevelWindowCommands.cpp: the alpha and beta MO level windows
 
 }  // namespace vexel

@@ -366,6 +366,7 @@ void TMainForm::BindCommands() {
     BindMsmsSurfaceCommands(*this);
     BindOrbitalViewerCommands(*this);
     BindCubeOrbitalWindowCommands(*this);
+    BindLevelWindowCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {

@@ -138,4 +138,9 @@ void PaintPixelDrawing(QPainter& painter, const PixelDrawing& drawing) {
     for (; next < drawing.Strokes.size(); ++next) PaintStroke(painter, drawing.Strokes[next], points);
 }
 
+void PixelDrawingBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    PaintPixelDrawing(p, picture_());
+}
+
 }  // namespace vexel

@@ -13,37 +13,12 @@
 
 #include "app/Workspace.h"
 #include "platform/ui/ControlModelWidgets.h"
+#include "platform/ui/FormPlacement.h"
 #include "platform/ui/PixelDrawingPainter.h"
 
 namespace vexel {
 
 namespace {
-
-// The chart: the core's picture, simulated afresh on every paint.
-class SpectrumPaintBox : public QWidget {
-public:
-    SpectrumPaintBox(QWidget* parent, SpectrumForm& core) : QWidget(parent), core_(core) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        PaintPixelDrawing(p, core_.PaintBox1Paint());
-    }
-
-private:
-    SpectrumForm& core_;
-};
-
-template <class W>
-W* Place(W* w, const char* name, int x, int y, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(x, y, width, height);
-    return w;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const char* text, int x, int y, int width = 60) {
-    return Place(new QLabel(QString::fromLatin1(text), parent), name, x, y, width, 16);
-}
 
 QScrollBar* HorizontalBar(QWidget* parent, const char* name, int x, int y, int width) {
     return Place(new QScrollBar(Qt::Horizontal, parent), name, x, y, width, 17);
@@ -74,24 +49,25 @@ TForm28::TForm28(Workspace& ws, std::function<void(const std::string&)> report, 
     env.Report = std::move(report);
     core_ = std::make_unique<SpectrumForm>(std::move(env));
 
-    PaintBox1 = Place(new SpectrumPaintBox(this, *core_), "PaintBox1", 0, 0, kSpectrumWidth, kSpectrumHeight);
+    // The chart, simulated afresh on every paint.
+    PaintBox1 = Place(new PixelDrawingBox(this, [this] { return core_->PaintBox1Paint(); }), "PaintBox1", 0, 0, kSpectrumWidth, kSpectrumHeight);
     const char* ticks[] = {"4000", "3500", "3000", "2500", "2000", "1500", "1000", "500", "0"};
     const char* tickNames[] = {"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
                                "Label13"};
     for (int k = 0; k < 9; ++k) {
-        QLabel* l = Label(this, tickNames[k], ticks[k], 40 + 100 * k - 15, 16, 30);
+        QLabel* l = PlacedLabel(this, tickNames[k], ticks[k], 40 + 100 * k - 15, 16, 30);
         l->setAlignment(Qt::AlignHCenter);
     }
-    Label(this, "Label11", "(1/cm)", 845 - 40, 28, 40);
-    Label(this, "Label14", "Frequency (1/cm)", 370, 500, 120);
+    PlacedLabel(this, "Label11", "(1/cm)", 845 - 40, 28, 40);
+    PlacedLabel(this, "Label14", "Frequency (1/cm)", 370, 500, 120);
 
-    Label(this, "Label10", "Y-Level", 8, 522);
+    PlacedLabel(this, "Label10", "Y-Level", 8, 522);
     ScrollBar2 = HorizontalBar(this, "ScrollBar2", 70, 522, 150);
     Edit2 = Place(new QLineEdit(this), "Edit2", 226, 520, 50, 20);
-    Label(this, "Label1", "Half Value Width", 8, 548, 100);
+    PlacedLabel(this, "Label1", "Half Value Width", 8, 548, 100);
     ScrollBar1 = HorizontalBar(this, "ScrollBar1", 110, 548, 150);
     Edit1 = Place(new QLineEdit(this), "Edit1", 266, 546, 50, 20);
-    Label(this, "Label12", "1/cm", 320, 548, 40);
+    PlacedLabel(this, "Label12", "1/cm", 320, 548, 40);
     for (QLineEdit* e : {Edit1, Edit2}) e->setReadOnly(true);
 
     CheckBox1 = Place(new QCheckBox(this), "CheckBox1", 8, 576, 130, 18);

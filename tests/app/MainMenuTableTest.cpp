@@ -171,7 +171,6 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "NucleotideSequencer1", "CrossSectionController1",
     "GaussianCubeDensityViewer1",
     "GaussianCubeElectrostaticPotViewer1",
-    "GaussianMOLevelsGraphicalViewer1", "GAMESSGaussianMOLevelsGraphicalViewerBeta1",
     "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", "LoadGaussianOutputforNMRShieldingTensor1",
     "GaussianAMBERUtility1", "AMBERInputFileMaker1", "NBOonSESUtilities1",
     "FireflyNEDAPAAUtility1", "LocalStructureViewer1", "LocalStructureViewer2",

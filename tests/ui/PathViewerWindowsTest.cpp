@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QColor>
+#include <QLabel>
 #include <QPalette>
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,0 +1,21 @@
+#pragma once
+// Controls of a form at the places its description gives: name, left, top, width and height.
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+namespace vexel {
+
+template <class W>
+W* Place(W* w, const char* name, int x, int y, int width, int height) {
+    w->setObjectName(name);
+    w->setGeometry(x, y, width, height);
+    return w;
+}
+
+// A label of one line (Latin-1 text).
+inline QLabel* PlacedLabel(QWidget* parent, const char* name, const char* text, int x, int y, int width = 60) {
+    return Place(new QLabel(QString::fromLatin1(text), parent), name, x, y, width, 16);
+}
+
+}  // namespace vexel

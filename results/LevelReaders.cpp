@@ -1,0 +1,346 @@
+#include "results/LevelReaders.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Exceptions.h"
+#include "platform/Text.h"
+#include "results/GamessOutputLoader.h"
+#include "results/MarkerScan.h"
+
+namespace vexel {
+
+namespace {
+
+// ---- Gaussian ----
+
+// Values on the last line of an eigenvalue block, by its length: 28 characters of label and
+// 10 per value. Any other length (trailing blanks) counts as none.
+int ValuesByLength(size_t length) {
+    switch (length) {
+        case 78: return 5;
+        case 68: return 4;
+        case 58: return 3;
+        case 48: return 2;
+        case 38: return 1;
+        default: return 0;
+    }
+}
+
+double EigenvalueField(const std::string& line, int j) {
+    const double v = StrToFloat(Trim(Copy(line, 29 + 10 * j, 10)));
+    if (!std::isfinite(v)) throw EConvertError("'" + Trim(Copy(line, 29 + 10 * j, 10)) + "' is not a valid floating point value");
+    return v;
+}
+
+int FirstContaining(const TStringList& lines, int from, const char* text) {
+    for (int i = std::max(from, 0); i < lines.Count(); ++i)
+        if (ContainsNoCase(lines[i], text)) return i;
+    return -1;
+}
+
+// The values of a block of `count` lines from `first`: 5 on each but the last, `last` on that.
+void ReadBlock(const TStringList& lines, int first, int count, int last, std::vector<double>& out) {
+    for (int i = 0; i < count; ++i) {
+        const int n = i + 1 < count ? 5 : last;
+        for (int j = 0; j < n; ++j) out.push_back(EigenvalueField(lines[first + i], j));
+    }
+}
+
+// ---- GAMESS ----
+
+bool Has(const LineMarks& m, int line, LM marker) { return m.Has(line, static_cast<int>(marker)); }
+int Last(const LineMarks& m, LM marker) { return m.Last(static_cast<int>(marker)); }
+
+// The integer in the 4 characters from a 1-based column.
+int CountAt(std::string_view line, int column) { return StrToInt(Trim(Copy(line, column, 4))); }
+
+std::string_view LineAt(const TextLines& lines, int i) {
+    if (i < 0 || i >= lines.Count()) throw std::out_of_range("line beyond the end of the output");
+    return lines[i];
+}
+
+// Step 8 with the set headers of both forms: the first energy line of the set's first block,
+// -1 when the output has no orbital section.
+int OrbitalSectionStart(const LineMarks& lm, LevelSpin spin, bool& setHeader, bool& mcscf,
+                        Log& log) {
+    const bool alpha = spin == LevelSpin::Alpha;
+    const int header = std::max(Last(lm, alpha ? LM::AlphaSetStars : LM::BetaSetStars),
+                                Last(lm, alpha ? LM::AlphaSetDashes : LM::BetaSetDashes));
+    const auto belowHeading = [&](int heading) { return Has(lm, heading + 4, LM::Check) ? heading + 8 : heading + 4; };
+    if (header >= 0) {
+        setHeader = true;
+        // The energies start four lines below the heading under the set header; an older
+        // layout without one counts from the header itself.
+        const int heading = lm.First(static_cast<int>(LM::Eigenvectors), header + 1);
+        if (heading >= 0 && heading <= header + 10) return belowHeading(heading);
+        if (alpha && Has(lm, header + 3, LM::Check)) return header + 7;
+        return header + 3;
+    }
+    const int heading = std::max({Last(lm, LM::MolecularOrbitals), Last(lm, LM::Eigenvectors),
+                                  Last(lm, LM::OptimizedOrbitals)});
+    if (heading < 0) return -1;
+    if (Has(lm, heading, LM::Mchf) || Has(lm, heading, LM::Mcscf)) {
+        log.Add("*** MCSCF calculation ***");
+        mcscf = true;
+    }
+    return belowHeading(heading);
+}
+
+// Step 9: the MCSCF state summary to the Worksheet; throws when the output ends inside it.
+void EchoMcscfSummary(const TextLines& lines, const LineMarks& lm, bool gamessUS, Log& log) {
+    const int first = std::max(Last(lm, LM::StateOne), Last(lm, LM::StateOneEnergy));
+    if (first < 0) return;
+    for (int i = first;; ++i) {
+        const std::string_view l = LineAt(lines, i);
+        const bool end = gamessUS ? Has(lm, i, LM::EnergyComponents) || Has(lm, i, LM::AlreadyConverged)
+                                  : Has(lm, i, LM::McscfDensity) || Has(lm, i, LM::VibGroup);
+        if (end) return;
+        log.Add(std::string(l));
+    }
+}
+
+// Step 12: the counts from the top, up to the line of the beta occupied count.
+void ReadCounts(const TextLines& lines, const LineMarks& lm, bool gamessUS, GamessLevelCounts& c) {
+    const int col = gamessUS ? 49 : 40;
+    for (int i = 0; i < lm.Count(); ++i) {
+        if (!lm.Bits(i)) continue;
+        const std::string_view l = lines[i];
+        if (gamessUS && Has(lm, i, LM::BasisSetShells)) {
+            c.NumShell = CountAt(l, 49);
+        } else if (gamessUS && Has(lm, i, LM::CartesianFunctions)) {
+            c.NumBasisFunc = CountAt(l, 49);
+        } else if (!gamessUS && Has(lm, i, LM::TotalShells)) {
+            c.NumShell = CountAt(l, 40);
+        } else if (!gamessUS && Has(lm, i, LM::TotalFunctions)) {
+            c.NumBasisFunc = CountAt(l, 40);
+        } else if (Has(lm, i, LM::Electrons)) {
+            c.NumElectron = CountAt(l, col);
+        } else if (Has(lm, i, LM::OccupiedAlpha)) {
+            c.NumOccAlpha = CountAt(l, col);
+        } else if (Has(lm, i, LM::OccupiedBeta)) {
+            c.NumOccBeta = CountAt(l, col);
+            break;
+        }
+    }
+    if (c.EcpRemovesElectrons) c.NumElectron -= c.NumEcpElectron;
+}
+
+// A label line of a block: ten blanks, then a label starting in column 22.
+bool IsLabelLine(std::string_view l) {
+    if (l.size() < 22 || l.substr(0, 10).find_first_not_of(' ') != std::string_view::npos) return false;
+    const char c = l[21];
+    return c == 'A' || c == 'B' || c == 'E' || c == 'T' || c == 'F';
+}
+
+// Steps 13 and 14: full blocks and the size of the partial last one.
+void CountBlocks(const TextLines& lines, const LineMarks& lm, int start, int& full, int& partial) {
+    full = partial = 0;
+    for (int i = std::max(start, 0); i < lines.Count(); ++i) {
+        if (i > 0 && IsLabelLine(lines[i])) {
+            switch (lines[i - 1].size()) {
+                case 70: ++full; break;
+                case 59: partial = 4; break;
+                case 48: partial = 3; break;
+                case 37: partial = 2; break;
+                case 26: partial = 1; break;
+                default: break;
+            }
+        }
+        if (Has(lm, i, LM::Beta)) break;
+    }
+}
+
+// Step 15: value i of a block's energy line and of its label line.
+std::string Column11(std::string_view line, int i) { return Trim(Copy(line, 16 + 11 * i, 11)); }
+
+}  // namespace
+
+GaussianLevelRead ReadGaussianLevels(const TStringList& lines, LevelSpin spin, Log& log) {
+    GaussianLevelRead r;
+    // 5
+    bool recognised = false;
+    for (int i = 0; i < lines.Count() && !recognised; ++i) {
+        const std::string& l = lines[i];
+        for (const char* v : {"Gaussian 03:", "Gaussian 98:", "Gaussian 09:", "Gaussian 16:", "Gaussian 94:", "Gaussian 90:"}) {
+            if (!ContainsNoCase(l, v)) continue;
+            recognised = true;
+            const std::string_view name = v;
+            if (name == "Gaussian 09:" || name == "Gaussian 16:") r.Gaussian09Plus = true;
+            if (name == "Gaussian 94:" || name == "Gaussian 90:") log.Add("### Gaussian 90 and 94 are not fully supported. ###");
+            break;
+        }
+    }
+    // 6, 7
+    log.Add("parsing Gaussian output ...");
+    int population = -1;
+    for (int i = lines.Count() - 1; i >= 0 && population < 0; --i)
+        if (ContainsNoCase(lines[i], "Population analysis using")) population = i;
+    // 8
+    if (!recognised || population <= 0) return r;
+    r.Found = true;
+    // 9
+    int occupied = -1, virtuals = -1;
+    if (spin == LevelSpin::Alpha) {
+        occupied = FirstContaining(lines, population, "occ. eigenvalues");
+        if (occupied >= 0) virtuals = FirstContaining(lines, occupied, "virt. eigenvalues");
+    } else {
+        occupied = FirstContaining(lines, population, "Beta  occ. eigenvalues");
+        if (occupied >= 0) virtuals = FirstContaining(lines, occupied, "Beta virt. eigenvalues");
+        if (occupied < 0 || virtuals < 0) {
+            log.Add("WARNING : No Beta MO Eigen Values found.");
+            log.Add("But I try to find Alpha MO eigen values instead of Beta ones.");
+            occupied = FirstContaining(lines, population, "Alpha  occ. eigenvalues");
+            virtuals = occupied >= 0 ? FirstContaining(lines, occupied, "Alpha virt. eigenvalues") : -1;
+        }
+    }
+    // 10
+    if (occupied <= 0 || virtuals < 0 || occupied >= virtuals) return r;
+    const int nO = virtuals - occupied;
+    int nV = 1;
+    while (virtuals + nV < lines.Count() && ContainsNoCase(lines[virtuals + nV], "virt. eigenvalues")) ++nV;
+    const int lO = ValuesByLength(lines[virtuals - 1].size());
+    const int lV = ValuesByLength(lines[virtuals + nV - 1].size());
+    LevelLoad load;
+    load.Levels.reserve(static_cast<size_t>(5 * (nO + nV)));
+    ReadBlock(lines, occupied, nO, lO, load.Levels);
+    ReadBlock(lines, virtuals, nV, lV, load.Levels);
+    // The described passes of neighbour exchanges give the ascending order; the values are
+    // finite, so the order is total.
+    std::sort(load.Levels.begin(), load.Levels.end());
+    if (load.Levels.empty()) return r;
+    // 11
+    load.Homo = std::clamp(5 * (nO - 1) + lO, 1, static_cast<int>(load.Levels.size()));
+    r.Load = std::move(load);
+    return r;
+}
+
+const MarkerSet& GamessLevelMarkers() {
+    static const MarkerSet set({
+        "**** ALPHA SET ****",
+        "----- ALPHA SET -----",
+        "**** BETA SET ****",
+        "----- BETA SET -----",
+        "          MOLECULAR ORBITALS",
+        "          EIGENVECTORS",
+        "OPTIMIZED ORBITALS",
+        "MCHF",
+        "MCSCF",
+        "STATE #    1",
+        "STATE   1  ENERGY",
+        "ENERGY COMPONENTS",
+        "THE INITIAL GEOMETRY IS ALREADY CONVERGED",
+        "properties for the MCSCF density",
+        "$VIB",
+        "THE ECP RUN REMOVES",
+        "TOTAL NUMBER OF BASIS SET SHELLS",
+        "NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS",
+        "TOTAL NUMBER OF SHELLS",
+        "TOTAL NUMBER OF BASIS FUNCTIONS",
+        "NUMBER OF ELECTRONS",
+        "NUMBER OF OCCUPIED ORBITALS (ALPHA)",
+        "NUMBER OF OCCUPIED ORBITALS (BETA )",
+        "BETA",
+        "CHECK",
+    });
+    return set;
+}
+
+GamessLevelRead ReadGamessLevels(const TextLines& lines, const OutputMarks& marks, const LineMarks& lm, LevelSpin spin,
+                                 int numMO, bool isUHF, Log& log) {
+    using End = GamessLevelRead::End;
+    GamessLevelRead r;
+    try {
+        // 6
+        const bool gamess = marks.First(GM::ExecPcGamess) >= 0 || marks.First(GM::ExecGamess) >= 0 ||
+                            marks.First(GM::ExecFirefly) >= 0;
+        // 7: the original reads 37 lines whatever the file holds.
+        const GamessProgram program = GamessProgramOf(lines);
+        if (program == GamessProgram::GamessUS && lines.Count() < 37) return r;
+        r.IsGamessUSOutput = IsGamessUSProgram(program);
+        log.Add(GamessProgramLine(program, "*** Perhaps, WinGamess Output***"));
+        // 8, 9
+        bool mcscf = false;
+        const int start = OrbitalSectionStart(lm, spin, r.SetHeaderFound, mcscf, log);
+        if (mcscf) EchoMcscfSummary(lines, lm, r.IsGamessUSOutput, log);
+        // 10
+        if (!gamess) log.Add("Warning: Loaded file is not a GAMESS Output!");
+        if (start < 0) log.Add("Warning: There is no MO data!");
+        if (!gamess || start < 0) {
+            r.Ended = !gamess && start < 0 ? End::NotGamessNoMOData : !gamess ? End::NotGamess : End::NoMOData;
+            return r;
+        }
+        // 11
+        GamessLevelCounts& c = r.Counts;
+        const int ecp = lm.First(static_cast<int>(LM::EcpRemoves));
+        if (ecp >= 0) {
+            c.EcpRemovesElectrons = true;
+            c.NumEcpElectron = CountAt(lines[ecp], 22);
+            if (spin == LevelSpin::Alpha)
+                log.Add("The ECP run removes " + IntToStr(c.NumEcpElectron) + " electrons.");
+        }
+        // 12
+        ReadCounts(lines, lm, r.IsGamessUSOutput, c);
+        // 13, 14
+        int full = 0, partial = 0;
+        CountBlocks(lines, lm, start, full, partial);
+        log.Add("The first eigen value is found at line " + IntToStr(start + 1));
+        // 15
+        std::vector<std::string> energies, labels;
+        const auto readBlock = [&](int b, int count) {
+            const int at = start + b * (c.NumBasisFunc + 4);
+            const std::string_view e = LineAt(lines, at), l = LineAt(lines, at + 1);
+            for (int i = 0; i < count; ++i) {
+                energies.push_back(Column11(e, i));
+                labels.push_back(Column11(l, i));
+            }
+        };
+        for (int b = 0; b < full; ++b) readBlock(b, 5);
+        if (partial > 0) readBlock(full, partial);
+        // 16
+        const int read = static_cast<int>(energies.size());
+        const bool uhf = isUHF || r.SetHeaderFound;
+        int dummies = 0;
+        if (uhf && read < 2 * numMO) {
+            dummies = 2 * numMO - read;
+            log.Add("The number of Molecular Orbitals in output file is");
+            log.Add("less than (Basis Functions * 2). ");
+        } else if (!uhf && read < numMO) {
+            dummies = numMO - read;
+            log.Add("The number of Molecular Orbitals in output file is");
+            log.Add("less than that of Basis Functions. ");
+        }
+        if (dummies > 0) log.Add(IntToStr(dummies) + " dummy values (0.0000) are added to MO Energy List.");
+        energies.insert(energies.end(), static_cast<size_t>(dummies), "0.0000");
+        labels.insert(labels.end(), static_cast<size_t>(dummies), "---");
+        // 17
+        r.Energies.reserve(energies.size());
+        for (const std::string& e : energies) r.Energies.push_back(StrToFloat(e));
+        r.Symmetries = std::move(labels);
+        // 18
+        if (r.Energies.empty()) {
+            log.Add("Warning: There is no MO data!");
+            r.Ended = End::NoMOData;
+            return r;
+        }
+        // 19
+        if (read == 0) return r;
+        r.Load.Levels.assign(r.Energies.begin(), r.Energies.begin() + read);
+        // 20
+        const int n = read;
+        int h = std::clamp(spin == LevelSpin::Alpha ? c.NumOccAlpha : c.NumOccBeta, 1, n);
+        if (c.EcpRemovesElectrons) {
+            const int e = c.NumEcpElectron;
+            const int down = e % 2 == 0 ? e / 2 : spin == LevelSpin::Alpha ? (e + 1) / 2 : (e - 1) / 2;
+            h = std::clamp(h - down, 1, n);
+        }
+        r.Load.Homo = h;
+        r.Ended = End::Loaded;
+    } catch (const std::exception&) {
+        // The read ends where the error arose, without a message; nothing of it is kept.
+        r = GamessLevelRead{};
+    }
+    return r;
+}
+
+}  // namespace vexel
