@@ -450,6 +450,9 @@ constexpr std::array kBuiltCommands = {
     // The path viewers and the optimisation history window.
     "IRCDataViewer1", "ADMPBOMDTrajectoryViewer1", "GamessMDTrajectoryViewer1", "PESScanViewer1",
     "SummarizeEnergyChangesDuring1",
+    // The NMR shielding readers, the NMR Data Viewer and the van der Waals volume.
+    "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", "LoadGaussianOutputforNMRShieldingTensor1",
+    "NMRDataViewer1", "VanderWaalsVolume1",
 };
 
 }  // namespace

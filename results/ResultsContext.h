@@ -7,6 +7,7 @@
 #include "results/GaussianResults.h"
 #include "results/LobeSlots.h"
 #include "results/MdTrajectory.h"
+#include "results/NmrResults.h"
 #include "results/OrbitalSet.h"
 #include "results/TrajectoryData.h"
 #include "results/UTChemGeometry.h"
@@ -32,6 +33,7 @@ struct ResultsState {
     // The position in CubeMOList of the orbital the cube orbital viewer last calculated for the
     // main view (the cross-section export reads it).
     int32_t CubeMOIndex = 0;
+    NmrResults nmr;  // the GIAO shieldings and couplings of the NMR readers
 };
 
 struct ResultsContext {
