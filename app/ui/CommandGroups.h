@@ -48,5 +48,7 @@ void BindCubeViewerCommands(TMainForm& form);     // results/ui/CubeViewerComman
 void BindCubeOrbitalWindowCommands(TMainForm& form);
 void BindMsmsSurfaceCommands(TMainForm& form);     // MsmsSurfaceMenuCommands.cpp: the MSMS vertex file loaded by hand
 void BindOrbitalViewerCommands(TMainForm& form);   // mogrid/ui/OrbitalViewerCommands.cpp: the GAMESS molecular orbital viewer
+// results/ui/NmrCommands.cpp: the NMR shielding readers, the NMR Data Viewer, the van der Waals volume.
+void BindNmrCommands(TMainForm& form);
 
 }  // namespace vexel

@@ -365,6 +365,7 @@ void TMainForm::BindCommands() {
     BindMsmsSurfaceCommands(*this);
     BindOrbitalViewerCommands(*this);
     BindCubeOrbitalWindowCommands(*this);
+    BindNmrCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {
