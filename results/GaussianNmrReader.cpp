@@ -119,14 +119,7 @@ bool ReadGaussianNmrGeometry(ResultsContext& rc, const NmrMarks& marks, std::vec
         return false;
     }
     SessionState& s = ctx.session;
-    s.GaussPreciseX.resize(atoms.size());
-    s.GaussPreciseY.resize(atoms.size());
-    s.GaussPreciseZ.resize(atoms.size());
-    for (size_t k = 0; k < atoms.size(); ++k) {
-        s.GaussPreciseX[k] = atoms[k].X;
-        s.GaussPreciseY[k] = atoms[k].Y;
-        s.GaussPreciseZ[k] = atoms[k].Z;
-    }
+    CopyRoadCoordinates(atoms, s.GaussPreciseX, s.GaussPreciseY, s.GaussPreciseZ);
     ctx.mol.PdbBuffer.Clear();
     AppendRoadStructure(atoms, ctx.settings, ctx.mol.PdbBuffer);
     return true;

@@ -34,16 +34,12 @@ std::string ChooseNmrFile(ModelContext& ctx, const NmrDialogTexts& texts, const 
 bool NmrLoadReset(ResultsContext& rc, const std::vector<RoadAtom>& atoms) {
     ModelContext& ctx = rc.model;
     Molecule& mol = ctx.mol;
-    if (!BuildRoadModel(ctx)) return false;
-    rc.results.nmr.EmptyReadings();
-    mol.InputX.resize(atoms.size());
-    mol.InputY.resize(atoms.size());
-    mol.InputZ.resize(atoms.size());
-    for (size_t a = 0; a < atoms.size(); ++a) {
-        mol.InputX[a] = atoms[a].X;
-        mol.InputY[a] = atoms[a].Y;
-        mol.InputZ[a] = atoms[a].Z;
-    }
+    const bool built = BuildRoadModel(ctx);
+    // With atoms in the text the model is replaced, or emptied by a failed build: either way the
+    // previous molecule's results go.
+    if (built || !atoms.empty()) rc.results.nmr.EmptyReadings();
+    if (!built) return false;
+    CopyRoadCoordinates(atoms, mol.InputX, mol.InputY, mol.InputZ);
     return mol.MaxAtmNum > 0;
 }
 
