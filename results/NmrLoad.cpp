@@ -34,10 +34,16 @@ std::string ChooseNmrFile(ModelContext& ctx, const NmrDialogTexts& texts, const 
 bool NmrLoadReset(ResultsContext& rc, const std::vector<RoadAtom>& atoms) {
     ModelContext& ctx = rc.model;
     Molecule& mol = ctx.mol;
+    // No atom line: the model on show stays whole (its count is not set to 0 under its arrays),
+    // and so do the results that belong to it.
+    if (atoms.empty()) {
+        ctx.log.Add("MaxAtmNum = 0 : There is no atom!");
+        return false;
+    }
     const bool built = BuildRoadModel(ctx);
-    // With atoms in the text the model is replaced, or emptied by a failed build: either way the
-    // previous molecule's results go.
-    if (built || !atoms.empty()) rc.results.nmr.EmptyReadings();
+    // The model is replaced, or emptied by a failed build: either way the previous molecule's
+    // results go.
+    rc.results.nmr.EmptyReadings();
     if (!built) return false;
     CopyRoadCoordinates(atoms, mol.InputX, mol.InputY, mol.InputZ);
     return mol.MaxAtmNum > 0;

@@ -25,8 +25,8 @@ std::string ChooseNmrFile(ModelContext& ctx, const NmrDialogTexts& texts, const 
 
 // The load reset on the structure text in PdbBuffer: the record counts, Auto Centering off, no
 // undo across the load, the extraction and the build with the resets of a new model. The
-// unrounded coordinates of the atoms become InputX/Y/Z. False (the previous model and NMR
-// results kept) when the text holds no atom. Once the model is replaced the NMR results of the
+// unrounded coordinates of the atoms become InputX/Y/Z. False when there is no atom ("MaxAtmNum =
+// 0 : There is no atom!"; the previous model and NMR results kept whole). Once the model is replaced the NMR results of the
 // previous molecule are emptied, so that a shielding step that finds nothing leaves none behind.
 bool NmrLoadReset(ResultsContext& rc, const std::vector<RoadAtom>& atoms);
 

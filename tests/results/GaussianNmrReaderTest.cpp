@@ -242,9 +242,13 @@ TEST_F(GaussianNmr, RefusalsKeepTheModel) {
     noVersion.Version = "Some other program";
     std::string noTensor = GaussianNmrText(test::Methane());
     noTensor.replace(noTensor.find("GIAO Magnetic"), 4, "XXXX");
+    GaussianNmrOptions noTable;
+    noTable.Orientation = "Z-Matrix orientation:";
     const std::vector<Case> cases = {
         {GaussianNmrText(test::Methane(), noVersion), {"Warning: Loaded file is not a Gaussian Output!"}},
         {noTensor, {"Warning: There is no NMR shielding tensor!"}},
+        // No orientation table: no atom, and the model on show stays whole with its results.
+        {GaussianNmrText(test::Methane(), noTable), {"reading Input orientation ...", "MaxAtmNum = 0 : There is no atom!"}},
     };
     for (const Case& c : cases) {
         ResultsWorld w;
@@ -253,7 +257,9 @@ TEST_F(GaussianNmr, RefusalsKeepTheModel) {
         LoadText(w, c.Text, "second.log");
         for (const std::string& l : c.Lines) EXPECT_TRUE(w.log.Contains(l)) << l;
         EXPECT_EQ(w.mol.MaxAtmNum, 7);
+        EXPECT_EQ(w.mol.AtomX.size(), 7u);
         EXPECT_EQ(w.results.nmr.NmrShieldC.size(), 2u);
+        EXPECT_EQ(w.results.nmr.NmrCouplingJ.size(), 7u);
     }
     ResultsWorld w;
     LoadGaussian(w, test::TempDir() + "/missing.log");
