@@ -65,6 +65,8 @@ std::vector<std::pair<std::string, MenuItemState*>> MenuMirrorFields(MenuState& 
         VEXEL_MIRROR(v, ViewAlong3DLissajousCurve1), VEXEL_MIRROR(v, ShowAtomNumber1),
         VEXEL_MIRROR(v, ShowAtomSymbols1), VEXEL_MIRROR(v, ShowGuides1),
         VEXEL_MIRROR(m, LoadMOPACOutputforNormalModeVib1),
+        VEXEL_MIRROR(m, NMRDataViewer1), VEXEL_MIRROR(m, LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1),
+        VEXEL_MIRROR(m, LoadGaussianOutputforNMRShieldingTensor1),
     };
 #undef VEXEL_MIRROR
 }

@@ -454,6 +454,9 @@ constexpr std::array kBuiltCommands = {
     "SummarizeEnergyChangesDuring1",
     // The alpha and beta MO level windows.
     "GaussianMOLevelsGraphicalViewer1", "GAMESSGaussianMOLevelsGraphicalViewerBeta1",
+    // The NMR shielding readers, the NMR Data Viewer and the van der Waals volume.
+    "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", "LoadGaussianOutputforNMRShieldingTensor1",
+    "NMRDataViewer1", "VanderWaalsVolume1",
 };
 
 }  // namespace

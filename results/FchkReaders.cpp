@@ -147,14 +147,7 @@ bool HandOverGeometry(ResultsContext& rc, const std::vector<RoadAtom>& atoms) {
     mol.PdbBuffer.Clear();
     AppendRoadStructure(atoms, ctx.settings, mol.PdbBuffer);
     if (!BuildRoadModel(ctx)) return false;
-    mol.InputX.resize(atoms.size());
-    mol.InputY.resize(atoms.size());
-    mol.InputZ.resize(atoms.size());
-    for (size_t a = 0; a < atoms.size(); ++a) {
-        mol.InputX[a] = atoms[a].X;
-        mol.InputY[a] = atoms[a].Y;
-        mol.InputZ[a] = atoms[a].Z;
-    }
+    CopyRoadCoordinates(atoms, mol.InputX, mol.InputY, mol.InputZ);
     mol.HasInputCoords = true;
     ctx.session.HasGamessPreciseCoords = false;
     return true;

@@ -9,6 +9,7 @@
 #include "results/LobeSlots.h"
 #include "results/MdTrajectory.h"
 #include "results/MopacResults.h"
+#include "results/NmrResults.h"
 #include "results/OrbitalSet.h"
 #include "results/TrajectoryData.h"
 #include "results/UTChemGeometry.h"
@@ -35,6 +36,7 @@ struct ResultsState {
     // main view (the cross-section export reads it).
     int32_t CubeMOIndex = 0;
     LevelTable levels;  // the orbital level diagrams' energies
+    NmrResults nmr;  // the GIAO shieldings and couplings of the NMR readers
 };
 
 struct ResultsContext {

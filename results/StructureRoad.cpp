@@ -46,6 +46,18 @@ void AppendRoadStructure(const std::vector<RoadAtom>& atoms, const Settings& set
         if (!partners[a].empty()) text.Add(ConectLine(static_cast<int>(a + 1), partners[a]));
 }
 
+void CopyRoadCoordinates(const std::vector<RoadAtom>& atoms, std::vector<double>& x, std::vector<double>& y,
+                         std::vector<double>& z) {
+    x.resize(atoms.size());
+    y.resize(atoms.size());
+    z.resize(atoms.size());
+    for (size_t a = 0; a < atoms.size(); ++a) {
+        x[a] = atoms[a].X;
+        y[a] = atoms[a].Y;
+        z[a] = atoms[a].Z;
+    }
+}
+
 namespace {
 
 // Step 6's resets of a new model, without the drop of the unrounded coordinates that the

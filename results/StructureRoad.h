@@ -28,6 +28,11 @@ bool RoadAtomsFit(const std::vector<RoadAtom>& atoms, std::string& problem);
 // the distance-bond rule, ascending, on one line. Distances use the unrounded coordinates.
 void AppendRoadStructure(const std::vector<RoadAtom>& atoms, const Settings& settings, TStringList& text);
 
+// The atoms' unrounded coordinates into three arrays of their length (InputX/Y/Z, the precise
+// copies of a reader).
+void CopyRoadCoordinates(const std::vector<RoadAtom>& atoms, std::vector<double>& x, std::vector<double>& y,
+                         std::vector<double>& z);
+
 // Steps 1 to 6 of the road on the text the reader left in PdbBuffer: the record counts, Auto
 // Centering off, no undo across the load, the extraction and, with atoms, the build and the
 // resets of a new model. Unlike the structure files' ending, the road keeps the unrounded

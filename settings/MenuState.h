@@ -181,6 +181,12 @@ struct MenuState {
     MenuItemState MOProperties{false, false, true, "Molecular Orbital Properties"};
     // ---- Added by the Gaussian and other output readers (keep additions inside this block) ----
     MenuItemState LoadMOPACOutputforNormalModeVib1{false, true, true, "Output for Normal Mode Vibration"};
+    // ---- Added by the NMR readers and viewer (keep additions inside this block) ----
+    // The viewer's item (enabled by a reader for the rest of the run) and the two readers' items,
+    // all three locked while the viewer is open.
+    MenuItemState NMRDataViewer1{false, false, true, "NMR Data Viewer"};
+    MenuItemState LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1{false, true, true, "WinGamess"};
+    MenuItemState LoadGaussianOutputforNMRShieldingTensor1{false, true, true, "Gaussian"};
 };
 
 }  // namespace vexel

@@ -54,5 +54,7 @@ void BindCubeOrbitalWindowCommands(TMainForm& form);
 void BindMsmsSurfaceCommands(TMainForm& form);     // MsmsSurfaceMenuCommands.cpp: the MSMS vertex file loaded by hand
 void BindOrbitalViewerCommands(TMainForm& form);   // mogrid/ui/OrbitalViewerCommands.cpp: the GAMESS molecular orbital viewer
 void BindLevelWindowCommands(TMainForm& form);     // results/ui/LevelWindowCommands.cpp: the alpha and beta MO level windows
+// results/ui/NmrCommands.cpp: the NMR shielding readers, the NMR Data Viewer, the van der Waals volume.
+void BindNmrCommands(TMainForm& form);
 
 }  // namespace vexel

@@ -367,6 +367,7 @@ void TMainForm::BindCommands() {
     BindOrbitalViewerCommands(*this);
     BindCubeOrbitalWindowCommands(*this);
     BindLevelWindowCommands(*this);
+    BindNmrCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {

@@ -12,6 +12,8 @@
 
 #include "platform/FileIO.h"
 #include "platform/Text.h"
+#include "results/GamessOutputLoader.h"
+#include "results/GaussianOutputReader.h"
 #include "results/LevelForm.h"
 #include "results/LevelReaders.h"
 #include "tests/results/ResultsWorld.h"

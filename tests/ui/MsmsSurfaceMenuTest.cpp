@@ -25,7 +25,7 @@ TEST_F(MsmsSurfaceMenu, LaunchersWithoutTheirWindowsStayDisabled) {
     for (MenuItemState* i : {&m.ElDensandElPot1, &m.MolecularOrbitalViewer1})
         i->Enabled = true;
     form->MenuChanged();
-    for (const char* item : {"ElDensandElPot1", "CrossSectionController1", "MolecularOrbitalViewer1", "NMRDataViewer1"}) {
+    for (const char* item : {"ElDensandElPot1", "CrossSectionController1", "MolecularOrbitalViewer1"}) {
         EXPECT_FALSE(ws().menuItems.Built(item)) << item;
         EXPECT_FALSE(Item(item)->isEnabled()) << item;
     }
