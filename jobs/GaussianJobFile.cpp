@@ -1,6 +1,8 @@
 #include "jobs/GaussianJobFile.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 #include <unordered_map>
 
 #include "model/ConRecColumns.h"
@@ -74,15 +76,42 @@ private:
     std::unordered_map<int32_t, int32_t> bySerial_;
 };
 
+void AppendRight(std::string& out, std::string_view text, size_t width) {
+    if (text.size() < width) out.append(width - text.size(), ' ');
+    out += text;
+}
+
+// printf's "%<width>.<precision>f" and "%<width>d" without its cost per call (a protein's file
+// has a hundred thousand lines) and, like it under the "C" locale, always with a "." separator.
+void AppendFixed(std::string& out, double value, size_t width, int precision) {
+    char buf[400];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, precision);
+    AppendRight(out, std::string_view(buf, static_cast<size_t>(r.ptr - buf)), width);
+}
+
+void AppendInt(std::string& out, int64_t value, size_t width) {
+    char buf[24];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, value);
+    AppendRight(out, std::string_view(buf, static_cast<size_t>(r.ptr - buf)), width);
+}
+
 std::string AtomLabel(const std::string& symbol, size_t position, bool alwaysNumbered) {
     const std::string number = IntToStr(static_cast<int64_t>(position));
-    if (!alwaysNumbered && symbol.size() + number.size() > 4) return Format("%3s%5s", symbol, "     ");
-    return Format("%3s%-5d", symbol, static_cast<int64_t>(position));
+    std::string label;
+    if (symbol.size() < 3) label.append(3 - symbol.size(), ' ');
+    label += symbol;
+    if (!alwaysNumbered && symbol.size() + number.size() > 4) return label + "     ";
+    label += number;
+    if (number.size() < 5) label.append(5 - number.size(), ' ');
+    return label;
 }
 
 std::string CoordinateText(const CoordinateSource& c, size_t i) {
-    return c.TenDecimals ? Format("%15.10f%15.10f%15.10f", (*c.X)[i], (*c.Y)[i], (*c.Z)[i])
-                         : Format("%15.6f%15.6f%15.6f", (*c.X)[i], (*c.Y)[i], (*c.Z)[i]);
+    std::string text;
+    text.reserve(45);
+    const int decimals = c.TenDecimals ? 10 : 6;
+    for (const std::vector<double>* axis : {c.X, c.Y, c.Z}) AppendFixed(text, (*axis)[i], 15, decimals);
+    return text;
 }
 
 // The link entry names the partner by its serial; the file names it by its centre.
@@ -102,9 +131,12 @@ void CoordinateLines(const Molecule& mol, const SessionState& s, bool oniom, boo
         if (symbol == "Du") continue;
         std::string line = AtomLabel(symbol, i + 1, false) + CoordinateText(c, i);
         if (oniom) {
-            line += Format("%3s", i < mol.ONIOMLayer.size() ? mol.ONIOMLayer[i] : std::string("L"));
+            AppendRight(line, i < mol.ONIOMLayer.size() ? mol.ONIOMLayer[i] : std::string("L"), 3);
             if (links && i < mol.ONIOMLinkTo.size() && !mol.ONIOMLinkTo[i].empty())
-                line += Format("%3s%7s", "H", LinkColumn(mol.ONIOMLinkTo[i], centres));
+            {
+                line += "  H";
+                AppendRight(line, LinkColumn(mol.ONIOMLinkTo[i], centres), 7);
+            }
         }
         out.Add(std::move(line));
     }
@@ -112,6 +144,7 @@ void CoordinateLines(const Molecule& mol, const SessionState& s, bool oniom, boo
 
 void ConnectivityLines(const Molecule& mol, const CentreNumbers& centres, TStringList& out) {
     const size_t n = Atoms(mol);
+    const std::vector<bool> withColumn = SerialsWithColumn(mol);
     for (size_t i = 0; i < n && i < mol.AtomSerial.size(); ++i) {
         const std::string& symbol = mol.AtomSymbol[i];
         const bool heavy = symbol == "C" || symbol == "N" || symbol == "O" || symbol == "S";
@@ -119,12 +152,17 @@ void ConnectivityLines(const Molecule& mol, const CentreNumbers& centres, TStrin
         const int32_t own = centres.Of(mol.AtomSerial[i]);
         if (own == 0) continue;
         std::vector<int32_t> partners;
-        for (const int32_t serial : OwnPartners(mol, mol.AtomSerial[i]))
+        for (const int32_t serial : PartnersOf(mol, withColumn, mol.AtomSerial[i]))
             if (const int32_t centre = centres.Of(serial); centre > 0) partners.push_back(centre);
         if (partners.empty() || (heavy && partners.size() > 4)) continue;
         if (!heavy) partners.resize(1);
-        std::string line = Format("%5d", own);
-        for (const int32_t p : partners) line += Format(" %5d %4s", p, " 1.0");
+        std::string line;
+        AppendInt(line, own, 5);
+        for (const int32_t p : partners) {
+            line += ' ';
+            AppendInt(line, p, 5);
+            line += "  1.0";
+        }
         out.Add(std::move(line));
     }
 }
@@ -134,6 +172,12 @@ void AddAll(TStringList& out, const TStringList& lines) {
 }
 
 }  // namespace
+
+std::vector<int32_t> PartnersOf(const Molecule& mol, const std::vector<bool>& withColumn, int32_t serial) {
+    if (serial < 0 || static_cast<size_t>(serial) >= withColumn.size() || !withColumn[static_cast<size_t>(serial)])
+        return {};
+    return OwnPartners(mol, serial);
+}
 
 GaussianRouteMarks ClassifyGaussianRoute(const TStringList& route) {
     GaussianRouteMarks m;

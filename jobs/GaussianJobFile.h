@@ -8,6 +8,7 @@
 // Gaussian numbers the centres it reads; atoms without a coordinate line ("Du") take no
 // number, so the connectivity and link-atom columns give the centre numbers of the file, while
 // the labels keep the model's atom numbers.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ GaussianJobFile BuildGaussianJobFile(const Molecule& mol, const SessionState& se
 // plain charge line and one line per atom, dummy atoms included, with six decimals.
 TStringList GaussianMoleculeBlock(const Molecule& mol, const SessionState& session, const TStringList& title,
                                   const std::string& charge, const std::string& multiplicity);
+
+// The partners of an atom in the row order of ConRec, asked only of atoms that head a column
+// (withColumn from SerialsWithColumn), so a scan over a protein stays linear.
+std::vector<int32_t> PartnersOf(const Molecule& mol, const std::vector<bool>& withColumn, int32_t serial);
 
 // The first five lines of a title section (all of them when it has fewer).
 TStringList FirstTitleLines(const TStringList& title);

@@ -4,6 +4,7 @@
 
 #include "jobs/CalculationLaunchers.h"
 #include "jobs/CompanionControls.h"
+#include "jobs/GaussianJobFile.h"
 #include "model/ConRecColumns.h"
 #include "platform/Text.h"
 
@@ -41,10 +42,11 @@ std::vector<std::string> FindLinkToAtoms(const Molecule& mol) {
         return serial >= 0 && static_cast<size_t>(serial) < rankBySerial.size() ? rankBySerial[static_cast<size_t>(serial)]
                                                                                 : -1;
     };
+    const std::vector<bool> withColumn = SerialsWithColumn(mol);
     for (size_t i = 0; i < atoms; ++i) {
         const int own = Rank(mol.ONIOMLayer[i]);
         if (own > 1) continue;
-        for (const int32_t partner : OwnPartners(mol, mol.AtomSerial[i])) {
+        for (const int32_t partner : PartnersOf(mol, withColumn, mol.AtomSerial[i])) {
             const int r = rankOf(partner);
             if (r > own && r <= 2) links[i] = IntToStr(partner);
         }
