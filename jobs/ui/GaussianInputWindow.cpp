@@ -43,11 +43,7 @@ QComboBox* EditableList(QWidget* parent, const char* name, int x, int y, int w) 
 }
 
 void SetUp(QWidget* w, const char* objectName, const char* caption, int width, int height) {
-    w->setObjectName(objectName);
-    w->setWindowTitle(QString::fromLatin1(caption));
-    QFont font("Arial");
-    font.setPixelSize(12);
-    w->setFont(font);
+    SetUpFormWindow(w, objectName, caption);
     w->resize(width, height);
 }
 

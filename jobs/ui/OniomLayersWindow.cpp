@@ -28,22 +28,11 @@ TForm48::TForm48(std::unique_ptr<OniomLayersForm> core, std::function<void()> cl
                          Qt::WindowCloseButtonHint),
       core_(std::move(core)), closed_(std::move(closed)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName("Form48");
-    setWindowTitle(QString::fromLatin1(OniomLayersForm::kCaption));
-    QFont font("Arial");
-    font.setPixelSize(12);
-    setFont(font);
+    SetUpFormWindow(this, "Form48", OniomLayersForm::kCaption);
     setFixedSize(420, 300);
-    widgets_ = new ControlModelWidgets(
+    widgets_ = ClosingWindowWidgets(
         this, [this]() -> ControlModel* { return done_ ? nullptr : &core_->Controls; },
-        [this](const std::function<void(ControlModel&)>& action) {
-            action(core_->Controls);
-            if (core_->Closed) {
-                close();
-                return;
-            }
-            widgets_->Sync();
-        });
+        [this] { return core_->Closed; });
     ControlModelWidgets& w = *widgets_;
     Text(this, "In order to assign atoms to ONIOM Layers,", 8, 6, 300);
     Text(this, "select layer and click atoms.", 8, 22, 300);

@@ -27,11 +27,7 @@ TForm101::TForm101(std::unique_ptr<SimommLayersForm> core, std::function<void()>
                          Qt::WindowCloseButtonHint),
       core_(std::move(core)), closed_(std::move(closed)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName("Form101");
-    setWindowTitle(QString::fromLatin1(SimommLayersForm::kCaption));
-    QFont font("Arial");
-    font.setPixelSize(12);
-    setFont(font);
+    SetUpFormWindow(this, "Form101", SimommLayersForm::kCaption);
     setAutoFillBackground(true);
     QPalette teal = palette();
     teal.setColor(QPalette::Window, QColor(0, 128, 128));
@@ -39,16 +35,9 @@ TForm101::TForm101(std::unique_ptr<SimommLayersForm> core, std::function<void()>
     setPalette(teal);
     setFixedSize(301, 138);
 
-    widgets_ = new ControlModelWidgets(
+    widgets_ = ClosingWindowWidgets(
         this, [this]() -> ControlModel* { return done_ ? nullptr : &core_->Controls; },
-        [this](const std::function<void(ControlModel&)>& action) {
-            action(core_->Controls);
-            if (core_->Closed) {
-                close();
-                return;
-            }
-            widgets_->Sync();
-        });
+        [this] { return core_->Closed; });
     ControlModelWidgets& w = *widgets_;
     QLabel* label1 = Text(this, "Label1", 8, 6, 200);
     QLabel* label2 = Text(this, "Label2", 8, 22, 200);

@@ -13,22 +13,10 @@ TForm42::TForm42(std::unique_ptr<SshConnectionForm> core, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       core_(std::move(core)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName("Form42");
-    setWindowTitle(QString::fromLatin1(SshConnectionForm::kCaption));
-    QFont font("Arial");
-    font.setPixelSize(12);
-    setFont(font);
+    SetUpFormWindow(this, "Form42", SshConnectionForm::kCaption);
     setFixedSize(430, 250);
-    widgets_ = new ControlModelWidgets(
-        this, [this]() -> ControlModel* { return &core_->Controls; },
-        [this](const std::function<void(ControlModel&)>& action) {
-            action(core_->Controls);
-            if (core_->Closed) {
-                close();
-                return;
-            }
-            widgets_->Sync();
-        });
+    widgets_ = ClosingWindowWidgets(
+        this, [this]() -> ControlModel* { return &core_->Controls; }, [this] { return core_->Closed; });
     ControlModelWidgets& w = *widgets_;
     const char* captions[] = {"SSH Server", "Port", "User Name", "Private Key File", "Batch Job Script for Gaussian"};
     for (int k = 0; k < 5; ++k) {
