@@ -164,7 +164,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "LoadOneFileforGeometricInformation1",
     "LoadTwoFilesforGeometryComparison1",
     "ShowTERRecord1", "Msms1",
-    "Gaussian1", "GaussianUtilities1", "ONIOMLayers1", "UTChem1", "MOPAC",
+    "GaussianUtilities1", "UTChem1", "MOPAC",
     "VanderWaalsVolume1", "NEDAPAA1", "MolecularOrbitalViewer1",
     "ElDensandElPot1", "NMRDataViewer1",
     "PeptideSequencer1",
@@ -186,7 +186,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     };
     EXPECT_EQ(UnbuiltCommands(), expected);
     for (const char* built : {"New1", "SaveAsPDB", "Quit1", "Undo1", "ShowWorksheet", "EraseWorksheet",
-                              "LocationofExternalPrograms1", "InvokeMolekel1", "LinuxMode1"})
+                              "LocationofExternalPrograms1", "InvokeMolekel1", "LinuxMode1", "Gaussian1", "ONIOMLayers1"})
         EXPECT_TRUE(CommandBuilt(built)) << built;
 }
 
