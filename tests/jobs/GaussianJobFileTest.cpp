@@ -124,9 +124,9 @@ TEST_F(GaussianJobFileTest, ConnectivityOnlyForCNOSAndBondedHydrogen) {
 
 TEST_F(GaussianJobFileTest, CoordinatesComeFromTheFirstValidExactSet) {
     LoadSmallModel();
-    const size_t n = 7;
+    constexpr size_t n = 7;
     SessionState& s = w.session;
-    auto set = [n](std::vector<double>& x, std::vector<double>& y, std::vector<double>& z, double v) {
+    auto set = [](std::vector<double>& x, std::vector<double>& y, std::vector<double>& z, double v) {
         x.assign(n, v);
         y.assign(n, v);
         z.assign(n, v);
