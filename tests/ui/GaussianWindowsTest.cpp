@@ -170,6 +170,68 @@ TEST_F(GaussianWindows, OniomLayersAreClickedAndWrittenWithLinkAtoms) {
     EXPECT_TRUE(ws().mol.ONIOMLinkTo.empty());
 }
 
+// The walk-through of a real structure file: reactant and product stored, the QST2 preset, the
+// job run by a stand-in g16, then ONIOM layers clicked and written with their link atoms.
+TEST_F(GaussianWindows, RealMolfileGoesThroughTheWholeRoad) {
+    VEXEL_REQUIRE_REAL_OUTPUT(mol, "structures/small01.mol");
+    form->CommandLineWakeUp(mol);
+    form->MenuChanged();
+    const int atoms = ws().mol.MaxAtmNum;
+    ASSERT_EQ(atoms, 36);
+    ws().settings.GaussianBase = TempDir() + "/g16root";
+    ws().settings.GaussianExeName = "g16";
+    ForceDirectories(ws().settings.GaussianBase);
+    const std::string g16 = WriteTempFile(ws().settings.GaussianBase + "/g16",
+                                          "#!/bin/bash\n[ $# -eq 1 ] && [ -f \"$1.com\" ] && echo done > \"$1.log\"\n");
+    ::chmod(g16.c_str(), 0755);
+    Item("Gaussian1")->trigger();
+    TForm36* input = Window<TForm36>("Form36");
+    ASSERT_NE(input, nullptr);
+    input->Button20->click();
+    input->Button21->click();
+    input->Button24->click();
+    input->Form58->findChild<QRadioButton*>("RadioGroup1_9")->click();
+    prompts.AnswerSave(TempDir() + "/small01.com");
+    input->Button3->click();
+    const Lines written = Read(TempDir() + "/small01.com");
+    // Header, three Link 0 lines, route, empty line, then the two blocks of 36 atoms each.
+    ASSERT_EQ(written.size(), 6u + 2 * (3u + 36u + 1u));
+    EXPECT_EQ(written[9].substr(0, 8), "  C1    ");
+    EXPECT_EQ(written[9 + 40].substr(0, 8), "  C1    ");
+    EXPECT_EQ(ReadFileBytes(TempDir() + "/Vexel.sh"), "'" + ws().settings.GaussianBase + "/g16' 'small01'\n");
+    const Lines& log = ws().log.Entries();
+    EXPECT_EQ(Lines(log.end() - 3, log.end()),
+              (Lines{"*** Gaussian job has started ***", "As the job has been executed as an independent process,",
+                     "you can quit Vexel before the end of the calculation."}));
+    for (int i = 0; i < 500 && !FileExists(TempDir() + "/small01.log"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(FileExists(TempDir() + "/small01.log"));
+
+    Item("ONIOMLayers1")->trigger();
+    TForm48* layers = Window<TForm48>("Form48");
+    ASSERT_NE(layers, nullptr);
+    for (uint32_t a = 1; a <= 6; ++a) Click(a);
+    layers->Button1->click();
+    ProcessDeletes();
+    ASSERT_EQ(ws().mol.ONIOMLinkTo.size(), static_cast<size_t>(atoms));
+    input->Core().Controls.SetItems("Memo2", {"# ONIOM(B3LYP/6-31G(d):UFF)"});
+    input->SyncAll();
+    prompts.AnswerSave(TempDir() + "/small01-oniom.com");
+    input->Button1->click();
+    const Lines oniom = Read(TempDir() + "/small01-oniom.com");
+    const auto charge = std::find(oniom.begin(), oniom.end(), "0  1   0  1   0  1");
+    ASSERT_NE(charge, oniom.end());
+    int high = 0, links = 0;
+    for (int a = 1; a <= atoms; ++a) {
+        const std::string& line = charge[a];
+        ASSERT_GE(line.size(), 56u);
+        high += line.substr(53, 3) == "  H";
+        links += line.size() > 56;
+    }
+    EXPECT_EQ(high, 6);
+    EXPECT_GT(links, 0);
+}
+
 TEST_F(GaussianWindows, SshSettingsWindowAppliesInMemory) {
     TForm42* w = ShowSshConnectionWindow(
         SshConnectionEnv{ws().remoteServer, ws().settings, *ws().ini.SettingsIni, prompts}, form.get());
