@@ -1,7 +1,6 @@
 #include "jobs/ui/OniomLayersWindow.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,14 +23,13 @@ QLabel* Text(QWidget* parent, const char* text, int x, int y, int w) {
 }  // namespace
 
 TForm48::TForm48(std::unique_ptr<OniomLayersForm> core, std::function<void()> closed, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                         Qt::WindowCloseButtonHint),
-      core_(std::move(core)), closed_(std::move(closed)) {
-    setAttribute(Qt::WA_DeleteOnClose);
+    : LayerWindow(
+          owner, [this] { core_->FormClose(); }, [this] { core_->ModelRebuilt(); }, std::move(closed)),
+      core_(std::move(core)) {
     SetUpFormWindow(this, "Form48", OniomLayersForm::kCaption);
     setFixedSize(420, 300);
     widgets_ = ClosingWindowWidgets(
-        this, [this]() -> ControlModel* { return done_ ? nullptr : &core_->Controls; },
+        this, [this]() -> ControlModel* { return Done() ? nullptr : &core_->Controls; },
         [this] { return core_->Closed; });
     ControlModelWidgets& w = *widgets_;
     Text(this, "In order to assign atoms to ONIOM Layers,", 8, 6, 300);
@@ -100,20 +98,5 @@ TForm48::TForm48(std::unique_ptr<OniomLayersForm> core, std::function<void()> cl
 }
 
 TForm48::~TForm48() = default;
-
-void TForm48::ModelRebuilt() {
-    if (done_) return;
-    core_->ModelRebuilt();
-    close();
-}
-
-void TForm48::closeEvent(QCloseEvent* event) {
-    if (!done_) {
-        done_ = true;
-        core_->FormClose();  // the close box: the clicked layers stay
-        if (closed_) closed_();
-    }
-    event->accept();
-}
 
 }  // namespace vexel

@@ -2,12 +2,11 @@
 // The "ONIOM Layers Specification" window (Form48): the core layer window (jobs/OniomLayers.h)
 // in widgets. Owned by the main window; while it is open the click dispatcher hands it the
 // atoms clicked in the main view.
-#include <QWidget>
-
 #include <functional>
 #include <memory>
 
 #include "jobs/OniomLayers.h"
+#include "jobs/ui/LayerWindow.h"
 
 class QCheckBox;
 class QPushButton;
@@ -17,28 +16,21 @@ namespace vexel {
 
 class ControlModelWidgets;
 
-class TForm48 : public QWidget {
+class TForm48 : public LayerWindow {
     Q_OBJECT
 public:
     // closed: the window is gone (the pick receiver is to be dropped, the menu shown again).
     TForm48(std::unique_ptr<OniomLayersForm> core, std::function<void()> closed, QWidget* owner);
     ~TForm48() override;
     OniomLayersForm& Core() { return *core_; }
-    // The model was rebuilt: the window is cancelled and closes.
-    void ModelRebuilt();
 
     QCheckBox* CheckBox1 = nullptr;
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     std::unique_ptr<OniomLayersForm> core_;
-    std::function<void()> closed_;
     ControlModelWidgets* widgets_ = nullptr;
-    bool done_ = false;
 };
 
 }  // namespace vexel

@@ -1,6 +1,5 @@
 #include "jobs/ui/SimommLayersWindow.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
@@ -23,10 +22,9 @@ QLabel* Text(QWidget* parent, const char* name, int x, int y, int w) {
 }  // namespace
 
 TForm101::TForm101(std::unique_ptr<SimommLayersForm> core, std::function<void()> closed, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                         Qt::WindowCloseButtonHint),
-      core_(std::move(core)), closed_(std::move(closed)) {
-    setAttribute(Qt::WA_DeleteOnClose);
+    : LayerWindow(
+          owner, [this] { core_->FormClose(); }, [this] { core_->ModelRebuilt(); }, std::move(closed)),
+      core_(std::move(core)) {
     SetUpFormWindow(this, "Form101", SimommLayersForm::kCaption);
     setAutoFillBackground(true);
     QPalette teal = palette();
@@ -36,7 +34,7 @@ TForm101::TForm101(std::unique_ptr<SimommLayersForm> core, std::function<void()>
     setFixedSize(301, 138);
 
     widgets_ = ClosingWindowWidgets(
-        this, [this]() -> ControlModel* { return done_ ? nullptr : &core_->Controls; },
+        this, [this]() -> ControlModel* { return Done() ? nullptr : &core_->Controls; },
         [this] { return core_->Closed; });
     ControlModelWidgets& w = *widgets_;
     QLabel* label1 = Text(this, "Label1", 8, 6, 200);
@@ -79,19 +77,5 @@ TForm101::TForm101(std::unique_ptr<SimommLayersForm> core, std::function<void()>
 
 TForm101::~TForm101() = default;
 
-void TForm101::ModelRebuilt() {
-    if (done_) return;
-    core_->ModelRebuilt();
-    close();
-}
-
-void TForm101::closeEvent(QCloseEvent* event) {
-    if (!done_) {
-        done_ = true;
-        core_->FormClose();  // the close box: the clicked layers stay
-        if (closed_) closed_();
-    }
-    event->accept();
-}
 
 }  // namespace vexel
