@@ -57,6 +57,7 @@ std::vector<std::pair<std::string, MenuItemState*>> MenuMirrorFields(MenuState& 
         VEXEL_MIRROR(m, ModifyBondAngle1), VEXEL_MIRROR(m, InteratomicDistance1), VEXEL_MIRROR(m, BondAngle1),
         VEXEL_MIRROR(m, DihedralAngle1), VEXEL_MIRROR(m, ShowSelectedAtomNumber1),
         VEXEL_MIRROR(m, Gamess1), VEXEL_MIRROR(m, WinGamess1), VEXEL_MIRROR(m, SaveAsGamess), VEXEL_MIRROR(m, UTChem1),
+        VEXEL_MIRROR(m, Gaussian1),
         VEXEL_MIRROR(m, MOProperties),
         VEXEL_MIRROR(p, Tinker1), VEXEL_MIRROR(p, Msms1), VEXEL_MIRROR(p, PeptideSequencer1),
         VEXEL_MIRROR(p, NucleotideSequencer1), VEXEL_MIRROR(p, LocationofExternalPrograms1),

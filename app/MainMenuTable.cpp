@@ -413,6 +413,8 @@ constexpr std::array kBuiltCommands = {
     "SaveAsGamess", "GetHESSgroupfromGAMESSPunchpun1", "GetVECgroupMolecularOrbitalfromGAMESSPunchpun1",
     // The calculation tools.
     "Tinker1", "MolecularBox",
+    // The Gaussian Input window and the ONIOM layers of its jobs.
+    "Gaussian1", "ONIOMLayers1",
     // Symmetry and alignment: the outside symmetrizer, the one-by-one symmetry window, the axis/plane
     // window, user-defined substituents.
     "withSymmetrizeratTolerance001tight1", "atTolerance01default1", "withSymmetrizeratTolerance05loose1",

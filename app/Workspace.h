@@ -15,6 +15,7 @@
 #include "fmo/FmoOutputReader.h"
 #include "fmo/FmoState.h"
 #include "jobs/GamessOptions.h"
+#include "jobs/GaussianJobState.h"
 #include "jobs/TinkerMm3.h"
 #include "model/ModelContext.h"
 #include "mogrid/MOGridEngine.h"
@@ -63,6 +64,11 @@ struct Workspace {
     // ---- Added by the GAMESS options window (keep additions inside this block) ----
     // The GAMESS road's shared values and the options window while it is open.
     GamessJobState gamess;
+    // ---- Added by the Gaussian job road (keep additions inside this block) ----
+    // The stored blocks, the multi-step text, the ONIOM charges and the last job file; the
+    // remote-server connection lives here only, in memory, never in Settings or an INI file.
+    GaussianJobState gaussian;
+    RemoteServerSettings remoteServer;
     // ---- Added by the FMO control panel (keep additions inside this block) ----
     // The FMO fragmentation state (its members kept by the model and the view are bundled in
     // FmoCtx).

@@ -82,9 +82,10 @@ GaussianInputPresets Gaussian1Presets(const Molecule& mol, const Settings& s, co
     // 7.
     p.ComboBox1 = SelectOrType(st.ChargeItems, st.GaussCharge1);
     p.ComboBox2 = SelectOrType(st.MultiplicityItems, st.GaussMult1);
-    // 8, 9.
+    // 8, 9. The Linux mode is this build's own form of a job, which runs here; the Mac mode's
+    // Wine form does not.
     p.Button13Visible = true;
-    if (s.WineskinApp || s.Linux) p.Button3Enabled = false;
+    if (s.WineskinApp) p.Button3Enabled = false;
     return p;
 }
 

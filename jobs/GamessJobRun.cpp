@@ -10,6 +10,7 @@
 #include "jobs/GamessInputWriter.h"
 #include "jobs/GamessOptionRules.h"
 #include "jobs/GamessOptionsOpening.h"
+#include "jobs/JobRunner.h"
 #include "model/PdbLoader.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
@@ -86,21 +87,11 @@ JobFiles FilesOf(const GamessOptions& f, const std::string& J, bool firefly) {
     return files;
 }
 
-bool Gone(Log& log, const std::string& path) {
-    if (!FileExists(path)) return true;
-    log.Add("### " + path + " of an earlier run cannot be removed: the job is not started. ###");
-    return false;
-}
-
 // An output, output copy or punch file of an earlier run is never read back as this run's.
 bool RemoveEarlierResults(Log& log, const JobFiles& files) {
-    for (const std::string* p : {&files.Output, &files.OutputCopy, &files.MonitorCopy}) {
-        if (FileExists(*p)) DeleteFile(*p);
-        if (!Gone(log, *p)) return false;
-    }
-    if (files.PunchRotatedByScript) return true;
-    if (FileExists(files.Punch)) DeleteFile(files.Punch);
-    return Gone(log, files.Punch);
+    std::vector<std::string> paths = {files.Output, files.OutputCopy, files.MonitorCopy};
+    if (!files.PunchRotatedByScript) paths.push_back(files.Punch);
+    return RemoveEarlierOutputs(log, paths);
 }
 
 // Whether the output shows that the program began its work (the line the output loader
@@ -117,21 +108,8 @@ bool HasBegunLine(const std::string& path) {
 }
 
 ProcessOptions ScriptRun(const std::string& shell, const std::string& J) {
-    ProcessOptions p;
-    p.Program = shell;
-    p.Arguments = {J + "/Vexel.sh"};
-    p.WorkingDir = J;
-    return p;
+    return ShellScriptRun(shell, J + "/Vexel.sh", J);
 }
-
-// Marks the run for its whole length, whatever ends it.
-struct RunningMark {
-    bool& flag;
-    explicit RunningMark(bool& f) : flag(f) { flag = true; }
-    ~RunningMark() { flag = false; }
-    RunningMark(const RunningMark&) = delete;
-    RunningMark& operator=(const RunningMark&) = delete;
-};
 
 void SetRunButtons(ControlModel& m, bool running) {
     m.SetEnabled({"Button1", "Button2", "Button6"}, !running);
@@ -208,31 +186,19 @@ void RunChild(GamessOptions& f, GamessRunContext& run, const GamessScriptValues&
     const std::vector<std::string> copies = ResultFolderCopies(J, v);
     const CopyTimes copiesBefore = TimesOf(copies);
     if (RemoveEarlierResults(log, files)) {
-        const RunningMark mark(f.env.jobs.JobRunning);
-        bool announced = false;
-        auto announce = [&] {
-            if (announced) return;
-            announced = true;
+        // 2 to 5: the wait sleeps between looks and keeps the windows working.
+        WaitedJob job;
+        job.Process = ScriptRun(run.Shell, J);
+        job.Running = &f.env.jobs.JobRunning;
+        job.WhileWaiting = run.WhileWaiting;
+        job.Announce = [&] {
             StartLines(log, runtyp, true);
             log.Add("*** Please wait patiently. ***");
         };
-        // 2 to 4: the wait sleeps between looks and keeps the windows working.
-        const ProcessResult r = RunProcess(ScriptRun(run.Shell, J), [&] {
-            announce();
-            if (run.WhileWaiting) run.WhileWaiting();
-        });
-        started = r.Started;
-        if (started) {
-            announce();
-            // 5
-            log.Add("Calculation has finished.");
-            log.Add("*** Exit code of the job : " + IntToStr(r.ExitCode) + " ***");
-            ReportMissingCopies(log, copies, copiesBefore);
-        } else {
-            // 8
-            log.Add("Create Process : *** FAILED ***");
-            log.Add(r.Error);
-        }
+        job.FinishedLine = "Calculation has finished.";
+        // 8: a failed start is logged by the runner.
+        started = RunJobWaiting(job, log).Started;
+        if (started) ReportMissingCopies(log, copies, copiesBefore);
     }
     // 6
     SetRunButtons(m, false);
@@ -262,13 +228,7 @@ void RunIndependent(GamessOptions& f, const GamessRunContext& run, const std::st
                     const std::string& runtyp) {
     Log& log = run.rc.model.log;
     if (!RemoveEarlierResults(log, FilesOf(f, J, firefly))) return;
-    std::string error;
-    if (!StartDetached(ScriptRun(run.Shell, J), &error)) {
-        log.Add("Create Process : *** FAILED ***");
-        log.Add(error);
-        return;
-    }
-    StartLines(log, runtyp, false);
+    if (StartJob(ScriptRun(run.Shell, J), log)) StartLines(log, runtyp, false);
 }
 
 std::string WithoutTrailingSlash(std::string dir) {
@@ -337,21 +297,9 @@ bool WriteGamessJobScripts(GamessOptions& f, const GamessScriptValues& v) {
     for (const GamessScriptFile& file : GamessJobScripts(v, f.env.log)) {
         const std::string path = ProgramPath(J, file.Name);
         std::string error;
-        if (!WriteFileAtomically(path, GamessScriptBytes(file), &error)) {
+        if (!WriteJobScript(path, GamessScriptBytes(file), file.Shell, &error)) {
             f.env.prompts.Message("The job file " + path + " cannot be written." +
                                   (error.empty() ? "" : "\r\n" + error));
-            return false;
-        }
-        if (!file.Shell) continue;
-        // Executable before anything runs it, without a script of our own to make it so.
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        fs::permissions(path,
-                        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
-                            fs::perms::others_exec,
-                        fs::perm_options::replace, ec);
-        if (ec) {
-            f.env.prompts.Message("The job file " + path + " cannot be made executable: " + ec.message());
             return false;
         }
     }

@@ -47,6 +47,15 @@ int32_t OwnConRecEntry(const Molecule& mol, int32_t serial, int row) {
     return mol.ConRec[static_cast<size_t>(row)][static_cast<size_t>(c)];
 }
 
+std::vector<bool> SerialsWithColumn(const Molecule& mol) {
+    const size_t atoms = static_cast<size_t>(std::max(mol.MaxAtmNum, 0));
+    std::vector<bool> has(atoms + 1, false);
+    if (mol.ConRec.empty()) return has;
+    for (const int32_t serial : mol.ConRec[0])
+        if (serial >= 1 && static_cast<size_t>(serial) <= atoms) has[static_cast<size_t>(serial)] = true;
+    return has;
+}
+
 std::vector<int32_t> OwnPartners(const Molecule& mol, int32_t serial) {
     std::vector<int32_t> partners;
     const int c = OwnConRecColumn(mol, serial);

@@ -21,6 +21,10 @@ int OwnConRecColumn(const Molecule& mol, int32_t serial);
 // Row 1 to 8 of the atom's own column (0 when it has no column or the slot is empty).
 int32_t OwnConRecEntry(const Molecule& mol, int32_t serial, int row);
 
+// For each serial 0 to MaxAtmNum, whether it heads a column of ConRec (row 0): a scan over all
+// atoms asks OwnPartners only for those, since an atom without a column costs a search.
+std::vector<bool> SerialsWithColumn(const Molecule& mol);
+
 // The atom's partners in row order, up to the first empty slot.
 std::vector<int32_t> OwnPartners(const Molecule& mol, int32_t serial);
 

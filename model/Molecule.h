@@ -52,6 +52,9 @@ struct Molecule {
     std::vector<ColorRef> AtomColor;
     std::vector<std::string> PDB_RecordName, PDB_AtomName, PDB_ResName, PDB_ChainID, PDB_ResSeq;
     std::vector<std::string> ONIOMLayer;   // "H", "M" or "L"
+    // The serial (decimal) of the higher-layer partner of an atom that a link atom replaces, or
+    // empty; valid for this model only with MaxAtmNum entries (built by the ONIOM window).
+    std::vector<std::string> ONIOMLinkTo;
     std::vector<std::string> SimommLayer;  // "L" or "H"
     std::vector<std::string> FP_Mark, FP_Element, IFP_Mark;
     std::vector<bool> AtomLabelVisible;

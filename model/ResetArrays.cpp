@@ -86,6 +86,9 @@ void ResetArrays(Molecule& mol, MenuState& menu) {
     Fresh(mol.BondLength, bonds);
 
     Fresh(mol.ONIOMLayer, atoms, std::string("L"));
+    // The link atoms name partners by the layers of the model they were found in: a rebuild
+    // puts every atom back into the low layer, so they go with them.
+    mol.ONIOMLinkTo.clear();
     Fresh(mol.SimommLayer, atoms, std::string("L"));
     mol.SimommQmAtoms.Clear();
 

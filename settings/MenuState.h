@@ -176,6 +176,8 @@ struct MenuState {
     MenuItemState WinGamess1{false, true, true, "GAMESS (US)"};
     MenuItemState SaveAsGamess{false, false, true, "GAMESS Input ( *.inp )"};
     MenuItemState UTChem1{false, false, true, "UTChem"};
+    // "Gaussian", locked while the "Gaussian Input" window is open.
+    MenuItemState Gaussian1{false, true, true, "Gaussian"};
 
     // ---- Added by the GAMESS orbital and grid readers (keep additions inside this block) ----
     MenuItemState MOProperties{false, false, true, "Molecular Orbital Properties"};

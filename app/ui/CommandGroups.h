@@ -25,7 +25,8 @@ void BindGeometryCommands(TMainForm& form);        // GeometryCommands.cpp: whol
 // Binds one mode item to its handler; the windows of the other modes call it when they arrive.
 void BindEditModeItem(TMainForm& form, ModeItem item);
 void BindGamessCommands(TMainForm& form);          // jobs/ui/GamessCommands.cpp: the GAMESS options window
-void BindCalculationCommands(TMainForm& form);     // jobs/ui/CalculationCommands.cpp: TINKER-MM3, Molecular Box
+void BindCalculationCommands(TMainForm& form);
+void BindGaussianCommands(TMainForm& form);        // jobs/ui/GaussianCommands.cpp: Gaussian Input, ONIOM Layers     // jobs/ui/CalculationCommands.cpp: TINKER-MM3, Molecular Box
 // edit/ui/SymmetryCommands.cpp: symmetrizer runs, the symmetry and axis/plane windows, Save As Substituent.
 void BindSymmetryCommands(TMainForm& form);
 // edit/ui/PositioningTableCommands.cpp: second-molecule positioning, renumbering by clicks, the

@@ -350,6 +350,7 @@ void TMainForm::BindCommands() {
     BindGeometryCommands(*this);
     BindGamessCommands(*this);
     BindCalculationCommands(*this);
+    BindGaussianCommands(*this);
     BindSymmetryCommands(*this);
     BindPositioningTableCommands(*this);
     BindFmoPanelCommands(*this);

@@ -1,6 +1,5 @@
 #include "jobs/ui/SimommLayersWindow.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
@@ -23,15 +22,10 @@ QLabel* Text(QWidget* parent, const char* name, int x, int y, int w) {
 }  // namespace
 
 TForm101::TForm101(std::unique_ptr<SimommLayersForm> core, std::function<void()> closed, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                         Qt::WindowCloseButtonHint),
-      core_(std::move(core)), closed_(std::move(closed)) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName("Form101");
-    setWindowTitle(QString::fromLatin1(SimommLayersForm::kCaption));
-    QFont font("Arial");
-    font.setPixelSize(12);
-    setFont(font);
+    : LayerWindow(
+          owner, [this] { core_->FormClose(); }, [this] { core_->ModelRebuilt(); }, std::move(closed)),
+      core_(std::move(core)) {
+    SetUpFormWindow(this, "Form101", SimommLayersForm::kCaption);
     setAutoFillBackground(true);
     QPalette teal = palette();
     teal.setColor(QPalette::Window, QColor(0, 128, 128));
@@ -39,16 +33,9 @@ TForm101::TForm101(std::unique_ptr<SimommLayersForm> core, std::function<void()>
     setPalette(teal);
     setFixedSize(301, 138);
 
-    widgets_ = new ControlModelWidgets(
-        this, [this]() -> ControlModel* { return done_ ? nullptr : &core_->Controls; },
-        [this](const std::function<void(ControlModel&)>& action) {
-            action(core_->Controls);
-            if (core_->Closed) {
-                close();
-                return;
-            }
-            widgets_->Sync();
-        });
+    widgets_ = ClosingWindowWidgets(
+        this, [this]() -> ControlModel* { return Done() ? nullptr : &core_->Controls; },
+        [this] { return core_->Closed; });
     ControlModelWidgets& w = *widgets_;
     QLabel* label1 = Text(this, "Label1", 8, 6, 200);
     QLabel* label2 = Text(this, "Label2", 8, 22, 200);
@@ -90,19 +77,5 @@ TForm101::TForm101(std::unique_ptr<SimommLayersForm> core, std::function<void()>
 
 TForm101::~TForm101() = default;
 
-void TForm101::ModelRebuilt() {
-    if (done_) return;
-    core_->ModelRebuilt();
-    close();
-}
-
-void TForm101::closeEvent(QCloseEvent* event) {
-    if (!done_) {
-        done_ = true;
-        core_->FormClose();  // the close box: the clicked layers stay
-        if (closed_) closed_();
-    }
-    event->accept();
-}
 
 }  // namespace vexel

@@ -9,6 +9,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWidget>
+
+#include <memory>
 #include <QStringList>
 
 namespace vexel {
@@ -139,6 +142,32 @@ void ControlModelWidgets::Sync() {
     }
     for (const auto& [label, control] : labels_) label->setEnabled((*m)[control].Enabled);
     syncing_ = false;
+}
+
+void SetUpFormWindow(QWidget* window, const char* objectName, const char* caption) {
+    window->setObjectName(objectName);
+    window->setWindowTitle(QString::fromLatin1(caption));
+    QFont font("Arial");
+    font.setPixelSize(12);
+    window->setFont(font);
+}
+
+ControlModelWidgets* ClosingWindowWidgets(QWidget* window, std::function<ControlModel*()> model,
+                                          std::function<bool()> closed) {
+    auto self = std::make_shared<ControlModelWidgets*>(nullptr);
+    auto* widgets = new ControlModelWidgets(
+        window, model, [window, self, model, closed](const std::function<void(ControlModel&)>& action) {
+            ControlModel* m = model();
+            if (!m) return;
+            action(*m);
+            if (closed()) {
+                window->close();
+                return;
+            }
+            (*self)->Sync();
+        });
+    *self = widgets;
+    return widgets;
 }
 
 }  // namespace vexel

@@ -53,4 +53,13 @@ private:
     bool syncing_ = false;
 };
 
+// A form window's name, caption and the form font (Arial, 12 pixels).
+void SetUpFormWindow(QWidget* window, const char* objectName, const char* caption);
+
+// The widgets of a window whose core closes itself (Apply, Cancel, Close): after what the user
+// did, the window closes when closed() says so, else it shows the outcome. model() is null once
+// the window is done.
+ControlModelWidgets* ClosingWindowWidgets(QWidget* window, std::function<ControlModel*()> model,
+                                          std::function<bool()> closed);
+
 }  // namespace vexel

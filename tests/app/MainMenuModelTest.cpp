@@ -109,12 +109,15 @@ TEST(MainMenuModel, ClickReportsTheItemsItChanged) {
 TEST(MainMenuModel, BuiltFollowsTheTableUntilACommandIsBound) {
     MainMenuModel items;
     EXPECT_TRUE(items.Built("New1"));
-    EXPECT_FALSE(items.Built("Gaussian1"));
+    EXPECT_TRUE(items.Built("Gaussian1"));
+    ASSERT_FALSE(UnbuiltCommands().empty());
+    const std::string unbuilt = UnbuiltCommands().front();
+    EXPECT_FALSE(items.Built(unbuilt));
     EXPECT_TRUE(items.Built("Verbose1"));  // needs no code
     EXPECT_TRUE(items.Built("File1"));
     EXPECT_TRUE(items.Built("ImposePointGroupSymmetry1"));  // a submenu: it opens its items
-    items.MarkBuilt("Gaussian1");
-    EXPECT_TRUE(items.Built("Gaussian1"));
+    items.MarkBuilt(unbuilt);
+    EXPECT_TRUE(items.Built(unbuilt));
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "LoadOneFileforGeometricInformation1",
     "LoadTwoFilesforGeometryComparison1",
     "ShowTERRecord1", "Msms1",
-    "Gaussian1", "GaussianUtilities1", "ONIOMLayers1", "UTChem1", "MOPAC",
+    "GaussianUtilities1", "UTChem1", "MOPAC",
     "NEDAPAA1", "MolecularOrbitalViewer1",
     "ElDensandElPot1",
     "PeptideSequencer1",
@@ -183,7 +183,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     };
     EXPECT_EQ(UnbuiltCommands(), expected);
     for (const char* built : {"New1", "SaveAsPDB", "Quit1", "Undo1", "ShowWorksheet", "EraseWorksheet",
-                              "LocationofExternalPrograms1", "InvokeMolekel1", "LinuxMode1"})
+                              "LocationofExternalPrograms1", "InvokeMolekel1", "LinuxMode1", "Gaussian1", "ONIOMLayers1"})
         EXPECT_TRUE(CommandBuilt(built)) << built;
 }
 

@@ -45,18 +45,22 @@ TEST(CalculationLaunchers, GaussianWindowPresets) {
         std::string chk, memo2;
         ComboPreset combo1;
         bool execute;
+        bool mac = false;
     };
     const std::vector<Case> cases = {
         {"a blank route", "/any/where/water.pdb", 3, " ", "0", false, "%Chk=water", "#T RHF/6-31G(d) Opt Test", {2, "0"}, true},
         {"own route", "water.pdb", 3, "#P B3LYP/6-31G(d) Opt", "1", false, "%Chk=water", "#P B3LYP/6-31G(d) Opt", {3, "1"},
          true},
         {"no file name", "", 3, "", "-13", false, "%Chk=ChkFile", "#T RHF/6-31G(d) Opt Test", {-1, "-13"}, true},
-        {"Linux mode", "/w/water.pdb", 3, "# HF", "0", true, "%Chk=water", "# HF", {2, "0"}, false},
+        // The Linux mode runs here; the Mac mode's Wine form does not.
+        {"Linux mode", "/w/water.pdb", 3, "# HF", "0", true, "%Chk=water", "# HF", {2, "0"}, true},
+        {"Mac mode", "/w/water.pdb", 3, "# HF", "0", true, "%Chk=water", "# HF", {2, "0"}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         s.CustomRoute1 = c.route;
         s.Linux = c.linux;
+        s.WineskinApp = c.mac;
         st.GaussCharge1 = c.charge;
         const GaussianInputPresets p = Gaussian1Presets(Water(c.file), s, st);
         EXPECT_EQ(p.Memo1, (TStringList{c.chk, "%Mem=2GB", "%NProcShared=4"}));
