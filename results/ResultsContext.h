@@ -32,6 +32,8 @@ struct ResultsState {
     // The position in CubeMOList of the orbital the cube orbital viewer last calculated for the
     // main view (the cross-section export reads it).
     int32_t CubeMOIndex = 0;
+    // The "ElDens & ElPot Viewer" is open (its menu item then stays disabled).
+    bool ElDensElPotViewerOpen = false;
 };
 
 struct ResultsContext {
