@@ -357,17 +357,16 @@ void RescaleFFSES(std::vector<double>& values) {
         if (v > 0 && v < p) p = v;
         if (v < 0 && v > q) q = v;
     }
-    double P = -std::log10(p), N = std::log10(-q);
+    const double P = -std::log10(p), N = std::log10(-q);
     // All positive values at or above 1 (or all negative at or below -1) leave no range to
-    // scale by: the logarithm alone then (1 gives 0, 10 gives 1).
-    if (P == 0) P = 1;
-    if (N == 0) N = 1;
+    // scale by: the divisor is then 1, so 1 gives 0 and 10 gives 1 (-1 gives 0, -10 gives -1).
+    const double positiveDivisor = P == 0 ? 1 : P, negativeDivisor = N == 0 ? 1 : -N;
     // Pass 2
     for (double& v : values) {
         if (v > 0)
-            v = (P + std::log10(v)) / P;
+            v = (P + std::log10(v)) / positiveDivisor;
         else if (v < 0)
-            v = (N - std::log10(-v)) / (-N);
+            v = (N - std::log10(-v)) / negativeDivisor;
     }
 }
 
