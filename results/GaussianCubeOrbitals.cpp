@@ -230,14 +230,8 @@ void CommitPlainGrid(ResultsContext& rc, CubeKind kind, const CubeHeader& h, std
 // "ElPotGrid.txt" beside the cube: one value a line, i outermost; a failed write is logged.
 void WriteElPotGridText(ModelContext& ctx, const std::string& cubePath, const std::vector<double>& values) {
     const std::string path = ExtractFilePath(cubePath) + kElPotGridFileName;
-    std::string bytes;
-    bytes.reserve(values.size() * 22);
-    for (double v : values) {
-        AppendGeneralFloat(bytes, v, 15);
-        bytes += '\n';
-    }
     std::string error;
-    if (!WriteFileAtomically(path, bytes, &error)) ctx.log.Add("### " + path + " cannot be written: " + error);
+    if (!WriteFileAtomically(path, ElPotGridText(values), &error)) ctx.log.Add("### " + path + " cannot be written: " + error);
 }
 
 void LoadGaussianCube(ResultsContext& rc, const CubeLoadTexts& t) {
@@ -349,6 +343,16 @@ void LoadGaussianCube(ResultsContext& rc, const CubeLoadTexts& t) {
 }
 
 }  // namespace
+
+std::string ElPotGridText(const std::vector<double>& values) {
+    std::string bytes;
+    bytes.reserve(values.size() * 22);
+    for (double v : values) {
+        AppendGeneralFloat(bytes, v, 15);
+        bytes += '\n';
+    }
+    return bytes;
+}
 
 void RescaleFFSES(std::vector<double>& values) {
     // Pass 1: the positive floor and the negative ceiling.

@@ -69,6 +69,8 @@ void LoadGaussianCubePotential(ResultsContext& rc);
 
 // The potential grid as text, beside the cube file it was read from.
 inline constexpr const char* kElPotGridFileName = "ElPotGrid.txt";
+// Its text: one value a line, as plain number text (15 significant digits), LF line ends.
+std::string ElPotGridText(const std::vector<double>& values);
 
 // The logarithmic scale of a potential cube whose title holds "FFSES", positive and negative
 // values apart: with p the smallest positive value below 1 (else 1) and P = -log10 p, v > 0
