@@ -7,7 +7,14 @@
 
 #include <memory>
 
+#include "app/MsmsSurfaceCommands.h"
+#include "platform/Format.h"
+#include "platform/Paths.h"
 #include "platform/Prompts.h"
+#include "platform/Text.h"
+#include "results/GaussianCubeOrbitals.h"
+#include "tests/results/CubeFixtures.h"
+#include "tests/support/TestData.h"
 
 namespace vexel {
 namespace {
@@ -180,6 +187,65 @@ TEST_F(ElDensViewer, MappingDisablesTheIsosurfaceAndClosingResetsTheView) {
     EXPECT_TRUE(ws.menu.AtomProperties1.Enabled);
     EXPECT_FALSE(ws.menu.SecondaryStructureVisibility1.Enabled);
     EXPECT_FALSE(ws.results.ElDensElPotViewerOpen);
+}
+
+class ElDensViewerOnMsms : public test::InOwnFolder {};
+
+// MSMS files around the psi4 water: six vertices on the axes about each atom (1.5 Angstrom from
+// the oxygen, 1.2 from the hydrogens), eight faces each.
+void WriteStandInSurface(const std::string& folder) {
+    const std::vector<test::CubeAtom> atoms = test::Psi4Water();
+    std::string vert = "# MSMS solvent excluded surface vertices for Vexel.xyzr\n#vertex #sphere density probe_r\n";
+    std::string face = "# MSMS solvent excluded surface faces for Vexel.xyzr\n#faces  #sphere density probe_r\n";
+    vert += Format("%6d%8d%6.2f%6.2f", 18, 3, 1.0, 1.5) + "\n";
+    face += Format("%6d%8d%6.2f%6.2f", 24, 3, 1.0, 1.5) + "\n";
+    const double d[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (size_t a = 0; a < atoms.size(); ++a) {
+        const double r = a == 0 ? 1.5 : 1.2;
+        for (const auto& u : d)
+            vert += Format("%9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %7d %7d %2d", atoms[a].X * kBohrToAngstrom + r * u[0],
+                           atoms[a].Y * kBohrToAngstrom + r * u[1], atoms[a].Z3 * kBohrToAngstrom + r * u[2], u[0], u[1],
+                           u[2], 0, static_cast<int>(a) + 1, 2) +
+                    "\n";
+        const int b = static_cast<int>(6 * a) + 1;
+        for (int x : {0, 1})
+            for (int y : {2, 3})
+                for (int z : {4, 5}) face += Format("%6d%7d%7d%3d%6d", b + x, b + y, b + z, 1, 1) + "\n";
+    }
+    ForceDirectories(folder);
+    test::WriteTempFile(folder + "/Vexel.vert", vert);
+    test::WriteTempFile(folder + "/Vexel.face", face);
+}
+
+TEST_F(ElDensViewerOnMsms, ThePotentialOfPointChargesMapsOntoAStandInSurface) {
+    Workspace ws;
+    ScriptedPrompts prompts;
+    ws.prompts = &prompts;
+    const std::string cube = test::WriteTempFile("charges.cube", test::WritePlainCube(test::PlainCube{}, test::PointCharges));
+    prompts.AnswerOpen(cube);
+    ResultsContext rc = ws.ResultsCtx();
+    LoadGaussianCubePotential(rc);
+    ASSERT_TRUE(ws.results.cube.ElPotReady) << ws.log.Text();
+    ws.settings.MsmsBase = test::TempDir() + "/msms";
+    WriteStandInSurface(ws.settings.MsmsBase);
+    ASSERT_TRUE(ParseMsmsOutput(ws)) << ws.log.Text();
+    ASSERT_EQ(ws.viewState.SesVertexCount, 18);
+    ElDensViewerForm f(ws, MakeElDensViewerPreset(ws.results.cube, ws.viewState.SesVertexCount, ws.settings.Linux));
+    EXPECT_TRUE(f.Controls.Enabled("Button3"));
+    EXPECT_TRUE(f.Controls.Enabled("Button4"));  // the Linux mode reloads MSMS output by hand
+    f.Controls.UserClick("Button4");
+    f.Controls.UserClick("Button3");
+    EXPECT_TRUE(ws.globals.SesPotMapShown) << ws.log.Text();
+    EXPECT_EQ(ws.globals.SesEdgeColorTable.size(), 18u);  // a colour a vertex
+    // The surface reaches both signs: positive beyond the hydrogens, negative beyond the oxygen.
+    double maxPot = 0, minPot = 0;
+    for (const std::string& e : ws.log.Entries()) {
+        if (e.rfind("MaxPot : ", 0) == 0) maxPot = StrToFloat(e.substr(9));
+        if (e.rfind("MinPot : ", 0) == 0) minPot = StrToFloat(e.substr(9));
+    }
+    EXPECT_GT(maxPot, 0);
+    EXPECT_LT(minPot, 0);
+    EXPECT_TRUE(ws.menu.SeeThrough1.Checked);
 }
 
 }  // namespace
