@@ -322,14 +322,7 @@ void LoadGaussianCube(ResultsContext& rc, const CubeLoadTexts& t) {
                     CommitPlainGrid(rc, t.Kind, h, std::move(values));
                     log.Add(t.Kind == CubeKind::Density ? "Extraction of Electron Density : Done"
                                                         : "Extraction of Electrostatic Potential : Done");
-                    // An open viewer keeps the item disabled (one viewer at a time) and takes the
-                    // new grids' choices instead.
-                    if (rc.results.ElDensElPotViewerOpen) {
-                        ctx.menu.ElDensandElPot1.Enabled = false;
-                        if (rc.results.hooks.DensityGridsReplaced) rc.results.hooks.DensityGridsReplaced();
-                    } else {
-                        ctx.menu.ElDensandElPot1.Enabled = true;
-                    }
+                    OfferDensityGrids(rc);
                     // A surface of the previous molecule no longer applies.
                     if (rc.results.hooks.EmptySesVertices) rc.results.hooks.EmptySesVertices();
                 }
