@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,36 @@ TEST_F(DensityViewerWindows, IsosurfaceThenSlabExportedAndBothClosed) {
     EXPECT_TRUE(ws().mol.BallAndStickMode);
     EXPECT_FALSE(ws().session.ShowElDens);
     EXPECT_TRUE(ItemEnabled("ElDensandElPot1"));
+}
+
+// GNUPLOT is waited for with the windows usable; the controller refuses to close meanwhile.
+TEST_F(DensityViewerWindows, TheControllerStaysWhileGnuplotRuns) {
+    LoadDensity();
+    ws().menuItems["CrossSectionController1"].Enabled = true;
+    form->MenuChanged();
+    const std::string base = test::TempDir() + "/standin";
+    std::filesystem::create_directories(base);
+    // A stand-in that takes a moment and leaves the picture GNUPLOT would.
+    test::WriteTempFile(base + "/gnuplot", "#!/bin/bash\nsleep 0.3\necho '%!PS-Adobe-2.0' > Vexel.ps\n");
+    std::filesystem::permissions(base + "/gnuplot", std::filesystem::perms::owner_all);
+    ws().settings.GnuplotBase = base;
+    ws().settings.GnuplotExeName = "gnuplot";
+    Item("CrossSectionController1")->trigger();
+    auto* f33 = Window<TForm33>("Form33");
+    ASSERT_NE(f33, nullptr);
+    f33->ScrollBar8->setValue(20);
+    f33->setAttribute(Qt::WA_DeleteOnClose, false);
+    bool closedDuringRun = false;
+    QTimer::singleShot(0, f33, [f33, &closedDuringRun] {
+        closedDuringRun = !f33->close() || f33->Running();
+    });
+    f33->Button1->click();
+    EXPECT_TRUE(closedDuringRun);
+    EXPECT_TRUE(f33->isVisible());
+    EXPECT_FALSE(f33->Running());
+    EXPECT_TRUE(f33->Button1->isEnabled());
+    EXPECT_TRUE(FileExists(base + "/Vexel.ps")) << ws().log.Text();
+    EXPECT_TRUE(f33->close());
 }
 
 }  // namespace
