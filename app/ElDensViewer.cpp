@@ -149,7 +149,8 @@ void ElDensViewerForm::Button1Click() {
     // 5
     ws.Context().Paint();
     m.SetEnabled("Button1", true);
-    ws.menuItems["CrossSectionController1"].Enabled = true;
+    // The controller's item, unless a controller is open (one at a time).
+    if (!ws.globals.ShowCrossSection) ws.menuItems["CrossSectionController1"].Enabled = true;
 }
 
 void ElDensViewerForm::Button4Click() {

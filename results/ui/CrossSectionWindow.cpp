@@ -54,6 +54,8 @@ QComboBox* Options(QWidget* parent, const char* name, std::initializer_list<cons
                    bool editable) {
     auto* c = Named(new QComboBox(parent), name);
     c->setEditable(editable);
+    // A typed text is used as it stands; it does not become an item.
+    c->setInsertPolicy(QComboBox::NoInsert);
     for (const char* i : items) c->addItem(QString::fromLatin1(i));
     c->setCurrentIndex(c->findText(QString::fromLatin1(text)));
     return c;

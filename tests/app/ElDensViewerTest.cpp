@@ -119,6 +119,12 @@ TEST_F(ElDensViewer, CalculateShowsOnlyAReadyGrid) {
     EXPECT_FALSE(ws.menu.AtomProperties1.Enabled);
     EXPECT_TRUE(ws.menuItems["CrossSectionController1"].Enabled);
     EXPECT_TRUE(f.Controls.Enabled("Button1"));
+    // With a controller open its item stays disabled.
+    ws.globals.ShowCrossSection = true;
+    ws.menuItems["CrossSectionController1"].Enabled = false;
+    f.Controls.UserClick("Button1");
+    EXPECT_FALSE(ws.menuItems["CrossSectionController1"].Enabled);
+    ws.globals.ShowCrossSection = false;
     // A later load cleared the density's flag: the old grid is not drawn as new, and the
     // flags keep their values.
     ws.results.cube.ElDensReady = false;
