@@ -1,5 +1,7 @@
 #include "results/ui/CrossSectionWindow.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -209,7 +211,12 @@ TForm33::TForm33(TMainForm& mainForm, const CrossSectionPreset& preset)
     // The slab of the opening, then the presets of the cube: a bar whose position changes runs
     // its rule and puts the slab back with the new edge or thickness.
     Workspace& ws = main_.workspace();
-    OpenCrossSection(slab_, ws.mol.AtomX, ws.mol.AtomY, ws.mol.AtomZ);
+    const Molecule& mol = ws.mol;
+    const auto atoms = [&mol](const std::vector<double>& v) {
+        const size_t n = std::min(v.size(), static_cast<size_t>(std::max(mol.MaxAtmNum, 0)));
+        return std::vector<double>(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n));
+    };
+    OpenCrossSection(slab_, atoms(mol.AtomX), atoms(mol.AtomY), atoms(mol.AtomZ));
     Publish();
     ScrollBar7->setValue(preset.ScrollBar7);
     ScrollBar8->setValue(preset.ScrollBar8);
