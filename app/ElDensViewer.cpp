@@ -75,7 +75,7 @@ ElDensViewerForm::ElDensViewerForm(Workspace& w, const ElDensViewerPreset& p) : 
     m.SetText("Edit2", p.Edit2);
     // 7, 8
     m.SetEnabled("Button4", p.Button4);
-    ws.results.ElDensElPotViewerOpen = true;
+    ws.session.ElDensElPotViewerOpen = true;
     ws.menu.ElDensandElPot1.Enabled = false;
 }
 
@@ -112,7 +112,7 @@ void ElDensViewerForm::GridsReplaced() {
 
 void ElDensViewerForm::EnableMapping() {
     const CubeGrid& cube = ws.results.cube;
-    if (!Closed && ws.results.ElDensElPotViewerOpen && !cube.ElPotGrid.empty() && cube.ElPotReady)
+    if (!Closed && ws.session.ElDensElPotViewerOpen && !cube.ElPotGrid.empty() && cube.ElPotReady)
         Controls.SetEnabled("Button3", true);
 }
 
@@ -199,7 +199,7 @@ void ElDensViewerForm::FormClose() {
     Closed = true;
     ResetDisplay();
     ws.menu.ElDensandElPot1.Enabled = true;
-    ws.results.ElDensElPotViewerOpen = false;
+    ws.session.ElDensElPotViewerOpen = false;
 }
 
 }  // namespace vexel

@@ -272,7 +272,7 @@ void LoadGaussianCube(ResultsContext& rc, const CubeLoadTexts& t) {
         const CubeFault fault = read ? ReadOrbitalCubeHeader(lines, readOptions, head, problem) : CubeFault::NotCube;
         if (fault == CubeFault::TooShort || fault == CubeFault::NotCube) {
             // The viewer open on an earlier grid keeps its item disabled (and its grid).
-            if (orbitals || !rc.results.ElDensElPotViewerOpen) viewerItem.Enabled = false;
+            if (orbitals || !rc.model.session.ElDensElPotViewerOpen) viewerItem.Enabled = false;
             if (!name.empty()) {
                 log.Add(t.Refused);
                 CaptionBackTo(ctx, previousName);

@@ -32,8 +32,6 @@ struct ResultsState {
     // The position in CubeMOList of the orbital the cube orbital viewer last calculated for the
     // main view (the cross-section export reads it).
     int32_t CubeMOIndex = 0;
-    // The "ElDens & ElPot Viewer" is open (its menu item then stays disabled).
-    bool ElDensElPotViewerOpen = false;
 };
 
 struct ResultsContext {
@@ -47,7 +45,7 @@ struct ResultsContext {
 // After a load that filled the density or potential grid: the viewer's menu item, or, while the
 // viewer is open (one at a time), its item stays disabled and the viewer offers the new grids.
 inline void OfferDensityGrids(ResultsContext& rc) {
-    if (rc.results.ElDensElPotViewerOpen) {
+    if (rc.model.session.ElDensElPotViewerOpen) {
         rc.model.menu.ElDensandElPot1.Enabled = false;
         if (rc.results.hooks.DensityGridsReplaced) rc.results.hooks.DensityGridsReplaced();
     } else {

@@ -68,10 +68,10 @@ TEST_F(ElDensViewer, OpensOnTheGridsThatAreReady) {
         EXPECT_EQ(m.Text("Edit1"), "0.1") << what;
         EXPECT_EQ(m.Text("Edit2"), "0.01") << what;
         EXPECT_EQ(m.Position("ScrollBar1"), 1000) << what;
-        EXPECT_TRUE(ws.results.ElDensElPotViewerOpen);
+        EXPECT_TRUE(ws.session.ElDensElPotViewerOpen);
         EXPECT_FALSE(ws.menu.ElDensandElPot1.Enabled);
         form->FormClose();
-        EXPECT_FALSE(ws.results.ElDensElPotViewerOpen);
+        EXPECT_FALSE(ws.session.ElDensElPotViewerOpen);
         EXPECT_TRUE(ws.menu.ElDensandElPot1.Enabled);
     }
 }
@@ -192,7 +192,7 @@ TEST_F(ElDensViewer, MappingDisablesTheIsosurfaceAndClosingResetsTheView) {
     EXPECT_FALSE(ws.menu.SeeThrough1.Checked);
     EXPECT_TRUE(ws.menu.AtomProperties1.Enabled);
     EXPECT_FALSE(ws.menu.SecondaryStructureVisibility1.Enabled);
-    EXPECT_FALSE(ws.results.ElDensElPotViewerOpen);
+    EXPECT_FALSE(ws.session.ElDensElPotViewerOpen);
 }
 
 class ElDensViewerOnMsms : public test::InOwnFolder {};

@@ -267,13 +267,13 @@ TEST_F(DensityPotentialCubes, AnOpenViewerKeepsTheItemDisabledAndIsRefreshed) {
     ResultsWorld w;
     int refreshed = 0;
     w.results.hooks.DensityGridsReplaced = [&refreshed] { ++refreshed; };
-    w.results.ElDensElPotViewerOpen = true;
+    w.session.ElDensElPotViewerOpen = true;
     Load(w, LoadGaussianCubeDensity, path);
     EXPECT_TRUE(w.results.cube.ElDensReady);
     EXPECT_FALSE(w.menu.ElDensandElPot1.Enabled);
     EXPECT_EQ(refreshed, 1);
     // Closed, a load enables the item and asks no refresh.
-    w.results.ElDensElPotViewerOpen = false;
+    w.session.ElDensElPotViewerOpen = false;
     Load(w, LoadGaussianCubeDensity, path);
     EXPECT_TRUE(w.menu.ElDensandElPot1.Enabled);
     EXPECT_EQ(refreshed, 1);
