@@ -85,8 +85,8 @@ struct ResultsHooks {
     // After a density or potential cube load while the "ElDens & ElPot Viewer" is open: the
     // viewer offers the grids that are now ready.
     std::function<void()> DensityGridsReplaced;
-    // The MSMS run window's way to the open viewer: its mapping button is enabled when a
-    // potential is ready (empty while no viewer is open).
+    // The MSMS run window's way to the viewer: the open viewer's mapping button is enabled when a
+    // potential is ready (nothing happens while no viewer is open).
     std::function<void()> EnableElPotMapping;
 };
 
