@@ -145,8 +145,11 @@ bool CalculateIsosurfaceAndShow(Workspace& ws, const IsoSurfaceRequest& request,
     mol.StickWithSurfaceMode = true;
     SetStickRadii(mol, ws.settings);
     const bool ok = density ? ExtractIsoDens(ws, r) : ExtractIsoPot(ws, r);
-    ws.session.ShowElDens = density;
-    ws.session.ShowElPot = !density;
+    // A refused extraction leaves the flags as they were.
+    if (ok) {
+        ws.session.ShowElDens = density;
+        ws.session.ShowElPot = !density;
+    }
     return ok;
 }
 

@@ -23,7 +23,8 @@ bool ExtractIsoDens(Workspace& ws, const IsoSurfaceRequest& request);
 bool ExtractIsoPot(Workspace& ws, const IsoSurfaceRequest& request);
 
 // The viewer's button in full: the extraction of the selected kind, the stick-with-surface
-// model and the flag that shows it (density: ShowElDens, else ShowElPot).
+// model and, when the extraction ran, the flag that shows it (density: ShowElDens, else
+// ShowElPot).
 bool CalculateIsosurfaceAndShow(Workspace& ws, const IsoSurfaceRequest& request, bool density);
 
 }  // namespace vexel

@@ -451,6 +451,9 @@ constexpr std::array kBuiltCommands = {
     "LoadGaussianFormattedCheckpointforGeometry1", "GamessMDxyztrj1",
     // The cube orbital viewer.
     "CUBEMOViewer1",
+    // The density and potential cubes, their viewer and the cross-section controller.
+    "GaussianCubeDensityViewer1", "GaussianCubeElectrostaticPotViewer1", "ElDensandElPot1",
+    "CrossSectionController1",
     // The path viewers and the optimisation history window.
     "IRCDataViewer1", "ADMPBOMDTrajectoryViewer1", "GamessMDTrajectoryViewer1", "PESScanViewer1",
     "SummarizeEnergyChangesDuring1",

@@ -188,6 +188,9 @@ struct SessionState {
     // Orbital lobes drawn before the atoms: points of both phases, mesh segments (rows 0 and 1:
     // the two ends of each segment).
     bool MOLobesReady = false, ShowMOMarble = false, ShowMOMesh = false, MOPointSize2 = false;
+    // The "ElDens & ElPot Viewer" is open: its menu item stays disabled, the MSMS run enables its
+    // mapping only then.
+    bool ElDensElPotViewerOpen = false;
     std::vector<double> MOPosDotX, MOPosDotY, MOPosDotZ, MONegDotX, MONegDotY, MONegDotZ;
     std::array<std::vector<double>, 2> MOPosMeshX, MOPosMeshY, MOPosMeshZ, MONegMeshX, MONegMeshY, MONegMeshZ;
     int MOPosMeshCount = 0, MONegMeshCount = 0;

@@ -78,6 +78,12 @@ struct ResultsHooks {
     // After every orbital load that replaced CubeMOList: the open cube orbital viewer takes the
     // new list (empty when no viewer is open).
     std::function<void()> CubeOrbitalsReplaced;
+    // After a density or potential cube load while the "ElDens & ElPot Viewer" is open: the
+    // viewer offers the grids that are now ready.
+    std::function<void()> DensityGridsReplaced;
+    // The MSMS run window's way to the viewer: the open viewer's mapping button is enabled when a
+    // potential is ready (nothing happens while no viewer is open).
+    std::function<void()> EnableElPotMapping;
 };
 
 }  // namespace vexel

@@ -1,8 +1,12 @@
 #include "results/GaussianCubeOrbitals.h"
 
+#include <cmath>
+
 #include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
+#include "platform/FileIO.h"
+#include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/CubeColumns.h"
@@ -32,13 +36,13 @@ void LogExtracting(ModelContext& ctx) {
 }
 
 // A file that could not be read to its end: the truncation line, or the problem.
-void LogUnread(ModelContext& ctx, CubeFault fault, const std::string& problem) {
+void LogUnread(ModelContext& ctx, CubeFault fault, const std::string& problem, const char* kept) {
     if (fault == CubeFault::CutShort) {
         ctx.log.Add(kTruncated);
     } else {
         ctx.log.Add("##### " + problem);
     }
-    ctx.log.Add(kKept);
+    ctx.log.Add(kept);
 }
 
 // Everything of a file read whole: the header and every value.
@@ -68,6 +72,10 @@ void CommitOrbitals(CubeGrid& cube, const CubeHeader& h, std::vector<int> orbita
 
 }  // namespace
 
+int64_t ValuesPerPoint(const OrbitalCubeHeader& header) {
+    return header.Orbitals.empty() ? 1 : static_cast<int64_t>(header.Orbitals.size());
+}
+
 GridFrame CubeFrameOfHeader(const CubeHeader& h) {
     GridFrame f;
     f.nx = h.Points[0];
@@ -85,29 +93,52 @@ GridFrame CubeFrameOfHeader(const CubeHeader& h) {
 
 CubeFault ReadOrbitalCubeHeader(const TextLines& lines, const OrbitalCubeOptions& options, OrbitalCubeHeader& header,
                                 std::string& problem) {
-    switch (RecogniseOrbitalCube(lines, options.TestCountLine)) {
-        case CubeShape::OrbitalCube: break;
-        case CubeShape::TooShort: problem = "The file has fewer than seven lines."; return CubeFault::TooShort;
-        case CubeShape::NotCube: problem = "The lines of the file are not those of a cube."; return CubeFault::NotCube;
-        case CubeShape::NoIndexLine:
-            problem = "The cube holds no orbital index line after its atoms.";
+    const bool plain = options.TitleKeyword != nullptr;
+    if (plain) {
+        // A plain cube is known by its title alone; its fields are checked as they are read.
+        if (lines.Count() == 0 || Pos(UpperCase(options.TitleKeyword), UpperCase(lines[0])) == 0) {
+            problem = std::string("The title line does not hold \"") + options.TitleKeyword + "\".";
             return CubeFault::NotCube;
-        case CubeShape::CutShort: problem = "The cube file ends inside its atom lines."; return CubeFault::CutShort;
+        }
+        if (lines.Count() < 7) {
+            problem = "The file has fewer than seven lines.";
+            return CubeFault::TooShort;
+        }
+    } else {
+        switch (RecogniseOrbitalCube(lines, options.TestCountLine)) {
+            case CubeShape::OrbitalCube: break;
+            case CubeShape::TooShort: problem = "The file has fewer than seven lines."; return CubeFault::TooShort;
+            case CubeShape::NotCube:
+                problem = "The lines of the file are not those of a cube.";
+                return CubeFault::NotCube;
+            case CubeShape::NoIndexLine:
+                problem = "The cube holds no orbital index line after its atoms.";
+                return CubeFault::NotCube;
+            case CubeShape::CutShort:
+                problem = "The cube file ends inside its atom lines.";
+                return CubeFault::CutShort;
+        }
     }
     OrbitalCubeHeader h;
-    if (!ReadCubeHeader(lines, kCubeCountLine, kCubeLayoutGaussian, h.Header, problem) ||
-        !ReadCubeAtoms(lines, h.Header, kCubeLayoutGaussian, h.Atoms, problem) || !RoadAtomsFit(h.Atoms, problem))
+    h.Title = std::string(lines[0]);
+    if (!ReadCubeHeader(lines, kCubeCountLine, kCubeLayoutGaussian, h.Header, problem)) return CubeFault::Broken;
+    if (plain && h.Header.FirstValueLine() > lines.Count()) {
+        problem = "The cube file ends inside its atom lines.";
+        return CubeFault::CutShort;
+    }
+    if (!ReadCubeAtoms(lines, h.Header, kCubeLayoutGaussian, h.Atoms, problem) || !RoadAtomsFit(h.Atoms, problem))
         return CubeFault::Broken;
     const int first = h.Header.FirstValueLine();  // the line after the atoms
     int indexLines = 0;
-    switch (ReadCubeOrbitalIndex(lines, first, h.Orbitals, indexLines, problem)) {
-        case CubeShape::OrbitalCube: break;
-        case CubeShape::CutShort: return CubeFault::CutShort;
-        default: return CubeFault::NotCube;
+    if (!plain) {
+        switch (ReadCubeOrbitalIndex(lines, first, h.Orbitals, indexLines, problem)) {
+            case CubeShape::OrbitalCube: break;
+            case CubeShape::CutShort: return CubeFault::CutShort;
+            default: return CubeFault::NotCube;
+        }
     }
     const CubeHeader& c = h.Header;
-    if (!CubeSizeFits(c.Points[0], c.Points[1], c.Points[2], static_cast<int64_t>(h.Orbitals.size()), problem))
-        return CubeFault::Broken;
+    if (!CubeSizeFits(c.Points[0], c.Points[1], c.Points[2], ValuesPerPoint(h), problem)) return CubeFault::Broken;
     h.FirstValueLine = first + indexLines;
     header = std::move(h);
     return CubeFault::None;
@@ -117,8 +148,8 @@ CubeFault ReadOrbitalCubeValues(const TextLines& lines, const OrbitalCubeHeader&
                                 std::string& problem) {
     const CubeHeader& h = header.Header;
     const int64_t columns = int64_t{h.Points[0]} * h.Points[1];
-    const int64_t perColumn = int64_t{h.Points[2]} * static_cast<int64_t>(header.Orbitals.size());
-    if (!CubeSizeFits(h.Points[0], h.Points[1], h.Points[2], static_cast<int64_t>(header.Orbitals.size()), problem))
+    const int64_t perColumn = int64_t{h.Points[2]} * ValuesPerPoint(header);
+    if (!CubeSizeFits(h.Points[0], h.Points[1], h.Points[2], ValuesPerPoint(header), problem))
         return CubeFault::Broken;
     // Every line the grid needs must be there: the header lines do not count towards them.
     const int64_t needed = CubeColumnLines(columns, perColumn);  // six a line, as the layout below
@@ -135,16 +166,86 @@ CubeFault ReadOrbitalCubeValues(const TextLines& lines, const OrbitalCubeHeader&
     return CubeFault::None;
 }
 
-void LoadGaussianCubeMO(ResultsContext& rc) {
+namespace {
+
+// What the three cube commands differ in.
+enum class CubeKind { Orbitals, Density, Potential };
+struct CubeLoadTexts {
+    CubeKind Kind;
+    const char* Keyword;  // the title word of a plain cube; null for orbitals
+    const char* Title;
+    const char* Banner;
+    const char* Missing;
+    const char* Refused;
+    const char* Kept;
+};
+
+constexpr CubeLoadTexts kOrbitalTexts{CubeKind::Orbitals, nullptr,
+                                      "Load new Gaussian Cube for Molecular Orbitals", kBanner, kMissing, kNoCubeMO,
+                                      kKept};
+constexpr CubeLoadTexts kDensityTexts{CubeKind::Density, "Density", "Load new Gaussian Cube for Electron Density",
+                                      "---------New Gaussian Cube for Electron Density --------",
+                                      "Warning: File does not exist : Gaussian Cube for ElDens",
+                                      "Warning: Loaded file does NOT contain Gaussian Electron Density.",
+                                      "##### The density grid is not read; the model and the previous grids are kept."};
+constexpr CubeLoadTexts kPotentialTexts{
+    CubeKind::Potential, "Potential", "Load new Gaussian Cube for Electrostatic Potential",
+    "---------New Gaussian Cube for Electrostatic Potential --------",
+    "Warning: File does not exist : Gaussian Cube for ElPot",
+    "Warning: Loaded file does NOT contain Gaussian Electrostatic Potential.",
+    "##### The potential grid is not read; the model and the previous grids are kept."};
+
+// The extremes of a grid, for the Worksheet of the verbose mode.
+void MinMax(const std::vector<double>& v, double& lo, double& hi) {
+    lo = hi = v.empty() ? 0 : v.front();
+    for (double x : v) {
+        if (x < lo) lo = x;
+        if (x > hi) hi = x;
+    }
+}
+
+// The density or potential of this load; the other grid stays allocated with its flag cleared.
+void CommitPlainGrid(ResultsContext& rc, CubeKind kind, const CubeHeader& h, std::vector<double> values) {
+    CubeGrid& cube = rc.results.cube;
+    SetCubeGeometry(cube, h);
+    const GridFrame frame = CubeFrameOfHeader(h);
+    if (kind == CubeKind::Density) {
+        MinMax(values, cube.ElDensMin, cube.ElDensMax);
+        cube.DisplayDensityGrid = std::move(values);
+        cube.DensityFrame = frame;
+        cube.DisplayDensitySource = CubeGrid::DensitySource::Cube;
+        // A total density: no orbital of an earlier punch file is named.
+        cube.ElDensMONumber = 0;
+        cube.ElDensReady = true;
+        cube.ElPotReady = false;
+    } else {
+        MinMax(values, cube.ElPotMin, cube.ElPotMax);
+        cube.ElPotGrid = std::move(values);
+        cube.PotentialFrame = frame;
+        cube.ElDensReady = false;
+        cube.ElPotReady = true;
+    }
+}
+
+// "ElPotGrid.txt" beside the cube: one value a line, i outermost; a failed write is logged.
+void WriteElPotGridText(ModelContext& ctx, const std::string& cubePath, const std::vector<double>& values) {
+    const std::string path = ExtractFilePath(cubePath) + kElPotGridFileName;
+    std::string error;
+    if (!WriteFileAtomically(path, ElPotGridText(values), &error)) ctx.log.Add("### " + path + " cannot be written: " + error);
+}
+
+void LoadGaussianCube(ResultsContext& rc, const CubeLoadTexts& t) {
     ModelContext& ctx = rc.model;
     Molecule& mol = ctx.mol;
     Log& log = ctx.log;
+    const bool orbitals = t.Kind == CubeKind::Orbitals;
+    MenuItemState& viewerItem = orbitals ? ctx.menu.CUBEMOViewer1 : ctx.menu.ElDensandElPot1;
     try {
         // 1 to 4
         const std::string previousName = mol.CaptionFileName;
         FileDialogOptions options;
         options.FileName = "";
-        options.Title = "Load new Gaussian Cube for Molecular Orbitals";
+        options.Title = t.Title;
         options.InitialDir =
             DirectoryExists(ctx.settings.CurrDirGaussianScr) ? ctx.settings.CurrDirGaussianScr : ctx.settings.GaussianBase;
         options.Filter = kOpenDialog1Filter;
@@ -159,36 +260,38 @@ void LoadGaussianCubeMO(ResultsContext& rc) {
         if (FileExists(name)) {
             rc.results.gaussian.CurrDirGaussianScr = ExtractFilePath(name);
             SetCaptionFromFileName(ctx, name);
-            log.Add(kBanner);
+            log.Add(t.Banner);
             read = lines.TryLoadFromFile(name);
         } else if (!name.empty()) {
-            log.Add(kMissing);
+            log.Add(t.Missing);
         }
         OrbitalCubeHeader head;
         std::string problem;
-        const CubeFault fault = read ? ReadOrbitalCubeHeader(lines, OrbitalCubeOptions{}, head, problem)
-                                     : CubeFault::NotCube;
+        OrbitalCubeOptions readOptions;
+        readOptions.TitleKeyword = t.Keyword;
+        const CubeFault fault = read ? ReadOrbitalCubeHeader(lines, readOptions, head, problem) : CubeFault::NotCube;
         if (fault == CubeFault::TooShort || fault == CubeFault::NotCube) {
-            ctx.menu.CUBEMOViewer1.Enabled = false;
+            // The viewer open on an earlier grid keeps its item disabled (and its grid).
+            if (orbitals || !rc.model.session.ElDensElPotViewerOpen) viewerItem.Enabled = false;
             if (!name.empty()) {
-                log.Add(kNoCubeMO);
+                log.Add(t.Refused);
                 CaptionBackTo(ctx, previousName);
             }
         } else if (fault != CubeFault::None) {
-            LogUnread(ctx, fault, problem);
+            LogUnread(ctx, fault, problem, t.Kept);
             CaptionBackTo(ctx, previousName);
         } else {
             // 10 to 12
             const CubeHeader& h = head.Header;
-            log.Add("na: " + IntToStr(h.AtomCount));
+            if (orbitals) log.Add("na: " + IntToStr(h.AtomCount));
             LogCounts(ctx, h);
             // 22 to 25 before 15 to 21: every value is read before the model is replaced.
             std::vector<double> values;
             const CubeFault valueFault = ReadOrbitalCubeValues(lines, head, values, problem);
             lines.Clear();
             if (valueFault != CubeFault::None) {
-                LogExtracting(ctx);
-                LogUnread(ctx, valueFault, problem);
+                if (orbitals) LogExtracting(ctx);
+                LogUnread(ctx, valueFault, problem, t.Kept);
                 CaptionBackTo(ctx, previousName);
             } else if (head.Atoms.empty()) {
                 log.Add(kNoAtom);
@@ -203,12 +306,26 @@ void LoadGaussianCubeMO(ResultsContext& rc) {
                     mol.InputZ[a] = head.Atoms[a].Z;
                 }
                 mol.HasInputCoords = true;
-                LogExtracting(ctx);
-                CommitOrbitals(rc.results.cube, h, std::move(head.Orbitals), std::move(values));
-                log.Add("Extraction of CUBE MO : Done");
-                ctx.menu.CUBEMOViewer1.Enabled = true;
-                ctx.menu.MOProperties.Enabled = true;
-                if (rc.results.hooks.CubeOrbitalsReplaced) rc.results.hooks.CubeOrbitalsReplaced();
+                if (orbitals) {
+                    LogExtracting(ctx);
+                    CommitOrbitals(rc.results.cube, h, std::move(head.Orbitals), std::move(values));
+                    log.Add("Extraction of CUBE MO : Done");
+                    ctx.menu.CUBEMOViewer1.Enabled = true;
+                    ctx.menu.MOProperties.Enabled = true;
+                    if (rc.results.hooks.CubeOrbitalsReplaced) rc.results.hooks.CubeOrbitalsReplaced();
+                } else {
+                    if (t.Kind == CubeKind::Potential) {
+                        if (Pos("FFSES", UpperCase(head.Title)) > 0)
+                            RescaleFFSES(values);
+                        WriteElPotGridText(ctx, name, values);
+                    }
+                    CommitPlainGrid(rc, t.Kind, h, std::move(values));
+                    log.Add(t.Kind == CubeKind::Density ? "Extraction of Electron Density : Done"
+                                                        : "Extraction of Electrostatic Potential : Done");
+                    OfferDensityGrids(rc);
+                    // A surface of the previous molecule no longer applies.
+                    if (rc.results.hooks.EmptySesVertices) rc.results.hooks.EmptySesVertices();
+                }
             }
         }
     } catch (const Exception& e) {
@@ -217,6 +334,42 @@ void LoadGaussianCubeMO(ResultsContext& rc) {
     // 26, 27
     FinishRoad(ctx);
 }
+
+}  // namespace
+
+std::string ElPotGridText(const std::vector<double>& values) {
+    std::string bytes;
+    bytes.reserve(values.size() * 22);
+    for (double v : values) {
+        AppendGeneralFloat(bytes, v, 15);
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+void RescaleFFSES(std::vector<double>& values) {
+    // Pass 1: the positive floor and the negative ceiling.
+    double p = 1.0, q = -1.0;
+    for (double v : values) {
+        if (v > 0 && v < p) p = v;
+        if (v < 0 && v > q) q = v;
+    }
+    const double P = -std::log10(p), N = std::log10(-q);
+    // All positive values at or above 1 (or all negative at or below -1) leave no range to
+    // scale by: the divisor is then 1, so 1 gives 0 and 10 gives 1 (-1 gives 0, -10 gives -1).
+    const double positiveDivisor = P == 0 ? 1 : P, negativeDivisor = N == 0 ? 1 : -N;
+    // Pass 2
+    for (double& v : values) {
+        if (v > 0)
+            v = (P + std::log10(v)) / positiveDivisor;
+        else if (v < 0)
+            v = (N - std::log10(-v)) / negativeDivisor;
+    }
+}
+
+void LoadGaussianCubeMO(ResultsContext& rc) { LoadGaussianCube(rc, kOrbitalTexts); }
+void LoadGaussianCubeDensity(ResultsContext& rc) { LoadGaussianCube(rc, kDensityTexts); }
+void LoadGaussianCubePotential(ResultsContext& rc) { LoadGaussianCube(rc, kPotentialTexts); }
 
 namespace {
 

@@ -24,18 +24,25 @@ enum class CubeFault {
     Broken,     // a field that is not a number, a grid that cannot be held
 };
 
-// Where the two readers differ.
+// Where the readers differ.
 struct OrbitalCubeOptions {
     bool TestCountLine = true;  // line 3 must be 41 or 46 characters (the single-file loader)
+    // A plain cube (density, potential): recognised only by this word in its title line (any
+    // letter case), no orbital index line, one value a grid point. Null for an orbital cube.
+    const char* TitleKeyword = nullptr;
 };
 
 // The header part of an orbital cube: counts with their signs dropped, lengths in bohr.
 struct OrbitalCubeHeader {
+    std::string Title;  // line 1
     CubeHeader Header;
     std::vector<RoadAtom> Atoms;  // elements and Angstrom coordinates, in file order
     std::vector<int> Orbitals;    // the orbital numbers of the index lines
     int FirstValueLine = 0;       // 0-based
 };
+
+// Values a grid point holds: one per orbital, or one in a plain cube.
+int64_t ValuesPerPoint(const OrbitalCubeHeader& header);
 
 // Recognition, header, atoms and index lines, and the size check of the grid (every count
 // taken in 64 bits). On failure problem says why and header is untouched.
@@ -49,9 +56,27 @@ CubeFault ReadOrbitalCubeValues(const TextLines& lines, const OrbitalCubeHeader&
 // The grid frame of a header, in bohr.
 GridFrame CubeFrameOfHeader(const CubeHeader& header);
 
-// The menu command: asks for the file (starting in CurrDirGaussianScr when it exists, else in
-// GaussianBase), reads it whole, and only then replaces the model and the orbital grid.
+// The menu commands: each asks for its file (starting in CurrDirGaussianScr when it exists, else
+// in GaussianBase), reads it whole, and only then replaces the model and its grid.
 void LoadGaussianCubeMO(ResultsContext& rc);
+// A density cube (title holding "Density") into DisplayDensityGrid; the potential's flag is
+// cleared.
+void LoadGaussianCubeDensity(ResultsContext& rc);
+// A potential cube (title holding "Potential") into ElPotGrid, rescaled when the title holds
+// "FFSES"; the grid is also written to "ElPotGrid.txt" beside the cube. The density's flag is
+// cleared.
+void LoadGaussianCubePotential(ResultsContext& rc);
+
+// The potential grid as text, beside the cube file it was read from.
+inline constexpr const char* kElPotGridFileName = "ElPotGrid.txt";
+// Its text: one value a line, as plain number text (15 significant digits), LF line ends.
+std::string ElPotGridText(const std::vector<double>& values);
+
+// The logarithmic scale of a potential cube whose title holds "FFSES", positive and negative
+// values apart: with p the smallest positive value below 1 (else 1) and P = -log10 p, v > 0
+// becomes (P + log10 v) / P; with q the negative value nearest 0 above -1 (else -1) and
+// N = log10(-q), v < 0 becomes (N - log10(-v)) / (-N); 0 stays. A P or N of 0 divides by 1.
+void RescaleFFSES(std::vector<double>& values);
 
 // The message boxes of the merge.
 inline constexpr const char* kCubeMergeSizeBox = "--- WARNING ---\r\nFile size is zero. Check the highlighted file.";

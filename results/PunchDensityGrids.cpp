@@ -211,7 +211,7 @@ void LoadNewGAMESSPunchpunforElDensElPot1Click(ResultsContext& rc) {
                         }
                         log.Add("Extraction of ElDens/ElPot : Done");
                         MenuState& m = ctx.menu;
-                        m.ElDensandElPot1.Enabled = true;
+                        OfferDensityGrids(rc);
                         m.IsosurfaceProperties1.Enabled = true;
                         m.NormalModeViewer1.Enabled = false;
                         m.MolecularOrbitalViewer1.Enabled = false;

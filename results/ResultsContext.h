@@ -47,4 +47,15 @@ struct ResultsContext {
     Log& log() { return model.log; }
 };
 
+// After a load that filled the density or potential grid: the viewer's menu item, or, while the
+// viewer is open (one at a time), its item stays disabled and the viewer offers the new grids.
+inline void OfferDensityGrids(ResultsContext& rc) {
+    if (rc.model.session.ElDensElPotViewerOpen) {
+        rc.model.menu.ElDensandElPot1.Enabled = false;
+        if (rc.results.hooks.DensityGridsReplaced) rc.results.hooks.DensityGridsReplaced();
+    } else {
+        rc.model.menu.ElDensandElPot1.Enabled = true;
+    }
+}
+
 }  // namespace vexel

@@ -52,6 +52,8 @@ void BindPathReaderCommands(TMainForm& form);
 void BindCubeViewerCommands(TMainForm& form);     // results/ui/CubeViewerCommands.cpp: the cube orbital viewer
 // results/ui/CubeOrbitalWindowCommands.cpp: the orbital multi-display windows, the cube orbital list.
 void BindCubeOrbitalWindowCommands(TMainForm& form);
+// results/ui/DensityViewerCommands.cpp: the density and potential viewer, the cross-section controller.
+void BindDensityViewerCommands(TMainForm& form);
 void BindMsmsSurfaceCommands(TMainForm& form);     // MsmsSurfaceMenuCommands.cpp: the MSMS vertex file loaded by hand
 void BindOrbitalViewerCommands(TMainForm& form);   // mogrid/ui/OrbitalViewerCommands.cpp: the GAMESS molecular orbital viewer
 void BindLevelWindowCommands(TMainForm& form);     // results/ui/LevelWindowCommands.cpp: the alpha and beta MO level windows

@@ -363,6 +363,7 @@ void TMainForm::BindCommands() {
     BindPathViewerCommands(*this);
     BindPathReaderCommands(*this);
     BindCubeViewerCommands(*this);
+    BindDensityViewerCommands(*this);
     BindFmoOutputCommands(*this);
     BindMsmsSurfaceCommands(*this);
     BindOrbitalViewerCommands(*this);

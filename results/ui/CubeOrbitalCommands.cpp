@@ -1,4 +1,5 @@
-// "Tools" > "Load Gaussian" > "Cube for MO(s) ( in Single File Mode )": the orbital cube loader.
+// "Tools" > "Load Gaussian" > "Cube for MO(s) ( in Single File Mode )", "Cube for Electron
+// Density" and "Cube for Electrostatic Potential": the three cube loaders.
 #include "app/ui/CommandGroups.h"
 
 #include "app/ui/MainForm.h"
@@ -8,16 +9,21 @@ namespace vexel {
 
 void BindCubeOrbitalCommands(TMainForm& form) {
     Workspace& ws = form.workspace();
-    form.Bind("GaussianCubeMOViewer1", [&form, &ws] {
-        form.RunStep([&ws] {
-            ws.results.gaussian.CurrDirGaussianScr.clear();
-            ResultsContext rc = ws.ResultsCtx();
-            LoadGaussianCubeMO(rc);
-            // The folder of the next cube dialog is a setting the window layer keeps.
-            const std::string& folder = ws.results.gaussian.CurrDirGaussianScr;
-            if (!folder.empty()) ws.settings.CurrDirGaussianScr = folder;
+    const auto bind = [&form, &ws](const char* item, void (*load)(ResultsContext&)) {
+        form.Bind(item, [&form, &ws, load] {
+            form.RunStep([&ws, load] {
+                ws.results.gaussian.CurrDirGaussianScr.clear();
+                ResultsContext rc = ws.ResultsCtx();
+                load(rc);
+                // The folder of the next cube dialog is a setting the window layer keeps.
+                const std::string& folder = ws.results.gaussian.CurrDirGaussianScr;
+                if (!folder.empty()) ws.settings.CurrDirGaussianScr = folder;
+            });
         });
-    });
+    };
+    bind("GaussianCubeMOViewer1", LoadGaussianCubeMO);
+    bind("GaussianCubeDensityViewer1", LoadGaussianCubeDensity);
+    bind("GaussianCubeElectrostaticPotViewer1", LoadGaussianCubePotential);
 }
 
 }  // namespace vexel

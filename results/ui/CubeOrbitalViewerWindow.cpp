@@ -306,9 +306,14 @@ void TForm31::Button1Click() {
     {
         CubeRunMark mark(ws_.session, ws_.results.lobeSlots, running_);
         SetButtons(false);
-        if (Extract(0)) ws_.results.CubeMOIndex = ComboBox1->currentIndex();
+        if (Extract(0)) {
+            ws_.results.CubeMOIndex = ComboBox1->currentIndex();
+            // The cross-section controller may cut this orbital now (one controller at a time).
+            if (!ws_.globals.ShowCrossSection) ws_.menuItems["CrossSectionController1"].Enabled = true;
+        }
         SetButtons(true);
     }
+    MenuChanged();
     Redraw();
     if (button2AfterRun_)
         Button2Click();

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "platform/Format.h"
 
@@ -118,6 +120,51 @@ inline std::string GaussianCube(const GaussianCubeContent& s) {
     }
     AppendCubeValues(c, s.nx, s.ny, s.nz, orbitals ? static_cast<int>(s.Orbitals.size()) : 1, s.Scale, eol);
     return c;
+}
+
+// Water as psi4 placed it, bohr.
+inline std::vector<CubeAtom> Psi4Water() { return {{8, 0, 0, 0.222591}, {1, 0, 1.427599, -0.890365}, {1, 0, -1.427599, -0.890365}}; }
+
+// A plain cube of a field: header and atoms in the Gaussian columns, "%13.5E" six a line.
+struct PlainCube {
+    std::string Title = " Electrostatic Potential of point charges";
+    int n[3] = {12, 13, 14};
+    double Origin[3] = {-4.1, -4.3, -4.2};
+    double Step[3] = {0.7, 0.7, 0.7};
+    std::vector<CubeAtom> Atoms = Psi4Water();
+};
+
+inline std::string WritePlainCube(const PlainCube& c, const std::function<double(double, double, double)>& f) {
+    std::string s = c.Title + "\n comment\n";
+    s += Format("%5d%12.6f%12.6f%12.6f", static_cast<int>(c.Atoms.size()), c.Origin[0], c.Origin[1], c.Origin[2]) + "\n";
+    for (int a = 0; a < 3; ++a) {
+        double v[3] = {0, 0, 0};
+        v[a] = c.Step[a];
+        s += Format("%5d%12.6f%12.6f%12.6f", c.n[a], v[0], v[1], v[2]) + "\n";
+    }
+    for (const CubeAtom& a : c.Atoms) s += Format("%5d%12.6f%12.6f%12.6f%12.6f", a.Z, 1.0 * a.Z, a.X, a.Y, a.Z3) + "\n";
+    for (int i = 0; i < c.n[0]; ++i)
+        for (int j = 0; j < c.n[1]; ++j) {
+            int k = 0;
+            for (; k < c.n[2]; ++k) {
+                s += FortranE("%13.5E", f(c.Origin[0] + i * c.Step[0], c.Origin[1] + j * c.Step[1],
+                                                c.Origin[2] + k * c.Step[2]));
+                if (k % 6 == 5) s += "\n";
+            }
+            if (k % 6 != 0) s += "\n";
+        }
+    return s;
+}
+
+// The potential of charges -0.8 on O and +0.4 on each H (atomic units).
+inline double PointCharges(double x, double y, double z) {
+    double v = 0;
+    const double q[3] = {-0.8, 0.4, 0.4};
+    const std::vector<CubeAtom> atoms = Psi4Water();
+    for (size_t a = 0; a < 3; ++a)
+        v += q[a] / std::sqrt((x - atoms[a].X) * (x - atoms[a].X) + (y - atoms[a].Y) * (y - atoms[a].Y) +
+                              (z - atoms[a].Z3) * (z - atoms[a].Z3));
+    return v;
 }
 
 }  // namespace vexel::test

@@ -85,9 +85,11 @@ TEST_F(CubeViewerWindow, OpensOnTheLoadedOrbitalsAndShowsOneOrbital) {
     EXPECT_FALSE(ItemEnabled("CUBEMOViewer1"));
 
     RecordMultiDisplays();
+    EXPECT_FALSE(ItemEnabled("CrossSectionController1"));
     f->ComboBox1->setCurrentIndex(1);
     f->Button1->click();
     EXPECT_EQ(ws().results.CubeMOIndex, 1);
+    EXPECT_TRUE(ItemEnabled("CrossSectionController1"));  // the slab may cut the orbital now
     f->ComboBox1->setCurrentIndex(0);
     f->Button1->click();
     const SessionState& s = ws().session;

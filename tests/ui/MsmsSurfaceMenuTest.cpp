@@ -22,10 +22,9 @@ TEST_F(MsmsSurfaceMenu, VertexFileEnablesTheSurfaceModels) {
 TEST_F(MsmsSurfaceMenu, LaunchersWithoutTheirWindowsStayDisabled) {
     // As the readers enable them when their data exist.
     MenuState& m = ws().menu;
-    for (MenuItemState* i : {&m.ElDensandElPot1, &m.MolecularOrbitalViewer1})
-        i->Enabled = true;
+    m.MolecularOrbitalViewer1.Enabled = true;
     form->MenuChanged();
-    for (const char* item : {"ElDensandElPot1", "CrossSectionController1", "MolecularOrbitalViewer1"}) {
+    for (const char* item : {"MolecularOrbitalViewer1"}) {
         EXPECT_FALSE(ws().menuItems.Built(item)) << item;
         EXPECT_FALSE(Item(item)->isEnabled()) << item;
     }

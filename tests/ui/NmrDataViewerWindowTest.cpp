@@ -89,7 +89,7 @@ TEST_F(NmrDataViewerWindow, GaussianOutputThroughTheViewer) {
     EXPECT_EQ(w.mol.CurrentFileName, saved);
 
     f->close();
-    ProcessDeletes();
+    test::ProcessDeletes();
     EXPECT_EQ(Window<TForm53>("Form53"), nullptr);
     EXPECT_TRUE(ItemEnabled("NMRDataViewer1"));
     EXPECT_TRUE(ItemEnabled("LoadGaussianOutputforNMRShieldingTensor1"));
