@@ -1,7 +1,7 @@
 // "Delete Alternate Location ( Atom Variant ) of PDB".
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "biopolymer/PdbColumns.h"
 #include "biopolymer/PdbRecordRewriters.h"
@@ -50,7 +50,9 @@ PdbRewrite DeleteAlternateLocations(const TStringList& input) {
         return r;
     }
     r.Worksheet = {"Deleting Alternate Location..."};
-    std::unordered_set<std::string> seen;
+    // Each atom's first indicator; its lines with that indicator are kept, so an atom that comes
+    // again later in the file (a repeated chain) keeps its first variant there too.
+    std::unordered_map<std::string, char> first;
     // The last atom record's columns 7-27 and what became of it, for the ANISOU record after it.
     std::string lastAtom;
     bool lastKept = true;
@@ -58,7 +60,8 @@ PdbRewrite DeleteAlternateLocations(const TStringList& input) {
     for (const std::string& line : input) {
         if (IsAtomOrHetatm(line)) {
             lastAtom = std::string(PdbField(line, 7, 21));
-            lastKept = AltLoc(line) == ' ' || seen.insert(AtomKey(line)).second;
+            const char alt = AltLoc(line);
+            lastKept = alt == ' ' || first.try_emplace(AtomKey(line), alt).first->second == alt;
             if (!lastKept)
                 ++deleted;
             else
@@ -68,7 +71,7 @@ PdbRewrite DeleteAlternateLocations(const TStringList& input) {
         } else if (IsPdbRecord(line, "CONECT")) {
             continue;
         } else {
-            if (IsPdbRecord(line, "MODEL ")) seen.clear();
+            if (IsPdbRecord(line, "MODEL ")) first.clear();
             r.Output.Add(line);
         }
     }

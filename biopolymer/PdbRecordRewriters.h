@@ -19,7 +19,8 @@ void RepairAtomNameField(const std::string& inputPath, NameDirection direction, 
 
 // ---- "Delete Alternate Location ( Atom Variant ) of PDB" ----
 // Keeps the first variant of every atom (the atom named by its name, chain, residue number and
-// insertion code; a MODEL record starts afresh) with a blank column 17 and drops the others.
+// insertion code; a MODEL record starts afresh) with a blank column 17 and drops the others:
+// the lines of an atom whose indicator is the first one met for that atom are kept.
 // An ANISOU record right after its atom follows it. CONECT records are dropped, as the window
 // says: serials of dropped atoms would be left dangling.
 PdbRewrite DeleteAlternateLocations(const TStringList& input);

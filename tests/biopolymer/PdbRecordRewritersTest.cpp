@@ -37,6 +37,7 @@ TEST(AltLocDeletion, EachAtomKeepsItsOwnFirstVariant) {
         "HETATM    4  O  BHOH A 322       4.000   4.000   4.000",
         "HETATM    5  O  CHOH A 329       5.000   5.000   5.000",
         "HETATM    6  O  DHOH A 329       6.000   6.000   6.000",
+        "HETATM    9  O  CHOH A 329       9.000   9.000   9.000",  // the same atom again, later
         "CONECT    1    2",
         "MODEL        2",
         "ATOM      7  OG BSER A   1       3.000   3.000   3.000",
@@ -47,6 +48,7 @@ TEST(AltLocDeletion, EachAtomKeepsItsOwnFirstVariant) {
                             "ANISOU    2  OG  SER A   1      100    200    300      0      0      0",
                             "HETATM    4  O   HOH A 322       4.000   4.000   4.000",
                             "HETATM    5  O   HOH A 329       5.000   5.000   5.000",
+                            "HETATM    9  O   HOH A 329       9.000   9.000   9.000",
                             "MODEL        2",
                             "ATOM      7  OG  SER A   1       3.000   3.000   3.000",
                         }));
