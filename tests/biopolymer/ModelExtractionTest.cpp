@@ -11,14 +11,14 @@
 namespace vexel::test {
 namespace {
 
-class ModelExtraction : public InOwnFolder {
+class ModelExtractionRun : public InOwnFolder {
 protected:
     Log log;
     std::string Folder() const { return GetCurrentDir() + "/"; }
 };
 
 // Three models of our own, with records before, between and after the blocks.
-const std::vector<std::string> kEnsemble = {
+const std::vector<std::string> kThreeModels = {
     "HEADER    ENSEMBLE",
     "MODEL        1",
     "ATOM      1  N   GLY A   1       0.000   0.000   0.000",
@@ -36,17 +36,17 @@ const std::vector<std::string> kEnsemble = {
     "END",
 };
 
-TEST_F(ModelExtraction, EachBlockGoesToItsOwnNumberedFile) {
-    const std::string in = WritePdb("ens.pdb", kEnsemble);
+TEST_F(ModelExtractionRun, EachBlockGoesToItsOwnNumberedFile) {
+    const std::string in = WritePdb("ens.pdb", kThreeModels);
     ExtractModels(in, "_M", log);
     EXPECT_EQ(log.Entries(), (std::vector<std::string>{"Extracting MODEL record...", "Done."}));
-    EXPECT_EQ(ReadLines(Folder() + "ens_M1.pdb"), ListOf({kEnsemble[2], kEnsemble[3]}));
-    EXPECT_EQ(ReadLines(Folder() + "ens_M2.pdb"), ListOf({kEnsemble[7]}));
-    EXPECT_EQ(ReadLines(Folder() + "ens_M3.pdb"), ListOf({kEnsemble[10], kEnsemble[11]}));
+    EXPECT_EQ(ReadLines(Folder() + "ens_M1.pdb"), ListOf({kThreeModels[2], kThreeModels[3]}));
+    EXPECT_EQ(ReadLines(Folder() + "ens_M2.pdb"), ListOf({kThreeModels[7]}));
+    EXPECT_EQ(ReadLines(Folder() + "ens_M3.pdb"), ListOf({kThreeModels[10], kThreeModels[11]}));
     EXPECT_FALSE(FileExists(Folder() + "ens_M4.pdb"));
 }
 
-TEST_F(ModelExtraction, OrdinalsHaveNoLeadingZerosAndOldFilesAreReplaced) {
+TEST_F(ModelExtractionRun, OrdinalsHaveNoLeadingZerosAndOldFilesAreReplaced) {
     std::vector<std::string> lines;
     for (int k = 1; k <= 10; ++k) lines.insert(lines.end(), {"MODEL     " + std::to_string(k), "REMARK " + std::to_string(k), "ENDMDL"});
     WriteTempFile("ens1.pdb", "old\r\n");
@@ -57,7 +57,7 @@ TEST_F(ModelExtraction, OrdinalsHaveNoLeadingZerosAndOldFilesAreReplaced) {
     EXPECT_EQ(ReadLines(Folder() + "ens10.pdb"), ListOf({"REMARK 10"}));
 }
 
-TEST_F(ModelExtraction, CountsThatDifferOrNoBlockWriteNothing) {
+TEST_F(ModelExtractionRun, CountsThatDifferOrNoBlockWriteNothing) {
     struct Case {
         std::vector<std::string> Lines;
         const char* Logged;
@@ -76,15 +76,15 @@ TEST_F(ModelExtraction, CountsThatDifferOrNoBlockWriteNothing) {
     }
 }
 
-TEST_F(ModelExtraction, BlocksPairByPositionEvenWhenOutOfOrder) {
+TEST_F(ModelExtractionRun, BlocksPairByPositionEvenWhenOutOfOrder) {
     const std::string in = WritePdb("odd.pdb", {"ENDMDL", "MODEL        1", "ATOM", "MODEL        2", "ENDMDL"});
     ExtractModels(in, "_M", log);
     EXPECT_TRUE(ReadLines(Folder() + "odd_M1.pdb").Empty());  // its end comes before its start
     EXPECT_TRUE(ReadLines(Folder() + "odd_M2.pdb").Empty());  // its end follows at once
 }
 
-TEST_F(ModelExtraction, SuffixThatCouldLeaveTheFolderIsRefusedBeforeAnythingIsWritten) {
-    const std::string in = WritePdb("ens.pdb", kEnsemble);
+TEST_F(ModelExtractionRun, SuffixThatCouldLeaveTheFolderIsRefusedBeforeAnythingIsWritten) {
+    const std::string in = WritePdb("ens.pdb", kThreeModels);
     ASSERT_TRUE(ForceDirectories(Folder() + "sub"));
     for (const char* suffix : {"/../x", "_M/", "..", ".hidden", "a b", "_M\n"}) {
         log.Clear();
@@ -97,7 +97,7 @@ TEST_F(ModelExtraction, SuffixThatCouldLeaveTheFolderIsRefusedBeforeAnythingIsWr
     for (const char* suffix : {"", "_M", "-model.", "+1"}) EXPECT_TRUE(IsSafeModelSuffix(suffix)) << suffix;
 }
 
-TEST_F(ModelExtraction, MissingFileIsNamedWithoutTheNewPdbTail) {
+TEST_F(ModelExtractionRun, MissingFileIsNamedWithoutTheNewPdbTail) {
     ExtractModels(Folder() + "gone.pdb", "_M", log);
     EXPECT_EQ(log.Entries(), std::vector<std::string>{"Warning: File does not exist."});
     log.Clear();
@@ -105,7 +105,7 @@ TEST_F(ModelExtraction, MissingFileIsNamedWithoutTheNewPdbTail) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST_F(ModelExtraction, RealEnsembleWithItsFirstModel) {
+TEST_F(ModelExtractionRun, RealEnsembleWithItsFirstModel) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "pdb/1UAO.pdb");
     const std::string in = Folder() + "1UAO.pdb";
     ReadLines(path).SaveToFile(in);

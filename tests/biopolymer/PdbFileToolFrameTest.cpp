@@ -13,7 +13,7 @@
 namespace vexel::test {
 namespace {
 
-const std::string kAtom = "ATOM      1  N   ALA A   1       1.000   2.000   3.000  1.00  0.00           N";
+const std::string kFrameAtom = "ATOM      1  N   ALA A   1       1.000   2.000   3.000  1.00  0.00           N";
 
 // A rewrite that copies its input, to look at the frame alone.
 PdbRewrite Copying(const TStringList& in) {
@@ -67,10 +67,10 @@ TEST_F(PdbToolFrameRun, MissingResidueNoticeComesOnceAndOnlyFromRemarkRecords) {
         bool Notice;
     };
     const std::vector<Case> cases = {
-        {{"REMARK 470 missing atom", kAtom}, true},
-        {{"REMARK 465 MISSING RESIDUES", "REMARK 470 MISSING ATOM", kAtom}, true},
-        {{"HEADER    MISSING RESIDUES", kAtom}, false},
-        {{"REMARK   1 nothing missing here", kAtom}, false},
+        {{"REMARK 470 missing atom", kFrameAtom}, true},
+        {{"REMARK 465 MISSING RESIDUES", "REMARK 470 MISSING ATOM", kFrameAtom}, true},
+        {{"HEADER    MISSING RESIDUES", kFrameAtom}, false},
+        {{"REMARK   1 nothing missing here", kFrameAtom}, false},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> notice = MissingResidueNotice(ListOf(c.Lines));
@@ -83,7 +83,7 @@ TEST_F(PdbToolFrameRun, MissingResidueNoticeComesOnceAndOnlyFromRemarkRecords) {
 }
 
 TEST_F(PdbToolFrameRun, SaveStepProposesBaseNameAndSuffixInTheInputFolder) {
-    const std::string in = WritePdb("prot.ent", {kAtom});
+    const std::string in = WritePdb("prot.ent", {kFrameAtom});
     prompts.AnswerSave(TempDir() + "/out.pdb");
     RunPdbFileTool(in, AtomFrame(), Copying, prompts, log);
     ASSERT_EQ(prompts.History().size(), 1u);
@@ -93,11 +93,11 @@ TEST_F(PdbToolFrameRun, SaveStepProposesBaseNameAndSuffixInTheInputFolder) {
     EXPECT_EQ(o.InitialDir, ExtractFilePath(in));
     EXPECT_EQ(o.FilterIndex, 1);
     EXPECT_EQ(log.Entries(), (std::vector<std::string>{"Copying...", "Done."}));
-    EXPECT_EQ(ReadLines(TempDir() + "/out.pdb"), ListOf({kAtom}));
+    EXPECT_EQ(ReadLines(TempDir() + "/out.pdb"), ListOf({kFrameAtom}));
 }
 
 TEST_F(PdbToolFrameRun, CancelLogsCanceledAndNoToOverwriteLeavesTheFile) {
-    const std::string in = WritePdb("prot.pdb", {kAtom});
+    const std::string in = WritePdb("prot.pdb", {kFrameAtom});
     prompts.AnswerSave("");
     RunPdbFileTool(in, AtomFrame(), Copying, prompts, log);
     EXPECT_EQ(log.Entries().back(), "Canceled.");
@@ -117,7 +117,7 @@ TEST_F(PdbToolFrameRun, FailedReadAndWriteNameTheFileAndTheReason) {
     RunPdbFileTool(folderAsFile, AtomFrame(), Copying, prompts, log);
     EXPECT_EQ(log.Entries(), std::vector<std::string>{"Warning: File does not exist. : New PDB"});
     log.Clear();
-    const std::string in = WritePdb("prot.pdb", {kAtom});
+    const std::string in = WritePdb("prot.pdb", {kFrameAtom});
     const std::string target = TempDir() + "/nofolder/out.pdb";
     prompts.AnswerSave(target);
     RunPdbFileTool(in, AtomFrame(), Copying, prompts, log);

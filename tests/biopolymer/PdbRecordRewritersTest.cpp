@@ -90,6 +90,26 @@ TEST(AltLocDeletion, RealEntryLosesOnlyItsLaterVariants) {
             << water;
 }
 
+class RealEntryRuns : public InOwnFolder {};
+
+TEST_F(RealEntryRuns, DeletedVariantsThenConvertedUp) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "pdb/3al1.pdb");
+    const std::string in = TempDir() + "/3al1.pdb";
+    ReadLines(path).SaveToFile(in);
+    ScriptedPrompts prompts;
+    Log log;
+    prompts.AnswerSave(TempDir() + "/3al1_D.pdb");
+    DeleteAltLoc(in, prompts, log);
+    EXPECT_EQ(prompts.History().back().Options.FileName, "3al1_D.pdb");
+    EXPECT_EQ(log.Entries().back(), "188 alternate locations have been deleted.");
+    prompts.AnswerSave(TempDir() + "/3al1_D_C.pdb");
+    RepairAtomNameField(TempDir() + "/3al1_D.pdb", NameDirection::Up, prompts, log);
+    EXPECT_EQ(prompts.History().back().Options.FileName, "3al1_D_C.pdb");
+    EXPECT_EQ(log.Entries().back(), "Done.");
+    EXPECT_EQ(CountIf(ReadLines(TempDir() + "/3al1_D_C.pdb"), [](const std::string& l) { return IsAtomOrHetatm(l); }),
+              491);
+}
+
 TEST(CenterTranslation, BoxCentreGoesToTheOffsetAndOtherColumnsStay) {
     const TStringList in = ListOf({
         "REMARK   1 kept",

@@ -15,7 +15,7 @@
 namespace vexel::test {
 namespace {
 
-std::string Atom(int serial, const std::string& rest = "  N   ALA A   1       0.000   0.000   0.000") {
+std::string SerialAtom(int serial, const std::string& rest = "  N   ALA A   1       0.000   0.000   0.000") {
     return Format("ATOM  %5d", serial) + rest;
 }
 
@@ -37,7 +37,7 @@ const std::vector<std::string> kPdb2 = {
 
 TEST(TerRenumbering, WindowExampleWithAndWithoutRenumbering) {
     std::vector<std::string> lines;
-    for (int s = 1; s <= 1423; ++s) lines.push_back(Atom(s));
+    for (int s = 1; s <= 1423; ++s) lines.push_back(SerialAtom(s));
     lines.insert(lines.end(), kPdb1.begin(), kPdb1.end());
     lines.push_back("CONECT 1427 1428");
     const PdbRewrite r = DeleteTerSerialsAndRenumber(ListOf(lines), true, "_R");
@@ -62,7 +62,7 @@ TEST(TerRenumbering, NumberingStartsAtOneWhateverTheOldNumbers) {
 
 TEST(TerRenumbering, ConectFieldsFollowTheirAtoms) {
     const TStringList in = ListOf({
-        Atom(10), Atom(20), "HETATM   30  O   HOH A   2       0.000   0.000   0.000", Atom(20),
+        SerialAtom(10), SerialAtom(20), "HETATM   30  O   HOH A   2       0.000   0.000   0.000", SerialAtom(20),
         "ANISOU   20  N   ALA A   1      100    200    300      0      0      0",
         "TER",
         "CONECT   20   10   99",
@@ -73,7 +73,7 @@ TEST(TerRenumbering, ConectFieldsFollowTheirAtoms) {
         "CONECT",
     });
     const PdbRewrite r = DeleteTerSerialsAndRenumber(in, true, "_R");
-    EXPECT_EQ(r.Output[3], Atom(2));  // a repeated serial takes the first equal entry
+    EXPECT_EQ(r.Output[3], SerialAtom(2));  // a repeated serial takes the first equal entry
     EXPECT_EQ(r.Output[4], in[4]);    // ANISOU keeps its serial
     EXPECT_EQ(r.Output[5], "TER");    // a bare TER is left alone
     EXPECT_EQ(r.Output[6], "CONECT    2    1    0");
@@ -92,10 +92,10 @@ TEST(TerRenumbering, FileWithoutAtomsIsStillSaved) {
 
 TEST(TerRenumbering, AtMost99999AtomRecords) {
     TStringList lines;
-    for (int i = 0; i < 99999; ++i) lines.Add(Atom(1));
+    for (int i = 0; i < 99999; ++i) lines.Add(SerialAtom(1));
     TStringList out;
     EXPECT_TRUE(RenumberAtomSerials(lines, out));
-    lines.Add(Atom(1));
+    lines.Add(SerialAtom(1));
     EXPECT_FALSE(RenumberAtomSerials(lines, out));
     const PdbRewrite r = DeleteTerSerialsAndRenumber(lines, true, "_R");
     EXPECT_FALSE(r.Save);
@@ -167,7 +167,7 @@ TEST(TerRenumbering, PaddedTerAndGappedSerials) {
 
 TEST(SerialRenumbering, WindowExampleCountsTerRecords) {
     std::vector<std::string> lines;
-    for (int s = 30905; s <= 38629; ++s) lines.push_back(Atom(s, "  CA  ALA E   2     192.712 196.309 165.067  1.00 20.00           C"));
+    for (int s = 30905; s <= 38629; ++s) lines.push_back(SerialAtom(s, "  CA  ALA E   2     192.712 196.309 165.067  1.00 20.00           C"));
     lines.push_back("TER   38630      LYS E 526 ");
     lines.push_back("ATOM  38631  N   ALA F   2     174.185 200.721 163.710  1.00 20.00           N");
     lines.push_back("HETATM38632  O   HOH W   1       1.000   2.000   3.000");
@@ -190,7 +190,7 @@ TEST(SerialRenumbering, SixCharacterTerIsKeptAndTooManyRecordsRefused) {
     ASSERT_TRUE(MakeSerialsSerial(ListOf({"REMARK only"}), out));
     EXPECT_TRUE(out.Empty());
     TStringList lines;
-    for (int i = 0; i < 99999; ++i) lines.Add(i % 2 ? "TER   " : Atom(1));
+    for (int i = 0; i < 99999; ++i) lines.Add(i % 2 ? "TER   " : SerialAtom(1));
     EXPECT_TRUE(MakeSerialsSerial(lines, out));
     lines.Add("TER   ");
     const PdbRewrite r = MakeSerialNumberSerialRewrite(lines, "_S");

@@ -72,7 +72,7 @@ protected:
     std::string caption_, item_;
 };
 
-const std::vector<std::string> kVariants = {
+const std::vector<std::string> kAltLocVariants = {
     "ATOM     18  CD1ATYR A 327      16.886  14.518  -8.371",
     "ATOM     19  CD1BTYR A 327      14.840  15.316  -5.413",
 };
@@ -81,7 +81,7 @@ TEST_F(PdbFileToolWindowsTest, DeleteAlternateLocationWindowSavesTheFirstVariant
     auto* w = Open<TForm115>("DeleteAlternateLocationAtomVariantinPDB1", "Form115");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Delete Alternate Location in PDB");
-    prompts.AnswerOpen(Input("alt.pdb", kVariants));
+    prompts.AnswerOpen(Input("alt.pdb", kAltLocVariants));
     prompts.AnswerSave(GetCurrentDir() + "/alt_D.pdb");
     Run(w);
     EXPECT_EQ(ProposedName(), "alt_D.pdb");
