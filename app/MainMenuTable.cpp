@@ -462,6 +462,10 @@ constexpr std::array kBuiltCommands = {
     // The NMR shielding readers, the NMR Data Viewer and the van der Waals volume.
     "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", "LoadGaussianOutputforNMRShieldingTensor1",
     "NMRDataViewer1", "VanderWaalsVolume1",
+    // The PDB file tools of "PDB Utilities" and the TER record finder.
+    "DeleteAlternateLocationAtomVariantinPDB1", "RepairWrongAtomNameField", "TranslatetoCenter1",
+    "PDBAtomNameFieldConverterforXleapAMBER1", "ExtractMODEL1", "DeleteTERrecordserialnumberandRenumber1",
+    "MakeSerialNumberSerial1", "ShowTERRecord1",
 };
 
 }  // namespace
