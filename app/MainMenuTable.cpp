@@ -440,8 +440,8 @@ constexpr std::array kBuiltCommands = {
     "LoadGaussianCubesforMOsinMultiFileMode1",
     // The MSMS vertex file loaded by hand.
     "LoadMSMSvert1",
-    // The GAMESS molecular orbital viewer.
-    "GAMESSMOViewer1",
+    // The GAMESS and $VEC molecular orbital viewers.
+    "GAMESSMOViewer1", "MolecularOrbitalViewer1",
     // The normal modes of Gaussian and MOPAC outputs.
     "GaussianNormalModeVibViewer1", "LoadMOPACOutputforNormalModeVib1",
     // The MOPAC output for the optimised geometry and orbitals.

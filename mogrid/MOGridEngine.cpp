@@ -68,7 +68,13 @@ EngineConfig VecEngineConfig() {
     c.mopacFirstRowRule = true;
     c.densitySource = CubeGrid::DensitySource::SecondEngine;
     c.cubeTitle = " Job title: Calculated electron density with semiempirical MOs by Vexel";
-    c.atomLog = [](Log& log, int32_t, const GridParams& p) {
+    // Each STO-3G 2sp shell (lithium on) reports its step as it is built; the Gaussian-basis
+    // stamper of hydrogen and helium reports the grid of both basis sets it serves.
+    c.tableLog = [](Log& log, BasisFamily family, int element, const GridParams& p) {
+        if (family == BasisFamily::STO3G && element >= 3) log.Add("GR : " + FloatToStr(p.GR));
+    };
+    c.atomLog = [](Log& log, BasisFamily family, int32_t, const GridParams& p) {
+        if (family != BasisFamily::STO3G && family != BasisFamily::MINI) return;
         log.Add("GPPA : " + IntToStr(p.GPPA));
         log.Add("GR : " + FloatToStr(p.GR));
     };
@@ -243,6 +249,8 @@ OrbitalRunOutcome MOGridEngine::RunOrbital(const OrbitalRunRequest& request, con
     try {
         std::map<int, ElementTables> tables;
         if (!BuildRunTables(c, log, tables, out.message)) return out;
+        if (config_.tableLog)
+            for (const auto& [z, n] : c.elements) config_.tableLog(log, c.family, z, c.params);
 
         MOGridRun run;
         run.params = c.params;
@@ -267,7 +275,7 @@ OrbitalRunOutcome MOGridEngine::RunOrbital(const OrbitalRunRequest& request, con
                                                       e.powers[static_cast<size_t>(n)],
                                                       coef[static_cast<size_t>(counter + n)]});
             counter += c.columnsOf[i];
-            if (config_.atomLog && c.elementOf[i] <= 2) config_.atomLog(log, a.atom, c.params);
+            if (config_.atomLog && c.elementOf[i] <= 2) config_.atomLog(log, c.family, a.atom, c.params);
             stamps.push_back(std::move(a));
         }
         run.AOCounter = counter;

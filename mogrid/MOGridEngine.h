@@ -31,9 +31,11 @@ struct EngineConfig {
     // The tag of a density this engine publishes, and the title of its $CUBE file.
     CubeGrid::DensitySource densitySource = CubeGrid::DensitySource::FirstEngine;
     std::string cubeTitle;
-    // Lines a run writes per stamped hydrogen or helium atom, before the grid is stamped (may be
-    // empty: the GAMESS viewer writes none).
-    std::function<void(Log&, int32_t atom, const GridParams&)> atomLog;
+    // Trace lines of a run (may be empty: the GAMESS viewer writes none): tableLog once per
+    // element whose tables were built, before any atom is stamped; atomLog per stamped hydrogen
+    // or helium atom.
+    std::function<void(Log&, BasisFamily, int element, const GridParams&)> tableLog;
+    std::function<void(Log&, BasisFamily, int32_t atom, const GridParams&)> atomLog;
     // The main-menu item that opens the viewer and the flag that says it is open.
     MenuItemState MenuState::*menuItem = nullptr;
     bool SessionState::*openFlag = nullptr;

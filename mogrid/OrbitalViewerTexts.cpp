@@ -14,7 +14,8 @@ namespace {
 int64_t ShownOrbitalNumber(const OrbitalSet& set, int64_t p) {
     if (!set.IsUHF) return p;
     if (set.MopacMOSet) return p > set.MopacLastMO ? -(p + set.MopacFirstMO - set.MopacLastMO - 1) : p;
-    const int64_t h = static_cast<int64_t>(set.MOEnergy.size() / 2);
+    // The alpha orbitals are NumMO; a punch file read without its output holds no energies.
+    const int64_t h = set.NumMO > 0 ? int64_t{set.NumMO} : static_cast<int64_t>(set.MOEnergy.size() / 2);
     return p > h ? -(p - h) : p;
 }
 

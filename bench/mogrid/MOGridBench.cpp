@@ -1,6 +1,8 @@
 // The MO grid engine on large grids: the lobe scan and mesh of a two-lobed field on 200^3 nodes,
 // the divinylbenzene HOMO (GAMESS (US) 2017, STO-3G) at the finest grid the viewer offers, and
 // crambin with hydrogens (642 atoms, a seeded pseudo-random STO-3G row) at the viewer's defaults.
+// The orbital runs go through both instances: the GAMESS viewer's ("STO-3G") and the $VEC
+// viewer's ("STO3", with its trace lines).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -58,9 +60,10 @@ void BM_ScanAndMesh200(benchmark::State& state) {
 BENCHMARK(BM_ScanAndMesh200)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One run of the engine with the mesh, and what it drew.
-void RunAndCount(benchmark::State& state, const vexel::OrbitalRunRequest& request, const vexel::OrbitalSet& set,
+void RunAndCount(benchmark::State& state, bool vec, const vexel::OrbitalRunRequest& request, vexel::OrbitalSet set,
                  const vexel::Molecule& mol) {
-    vexel::MOGridEngine engine(vexel::GamessEngineConfig());
+    vexel::MOGridEngine engine(vec ? vexel::VecEngineConfig() : vexel::GamessEngineConfig());
+    if (vec) set.BasisSet = "STO3";
     vexel::Log log;
     int64_t nodes = 0, points = 0, segments = 0;
     for (auto _ : state) {
@@ -88,7 +91,7 @@ vexel::OrbitalRunRequest MeshRequest(const char* points, const char* limit, int 
     return r;
 }
 
-void BM_DvbHomo(benchmark::State& state, const char* points, const char* limit) {
+void BM_DvbHomo(benchmark::State& state, bool vec, const char* points, const char* limit) {
     const std::string path = vexel::bench::SharedTestData("gamess-us-2017/dvb_gopt_a.out");
     vexel::bench::BenchFolder("vexel-mogrid-bench");
     OutputWorld w;
@@ -100,10 +103,12 @@ void BM_DvbHomo(benchmark::State& state, const char* points, const char* limit) 
         state.SkipWithError("gamess-us-2017/dvb_gopt_a.out not found beside the project");
         return;
     }
-    RunAndCount(state, MeshRequest(points, limit, 35), w.results.orbitals, w.mol);
+    RunAndCount(state, vec, MeshRequest(points, limit, 35), w.results.orbitals, w.mol);
 }
-BENCHMARK_CAPTURE(BM_DvbHomo, finest, "16", "5")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_DvbHomo, defaults, "8", "2")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_DvbHomo, finest, false, "16", "5")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_DvbHomo, defaults, false, "8", "2")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_DvbHomo, vec_finest, true, "16", "5")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_DvbHomo, vec_defaults, true, "8", "2")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The stamping alone of the same orbital at the finest grid, on 1 and on 4 threads.
 void BM_DvbStampFinest(benchmark::State& state) {
@@ -149,7 +154,7 @@ void BM_DvbStampFinest(benchmark::State& state) {
 }
 BENCHMARK(BM_DvbStampFinest)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_CrambinDefaults(benchmark::State& state) {
+void BM_CrambinDefaults(benchmark::State& state, bool vec) {
     vexel::bench::BenchFolder("vexel-mogrid-bench");
     const std::string path = vexel::bench::SharedTestData("gamess-fmo-5.5/1crn-addH.pdb");
     OutputWorld w;
@@ -174,9 +179,10 @@ void BM_CrambinDefaults(benchmark::State& state) {
     set.MOCoef.emplace_back();
     for (int32_t c = 0; c < columns; ++c) set.MOCoef[0].push_back(coef(rng));
     state.counters["atoms"] = w.mol.MaxAtmNum;
-    RunAndCount(state, MeshRequest("8", "2", 1), set, w.mol);
+    RunAndCount(state, vec, MeshRequest("8", "2", 1), set, w.mol);
 }
-BENCHMARK(BM_CrambinDefaults)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_CrambinDefaults, gamess, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_CrambinDefaults, vec, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -165,7 +165,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "LoadTwoFilesforGeometryComparison1",
     "Msms1",
     "GaussianUtilities1", "UTChem1", "MOPAC",
-    "NEDAPAA1", "MolecularOrbitalViewer1",
+    "NEDAPAA1",
     "PeptideSequencer1",
     "NucleotideSequencer1",
     "GaussianAMBERUtility1", "AMBERInputFileMaker1", "NBOonSESUtilities1",

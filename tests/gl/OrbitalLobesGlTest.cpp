@@ -14,7 +14,7 @@
 
 #include "app/ui/MainForm.h"
 #include "app/ui/MainViewPanel.h"
-#include "mogrid/ui/GamessOrbitalViewer.h"
+#include "mogrid/ui/OrbitalViewerForm.h"
 #include "tests/gl/GlTestSupport.h"
 #include "tests/ui/MainWindowFixture.h"
 

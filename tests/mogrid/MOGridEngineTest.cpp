@@ -421,14 +421,16 @@ TEST(EngineConfigs, EachViewerHasItsKeywordsMarksAndLines) {
     EXPECT_EQ(vec.Config().openFlag, &SessionState::VecMOViewerOpen);
     EXPECT_FALSE(gamess.Config().atomLog);
 
-    // The $VEC engine writes its grid lines for each hydrogen it stamps.
+    // The $VEC engine writes its step for the 2sp shell it builds (oxygen), then its grid lines
+    // for each hydrogen it stamps.
     MOGridEngine engine(VecEngineConfig());
     OrbitalSet set = EngineSet("STO3", 5, 7);
     Log log;
     SessionState lobes;
     ASSERT_TRUE(engine.RunOrbital(EngineRequest(false), set, EngineModel(kEngineWater), lobes, log, {}).done);
     EXPECT_EQ(lobes.MOLobesSource, 2);
-    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"GPPA : 16", "GR : 0.125", "GPPA : 16", "GR : 0.125"}));
+    EXPECT_EQ(log.Entries(),
+              (std::vector<std::string>{"GR : 0.125", "GPPA : 16", "GR : 0.125", "GPPA : 16", "GR : 0.125"}));
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ TEST(OrbitalTextsAt, NumberEnergyAndLabelOfEachKindOfSet) {
     OrbitalSet fewerLabels = SetWithEntries(4);
     fewerLabels.MOSymmetry.resize(2);
     const OrbitalSet noEnergies;
+    OrbitalSet uhfPunch;  // a punch file's UHF set: coefficients only, 60 orbitals a spin
+    uhfPunch.IsUHF = true;
+    uhfPunch.NumMO = 60;
 
     struct Case {
         const char* what;
@@ -61,6 +64,8 @@ TEST(OrbitalTextsAt, NumberEnergyAndLabelOfEachKindOfSet) {
         {"MOPAC past its entries", mopac, 9, "9", "No data", "---"},
         {"energy without a label", fewerLabels, 3, "3", "-3", "---"},
         {"no energies: the number only", noEnergies, 4, "4", "No data", "---"},
+        {"UHF punch set: beta orbitals after NumMO", uhfPunch, 61, "-1", "No data", "---"},
+        {"UHF punch set: last alpha orbital", uhfPunch, 60, "60", "No data", "---"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,10 @@
 #include "mogrid/MOGridEngine.h"
 #include "platform/Log.h"
 #include "platform/Process.h"
+#include "platform/StringList.h"
+#include "platform/Text.h"
 #include "results/OrbitalSet.h"
+#include "results/PunchVecGroup.h"
 #include "tests/support/TestData.h"
 
 namespace vexel {
@@ -181,8 +185,8 @@ OrbitalSet WaterSet(std::vector<std::vector<double>> rows) {
 }
 
 // One engine run of an orbital at 16 points per Angstrom and a limit of 2.
-MOGridRun RunWaterOrbital(const OrbitalSet& set, const Molecule& mol, int32_t orbital, std::string& message) {
-    MOGridEngine engine(GamessEngineConfig());
+MOGridRun RunWaterOrbital(MOGridEngine& engine, const OrbitalSet& set, const Molecule& mol, int32_t orbital,
+                          std::string& message) {
     OrbitalRunRequest request;
     request.pointsPerAngstrom = "16";
     request.gridLimit = "2";
@@ -233,23 +237,71 @@ e, wfn = energy('scf', return_wfn=True)
 cubeprop(wfn)
 )";
 
-TEST(Psi4Orbital, EngineOrbitalsMatchPsi4Cubes) {
-    if (!ProgramAvailable("psi4")) GTEST_SKIP() << "psi4 is not installed; skipped";
-    const std::string folder = test::TempDir() + "/psi4";
-    std::filesystem::create_directories(folder);
-    { std::ofstream(folder + "/input.dat") << kPsi4WaterInput; }
-    ProcessOptions run;
-    run.Program = "psi4";
-    run.Arguments = {"input.dat", "output.dat"};
-    run.WorkingDir = folder;
-    run.StdoutFile = folder + "/psi4.log";
-    run.StderrToStdout = true;
-    run.Environment = {{"PSI_SCRATCH", folder}};
-    const ProcessResult result = RunProcess(run);
-    ASSERT_TRUE(result.Started) << result.Error;
-    ASSERT_EQ(result.ExitCode, 0) << "psi4 failed; see " << folder;
-    EXPECT_NEAR(Psi4FinalEnergy(folder + "/output.dat"), -74.9643287920, 1e-6);
+// psi4 run in the test's folder: the folder of its cubes, empty when psi4 is absent or failed
+// (why says which).
+std::string Psi4WaterCubes(std::string& why) {
+    std::string folder, problem;
+    {
+        if (!ProgramAvailable("psi4")) {
+            problem = "psi4 is not installed; skipped";
+        } else {
+            const std::string dir = test::TempDir() + "/psi4";
+            std::filesystem::create_directories(dir);
+            { std::ofstream(dir + "/input.dat") << kPsi4WaterInput; }
+            ProcessOptions run;
+            run.Program = "psi4";
+            run.Arguments = {"input.dat", "output.dat"};
+            run.WorkingDir = dir;
+            run.StdoutFile = dir + "/psi4.log";
+            run.StderrToStdout = true;
+            run.Environment = {{"PSI_SCRATCH", dir}};
+            const ProcessResult result = RunProcess(run);
+            if (!result.Started)
+                problem = "psi4 did not start: " + result.Error;
+            else if (result.ExitCode != 0)
+                problem = "psi4 failed; see " + dir;
+            else if (std::fabs(Psi4FinalEnergy(dir + "/output.dat") - -74.9643287920) > 1e-6)
+                problem = "psi4's energy is not GAMESS's; see " + dir;
+            else
+                folder = dir;
+        }
+    }
+    why = problem;
+    return folder;
+}
 
+// The engine's orbitals 5 (O pz alone, on a nucleus the grid holds exactly: only the printed
+// digits and the interpolation differ) and 3 (both hydrogens, snapped by up to 0.027 A) against
+// psi4's cubes.
+void CompareWaterOrbitals(MOGridEngine& engine, const OrbitalSet& set, const std::string& folder, double bound5,
+                          double bound3) {
+    const Molecule mol = WaterModel({{0, 0, 0}, {0.99, 0, 0}, {-0.272881, 0.951649, 0}});
+    struct Case {
+        int32_t orbital;
+        double bound;  // bohr^-3/2
+    };
+    for (const Case& c : std::vector<Case>{{5, bound5}, {3, bound3}}) {
+        const std::string path = FindCube(folder, "Psi_a_" + std::to_string(c.orbital) + "_");
+        ASSERT_FALSE(path.empty()) << "no cube of orbital " << c.orbital;
+        PsiCube cube;
+        std::string problem;
+        ASSERT_TRUE(ReadPsiCube(path, cube, problem)) << problem;
+        std::string message;
+        const MOGridRun grid = RunWaterOrbital(engine, set, mol, c.orbital, message);
+        ASSERT_FALSE(grid.MOGrid.empty()) << message;
+        const double none[3] = {0, 0, 0};
+        const CubeComparison cmp = CompareRunWithCube(grid, cube, none, none, -1.0);
+        ASSERT_GT(cmp.nodes, 1000) << c.orbital;
+        EXPECT_LE(cmp.maxError, c.bound) << "orbital " << c.orbital << " over " << cmp.nodes << " nodes";
+        std::cout << set.BasisSet << " orbital " << c.orbital << ": " << cmp.nodes << " nodes, largest difference "
+                  << cmp.maxError << std::endl;
+    }
+}
+
+TEST(Psi4Orbital, EngineOrbitalsMatchPsi4Cubes) {
+    std::string why;
+    const std::string folder = Psi4WaterCubes(why);
+    if (folder.empty()) GTEST_SKIP() << why;
     // The RHF orbitals as GAMESS printed them for this geometry.
     const OrbitalSet set = WaterSet({
         {0.994203, 0.025916, 0.002403, 0.003189, 0.000000, -0.005627, -0.005627},
@@ -260,30 +312,33 @@ TEST(Psi4Orbital, EngineOrbitalsMatchPsi4Cubes) {
         {-0.128351, 0.832526, 0.440906, 0.585101, -0.000000, -0.775801, -0.775801},
         {0.000000, -0.000000, 0.779855, -0.587663, 0.000000, -0.808915, 0.808916},
     });
-    const Molecule mol = WaterModel({{0, 0, 0}, {0.99, 0, 0}, {-0.272881, 0.951649, 0}});
-    // Orbital 5 is O pz alone, on a nucleus the grid holds exactly: only the printed digits
-    // and the interpolation differ. Orbital 3 has both hydrogens, snapped by up to 0.027 A.
-    struct Case {
-        int32_t orbital;
-        double bound;  // bohr^-3/2
-    };
-    for (const Case& c : std::vector<Case>{{5, 1e-5}, {3, 0.015}}) {
-        const std::string path = FindCube(folder, "Psi_a_" + std::to_string(c.orbital) + "_");
-        ASSERT_FALSE(path.empty()) << "no cube of orbital " << c.orbital;
-        PsiCube cube;
-        std::string problem;
-        ASSERT_TRUE(ReadPsiCube(path, cube, problem)) << problem;
-        std::string message;
-        const MOGridRun grid = RunWaterOrbital(set, mol, c.orbital, message);
-        ASSERT_FALSE(grid.MOGrid.empty()) << message;
-        const double none[3] = {0, 0, 0};
-        const CubeComparison cmp = CompareRunWithCube(grid, cube, none, none, -1.0);
-        ASSERT_GT(cmp.nodes, 1000) << c.orbital;
-        EXPECT_LE(cmp.maxError, c.bound) << "orbital " << c.orbital << " over " << cmp.nodes << " nodes";
-        RecordProperty("max_error_orbital_" + std::to_string(c.orbital), std::to_string(cmp.maxError));
-        std::cout << "orbital " << c.orbital << ": " << cmp.nodes << " nodes, largest difference " << cmp.maxError
-                  << std::endl;
+    MOGridEngine engine(GamessEngineConfig());
+    CompareWaterOrbitals(engine, set, folder, 1e-5, 0.015);
+}
+
+// The $VEC viewer's engine on the orbitals of GAMESS's own punch file of this water.
+TEST(Psi4Orbital, PunchOrbitalsOnTheSecondEngineMatchPsi4Cubes) {
+    VEXEL_REQUIRE_REAL_OUTPUT(punch, "gamess-us-2017/water_mp2.dat");
+    std::string why;
+    const std::string folder = Psi4WaterCubes(why);
+    if (folder.empty()) GTEST_SKIP() << why;
+    TStringList lines;
+    lines.LoadFromFile(punch);
+    int first = -1, end = -1;
+    for (int i = 0; i < lines.Count() && end < 0; ++i) {
+        if (first < 0 && Trim(lines[i]) == "$VEC") first = i + 1;
+        else if (first >= 0 && Trim(lines[i]) == "$END") end = i;
     }
+    ASSERT_GT(end, first) << "no $VEC group";
+    VecGroupOrbitals vec;
+    std::string problem;
+    ASSERT_TRUE(ReadVecGroup(lines, first, end, vec, problem)) << problem;
+    ASSERT_FALSE(vec.IsUHF);
+    OrbitalSet set = WaterSet(vec.MOCoef);
+    set.BasisSet = "STO3";
+    set.NumMO = vec.NumMO;
+    MOGridEngine engine(VecEngineConfig());
+    CompareWaterOrbitals(engine, set, folder, 2e-4, 0.02);
 }
 
 TEST(Psi4Orbital, EngineOrbitalMatchesTheKeptCube) {
@@ -297,7 +352,8 @@ TEST(Psi4Orbital, EngineOrbitalMatchesTheKeptCube) {
     std::vector<std::vector<double>> rows(5, std::vector<double>(7, 0.0));
     rows[4][2] = 1.0;
     std::string message;
-    const MOGridRun grid = RunWaterOrbital(WaterSet(rows), mol, 5, message);
+    MOGridEngine engine(GamessEngineConfig());
+    const MOGridRun grid = RunWaterOrbital(engine, WaterSet(rows), mol, 5, message);
     ASSERT_FALSE(grid.MOGrid.empty()) << message;
     // Compared relative to the nucleus: the engine's O sits on its snapped node.
     const double snappedZ = grid.frame.GridAtomZ[0];

@@ -20,7 +20,7 @@
 #include "app/IsoSurfaceExtraction.h"
 #include "app/ui/MainForm.h"
 #include "mogrid/MOGridEngine.h"
-#include "mogrid/ui/GamessOrbitalViewer.h"
+#include "mogrid/ui/OrbitalViewerForm.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/PunchDensityGrids.h"

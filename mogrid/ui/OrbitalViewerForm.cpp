@@ -1,4 +1,4 @@
-#include "mogrid/ui/GamessOrbitalViewer.h"
+#include "mogrid/ui/OrbitalViewerForm.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include <exception>
+#include <initializer_list>
 
 #include "mogrid/MOGridEngine.h"
 #include "mogrid/OrbitalViewerTexts.h"
@@ -24,6 +25,18 @@ const char* const kCalcElDensFile = "CalcElDens.txt";
 constexpr int kHeight = 20;
 const QColor kNavy(0, 0, 128);
 const QColor kDarkCyan(0, 128, 128);
+const QColor kGrey(128, 128, 128);
+const QColor kLime(0, 255, 0);
+
+// The layout is drawn for the GAMESS viewer's 403 pixels; a shorter client area spaces the rows
+// closer.
+constexpr int kLayoutHeight = 403;
+
+void Colour(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    w->setPalette(pal);
+}
 
 QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
 std::string S(const QString& s) { return s.toLatin1().toStdString(); }
@@ -79,22 +92,23 @@ W* Named(QWidget* parent, const char* name, const char* text, int x, int y, int 
 
 }  // namespace
 
-TForm167::TForm167(Workspace& ws, MOGridEngine& engine, OrbitalViewerHooks hooks, QWidget* owner)
+OrbitalViewerForm::OrbitalViewerForm(const OrbitalViewerLook& look, Workspace& ws, MOGridEngine& engine,
+                                     OrbitalViewerHooks hooks, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ws_(ws), engine_(engine), hooks_(std::move(hooks)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName("Form167");
-    setWindowTitle(QStringLiteral("GAMESS Molecular Orbital Viewer"));
+    setObjectName(look.objectName);
+    setWindowTitle(QString::fromLatin1(look.caption));
     QFont font("Arial");
     font.setPixelSize(12);
     setFont(font);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kDarkCyan);
+    pal.setColor(QPalette::Window, look.background);
     pal.setColor(QPalette::WindowText, kNavy);
     setPalette(pal);
     setAutoFillBackground(true);
-    setFixedSize(333, 403);
+    setFixedSize(look.width, look.height);
     move(67, 200);
 
     // Creation values set before any handler is connected: the handlers run only on later changes.
@@ -143,6 +157,19 @@ TForm167::TForm167(Workspace& ws, MOGridEngine& engine, OrbitalViewerHooks hooks
     Button3->setEnabled(false);
     Button4->setEnabled(false);
 
+    if (look.height != kLayoutHeight)
+        for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            c->move(c->x(), c->y() * look.height / kLayoutHeight);
+    if (look.brightLabels) {
+        for (QLabel* l : {Label5, Label6, Label7, Label8, Label9, Label11}) Colour(l, Qt::white);
+        for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3}) Colour(w, Qt::yellow);
+        for (QLabel* l : {Label4, Label12}) Colour(l, Qt::red);
+        Colour(Label10, kLime);
+        for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, CheckBox2, CheckBox3, RadioButton1, RadioButton2,
+                                                         RadioButton3})
+            Colour(w, Qt::white);
+    }
+
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
     connect(ScrollBar2, &QScrollBar::valueChanged, this, [this] { ScrollBar2Change(); });
     connect(ScrollBar3, &QScrollBar::valueChanged, this, [this] { ScrollBar3Change(); });
@@ -157,9 +184,9 @@ TForm167::TForm167(Workspace& ws, MOGridEngine& engine, OrbitalViewerHooks hooks
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
 }
 
-TForm167::~TForm167() = default;
+OrbitalViewerForm::~OrbitalViewerForm() = default;
 
-void TForm167::Fill(const OrbitalViewerPreset& p) {
+void OrbitalViewerForm::Fill(const OrbitalViewerPreset& p) {
     ScrollBar1->setMinimum(p.ScrollBar1.Min);
     ScrollBar1->setMaximum(p.ScrollBar1.Max);
     ScrollBar1->setValue(p.ScrollBar1.Position);
@@ -171,26 +198,27 @@ void TForm167::Fill(const OrbitalViewerPreset& p) {
     Edit3->setText(Q(p.Edit3));
     Edit4->setText(Q(p.Edit4));
     Edit5->setText(Q(p.Edit5));
+    if (p.Label6eV) Label6->setText(QStringLiteral("eV"));
 }
 
-void TForm167::ScrollBar1Change() {
+void OrbitalViewerForm::ScrollBar1Change() {
     const OrbitalNumberTexts t = OrbitalTextsAt(ws_.results.orbitals, ScrollBar1->value());
     Edit1->setText(Q(t.Edit1));
     Edit4->setText(Q(t.Edit4));
     Edit5->setText(Q(t.Edit5));
 }
 
-void TForm167::ScrollBar2Change() {
+void OrbitalViewerForm::ScrollBar2Change() {
     const int checked = RadioButton1->isChecked() ? 1 : RadioButton2->isChecked() ? 2 : RadioButton3->isChecked() ? 3 : 0;
     if (checked == 0) return;  // no factor chosen: the value stays as it is
     Edit2->setText(Q(IsoValueText(ScrollBar2->value(), checked)));
 }
 
-void TForm167::ScrollBar3Change() { Edit3->setText(Q(ThicknessText(ScrollBar3->value()))); }
+void OrbitalViewerForm::ScrollBar3Change() { Edit3->setText(Q(ThicknessText(ScrollBar3->value()))); }
 
-void TForm167::ScrollBar4Change() { Edit6->setText(Q(MeshCriterionText(ScrollBar4->value()))); }
+void OrbitalViewerForm::ScrollBar4Change() { Edit6->setText(Q(MeshCriterionText(ScrollBar4->value()))); }
 
-void TForm167::CheckBox1Click() {
+void OrbitalViewerForm::CheckBox1Click() {
     const bool marbles = CheckBox1->isChecked();
     ws_.session.ShowMOMarble = marbles;
     CheckBox2->setEnabled(!marbles);
@@ -198,12 +226,12 @@ void TForm167::CheckBox1Click() {
     Redraw();
 }
 
-void TForm167::CheckBox2Click() {
+void OrbitalViewerForm::CheckBox2Click() {
     ws_.session.MOPointSize2 = CheckBox2->isChecked();
     Redraw();
 }
 
-void TForm167::CheckBox3Click() {
+void OrbitalViewerForm::CheckBox3Click() {
     SessionState& s = ws_.session;
     s.ShowMOMesh = CheckBox3->isChecked();
     // The mesh arrays may still hold an earlier orbital's mesh when the last run was made without
@@ -213,7 +241,7 @@ void TForm167::CheckBox3Click() {
     Redraw();
 }
 
-void TForm167::Button1Click() {
+void OrbitalViewerForm::Button1Click() {
     if (running_) return;
     const bool density3 = Button3->isEnabled(), density4 = Button4->isEnabled();
     for (QWidget* w : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button3),
@@ -228,7 +256,7 @@ void TForm167::Button1Click() {
     request.meshCriterion = ScrollBar4->value();
     // Read after the node scan, while messages are pumped: the box of a window that is gone reads
     // as unchecked.
-    const QPointer<TForm167> self(this);
+    const QPointer<OrbitalViewerForm> self(this);
     request.meshSurface = [self] { return self && self->CheckBox3->isChecked(); };
 
     OrbitalRunOutcome outcome;
@@ -259,7 +287,7 @@ void TForm167::Button1Click() {
         close();
 }
 
-void TForm167::Button2Click() {
+void OrbitalViewerForm::Button2Click() {
     if (running_) {
         button2AfterRun_ = true;
         return;
@@ -273,7 +301,7 @@ void TForm167::Button2Click() {
     close();
 }
 
-void TForm167::Button3Click() {
+void OrbitalViewerForm::Button3Click() {
     if (running_) return;
     for (QPushButton* b : {Button1, Button3, Button4}) b->setEnabled(false);
     DensityRunRequest request;
@@ -299,7 +327,7 @@ void TForm167::Button3Click() {
     }
 }
 
-void TForm167::Button4Click() {
+void OrbitalViewerForm::Button4Click() {
     if (running_ || !engine_.Density().Ready()) return;
     try {
         SaveCalcElDens(engine_.Density(), engine_.Config().cubeTitle, kCalcElDensFile, ws_.log);
@@ -308,7 +336,7 @@ void TForm167::Button4Click() {
     }
 }
 
-void TForm167::closeEvent(QCloseEvent* event) {
+void OrbitalViewerForm::closeEvent(QCloseEvent* event) {
     // The run still uses the window's controls and pumps messages: close once it has ended.
     if (running_) {
         closeAfterRun_ = true;
@@ -322,22 +350,31 @@ void TForm167::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TForm167::FormClose() {
+void OrbitalViewerForm::FormClose() {
     ws_.session.MOLobesReady = false;
     ws_.menu.MOProperties.Enabled = false;
-    ws_.menu.GAMESSMOViewer1.Enabled = true;
+    const EngineConfig& config = engine_.Config();
+    if (config.menuItem) (ws_.menu.*config.menuItem).Enabled = true;
     ws_.menu.ElDensandElPot1.Enabled = false;
-    ws_.session.GamessMOViewerOpen = false;
+    if (config.openFlag) ws_.session.*config.openFlag = false;
     MenuChanged();
     Redraw();
 }
 
-void TForm167::Redraw() {
+void OrbitalViewerForm::Redraw() {
     if (ws_.view.FormPaint) ws_.view.FormPaint();
 }
 
-void TForm167::MenuChanged() {
+void OrbitalViewerForm::MenuChanged() {
     if (hooks_.MenuChanged) hooks_.MenuChanged();
 }
+
+TForm167::TForm167(Workspace& ws, MOGridEngine& engine, OrbitalViewerHooks hooks, QWidget* owner)
+    : OrbitalViewerForm({"Form167", "GAMESS Molecular Orbital Viewer", 333, 403, kDarkCyan, false}, ws, engine,
+                        std::move(hooks), owner) {}
+
+TForm22::TForm22(Workspace& ws, MOGridEngine& engine, OrbitalViewerHooks hooks, QWidget* owner)
+    : OrbitalViewerForm({"Form22", "$VEC/Molecular Orbital Viewer", 335, 387, kGrey, true}, ws, engine,
+                        std::move(hooks), owner) {}
 
 }  // namespace vexel

@@ -1,7 +1,10 @@
 #pragma once
-// "GAMESS Molecular Orbital Viewer" (Form167): picks one orbital of the loaded set, the isosurface,
-// grid and mesh parameters, runs the MO grid engine and switches the drawing styles of the lobes
-// in the main view. Modeless, owned by the main window, released when closed.
+// The molecular orbital viewers: pick one orbital of the loaded set, the isosurface, grid and
+// mesh parameters, run the viewer's MO grid engine and switch the drawing styles of the lobes in
+// the main view. Modeless, owned by the main window, released when closed. The two viewers
+// differ only in caption, size, colours and their engine (whose configuration names the menu
+// item and open flag).
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -28,11 +31,19 @@ struct OrbitalViewerHooks {
     std::function<void(const std::string&)> ReportException;  // the application's exception handler
 };
 
-class TForm167 : public QWidget {
+// How one viewer looks.
+struct OrbitalViewerLook {
+    const char* objectName;  // "Form167", "Form22"
+    const char* caption;
+    int width, height;       // client area
+    QColor background;
+    bool brightLabels;       // the $VEC viewer's label colours (white, lime) on grey
+};
+
+class OrbitalViewerForm : public QWidget {
     Q_OBJECT
 public:
-    TForm167(Workspace& ws, MOGridEngine& engine, OrbitalViewerHooks hooks, QWidget* owner);
-    ~TForm167() override;
+    ~OrbitalViewerForm() override;
 
     // The opener's values: orbital range and position, HOMO texts, isosurface and thickness.
     void Fill(const OrbitalViewerPreset& preset);
@@ -64,6 +75,8 @@ public:
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
 
 protected:
+    OrbitalViewerForm(const OrbitalViewerLook& look, Workspace& ws, MOGridEngine& engine, OrbitalViewerHooks hooks,
+                        QWidget* owner);
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -80,6 +93,20 @@ private:
     // the display flags first.
     bool closeAfterRun_ = false, button2AfterRun_ = false;
     bool closed_ = false;
+};
+
+// "GAMESS Molecular Orbital Viewer".
+class TForm167 : public OrbitalViewerForm {
+    Q_OBJECT
+public:
+    TForm167(Workspace& ws, MOGridEngine& engine, OrbitalViewerHooks hooks, QWidget* owner);
+};
+
+// "$VEC/Molecular Orbital Viewer".
+class TForm22 : public OrbitalViewerForm {
+    Q_OBJECT
+public:
+    TForm22(Workspace& ws, MOGridEngine& engine, OrbitalViewerHooks hooks, QWidget* owner);
 };
 
 }  // namespace vexel

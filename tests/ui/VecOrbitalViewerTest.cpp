@@ -1,0 +1,149 @@
+// "$VEC/Molecular Orbital Viewer": opened from the orbitals of a GAMESS punch file, its look, the
+// read-outs of a UHF set, a run on the second engine, and the close by a new model.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/ui/MainForm.h"
+#include "mogrid/MOGridEngine.h"
+#include "mogrid/ui/OrbitalViewerForm.h"
+#include "tests/support/TestData.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace vexel {
+namespace {
+
+class VecOrbitalViewer : public test::StartedMainWindow {
+protected:
+    // The orbitals of a punch file through "Punch ( *.pun/*.dat ) for $VEC/Molecular Orbitals".
+    void LoadPunch(const std::string& path) {
+        prompts.AnswerOpen(path);
+        form->ItemClicked("LoadNewGAMESSPunchpunforMolecularOrbitals1");
+        ASSERT_TRUE(ws().log.Contains("Extraction of $VEC : Done")) << ws().log.Text();
+    }
+    TForm22* Open() {
+        form->ItemClicked("MolecularOrbitalViewer1");
+        return Window<TForm22>("Form22");
+    }
+    // One orbital at the viewer's defaults (8 points per Angstrom, limit 2) on an engine.
+    static MOGridRun RunOn(MOGridEngine& engine, Workspace& w, int32_t orbital, Log& log) {
+        OrbitalRunRequest request;
+        request.orbital = orbital;
+        SessionState lobes;
+        const OrbitalRunOutcome out = engine.RunOrbital(request, w.results.orbitals, w.mol, lobes, log, {});
+        EXPECT_TRUE(out.done) << out.message;
+        return out.done ? engine.LastRun() : MOGridRun{};
+    }
+};
+
+TEST_F(VecOrbitalViewer, OpensOnThePunchOrbitalsDrawsTheirLobesAndClosesOnANewModel) {
+    VEXEL_REQUIRE_REAL_OUTPUT(punch, "gamess-us-2017/dvb_gopt_a.dat");
+    LoadPunch(punch);
+    Workspace& w = ws();
+    ASSERT_EQ(w.results.orbitals.BasisSet, "STO3");
+    ASSERT_TRUE(ItemEnabled("MolecularOrbitalViewer1"));
+    TForm22* v = Open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), "$VEC/Molecular Orbital Viewer");
+    EXPECT_EQ(v->size(), QSize(335, 387));
+    EXPECT_EQ(v->palette().color(QPalette::Window), QColor(128, 128, 128));
+    EXPECT_EQ(v->Label10->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_EQ(v->Label8->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(v->Label4->palette().color(QPalette::WindowText), QColor(Qt::red));
+    // Every control still lies inside the shorter window.
+    for (QWidget* c : v->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_LE(c->geometry().bottom(), 387) << c->objectName().toStdString();
+    EXPECT_EQ(v->Label4->text(), "cf. HOMO: #35");
+    EXPECT_EQ(v->ScrollBar1->minimum(), 1);
+    EXPECT_EQ(v->ScrollBar1->maximum(), 60);
+    EXPECT_EQ(v->Label6->text(), "Hartrees");
+    EXPECT_TRUE(w.session.VecMOViewerOpen);
+    EXPECT_FALSE(ItemEnabled("MolecularOrbitalViewer1"));
+    EXPECT_TRUE(ItemEnabled("MOProperties"));
+
+    // The GAMESS viewer may be open beside it, on its own engine.
+    w.log.Clear();
+    v->Button1->click();
+    EXPECT_TRUE(w.session.MOLobesReady);
+    EXPECT_EQ(w.session.MOLobesSource, 2);
+    EXPECT_FALSE(w.session.MOPosDotX.empty());
+    EXPECT_FALSE(w.session.MONegDotX.empty());
+    EXPECT_EQ(w.vecEngine.LastRun().row, 34);
+    EXPECT_TRUE(w.gamessEngine.LastRun().MOGrid.empty());
+    EXPECT_TRUE(v->Button1->isEnabled());
+    EXPECT_FALSE(v->Button3->isEnabled());  // not a semi-empirical set
+    EXPECT_FALSE(v->Button4->isEnabled());
+    // One 2sp build (carbon) and each of the ten hydrogens stamped.
+    const std::vector<std::string>& lines = w.log.Entries();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "GR : 0.125"), 11);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "GPPA : 16"), 10);
+    EXPECT_EQ(lines.front(), "GR : 0.125");
+
+    // A new model closes the window through its hook and takes the lobes away.
+    const std::string water = test::WriteTempFile("water.xyz", "3\nwater\nO 0 0 0\nH 0.76 0.59 0\nH -0.76 0.59 0\n");
+    form->DropFiles({water});
+    test::ProcessDeletes();
+    EXPECT_EQ(Window<TForm22>("Form22"), nullptr);
+    EXPECT_FALSE(w.session.VecMOViewerOpen);
+    EXPECT_FALSE(w.session.MOLobesReady);
+}
+
+// A punch file keeps no energies: the beta orbitals are numbered from NumMO on.
+TEST_F(VecOrbitalViewer, UnrestrictedPunchSetNumbersItsBetaOrbitals) {
+    VEXEL_REQUIRE_REAL_OUTPUT(punch, "gamess-us-2017/dvb_un_sp.dat");
+    LoadPunch(punch);
+    ASSERT_TRUE(ws().results.orbitals.IsUHF);
+    TForm22* v = Open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Label4->text(), "cf. Alpha SOMO: #35");
+    EXPECT_EQ(v->ScrollBar1->maximum(), 120);
+    v->ScrollBar1->setValue(61);
+    EXPECT_EQ(v->Edit1->text(), "-1");
+    v->ScrollBar1->setValue(60);
+    EXPECT_EQ(v->Edit1->text(), "60");
+    v->Button2->click();
+    test::ProcessDeletes();
+    EXPECT_EQ(Window<TForm22>("Form22"), nullptr);
+    EXPECT_TRUE(ItemEnabled("MolecularOrbitalViewer1"));
+    EXPECT_FALSE(ws().session.VecMOViewerOpen);
+}
+
+// The same orbital from the output through the first engine ("STO-3G") and from the punch file
+// through the second ("STO3"): both runs end at E(RHF) = -382.0506677654.
+TEST_F(VecOrbitalViewer, OutputAndPunchOfOneRunGiveTheSameOrbital) {
+    VEXEL_REQUIRE_REAL_OUTPUT(output, "gamess-us-2017/dvb_gopt_a.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(punch, "gamess-us-2017/dvb_gopt_a.dat");
+    Workspace& w = ws();
+    if (w.menu.ShowOnlySymmetryUniqueforGAMESS1.Checked) form->ItemClicked("ShowOnlySymmetryUniqueforGAMESS1");
+    prompts.AnswerOpen(output);
+    form->ItemClicked("LoadNewGamessOutput");
+    ASSERT_EQ(w.results.orbitals.BasisSet, "STO-3G");
+    Log log;
+    const MOGridRun first = RunOn(w.gamessEngine, w, 35, log);
+    LoadPunch(punch);
+    const MOGridRun second = RunOn(w.vecEngine, w, 35, log);
+    ASSERT_FALSE(first.MOGrid.empty());
+    ASSERT_EQ(second.MOGrid.size(), first.MOGrid.size());
+    EXPECT_EQ(second.frame.GridXmin, first.frame.GridXmin);
+    EXPECT_EQ(second.frame.GridYmin, first.frame.GridYmin);
+    EXPECT_EQ(second.frame.GridZmin, first.frame.GridZmin);
+    double largest = 0.0, largestValue = 0.0;
+    for (size_t n = 0; n < first.MOGrid.size(); ++n) {
+        largest = std::max(largest, std::fabs(first.MOGrid[n] - second.MOGrid[n]));
+        largestValue = std::max(largestValue, std::fabs(first.MOGrid[n]));
+    }
+    EXPECT_GT(largestValue, 0.05);
+    EXPECT_LE(largest, 1e-4);
+}
+
+}  // namespace
+}  // namespace vexel
