@@ -216,20 +216,27 @@ TEST_F(TinkerRun, IsolatedAtomOrUntypedElementWritesNothing) {
     }
 }
 
-TEST(TinkerKeyFile, ParameterLineFollowsTheParameterFolder) {
+TEST(TinkerKeyFile, ParameterLineFollowsTheParameterFolderAndFile) {
     struct Case {
         const char* base;
         const char* prm;
+        const char* file;
         bool nearbyPrm;
         const char* line;
     };
     const std::vector<Case> cases = {
-        {"/opt/tinker/bin", "/opt/tinker/params", false, "parameters /opt/tinker/params/mm3.prm"},
-        {"C:\\tinker\\bin", "C:\\tinker\\params", false, "parameters C:\\tinker\\params\\mm3.prm"},
-        {"/opt/my tinker/bin", "/opt/my tinker/params", true, "parameters  ./params/mm3.prm"},
-        {"/opt/my tinker/bin", "/opt/my tinker/params", false, "parameters  ../params/mm3.prm"},
-        {"C:\\Program Files\\tinker\\bin", "C:\\Program Files\\tinker\\params", false, "parameters  ..\\params\\mm3.prm"},
-        {"C:\\Program Files\\tinker\\bin", "C:\\Program Files\\tinker\\params", true, "parameters  .\\params\\mm3.prm"},
+        {"/opt/tinker/bin", "/opt/tinker/params", "mm3.prm", false, "parameters /opt/tinker/params/mm3.prm"},
+        {"C:\\tinker\\bin", "C:\\tinker\\params", "mm3.prm", false, "parameters C:\\tinker\\params\\mm3.prm"},
+        {"/opt/my tinker/bin", "/opt/my tinker/params", "mm3.prm", true, "parameters  ./params/mm3.prm"},
+        {"/opt/my tinker/bin", "/opt/my tinker/params", "mm3.prm", false, "parameters  ../params/mm3.prm"},
+        {"C:\\Program Files\\tinker\\bin", "C:\\Program Files\\tinker\\params", "mm3.prm", false,
+         "parameters  ..\\params\\mm3.prm"},
+        {"C:\\Program Files\\tinker\\bin", "C:\\Program Files\\tinker\\params", "mm3.prm", true,
+         "parameters  .\\params\\mm3.prm"},
+        // The builders name the force field of the settings.
+        {"/opt/tinker/bin", "/opt/tinker/params", "amber99.prm", false, "parameters /opt/tinker/params/amber99.prm"},
+        {"C:\\Program Files\\tinker\\bin", "C:\\Program Files\\tinker\\params", "oplsaa.prm", true,
+         "parameters  .\\params\\oplsaa.prm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -237,15 +244,14 @@ TEST(TinkerKeyFile, ParameterLineFollowsTheParameterFolder) {
         s.TinkerBase = c.base;
         s.TinkerPrm = c.prm;
         std::string asked;
-        const TStringList lines = TinkerKeyLines(s, [&](const std::string& p) {
+        const TStringList lines = TinkerKeyLines(s, c.file, [&](const std::string& p) {
             asked = p;
             return c.nearbyPrm;
         });
         EXPECT_EQ(lines, (TStringList{c.line, "NOVERSION"}));
         if (std::string(c.prm).find(' ') != std::string::npos) {
-            EXPECT_EQ(asked, std::string(c.base) + (std::string(c.base).find('/') != std::string::npos
-                                                        ? "/params/mm3.prm"
-                                                        : "\\params\\mm3.prm"));
+            const bool slashes = std::string(c.base).find('/') != std::string::npos;
+            EXPECT_EQ(asked, std::string(c.base) + (slashes ? "/params/" : "\\params\\") + c.file);
         }
     }
 }
