@@ -1,5 +1,7 @@
 #include "biopolymer/NucleotideSequence.h"
 
+#include <utility>
+
 #include "platform/Text.h"
 
 namespace vexel {
@@ -16,10 +18,8 @@ NucleotideSequence::NucleotideSequence() {
     };
     for (const auto& [name, caption] : others) m.Add(name, ControlOf(ControlKind::Button, caption));
     m.SetEnabled({"Button10", "Button11", "Button12", "Button13", "Button14"}, false);
-    for (const char* form : {"A", "B", "Z"}) {
-        const std::string name = std::string("RadioButton") + (form[0] == 'A' ? "1" : form[0] == 'B' ? "2" : "3");
-        m.Add(name, ControlOf(ControlKind::RadioButton, form)).Group = "HelixForm";
-    }
+    const std::pair<const char*, const char*> forms[] = {{"RadioButton1", "A"}, {"RadioButton2", "B"}, {"RadioButton3", "Z"}};
+    for (const auto& [name, form] : forms) m.Add(name, ControlOf(ControlKind::RadioButton, form)).Group = "HelixForm";
     m.SetChecked("RadioButton2", true);
     m.Add("CheckBox1", ControlOf(ControlKind::CheckBox, "Build a Double Helix"));
     m.Add("Edit1", ControlOf(ControlKind::Edit));
@@ -51,13 +51,6 @@ NucleotideSequence::NucleotideSequence() {
         if (RunRequested) RunRequested(TinkerBuildStep::Optimize);
     });
     Button("Button9", [this] { Closed = true; });
-}
-
-void NucleotideSequence::Button(const std::string& name, std::function<void()> rule) {
-    Controls.OnClick(name, [this, name, rule = std::move(rule)] {
-        if (Running || !Controls.Enabled(name)) return;
-        rule();
-    });
 }
 
 ChainState NucleotideSequence::State() const {

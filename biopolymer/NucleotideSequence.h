@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "biopolymer/PeptideSequence.h"
@@ -37,7 +38,9 @@ public:
     static const std::array<const char*, 8> kNucleotides;
 
 private:
-    void Button(const std::string& name, std::function<void()> rule);
+    void Button(const std::string& name, std::function<void()> rule) {
+        BindSequenceButton(Controls, name, Running, std::move(rule));
+    }
     void AddToTable(const std::string& text);
     void SetNucleotideButtons(bool enabled);
     void SetRadioButtons(bool enabled);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "biopolymer/BackbonePresets.h"
 #include "platform/Text.h"
@@ -26,10 +27,13 @@ const std::initializer_list<std::string_view> kRelaxations = {"Button31", "Butto
 
 bool IsPca(const ResidueButton& b) { return std::string_view(b.ThreeLetter) == "Pca"; }
 
-std::vector<std::string> Captions(const std::array<BackbonePreset, 8>& t) {
-    std::vector<std::string> v;
-    for (const BackbonePreset& p : t) v.emplace_back(p.Caption);
-    return v;
+// A preset list with its first item selected.
+template <class Table>
+ControlState PresetList(const Table& table, bool enabled) {
+    ControlState c = ControlOf(ControlKind::List, {}, enabled);
+    for (const auto& row : table) c.Items.emplace_back(row.Caption);
+    c.ItemIndex = 0;
+    return c;
 }
 
 }  // namespace
@@ -64,18 +68,9 @@ PeptideSequence::PeptideSequence() {
     for (const auto& [name, caption] : radios) m.Add(name, ControlOf(ControlKind::RadioButton, caption)).Group = "Mode";
     m.SetChecked("RadioButton1", true);
 
-    ControlState helix = ControlOf(ControlKind::List);
-    helix.Items = Captions(kHelixPresets);
-    helix.ItemIndex = 0;
-    m.Add("ComboBox1", helix);
-    ControlState strand = ControlOf(ControlKind::List, {}, false);
-    for (const BackbonePreset& p : kStrandPresets) strand.Items.emplace_back(p.Caption);
-    strand.ItemIndex = 0;
-    m.Add("ComboBox2", strand);
-    ControlState turn = ControlOf(ControlKind::List, {}, false);
-    for (const BetaTurnType& p : kBetaTurnPresets) turn.Items.emplace_back(p.Caption);
-    turn.ItemIndex = 0;
-    m.Add("ComboBox3", turn);
+    m.Add("ComboBox1", PresetList(kHelixPresets, true));
+    m.Add("ComboBox2", PresetList(kStrandPresets, false));
+    m.Add("ComboBox3", PresetList(kBetaTurnPresets, false));
     ControlState position = ControlOf(ControlKind::List, {}, false);
     position.Items = {"2nd residue", "3rd residue"};
     position.ItemIndex = 0;
@@ -131,10 +126,9 @@ PeptideSequence::PeptideSequence() {
     m.OnClick("CheckBox2", [this] { SetBetaTurn(); });
 }
 
-// A button takes no click while it is disabled or while a run of the window is waited for.
-void PeptideSequence::Button(const char* name, std::function<void()> rule) {
-    Controls.OnClick(name, [this, name, rule = std::move(rule)] {
-        if (Running || !Controls.Enabled(name)) return;
+void BindSequenceButton(ControlModel& m, const std::string& name, const bool& running, std::function<void()> rule) {
+    m.OnClick(name, [&m, &running, name, rule = std::move(rule)] {
+        if (running || !m.Enabled(name)) return;
         rule();
     });
 }

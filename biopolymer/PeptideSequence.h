@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "biopolymer/TinkerBuildStep.h"
@@ -14,6 +15,10 @@ namespace vexel {
 
 // The chain of a sequence table: "Built" is Ended with "Minimize" and "Optimize" available.
 enum class ChainState { Empty, Capped, Open, Ended };
+
+// Binds a button of a builder's control model: it takes no click while it is disabled or while
+// a run of the window is waited for (running).
+void BindSequenceButton(ControlModel& m, const std::string& name, const bool& running, std::function<void()> rule);
 
 // One residue button: its name, three-letter name and one-letter code ("" for none).
 struct ResidueButton {
@@ -53,7 +58,7 @@ public:
     static constexpr int kVisibleRows = 12;
 
 private:
-    void Button(const char* name, std::function<void()> rule);
+    void Button(const char* name, std::function<void()> rule) { BindSequenceButton(Controls, name, Running, std::move(rule)); }
     void AddResidue(const ResidueButton& b);
     void AddToTable(const std::string& residue);
     void AppendRow(const std::string& text);

@@ -2,9 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -16,8 +21,9 @@
 
 namespace vexel {
 
-TinkerBuilderWindow::TinkerBuilderWindow(Workspace& ws, StepRunner runStep, QWidget* owner)
-    : QWidget(owner, kFixedToolWindowFlags), ws_(ws), runStep_(std::move(runStep)) {
+TinkerBuilderWindow::TinkerBuilderWindow(Workspace& ws, StepRunner runStep, QWidget* owner,
+                                         MenuItemState ProgramMenuItems::*item)
+    : QWidget(owner, kFixedToolWindowFlags), ws_(ws), runStep_(std::move(runStep)), item_(item) {
     QFont font("Arial");
     font.setPixelSize(12);
     setFont(font);
@@ -56,6 +62,42 @@ void TinkerBuilderWindow::MakeGrid(int columns, bool editable, int x, int y, int
 }
 
 void TinkerBuilderWindow::CellEdited(int, int, const std::string&) {}
+
+QString TinkerBuilderWindow::Text(const std::string& s) { return Latin1Text(s); }
+
+QPushButton* TinkerBuilderWindow::PushButton(int number, int x, int y, int w) {
+    auto* b = new QPushButton(this);
+    b->setObjectName(QString("Button%1").arg(number));
+    b->setGeometry(x, y, w, kControlHeight);
+    return b;
+}
+
+QRadioButton* TinkerBuilderWindow::RadioButton(int number, int x, int y, int w) {
+    auto* b = new QRadioButton(this);
+    b->setObjectName(QString("RadioButton%1").arg(number));
+    b->setGeometry(x, y, w, kControlHeight);
+    return b;
+}
+
+QCheckBox* TinkerBuilderWindow::CheckBox(int number, int x, int y, int w) {
+    auto* b = new QCheckBox(this);
+    b->setObjectName(QString("CheckBox%1").arg(number));
+    b->setGeometry(x, y, w, kControlHeight);
+    return b;
+}
+
+QLineEdit* TinkerBuilderWindow::LineEdit(int number, int x, int y, int w) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QString("Edit%1").arg(number));
+    e->setGeometry(x, y, w, kControlHeight);
+    return e;
+}
+
+QLabel* TinkerBuilderWindow::Caption(const char* text, int x, int y, int w) {
+    auto* l = new QLabel(QString::fromLatin1(text), this);
+    l->setGeometry(x, y, w, kControlHeight);
+    return l;
+}
 
 void TinkerBuilderWindow::SyncGrid() {
     if (!StringGrid1) return;
@@ -130,7 +172,8 @@ void TinkerBuilderWindow::closeEvent(QCloseEvent* event) {
     }
     if (!closed_) {
         closed_ = true;
-        FormClose();
+        // FormClose: the window may be opened again.
+        RunToEnd(runStep_, [this] { (ws_.programMenu.*item_).Enabled = true; });
     }
     event->accept();
 }

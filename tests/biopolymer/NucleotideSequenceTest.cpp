@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "biopolymer/PeptideSequence.h"
+#include "tests/biopolymer/ControlGroups.h"
 
 namespace vexel {
 namespace {
@@ -15,22 +16,14 @@ const std::vector<std::string> kNucleotideButtons = {"Button1", "Button2", "Butt
                                                      "Button5", "Button6", "Button7", "Button8"};
 
 std::set<std::string> Available(const NucleotideSequence& seq) {
-    std::set<std::string> out;
-    auto group = [&](const char* name, const std::vector<std::string>& members) {
-        size_t on = 0;
-        for (const std::string& m : members) on += seq.Controls.Enabled(m) ? 1 : 0;
-        if (on == members.size()) out.insert(name);
-        else if (on > 0) out.insert(std::string(name) + " (partly)");
-    };
-    group("nucleotides", kNucleotideButtons);
-    group("helix form", {"RadioButton1", "RadioButton2", "RadioButton3"});
-    group("back", {"Button10"});
-    group("terminate", {"Button11"});
-    group("build", {"Button12"});
-    group("minimize", {"Button13"});
-    group("optimize", {"Button14"});
-    group("double", {"CheckBox1"});
-    return out;
+    return test::AvailableGroups(seq.Controls, {{"nucleotides", kNucleotideButtons},
+                                                {"helix form", {"RadioButton1", "RadioButton2", "RadioButton3"}},
+                                                {"back", {"Button10"}},
+                                                {"terminate", {"Button11"}},
+                                                {"build", {"Button12"}},
+                                                {"minimize", {"Button13"}},
+                                                {"optimize", {"Button14"}},
+                                                {"double", {"CheckBox1"}}});
 }
 
 TEST(NucleotideSequence, ChainStatesMakeTheirButtonsAvailable) {

@@ -9,6 +9,7 @@
 
 #include "biopolymer/TinkerBuildStep.h"
 #include "platform/ControlModel.h"
+#include "tests/biopolymer/ControlGroups.h"
 
 namespace vexel {
 namespace {
@@ -27,24 +28,16 @@ void Click(PeptideSequence& seq, const std::vector<std::string>& names) {
 // The available controls among the residue set, the chain ends, the caps, "Pca", the code box
 // and the action buttons, by group name.
 std::set<std::string> Available(const PeptideSequence& seq) {
-    std::set<std::string> out;
-    auto group = [&](const char* name, const std::vector<std::string>& members) {
-        size_t on = 0;
-        for (const std::string& m : members) on += seq.Controls.Enabled(m) ? 1 : 0;
-        if (on == members.size()) out.insert(name);
-        else if (on > 0) out.insert(std::string(name) + " (partly)");
-    };
-    group("residues", kResidues);
-    group("ends", kEnds);
-    group("ACE", {"Button26"});
-    group("FOR", {"Button27"});
-    group("Pca", {"Button34"});
-    group("code", {"CheckBox1"});
-    group("back", {"Button21"});
-    group("build", {"Button22"});
-    group("minimize", {"Button31"});
-    group("optimize", {"Button30"});
-    return out;
+    return test::AvailableGroups(seq.Controls, {{"residues", kResidues},
+                                                {"ends", kEnds},
+                                                {"ACE", {"Button26"}},
+                                                {"FOR", {"Button27"}},
+                                                {"Pca", {"Button34"}},
+                                                {"code", {"CheckBox1"}},
+                                                {"back", {"Button21"}},
+                                                {"build", {"Button22"}},
+                                                {"minimize", {"Button31"}},
+                                                {"optimize", {"Button30"}}});
 }
 
 TEST(PeptideSequence, ChainStatesMakeTheirButtonsAvailable) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "jobs/TinkerRunner.h"
 #include "platform/Paths.h"
 #include "platform/ShellQuote.h"
 #include "tests/jobs/Mm3Molecules.h"
@@ -371,6 +372,18 @@ TEST_F(TinkerRun, FailedOrRefusedRunKeepsTheModelAndSaysWhy) {
         EXPECT_TRUE(Logged(c.said));
         EXPECT_FALSE(w.menu.Save.Enabled);
     }
+}
+
+// A builder's run uses the same job files: nothing is written or run meanwhile.
+TEST_F(TinkerRun, RefusedWhileAnotherTinkerRunLasts) {
+    StandIn("minimize", CopyResult());
+    w.session.TinkerRunning = true;
+    Run();
+    EXPECT_TRUE(Logged(kTinkerBusy));
+    EXPECT_FALSE(FileExists(tinker + "/args.txt"));
+    EXPECT_FALSE(FileExists(tinker + "/Vexel.xyz"));
+    EXPECT_EQ(w.mol.MaxAtmNum, 5);
+    EXPECT_TRUE(w.session.TinkerRunning);
 }
 
 TEST_F(TinkerRun, WindowsModeWritesTheBatchFileAndDoesNotRunIt) {
