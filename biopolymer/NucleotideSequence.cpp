@@ -50,7 +50,8 @@ NucleotideSequence::NucleotideSequence() {
     Button("Button14", [this] {
         if (RunRequested) RunRequested(TinkerBuildStep::Optimize);
     });
-    Button("Button9", [this] { Closed = true; });
+    // "Close" is taken during a run too: the window closes when the run has ended.
+    m.OnClick("Button9", [this] { Closed = true; });
 }
 
 ChainState NucleotideSequence::State() const {

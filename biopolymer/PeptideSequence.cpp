@@ -95,7 +95,8 @@ PeptideSequence::PeptideSequence() {
     Button("Button30", [this] {
         if (RunRequested) RunRequested(TinkerBuildStep::Optimize);
     });
-    Button("Button23", [this] { Closed = true; });
+    // "Close" is taken during a run too: the window closes when the run has ended.
+    m.OnClick("Button23", [this] { Closed = true; });
     m.OnClick("CheckBox1", [this] { CheckBox1Click(); });
     for (int i = 1; i <= 3; ++i) {
         const std::string bar = "ScrollBar" + IntToStr(i), edit = "Edit" + IntToStr(i);

@@ -214,6 +214,9 @@ TEST(PeptideSequence, RunButtonsHandOverTheirStepAndNothingRunsDuringARun) {
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(seq.Rows.size(), 3u);
     EXPECT_EQ(seq.Rows[1][1], "Ala");
+    EXPECT_FALSE(seq.Closed);
+    seq.Controls.UserClick("Button23");  // the window closes when the run has ended
+    EXPECT_TRUE(seq.Closed);
     seq.Running = false;
     seq.SetCell(1, 1, "Gly");
     seq.SetCell(0, 1, "x");   // the number column is fixed
@@ -221,8 +224,6 @@ TEST(PeptideSequence, RunButtonsHandOverTheirStepAndNothingRunsDuringARun) {
     EXPECT_EQ(seq.Rows[1][1], "Gly");
     EXPECT_EQ(seq.Rows[1][0], "1");
     EXPECT_EQ(seq.Rows[0][1], " Res ");
-    seq.Controls.UserClick("Button23");
-    EXPECT_TRUE(seq.Closed);
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ TEST_F(Builders, PolynucleotideBuilderClosesOnlyAfterItsRun) {
     QTimer::singleShot(100, w, [&] {
         menuRefused = ws().session.TinkerRunning;
         form->ItemClicked("PeptideSequencer1");  // refused while TINKER runs
-        w->close();
+        w->Buttons[9]->click();                  // "Close"
+        w->close();                              // the system menu
         closedDuringRun = !w->isVisible();
     });
     w->Buttons[12]->click();
