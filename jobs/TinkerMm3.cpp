@@ -26,13 +26,12 @@ const char* const kIsolatedAtomMessage =
 
 namespace {
 
-constexpr const char* kInput = "Vexel.xyz";
-constexpr const char* kKey = "Vexel.key";
-constexpr const char* kInputCopy = "Vexel-1.xyz";
-constexpr const char* kResult = "Vexel.xyz_2";
+// The MM3 road's names of the shared TINKER job files.
+constexpr const char* kInput = kTinkerXyz;
+constexpr const char* kKey = kTinkerKey;
 constexpr const char* kBatch = "Vexel.bat";
 
-std::string WorkFile(const Settings& s, const char* name) { return ProgramPath(s.TinkerBase, name); }
+std::string WorkFile(const Settings& s, const char* name) { return TinkerWorkFile(s, name); }
 
 LineBreak WorkFileLineBreak(const Settings& s) { return s.Linux ? LineBreak::LF : LineBreak::CRLF; }
 
@@ -125,8 +124,8 @@ void RunOptimiser(ModelContext& ctx, const std::function<void()>& whileWaiting) 
     TinkerProgramRun run;
     run.Program = s.TinkerExeName;
     run.Arguments = TinkerArguments(s);
-    run.KeepStartAs = kInputCopy;
-    run.Result = kResult;
+    run.KeepStartAs = kTinkerStartCopy;
+    run.Result = kTinkerRelaxed;
     run.StartLine = "*** Tinker(MM3) has started. ***";
     run.FinishedLine = "... finished.";
     run.WhileWaiting = whileWaiting;
@@ -169,7 +168,7 @@ std::vector<std::string> TinkerArguments(const Settings& s) {
         std::vector<std::string> args = {kInput};
         if (o == Optimiser::Newton) args.insert(args.end(), {"A", "A", "0.01"});
         else args.push_back(o == Optimiser::Optimize ? "0.01" : "0.1");
-        args.insert(args.end(), {kResult, "-k", kKey});
+        args.insert(args.end(), {kTinkerRelaxed, "-k", kKey});
         return args;
     }
     return {kInput, "-k", kKey, o == Optimiser::Optimize ? "0.01" : "0.1"};
