@@ -34,7 +34,8 @@ uint32_t PickFromHit(const Molecule& mol, bool pickAtoms, int h) {
 
 void FormClick(Workspace& ws) {
     // The model is not edited under a run that will replace or read it.
-    if (ws.session.SymmetrizerRunning || ws.gamess.JobRunning || ws.session.MOEngineRunning) return;
+    if (ws.session.SymmetrizerRunning || ws.gamess.JobRunning || ws.session.MOEngineRunning || ws.session.TinkerRunning)
+        return;
     ViewState& v = ws.viewState;
     v.PickPass = true;
     const int h = ws.GetSelectBufferHit ? ws.GetSelectBufferHit() : 0;

@@ -1,19 +1,17 @@
 #include "jobs/TinkerMm3.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "jobs/GamessInputData.h"
 #include "jobs/Mm3Types.h"
+#include "jobs/TinkerRunner.h"
 #include "model/ConRecColumns.h"
 #include "model/LoadServices.h"
 #include "model/PdbLoader.h"
 #include "model/TinkerXyzReader.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
-#include "platform/Process.h"
 #include "platform/ShellQuote.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
@@ -28,13 +26,12 @@ const char* const kIsolatedAtomMessage =
 
 namespace {
 
-constexpr const char* kInput = "Vexel.xyz";
-constexpr const char* kKey = "Vexel.key";
-constexpr const char* kInputCopy = "Vexel-1.xyz";
-constexpr const char* kResult = "Vexel.xyz_2";
+// The MM3 road's names of the shared TINKER job files.
+constexpr const char* kInput = kTinkerXyz;
+constexpr const char* kKey = kTinkerKey;
 constexpr const char* kBatch = "Vexel.bat";
 
-std::string WorkFile(const Settings& s, const char* name) { return ProgramPath(s.TinkerBase, name); }
+std::string WorkFile(const Settings& s, const char* name) { return TinkerWorkFile(s, name); }
 
 LineBreak WorkFileLineBreak(const Settings& s) { return s.Linux ? LineBreak::LF : LineBreak::CRLF; }
 
@@ -119,66 +116,28 @@ bool LooksLikeTinkerXyz(const TStringList& lines) {
     return Copy(t, 6, 1) == "1" && Copy(t, 17, 1) == "." && Copy(t, 29, 1) == "." && Copy(t, 41, 1) == ".";
 }
 
-// What the batch file did after the optimiser: the input goes, the result takes its name.
-void PutResultInPlace(ModelContext& ctx) {
-    const Settings& s = ctx.settings;
-    const std::string input = WorkFile(s, kInput), result = WorkFile(s, kResult);
-    DeleteFile(input);
-    if (FileExists(result) && !RenameFile(result, input))
-        ctx.log.Add("### " + result + " cannot be renamed to " + kInput + ". ###");
-}
-
-bool CopyInput(const Settings& s) {
-    std::error_code ec;
-    return std::filesystem::copy_file(WorkFile(s, kInput), WorkFile(s, kInputCopy),
-                                      std::filesystem::copy_options::overwrite_existing, ec);
-}
-
 // Step 6 on this platform: the optimiser itself, waited for, and its result read back.
 void RunOptimiser(ModelContext& ctx, const std::function<void()>& whileWaiting) {
     Molecule& mol = ctx.mol;
     const Settings& s = ctx.settings;
-    SessionState& session = ctx.session;
 
-    // An old result is never read back as the new one.
-    const std::string result = WorkFile(s, kResult);
-    if (FileExists(result) && !DeleteFile(result)) {
-        ctx.log.Add("### The result of an earlier run, " + result + ", cannot be removed: TINKER is not started. ###");
-        return;
-    }
-    if (!CopyInput(s)) ctx.log.Add("Warning: " + WorkFile(s, kInputCopy) + " cannot be written.");
-
-    ProcessOptions run;
-    run.Program = ProgramPath(s.TinkerBase, s.TinkerExeName);
+    TinkerProgramRun run;
+    run.Program = s.TinkerExeName;
     run.Arguments = TinkerArguments(s);
-    run.WorkingDir = s.TinkerBase;
+    run.KeepStartAs = kTinkerStartCopy;
+    run.Result = kTinkerRelaxed;
+    run.StartLine = "*** Tinker(MM3) has started. ***";
+    run.FinishedLine = "... finished.";
+    run.WhileWaiting = whileWaiting;
 
     const std::string remembered = mol.CurrentFileName;
-    session.TinkerJobStarted = true;
-    bool announced = false;
-    auto announce = [&] {
-        if (!announced) ctx.log.Add("*** Tinker(MM3) has started. ***");
-        announced = true;
-    };
-    const ProcessResult r = RunProcess(run, [&] {
-        announce();
-        if (whileWaiting) whileWaiting();
-    });
-    if (!r.Started) {
-        ctx.log.Add("Create Process : *** FAILED ***");
-        ctx.log.Add(r.Error);
-        return;
-    }
-    announce();
-    ctx.log.Add("... finished.");
-    if (r.ExitCode != 0) {
-        // A failed run keeps the model, whatever it may have left behind.
-        ctx.log.Add("### TINKER ended with exit code " + IntToStr(r.ExitCode) +
-                    ": its result is not loaded and the model is kept. ###");
+    ctx.session.TinkerJobStarted = true;
+    const TinkerOutcome outcome = RunTinkerProgram(ctx, run);
+    if (outcome == TinkerOutcome::Refused || outcome == TinkerOutcome::NotStarted) return;
+    if (outcome == TinkerOutcome::Failed) LogPossibleReasons(ctx.log);
+    if (outcome == TinkerOutcome::NoResult) {
+        ctx.log.Add("Warning: File does not exist : Tinker XYZ");
         LogPossibleReasons(ctx.log);
-    } else {
-        PutResultInPlace(ctx);
-        ParseTinkerOutput(ctx);
     }
     mol.CurrentFileName = remembered;
     SetCaptionFromFileName(ctx, remembered);
@@ -187,17 +146,18 @@ void RunOptimiser(ModelContext& ctx, const std::function<void()>& whileWaiting) 
 
 }  // namespace
 
-TStringList TinkerKeyLines(const Settings& s, const std::function<bool(const std::string&)>& fileExists) {
+TStringList TinkerKeyLines(const Settings& s, const std::string& prmName,
+                           const std::function<bool(const std::string&)>& fileExists) {
     std::string parameters;
     if (s.TinkerPrm.find(' ') != std::string::npos) {
         // The key file cannot hold a path with a blank: the parameters are found from the
         // TINKER folder.
         const std::string sep = s.TinkerBase.find('/') != std::string::npos ? "/" : "\\";
-        const std::string nearby = "params" + sep + "mm3.prm";
+        const std::string nearby = "params" + sep + prmName;
         parameters = fileExists(ProgramPath(s.TinkerBase, nearby)) ? "parameters  ." + sep + nearby
                                                                      : "parameters  .." + sep + nearby;
     } else {
-        parameters = "parameters " + ProgramPath(s.TinkerPrm, "mm3.prm");
+        parameters = "parameters " + ProgramPath(s.TinkerPrm, prmName);
     }
     return TStringList{parameters, "NOVERSION"};
 }
@@ -208,7 +168,7 @@ std::vector<std::string> TinkerArguments(const Settings& s) {
         std::vector<std::string> args = {kInput};
         if (o == Optimiser::Newton) args.insert(args.end(), {"A", "A", "0.01"});
         else args.push_back(o == Optimiser::Optimize ? "0.01" : "0.1");
-        args.insert(args.end(), {kResult, "-k", kKey});
+        args.insert(args.end(), {kTinkerRelaxed, "-k", kKey});
         return args;
     }
     return {kInput, "-k", kKey, o == Optimiser::Optimize ? "0.01" : "0.1"};
@@ -280,12 +240,12 @@ bool MakeMM3Input(ModelContext& ctx, Mm3State& mm3) {
         return false;
     }
     const bool coordinates = SaveWorkFile(ctx, mm3.MM3InputLines, WorkFile(s, kInput));
-    const bool key = SaveWorkFile(ctx, TinkerKeyLines(s, [](const std::string& p) { return FileExists(p); }),
+    const bool key = SaveWorkFile(ctx, TinkerKeyLines(s, "mm3.prm", [](const std::string& p) { return FileExists(p); }),
                                   WorkFile(s, kKey));
     return coordinates && key;
 }
 
-void ParseTinkerOutput(ModelContext& ctx) {
+bool ParseTinkerOutput(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
     SessionState& session = ctx.session;
     CheckExternalPrograms(ctx);
@@ -300,8 +260,9 @@ void ParseTinkerOutput(ModelContext& ctx) {
             const bool started = session.TinkerJobStarted;
             // A result that passes the first line's test but is refused later is still no
             // TINKER XYZ: the previous model stays.
-            if (LoadTinkerFile(ctx, TinkerRefusal::KeepModel)) ctx.menu.Save.Enabled = started;
-            return;
+            if (!LoadTinkerFile(ctx, TinkerRefusal::KeepModel)) return false;
+            ctx.menu.Save.Enabled = started;
+            return true;
         }
         if (ctx.menu.Verbose1.Checked) ctx.log.Add("Tinker XYZ File: " + path);
         ctx.log.Add("--------------------New Tinker XYZ File-------------------");
@@ -318,10 +279,16 @@ void ParseTinkerOutput(ModelContext& ctx) {
         }
     }
     session.DialogDirChanged = true;
+    return false;
 }
 
 void Tinker1Click(ModelContext& ctx, Mm3State& mm3, const std::function<void()>& whileWaiting) {
     if (ctx.mol.MaxAtmNum <= 0) return;
+    // A builder's run reads the same job files.
+    if (ctx.session.TinkerRunning) {
+        ctx.log.Add(kTinkerBusy);
+        return;
+    }
     // The flag ends with the run, also when an error ends it.
     struct ClearFlag {
         bool& flag;

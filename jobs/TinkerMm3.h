@@ -27,9 +27,11 @@ struct Mm3State {
 
 extern const char* const kIsolatedAtomMessage;
 
-// The lines of "Vexel.key": the parameter line and "NOVERSION". fileExists looks for
-// "params/mm3.prm" under the TINKER folder when the parameter folder has a blank in it.
-TStringList TinkerKeyLines(const Settings& settings, const std::function<bool(const std::string&)>& fileExists);
+// The lines of "Vexel.key": the parameter line of the parameter file prmName ("mm3.prm" for
+// MM3, TinkerPrmName for the builders) and "NOVERSION". fileExists looks for "params/" +
+// prmName under the TINKER folder when the parameter folder has a blank in it.
+TStringList TinkerKeyLines(const Settings& settings, const std::string& prmName,
+                           const std::function<bool(const std::string&)>& fileExists);
 
 // The arguments the optimiser is started with (after its name), by TinkerExeName and Tinker5.
 std::vector<std::string> TinkerArguments(const Settings& settings);
@@ -53,10 +55,11 @@ bool MakeMM3Input(ModelContext& ctx, Mm3State& mm3);
 
 // Loads "Vexel.xyz" of the TINKER folder as the new model, or says on the Worksheet why not;
 // a result that is missing or not in TINKER XYZ form leaves the model as it is. After a run
-// started by the menu item (TinkerJobStarted) "Save" is enabled.
-void ParseTinkerOutput(ModelContext& ctx);
+// started by the menu item (TinkerJobStarted) "Save" is enabled. True when it was loaded.
+bool ParseTinkerOutput(ModelContext& ctx);
 
 // The menu item. whileWaiting is called while TINKER runs, so that the window stays responsive.
+// Refused while another TINKER run lasts (TinkerRunning).
 void Tinker1Click(ModelContext& ctx, Mm3State& mm3, const std::function<void()>& whileWaiting = {});
 
 }  // namespace vexel

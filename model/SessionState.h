@@ -133,6 +133,9 @@ struct SessionState {
     // TINKER: a run started from the program, and the normalised lines of the last Tinker XYZ read
     // (line 0 the count and title, then one fixed-column line per atom).
     bool TinkerJobStarted = false;
+    // A TINKER program is being waited for ("TINKER-MM3" or a builder): all share the job files
+    // of the TINKER folder, so a second run is refused and no model is loaded meanwhile.
+    bool TinkerRunning = false;
     TStringList TinkerXyzLines;
     // The SIMOMM reader found a bulk-model block; the TINKER converter logs so and clears it.
     bool ParsingBulkModel = false;

@@ -61,5 +61,7 @@ void BindLevelWindowCommands(TMainForm& form);     // results/ui/LevelWindowComm
 void BindNmrCommands(TMainForm& form);
 // biopolymer/ui/PdbFileToolCommands.cpp: the PDB file tools of "PDB Utilities", the TER record finder.
 void BindPdbFileToolCommands(TMainForm& form);
+// biopolymer/ui/BuilderCommands.cpp: the Polypeptide and Polynucleotide Builders.
+void BindBiopolymerBuilderCommands(TMainForm& form);
 
 }  // namespace vexel

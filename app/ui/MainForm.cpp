@@ -217,10 +217,10 @@ bool TMainForm::HasCommand(const std::string& name) const {
 }
 
 void TMainForm::ItemClicked(const std::string& name) {
-    // While the outside symmetrizer or a GAMESS job is waited for, or an MO grid run pumps
-    // messages, no command may load or change the model.
+    // While the outside symmetrizer, a GAMESS job or a TINKER run is waited for, or an MO grid
+    // run pumps messages, no command may load or change the model.
     if (!ws_.menuItems[name].Enabled || !ws_.menuItems.Built(name) || ws_.session.SymmetrizerRunning ||
-        ws_.gamess.JobRunning || ws_.session.MOEngineRunning) {
+        ws_.gamess.JobRunning || ws_.session.MOEngineRunning || ws_.session.TinkerRunning) {
         RenderItem(name);
         return;
     }
@@ -289,7 +289,9 @@ std::string TMainForm::CommandLineWakeUp(const std::string& parameter) {
 }
 
 void TMainForm::DropFiles(const std::vector<std::string>& files) {
-    if (ws_.session.SymmetrizerRunning || ws_.gamess.JobRunning || ws_.session.MOEngineRunning) return;
+    if (ws_.session.SymmetrizerRunning || ws_.gamess.JobRunning || ws_.session.MOEngineRunning ||
+        ws_.session.TinkerRunning)
+        return;
     RunModelStep([&](ModelContext& ctx) { OpenDroppedFiles(ctx, files); });
 }
 
@@ -371,6 +373,7 @@ void TMainForm::BindCommands() {
     BindLevelWindowCommands(*this);
     BindNmrCommands(*this);
     BindPdbFileToolCommands(*this);
+    BindBiopolymerBuilderCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {
@@ -474,7 +477,8 @@ void TMainForm::InvokeMolekel1Click() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (ws_.session.SymmetrizerRunning || ws_.gamess.JobRunning || ws_.session.MOEngineRunning) {
+    if (ws_.session.SymmetrizerRunning || ws_.gamess.JobRunning || ws_.session.MOEngineRunning ||
+        ws_.session.TinkerRunning) {
         event->ignore();
         return;
     }

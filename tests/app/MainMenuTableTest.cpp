@@ -166,8 +166,6 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "Msms1",
     "GaussianUtilities1", "UTChem1", "MOPAC",
     "NEDAPAA1",
-    "PeptideSequencer1",
-    "NucleotideSequencer1",
     "GaussianAMBERUtility1", "AMBERInputFileMaker1", "NBOonSESUtilities1",
     "FireflyNEDAPAAUtility1", "LocalStructureViewer1", "LocalStructureViewer2",
     "LocalStructureViewer3", "LocalStructureViewer4", "HighlightPDBResidue",

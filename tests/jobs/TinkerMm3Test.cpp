@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "jobs/TinkerRunner.h"
 #include "platform/Paths.h"
 #include "platform/ShellQuote.h"
 #include "tests/jobs/Mm3Molecules.h"
@@ -216,20 +217,27 @@ TEST_F(TinkerRun, IsolatedAtomOrUntypedElementWritesNothing) {
     }
 }
 
-TEST(TinkerKeyFile, ParameterLineFollowsTheParameterFolder) {
+TEST(TinkerKeyFile, ParameterLineFollowsTheParameterFolderAndFile) {
     struct Case {
         const char* base;
         const char* prm;
+        const char* file;
         bool nearbyPrm;
         const char* line;
     };
     const std::vector<Case> cases = {
-        {"/opt/tinker/bin", "/opt/tinker/params", false, "parameters /opt/tinker/params/mm3.prm"},
-        {"C:\\tinker\\bin", "C:\\tinker\\params", false, "parameters C:\\tinker\\params\\mm3.prm"},
-        {"/opt/my tinker/bin", "/opt/my tinker/params", true, "parameters  ./params/mm3.prm"},
-        {"/opt/my tinker/bin", "/opt/my tinker/params", false, "parameters  ../params/mm3.prm"},
-        {"C:\\Program Files\\tinker\\bin", "C:\\Program Files\\tinker\\params", false, "parameters  ..\\params\\mm3.prm"},
-        {"C:\\Program Files\\tinker\\bin", "C:\\Program Files\\tinker\\params", true, "parameters  .\\params\\mm3.prm"},
+        {"/opt/tinker/bin", "/opt/tinker/params", "mm3.prm", false, "parameters /opt/tinker/params/mm3.prm"},
+        {"C:\\tinker\\bin", "C:\\tinker\\params", "mm3.prm", false, "parameters C:\\tinker\\params\\mm3.prm"},
+        {"/opt/my tinker/bin", "/opt/my tinker/params", "mm3.prm", true, "parameters  ./params/mm3.prm"},
+        {"/opt/my tinker/bin", "/opt/my tinker/params", "mm3.prm", false, "parameters  ../params/mm3.prm"},
+        {"C:\\Program Files\\tinker\\bin", "C:\\Program Files\\tinker\\params", "mm3.prm", false,
+         "parameters  ..\\params\\mm3.prm"},
+        {"C:\\Program Files\\tinker\\bin", "C:\\Program Files\\tinker\\params", "mm3.prm", true,
+         "parameters  .\\params\\mm3.prm"},
+        // The builders name the force field of the settings.
+        {"/opt/tinker/bin", "/opt/tinker/params", "amber99.prm", false, "parameters /opt/tinker/params/amber99.prm"},
+        {"C:\\Program Files\\tinker\\bin", "C:\\Program Files\\tinker\\params", "oplsaa.prm", true,
+         "parameters  .\\params\\oplsaa.prm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -237,15 +245,14 @@ TEST(TinkerKeyFile, ParameterLineFollowsTheParameterFolder) {
         s.TinkerBase = c.base;
         s.TinkerPrm = c.prm;
         std::string asked;
-        const TStringList lines = TinkerKeyLines(s, [&](const std::string& p) {
+        const TStringList lines = TinkerKeyLines(s, c.file, [&](const std::string& p) {
             asked = p;
             return c.nearbyPrm;
         });
         EXPECT_EQ(lines, (TStringList{c.line, "NOVERSION"}));
         if (std::string(c.prm).find(' ') != std::string::npos) {
-            EXPECT_EQ(asked, std::string(c.base) + (std::string(c.base).find('/') != std::string::npos
-                                                        ? "/params/mm3.prm"
-                                                        : "\\params\\mm3.prm"));
+            const bool slashes = std::string(c.base).find('/') != std::string::npos;
+            EXPECT_EQ(asked, std::string(c.base) + (slashes ? "/params/" : "\\params\\") + c.file);
         }
     }
 }
@@ -365,6 +372,18 @@ TEST_F(TinkerRun, FailedOrRefusedRunKeepsTheModelAndSaysWhy) {
         EXPECT_TRUE(Logged(c.said));
         EXPECT_FALSE(w.menu.Save.Enabled);
     }
+}
+
+// A builder's run uses the same job files: nothing is written or run meanwhile.
+TEST_F(TinkerRun, RefusedWhileAnotherTinkerRunLasts) {
+    StandIn("minimize", CopyResult());
+    w.session.TinkerRunning = true;
+    Run();
+    EXPECT_TRUE(Logged(kTinkerBusy));
+    EXPECT_FALSE(FileExists(tinker + "/args.txt"));
+    EXPECT_FALSE(FileExists(tinker + "/Vexel.xyz"));
+    EXPECT_EQ(w.mol.MaxAtmNum, 5);
+    EXPECT_TRUE(w.session.TinkerRunning);
 }
 
 TEST_F(TinkerRun, WindowsModeWritesTheBatchFileAndDoesNotRunIt) {
