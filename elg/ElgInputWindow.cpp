@@ -100,7 +100,7 @@ ElgWindow::ElgWindow(ElgWindowEnv e) : env(std::move(e)) {
             c.SetEnabled("CheckBox7", true);
         }
     });
-    m.OnChange("CheckBox9", [this] { Lists.AllowContiguousFP = Controls.Checked("CheckBox9"); });
+    m.OnClick("CheckBox9", [this] { Lists.AllowContiguousFP = Controls.Checked("CheckBox9"); });
     m.OnClick("Button1", [this] { ElgInitStep(*this); });
     m.OnClick("Button10", [this] { ElgSkip(*this); });
     m.OnClick("Button2", [this] { ElgManualPoint(*this, ElgPointCommand::Define); });
