@@ -138,4 +138,31 @@ inline std::multiset<std::set<int32_t>> IndatSets(const std::vector<std::string>
     return sets;
 }
 
+// The unit sets of the INUNT lines of an ELG input, and its ELGBND pairs.
+inline std::multiset<std::set<int32_t>> InuntSets(const std::vector<std::string>& input) {
+    std::vector<std::string> inunt;
+    bool in = false;
+    for (const std::string& l : input) {
+        if (l == "      ELGBND(1)=0") break;
+        if (in) inunt.push_back(l);
+        if (l == "      INUNT(1)=0") in = true;
+    }
+    return IndatSets(inunt);
+}
+inline std::set<std::pair<int32_t, int32_t>> ElgbndPairs(const std::vector<std::string>& input) {
+    std::set<std::pair<int32_t, int32_t>> pairs;
+    bool in = false;
+    for (const std::string& l : input) {
+        if (in && l == " $END") break;
+        if (in) {
+            std::istringstream s(l);
+            int32_t a = 0, b = 0;
+            s >> a >> b;
+            pairs.insert({a, b});
+        }
+        if (l == "      ELGBND(1)=0") in = true;
+    }
+    return pairs;
+}
+
 }  // namespace vexel::test
