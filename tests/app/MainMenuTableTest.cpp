@@ -175,7 +175,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "PointMutation1", "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1", "TranslatetoCenter1",
     "PDBAtomNameFieldConverterforXleapAMBER1", "FindContactingWater1", "FindContactingWatersMultiJobMode1",
     "MakeSerialNumberSerial1", "DeleteTERrecordserialnumberandRenumber1",
-    "Elg2", "ModelStacking1", "MakeModelbyUnitStacking1", "CompareELGConvOutput1",
+    "ModelStacking1", "MakeModelbyUnitStacking1", "CompareELGConvOutput1",
     "VisualizeLocalDOS1", "VisualizeLocalVib1",
     };
     EXPECT_EQ(UnbuiltCommands(), expected);
