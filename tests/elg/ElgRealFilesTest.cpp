@@ -117,25 +117,7 @@ TEST_F(ElgRealFiles, CrambinCutAtTheBondsOfAnIndependentFmoInput) {
         for (int q = 0; s >> q;) charges.push_back(q);
     }
     ASSERT_EQ(charges.size(), 43u);
-    std::vector<std::set<int32_t>> ordered;
-    {
-        std::vector<std::string> indat = KeyLines(reference, "indat(1)=");
-        std::set<int32_t> cur;
-        int32_t last = 0;
-        for (const std::string& t : indat) {
-            std::istringstream s(t);
-            for (int32_t v = 0; s >> v;) {
-                if (v == 0) {
-                    if (!cur.empty()) ordered.push_back(cur);
-                    cur.clear();
-                } else if (v < 0) {
-                    for (int32_t a = last + 1; a <= -v; ++a) cur.insert(a);
-                } else {
-                    cur.insert(last = v);
-                }
-            }
-        }
-    }
+    const std::vector<std::set<int32_t>> ordered = IndatList(KeyLines(reference, "indat(1)="));
     ASSERT_EQ(ordered.size(), 43u);
     std::map<std::set<int32_t>, int> expectedCharge;
     for (size_t i = 0; i < 43; ++i) expectedCharge[ordered[i]] = charges[i];

@@ -113,29 +113,31 @@ protected:
     int paints = 0;
 };
 
-// The atom sets of INDAT-style texts: fields of numbers, a negative number closing a run, 0
-// closing a set.
-inline std::multiset<std::set<int32_t>> IndatSets(const std::vector<std::string>& texts) {
-    std::multiset<std::set<int32_t>> sets;
+// The atom sets of INDAT-style texts in their order: fields of numbers, a negative number closing
+// a run, 0 closing a set.
+inline std::vector<std::set<int32_t>> IndatList(const std::vector<std::string>& texts) {
+    std::vector<std::set<int32_t>> sets;
     std::set<int32_t> cur;
     int32_t last = 0;
     for (const std::string& t : texts) {
         std::istringstream in(t);
-        int32_t v = 0;
-        while (in >> v) {
+        for (int32_t v = 0; in >> v;) {
             if (v == 0) {
-                if (!cur.empty()) sets.insert(cur);
+                if (!cur.empty()) sets.push_back(cur);
                 cur.clear();
             } else if (v < 0) {
                 for (int32_t s = last + 1; s <= -v; ++s) cur.insert(s);
             } else {
-                cur.insert(v);
-                last = v;
+                cur.insert(last = v);
             }
         }
     }
-    if (!cur.empty()) sets.insert(cur);
+    if (!cur.empty()) sets.push_back(cur);
     return sets;
+}
+inline std::multiset<std::set<int32_t>> IndatSets(const std::vector<std::string>& texts) {
+    const auto list = IndatList(texts);
+    return {list.begin(), list.end()};
 }
 
 // The unit sets of the INUNT lines of an ELG input, and its ELGBND pairs.
