@@ -97,7 +97,7 @@ void DefineFMOFragment(FmoFragmentation& f, FragmentationLists& work, DomainSear
     // 3.
     const auto n = static_cast<size_t>(count);
     fmo.FMO_Charge.assign(n, 0);
-    if (!work.Elongation) fmo.FMO_Subsystem.assign(n, 0);
+    fmo.FMO_Subsystem.assign(n, 0);
     fmo.FMO_FragName.assign(n, std::string());
     fmo.FMO_FragLayer.assign(n, 0);
     fmo.FMO_ActiveFrag.assign(n, 0);
