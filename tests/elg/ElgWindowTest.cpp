@@ -19,7 +19,7 @@ namespace {
 class ElgWindowTest : public ElgWorld {
 protected:
     void FourWaters() { LoadFile(OwnFixture("elg/four-waters.pdb")); }
-    // The chain ACE-A-A-A; ca, c, n, cb of the middle residue.
+    // The chain A-A-A; ca, c, n, cb of the middle residue.
     Chain ch = Chain::Build("AAA");
     int32_t ca = 0, c = 0, n = 0, cb = 0;
     void Peptide(std::vector<int32_t> columns = {}) {
