@@ -10,6 +10,7 @@
 #include "app/ViewState.h"
 #include "edit/EditContext.h"
 #include "edit/GeometryState.h"
+#include "elg/ElgInputWindow.h"
 #include "fmo/FmoChartColors.h"
 #include "fmo/FmoCommands.h"
 #include "fmo/FmoOutputReader.h"
@@ -74,6 +75,8 @@ struct Workspace {
     // FmoCtx).
     FmoState fmo;
     FmoWindows fmoWindows;  // the open FMO 5.5 control panel
+    // ---- Added by the elongation tools (keep additions inside this block) ----
+    ElgWindows elgWindows;  // the open "Elongation Method Input" window with its private lists
     // ---- Added by the calculation tools (keep additions inside this block) ----
     // The MM3 types and coordinate lines of the last TINKER input (the SIMOMM input takes them).
     Mm3State mm3;

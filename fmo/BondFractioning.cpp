@@ -153,7 +153,7 @@ bool ExecuteBondFactioning(FmoFragmentation& f, FragmentationLists& work, Domain
             fmo.List_A.SaveToFile("List_A.txt");
             fmo.List_B.SaveToFile("List_B.txt");
         }
-        if (fmo.ConventionalPeptideCut) AlignRdaWithBonds(f, work, t);
+        if (fmo.ConventionalPeptideCut && !work.Elongation) AlignRdaWithBonds(f, work, t);
         work.FragmentPerDomain = false;
         log.Add("*** Bond Fraction : Done");
         result = true;

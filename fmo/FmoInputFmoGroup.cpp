@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "fmo/FmoInputContext.h"
+#include "fmo/FragmentDefinition.h"
 #include "model/ConRecColumns.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
@@ -224,7 +225,7 @@ void WriteFmoGroup(FmoInputRun& r) {
     r.Add("      INDAT(1)= 0");
     for (int i = 0; i < r.Fragments && static_cast<size_t>(i) < r.fmo.FMO_Indat.size(); ++i) {
         const std::string& text = r.fmo.FMO_Indat[static_cast<size_t>(i)];
-        for (size_t at = 0; at < text.size(); at += 56) r.Add(std::string(10, ' ') + text.substr(at, 56));
+        for (const std::string& line : IndatLines(text)) r.Add(line);
     }
     if (r.Checked("CheckBox23")) {
         const std::string& seg = r.Text("ComboBox40");

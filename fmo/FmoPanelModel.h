@@ -98,6 +98,9 @@ struct FragmentationLists {
     TStringList SSBondList, AutoBAAList, AutoBDAList, NucleobaseCutList, UnsupportedBDAList, NonBondedFPList;
     TStringList ContiguousBDA, DeletedBDA, RDA, Carboxylate_C, Carboxylate_O, FragElectrons;
     bool Sp2BDAUsed = false, RsqLoaded = false, InvalidIFPFound = false, FragmentPerDomain = false;
+    // The elongation input's definition runs: units named "HOH" + n or "Frag" + n only, and no
+    // INDATP texts, MOLFRG lines or RDA list.
+    bool Elongation = false;
 };
 
 // The panel takes the fractioning points picked in the main view into its BDA and BAA boxes

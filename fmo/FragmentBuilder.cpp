@@ -66,11 +66,11 @@ std::vector<int> FragmentIndexOfAtoms(const FmoFragmentation& f) {
     return index;
 }
 
-void BuildFmoValueLines(FmoFragmentation& f) {
+void BuildFmoValueLines(FmoFragmentation& f, bool subsystems) {
     FmoState& fmo = f.fmo;
     auto d3 = [](int32_t v) { return Fmt("%3d", v); };
     fmo.FMO_IchargStr = ValueLines(Formatted(fmo.FMO_Charge, d3), 10, ",");
-    fmo.FMO_MolfrgStr = ValueLines(Formatted(fmo.FMO_Subsystem, d3), 10, ",");
+    if (subsystems) fmo.FMO_MolfrgStr = ValueLines(Formatted(fmo.FMO_Subsystem, d3), 10, ",");
     fmo.FMO_FrgnamStr = ValueLines(fmo.FMO_FragName, 5, ", ");
     fmo.FMO_LayerStr = ValueLines(Formatted(fmo.FMO_FragLayer, d3), 10, ",");
     if (fmo.FMO_ActiveFragNum.empty()) return;
@@ -93,7 +93,7 @@ void DefineFMOFragment(FmoFragmentation& f, FragmentationLists& work, DomainSear
     Log& log = env.log;
     // 1, 2.
     const int count = FindFragmentMembers(f, work, d, env);
-    MakeIndatTexts(f, env);
+    MakeIndatTexts(f, env, !work.Elongation);
     // 3.
     const auto n = static_cast<size_t>(count);
     fmo.FMO_Charge.assign(n, 0);
@@ -125,7 +125,7 @@ void DefineFMOFragment(FmoFragmentation& f, FragmentationLists& work, DomainSear
     }
     log.Add("*** Charge in Each Fragment : Estimated");
     // 7.
-    BuildFmoValueLines(f);
+    BuildFmoValueLines(f, !work.Elongation);
     // 8.
     fmo.List_A.Sort();
     fmo.List_B.Sort();

@@ -18,11 +18,15 @@ namespace vexel {
 // The INDAT notation of members in numeric order: "%7s" fields, a run of three or more
 // consecutive numbers as its first number and its negated last, closed by "0".
 std::string IndatText(const std::vector<int32_t>& members);
+// The input lines of one INDAT text: ten blanks and each piece of 56 characters (eight fields),
+// the rest last; an empty text gives none.
+std::vector<std::string> IndatLines(const std::string& text);
 
 // FMO_Frag (its slots, the members of each fragment), NumFrag, the missing-atom report, and the
 // INDAT and INDATP texts. Returns the number of fragments made.
 int FindFragmentMembers(FmoFragmentation& f, FragmentationLists& work, DomainSearch& d, const DomainSearchEnv& env);
-void MakeIndatTexts(FmoFragmentation& f, const DomainSearchEnv& env);
+// Without `partition`, FMO_IndatP is left alone.
+void MakeIndatTexts(FmoFragmentation& f, const DomainSearchEnv& env, bool partition = true);
 
 // ---- Names ----
 // FMO_FragName of the first `count` slots of FMO_Frag: from a loaded residue sequence (the
@@ -47,7 +51,8 @@ void SetFragmentDefaults(FmoState& fmo, int count);
 std::vector<std::string> ValueLines(const std::vector<std::string>& formatted, int perLine, const std::string& sep);
 // ICHARG, MOLFRG, FRGNAM and LAYER lines; with an active fragment also IACTFG, AtomFragIndex,
 // FMO_ActiveAtom and IACTAT (otherwise those keep what an earlier run left).
-void BuildFmoValueLines(FmoFragmentation& f);
+// Without `subsystems`, FMO_MolfrgStr is left alone.
+void BuildFmoValueLines(FmoFragmentation& f, bool subsystems = true);
 
 // ---- The whole builder and the warning ----
 void DefineFMOFragment(FmoFragmentation& f, FragmentationLists& work, DomainSearch& d, const DomainSearchEnv& env);

@@ -143,19 +143,27 @@ int FindFragmentMembers(FmoFragmentation& f, FragmentationLists& work, DomainSea
     return count;
 }
 
-void MakeIndatTexts(FmoFragmentation& f, const DomainSearchEnv& env) {
+std::vector<std::string> IndatLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size(); at += 56) lines.push_back(std::string(10, ' ') + text.substr(at, 56));
+    return lines;
+}
+
+void MakeIndatTexts(FmoFragmentation& f, const DomainSearchEnv& env, bool partition) {
     const Molecule& mol = f.mol;
     FmoState& fmo = f.fmo;
     const int count = std::max(f.session.NumFrag, 0);
     fmo.FMO_Indat.assign(static_cast<size_t>(count), std::string());
     for (int i = 0; i < count && static_cast<size_t>(i) < mol.FMO_Frag.size(); ++i)
         fmo.FMO_Indat[static_cast<size_t>(i)] = IndatText(mol.FMO_Frag[static_cast<size_t>(i)]);
-    fmo.FMO_IndatP.clear();
-    const size_t residues = std::min(static_cast<size_t>(mol.ResSeqPDB.Count()), mol.ResidueMembers.size());
-    const std::string none = Field7("0");
-    for (size_t k = 0; k < residues; ++k) {
-        std::string text = IndatText(mol.ResidueMembers[k]);
-        if (text != none) fmo.FMO_IndatP.push_back(std::move(text));
+    if (partition) {
+        fmo.FMO_IndatP.clear();
+        const size_t residues = std::min(static_cast<size_t>(mol.ResSeqPDB.Count()), mol.ResidueMembers.size());
+        const std::string none = Field7("0");
+        for (size_t k = 0; k < residues; ++k) {
+            std::string text = IndatText(mol.ResidueMembers[k]);
+            if (text != none) fmo.FMO_IndatP.push_back(std::move(text));
+        }
     }
     if (env.verbose) {
         TStringList out;

@@ -87,7 +87,9 @@ void NameFragments(FmoFragmentation& f, const FragmentationLists& work, int coun
     FmoState& fmo = f.fmo;
     std::vector<std::string> names(static_cast<size_t>(std::max(count, 0)));
     const std::string sep = fmo.ConventionalPeptideCut ? "" : "-";
-    if (work.RsqLoaded)
+    if (work.Elongation)
+        NamesFromResidues(f.mol, FmoState{}, names, sep);  // no residues: "HOH" + n and "Frag" + n
+    else if (work.RsqLoaded)
         NamesFromResidueSequence(f.mol, fmo, names, sep, log);
     else
         NamesFromResidues(f.mol, fmo, names, sep);

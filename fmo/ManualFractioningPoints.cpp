@@ -11,6 +11,8 @@ namespace vexel {
 namespace {
 
 constexpr const char* kInvalidHead = "WARNING: Specified fractioning points are invalid.\r\n";
+constexpr const char* kContiguousHint =
+    "If you want to set contiguous fractioning point,\r\nplease check the box \"Allow Contiguous FP\"";
 
 std::string& MarkOf(std::vector<std::string>& marks, int32_t s) {
     const auto i = static_cast<size_t>(s - 1);
@@ -70,12 +72,16 @@ void ClearPair(ManualPointEnv& env, int32_t bda, int32_t baa) {
     env.f.fmo.preFMO_FragName.clear();
     MarkOf(mol.FP_Mark, bda).clear();
     MarkOf(mol.FP_Mark, baa).clear();
-    const int i1 = env.work.Paired1.IndexOf(std::to_string(bda));
-    const int i2 = env.work.Paired2.IndexOf(std::to_string(baa));
-    if (i1 >= 0 && i2 >= 0) {
-        env.work.Paired1.Delete(i1);
-        env.work.Paired2.Delete(i2);
-    }
+    // The one pair (bda, baa) at one index: two separate searches could delete the halves of
+    // two different pairs and join the rest across unbonded atoms.
+    const std::string a = std::to_string(bda), b = std::to_string(baa);
+    const int pairs = std::min(env.work.Paired1.Count(), env.work.Paired2.Count());
+    for (int i = 0; i < pairs; ++i)
+        if (env.work.Paired1[i] == a && env.work.Paired2[i] == b) {
+            env.work.Paired1.Delete(i);
+            env.work.Paired2.Delete(i);
+            break;
+        }
     MarkOf(mol.FP_Element, bda).clear();
     MarkOf(mol.FP_Element, baa).clear();
     const int u = env.work.UnsupportedBDAList.IndexOf(std::to_string(bda));
@@ -115,7 +121,14 @@ ManualPointOutcome ManualDefineFP(ManualPointEnv& env, const std::string& bda, c
         code = '0';
     } else {
         const std::string& sym = SymbolOf(mol, p1);
-        if (sym != "C" && sym != "S" && env.Hop) {
+        const bool contiguous = env.Elongation && env.AllowContiguousFP;
+        if (sym != "C" && sym != "S" && env.Elongation) {
+            RecordUnsupportedElement(env, p1, p2);
+            if (!env.AllowContiguousFP) {
+                env.log.Add("### Unsupported element for BDA ###");
+                env.prompts.Message(kContiguousHint);
+            }
+        } else if (sym != "C" && sym != "S" && env.Hop) {
             RecordUnsupportedElement(env, p1, p2);
             if (env.ExpertMode) {
                 env.prompts.Message(
@@ -128,8 +141,10 @@ ManualPointOutcome ManualDefineFP(ManualPointEnv& env, const std::string& bda, c
                                     "instead,\r\nbut you should exchange BDA for BAA or provide $FMOHYB for your BDA.");
             }
         }
-        if (!env.ExpertMode && NextToMarked(mol, t, p1, p2)) {
+        if (!env.ExpertMode && !contiguous && NextToMarked(mol, t, p1, p2)) {
             code = '1';
+        } else if (contiguous) {
+            if (t.At(p1, 2) == 0) code = '2';
         } else if (env.ExpertMode && env.Hop) {
             if (t.At(p1, 3) != 0 && (sym == "C" || sym == "Si")) {
                 env.prompts.Message(
@@ -172,7 +187,9 @@ ManualPointOutcome ManualDefineFP(ManualPointEnv& env, const std::string& bda, c
         out = ManualUndefineFP(env, bda, baa);
     } else if (pickAtoms) {
         std::string reason;
-        if (code == '1')
+        if (code == '1' && env.Elongation)
+            reason = kContiguousHint;
+        else if (code == '1')
             reason =
                 "There should not be a bond between already defined point.\r\n\r\nExpert Mode will allow you to make "
                 "unusual definition, \r\nlike (A)-B-(C)-D, where (A) and (C) are BDA.";

@@ -19,6 +19,11 @@ struct ManualPointEnv {
     Prompts& prompts;
     bool ExpertMode = false;  // CheckBox10 "Expert Mode"
     bool Hop = true;          // RadioGroup5 " Bond Detachment ": "HOP" (true) or "AFO"
+    // The elongation input's rules in place of expert mode and HOP/AFO: an unsupported BDA
+    // element is always recorded, and "Allow Contiguous FP" lifts the neighbour rule and asks
+    // only two bonds of the BDA.
+    bool Elongation = false;
+    bool AllowContiguousFP = false;
     std::function<void()> Paint = {};
 };
 

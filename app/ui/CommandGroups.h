@@ -32,6 +32,7 @@ void BindSymmetryCommands(TMainForm& form);
 // edit/ui/PositioningTableCommands.cpp: second-molecule positioning, renumbering by clicks, the
 // Z-matrix editor and the closely located atoms windows.
 void BindPositioningTableCommands(TMainForm& form);
+void BindElgCommands(TMainForm& form);             // elg/ui/ElgMenuCommands.cpp: the Elongation Method Input window
 void BindFmoPanelCommands(TMainForm& form);        // fmo/ui/FmoMenuCommands.cpp: the FMO control panel, version choice
 void BindFmoOutputCommands(TMainForm& form);       // fmo/ui/FmoOutputCommands.cpp: FMO output reader, difference, PIEDA writer
 void BindGamessOutputCommands(TMainForm& form);    // results/ui/GamessOutputCommands.cpp: GAMESS outputs and punch files

@@ -356,6 +356,7 @@ void TMainForm::BindCommands() {
     BindSymmetryCommands(*this);
     BindPositioningTableCommands(*this);
     BindFmoPanelCommands(*this);
+    BindElgCommands(*this);
     BindGamessOutputCommands(*this);
     BindGamessGridCommands(*this);
     BindNormalModeViewerCommands(*this);

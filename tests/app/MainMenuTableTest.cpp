@@ -172,7 +172,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "AddHydrogenAtomstoPDBData1",
     "PointMutation1", "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1",
     "FindContactingWater1", "FindContactingWatersMultiJobMode1",
-    "Elg2", "ModelStacking1", "MakeModelbyUnitStacking1", "CompareELGConvOutput1",
+    "ModelStacking1", "MakeModelbyUnitStacking1", "CompareELGConvOutput1",
     "VisualizeLocalDOS1", "VisualizeLocalVib1",
     };
     EXPECT_EQ(UnbuiltCommands(), expected);

@@ -88,6 +88,19 @@ TEST_F(ManualFractioningPointsTest, DefineTwiceRemovesThePairAndUndefineTakesEit
     EXPECT_TRUE(work.Paired1.Empty() && work.Paired2.Empty());
 }
 
+// Pairs (10, 11), (12, 13), (14, 11) less (14, 11) keep (10, 11) and (12, 13): the pair goes at
+// its one index, never a BDA of one pair with the BAA of another.
+TEST_F(ManualFractioningPointsTest, UndefineDeletesThePairAtOneIndex) {
+    const std::string x = S(n), y = S(cb);
+    work.Paired1.Lines() = {x, y, S(ca)};
+    work.Paired2.Lines() = {S(c), S(ca + 1), S(c)};
+    w.mol.FP_Mark[static_cast<size_t>(ca - 1)] = "A";
+    w.mol.FP_Mark[static_cast<size_t>(c - 1)] = "B";
+    ASSERT_TRUE(ManualUndefineFP(env, S(ca), S(c)).Undefined);
+    EXPECT_EQ(work.Paired1.Lines(), (std::vector<std::string>{x, y}));
+    EXPECT_EQ(work.Paired2.Lines(), (std::vector<std::string>{S(c), S(ca + 1)}));
+}
+
 // Two atoms that are not a defined pair: nothing changes (the marks of the pair next to them
 // stay) and the Worksheet says so.
 TEST_F(ManualFractioningPointsTest, UndefineOfAnythingButAPairChangesNothing) {
