@@ -1,7 +1,5 @@
 #include "jobs/GaussianUtilities.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -251,7 +249,7 @@ std::string GaussianUtilitiesForm::Program(const std::string& name) {
 
 bool GaussianUtilitiesForm::FolderWritable() {
     const std::string& base = env.settings.GaussianBase;
-    if (DirectoryExists(base) && ::access(base.c_str(), W_OK | X_OK) == 0) return true;
+    if (WorkFolderWritable(base)) return true;
     env.prompts.Message("The Gaussian folder " + base + " cannot be written: nothing is written.");
     return false;
 }

@@ -2,8 +2,6 @@
 // earlier run removed, "Vexel.dat" and the job written into the MOPAC folder, MOPAC run as a
 // waited child or on its own, and this run's "Vexel.out" read back only when it holds a
 // finished job with a geometry.
-#include <unistd.h>
-
 #include "jobs/JobRunner.h"
 #include "jobs/MopacInputForm.h"
 #include "model/ModelContext.h"
@@ -17,10 +15,6 @@
 namespace vexel {
 
 namespace {
-
-bool WritableFolder(const std::string& folder) {
-    return DirectoryExists(folder) && ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
 
 bool HasDoneLine(const TStringList& lines) {
     for (int i = lines.Count() - 1; i >= 0; --i)
@@ -85,7 +79,7 @@ void MopacInputForm::Button1Click() {
         return;
     }
     // Work files go into the MOPAC folder; a system folder (/usr/bin) cannot take them.
-    if (!WritableFolder(st.MOPACBase)) {
+    if (!WorkFolderWritable(st.MOPACBase)) {
         env.prompts.Message("The MOPAC folder " + st.MOPACBase +
                             " cannot be written: nothing is written. Choose a folder of your own that holds (a link "
                             "to) the MOPAC executable in \"Location of External Programs\".");
