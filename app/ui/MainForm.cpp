@@ -351,6 +351,7 @@ void TMainForm::BindCommands() {
     BindGamessCommands(*this);
     BindCalculationCommands(*this);
     BindGaussianCommands(*this);
+    BindMopacUTChemCommands(*this);
     BindSymmetryCommands(*this);
     BindPositioningTableCommands(*this);
     BindFmoPanelCommands(*this);
