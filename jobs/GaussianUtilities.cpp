@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "jobs/CompanionControls.h"
@@ -51,11 +52,12 @@ bool Number(const std::string& s) {
     return TryStrToFloat(Trim(s), v) && std::isfinite(v);
 }
 
-// The file's time of last change, -1 when it does not exist.
-int64_t ChangeTime(const std::string& path) {
+// The file's time of last change; empty when it does not exist.
+std::optional<int64_t> ChangeTime(const std::string& path) {
     std::error_code ec;
     const auto t = std::filesystem::last_write_time(path, ec);
-    return ec ? -1 : static_cast<int64_t>(t.time_since_epoch().count());
+    if (ec) return std::nullopt;
+    return static_cast<int64_t>(t.time_since_epoch().count());
 }
 
 std::string Words(const std::vector<std::string>& words) {
@@ -275,8 +277,8 @@ bool GaussianUtilitiesForm::WriteAndStart(const std::string& name, const std::st
 
 void GaussianUtilitiesForm::TakeFinishedFormChk() {
     if (pendingTarget_.empty()) return;
-    const int64_t now = ChangeTime(pendingTarget_);
-    if (now < 0 || now == pendingSince_) return;
+    const std::optional<int64_t> now = ChangeTime(pendingTarget_);
+    if (!now || now == pendingSince_) return;
     FormattedCheckFile = pendingTarget_;
     pendingTarget_.clear();
 }

@@ -6,6 +6,7 @@
 // machine and not run.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ private:
     // A formchk run's target becomes the formatted checkpoint file once that run has written it.
     void TakeFinishedFormChk();
     std::string pendingTarget_;
-    int64_t pendingSince_ = 0;  // the target's time before the run, -1 when it did not exist
+    std::optional<int64_t> pendingSince_;  // the target's time before the run; empty: it did not exist
 };
 
 }  // namespace vexel
