@@ -235,9 +235,9 @@ TEST_F(GaussianUtilitiesTest, AFieldThatIsWrongStopsBeforeAnyScript) {
 
 TEST_F(GaussianUtilitiesTest, FormChkCopiesOnlyAResultOfThisRunThenCubeGenUsesIt) {
     VEXEL_REQUIRE_REAL_OUTPUT(fchk, "fchk-gaussian-09/dvb_sp.fchk");
-    VEXEL_REQUIRE_REAL_OUTPUT(cube, "psi4-1.3.2/water-mo5.cube");
+    VEXEL_REQUIRE_REAL_OUTPUT(cube, "psi4-1.3.2/water-mo5-mo6.gaussian-layout.cube");
     StandIn("formchk", "[ $# -eq 2 ] && [ -f \"$1\" ] || exit 2\ncp " + ShellQuote(fchk) + " \"$2\"\n");
-    StandIn("cubegen", "[ \"$3\" = MO=Homo ] || exit 2\ncp " + ShellQuote(cube) + " \"$5\"\n");
+    StandIn("cubegen", "[ \"$2\" = MO=Homo ] || exit 2\ncp " + ShellQuote(cube) + " \"$4\"\n");
     const std::string chk = WriteTempFile(TempDir() + "/data/dvb.chk", "checkpoint\n");
     // A work copy of an earlier run never reaches the target.
     ForceDirectories(w.settings.GaussianBase + "/Scratch");
@@ -262,7 +262,7 @@ TEST_F(GaussianUtilitiesTest, FormChkCopiesOnlyAResultOfThisRunThenCubeGenUsesIt
     ASSERT_TRUE(AwaitFile(out));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(Args("cubegen"), (Lines{"0", "MO=Homo", target, out, "-2", "h"}));
-    w.mol.CurrentFileName = out;
+    w.prompts.AnswerOpen(out);
     ResultsContext rc = w.Rc();
     LoadGaussianCubeMO(rc);
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
