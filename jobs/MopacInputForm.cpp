@@ -277,15 +277,17 @@ bool MopacInputForm::Button4Click() {
     d.Filter = "MOPAC input file ( *.dat )|*.dat";
     d.Title = "Save As MOPAC input file";
     d.InitialDir = st.MOPACBase;
+    d.DefaultExt = "dat";
     const FileDialogResult r = env.prompts.SaveFile(d);
     if (!r.Accepted || r.FileName.empty()) return false;
-    if (FileExists(r.FileName) && !env.prompts.YesNo(ExtractFileName(r.FileName) + " already exists. Overwrite?"))
-        return false;
+    std::string name = r.FileName;
+    if (ExtractFileExt(name).empty()) name += ".dat";
+    if (FileExists(name) && !env.prompts.YesNo(ExtractFileName(name) + " already exists. Overwrite?")) return false;
     if (!MakeMOPACInput()) return false;
     try {
-        s.SaveToFile(r.FileName, st.Linux ? LineBreak::LF : LineBreak::CRLF);
+        s.SaveToFile(name, st.Linux ? LineBreak::LF : LineBreak::CRLF);
     } catch (const std::exception& ex) {
-        env.prompts.Message(r.FileName + " cannot be written.\r\n" + ex.what());
+        env.prompts.Message(name + " cannot be written.\r\n" + ex.what());
         return false;
     }
     return true;

@@ -82,6 +82,11 @@ protected:
             if (e.find(part) != std::string::npos) return true;
         return false;
     }
+    static Lines Read(const std::string& path) {
+        TStringList l;
+        l.LoadFromFile(path);
+        return l.Lines();
+    }
     static double Distance(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& z,
                            size_t a, size_t b) {
         return std::sqrt((x[a] - x[b]) * (x[a] - x[b]) + (y[a] - y[b]) * (y[a] - y[b]) + (z[a] - z[b]) * (z[a] - z[b]));
@@ -114,6 +119,32 @@ TEST_F(MopacJobTest, CartesianInputTakesTheCellsAsTheyStand) {
     form.Controls.SetItems("Memo2", {"3 1 2"});
     const Lines more = Input();
     EXPECT_EQ(Lines(more.end() - 5, more.end()), (Lines{"   ", "2,1,3", "   ", "3 1 2", "   "}));
+}
+
+TEST_F(MopacJobTest, SaveAsAndTheKeywordPresets) {
+    LoadFormaldehyde();
+    MopacInputForm& form = Open();
+    // "No" to the overwrite question leaves the file; a name without extension gets ".dat".
+    const std::string kept = WriteTempFile(TempDir() + "/kept.dat", "mine\n");
+    w.prompts.AnswerSave(kept);
+    w.prompts.AnswerNo();
+    EXPECT_FALSE(form.Button4Click());
+    EXPECT_EQ(ReadFileBytes(kept), "mine\n");
+    w.prompts.AnswerSave(TempDir() + "/h2co");
+    EXPECT_TRUE(form.Button4Click());
+    EXPECT_EQ(Lines(f->s.Lines()), Lines(Read(TempDir() + "/h2co.dat")));
+    // The presets window: preset 12 fills the keywords, the empty preset 13 empties them.
+    MopacCustomKeywordsForm& k = form.Button3Click();
+    EXPECT_FALSE(form.Controls.Enabled("Button3"));
+    k.Controls.UserSelectItem("RadioGroup1", 11);
+    EXPECT_EQ(form.Controls.Text("Edit1"), "EF VECTORS MMOK CHARGE=0 GNORM=1.0 1SCF");
+    k.Controls.UserSelectItem("RadioGroup1", 12);
+    EXPECT_EQ(form.Controls.Text("Edit1"), "");
+    k.FormClose();
+    EXPECT_TRUE(form.Controls.Enabled("Button3"));
+    // A long path: the title takes its last 40 characters.
+    w.mol.CurrentFileName = "/a/very/long/folder/name/that/goes/on/and/on/h2co.pdb";
+    EXPECT_EQ(Open().Controls.Text("Edit2"), "--- " + w.mol.CurrentFileName.substr(w.mol.CurrentFileName.size() - 40) + " ---");
 }
 
 TEST_F(MopacJobTest, ACellThatIsNoNumberIsNamedAndNothingIsWritten) {
@@ -162,6 +193,27 @@ TEST_F(MopacJobTest, TheJobFormsFollowTheExecutableName) {
               "cd '/home/u/my mopac' || exit 1\nrm -f Vexel.out\n'/home/u/my mopac/mopac' Vexel.dat\nstatus=$?\n"
               "mkdir -p 'VexelArch'\ncp Vexel.dat 'VexelArch/mol.dat'\ncp Vexel.out 'VexelArch/mol.out'\n"
               "exit $status\n");
+}
+
+TEST_F(MopacJobTest, WithTheLinuxModeOffTheBatchFileIsWrittenNotRun) {
+    w.settings.Linux = false;
+    w.settings.MOPACExeName = "MOPAC2016.exe";
+    WriteTempFile(w.settings.MOPACBase + "/MOPAC2016.exe", "");
+    // An output of an earlier run is removed all the same.
+    WriteTempFile(w.settings.MOPACBase + "/Vexel.out", "old\n");
+    LoadFormaldehyde();
+    MopacInputForm& form = Open();
+    ASSERT_TRUE(form.Controls.Enabled("Button1"));
+    form.Controls.UserClick("Button1");
+    EXPECT_TRUE(form.Closed);
+    const Lines bat = Read(w.settings.MOPACBase + "/Vexel.bat");
+    ASSERT_EQ(bat.size(), 7u);
+    EXPECT_EQ(bat[3], "\"MOPAC2016.exe\" Vexel.dat");
+    EXPECT_NE(ReadFileBytes(w.settings.MOPACBase + "/Vexel.dat").find("\r\n"), std::string::npos);
+    EXPECT_FALSE(FileExists(w.settings.MOPACBase + "/Vexel.out"));
+    EXPECT_FALSE(FileExists(w.settings.MOPACBase + "/Vexel.sh"));
+    EXPECT_NE(w.prompts.Messages().back().find("is not run here"), std::string::npos);
+    EXPECT_FALSE(w.session.MopacJobLaunched);
 }
 
 TEST_F(MopacJobTest, ZMatrixReferencesFollowTheNearestEarlierAtoms) {
