@@ -164,7 +164,6 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "LoadOneFileforGeometricInformation1",
     "LoadTwoFilesforGeometryComparison1",
     "ShowTERRecord1", "Msms1",
-    "GaussianUtilities1", "UTChem1", "MOPAC",
     "NEDAPAA1", "MolecularOrbitalViewer1",
     "PeptideSequencer1",
     "NucleotideSequencer1",
