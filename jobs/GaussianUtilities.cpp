@@ -144,14 +144,20 @@ GaussianUtilitiesForm::GaussianUtilitiesForm(GaussianUtilitiesEnv e) : env(e) {
     Controls.OnClick("Button1", [this] { Button1Click(); });
 }
 
-void GaussianUtilitiesForm::Button3Click() {
-    Settings& s = env.settings;
+// Both dialogs start in the last folder of these dialogs when it exists; "" after a cancel.
+std::string GaussianUtilitiesForm::ChooseFile(const char* title, const char* filter) {
+    const Settings& s = env.settings;
     FileDialogOptions d;
-    d.Title = "Load Gaussian check file";
-    d.Filter = "Gaussian check ( *.chk )|*.chk";
+    d.Title = title;
+    d.Filter = filter;
     d.InitialDir = DirectoryExists(s.CurrDirGaussianScr) ? s.CurrDirGaussianScr : s.GaussianBase;
     const FileDialogResult r = env.prompts.OpenFile(d);
-    CheckFile = r.Accepted ? r.FileName : "";
+    return r.Accepted ? r.FileName : "";
+}
+
+void GaussianUtilitiesForm::Button3Click() {
+    Settings& s = env.settings;
+    CheckFile = ChooseFile("Load Gaussian check file", "Gaussian check ( *.chk )|*.chk");
     // An extension in capitals stores the path but leaves the boxes.
     if (ExtractFileExt(CheckFile) == ".chk") {
         const std::string name = ExtractFileName(CheckFile);
@@ -167,12 +173,8 @@ void GaussianUtilitiesForm::Button3Click() {
 
 void GaussianUtilitiesForm::Button4Click() {
     Settings& s = env.settings;
-    FileDialogOptions d;
-    d.Title = "Load Gaussian formatted check file";
-    d.Filter = "Gaussian formatted check ( *.fch )|*.fch;*.fchk";
-    d.InitialDir = DirectoryExists(s.CurrDirGaussianScr) ? s.CurrDirGaussianScr : s.GaussianBase;
-    const FileDialogResult r = env.prompts.OpenFile(d);
-    FormattedCheckFile = r.Accepted ? r.FileName : "";
+    FormattedCheckFile =
+        ChooseFile("Load Gaussian formatted check file", "Gaussian formatted check ( *.fch )|*.fch;*.fchk");
     pendingTarget_.clear();
     const std::string ext = ExtractFileExt(FormattedCheckFile);
     if (ext == ".fch" || ext == ".fchk") {
@@ -275,6 +277,19 @@ bool GaussianUtilitiesForm::WriteAndStart(const std::string& name, const std::st
     return true;
 }
 
+bool GaussianUtilitiesForm::CopyCheckpoint(const std::string& scratch, const std::vector<std::string>& earlier) {
+    if (!ForceDirectories(scratch) || !RemoveEarlierOutputs(env.log, earlier)) {
+        env.prompts.Message("The work folder " + scratch + " cannot be prepared: nothing is run.");
+        return false;
+    }
+    const std::string& copy = earlier.front();
+    std::error_code ec;
+    std::filesystem::copy_file(CheckFile, copy, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec) return true;
+    env.prompts.Message(CheckFile + " cannot be copied to " + copy + ": " + ec.message());
+    return false;
+}
+
 void GaussianUtilitiesForm::TakeFinishedFormChk() {
     if (pendingTarget_.empty()) return;
     const std::optional<int64_t> now = ChangeTime(pendingTarget_);
@@ -368,16 +383,7 @@ bool GaussianUtilitiesForm::ExecFormChk() {
         return WriteAndStart("FormChk.bat", bytes, "*** FormChk has started ***");
     }
     // The work copies of an earlier run never pass for this one's.
-    if (!ForceDirectories(scratch) || !RemoveEarlierOutputs(env.log, {chk, fch})) {
-        env.prompts.Message("The work folder " + scratch + " cannot be prepared: nothing is run.");
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::copy_file(CheckFile, chk, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-        env.prompts.Message(CheckFile + " cannot be copied to " + chk + ": " + ec.message());
-        return false;
-    }
+    if (!CopyCheckpoint(scratch, {chk, fch})) return false;
     // The result reaches the target only when formchk ended well and wrote it.
     const std::string bytes = PathLine(s.GaussianBase) + Words({program, chk, fch}) + " && [ -f " + ShellQuote(fch) +
                               " ] && cp " + ShellQuote(fch) + " " + ShellQuote(target) + "\n";
@@ -419,16 +425,7 @@ bool GaussianUtilitiesForm::ExecFreqChek() {
         return WriteAndStart("FreqChk.bat", bytes, "*** FreqChk has started ***");
     }
     // freqchk never runs on the checkpoint of an earlier run.
-    if (!ForceDirectories(scratch) || !RemoveEarlierOutputs(env.log, {chk})) {
-        env.prompts.Message("The work folder " + scratch + " cannot be prepared: nothing is run.");
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::copy_file(CheckFile, chk, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-        env.prompts.Message(CheckFile + " cannot be copied to " + chk + ": " + ec.message());
-        return false;
-    }
+    if (!CopyCheckpoint(scratch, {chk})) return false;
     std::vector<std::string> words = {program, chk};
     words.insert(words.end(), answers.begin(), answers.end());
     const std::string bytes = PathLine(s.GaussianBase) + Words(words) + " > " + ShellQuote(report) + "\n";

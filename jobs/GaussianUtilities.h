@@ -68,9 +68,13 @@ public:
     static constexpr const char* kCaption = "Gaussian Utilities";
 
 private:
+    std::string ChooseFile(const char* title, const char* filter);
     // The program of the Gaussian folder ("cubegen", else "cubegen.exe"); "" with the message.
     std::string Program(const std::string& name);
     bool FolderWritable();
+    // "Scratch" made when missing, the earlier work files removed, and the checkpoint copied to
+    // the first of them; false (message shown) when any step fails.
+    bool CopyCheckpoint(const std::string& scratch, const std::vector<std::string>& earlier);
     bool WriteAndStart(const std::string& script, const std::string& bytes, const std::string& started);
     // A formchk run's target becomes the formatted checkpoint file once that run has written it.
     void TakeFinishedFormChk();

@@ -91,7 +91,6 @@ MopacInputForm::MopacInputForm(MopacInputEnv e) : env(e) {
     Controls.Add("Button3", Button("Custom Keywords"));
     Controls.Add("Button4", Button("Save As MOPAC Input"));
     Controls.Add("Button6", Button("Redefine Connectivity", false));
-    Controls.Add("Caption", Label(p.Caption));
     Controls.OnClick("CheckBox1", [this] { CheckBox1Click(); });
     Controls.OnClick("Button1", [this] { Button1Click(); });
     Controls.OnClick("Button2", [this] { Button2Click(); });
@@ -99,6 +98,7 @@ MopacInputForm::MopacInputForm(MopacInputEnv e) : env(e) {
     Controls.OnClick("Button4", [this] { Button4Click(); });
     Controls.OnClick("Button6", [this] { Button6Click(); });
 
+    Caption = p.Caption;
     Grid.Rows.reserve(p.StringGrid1.size());
     for (const auto& src : p.StringGrid1) {
         MopacGridRow row{};

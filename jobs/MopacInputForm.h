@@ -83,6 +83,7 @@ public:
 
     MopacInputEnv env;
     ControlModel Controls;
+    std::string Caption;      // the executable's name without extension + " Input Options"
     MopacGrid Grid;           // StringGrid1
     ScanZMatrix ZMatrix;      // ZM_B, ZM_A, ZM_T, ZM_NABC of the last build or redefinition
     TStringList s;            // the input lines

@@ -1,7 +1,6 @@
 #include "jobs/ui/GaussianUtilitiesWindow.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,41 +12,14 @@
 
 namespace vexel {
 
-namespace {
-
-constexpr Qt::WindowFlags kToolWindow = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
-template <class W>
-W* Make(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    auto* widget = new W(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setGeometry(x, y, w, 18);
-    return l;
-}
-
-QComboBox* Combo(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* c = Make<QComboBox>(parent, name, x, y, w, 22);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
-}  // namespace
+using namespace jobwidgets;
 
 TForm37::TForm37(std::unique_ptr<GaussianUtilitiesForm> core, JobWindowContext context, QWidget* owner)
-    : QWidget(owner, kToolWindow), core_(std::move(core)), context_(std::move(context)) {
-    setAttribute(Qt::WA_DeleteOnClose);
+    : JobWindow(std::move(context), owner), core_(std::move(core)) {
     SetUpFormWindow(this, "Form37", GaussianUtilitiesForm::kCaption);
     setFixedSize(600, 560);
     widgets_ = new ControlModelWidgets(
-        this, [this]() -> ControlModel* { return done_ ? nullptr : &core_->Controls; },
+        this, [this]() -> ControlModel* { return Done() ? nullptr : &core_->Controls; },
         [this](const std::function<void(ControlModel&)>& action) { Handle([&] { action(core_->Controls); }); });
     ControlModelWidgets& w = *widgets_;
 
@@ -126,23 +98,6 @@ TForm37::TForm37(std::unique_ptr<GaussianUtilitiesForm> core, JobWindowContext c
 
 TForm37::~TForm37() = default;
 
-void TForm37::Handle(const std::function<void()>& action) {
-    if (done_) return;
-    if (context_.RunStep)
-        context_.RunStep(action);
-    else
-        action();
-    if (done_) return;
-    widgets_->Sync();
-}
-
-void TForm37::closeEvent(QCloseEvent* event) {
-    if (!done_) {
-        done_ = true;
-        core_->FormClose();
-        if (context_.Closed) context_.Closed();
-    }
-    event->accept();
-}
+void TForm37::SyncAll() { widgets_->Sync(); }
 
 }  // namespace vexel

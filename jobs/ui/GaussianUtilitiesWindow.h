@@ -1,12 +1,10 @@
 #pragma once
 // "Gaussian Utilities" (Form37): the core window of jobs/GaussianUtilities.h in widgets.
-#include <QWidget>
-
 #include <functional>
 #include <memory>
 
 #include "jobs/GaussianUtilities.h"
-#include "jobs/ui/JobWindowContext.h"
+#include "jobs/ui/JobWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +16,7 @@ namespace vexel {
 
 class ControlModelWidgets;
 
-class TForm37 : public QWidget {
+class TForm37 : public JobWindow {
     Q_OBJECT
 public:
     TForm37(std::unique_ptr<GaussianUtilitiesForm> core, JobWindowContext context, QWidget* owner);
@@ -34,14 +32,13 @@ public:
     QPushButton *Button1 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool CoreClosed() const override { return core_->Closed; }
+    void CoreClose() override { core_->FormClose(); }
+    void SyncAll() override;
 
 private:
-    void Handle(const std::function<void()>& action);
     std::unique_ptr<GaussianUtilitiesForm> core_;
-    JobWindowContext context_;
     ControlModelWidgets* widgets_ = nullptr;
-    bool done_ = false;
 };
 
 }  // namespace vexel

@@ -18,26 +18,11 @@ namespace vexel {
 
 namespace {
 
-constexpr Qt::WindowFlags kToolWindow = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+using namespace jobwidgets;
 const QColor kCream(255, 251, 240);
 
 QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
 std::string S(const QString& s) { return s.toLatin1().toStdString(); }
-
-template <class W>
-W* Make(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    auto* widget = new W(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setGeometry(x, y, w, 18);
-    return l;
-}
 
 // The colour legend of the marks of the selected row's atoms in the main view.
 void Swatch(QWidget* parent, const char* name, const QColor& color, int x, int y) {
@@ -135,9 +120,8 @@ void TForm62::closeEvent(QCloseEvent* event) {
 // ---- Form61 ----
 
 TForm61::TForm61(std::unique_ptr<MopacInputForm> core, JobWindowContext context, QWidget* owner)
-    : QWidget(owner, kToolWindow), core_(std::move(core)), context_(std::move(context)) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    SetUpFormWindow(this, "Form61", core_->Controls.Text("Caption").c_str());
+    : JobWindow(std::move(context), owner), core_(std::move(core)) {
+    SetUpFormWindow(this, "Form61", core_->Caption.c_str());
     setFixedSize(640, 620);
     ControlModel& m = core_->Controls;
     // "Custom Keywords" opens its window around the core's own step.
@@ -147,7 +131,7 @@ TForm61::TForm61(std::unique_ptr<MopacInputForm> core, JobWindowContext context,
         Form62->show();
     });
     widgets_ = new ControlModelWidgets(
-        this, [this]() -> ControlModel* { return done_ ? nullptr : &core_->Controls; },
+        this, [this]() -> ControlModel* { return Done() ? nullptr : &core_->Controls; },
         [this](const std::function<void(ControlModel&)>& action) { Handle([&] { action(core_->Controls); }); });
     ControlModelWidgets& w = *widgets_;
 
@@ -174,7 +158,7 @@ TForm61::TForm61(std::unique_ptr<MopacInputForm> core, JobWindowContext context,
     for (int c = 0; c < 11; ++c) StringGrid1->setColumnWidth(c, widths[c]);
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) {
-                if (!current.isValid() || done_) return;
+                if (!current.isValid() || Done()) return;
                 const int row = current.row(), col = current.column();
                 Handle([&] { core_->StringGrid1SelectCell(col, row); });
             });
@@ -208,42 +192,19 @@ TForm61::TForm61(std::unique_ptr<MopacInputForm> core, JobWindowContext context,
 
 TForm61::~TForm61() = default;
 
-void TForm61::Handle(const std::function<void()>& action) {
-    if (done_) return;
-    if (context_.RunStep)
-        context_.RunStep(action);
-    else
-        action();
-    SyncAll();
-}
-
 void TForm61::SyncAll() {
-    if (done_) return;
-    if (core_->Closed) {
-        close();
-        return;
-    }
+    if (Done() || core_->Closed) return;
     widgets_->Sync();
     GridModel->Refresh();
     if (Form62) Form62->Sync();
 }
 
-void TForm61::closeEvent(QCloseEvent* event) {
-    // A waited MOPAC run keeps its window: the run reads the window's state when it ends.
-    if (core_->env.Running && *core_->env.Running) {
-        event->ignore();
-        return;
+void TForm61::CoreClose() {
+    if (Form62) {
+        Form62->close();
+        Form62 = nullptr;
     }
-    if (!done_) {
-        done_ = true;
-        if (Form62) {
-            Form62->close();
-            Form62 = nullptr;
-        }
-        core_->FormClose();
-        if (context_.Closed) context_.Closed();
-    }
-    event->accept();
+    core_->FormClose();
 }
 
 }  // namespace vexel

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "jobs/MopacInputForm.h"
-#include "jobs/ui/JobWindowContext.h"
+#include "jobs/ui/JobWindow.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -55,17 +55,13 @@ private:
     ControlModelWidgets* widgets_ = nullptr;
 };
 
-class TForm61 : public QWidget {
+class TForm61 : public JobWindow {
     Q_OBJECT
 public:
     TForm61(std::unique_ptr<MopacInputForm> core, JobWindowContext context, QWidget* owner);
     ~TForm61() override;
     MopacInputForm& Core() { return *core_; }
-    bool Done() const { return done_; }
-
-    // Runs what the user did on the core, then shows the outcome (or closes the window).
-    void Handle(const std::function<void()>& action);
-    void SyncAll();
+    void SyncAll() override;
 
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
@@ -77,13 +73,14 @@ public:
     QPointer<TForm62> Form62;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool CoreClosed() const override { return core_->Closed; }
+    void CoreClose() override;
+    // A waited MOPAC run keeps its window: the run reads the window's state when it ends.
+    bool MayClose() const override { return !(core_->env.Running && *core_->env.Running); }
 
 private:
     std::unique_ptr<MopacInputForm> core_;
-    JobWindowContext context_;
     ControlModelWidgets* widgets_ = nullptr;
-    bool done_ = false;
 };
 
 }  // namespace vexel

@@ -1,7 +1,6 @@
 #include "jobs/ui/UTChemInputWindow.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,34 +13,14 @@
 
 namespace vexel {
 
-namespace {
-
-constexpr Qt::WindowFlags kToolWindow = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
-template <class W>
-W* Make(QWidget* parent, const std::string& name, int x, int y, int w, int h) {
-    auto* widget = new W(parent);
-    widget->setObjectName(QString::fromStdString(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setGeometry(x, y, w, 18);
-    return l;
-}
-
-}  // namespace
+using namespace jobwidgets;
 
 TForm54::TForm54(std::unique_ptr<UTChemInputForm> core, JobWindowContext context, QWidget* owner)
-    : QWidget(owner, kToolWindow), core_(std::move(core)), context_(std::move(context)) {
-    setAttribute(Qt::WA_DeleteOnClose);
+    : JobWindow(std::move(context), owner), core_(std::move(core)) {
     SetUpFormWindow(this, "Form54", UTChemInputForm::kCaption);
     setFixedSize(560, 470);
     widgets_ = new ControlModelWidgets(
-        this, [this]() -> ControlModel* { return done_ ? nullptr : &core_->Controls; },
+        this, [this]() -> ControlModel* { return Done() ? nullptr : &core_->Controls; },
         [this](const std::function<void(ControlModel&)>& action) { Handle([&] { action(core_->Controls); }); });
     ControlModelWidgets& w = *widgets_;
     Caption(this, "TITLE :", 8, 8, 70);
@@ -63,9 +42,7 @@ TForm54::TForm54(std::unique_ptr<UTChemInputForm> core, JobWindowContext context
                          {15, "geopt_thresh  1.0E-", 8, 338}};
     for (const Box& b : boxes) {
         Caption(this, b.label, b.x, b.y, 170);
-        auto* c = Make<QComboBox>(this, "ComboBox" + std::to_string(b.n), b.x, b.y + 18, 170, 22);
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
+        auto* c = Combo(this, "ComboBox" + std::to_string(b.n), b.x, b.y + 18, 170);
         ComboBox[b.n] = c;
         w.Bind("ComboBox" + std::to_string(b.n), c);
     }
@@ -94,27 +71,6 @@ TForm54::TForm54(std::unique_ptr<UTChemInputForm> core, JobWindowContext context
 
 TForm54::~TForm54() = default;
 
-void TForm54::Handle(const std::function<void()>& action) {
-    if (done_) return;
-    if (context_.RunStep)
-        context_.RunStep(action);
-    else
-        action();
-    if (done_) return;
-    if (core_->Closed) {
-        close();
-        return;
-    }
-    widgets_->Sync();
-}
-
-void TForm54::closeEvent(QCloseEvent* event) {
-    if (!done_) {
-        done_ = true;
-        core_->FormClose();
-        if (context_.Closed) context_.Closed();
-    }
-    event->accept();
-}
+void TForm54::SyncAll() { widgets_->Sync(); }
 
 }  // namespace vexel

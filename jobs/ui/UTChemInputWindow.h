@@ -1,12 +1,10 @@
 #pragma once
 // "UTChem Input" (Form54): the core window of jobs/UTChemInput.h in widgets.
-#include <QWidget>
-
 #include <functional>
 #include <memory>
 
 #include "jobs/UTChemInput.h"
-#include "jobs/ui/JobWindowContext.h"
+#include "jobs/ui/JobWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +16,7 @@ namespace vexel {
 
 class ControlModelWidgets;
 
-class TForm54 : public QWidget {
+class TForm54 : public JobWindow {
     Q_OBJECT
 public:
     TForm54(std::unique_ptr<UTChemInputForm> core, JobWindowContext context, QWidget* owner);
@@ -32,14 +30,13 @@ public:
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool CoreClosed() const override { return core_->Closed; }
+    void CoreClose() override { core_->FormClose(); }
+    void SyncAll() override;
 
 private:
-    void Handle(const std::function<void()>& action);
     std::unique_ptr<UTChemInputForm> core_;
-    JobWindowContext context_;
     ControlModelWidgets* widgets_ = nullptr;
-    bool done_ = false;
 };
 
 }  // namespace vexel
