@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "jobs/ui/GaussianUtilitiesWindow.h"
 #include "jobs/ui/MopacInputWindow.h"
 #include "jobs/ui/UTChemInputWindow.h"
+#include "model/MdlMolReader.h"
 #include "model/PdbLoader.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
@@ -99,6 +101,38 @@ TEST_F(JobWindowsTest, MopacWindowMarksTheRowAtomsAndRunsMopac) {
     EXPECT_TRUE(ItemEnabled("MOPAC"));
     EXPECT_FALSE(ws().viewState.ShowAtomNumber);
     EXPECT_FALSE(ws().session.ZMatrixMode);
+}
+
+// The optimisation of a real structure as the user runs it: the windows keep working while MOPAC
+// runs, and the optimised geometry becomes the model.
+TEST_F(JobWindowsTest, MopacOptimisesSmall01WhileTheWindowsRespond) {
+    VEXEL_REQUIRE_REAL_OUTPUT(mol, "structures/small01.mol");
+    if (!FileExists("/usr/bin/mopac")) GTEST_SKIP() << "mopac is not installed (apt-get install mopac); skipped";
+    Settings& s = ws().settings;
+    s.MOPACBase = TempDir() + "/mopac";
+    ForceDirectories(s.MOPACBase);
+    ASSERT_EQ(::symlink("/usr/bin/mopac", (s.MOPACBase + "/mopac").c_str()), 0);
+    form->RunModelStep([&](ModelContext& ctx) {
+        ctx.mol.CurrentFileName = mol;
+        LoadMDLMol(ctx);
+    });
+    ASSERT_EQ(ws().mol.MaxAtmNum, 36);
+    const double x0 = ws().mol.AtomX[0];
+    Item("MOPAC")->trigger();
+    auto* w = Window<TForm61>("Form61");
+    ASSERT_NE(w, nullptr);
+    bool answeredDuringRun = false;
+    QTimer::singleShot(0, [&] { answeredDuringRun = ws().gamess.JobRunning && !w->Button2->isEnabled(); });
+    w->Button1->click();
+    EXPECT_TRUE(answeredDuringRun);
+    EXPECT_TRUE(Logged("*** MOPAC has started. ***"));
+    EXPECT_TRUE(Logged("... finished."));
+    EXPECT_TRUE(Logged("*** Exit code of the job : 0 ***"));
+    EXPECT_TRUE(Logged("--------- New MOPAC Output for Optimized Geometry --------"));
+    EXPECT_EQ(ws().mol.MaxAtmNum, 36);
+    EXPECT_NE(ws().mol.AtomX[0], x0);
+    EXPECT_EQ(ws().mol.CurrentFileName, mol);
+    EXPECT_TRUE(FileExists(s.MOPACBase + "/VexelArch/small01.out"));
 }
 
 TEST_F(JobWindowsTest, UTChemWindowSavesTheJob) {
