@@ -5,54 +5,18 @@
 
 #include <cmath>
 
-#include "bench/support/SilentPrompts.h"
+#include "bench/jobs/HundredThousandAtoms.h"
 #include "bench/support/TiledProtein.h"
 #include "jobs/CalculationLaunchers.h"
 #include "jobs/MopacInput.h"
 #include "jobs/UTChemInput.h"
 #include "jobs/ZMatrixScan.h"
-#include "model/PdbLoader.h"
 #include "platform/Text.h"
 
 namespace {
 
-using vexel::bench::SilentPrompts;
-
-constexpr int kCopies = 17;  // 17 x 5,691 records: the most five-digit PDB serials hold
-constexpr int kAtoms = 100000;
-
-struct World {
-    vexel::Molecule mol;
-    vexel::Settings settings;
-    vexel::MenuState menu;
-    vexel::SessionState session;
-    vexel::Log log;
-    SilentPrompts prompts;
-    vexel::ViewHooks view;
-};
-
-World& Loaded() {
-    static World w;
-    static const bool once = [] {
-        w.mol.CurrentFileName = vexel::bench::WriteTiledProtein(kCopies);
-        vexel::ModelContext ctx{w.mol, w.settings, w.menu, w.session, w.log, w.prompts, w.view};
-        vexel::LoadPDB(ctx);
-        // The last atoms again, moved aside, up to the 100,000 atoms of a large protein.
-        vexel::Molecule& m = w.mol;
-        const int loaded = m.MaxAtmNum;
-        for (int i = loaded; i < kAtoms && loaded > 0; ++i) {
-            const size_t k = static_cast<size_t>(i - loaded);
-            m.AtomSymbol.push_back(m.AtomSymbol[k]);
-            m.AtomX.push_back(m.AtomX[k] + 500);
-            m.AtomY.push_back(m.AtomY[k]);
-            m.AtomZ.push_back(m.AtomZ[k]);
-        }
-        if (loaded > 0) m.MaxAtmNum = kAtoms;
-        return true;
-    }();
-    (void)once;
-    return w;
-}
+using vexel::bench::Loaded;
+using vexel::bench::World;
 
 bool Present(benchmark::State& state) {
     if (vexel::bench::HaveProteinTile()) return true;
