@@ -415,6 +415,8 @@ constexpr std::array kBuiltCommands = {
     "Tinker1", "MolecularBox",
     // The Gaussian Input window and the ONIOM layers of its jobs.
     "Gaussian1", "ONIOMLayers1",
+    // The MOPAC, UTChem and Gaussian utility windows.
+    "MOPAC", "UTChem1", "GaussianUtilities1",
     // Symmetry and alignment: the outside symmetrizer, the one-by-one symmetry window, the axis/plane
     // window, user-defined substituents.
     "withSymmetrizeratTolerance001tight1", "atTolerance01default1", "withSymmetrizeratTolerance05loose1",

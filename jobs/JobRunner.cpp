@@ -1,5 +1,7 @@
 #include "jobs/JobRunner.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -55,6 +57,14 @@ bool WriteJobScript(const std::string& path, const std::string& bytes, bool exec
                     fs::perm_options::replace, ec);
     if (ec && error) *error = "It cannot be made executable: " + ec.message();
     return !ec;
+}
+
+bool WorkFolderWritable(const std::string& folder) {
+    const std::string f = ExcludeTrailingPathDelimiter(folder);
+    if (f.empty() || f == "/") return false;
+    for (const char* system : {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/etc", "/boot", "/proc", "/sys"})
+        if (f == system || f.rfind(std::string(system) + "/", 0) == 0) return false;
+    return DirectoryExists(f) && ::access(f.c_str(), W_OK | X_OK) == 0;
 }
 
 ProcessOptions ShellScriptRun(const std::string& shell, const std::string& script, const std::string& folder) {

@@ -20,6 +20,10 @@ bool RemoveEarlierOutputs(Log& log, const std::vector<std::string>& paths);
 // mode 0755 before anything runs it. False with the reason in error.
 bool WriteJobScript(const std::string& path, const std::string& bytes, bool executable, std::string* error = nullptr);
 
+// Whether work files may go into the folder: it exists, can be written, and is no system folder
+// (/usr/bin and the like, where a packaged program lives; even root writes nothing there).
+bool WorkFolderWritable(const std::string& folder);
+
 // A bash script run as "<shell> <script>" in its job folder, never through a shell string.
 ProcessOptions ShellScriptRun(const std::string& shell, const std::string& script, const std::string& folder);
 

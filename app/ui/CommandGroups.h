@@ -27,6 +27,8 @@ void BindEditModeItem(TMainForm& form, ModeItem item);
 void BindGamessCommands(TMainForm& form);          // jobs/ui/GamessCommands.cpp: the GAMESS options window
 void BindCalculationCommands(TMainForm& form);
 void BindGaussianCommands(TMainForm& form);        // jobs/ui/GaussianCommands.cpp: Gaussian Input, ONIOM Layers     // jobs/ui/CalculationCommands.cpp: TINKER-MM3, Molecular Box
+// jobs/ui/MopacUTChemCommands.cpp: the MOPAC, UTChem and Gaussian utility windows.
+void BindMopacUTChemCommands(TMainForm& form);
 // edit/ui/SymmetryCommands.cpp: symmetrizer runs, the symmetry and axis/plane windows, Save As Substituent.
 void BindSymmetryCommands(TMainForm& form);
 // edit/ui/PositioningTableCommands.cpp: second-molecule positioning, renumbering by clicks, the

@@ -353,6 +353,7 @@ void TMainForm::BindCommands() {
     BindGamessCommands(*this);
     BindCalculationCommands(*this);
     BindGaussianCommands(*this);
+    BindMopacUTChemCommands(*this);
     BindSymmetryCommands(*this);
     BindPositioningTableCommands(*this);
     BindFmoPanelCommands(*this);

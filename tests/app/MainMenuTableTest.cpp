@@ -164,7 +164,6 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "LoadOneFileforGeometricInformation1",
     "LoadTwoFilesforGeometryComparison1",
     "Msms1",
-    "GaussianUtilities1", "UTChem1", "MOPAC",
     "NEDAPAA1",
     "GaussianAMBERUtility1", "AMBERInputFileMaker1", "NBOonSESUtilities1",
     "FireflyNEDAPAAUtility1", "LocalStructureViewer1", "LocalStructureViewer2",

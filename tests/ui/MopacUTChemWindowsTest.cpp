@@ -1,0 +1,184 @@
+// The MOPAC, UTChem and Gaussian utility windows through the main window: each opened from its
+// menu item (locked while it is open), its controls bound to its core, and one step of each run.
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "jobs/ui/GaussianUtilitiesWindow.h"
+#include "jobs/ui/MopacInputWindow.h"
+#include "jobs/ui/UTChemInputWindow.h"
+#include "model/MdlMolReader.h"
+#include "model/PdbLoader.h"
+#include "platform/FileIO.h"
+#include "platform/Paths.h"
+#include "tests/model/PdbRoadFixture.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace vexel::test {
+namespace {
+
+class JobWindowsTest : public StartedMainWindow {
+protected:
+    void LoadWater() {
+        const std::string path = WriteTempFile(
+            "water.pdb", test::Lines({Hetatm(1, " O1 ", "HOH", 'A', 1, 0, 0, 0), Hetatm(2, " H2 ", "HOH", 'A', 1, 0.957, 0, 0),
+                                      Hetatm(3, " H3 ", "HOH", 'A', 1, -0.24, 0.927, 0), "END"}));
+        form->RunModelStep([&](ModelContext& ctx) {
+            ctx.mol.CurrentFileName = path;
+            LoadPDB(ctx);
+        });
+        form->MenuChanged();
+        ASSERT_EQ(ws().mol.MaxAtmNum, 3);
+    }
+    bool Logged(const std::string& line) const {
+        for (const auto& e : ws().log.Entries())
+            if (e == line) return true;
+        return false;
+    }
+    Workspace& ws() const { return form->workspace(); }
+};
+
+TEST_F(JobWindowsTest, MopacWindowMarksTheRowAtomsAndRunsMopac) {
+    LoadWater();
+    Settings& s = ws().settings;
+    s.MOPACBase = TempDir() + "/mopac";
+    ForceDirectories(s.MOPACBase);
+    const bool mopac = FileExists("/usr/bin/mopac") && ::symlink("/usr/bin/mopac", (s.MOPACBase + "/mopac").c_str()) == 0;
+    ASSERT_TRUE(ItemEnabled("MOPAC"));
+    Item("MOPAC")->trigger();
+    auto* w = Window<TForm61>("Form61");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "mopac Input Options");
+    EXPECT_FALSE(ItemEnabled("MOPAC"));
+    EXPECT_TRUE(ws().viewState.ShowAtomNumber);
+    EXPECT_EQ(w->Button1->isEnabled(), mopac);
+    EXPECT_EQ(w->GridModel->rowCount(), 4);
+    EXPECT_EQ(w->Edit4->text(), "water");
+
+    w->CheckBox1->click();
+    EXPECT_TRUE(ws().session.ZMatrixMode);
+    EXPECT_EQ(w->GridModel->index(3, 8).data().toString(), "1");
+    w->StringGrid1->setCurrentIndex(w->GridModel->index(3, 2));
+    EXPECT_TRUE(ws().viewState.ZMatrixCellSelected);
+    EXPECT_EQ(ws().viewState.ZMatSelAtom, (std::array<int, 4>{2, 0, 1, -1}));
+    // An edited reference enables "Redefine Connectivity".
+    EXPECT_FALSE(w->Button6->isEnabled());
+    w->GridModel->setData(w->GridModel->index(3, 8), "2", Qt::EditRole);
+    w->GridModel->setData(w->GridModel->index(3, 9), "1", Qt::EditRole);
+    EXPECT_TRUE(w->Button6->isEnabled());
+    w->Button6->click();
+    EXPECT_FALSE(w->Button6->isEnabled());
+    EXPECT_EQ(w->GridModel->index(3, 2).data().toString(), "   1.51398");
+
+    w->Button3->click();
+    ASSERT_NE(w->Form62, nullptr);
+    EXPECT_FALSE(w->Button3->isEnabled());
+    w->Form62->RadioGroup1[11]->click();
+    EXPECT_EQ(w->Edit1->text(), "EF VECTORS MMOK CHARGE=0 GNORM=1.0 1SCF");
+    w->Form62->close();
+    EXPECT_TRUE(w->Button3->isEnabled());
+
+    if (!mopac) {
+        w->Button2->click();
+    } else {
+        w->Edit1->setText("1SCF");
+        w->Button1->click();
+        EXPECT_TRUE(Logged("*** MOPAC has started. ***"));
+        EXPECT_TRUE(Logged("... finished."));
+        EXPECT_TRUE(Logged("*** Exit code of the job : 0 ***"));
+        EXPECT_EQ(ws().mol.MaxAtmNum, 3);
+        EXPECT_FALSE(ws().gamess.JobRunning);
+    }
+    ProcessDeletes();
+    EXPECT_EQ(Window<TForm61>("Form61"), nullptr);
+    EXPECT_TRUE(ItemEnabled("MOPAC"));
+    EXPECT_FALSE(ws().viewState.ShowAtomNumber);
+    EXPECT_FALSE(ws().session.ZMatrixMode);
+}
+
+// The optimisation of a real structure as the user runs it: the windows keep working while MOPAC
+// runs, and the optimised geometry becomes the model.
+TEST_F(JobWindowsTest, MopacOptimisesSmall01WhileTheWindowsRespond) {
+    VEXEL_REQUIRE_REAL_OUTPUT(mol, "structures/small01.mol");
+    if (!FileExists("/usr/bin/mopac")) GTEST_SKIP() << "mopac is not installed (apt-get install mopac); skipped";
+    Settings& s = ws().settings;
+    s.MOPACBase = TempDir() + "/mopac";
+    ForceDirectories(s.MOPACBase);
+    ASSERT_EQ(::symlink("/usr/bin/mopac", (s.MOPACBase + "/mopac").c_str()), 0);
+    form->RunModelStep([&](ModelContext& ctx) {
+        ctx.mol.CurrentFileName = mol;
+        LoadMDLMol(ctx);
+    });
+    ASSERT_EQ(ws().mol.MaxAtmNum, 36);
+    const double x0 = ws().mol.AtomX[0];
+    Item("MOPAC")->trigger();
+    auto* w = Window<TForm61>("Form61");
+    ASSERT_NE(w, nullptr);
+    bool answeredDuringRun = false;
+    QTimer::singleShot(0, [&] { answeredDuringRun = ws().gamess.JobRunning && !w->Button2->isEnabled(); });
+    w->Button1->click();
+    EXPECT_TRUE(answeredDuringRun);
+    EXPECT_TRUE(Logged("*** MOPAC has started. ***"));
+    EXPECT_TRUE(Logged("... finished."));
+    EXPECT_TRUE(Logged("*** Exit code of the job : 0 ***"));
+    EXPECT_TRUE(Logged("--------- New MOPAC Output for Optimized Geometry --------"));
+    EXPECT_EQ(ws().mol.MaxAtmNum, 36);
+    EXPECT_NE(ws().mol.AtomX[0], x0);
+    EXPECT_EQ(ws().mol.CurrentFileName, mol);
+    EXPECT_TRUE(FileExists(s.MOPACBase + "/VexelArch/small01.out"));
+}
+
+TEST_F(JobWindowsTest, UTChemWindowSavesTheJob) {
+    LoadWater();
+    ws().settings.SCRATCH = TempDir();
+    Item("UTChem1")->trigger();
+    auto* w = Window<TForm54>("Form54");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(ItemEnabled("UTChem1"));
+    EXPECT_FALSE(w->Button1->isEnabled());
+    EXPECT_EQ(w->ComboBox[2]->currentText(), "6-31g");
+    const std::string job = TempDir() + "/water.ut";
+    prompts.AnswerSave(job);
+    w->Button2->click();
+    EXPECT_EQ(w->Edit6->text().toStdString(), job);
+    EXPECT_EQ(w->Edit2->text().toStdString(), TempDir() + "/water");
+    EXPECT_TRUE(w->Button1->isEnabled());
+    EXPECT_TRUE(FileExists(job));
+    w->Button3->click();
+    ProcessDeletes();
+    EXPECT_EQ(Window<TForm54>("Form54"), nullptr);
+    EXPECT_TRUE(ItemEnabled("UTChem1"));
+}
+
+TEST_F(JobWindowsTest, GaussianUtilitiesFollowTheChosenFiles) {
+    Item("GaussianUtilities1")->trigger();
+    auto* w = Window<TForm37>("Form37");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(ItemEnabled("GaussianUtilities1"));
+    EXPECT_FALSE(w->Button1->isEnabled());
+    EXPECT_FALSE(w->ComboBox4->isEnabled());
+    const std::string fch = WriteTempFile("dvb.fch", "x\n");
+    prompts.AnswerOpen(fch);
+    w->Button4->click();
+    EXPECT_EQ(w->Edit4->text(), "dvb.fch");
+    EXPECT_EQ(w->Edit5->text(), "dvb");
+    EXPECT_TRUE(w->RadioButton1->isChecked());
+    EXPECT_TRUE(w->Button1->isEnabled());
+    w->ComboBox1->setCurrentIndex(5);  // "Potential"
+    emit w->ComboBox1->activated(5);
+    EXPECT_TRUE(w->ComboBox4->isEnabled());
+    EXPECT_FALSE(w->ComboBox5->isEnabled());
+    w->close();
+    ProcessDeletes();
+    EXPECT_TRUE(ItemEnabled("GaussianUtilities1"));
+}
+
+}  // namespace
+}  // namespace vexel::test
