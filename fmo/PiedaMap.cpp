@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "model/SaveDialogFilter.h"
 #include "platform/Format.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -275,6 +278,20 @@ std::string WithPictureExtension(const std::string& name, bool png) {
     const std::string ext = png ? ".png" : ".bmp";
     if (name.size() >= 4 && LowerCase(name.substr(name.size() - 4)) == ext) return name;
     return name + ext;
+}
+
+std::string AskExtractedPicturePath(const std::string& pieda, const ExtractedMap& e, Prompts& prompts) {
+    FileDialogOptions o;
+    o.FileName = ProposedPictureName(pieda, e);
+    o.Filter = kSaveDialog1Filter;
+    o.FilterIndex = e.Png ? 12 : 8;
+    o.Title = e.Png ? "Save As PNG" : "Save As Bitmap";
+    o.DefaultExt = e.Png ? "png" : "bmp";
+    const FileDialogResult r = prompts.SaveFile(o);
+    if (!r.Accepted || r.FileName.empty()) return std::string();
+    const std::string path = WithPictureExtension(r.FileName, e.Png);
+    if (FileExists(path) && !prompts.YesNo(ExtractFileName(path) + " already exists. Overwrite?")) return std::string();
+    return path;
 }
 
 bool PictureFits(int64_t w, int64_t h, std::string& message) {

@@ -13,6 +13,8 @@
 
 namespace vexel {
 
+class Prompts;
+
 struct PiedaMap {
     // ---- Fields of the window ----
     int FromF = 0, ToF = 0, ps = 4, pw = 3, CW = 4, cur_x = 0, cur_y = 0;
@@ -101,6 +103,10 @@ MapQuantity ExtractedQuantityOf(const PiedaMap& m, const PiedaChart& c);
 // name with the extension of the format unless it has it.
 std::string ProposedPictureName(const std::string& pieda, const ExtractedMap& e);
 std::string WithPictureExtension(const std::string& name, bool png);
+// "Save As": the shared save dialog with the proposed name, the format's filter and title, the
+// extension of the format, and the overwrite question. The path to write, empty when the user
+// cancelled or said No.
+std::string AskExtractedPicturePath(const std::string& pieda, const ExtractedMap& e, Prompts& prompts);
 // Whether a picture of w x h pixels (4 bytes each) can be held; otherwise the message to show.
 bool PictureFits(int64_t w, int64_t h, std::string& message);
 
