@@ -228,5 +228,29 @@ TEST_F(PiedaMapWindow, ExtractedMapSavesItsRectangleAsAPictureWithTheFormatsExte
     EXPECT_NE(prompts.Messages().back().find("100000 x 100000"), std::string::npos);
 }
 
+TEST_F(PiedaMapWindow, RelativeLevelsTurnTheModelOffAndHideTheEditor) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-fmo-5.5/5awl-addH.out");
+    Start();
+    TForm110* chart = Load(out);
+    ASSERT_NE(chart, nullptr);
+    Workspace& ws = form->workspace();
+    PiedaMapFamily& f = *chart->family();
+    chart->CheckBox14->setChecked(true);
+    f.Form118->Button1->click();
+    EXPECT_TRUE(f.Form126->isVisible());
+    f.Form118->CheckBox9->setChecked(true);
+    ASSERT_TRUE(ws.session.ColoredFragmentModel);
+    for (int k : ws.session.AtomFragIndex) {
+        EXPECT_GE(k, 0);
+        EXPECT_LE(k, 18);
+    }
+    f.Form118->CheckBox7->setChecked(false);
+    EXPECT_FALSE(ws.session.ColoredFragmentModel);
+    EXPECT_FALSE(f.Form118->CheckBox9->isEnabled());
+    EXPECT_FALSE(f.Form126->isVisible());
+    EXPECT_EQ(f.Form118->Label10->text().toStdString(), "colored by relative levels to max value");
+    EXPECT_FALSE(f.Form118->LevelPanel[0]->isVisible());
+}
+
 }  // namespace
 }  // namespace vexel
