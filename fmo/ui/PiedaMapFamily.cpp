@@ -34,6 +34,12 @@ PiedaMapFamily::PiedaMapFamily(TForm110& chart, TMainForm& main, TForm117* color
     lastFrom_ = chart.chart().FromF, lastTo_ = chart.chart().ToF;
 }
 
+PiedaMapFamily::~PiedaMapFamily() {
+    delete Form127.data();
+    delete Form126.data();
+    delete Form118.data();
+}
+
 PiedaChart& PiedaMapFamily::chart() { return chart_.chart(); }
 
 void PiedaMapFamily::ChartChanged() {

@@ -27,6 +27,8 @@ public:
     // a load: the map reads "FMO2DMap.ini" and the reference colour, the editor and the
     // extracted map take their places from "WinPos.ini".
     PiedaMapFamily(TForm110& chart, TMainForm& main, TForm117* colors);
+    // The windows go first: their destroy handlers write their places from this state.
+    ~PiedaMapFamily() override;
 
     PiedaMap map;
     LevelsEditor editor;

@@ -181,7 +181,14 @@ TEST_F(PiedaMapWindow, EditorRecoloursTheMapAndItsSaveReachesTheNextLoad) {
     editor->close();
     EXPECT_FALSE(editor->isVisible());
     chart->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+    // The released windows wrote their places and the reference colour.
+    TIniFile winPos(ws.ProgramDir + "WinPos.ini");
+    EXPECT_TRUE(winPos.ValueExists("Form118", "F118_W"));
+    EXPECT_TRUE(winPos.ValueExists("Form126", "F126_T"));
+    EXPECT_TRUE(winPos.ValueExists("Form127", "F127_H"));
+    EXPECT_EQ(TIniFile(ws.ProgramDir + "FMOColumnChart.ini").ReadInteger("RefFragColor", "rf_R", 0), 154);
     chart = Load(out);
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(ws.fmoLevels[kLvTot][1], 7.5);
