@@ -13,19 +13,6 @@ namespace {
 
 constexpr double kRelative[10] = {1, 0.8, 0.6, 0.4, 0.2, -0.2, -0.4, -0.6, -0.8, -1};
 
-const PairMatrix& TermMatrix(const FmoResultSet& r, int term, bool fmo3) {
-    switch (term) {
-        case kTot: return fmo3 ? r.PIEDA_Tot_3 : r.PIEDA_Tot;
-        case kEes: return fmo3 ? r.PIEDA_Ees_3 : r.PIEDA_Ees;
-        case kEex: return fmo3 ? r.PIEDA_Eex_3 : r.PIEDA_Eex;
-        case kEctmix: return fmo3 ? r.PIEDA_Ectmix_3 : r.PIEDA_Ectmix;
-        case kEdisp: return fmo3 ? r.PIEDA_Edisp_3 : r.PIEDA_Edisp;
-        case kGsol: return fmo3 ? r.PIEDA_Gsol_3 : r.PIEDA_Gsol;
-        case kEbs: return fmo3 ? r.PIEDA_Ebs_3 : r.PIEDA_Ebs;
-        case kErc: return fmo3 ? r.PIEDA_Erc_3 : r.PIEDA_Erc;
-        default: return fmo3 ? r.PIEDA_Q_3 : r.PIEDA_Q;
-    }
-}
 
 int SlotOfTerm(int term) {
     switch (term) {
@@ -42,27 +29,13 @@ int SlotOfTerm(int term) {
     return -1;
 }
 
-double MaxOfTerm(const PiedaMaxima& m, int term) {
-    switch (term) {
-        case kTot: return m.MaxTot;
-        case kEes: return m.MaxEes;
-        case kEex: return m.MaxEex;
-        case kEctmix: return m.MaxEctmix;
-        case kEdisp: return m.MaxEdisp;
-        case kGsol: return m.MaxGsol;
-        case kEbs: return m.MaxEbs;
-        case kErc: return m.MaxErc;
-        case kQ: return m.MaxQij;
-    }
-    return 0;
-}
 
 // The chart's term in the map's order; -1 when no box with data is checked.
 int ChartTerm(const PiedaChart& c) {
     const FmoResultSet& r = *c.res;
     for (int t : {kTot, kEes, kEex, kEctmix, kEdisp, kGsol, kEbs, kErc}) {
         if (!c.Checked[static_cast<size_t>(t)]) continue;
-        if (TermMatrix(r, t, false).Empty()) continue;  // a box of a term the output lacks
+        if (PiedaTermMatrix(r, t, false).Empty()) continue;  // a box of a term the output lacks
         return t;
     }
     return -1;
@@ -127,7 +100,7 @@ MapQuantity ResolveMapQuantity(const PiedaChart& c, const MapBoxes& boxes, bool 
     };
     if (c.Checked[kQ]) {
         q.Case = MapCase::ChargeTransfer;
-        pairs(TermMatrix(r, kQ, fmo3), kLvQ, c.max.MaxQij);
+        pairs(PiedaTermMatrix(r, kQ, fmo3), kLvQ, c.max.MaxQij);
         q.Sign = -1;
         q.Threshold = q.ColouredModel = true;
         q.Caption = "Charge Transfer Amount";
@@ -150,7 +123,7 @@ MapQuantity ResolveMapQuantity(const PiedaChart& c, const MapBoxes& boxes, bool 
         }
         q.Case = MapCase::ChartTerm;
         q.Term = t;
-        pairs(TermMatrix(r, t, fmo3), SlotOfTerm(t), MaxOfTerm(c.max, t));
+        pairs(PiedaTermMatrix(r, t, fmo3), SlotOfTerm(t), PiedaTermMaximum(c, t));
         q.Threshold = q.ColouredModel = true;
         return q;
     }

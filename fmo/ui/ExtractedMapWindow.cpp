@@ -67,10 +67,7 @@ void PaintExtractedMap(QPainter& p, const PiedaMapFamily& f, const QRect& expose
 TForm127::TForm127(PiedaMapFamily& family, QWidget* owner) : QWidget(owner, Qt::Window), family_(family) {
     setObjectName("Form127");
     setWindowTitle("Partially Extracted 2D Map of FMO Fragment Interaction");
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    WhiteArialForm(this, 12);
     Build();
     const TIniFile* winPos = family_.ws().ini.WinPosIni.get();
     setGeometry(winPos ? winPos->ReadInteger("Form127", "F127_L", 659) : 659,

@@ -20,13 +20,7 @@ TForm126::TForm126(Workspace& ws, LevelsEditor& editor, LevelsEditorFamily famil
       ws_(ws), editor_(editor), family_(std::move(family)), slot_(std::move(slot)), changed_(std::move(changed)) {
     setObjectName(QString::fromStdString(family_.Section));
     setWindowTitle(QString::fromStdString(family_.Caption));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    QFont font("Arial");
-    font.setPixelSize(12);
-    setFont(font);
+    WhiteArialForm(this, 12);
     setFixedSize(373, 365);
     Build();
     // Where the table's file placed it, then where the window stood when it last went.

@@ -135,13 +135,7 @@ TForm118::TForm118(PiedaMapFamily& family, QWidget* owner)
     : QWidget(owner, Qt::Window), family_(family) {
     setObjectName("Form118");
     setWindowTitle("2D Map of FMO Fragment Interaction");
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    QFont font("Arial");
-    font.setPixelSize(12);
-    setFont(font);
+    WhiteArialForm(this, 12);
     Build();
     Workspace& ws = family_.ws();
     const TIniFile* winPos = ws.ini.WinPosIni.get();

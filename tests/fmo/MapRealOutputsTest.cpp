@@ -19,14 +19,14 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
-#include "tests/fmo/FmoReaderWorld.h"
+#include "tests/fmo/PiedaRealOutputs.h"
 
 namespace vexel::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-using PairTable = std::map<std::pair<int, int>, std::map<std::string, double>>;
+using PairTable = PiedaPairTable;
 
 // The published defaults of the bands, highest first: the level index of a value.
 int ExpectedLevel(double v, const double (&L)[10]) {
@@ -47,39 +47,8 @@ int ExpectedRelative(double f) {
     return k == 0 ? 1 : k;
 }
 
-class MapReal : public FmoReaderWorld {
+class MapReal : public PiedaRealOutputs {
 protected:
-    std::string Stage(const std::string& out, const std::string& inp) {
-        const std::string dir = TempDir() + "/run/";
-        fs::create_directories(dir);
-        fs::copy_file(out, dir + ExtractFileName(out), fs::copy_options::overwrite_existing);
-        if (!inp.empty())
-            fs::copy_file(inp, dir + ChangeFileExt(ExtractFileName(out), ".inp"), fs::copy_options::overwrite_existing);
-        return dir + ExtractFileName(out);
-    }
-    static PairTable Table(const std::string& path, char sep) {
-        PairTable t;
-        std::ifstream in(path);
-        std::string line;
-        std::getline(in, line);
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            std::vector<std::string> f;
-            std::stringstream ss(line);
-            std::string item;
-            while (std::getline(ss, item, sep)) f.push_back(Trim(item));
-            if (f.size() < 7) continue;
-            auto& pair = t[{StrToInt(f[0]) - 1, StrToInt(f[2]) - 1}];
-            pair[f[4]] = StrToFloat(f[5]);
-            pair["TOTAL"] = StrToFloat(f[6]);
-        }
-        return t;
-    }
-    static double Of(const PairTable& t, int i, int j, const std::string& c) {
-        auto it = t.find({i, j});
-        if (it == t.end()) it = t.find({j, i});
-        return it == t.end() ? std::nan("") : it->second.at(c);
-    }
     // The fragments of an input's INDAT: runs "a -b" and single numbers, each fragment closed by 0.
     static std::vector<std::vector<int>> Indat(const std::string& inp) {
         std::ifstream in(inp);
