@@ -256,6 +256,7 @@ void TForm118::Build() {
             Changed([this, &m, b, on] { SetMapBox(m, family_.chart(), b + 2, on); });
         });
     connect(CheckBox7, &QCheckBox::toggled, this, [this, &m](bool on) {
+        if (syncing_) return;
         const bool wasColoured = m.ColoredModel;
         Changed([&m, on] { SetPredefinedLevels(m, on); });
         if (!on && family_.Form126) family_.Form126->hide();
@@ -273,6 +274,7 @@ void TForm118::Build() {
     connect(ComboBox1, &QComboBox::activated, this, [this, &m](int i) { Changed([&m, i] { SetThresholdScale(m, i); }); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this, &m](bool on) { Changed([&m, on] { m.CrossedCursor = on; }); });
     connect(CheckBox8, &QCheckBox::toggled, this, [this, &m](bool on) {
+        if (syncing_) return;
         Changed([&m, on] { m.ShowExtracted = on; });
         if (!family_.Form127) return;
         if (on) {
