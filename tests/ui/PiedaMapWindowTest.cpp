@@ -259,5 +259,39 @@ TEST_F(PiedaMapWindow, RelativeLevelsTurnTheModelOffAndHideTheEditor) {
     EXPECT_FALSE(f.Form118->LevelPanel[0]->isVisible());
 }
 
+TEST_F(PiedaMapWindow, ALargeMapIsACanvasOfItsFullSidePaintedOnlyWhereExposed) {
+    Start();
+    Workspace& ws = form->workspace();
+    const int n = 300;
+    FmoResultSet& r = ws.fmoResults;
+    r.PIEDA_NumFrag = n;
+    for (PairMatrix* m : {&r.PIEDA_R, &r.PIEDA_Q, &r.PIEDA_EEE, &r.PIEDA_dDV, &r.PIEDA_Tot, &r.PIEDA_Ees,
+                          &r.PIEDA_Eex, &r.PIEDA_Ectmix, &r.PIEDA_Gsol})
+        m->Reset(n);
+    r.PIEDA_Z.Reset(n);
+    for (int i = 0; i < n; ++i) {
+        r.PIEDA_FragName.push_back("F" + std::to_string(i + 1));
+        for (int j = 0; j < n; ++j) {
+            r.PIEDA_R[i][j] = i == j ? 0 : 2;
+            r.PIEDA_Tot[i][j] = i == j ? 0 : -5;  // Level -3
+        }
+    }
+    r.PIEDA_Tot[250][120] = r.PIEDA_Tot[120][250] = 9;  // Level +5
+    r.DeltaQ.assign(n, 0);
+    ws.fmoResultWindows.Show(FmoChart::Pieda);
+    TForm110* chart = form->findChild<TForm110*>();
+    ASSERT_NE(chart, nullptr);
+    chart->CheckBox14->setChecked(true);
+    TForm118* map = chart->family()->Form118;
+    map->ScrollBar1->setValue(50);
+    EXPECT_EQ(map->PaintBox1->size(), QSize(n * 50, n * 50));
+    // A viewport far from the origin: its cells in their level colours.
+    QImage view(650, 650, QImage::Format_RGB32);
+    map->PaintBox1->render(&view, QPoint(), QRegion(250 * 50 - 100, 120 * 50 - 100, 650, 650));
+    EXPECT_EQ(Pixel(view, 100 + 20, 100 + 20), 0xBE002Du);
+    EXPECT_EQ(Pixel(view, 100 + 70, 100 + 20), 0x00BEFFu);
+    EXPECT_EQ(Pixel(view, 100 + 49, 100 + 20), 0xC0C0C0u);  // the grid pixel
+}
+
 }  // namespace
 }  // namespace vexel
