@@ -13,6 +13,7 @@
 #include "elg/ElgInputWindow.h"
 #include "fmo/FmoChartColors.h"
 #include "fmo/FmoCommands.h"
+#include "fmo/FmoLevelTable.h"
 #include "fmo/FmoOutputReader.h"
 #include "fmo/FmoState.h"
 #include "jobs/GamessOptions.h"
@@ -92,6 +93,10 @@ struct Workspace {
     FmoChartColors fmoChartColors;  // the chart and map colours, loaded at start-up
     ElgUnits elgUnits;
     FmoReaderContext FmoReaderCtx() { return FmoReaderContext{ResultsCtx(), fmoResults, FmoCtx(), fmoResultWindows}; }
+
+    // ---- Added by the FMO 2-D maps (keep additions inside this block) ----
+    // The predefined levels of every map, read from "FMO2DMap.ini" when a map is created.
+    FmoLevelTable fmoLevels;
 
     // ---- Added by the MO grid engine (keep additions inside this block) ----
     // One engine per orbital viewer; each run's grid parameters are its own.

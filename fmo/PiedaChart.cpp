@@ -17,7 +17,9 @@ constexpr int kLegendX[kPiedaTerms] = {50, 140, 230, 320, 410, 500, 590, 680, -1
 constexpr int kNormalizeOrder[kPiedaTerms] = {kTot, kEes, kEex, kEctmix, kEdisp, kQ, kGsol, kEbs, kErc};
 constexpr double kBound = 1000.0;
 
-const PairMatrix& Matrix(const FmoResultSet& r, int term, bool fmo3 = false) {
+}  // namespace
+
+const PairMatrix& PiedaTermMatrix(const FmoResultSet& r, int term, bool fmo3) {
     switch (term) {
         case kTot: return fmo3 ? r.PIEDA_Tot_3 : r.PIEDA_Tot;
         case kEes: return fmo3 ? r.PIEDA_Ees_3 : r.PIEDA_Ees;
@@ -30,6 +32,8 @@ const PairMatrix& Matrix(const FmoResultSet& r, int term, bool fmo3 = false) {
         default: return fmo3 ? r.PIEDA_Q_3 : r.PIEDA_Q;
     }
 }
+
+namespace {
 
 bool EbsFlag(const FmoResultSet& r) { return r.PIEDA_HasEbs || r.PIEDA_HasAPC; }
 
@@ -69,7 +73,10 @@ std::string MapCaptionOf(const PiedaChart& c, int term) {
     return std::string();
 }
 
-double MaxOf(const PiedaChart& c, int term) {
+
+}  // namespace
+
+double PiedaTermMaximum(const PiedaChart& c, int term) {
     switch (term) {
         case kTot: return c.max.MaxTot;
         case kEes: return c.max.MaxEes;
@@ -82,8 +89,6 @@ double MaxOf(const PiedaChart& c, int term) {
         default: return c.max.MaxQij;
     }
 }
-
-}  // namespace
 
 int PiedaTermBox(int term) { return term >= 0 && term < kPiedaTerms ? kBoxOf[term] : 0; }
 
@@ -268,7 +273,7 @@ void Normalize(PiedaChart& c) {
             c.isNormalized = true;
             return;
         }
-        m = MaxOf(c, first) * (first == kQ ? 1000.0 : 1.0);
+        m = PiedaTermMaximum(c, first) * (first == kQ ? 1000.0 : 1.0);
     }
     int n = 1;
     if (m > 0) {
@@ -329,10 +334,10 @@ PiedaPairValues ShowPairValues(const PiedaChart& c) {
     const bool fmo3 = c.PieFromFmo3 && r.PIEDA_HasFMO3;
     const int i = c.RefFrag, j = c.Cursor;
     PiedaPairValues v;
-    for (int t : {kTot, kEes, kEex, kEctmix, kGsol, kQ}) v.Term[t] = Cell(Matrix(r, t, fmo3), i, j);
-    if (c.HasEdisp) v.Term[kEdisp] = Cell(Matrix(r, kEdisp, fmo3), i, j);
-    if (c.HasEbs && EbsFlag(r)) v.Term[kEbs] = Cell(Matrix(r, kEbs, fmo3), i, j);
-    if (c.HasErc && r.PIEDA_HasErc) v.Term[kErc] = Cell(Matrix(r, kErc, fmo3), i, j);
+    for (int t : {kTot, kEes, kEex, kEctmix, kGsol, kQ}) v.Term[t] = Cell(PiedaTermMatrix(r, t, fmo3), i, j);
+    if (c.HasEdisp) v.Term[kEdisp] = Cell(PiedaTermMatrix(r, kEdisp, fmo3), i, j);
+    if (c.HasEbs && EbsFlag(r)) v.Term[kEbs] = Cell(PiedaTermMatrix(r, kEbs, fmo3), i, j);
+    if (c.HasErc && r.PIEDA_HasErc) v.Term[kErc] = Cell(PiedaTermMatrix(r, kErc, fmo3), i, j);
     if (i >= 0 && j >= 0 && i < r.PIEDA_Z.Rows() && j < r.PIEDA_Z.Rows()) v.Z = IntToStr(r.PIEDA_Z[i][j]);
     v.R = Cell(r.PIEDA_R, i, j);
     v.EEE = Cell(fmo3 ? r.PIEDA_EEE_3 : r.PIEDA_EEE, i, j);
@@ -434,7 +439,7 @@ PixelDrawing PiedaChartDrawing(const PiedaChart& c, const FmoChartColors& colors
     std::vector<ColumnChartTerm> terms(kPiedaTerms);
     for (int t = 0; t < kPiedaTerms; ++t) {
         ColumnChartTerm& x = terms[static_cast<size_t>(t)];
-        x.Matrix = &Matrix(r, t);
+        x.Matrix = &PiedaTermMatrix(r, t);
         x.Scale = t == kQ ? 1000.0 : 1.0;
         x.Factor = factors[t];
         x.ColorP = RgbOfTColor(colors.clP[static_cast<size_t>(kColorOf[t])]);

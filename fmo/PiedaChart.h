@@ -59,6 +59,10 @@ struct PiedaChart {
     int CursorPosition() const { return Cursor - FromF + 1; }  // ScrollBar4
 };
 
+// The matrix of a term (its FMO3 twin with fmo3) and the chart's maximum of it.
+const PairMatrix& PiedaTermMatrix(const FmoResultSet& r, int term, bool fmo3 = false);
+double PiedaTermMaximum(const PiedaChart& c, int term);
+
 // FormCreate on the result set: the state after start-up (FindMax included); the term boxes
 // follow the kind of the output.
 void PiedaFormCreate(PiedaChart& c, const FmoResultSet& r);

@@ -17,6 +17,7 @@
 #include "app/ui/ScreenshotCaptureWindow.h"
 #include "fmo/InteractionPdb.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
+#include "fmo/ui/PiedaMapFamily.h"
 #include "platform/Exceptions.h"
 #include "platform/ui/PixelDrawingPainter.h"
 #include "settings/ShippedFiles.h"
@@ -111,6 +112,7 @@ TForm110::TForm110(TMainForm& main, TForm117* colors, QWidget* owner)
     LoadPatterns();
     move(ws_.ini.WinPosIni ? ws_.ini.WinPosIni->ReadInteger("Form110", "F110_L", 4) : 4,
          ws_.ini.WinPosIni ? ws_.ini.WinPosIni->ReadInteger("Form110", "F110_T", 3) : 3);
+    family_ = new PiedaMapFamily(*this, main_, colors_.data());
     Sync();
 }
 
@@ -155,7 +157,10 @@ void TForm110::Build() {
             connect(p, &QPushButton::clicked, this, [this, t, sign] { PanelClick(t, sign == 0); });
         }
         connect(TermBox[t], &QCheckBox::toggled, this, [this, t](bool on) {
-            Changed([this, t, on] { SetTermChecked(chart_, t, on); });
+            Changed([this, t, on] {
+                SetTermChecked(chart_, t, on);
+                if (on && family_) family_->TermChecked();
+            });
         });
     }
     TermBox[kQ]->setText("Q(I->J) Charge Transfer Amount");
@@ -197,7 +202,9 @@ void TForm110::Build() {
     Edit3 = Box(panel, "Edit3", 962, 103, 40);
     CheckBox13 = Place(new QCheckBox("Tall Mode", panel), "CheckBox13", 890, 124, 110, 18);
     CheckBox14 = Place(new QCheckBox("2D Map", panel), "CheckBox14", 890, 142, 110, 18);
-    CheckBox14->setEnabled(false);  // the 2-D map is not in this build
+    connect(CheckBox14, &QCheckBox::toggled, this, [this](bool on) {
+        if (family_) family_->ShowMap(on);
+    });
     auto* red = Place(new QWidget(panel), "Panel14", 890, 162, 110, 26);
     red->setStyleSheet("background-color: red");
     Button2 = Place(new QPushButton("Normalize", red), "Button2", 2, 2, 106, 22);
@@ -347,6 +354,7 @@ void TForm110::Sync() {
     setFixedSize(1007, (c.TallMode ? 789 : 464) + 207);
     syncing_ = false;
     PaintBox1->update();
+    if (family_) family_->ChartChanged();
 }
 
 QImage TForm110::Grab() const {

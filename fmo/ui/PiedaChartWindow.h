@@ -20,6 +20,7 @@ class QScrollBar;
 
 namespace vexel {
 
+class PiedaMapFamily;
 class TMainForm;
 class TForm117;
 struct Workspace;
@@ -30,6 +31,8 @@ public:
     TForm110(TMainForm& main, TForm117* colors, QWidget* owner);
 
     PiedaChart& chart() { return chart_; }
+    // The 2-D map, its levels editor and its partially extracted map.
+    PiedaMapFamily* family() { return family_; }
     // The paint box's picture, rendered off-screen.
     QImage Grab() const;
     // The reader's later stages: the auxiliary polarization, "Save As PDB" enabled.
@@ -70,6 +73,7 @@ private:
     QPointer<TForm117> colors_;
     PiedaChart chart_;
     bool syncing_ = false;
+    PiedaMapFamily* family_ = nullptr;
 };
 
 }  // namespace vexel

@@ -13,6 +13,17 @@ W* Place(W* w, const char* name, int x, int y, int width, int height) {
     return w;
 }
 
+// A form's white client area and its Arial font of the given pixel height.
+inline void WhiteArialForm(QWidget* form, int fontPixels) {
+    form->setAutoFillBackground(true);
+    QPalette white = form->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    form->setPalette(white);
+    QFont font("Arial");
+    font.setPixelSize(fontPixels);
+    form->setFont(font);
+}
+
 // A label of one line (Latin-1 text).
 inline QLabel* PlacedLabel(QWidget* parent, const char* name, const char* text, int x, int y, int width = 60) {
     return Place(new QLabel(QString::fromLatin1(text), parent), name, x, y, width, 16);

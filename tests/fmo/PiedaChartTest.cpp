@@ -13,7 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
-#include "tests/fmo/FmoReaderWorld.h"
+#include "tests/fmo/PiedaRealOutputs.h"
 
 namespace vexel::test {
 namespace {
@@ -61,42 +61,7 @@ FmoResultSet SmallSet(int n) {
 
 void SetPair(PairMatrix& m, int i, int j, double v) { m[i][j] = m[j][i] = v; }
 
-class PiedaChartReal : public FmoReaderWorld {
-protected:
-    std::string Stage(const std::string& out, const std::string& inp) {
-        const std::string dir = TempDir() + "/run/";
-        fs::create_directories(dir);
-        fs::copy_file(out, dir + ExtractFileName(out), fs::copy_options::overwrite_existing);
-        if (!inp.empty())
-            fs::copy_file(inp, dir + ChangeFileExt(ExtractFileName(out), ".inp"), fs::copy_options::overwrite_existing);
-        return dir + ExtractFileName(out);
-    }
-    // Pair (I, J) -> component -> energy, and the totals, from a reference table.
-    std::map<std::pair<int, int>, std::map<std::string, double>> Table(const std::string& path, char sep) {
-        std::map<std::pair<int, int>, std::map<std::string, double>> t;
-        std::ifstream in(path);
-        std::string line;
-        std::getline(in, line);
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            std::vector<std::string> f;
-            std::stringstream ss(line);
-            std::string item;
-            while (std::getline(ss, item, sep)) f.push_back(Trim(item));
-            if (f.size() < 7) continue;
-            auto& pair = t[{StrToInt(f[0]) - 1, StrToInt(f[2]) - 1}];
-            pair[f[4]] = StrToFloat(f[5]);
-            pair["TOTAL"] = StrToFloat(f[6]);
-        }
-        return t;
-    }
-    static double Of(const std::map<std::pair<int, int>, std::map<std::string, double>>& t, int i, int j,
-                     const std::string& c) {
-        auto it = t.find({i, j});
-        if (it == t.end()) it = t.find({j, i});
-        return it == t.end() ? std::nan("") : it->second.at(c);
-    }
-};
+class PiedaChartReal : public PiedaRealOutputs {};
 
 // The components of the reference tables and the chart's terms that draw them.
 const std::pair<const char*, int> kComponents[] = {
