@@ -205,5 +205,29 @@ TEST_F(VecOrbitalViewer, UnrestrictedMopacSetRunsItsDensityAndSavesIt) {
     EXPECT_TRUE(ws().results.cube.ElDensReady);
 }
 
+// A MINI punch file without its output: no energies, no electron count, so no HOMO hint; the
+// O pz orbital is drawn and each hydrogen stamped logs its grid.
+TEST_F(VecOrbitalViewer, MiniPunchFileOpensAtTheFirstOrbitalAndDrawsOxygenPz) {
+    LoadPunch(test::OwnFixture("mogrid/water_mini.dat"));
+    ASSERT_EQ(ws().results.orbitals.BasisSet, "MINI");
+    TForm22* v = Open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->ScrollBar1->value(), 1);
+    EXPECT_EQ(v->Label4->text(), "");
+    EXPECT_EQ(v->ScrollBar1->maximum(), 7);
+    v->ScrollBar1->setValue(5);
+    ws().log.Clear();
+    v->Button1->click();
+    EXPECT_TRUE(ws().session.MOLobesReady);
+    EXPECT_EQ(ws().log.Entries(), (std::vector<std::string>{"GPPA : 16", "GR : 0.125", "GPPA : 16", "GR : 0.125"}));
+    // O pz: one lobe above the molecule's plane and one below.
+    for (double z : ws().session.MOPosDotZ) EXPECT_NE(z, 0.0);
+    ASSERT_FALSE(ws().session.MOPosDotZ.empty());
+    const bool up = ws().session.MOPosDotZ.front() > 0;
+    for (double z : ws().session.MOPosDotZ) EXPECT_EQ(z > 0, up);
+    for (double z : ws().session.MONegDotZ) EXPECT_EQ(z > 0, !up);
+    EXPECT_FALSE(v->Button3->isEnabled());
+}
+
 }  // namespace
 }  // namespace vexel
