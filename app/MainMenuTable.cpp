@@ -462,6 +462,8 @@ constexpr std::array kBuiltCommands = {
     // The NMR shielding readers, the NMR Data Viewer and the van der Waals volume.
     "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", "LoadGaussianOutputforNMRShieldingTensor1",
     "NMRDataViewer1", "VanderWaalsVolume1",
+    // The MSMS run, the probe-atom analysis window and its two visualisers.
+    "Msms1", "NEDAPAA1", "NBOonSESUtilities1", "FireflyNEDAPAAUtility1",
 };
 
 }  // namespace

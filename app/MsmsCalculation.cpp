@@ -80,6 +80,7 @@ void MsmsCalculationForm::Button1Click() {
         Controls.SetEnabled({"Button1", "Button2"}, false);
         menu.SeeThrough1.Enabled = false;
         Running = true;
+        if (ShowState) ShowState();
         // 3 to 6: only a run that started here is read back; the earlier outputs are gone.
         const bool started = RunMsms(ws.mol, ws.settings, ws.log, MsmsRunRequest{&ws.gamess.JobRunning, WhileWaiting});
         Running = false;

@@ -24,6 +24,7 @@ public:
     Workspace& ws;
     ControlModel Controls;
     std::function<void()> WhileWaiting;  // the window keeps working during the run
+    std::function<void()> ShowState;     // the window shows the controls before the run
     bool Running = false;
     bool Closed = false;
 };

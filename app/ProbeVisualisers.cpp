@@ -451,6 +451,7 @@ void NedaVisualiserForm::Button2Click() {
     ControlModel& m = Controls;
     // 1
     m.SetEnabled("Button2", false);
+    if (ShowState) ShowState();
     ProbeFolderRead r;
     {
         const ReadingMark mark(Reading);

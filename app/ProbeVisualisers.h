@@ -34,6 +34,7 @@ public:
     ControlModel Controls;
     std::string SelectFolder;
     std::function<void()> WhileReading;  // the window keeps working during a read
+    std::function<void()> ShowState;     // the window shows the controls before a read
     bool Reading = false;
     bool Closed = false;
 

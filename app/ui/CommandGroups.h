@@ -59,5 +59,11 @@ void BindOrbitalViewerCommands(TMainForm& form);   // mogrid/ui/OrbitalViewerCom
 void BindLevelWindowCommands(TMainForm& form);     // results/ui/LevelWindowCommands.cpp: the alpha and beta MO level windows
 // results/ui/NmrCommands.cpp: the NMR shielding readers, the NMR Data Viewer, the van der Waals volume.
 void BindNmrCommands(TMainForm& form);
+// jobs/ui/ProbeAnalysisCommands.cpp: the MSMS run, the probe-atom window and its two visualisers;
+// the Gaussian Input window's "NBO / PAA" opens and closes its own probe-atom window.
+void BindProbeAnalysisCommands(TMainForm& form);
+class TForm36;
+bool OpenGaussianProbeAnalysis(TMainForm& form, TForm36& gaussian);
+void CloseGaussianProbeAnalysis(TMainForm& form);
 
 }  // namespace vexel
