@@ -262,5 +262,20 @@ TEST_F(ProbeSeriesFolder, NoPointsRemovesNothing) {
     EXPECT_TRUE(Has("3.gjf"));
 }
 
+TEST_F(ProbeSeriesFolder, SpaceEstimateCoversWhatIsWritten) {
+    for (const bool gaussian : {true, false}) {
+        ASSERT_TRUE(Write(gaussian, 50));
+        uint64_t written = 0;
+        for (const auto& e : std::filesystem::directory_iterator(Folder())) written += e.file_size();
+        ProbeSeriesOptions o = Gaussian();
+        o.Gaussian = gaussian;
+        o.Folder = Folder();
+        o.GamessBase = "/opt/firefly";
+        o.GamessExeName = "firefly";
+        EXPECT_GE(ProbeSeriesBytes(TenAtomsWithDummy(), o, 50), written) << gaussian;
+        std::filesystem::remove_all(Folder());
+    }
+}
+
 }  // namespace
 }  // namespace vexel
