@@ -62,7 +62,7 @@ struct NedaOutputTerms {
     bool Found = false, Invalid = false, United = false, Broken = false, CutShort = false, TooLarge = false;
     std::array<double, kNedaTerms> Terms{};  // item order of the term group
     std::string Problem;                     // a field neither a number nor an overflow mark
-    bool Usable() const { return Found && !Invalid && !United && !Broken && !CutShort; }
+    bool Usable() const { return Found && !Invalid && !United && !Broken && !CutShort && Problem.empty(); }
 };
 NedaOutputTerms ReadNedaOutput(const TextLines& lines);
 
