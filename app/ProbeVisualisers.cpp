@@ -81,6 +81,14 @@ void InstallProbePoints(Workspace& ws, const std::vector<ProbePoint>& points) {
 // ---- Shared read ----
 
 ProbeFolderRead ProbeVisualiserBase::ReadFolder() {
+    // The one running mark: no model is loaded and no other job starts while the outputs are read.
+    const bool wasRunning = ws.gamess.JobRunning;
+    ws.gamess.JobRunning = true;
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{ws.gamess.JobRunning, wasRunning};
     ProbeFolderRead r;
     const std::string ver = InFolder(SelectFolder, "Vexel.ver");
     if (FileExists(ver)) {

@@ -93,6 +93,16 @@ std::string InputText(const Molecule& m, const ProbeSeriesOptions& o, const Comm
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
+// A Linux program reads its input with LF line ends; the Windows forms keep CR LF.
+std::string ForProgram(std::string text, bool lf) {
+    if (!lf) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+    return out;
+}
+
 bool WriteOne(const std::string& path, const std::string& bytes, Log& log) {
     std::string error;
     if (WriteFileAtomically(path, bytes, &error)) return true;
@@ -137,7 +147,7 @@ std::string ProbeBatchName(const ProbeSeriesOptions& o) {
 }
 
 std::string ProbeInputText(const Molecule& mol, const ProbeSeriesOptions& o, int k, const ProbePoint& p) {
-    return InputText(mol, o, MakeCommon(mol, o), k, p);
+    return ForProgram(InputText(mol, o, MakeCommon(mol, o), k, p), o.Linux);
 }
 
 std::string ProbeListText(bool gaussian, size_t n) {
@@ -260,7 +270,8 @@ bool WriteProbeSeries(const Molecule& mol, const ProbeSeriesOptions& o, const st
     const std::string ext = ProbeInputExt(o.Gaussian);
     for (size_t k = 1; k <= points.size(); ++k) {
         const int ki = static_cast<int>(k);
-        if (!WriteOne(InFolder(o, IntToStr(ki) + ext), InputText(mol, o, common, ki, points[k - 1]), log)) return false;
+        if (!WriteOne(InFolder(o, IntToStr(ki) + ext), ForProgram(InputText(mol, o, common, ki, points[k - 1]), o.Linux), log))
+            return false;
     }
     if (!WriteOne(listPath, ProbeListText(o.Gaussian, points.size()), log)) return false;
     const std::string batch = InFolder(o, ProbeBatchName(o));

@@ -33,7 +33,7 @@ struct ProbeSeriesOptions {
     std::string Charge = "0", Multiplicity = "1";
     // Firefly
     TStringList Keywords, Additional;  // the two memos
-    bool Linux = true;
+    bool Linux = true;                 // LF inputs and "Vexel_NEDA.sh"; else CR LF and the .bat
     std::string GamessBase, GamessExeName;
     std::string Folder;                // SelectFolder
 };
@@ -43,7 +43,8 @@ const char* ProbeListName(bool gaussian);   // "NBOPAA_List.txt" / "NEDAPAA_List
 const char* ProbeInputExt(bool gaussian);   // ".gjf" / ".inp"
 std::string ProbeBatchName(const ProbeSeriesOptions& options);
 
-// Input k (1-based) of the series, CR LF line ends.
+// Input k (1-based) of the series: LF line ends in the Linux mode (a Linux program reads it),
+// CR LF for a Windows machine; the list file, "Vexel.ver" and "Vexel.bcf" always end in CR LF.
 std::string ProbeInputText(const Molecule& mol, const ProbeSeriesOptions& options, int k, const ProbePoint& p);
 std::string ProbeListText(bool gaussian, size_t n);
 std::string ProbePointFileText(const std::vector<ProbePoint>& points);

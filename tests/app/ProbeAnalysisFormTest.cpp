@@ -138,8 +138,9 @@ TEST_F(ProbeAnalysisWindow, CreateInputFilesChecksTheProbeAndTheFolder) {
     EXPECT_EQ(ReadFileBytes(folder + "/NBOPAA_List.txt").substr(0, 14), "1.gjf\r\n2.gjf\r\n");
     EXPECT_TRUE(FileExists(folder + "/10.gjf"));
     const std::string first = ReadFileBytes(folder + "/1.gjf");
-    EXPECT_NE(first.find("%Chk=water\r\n"), std::string::npos);
-    EXPECT_NE(first.find("*** NBO / Probe Atom Analysis (Type 3)  at point #1\r\n"), std::string::npos);
+    EXPECT_NE(first.find("%Chk=water\n"), std::string::npos);  // LF: Gaussian on Linux reads it
+    EXPECT_EQ(first.find('\r'), std::string::npos);
+    EXPECT_NE(first.find("*** NBO / Probe Atom Analysis (Type 3)  at point #1\n"), std::string::npos);
     EXPECT_NE(first.find(" Na4           0.000000       0.000000       2.000000"), std::string::npos) << first;
 }
 

@@ -112,6 +112,17 @@ ProbeSeriesOptions Gaussian() {
     return o;
 }
 
+TEST(ProbeInputs, LineEndsFollowTheProgramsMachine) {
+    ProbeSeriesOptions o = Gaussian();
+    o.Linux = false;
+    const std::string windows = ProbeInputText(TenAtomsWithDummy(), o, 1, {});
+    EXPECT_EQ(windows.substr(windows.size() - 4), "  \r\n");
+    o.Linux = true;
+    const std::string linux = ProbeInputText(TenAtomsWithDummy(), o, 1, {});
+    EXPECT_EQ(linux.find('\r'), std::string::npos);
+    EXPECT_EQ(linux.substr(linux.size() - 3), "  \n");
+}
+
 TEST(ProbeInputs, GaussianInputSkipsDummyAtomsAndNumbersTheProbeAfterTheModel) {
     const Molecule mol = TenAtomsWithDummy();
     const TStringList lines = [&] {
@@ -138,8 +149,8 @@ TEST(ProbeInputs, LongLabelsLoseTheirSerial) {
     atoms[99] = {"Cl", 0, 0, 0};
     atoms[98] = {"C", 0, 0, 0};
     const std::string text = ProbeInputText(test::ModelOfAtoms(atoms), Gaussian(), 1, {});
-    EXPECT_NE(text.find("\r\n  C99          "), std::string::npos);
-    EXPECT_NE(text.find("\r\n Cl            0.000000"), std::string::npos);  // Cl100: five blanks
+    EXPECT_NE(text.find("\n  C99          "), std::string::npos);
+    EXPECT_NE(text.find("\n Cl            0.000000"), std::string::npos);  // Cl100: five blanks
 }
 
 TEST(ProbeInputs, FireflyInputAndAtomX) {
