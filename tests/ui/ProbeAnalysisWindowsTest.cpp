@@ -44,11 +44,13 @@ protected:
         form->MenuChanged();
         ASSERT_EQ(ws().mol.MaxAtmNum, 3);
     }
-    void RunMsms() {
-        LoadWater();
+    void RunMsms(bool loadWater = true) {
+        if (loadWater) LoadWater();
+        int spheres = 0;
+        for (int i = 0; i < ws().mol.MaxAtmNum; ++i) spheres += ws().mol.AtomSymbol[static_cast<size_t>(i)] != "Du";
         ws().settings.MsmsBase = TempDir() + "/msms";
         std::filesystem::create_directories(ws().settings.MsmsBase);
-        WriteStandInMsms(ws().settings.MsmsBase, 3, "3", "1.5");
+        WriteStandInMsms(ws().settings.MsmsBase, spheres, "3", "1.5");
         ws().programMenu.Msms1.Enabled = true;
         form->MenuChanged();
         ASSERT_TRUE(ItemEnabled("Msms1"));
@@ -107,6 +109,34 @@ TEST_F(ProbeAnalysisWindows, FireflyProbeWindowWritesALineSeries) {
     ProcessDeletes();
     EXPECT_TRUE(ItemEnabled("NEDAPAA1"));
     EXPECT_FALSE(ws().globals.ShowPAALine);
+}
+
+// The walk of a real structure file: its surface, the previews and a series on the expanded surface.
+TEST_F(ProbeAnalysisWindows, RealMolfileSurfaceAndAnExpandedSurfaceSeries) {
+    VEXEL_REQUIRE_REAL_OUTPUT(mol, "structures/small01.mol");
+    form->CommandLineWakeUp(mol);
+    form->MenuChanged();
+    ASSERT_EQ(ws().mol.MaxAtmNum, 36);
+    RunMsms(false);
+    EXPECT_TRUE(ws().log.Contains("SES_Area :     234.567 Ang**2"));
+    form->ItemClicked("NEDAPAA1");
+    auto* f = Window<TForm145>("Form145");
+    ASSERT_NE(f, nullptr);
+    f->findChild<QCheckBox*>("CheckBox3")->click();  // "Show Box at Vertex"
+    EXPECT_TRUE(ws().globals.ShowBoxAtVertex);
+    f->findChildren<QRadioButton*>()[6]->click();  // "Along expansion direction"
+    EXPECT_TRUE(ws().globals.ShowNormalVector);
+    f->findChildren<QRadioButton*>()[5]->click();  // back to "On an expanded SES"
+    const std::string folder = TempDir() + "/small01";
+    prompts.AnswerFolder(folder);
+    f->Button1->click();
+    EXPECT_TRUE(FileExists(folder + "/4.inp"));
+    EXPECT_FALSE(FileExists(folder + "/5.inp"));
+    const std::string input = ReadFileBytes(folder + "/1.inp");
+    EXPECT_NE(input.find("*** NEDA / Probe Atom Analysis (Type 1)  at point #1\n"), std::string::npos) << input;
+    f->close();
+    ProcessDeletes();
+    EXPECT_FALSE(ws().globals.ShowBoxAtVertex);
 }
 
 TEST_F(ProbeAnalysisWindows, GaussianProbeWindowClosesWithTheGaussianInputWindow) {
