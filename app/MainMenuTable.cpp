@@ -472,6 +472,8 @@ constexpr std::array kBuiltCommands = {
     "MakeSerialNumberSerial1", "ShowTERRecord1",
     // The Polypeptide and Polynucleotide Builders.
     "PeptideSequencer1", "NucleotideSequencer1",
+    // The MSMS run, the probe-atom analysis window and its two visualisers.
+    "Msms1", "NEDAPAA1", "NBOonSESUtilities1", "FireflyNEDAPAAUtility1",
 };
 
 }  // namespace
