@@ -462,6 +462,8 @@ constexpr std::array kBuiltCommands = {
     // The NMR shielding readers, the NMR Data Viewer and the van der Waals volume.
     "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", "LoadGaussianOutputforNMRShieldingTensor1",
     "NMRDataViewer1", "VanderWaalsVolume1",
+    // The multi-file drag-and-drop loader.
+    "LoadNewinMultiFileDragandDropMode1",
 };
 
 }  // namespace

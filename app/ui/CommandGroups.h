@@ -59,5 +59,7 @@ void BindOrbitalViewerCommands(TMainForm& form);   // mogrid/ui/OrbitalViewerCom
 void BindLevelWindowCommands(TMainForm& form);     // results/ui/LevelWindowCommands.cpp: the alpha and beta MO level windows
 // results/ui/NmrCommands.cpp: the NMR shielding readers, the NMR Data Viewer, the van der Waals volume.
 void BindNmrCommands(TMainForm& form);
+// MultiFileCommands.cpp: the multi-file drag-and-drop loader and its snapshot windows.
+void BindMultiFileCommands(TMainForm& form);
 
 }  // namespace vexel

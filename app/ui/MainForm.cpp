@@ -370,6 +370,7 @@ void TMainForm::BindCommands() {
     BindCubeOrbitalWindowCommands(*this);
     BindLevelWindowCommands(*this);
     BindNmrCommands(*this);
+    BindMultiFileCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {
