@@ -80,13 +80,6 @@ size_t AddDroppedFiles(std::vector<std::string>& list, const std::vector<std::st
     return taken;
 }
 
-void DeleteSelectedEntries(std::vector<std::string>& list, const std::vector<bool>& selected) {
-    std::vector<std::string> kept;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (i >= selected.size() || !selected[i]) kept.push_back(std::move(list[i]));
-    list = std::move(kept);
-}
-
 Snapshot ReadEntrySnapshot(ModelContext& ctx, const std::string& path) {
     Molecule& mol = ctx.mol;
     mol.CurrentFileName = path;

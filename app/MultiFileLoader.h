@@ -64,8 +64,7 @@ std::vector<std::string> LocalDroppedFiles(const std::vector<DroppedItem>& items
 // TForm89.WMDropFiles: appends the files in their order while the list has free places (at most
 // ten entries); no test of kind, existence or repetition. Returns how many were taken.
 size_t AddDroppedFiles(std::vector<std::string>& list, const std::vector<std::string>& files);
-// "Delete Selected Item(s)": the entries whose flag is set go.
-void DeleteSelectedEntries(std::vector<std::string>& list, const std::vector<bool>& selected);
+// "Delete Selected Item(s)" is the cube list's DeleteSelectedEntries (results/CubeFileList.h).
 
 // ---- "Load All and Show" ----
 

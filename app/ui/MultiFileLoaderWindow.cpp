@@ -16,6 +16,7 @@
 #include "app/ui/SnapshotWindows.h"
 #include "platform/Paths.h"
 #include "platform/ui/FormPlacement.h"
+#include "results/CubeFileList.h"
 
 namespace vexel {
 

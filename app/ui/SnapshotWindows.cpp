@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -32,27 +34,35 @@ bool ModelBusy(const Workspace& ws) {
     return ws.session.SymmetrizerRunning || ws.gamess.JobRunning || ws.session.MOEngineRunning;
 }
 
+// Whether this platform gives OpenGL contexts at all: where it gives none (a display-less
+// platform), a shown OpenGL window would bring the program down, so the windows draw nothing.
+bool OpenGLAvailable() {
+    static const bool available = [] {
+        QOpenGLContext probe;
+        probe.setFormat(CompatibilitySurfaceFormat());
+        return probe.create();
+    }();
+    return available;
+}
+
 }  // namespace
 
-// ---------------------------------------------------------------- SnapshotForm
+// ---------------------------------------------------------------- SnapshotView
 
-SnapshotForm::SnapshotForm(Workspace& ws, int n, Snapshot snapshot, QWidget* owner)
-    : QOpenGLWidget(owner, Qt::Window),
+SnapshotView::SnapshotView(Workspace& ws, const Snapshot& snapshot, SnapshotForm& form)
+    : QOpenGLWidget(&form),
       ws_(ws),
-      n_(n),
-      snap_(std::move(snapshot)),
+      snap_(snapshot),
+      form_(form),
       hbondLines_(SnapshotHBondLines(snap_)),
       l0_(ws.settings.L0Position),
       l1_(ws.settings.L1Position),
       prim_(new GlPrimitives),
       font_(new OutlineFont) {
-    setObjectName(QString::fromStdString(SnapshotFormName(n)));
-    setWindowTitle(objectName());
     setFormat(CompatibilitySurfaceFormat());
-    resize(kClientSize, kClientSize);
 }
 
-SnapshotForm::~SnapshotForm() {
+SnapshotView::~SnapshotView() {
     // FormDestroy: this context's shapes go with it.
     if (hasContext_ && context() != nullptr) {
         makeCurrent();
@@ -61,31 +71,14 @@ SnapshotForm::~SnapshotForm() {
     }
 }
 
-void SnapshotForm::initializeGL() {
+void SnapshotView::initializeGL() {
     hasContext_ = true;
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHT1);
-    glEnable(GL_NORMALIZE);
-    const GLfloat diffuse[4] = {1, 1, 1, 1};
-    const GLfloat specular[4] = {0.6f, 0.6f, 0.6f, 1};
-    const GLfloat white[4] = {1, 1, 1, 1};
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();  // the lights are placed once, fixed to the eye
-    glLightfv(GL_LIGHT0, GL_POSITION, l0_.data());
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
-    glLightfv(GL_LIGHT1, GL_POSITION, l1_.data());
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT1, GL_SPECULAR, specular);
-    glMaterialf(GL_FRONT, GL_SHININESS, 120.0f);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
+    SetUpSideWindowLights(l0_, l1_);
     // Light 1 at the zero vector adds nothing to any colour; left off, it costs nothing per vertex.
     if (l1_[0] == 0 && l1_[1] == 0 && l1_[2] == 0 && l1_[3] == 0) glDisable(GL_LIGHT1);
 }
 
-void SnapshotForm::resizeGL(int w, int h) {
+void SnapshotView::resizeGL(int w, int h) {
     const qreal dpr = devicePixelRatioF();
     FViewport[0] = 0;
     FViewport[1] = 0;
@@ -95,7 +88,7 @@ void SnapshotForm::resizeGL(int w, int h) {
     ApplyPerspective(FViewport[2], FViewport[3]);
 }
 
-void SnapshotForm::ApplyPerspective(int width, int height) {
+void SnapshotView::ApplyPerspective(int width, int height) {
     glMatrixMode(GL_PROJECTION);
     const TRotmat p = MultiDisplayProjection(ws_.viewState.OrthographicProjection, ws_.session.EyeZdiff, width, height);
     glLoadMatrixd(p.data());
@@ -106,14 +99,14 @@ void SnapshotForm::ApplyPerspective(int width, int height) {
     pixelsPerUnit_ = p[5] * height / 4;
 }
 
-void SnapshotForm::paintGL() {
+void SnapshotView::paintGL() {
     ++paints_;
     const qreal dpr = devicePixelRatioF();
     ApplyPerspective(int(width() * dpr), int(height() * dpr));
     Drawscene();
 }
 
-void SnapshotForm::RenderNow() {
+void SnapshotView::RenderNow() {
     makeCurrent();
     const qreal dpr = devicePixelRatioF();
     glViewport(0, 0, int(width() * dpr), int(height() * dpr));
@@ -122,7 +115,7 @@ void SnapshotForm::RenderNow() {
     doneCurrent();
 }
 
-void SnapshotForm::Drawscene() {
+void SnapshotView::Drawscene() {
     const Settings& s = ws_.settings;
     glMatrixMode(GL_MODELVIEW);
     glClearColor(float(s.BG_Red), float(s.BG_Green), float(s.BG_Blue), 1);
@@ -136,7 +129,7 @@ void SnapshotForm::Drawscene() {
     glFlush();
 }
 
-void SnapshotForm::DrawHydrogenBonds() {
+void SnapshotView::DrawHydrogenBonds() {
     if (hbondLines_.empty()) return;
     const Snapshot& m = snap_;
     glDisable(GL_LIGHTING);
@@ -151,7 +144,7 @@ void SnapshotForm::DrawHydrogenBonds() {
     glEnable(GL_LIGHTING);
 }
 
-void SnapshotForm::DrawAtomsAndBonds() {
+void SnapshotView::DrawAtomsAndBonds() {
     const Snapshot& m = snap_;
     const Settings& s = ws_.settings;
     // Through the solids path: the mesh stays while the snapshot, the colours, the bond radius
@@ -179,14 +172,35 @@ void SnapshotForm::DrawAtomsAndBonds() {
     glDisable(GL_CULL_FACE);
 }
 
+void SnapshotView::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) form_.FormClick();
+    QOpenGLWidget::mouseReleaseEvent(e);
+}
+
+// ---------------------------------------------------------------- SnapshotForm
+
+SnapshotForm::SnapshotForm(Workspace& ws, int n, Snapshot snapshot, QWidget* owner)
+    : QWidget(owner, Qt::Window), n_(n), snap_(std::move(snapshot)) {
+    setObjectName(QString::fromStdString(SnapshotFormName(n)));
+    setWindowTitle(objectName());
+    if (OpenGLAvailable()) {
+        view_ = new SnapshotView(ws, snap_, *this);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view_);
+    }
+    resize(kClientSize, kClientSize);
+}
+
+void SnapshotForm::FormPaint() {
+    if (view_) view_->update();
+}
+
+unsigned long long SnapshotForm::Paints() const { return view_ ? view_->Paints() : 0; }
+
 void SnapshotForm::closeEvent(QCloseEvent* e) {
     e->accept();
     if (OnClose) OnClose();
-}
-
-void SnapshotForm::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) FormClick();
-    QOpenGLWidget::mouseReleaseEvent(e);
 }
 
 void SnapshotForm::FormClick() {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QOpenGLWidget>
 #include <QPointer>
+#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -27,40 +28,27 @@ class OutlineFont;
 // Runs a step on the model with the menu mirrors up to date (TMainForm::RunModelStep).
 using ModelStepRunner = std::function<void(const std::function<void(ModelContext&)>&)>;
 
-// Window n (1 to 10) of the multi-file loader; the ten differ only in their number and their
-// snapshot, so one class serves them all.
-class SnapshotForm : public QOpenGLWidget {
+class SnapshotForm;
+
+// The drawing of one snapshot window: its own context, its own shapes, the live view values of
+// the main window read at every paint.
+class SnapshotView : public QOpenGLWidget {
     Q_OBJECT
 public:
-    // FormCreate: takes `snapshot` as the window's own and reads the lights once.
-    SnapshotForm(Workspace& ws, int n, Snapshot snapshot, QWidget* owner);
-    ~SnapshotForm() override;  // FormDestroy
+    SnapshotView(Workspace& ws, const Snapshot& snapshot, SnapshotForm& form);
+    ~SnapshotView() override;  // FormDestroy
 
-    int Number() const { return n_; }
-    const Snapshot& Shot() const { return snap_; }
-    // The full path of the window's file, set by the loader after the window is shown.
-    std::string FName_M;
     // The viewport of the last resize: 0, 0, width, height (device pixels).
     int FViewport[4] = {0, 0, 0, 0};
-
-    // The repaint that the main view asks for after its own.
-    void FormPaint() { update(); }
-    // Frames drawn so far.
     unsigned long long Paints() const { return paints_; }
+    const GlPrimitives& Primitives() const { return *prim_; }
     // Draws one frame at once (benchmarks).
     void RenderNow();
-    const GlPrimitives& Primitives() const { return *prim_; }
-
-    // Called by FormClick with FName_M; by FormClose after the window is hidden.
-    std::function<void(const std::string&)> OnClick;
-    std::function<void()> OnClose;
-    void FormClick();
 
 protected:
-    void initializeGL() override;
+    void initializeGL() override;          // the context part of FormCreate
     void resizeGL(int w, int h) override;  // FormResize
     void paintGL() override;               // FormPaint's drawing
-    void closeEvent(QCloseEvent* e) override;  // FormClose
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
@@ -70,8 +58,8 @@ private:
     void DrawAtomsAndBonds();
 
     Workspace& ws_;
-    const int n_;
-    const Snapshot snap_;
+    const Snapshot& snap_;
+    SnapshotForm& form_;
     const std::vector<std::pair<int32_t, int32_t>> hbondLines_;
     std::array<float, 4> l0_{}, l1_{};  // the light positions at creation
     std::unique_ptr<GlPrimitives> prim_;
@@ -80,6 +68,41 @@ private:
     double pixelsPerUnit_ = 0;
     bool perspective_ = true;
     unsigned long long paints_ = 0;
+};
+
+// Window n (1 to 10) of the multi-file loader (Form90 to Form99); the ten differ only in their
+// number and their snapshot, so one class serves them all. The window holds its drawing as its
+// whole client area.
+class SnapshotForm : public QWidget {
+    Q_OBJECT
+public:
+    // FormCreate: takes `snapshot` as the window's own; the drawing reads the lights once.
+    SnapshotForm(Workspace& ws, int n, Snapshot snapshot, QWidget* owner);
+
+    int Number() const { return n_; }
+    const Snapshot& Shot() const { return snap_; }
+    // The drawing; null where the platform has no OpenGL.
+    SnapshotView* View() const { return view_; }
+    // The full path of the window's file, set by the loader after the window is shown.
+    std::string FName_M;
+
+    // The repaint that the main view asks for after its own.
+    void FormPaint();
+    // Frames drawn so far.
+    unsigned long long Paints() const;
+
+    // Called by FormClick with FName_M; by FormClose after the window is hidden.
+    std::function<void(const std::string&)> OnClick;
+    std::function<void()> OnClose;
+    void FormClick();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;  // FormClose
+
+private:
+    const int n_;
+    const Snapshot snap_;
+    SnapshotView* view_ = nullptr;
 };
 
 // The ten windows of one program and their open flags. Install() chains the repaint of the open

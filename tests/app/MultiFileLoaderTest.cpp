@@ -56,14 +56,6 @@ TEST(MultiFileList, LongLocalPathsStayWholeAndOtherAddressesAreRefused) {
     EXPECT_NE(log.Entries()[0].find("https://example.org/x.pdb"), std::string::npos);
 }
 
-TEST(MultiFileList, DeleteSelectedKeepsTheOthersInOrder) {
-    std::vector<std::string> list = {"a", "b", "c", "d"};
-    DeleteSelectedEntries(list, {true, false, true});
-    EXPECT_EQ(list, (std::vector<std::string>{"b", "d"}));
-    DeleteSelectedEntries(list, {});
-    EXPECT_EQ(list, (std::vector<std::string>{"b", "d"}));
-}
-
 TEST(MultiDispPlaces, DefaultsFormTwoColumnsWithTwoWindowsBetween) {
     const std::vector<MultiDispPlace> expected = {
         {5, 20, 180, 180},   {5, 210, 180, 180},   {185, 20, 180, 180}, {185, 210, 180, 180}, {365, 20, 180, 180},

@@ -52,7 +52,7 @@ protected:
     }
 
     QImage Grab(SnapshotForm* f) {
-        QImage img = f->grabFramebuffer();
+        QImage img = f->View()->grabFramebuffer();
         if (const char* dir = std::getenv("VEXEL_SAVE_PNG"))
             img.save(QString(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                      QString::number(f->Number()) + ".png");
@@ -60,7 +60,8 @@ protected:
     }
 
     // Where a model point lands in window f by the side windows' projection.
-    QPoint At(SnapshotForm* f, double x, double y, double z) {
+    QPoint At(SnapshotForm* form, double x, double y, double z) {
+        const QWidget* f = form->View();
         const Workspace& w = ws();
         const TRotmat p =
             MultiDisplayProjection(w.viewState.OrthographicProjection, w.session.EyeZdiff, f->width(), f->height());
@@ -101,21 +102,21 @@ TEST_F(SnapshotWindow, ATurnOfTheMainViewTurnsEveryWindowTheSameWay) {
     SnapshotForm* one = Open(1, Atoms({{1.5, 0, 0}}, {&kRed}));
     SnapshotForm* two = Open(2, Atoms({{1.5, 0, 0}}, {&kBlue}));
     const QPoint right = At(one, 1.6, 0.1, 0.3);
-    EXPECT_GT(right.x(), one->width() / 2);
+    EXPECT_GT(right.x(), one->View()->width() / 2);
     EXPECT_TRUE(Dominant(Grab(one).pixel(right), 0));
     EXPECT_TRUE(Dominant(Grab(two).pixel(right), 2));
     TRotmat& r = ws().viewState.RotationMatrix;
     r[0] = -1;  // half a turn about y: +x goes to the left
     r[10] = -1;
     const QPoint left = At(one, 1.6, 0.1, -0.3);
-    EXPECT_LT(left.x(), one->width() / 2);
+    EXPECT_LT(left.x(), one->View()->width() / 2);
     const QImage a = Grab(one), b = Grab(two);
     EXPECT_TRUE(Dominant(a.pixel(left), 0));
     EXPECT_TRUE(Dominant(b.pixel(left), 2));
     EXPECT_TRUE(Background(a.pixel(right)));
     EXPECT_TRUE(Background(b.pixel(right)));
     // Turning draws the same mesh again.
-    EXPECT_EQ(one->Primitives().SolidMeshBuilds(), 1u);
+    EXPECT_EQ(one->View()->Primitives().SolidMeshBuilds(), 1u);
 }
 
 // Orthographic: the box is -h..h in x and y with h = |EyeZdiff + 2| whatever the window's shape,
@@ -126,7 +127,7 @@ TEST_F(SnapshotWindow, OrthographicProjectionFollowsTheBoxOfTheZoom) {
     SnapshotForm* f = Open(1, Atoms({{2.5, 2.5, 0}, {-2.5, -2.5, 0}}, {&kRed, &kBlue}, 0.4), 300, 150);
     ASSERT_NE(f, nullptr);
     const QImage img = Grab(f);
-    const int w = f->width(), h = f->height();
+    const int w = f->View()->width(), h = f->View()->height();
     EXPECT_TRUE(Dominant(img.pixel(int(0.75 * w), int(0.25 * h)), 0));
     EXPECT_TRUE(Dominant(img.pixel(int(0.25 * w), int(0.75 * h)), 2));
     EXPECT_TRUE(Background(img.pixel(w / 2, h / 2)));
@@ -180,7 +181,7 @@ TEST_F(SnapshotWindow, ColoursBondRadiusAndQualityAreLiveTheRadiiFixed) {
     EXPECT_GT(qGreen(bond), 60);
     EXPECT_GT(qRed(bond), 60);
     EXPECT_TRUE(Background(img.pixel(At(f, 0.3, 0.18, 0.05))));
-    EXPECT_EQ(f->Primitives().SolidMeshBuilds(), 1u);
+    EXPECT_EQ(f->View()->Primitives().SolidMeshBuilds(), 1u);
 
     element = {0, 0, 1, 1};  // the element's colour record changes
     ws().settings.Bond_Color = {0, 1, 0, 1};
@@ -188,7 +189,7 @@ TEST_F(SnapshotWindow, ColoursBondRadiusAndQualityAreLiveTheRadiiFixed) {
     img = Grab(f);
     EXPECT_TRUE(Dominant(img.pixel(At(f, -1.5, 0.1, 0.2)), 2));
     EXPECT_TRUE(Dominant(img.pixel(At(f, 0.3, 0.18, 0.05)), 1));
-    EXPECT_EQ(f->Primitives().SolidMeshBuilds(), 2u);
+    EXPECT_EQ(f->View()->Primitives().SolidMeshBuilds(), 2u);
 }
 
 TEST_F(SnapshotWindow, OnlyOpenWindowsRepaintAfterTheMainView) {

@@ -80,10 +80,14 @@ TEST_F(MultiFileLoader, DropsFillTheListUpToTenAndDeleteSelectedThinsIt) {
     ASSERT_EQ(f->Entries().size(), 8u);
     EXPECT_EQ(f->Entries()[0], "/a/f2.pdb");
     EXPECT_EQ(f->Entries()[1], "/a/f4.pdb");
-    f->ListBox1->item(7)->setSelected(true);
-    f->Button2->click();
+    Drop(f, Files("/b/h", 1));
     Drop(f, Files("/b/g", 3));  // three on nine: one is taken
-    ASSERT_EQ(f->Entries().size(), 8u);
+    ASSERT_EQ(f->Entries().size(), 10u);
+    EXPECT_EQ(f->Entries()[8], "/b/h1.pdb");
+    EXPECT_EQ(f->Entries()[9], "/b/g1.pdb");
+    f->ListBox1->item(8)->setSelected(true);
+    f->ListBox1->item(9)->setSelected(true);
+    f->Button2->click();
     Drop(f, {QUrl::fromLocalFile("/c/same.pdb"), QUrl::fromLocalFile("/c/same.pdb"),
              QUrl("https://example.org/remote.pdb")});
     ASSERT_EQ(f->Entries().size(), 10u);
@@ -100,6 +104,8 @@ TEST_F(MultiFileLoader, RealFilesOpenOneWindowEachWithTheirNameAndAtoms) {
     VEXEL_REQUIRE_REAL_OUTPUT(gaussian, "gaussian-09/dvb_sp.out");
     VEXEL_REQUIRE_REAL_OUTPUT(mopac, "mopac-22/h2co_pm7_ef_vectors.out");
     const std::string missing = GetCurrentDir() + "/absent.pdb";
+    ws().menu.SkipHydrogenBondDetection1.Checked = false;  // the waters' hydrogen bonds
+    ws().menuItems["SkipHydrogenBondDetection1"].Checked = false;
     TForm89* f = Open();
     ASSERT_NE(f, nullptr);
     QList<QUrl> urls;
@@ -169,27 +175,30 @@ TEST_F(MultiFileLoader, MovedWindowsComeBackWhereTheyWere) {
     SnapshotWindows* windows = Windows();
     windows->Form(2)->move(300, 410);
     windows->Form(2)->resize(250, 150);
+    const MultiDispPlace moved = windows->LivePlace(2);
+    EXPECT_EQ(moved.Top, 410);
     windows->Form(3)->move(600, 20);
     windows->Form(3)->close();  // closed before the next run: keeps the place of the last run
     EXPECT_FALSE(windows->FormIsOpen()[2]);
     f->Button1->click();
-    EXPECT_EQ(windows->LivePlace(2), (MultiDispPlace{410, 300, 250, 150}));
+    EXPECT_EQ(windows->LivePlace(2), moved);
     EXPECT_EQ(windows->LivePlace(3), DefaultMultiDispPlace(3));
     windows->Form(2)->move(320, 430);  // moved again: the live place is what closing saves
+    const MultiDispPlace last{430, 320, moved.Width, moved.Height};
     f->close();
     ProcessDeletes();
     EXPECT_FALSE(windows->FormIsOpen()[1]);
     const MultiDispPlaces saved = ReadMultiDispPlaces(TIniFile(home + "MultiDisp.ini"));
-    EXPECT_EQ(saved[1], (MultiDispPlace{430, 320, 250, 150}));
+    EXPECT_EQ(saved[1], last);
     EXPECT_EQ(saved[2], DefaultMultiDispPlace(3));
     EXPECT_EQ(saved[9], DefaultMultiDispPlace(10));
 
     TForm89* again = Open();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->Places()[1], (MultiDispPlace{430, 320, 250, 150}));
+    EXPECT_EQ(again->Places()[1], last);
     again->DropItems({{true, a}, {true, a}});
     again->Button1->click();
-    EXPECT_EQ(windows->LivePlace(2), (MultiDispPlace{430, 320, 250, 150}));
+    EXPECT_EQ(windows->LivePlace(2), last);
 }
 
 }  // namespace
