@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/MultiDisplayRules.h"
 #include "app/Workspace.h"
@@ -28,6 +29,12 @@ namespace {
 constexpr int kClientSize = 242;
 
 const RGBA kNoColour{1, 1, 1, 1};
+
+// Below these radii on the screen (pixels) a ball is drawn as the coarsest closed solid (four
+// slices, two stacks) and a bond as a three-sided prism: at a pixel or two the picture is the
+// same, and ten windows of a large protein repaint at every frame of the main view.
+constexpr double kTinyBallPixels = 1.5;
+constexpr double kTinyBondPixels = 1.0;
 
 // A long run (a job, the symmetrizer, an MO grid run) holds the model: no load meanwhile.
 bool ModelBusy(const Workspace& ws) {
@@ -97,6 +104,19 @@ void SnapshotView::ApplyPerspective(int width, int height) {
     // these windows repaint after every frame of the main view.
     perspective_ = p[11] != 0;
     pixelsPerUnit_ = p[5] * height / 4;
+    screenPixelsPerUnit_ = p[5] * height / 2;
+    eyeDistance_ = 5 + ws_.session.EyeZdiff;
+}
+
+double SnapshotView::ScreenRadius(double x, double y, double z, double r) const {
+    double px = r * screenPixelsPerUnit_;
+    if (perspective_) {
+        // The nearest the object can come to the eye, whatever the turn of the view.
+        const double d = eyeDistance_ - std::sqrt(x * x + y * y + z * z) - r;
+        if (!(d > 0)) return 1e9;
+        px /= d;
+    }
+    return px;
 }
 
 void SnapshotView::paintGL() {
@@ -155,15 +175,17 @@ void SnapshotView::DrawAtomsAndBonds() {
     SolidBatch batch(sc);
     for (size_t i = 0; i < size_t(m.SnapAtomCount); ++i) {
         const RGBA& colour = m.SnapAtomColor[i] ? *m.SnapAtomColor[i] : kNoColour;
-        batch.Sphere(m.SnapAtomX[i], m.SnapAtomY[i], m.SnapAtomZ[i], m.SnapAtomRadius[i], s.SphereSlices,
-                     s.SphereStacks, colour, false);
+        const double x = m.SnapAtomX[i], y = m.SnapAtomY[i], z = m.SnapAtomZ[i], r = m.SnapAtomRadius[i];
+        const bool tiny = ScreenRadius(x, y, z, r) < kTinyBallPixels;
+        batch.Sphere(x, y, z, r, tiny ? 4 : s.SphereSlices, tiny ? 2 : s.SphereStacks, colour, false);
     }
     for (int32_t b = 0; b < m.SnapBondCount; ++b) {
         const int32_t a = SnapshotBondStart(m, b);
         if (a < 0) continue;
-        batch.Cylinder(m.SnapAtomX[size_t(a)], m.SnapAtomY[size_t(a)], m.SnapAtomZ[size_t(a)],
-                       m.SnapBondAngles[1][size_t(b)], m.SnapBondAngles[0][size_t(b)], s.BondRadius,
-                       m.SnapBondLength[size_t(b)], s.SphereSlices, s.SphereStacks, s.Bond_Color, false);
+        const double x = m.SnapAtomX[size_t(a)], y = m.SnapAtomY[size_t(a)], z = m.SnapAtomZ[size_t(a)];
+        const bool tiny = ScreenRadius(x, y, z, s.BondRadius) < kTinyBondPixels;
+        batch.Cylinder(x, y, z, m.SnapBondAngles[1][size_t(b)], m.SnapBondAngles[0][size_t(b)], s.BondRadius,
+                       m.SnapBondLength[size_t(b)], tiny ? 3 : s.SphereSlices, s.SphereStacks, s.Bond_Color, false);
     }
     // The far halves of balls and bonds are hidden anyway; a bond's open end lies inside its
     // atoms' balls.

@@ -53,6 +53,8 @@ protected:
 
 private:
     void ApplyPerspective(int width, int height);
+    // The least radius in pixels an object of radius r at (x, y, z) can take on the screen.
+    double ScreenRadius(double x, double y, double z, double r) const;
     void Drawscene();
     void DrawHydrogenBonds();
     void DrawAtomsAndBonds();
@@ -65,7 +67,9 @@ private:
     std::unique_ptr<GlPrimitives> prim_;
     std::unique_ptr<OutlineFont> font_;  // never built: no labels are drawn here
     bool hasContext_ = false;
-    double pixelsPerUnit_ = 0;
+    double pixelsPerUnit_ = 0;        // for the facets of the solids path
+    double screenPixelsPerUnit_ = 0;  // pixels of one unit at unit distance (or at any, orthographic)
+    double eyeDistance_ = 5;
     bool perspective_ = true;
     unsigned long long paints_ = 0;
 };

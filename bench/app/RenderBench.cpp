@@ -88,9 +88,11 @@ struct SnapshotScene {
     vexel::SnapshotWindows* windows = nullptr;
 };
 
+// Made on first use; freed before the application goes.
+std::unique_ptr<SnapshotScene> g_snapshots;
+
 SnapshotScene* TenSnapshots() {
-    static std::unique_ptr<SnapshotScene> scene = []() -> std::unique_ptr<SnapshotScene> {
-        if (!vexel::bench::HaveProteinTile()) return nullptr;
+    if (!g_snapshots && vexel::bench::HaveProteinTile()) {
         auto s = std::make_unique<SnapshotScene>();
         s->ws->prompts = &s->prompts;
         s->ws->mol.CurrentFileName = vexel::bench::WriteTiledProtein(2);
@@ -104,9 +106,9 @@ SnapshotScene* TenSnapshots() {
             s->windows->Show(n, vexel::TakeSnapshot(s->ws->mol), "tiled", vexel::DefaultMultiDispPlace(n),
                              s->ws->mol.CurrentFileName);
         for (int i = 0; i < 50; ++i) QApplication::processEvents();
-        return s;
-    }();
-    return scene.get();
+        g_snapshots = std::move(s);
+    }
+    return g_snapshots.get();
 }
 
 // Every frame of a spin: the main view, then the ten windows (the repaint after the main view).
@@ -140,6 +142,26 @@ void BM_TenSnapshotWindowsWhileTurning(benchmark::State& state) {
     state.counters["mesh_builds_turning"] = double(meshBuilds() - before);
 }
 BENCHMARK(BM_TenSnapshotWindowsWhileTurning)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The main view of the same protein alone, to tell its share of the frame above.
+void BM_MainViewOfTheSnapshotProteinWhileTurning(benchmark::State& state) {
+    SnapshotScene* s = TenSnapshots();
+    if (!s) {
+        state.SkipWithError("1tii.pdb is absent");
+        return;
+    }
+    vexel::TQuaternion q{1, 0, 0, 0};
+    const vexel::TQuaternion step{0.9998476951563913, 0, 0.01745240643728351, 0};
+    for (auto _ : state) {
+        vexel::TQuaternion r;
+        vexel::Qmul(r, step, q);
+        q = r;
+        vexel::SetOrientation(s->ws->viewState, q);
+        s->panel->View()->RenderNow();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MainViewOfTheSnapshotProteinWhileTurning)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -198,5 +220,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_snapshots.reset();
     return 0;
 }
