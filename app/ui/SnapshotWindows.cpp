@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QVBoxLayout>
@@ -41,10 +42,13 @@ bool ModelBusy(const Workspace& ws) {
     return ws.session.SymmetrizerRunning || ws.gamess.JobRunning || ws.session.MOEngineRunning;
 }
 
-// Whether this platform gives OpenGL contexts at all: where it gives none (a display-less
-// platform), a shown OpenGL window would bring the program down, so the windows draw nothing.
+// Whether shown OpenGL windows can draw here. Where the platform gives no OpenGL context, or is
+// the display-less "offscreen" one (whose window flush fails on an OpenGL window even when it
+// can make contexts), a shown OpenGL window would bring the program down: the windows then
+// draw nothing.
 bool OpenGLAvailable() {
     static const bool available = [] {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) return false;
         QOpenGLContext probe;
         probe.setFormat(CompatibilitySurfaceFormat());
         return probe.create();
