@@ -25,6 +25,12 @@ MultiDispPlace DefaultMultiDispPlace(int n) {
     return p;
 }
 
+MultiDispPlaces DefaultMultiDispPlaces() {
+    MultiDispPlaces places;
+    for (int n = 1; n <= kSnapshotWindows; ++n) places[size_t(n - 1)] = DefaultMultiDispPlace(n);
+    return places;
+}
+
 MultiDispPlaces ReadMultiDispPlaces(const TIniFile& ini) {
     MultiDispPlaces places;
     for (int n = 1; n <= kSnapshotWindows; ++n) {

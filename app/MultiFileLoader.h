@@ -39,6 +39,7 @@ using LivePlace = std::function<MultiDispPlace(int n)>;
 // Window n's place when "MultiDisp.ini" has none: two columns of four, windows 9 and 10 between
 // the columns over the first two rows.
 MultiDispPlace DefaultMultiDispPlace(int n);
+MultiDispPlaces DefaultMultiDispPlaces();
 // TForm89.FormCreate: the forty values, window 1 to 10, each "_T", "_L", "_W", "_H"; a missing
 // key or a value that is no integer reads as its default.
 MultiDispPlaces ReadMultiDispPlaces(const TIniFile& ini);

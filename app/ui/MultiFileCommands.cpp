@@ -1,7 +1,5 @@
 // File > "Load New Structure ( other than PDB )" > "Multi File ( in Drag-and-Drop Mode )": the
 // multi-file loader and the ten snapshot windows behind it.
-#include <QPointer>
-
 #include "app/ui/CommandGroups.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MultiFileLoaderWindow.h"

@@ -62,9 +62,7 @@ TForm89::TForm89(Workspace& ws, SnapshotWindows& windows, StepRunner runStep, QW
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 
-    if (ws_.ini.MultiDispIni) places_ = ReadMultiDispPlaces(*ws_.ini.MultiDispIni);
-    else
-        for (int n = 1; n <= kSnapshotWindows; ++n) places_[size_t(n - 1)] = DefaultMultiDispPlace(n);
+    places_ = ws_.ini.MultiDispIni ? ReadMultiDispPlaces(*ws_.ini.MultiDispIni) : DefaultMultiDispPlaces();
 }
 
 bool TForm89::ModelBusy() const {

@@ -65,6 +65,7 @@ TEST(MultiDispPlaces, DefaultsFormTwoColumnsWithTwoWindowsBetween) {
     const MultiDispPlaces read = ReadMultiDispPlaces(ini);
     for (int n = 1; n <= kSnapshotWindows; ++n) {
         EXPECT_EQ(DefaultMultiDispPlace(n), expected[size_t(n - 1)]) << n;
+        EXPECT_EQ(DefaultMultiDispPlaces()[size_t(n - 1)], expected[size_t(n - 1)]) << n;
         EXPECT_EQ(read[size_t(n - 1)], expected[size_t(n - 1)]) << n;
     }
     EXPECT_EQ(SnapshotClassName(1), "TForm90");
@@ -83,7 +84,7 @@ TEST(MultiDispPlaces, MissingOrMalformedKeysReadAsTheirDefaults) {
 }
 
 TEST(MultiDispPlaces, OpenWindowsGiveTheirLivePlacesClosedOnesKeepTheirs) {
-    MultiDispPlaces places = ReadMultiDispPlaces(TIniFile(TempDir() + "/none.ini"));
+    MultiDispPlaces places = DefaultMultiDispPlaces();
     SnapshotOpenFlags open{};
     open[1] = open[9] = true;
     std::vector<int> asked;

@@ -3,6 +3,7 @@
 // item that opens it.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QListWidget>
