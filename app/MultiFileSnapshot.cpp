@@ -43,7 +43,8 @@ Snapshot TakeSnapshot(const Molecule& mol) {
     s.SnapBondCount = std::min(AtLeastZero(mol.BondCount), s.SnapMaxBond);
     SizeTable(s.SnapBondList, 2, columns);
     SizeTable(s.SnapBondAngles, 2, columns);
-    for (size_t r = 0; r < 2; ++r) {
+    // Rows are there only when some column is (CommonColumns).
+    for (size_t r = 0; columns > 0 && r < 2; ++r) {
         std::copy_n(mol.BondList[r].begin(), columns, s.SnapBondList[r].begin());
         std::copy_n(mol.BondAngles[r].begin(), columns, s.SnapBondAngles[r].begin());
     }
@@ -52,7 +53,8 @@ Snapshot TakeSnapshot(const Molecule& mol) {
     const size_t hydrogens = CommonColumns(mol.HBondTable, 8, size_t(AtLeastZero(mol.NumHydrogen)));
     s.SnapNumHydrogen = int32_t(hydrogens);
     SizeTable(s.SnapHBondTable, 8, hydrogens);
-    for (size_t r = 0; r < 8; ++r) std::copy_n(mol.HBondTable[r].begin(), hydrogens, s.SnapHBondTable[r].begin());
+    for (size_t r = 0; hydrogens > 0 && r < 8; ++r)
+        std::copy_n(mol.HBondTable[r].begin(), hydrogens, s.SnapHBondTable[r].begin());
     return s;
 }
 
