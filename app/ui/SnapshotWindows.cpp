@@ -31,7 +31,7 @@ constexpr int kClientSize = 242;
 
 const RGBA kNoColour{1, 1, 1, 1};
 
-// Below these radii on the screen (pixels) a ball is drawn as the coarsest closed solid (four
+// Below these radii on the screen (pixels) a ball is drawn as the coarsest closed solid (three
 // slices, two stacks) and a bond as a three-sided prism: at a pixel or two the picture is the
 // same, and ten windows of a large protein repaint at every frame of the main view.
 constexpr double kTinyBallPixels = 1.5;
@@ -181,7 +181,7 @@ void SnapshotView::DrawAtomsAndBonds() {
         const RGBA& colour = m.SnapAtomColor[i] ? *m.SnapAtomColor[i] : kNoColour;
         const double x = m.SnapAtomX[i], y = m.SnapAtomY[i], z = m.SnapAtomZ[i], r = m.SnapAtomRadius[i];
         const bool tiny = ScreenRadius(x, y, z, r) < kTinyBallPixels;
-        batch.Sphere(x, y, z, r, tiny ? 4 : s.SphereSlices, tiny ? 2 : s.SphereStacks, colour, false);
+        batch.Sphere(x, y, z, r, tiny ? 3 : s.SphereSlices, tiny ? 2 : s.SphereStacks, colour, false);
     }
     for (int32_t b = 0; b < m.SnapBondCount; ++b) {
         const int32_t a = SnapshotBondStart(m, b);
