@@ -250,9 +250,9 @@ void SnapshotWindows::Install() {
     installed_ = true;
     // Other side windows repaint after the main view as well: their hook keeps running. This
     // one stays for the life of the main window, so a later link of the chain is never cut.
-    ws_.RepaintSideWindows = [this, former = ws_.RepaintSideWindows] {
+    ws_.RepaintSideWindows = [self = QPointer<SnapshotWindows>(this), former = ws_.RepaintSideWindows] {
         if (former) former();
-        RepaintOpen();
+        if (self) self->RepaintOpen();
     };
 }
 
@@ -263,8 +263,13 @@ SnapshotForm* SnapshotWindows::Show(int n, Snapshot snapshot, const std::string&
     delete forms_[i].data();
     auto* f = new SnapshotForm(ws_, n, std::move(snapshot), owner_.data());
     forms_[i] = f;
-    f->OnClose = [this, i] { open_[i] = false; };
-    f->OnClick = [this](const std::string& file) { LoadFile(file); };
+    const QPointer<SnapshotWindows> self(this);
+    f->OnClose = [self, i] {
+        if (self) self->open_[i] = false;
+    };
+    f->OnClick = [self](const std::string& file) {
+        if (self) self->LoadFile(file);
+    };
     f->setWindowTitle(QFile::decodeName(QByteArray::fromStdString(caption)));
     f->move(place.Left, place.Top);
     f->resize(std::max(place.Width, 1), std::max(place.Height, 1));

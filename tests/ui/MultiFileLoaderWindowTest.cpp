@@ -167,6 +167,30 @@ TEST_F(MultiFileLoader, AFailingEntryLeavesTheButtonEnabledAndTheRunGoesOn) {
     EXPECT_TRUE(ws().log.Contains("broken cell"));
 }
 
+// An MO grid run (or a job, or the symmetrizer) holds the model: neither the loader nor a click
+// in a window loads a file meanwhile.
+TEST_F(MultiFileLoader, NothingLoadsWhileALongRunHoldsTheModel) {
+    const std::string a = WriteTempFile("a.pdb", "HETATM    1  O   HOH A   1       0.000   0.000   0.000\n");
+    const std::string b = WriteTempFile("b.pdb", "HETATM    1  N   AMM A   1       0.000   0.000   0.000\n");
+    TForm89* f = Open();
+    ASSERT_NE(f, nullptr);
+    f->DropItems({{true, a}, {true, b}});
+    ws().session.MOEngineRunning = true;
+    f->Button1->click();
+    SnapshotWindows* windows = Windows();
+    EXPECT_EQ(windows->Form(1), nullptr);
+    ws().session.MOEngineRunning = false;
+    f->Button1->click();
+    ASSERT_NE(windows->Form(1), nullptr);
+    EXPECT_EQ(ws().mol.CurrentFileName, b);
+    ws().session.MOEngineRunning = true;
+    windows->Form(1)->FormClick();
+    EXPECT_EQ(ws().mol.CurrentFileName, b);
+    ws().session.MOEngineRunning = false;
+    windows->Form(1)->FormClick();
+    EXPECT_EQ(ws().mol.CurrentFileName, a);
+}
+
 TEST_F(MultiFileLoader, MovedWindowsComeBackWhereTheyWere) {
     const std::string a = WriteTempFile("a.pdb", "HETATM    1  O   HOH A   1       0.000   0.000   0.000\n");
     TForm89* f = Open();
