@@ -474,6 +474,8 @@ constexpr std::array kBuiltCommands = {
     "PeptideSequencer1", "NucleotideSequencer1",
     // The MSMS run, the probe-atom analysis window and its two visualisers.
     "Msms1", "NEDAPAA1", "NBOonSESUtilities1", "FireflyNEDAPAAUtility1",
+    // The multi-file drag-and-drop loader.
+    "LoadNewinMultiFileDragandDropMode1",
 };
 
 }  // namespace

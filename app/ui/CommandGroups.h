@@ -72,5 +72,7 @@ void BindProbeAnalysisCommands(TMainForm& form);
 class TForm36;
 bool OpenGaussianProbeAnalysis(TMainForm& form, TForm36& gaussian);
 void CloseGaussianProbeAnalysis(TMainForm& form);
+// MultiFileCommands.cpp: the multi-file drag-and-drop loader and its snapshot windows.
+void BindMultiFileCommands(TMainForm& form);
 
 }  // namespace vexel

@@ -377,6 +377,7 @@ void TMainForm::BindCommands() {
     BindPdbFileToolCommands(*this);
     BindBiopolymerBuilderCommands(*this);
     BindProbeAnalysisCommands(*this);
+    BindMultiFileCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {

@@ -159,7 +159,6 @@ TEST(MainMenuTable, RadioGroupsAreTheRadioItemsOfOneSubmenu) {
 // of the program takes its own names off this list as it binds them.
 TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     const std::vector<std::string> expected = {
-    "LoadNewinMultiFileDragandDropMode1",
     "Rendezvous",
     "LoadOneFileforGeometricInformation1",
     "LoadTwoFilesforGeometryComparison1",
