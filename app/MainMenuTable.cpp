@@ -462,6 +462,8 @@ constexpr std::array kBuiltCommands = {
     // The NMR shielding readers, the NMR Data Viewer and the van der Waals volume.
     "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", "LoadGaussianOutputforNMRShieldingTensor1",
     "NMRDataViewer1", "VanderWaalsVolume1",
+    // The local structure viewers and their definer.
+    "LocalStructureViewer1", "LocalStructureViewer2", "LocalStructureViewer3", "LocalStructureViewer4",
 };
 
 }  // namespace
