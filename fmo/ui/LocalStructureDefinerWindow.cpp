@@ -140,7 +140,7 @@ void TForm105::Sync() {
 
 void TForm105::Handle(const std::function<void(ControlModel&)>& action) {
     if (closed_) return;
-    tools_.form().RunStep([&] { action(core_.Controls); });
+    tools_.RunStep([&] { action(core_.Controls); });
     Sync();
 }
 

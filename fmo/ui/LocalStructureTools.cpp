@@ -62,14 +62,23 @@ std::array<double, 16> DrawKey(const Workspace& ws, const LocalStructureTools& t
 
 }  // namespace
 
-LocalStructureTools::LocalStructureTools(TMainForm& form) : QObject(&form), form_(form) {}
+LocalStructureTools::LocalStructureTools(LocalStructureToolsHost host) : QObject(host.owner), host_(std::move(host)) {}
 
 LocalStructureTools::~LocalStructureTools() {
     // The main window frees its children after its own members, the workspace among them:
     // nothing of the workspace is touched here.
 }
 
-Workspace& LocalStructureTools::ws() const { return form_.workspace(); }
+void LocalStructureTools::RunStep(const std::function<void()>& step) {
+    if (host_.RunStep)
+        host_.RunStep(step);
+    else
+        step();
+}
+
+void LocalStructureTools::MenuChanged() {
+    if (host_.MenuChanged) host_.MenuChanged();
+}
 
 LocalStructureEnv LocalStructureTools::Env() {
     Workspace& w = ws();
@@ -107,7 +116,7 @@ void LocalStructureTools::Open(int n) {
     // FormCreate: the private copy with the ball-and-stick radii, centred.
     TakePrivateCopy(data[static_cast<size_t>(n - 1)].copy, w.mol, w.session, n, true);
     Changed();
-    LocalStructureViewer* v = MakeViewer(*this, n, &form_);
+    LocalStructureViewer* v = MakeViewer(*this, n, host_.owner);
     slot = v;
     const std::string section = "LSV" + std::to_string(n);
     const Placement p = kViewerPlaces[n - 1];
@@ -125,7 +134,7 @@ void LocalStructureTools::Open(int n) {
     if (!w.edit.LocalStructureDefinerOpen || !core_) OpenDefiner(n);
     EnableViewerRanges(*core_, n);
     if (definer_) definer_->Sync();
-    form_.MenuChanged();
+    MenuChanged();
     FormPaint();
 }
 
@@ -133,7 +142,7 @@ void LocalStructureTools::OpenDefiner(int n) {
     Workspace& w = ws();
     core_ = std::make_unique<LocalStructureDefiner>(Env());
     Form105Create(*core_);
-    auto* d = new TForm105(*this, *core_, &form_);
+    auto* d = new TForm105(*this, *core_, host_.owner);
     definer_ = d;
     TIniFile* ini = w.ini.MultiDispIni.get();
     const int top = n == 1 ? 106 : 0, left = n == 1 ? 420 : 0;
@@ -163,7 +172,7 @@ void LocalStructureTools::ViewerClosed(int n) {
     viewers_[k] = nullptr;
     Changed();
     if (closing_) return;
-    form_.MenuChanged();
+    MenuChanged();
     FormPaint();
 }
 
@@ -177,7 +186,7 @@ void LocalStructureTools::DefinerClosed() {
     core_.reset();
     definer_ = nullptr;
     Changed();
-    form_.MenuChanged();
+    MenuChanged();
     FormPaint();
 }
 
@@ -245,10 +254,17 @@ void LocalStructureTools::FormPaint() {
 }
 
 void BindLocalStructureCommands(TMainForm& form) {
-    auto* tools = new LocalStructureTools(form);
-    Workspace& ws = form.workspace();
+    auto* tools = new LocalStructureTools(LocalStructureToolsHost{
+        form.workspace(), &form, [&form](const std::function<void()>& step) { form.RunStep(step); },
+        [&form] { form.MenuChanged(); }});
     for (int n = 1; n <= 4; ++n)
-        form.Bind("LocalStructureViewer" + std::to_string(n), [&form, tools, n] { form.RunStep([&] { tools->Open(n); }); });
+        form.Bind("LocalStructureViewer" + std::to_string(n), [tools, n] { tools->RunStep([&] { tools->Open(n); }); });
+    InstallLocalStructureHooks(*tools);
+}
+
+void InstallLocalStructureHooks(LocalStructureTools& t) {
+    LocalStructureTools* tools = &t;
+    Workspace& ws = t.ws();
     // Other side windows repaint after the main view too: keep their hook running.
     ws.RepaintSideWindows = [tools, former = ws.RepaintSideWindows] {
         if (former) former();

@@ -19,6 +19,15 @@ namespace vexel {
 
 class TMainForm;
 
+// Where the tools live: the workspace, the owner of their windows, the main window's step runner
+// (menu mirrors, exception report) and its menu refresh.
+struct LocalStructureToolsHost {
+    Workspace& ws;
+    QWidget* owner;
+    std::function<void(const std::function<void()>&)> RunStep;
+    std::function<void()> MenuChanged;
+};
+
 // What a viewer draws from: its copy and its draw list, rebuilt when anything it shows changes.
 struct LocalStructureViewerData {
     LocalStructureViewCopy copy;
@@ -31,11 +40,11 @@ struct LocalStructureViewerData {
 
 class LocalStructureTools : public QObject {
 public:
-    LocalStructureTools(TMainForm& form);
+    explicit LocalStructureTools(LocalStructureToolsHost host);
     ~LocalStructureTools() override;
 
-    Workspace& ws() const;
-    TMainForm& form() const { return form_; }
+    Workspace& ws() const { return host_.ws; }
+    void RunStep(const std::function<void()>& step);
     LocalStructureSelection ls;
     std::array<LocalStructureViewerData, 4> data;
 
@@ -68,7 +77,8 @@ private:
     LocalStructureEnv Env();
     void OpenDefiner(int n);
 
-    TMainForm& form_;
+    void MenuChanged();
+    LocalStructureToolsHost host_;
     std::unique_ptr<LocalStructureDefiner> core_;
     QPointer<TForm105> definer_;
     std::array<QPointer<LocalStructureViewer>, 4> viewers_;
@@ -76,7 +86,10 @@ private:
     bool closing_ = false;
 };
 
-// Binds "# 1" ... "# 4" and fills the hooks that wait for the tools.
+// Fills the hooks that wait for the tools (the repaint of the side windows, CloseLSV, the model
+// rebuild, the FMO panels' resets, the viewer-1 refresh of the edit tool windows).
+void InstallLocalStructureHooks(LocalStructureTools& tools);
+// Binds "# 1" ... "# 4" and installs the hooks.
 void BindLocalStructureCommands(TMainForm& form);
 
 }  // namespace vexel
