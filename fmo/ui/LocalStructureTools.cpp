@@ -62,7 +62,9 @@ std::array<double, 16> DrawKey(const Workspace& ws, const LocalStructureTools& t
 
 }  // namespace
 
-LocalStructureTools::LocalStructureTools(LocalStructureToolsHost host) : QObject(host.owner), host_(std::move(host)) {}
+LocalStructureTools::LocalStructureTools(LocalStructureToolsHost host) : QObject(host.owner), host_(std::move(host)) {
+    setObjectName("LocalStructureTools");
+}
 
 LocalStructureTools::~LocalStructureTools() {
     // The main window frees its children after its own members, the workspace among them:
