@@ -286,25 +286,25 @@ LocalStructureDrawList BuildDrawList(const LocalStructureViewCopy& c, const Loca
         const int32_t a0 = c.LSViewBondList[0][b], a1 = c.LSViewBondList[1][b];
         if (a0 < 1 || a1 < 1 || static_cast<size_t>(a0) > atoms || static_cast<size_t>(a1) > atoms) continue;
         const int64_t i0 = a0 - 1, i1 = a1 - 1;
+        // Which bonds show first: the colour tests read text marks, only for the few shown.
         bool shown = false;
+        if (s.LSShowAttachedH)
+            shown = (InRange(s, k, a0) && InRange(s, k, a1)) || (InRange(s, k, a0) && IsHydrogen(mol, i1));
+        else if (members)
+            shown = Marked(*members, i0) || Marked(*members, i1);
+        else
+            shown = InRange(s, k, a0) && InRange(s, k, a1);
+        if (!shown) continue;
         RGBA colour = in.settings.Bond_Color;
         const bool ab = Mark(mol, i0) == "A" && Mark(mol, i1) == "B";
-        if (s.LSShowAttachedH) {
-            shown = (InRange(s, k, a0) && InRange(s, k, a1)) || (InRange(s, k, a0) && IsHydrogen(mol, i1));
-            if (ab) colour = kFractioningBond;
-        } else if (s.LSByFragment) {
-            shown = Marked(*members, i0) || Marked(*members, i1);
+        if (s.LSByFragment && !s.LSShowAttachedH) {
             if (ab || (Mark(mol, i0) == "B" && Mark(mol, i1) == "A"))
                 colour = kFractioningBond;
             else if (viewerOneFragments)
                 if (const RGBA* marked = ActiveColour(in, static_cast<size_t>(i0))) colour = *marked;
-        } else if (s.LSBySegment) {
-            shown = Marked(*members, i0) || Marked(*members, i1);
-        } else {
-            shown = InRange(s, k, a0) && InRange(s, k, a1);
+        } else if (!s.LSBySegment || s.LSShowAttachedH) {
             if (ab) colour = kFractioningBond;
         }
-        if (!shown) continue;
         LsvBond bond;
         bond.x = c.LSViewX[static_cast<size_t>(i0)];
         bond.y = c.LSViewY[static_cast<size_t>(i0)];

@@ -58,6 +58,13 @@ void LocalStructureGLView::paintGL() {
     viewer_.Drawscene(width(), height());
 }
 
+void LocalStructureGLView::RenderNow() {
+    makeCurrent();
+    paintGL();
+    glFinish();
+    doneCurrent();
+}
+
 void LocalStructureGLView::mousePressEvent(QMouseEvent* e) {
     moved_ = false;
     e->accept();
@@ -196,7 +203,9 @@ void LocalStructureViewer::Drawscene(int width, int height) {
         glEnable(GL_LIGHTING);
     }
     // One mesh for the whole structure: a turn only changes the matrix and reuses it.
-    prim.BeginSolids(modelView, 0, !v.OrthographicProjection);
+    // Far or small objects take fewer facets, as in the main view.
+    const double ratio = View ? View->devicePixelRatioF() : 1.0;
+    prim.BeginSolids(modelView, projection[5] * height * ratio / 2, !v.OrthographicProjection);
     for (const LsvAtom& a : list.atoms) prim.SolidSphere(a.x, a.y, a.z, a.r, s.SphereSlices, s.SphereStacks, a.colour);
     for (const LsvBond& b : list.bonds)
         prim.SolidCylinder(BondMatrix(b, s.BondRadius), s.BondRadius, b.x, b.y, b.z, s.SphereSlices, b.colour);

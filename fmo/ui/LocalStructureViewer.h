@@ -22,6 +22,8 @@ class LocalStructureGLView : public QOpenGLWidget {
 public:
     LocalStructureGLView(LocalStructureViewer& viewer, QWidget* parent);
     ~LocalStructureGLView() override;
+    // One frame drawn and finished at once (captures, benchmarks).
+    void RenderNow();
 
 protected:
     void initializeGL() override;
