@@ -287,6 +287,35 @@ void InstallLocalStructureHooks(LocalStructureTools& t) {
         Reset_FragMem_1234(*tools->Definer());
         tools->Changed();
     };
+    // The PIEDA chart follows viewers 1 and 2 by fragment.
+    ws.fmoResultWindows.AcceptLocalStructureSync = [tools, &ws](int fragments) {
+        LocalStructureDefiner* d = tools->Definer();
+        const bool ready = d && ws.edit.LocalStructureDefinerOpen && d->Controls.ItemIndex("RadioGroup1") == 2 &&
+                           ws.session.LSV1Shown && ws.session.LSV2Shown;
+        if (!ready) {
+            ws.prompts->Message("WARNING : To synchronize with Local Structure Viewers 1 and 2,\r\nthe two viewers should be "
+                                "opened and the local structure should be defined by FMO fragment.");
+            return false;
+        }
+        if (d->Controls.ItemCount("ComboBox9") != fragments) {
+            ws.prompts->Message("WARNING : The number of fragments are different\r\nbetween PIEDA data and Local Structure Viewer.");
+            return false;
+        }
+        d->Controls.SetChecked("CheckBox2", true);
+        d->Controls.SetChecked("CheckBox4", true);
+        return true;
+    };
+    ws.fmoResultWindows.SyncLocalStructureViewer = [tools, &ws](int viewer, int fragment) {
+        LocalStructureDefiner* d = tools->Definer();
+        if (!d || (viewer != 1 && viewer != 2) || !(viewer == 1 ? ws.session.LSV1Shown : ws.session.LSV2Shown)) return;
+        const size_t k = static_cast<size_t>(viewer - 1);
+        d->Controls.SetItemIndex(FragFromBox(viewer), fragment - 1);
+        d->Controls.SetItemIndex(FragToBox(viewer), fragment - 1);
+        tools->ls.LSV_FromFrag[k] = tools->ls.LSV_ToFrag[k] = fragment;
+        RebuildMembership(ws.mol.FragMem[k], ws.mol.MaxAtmNum, ws.mol.FMO_Frag, fragment, fragment);
+        tools->MoveSelectedAtomsToCenter(viewer);
+        tools->Changed();
+    };
     ws.fmoWindows.ShowLocalBoxes = [tools, &ws] {
         ws.viewState.ShowLocalBox = true;
         ws.viewState.ShowFractioningPointBox = true;
