@@ -17,8 +17,9 @@ namespace vexel {
 struct FmoWindows {
     std::unique_ptr<FmoPanel> Form156;
     FmoFragmentationEngine Engine;
-    // Set by the local structure tools; the panels' environments call them (see FmoPanelEnv).
-    std::function<void()> ResetLocalStructureFragments, ShowLocalBoxes;
+    // Set by the local structure tools; the panels' environments call the first two (see
+    // FmoPanelEnv), a fragment job takes the third (FragmentJob::RefreshLocalStructureViewers).
+    std::function<void()> ResetLocalStructureFragments, ShowLocalBoxes, RefreshLocalStructureViewers;
     FmoWindows();
     ~FmoWindows();
     FmoWindows(const FmoWindows&) = delete;

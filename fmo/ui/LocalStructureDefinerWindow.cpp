@@ -131,6 +131,9 @@ TForm105::TForm105(LocalStructureTools& tools, LocalStructureDefiner& core, QWid
     core_.Controls.OnClick("Button3", [this] { Button3Click(); });
     core_.Controls.OnClick("Button7", [this] { SaveLocalStructuresAsPdb(core_); });
     core_.Controls.OnClick("CheckBox12", [this] { CheckBox12Click(core_, tools_.ws().settings); });
+    // Viewer 1 reads these two boxes as it draws.
+    core_.Controls.OnClick("CheckBox13", [this] { tools_.FormPaint(); });
+    core_.Controls.OnClick("CheckBox14", [this] { tools_.FormPaint(); });
     Sync();
 }
 

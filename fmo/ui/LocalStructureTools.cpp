@@ -287,6 +287,11 @@ void InstallLocalStructureHooks(LocalStructureTools& t) {
         Reset_FragMem_1234(*tools->Definer());
         tools->Changed();
     };
+    // After an optimised fragment is read back: a new copy in every open viewer, repainted.
+    ws.fmoWindows.RefreshLocalStructureViewers = [tools] {
+        tools->RefreshLSV();
+        tools->RepaintOpen();
+    };
     // The PIEDA chart follows viewers 1 and 2 by fragment.
     ws.fmoResultWindows.AcceptLocalStructureSync = [tools, &ws](int fragments) {
         LocalStructureDefiner* d = tools->Definer();
