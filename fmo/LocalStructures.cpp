@@ -174,20 +174,38 @@ void Refuse(LocalStructureDefiner& d, bool segments) {
     ++d.env.ls.MessageCounter;
 }
 
-void BySegment(LocalStructureDefiner& d) {
+// Steps 2 and 3 of the segment and fragment branches: captions, the controls of the table, the
+// atom boxes and the attached hydrogens off.
+void GroupModeControls(LocalStructureDefiner& d, bool segments) {
     ControlModel& m = d.Controls;
-    SessionState& s = d.env.session();
-    if (s.PA_NumSeg >= 1) Reset_SegMem_1234(d);
-    SetCaptions(d, true);
-    SetBufferControls(m, false);
-    SetFragmentOnlyControls(m, false);
-    m.SetEnabled({"Edit2", "Button2"}, false);
+    SetCaptions(d, segments);
+    SetBufferControls(m, !segments);
+    if (segments) {
+        SetFragmentOnlyControls(m, false);
+        m.SetEnabled("Button2", false);
+    }
+    m.SetEnabled("Edit2", false);
     MeasuringOnly(d);
     for (int n = 1; n <= 4; ++n) {
         m.SetEnabled(AtomFromBox(n), false);
         m.SetEnabled(AtomToBox(n), false);
     }
     AttachedHydrogenOff(d);
+}
+
+// The common end of an accepted segment or fragment switch.
+void GroupModeAccepted(LocalStructureDefiner& d) {
+    const SessionState& s = d.env.session();
+    EnableFragBoxesOfOpenViewers(d, 2);
+    SetOptimizerExecute(d, s.LSV1Shown && d.env.GamessExists && d.env.GamessExists());
+    RainbowOff(d, true);
+}
+
+void BySegment(LocalStructureDefiner& d) {
+    ControlModel& m = d.Controls;
+    SessionState& s = d.env.session();
+    if (s.PA_NumSeg >= 1) Reset_SegMem_1234(d);
+    GroupModeControls(d, true);
     if (s.PA_NumSeg >= 1 && !d.env.results.PA_Seg.empty()) {
         s.LSByFragment = false;
         s.LSBySegment = true;
@@ -197,9 +215,7 @@ void BySegment(LocalStructureDefiner& d) {
             m.SetEnabled("Edit2", true);
             if (!d.env.results.PA_SegName.empty()) m.SetText("Edit2", d.env.results.PA_SegName[0]);
         }
-        EnableFragBoxesOfOpenViewers(d, 2);
-        SetOptimizerExecute(d, s.LSV1Shown && d.env.GamessExists && d.env.GamessExists());
-        RainbowOff(d, true);
+        GroupModeAccepted(d);
     } else {
         Refuse(d, true);
     }
@@ -210,15 +226,7 @@ void ByFragment(LocalStructureDefiner& d) {
     SessionState& s = d.env.session();
     const Molecule& mol = d.env.mol();
     if (s.NumFrag >= 1) Reset_FragMem_1234(d);
-    SetCaptions(d, false);
-    SetBufferControls(m, true);
-    m.SetEnabled("Edit2", false);
-    MeasuringOnly(d);
-    for (int n = 1; n <= 4; ++n) {
-        m.SetEnabled(AtomFromBox(n), false);
-        m.SetEnabled(AtomToBox(n), false);
-    }
-    AttachedHydrogenOff(d);
+    GroupModeControls(d, false);
     if (s.NumFrag >= 1 && !mol.FMO_Frag.empty()) {
         s.LSByFragment = true;
         s.LSBySegment = false;
@@ -236,9 +244,7 @@ void ByFragment(LocalStructureDefiner& d) {
         } else {
             m.SetEnabled({"Edit1", "Edit7", "Edit9"}, true);
         }
-        EnableFragBoxesOfOpenViewers(d, 2);
-        SetOptimizerExecute(d, s.LSV1Shown && d.env.GamessExists && d.env.GamessExists());
-        RainbowOff(d, true);
+        GroupModeAccepted(d);
     } else {
         Refuse(d, false);
     }
@@ -471,16 +477,24 @@ void Form105Closed(LocalStructureDefiner& d) {
     s.LSBySegment = false;
 }
 
+namespace {
+
+// Step 1 of both resets: the eight boxes list 1 ... count, the first chosen (no rule runs).
+void RefillGroupBoxes(ControlModel& m, int count) {
+    if (count <= 0) return;
+    for (int box = 9; box <= 16; ++box) {
+        const std::string name = "ComboBox" + std::to_string(box);
+        m.SetNumberedItems(name, count);
+        m.SetItemIndex(name, 0);
+    }
+}
+
+}  // namespace
+
 void Reset_FragMem_1234(LocalStructureDefiner& d) {
-    ControlModel& m = d.Controls;
     SessionState& s = d.env.session();
     Molecule& mol = d.env.mol();
-    if (s.NumFrag > 0)
-        for (int box = 9; box <= 16; ++box) {
-            const std::string name = "ComboBox" + std::to_string(box);
-            m.SetNumberedItems(name, s.NumFrag);
-            m.SetItemIndex(name, 0);
-        }
+    RefillGroupBoxes(d.Controls, s.NumFrag);
     const bool first = s.NumFrag > 0 && !mol.FMO_Frag.empty();
     for (std::vector<int32_t>& mem : mol.FragMem) RebuildMembership(mem, mol.MaxAtmNum, mol.FMO_Frag, first ? 1 : 0, first ? 1 : 0);
     // A new definition renumbers the fragments: the rainbow bonds follow the new numbers.
@@ -488,15 +502,9 @@ void Reset_FragMem_1234(LocalStructureDefiner& d) {
 }
 
 void Reset_SegMem_1234(LocalStructureDefiner& d) {
-    ControlModel& m = d.Controls;
     SessionState& s = d.env.session();
     const Molecule& mol = d.env.mol();
-    if (s.PA_NumSeg > 0)
-        for (int box = 9; box <= 16; ++box) {
-            const std::string name = "ComboBox" + std::to_string(box);
-            m.SetNumberedItems(name, s.PA_NumSeg);
-            m.SetItemIndex(name, 0);
-        }
+    RefillGroupBoxes(d.Controls, s.PA_NumSeg);
     const bool first = s.PA_NumSeg > 0 && !s.PA_SegMembers.empty();
     for (std::vector<int>& mem : s.SegMem) RebuildMembership(mem, mol.MaxAtmNum, Segments(s), first ? 1 : 0, first ? 1 : 0);
     s.AtomSegment = GroupIndexOfAtoms(mol.MaxAtmNum, Segments(s), s.PA_NumSeg);

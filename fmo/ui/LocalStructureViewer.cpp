@@ -118,23 +118,7 @@ LocalStructureViewer::~LocalStructureViewer() {
 
 void LocalStructureViewer::SetupContext() {
     const Settings& s = tools_.ws().settings;
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHT1);
-    glEnable(GL_NORMALIZE);
-    const GLfloat diffuse[4] = {1, 1, 1, 1}, specular[4] = {0.6f, 0.6f, 0.6f, 1}, white[4] = {1, 1, 1, 1};
-    // With the model-view matrix at identity the lights stay fixed to the eye.
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glLightfv(GL_LIGHT0, GL_POSITION, s.L0Position.data());
-    glLightfv(GL_LIGHT1, GL_POSITION, s.L1Position.data());
-    for (GLenum light : {GLenum(GL_LIGHT0), GLenum(GL_LIGHT1)}) {
-        glLightfv(light, GL_DIFFUSE, diffuse);
-        glLightfv(light, GL_SPECULAR, specular);
-    }
-    glMaterialf(GL_FRONT, GL_SHININESS, 120);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
+    SetUpWindowLights(s);
     font.BuildFont(s.LB_Font);
 }
 
