@@ -476,6 +476,8 @@ constexpr std::array kBuiltCommands = {
     "Msms1", "NEDAPAA1", "NBOonSESUtilities1", "FireflyNEDAPAAUtility1",
     // The multi-file drag-and-drop loader.
     "LoadNewinMultiFileDragandDropMode1",
+    // The local structure viewers and their definer.
+    "LocalStructureViewer1", "LocalStructureViewer2", "LocalStructureViewer3", "LocalStructureViewer4",
 };
 
 }  // namespace

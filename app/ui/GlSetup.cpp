@@ -18,25 +18,23 @@ QSurfaceFormat CompatibilitySurfaceFormat() {
     return format;
 }
 
-void SetUpSideWindowLights(const std::array<float, 4>& l0Position, const std::array<float, 4>& l1Position) {
+void SetUpWindowLights(const std::array<float, 4>& l0Position, const std::array<float, 4>& l1Position) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     glEnable(GL_LIGHT1);
     glEnable(GL_NORMALIZE);
-    const GLfloat diffuse[4] = {1, 1, 1, 1};
-    const GLfloat specular[4] = {0.6f, 0.6f, 0.6f, 1};
-    const GLfloat white[4] = {1, 1, 1, 1};
+    const GLfloat diffuse[4] = {1, 1, 1, 1}, specular[4] = {0.6f, 0.6f, 0.6f, 1}, white[4] = {1, 1, 1, 1};
     glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();  // the lights are placed once, fixed to the eye
+    glLoadIdentity();
     glLightfv(GL_LIGHT0, GL_POSITION, l0Position.data());
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
     glLightfv(GL_LIGHT1, GL_POSITION, l1Position.data());
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT1, GL_SPECULAR, specular);
-    glMaterialf(GL_FRONT, GL_SHININESS, 120.0f);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
+    for (GLenum light : {GLenum(GL_LIGHT0), GLenum(GL_LIGHT1)}) {
+        glLightfv(light, GL_DIFFUSE, diffuse);
+        glLightfv(light, GL_SPECULAR, specular);
+    }
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 120);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, white);
 }
 
 }  // namespace vexel

@@ -84,7 +84,7 @@ SnapshotView::~SnapshotView() {
 
 void SnapshotView::initializeGL() {
     hasContext_ = true;
-    SetUpSideWindowLights(l0_, l1_);
+    SetUpWindowLights(l0_, l1_);
     // Light 1 at the zero vector adds nothing to any colour; left off, it costs nothing per vertex.
     if (l1_[0] == 0 && l1_[1] == 0 && l1_[2] == 0 && l1_[3] == 0) glDisable(GL_LIGHT1);
 }

@@ -17,6 +17,7 @@
 #include "app/ui/GlPrimitives.h"
 #include "app/ui/MainViewPanel.h"
 #include "app/ui/SnapshotWindows.h"
+#include "fmo/ui/LocalStructureTools.h"
 #include "model/PdbLoader.h"
 #include "platform/Prompts.h"
 #include "bench/support/SharedTestData.h"
@@ -77,6 +78,55 @@ void BM_PickAtCentre(benchmark::State& state) {
     state.counters["hit"] = hit;
 }
 BENCHMARK(BM_PickAtCentre)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Local structure viewer 1 on the whole protein, turning, against the main view above (no labels
+// in either).
+std::unique_ptr<QWidget> g_viewerOwner;
+vexel::LocalStructureTools* g_tools = nullptr;
+
+void OpenViewerOnWholeModel() {
+    if (g_tools) return;
+    g_viewerOwner = std::make_unique<QWidget>();
+    g_tools = new vexel::LocalStructureTools(vexel::LocalStructureToolsHost{*g_ws, g_viewerOwner.get(), {}, {}});
+    g_ws->session.LSFromAtom[0] = 1;
+    g_ws->session.LSToAtom[0] = g_ws->mol.MaxAtmNum;
+    g_tools->Open(1);
+    g_tools->ls.LsvShowNumericLabels = false;
+    g_tools->Viewer(1)->resize(800, 600);
+    g_tools->data[0].LSViewZoom = g_ws->session.EyeZdiff;
+    for (int i = 0; i < 50; ++i) QApplication::processEvents();
+}
+
+void BM_LocalStructureViewerWhileTurning(benchmark::State& state) {
+    OpenViewerOnWholeModel();
+    vexel::LocalStructureViewer* v = g_tools->Viewer(1);
+    vexel::TQuaternion q{1, 0, 0, 0};
+    const auto builds = v->prim.SolidMeshBuilds();
+    const vexel::TQuaternion step{0.9998476951563913, 0, 0.01745240643728351, 0};
+    for (auto _ : state) {
+        vexel::TQuaternion r;
+        vexel::Qmul(r, step, q);
+        q = r;
+        vexel::SetOrientation(g_ws->viewState, q);
+        v->View->RenderNow();
+    }
+    vexel::SetOrientation(g_ws->viewState, vexel::TQuaternion{1, 0, 0, 0});
+    state.counters["atoms"] = double(g_tools->DrawList(1).atoms.size());
+    state.counters["mesh_builds"] = double(v->prim.SolidMeshBuilds() - builds);
+}
+BENCHMARK(BM_LocalStructureViewerWhileTurning)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A pointer move without a button over a viewer: nothing is drawn.
+void BM_LocalStructureViewerMoveWithoutButton(benchmark::State& state) {
+    OpenViewerOnWholeModel();
+    vexel::LocalStructureViewer* v = g_tools->Viewer(1);
+    int x = 0;
+    for (auto _ : state) {
+        v->FormMouseMove(false, false, false, x % 400, 100);
+        ++x;
+    }
+}
+BENCHMARK(BM_LocalStructureViewerMoveWithoutButton)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Ten snapshot windows, each of two tiled copies of 1tii (about 11,400 atoms), and the main view
 // on the same protein, as after "Load All and Show" of ten such files.
@@ -221,5 +271,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_snapshots.reset();
+    g_viewerOwner.reset();  // the viewer's context goes before the application
     return 0;
 }

@@ -88,7 +88,7 @@ void MultiDisplayForm::initializeGL() {
 void MultiDisplayForm::FormCreate() {
     hasContext_ = true;
     if (shapes_) ++shapes_->contexts;
-    SetUpSideWindowLights(ws_.settings.L0Position, ws_.settings.L1Position);
+    SetUpWindowLights(ws_.settings.L0Position, ws_.settings.L1Position);
 }
 
 void MultiDisplayForm::resizeGL(int w, int h) {
