@@ -466,6 +466,8 @@ constexpr std::array kBuiltCommands = {
     "DeleteAlternateLocationAtomVariantinPDB1", "RepairWrongAtomNameField", "TranslatetoCenter1",
     "PDBAtomNameFieldConverterforXleapAMBER1", "ExtractMODEL1", "DeleteTERrecordserialnumberandRenumber1",
     "MakeSerialNumberSerial1", "ShowTERRecord1",
+    // The hydrogen adders of "PDB Utilities".
+    "AddHydrogenAtomstoPDBData1", "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1",
 };
 
 }  // namespace
