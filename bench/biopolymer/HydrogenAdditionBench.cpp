@@ -1,8 +1,9 @@
-// The protein hydrogen adder on 1tii tiled eight times: an input of 45,528 heavy atoms, waters
-// and TER records that already carries its 42,712 hydrogens and one CONECT record per atom, run
-// with "Use", so the output of about 88,000 records takes every existing hydrogen and rebuilds
-// every CONECT record. Each run reads the file, adds, reuses, renumbers and saves, as a press of
-// "Load New PDB and Execute" does.
+// The protein hydrogen adder on 1tii tiled eight times, with the hydrogens the adder gave it
+// (88,240 ATOM, TER and HETATM records) and one CONECT record per atom, run with "Use": each of
+// the 42,712 existing hydrogens is looked up among the added ones and every CONECT field among
+// the input and output records. Each run reads the file, adds, reuses, renumbers and saves, as a
+// press of "Load New PDB and Execute" does. (The copies repeat their chains and numbers, so the
+// first copy's hydrogens take the coordinates of the last copy's.)
 #include <benchmark/benchmark.h>
 
 #include <string>
