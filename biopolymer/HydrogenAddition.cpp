@@ -205,14 +205,14 @@ private:
         const std::string_view name = v_.TableName(TrimView(Col12Field(line, 12, 5)));
         for (const HydrogenTemplateRow* row : rows_) {
             if (row->Trigger == kAnyFirstLine ? !firstLine : (name.empty() || row->Trigger != name)) continue;
-            if (!ConditionHolds(*row, line, endsWithTer)) continue;
+            if (!ConditionHolds(*row, line, endsWithTer) || !OptionOn(row->Option)) continue;
             Vec3 refs[4];
             if (!References(*row, refs)) {
                 skipped_ += " " + std::string(TrimView(row->Name));
                 continue;
             }
             const Vec3 h = Place(row->Routine, row->Q, refs[0], refs[1], refs[2], refs[3]);
-            if (!OptionAllows(row->Option, line)) continue;
+            if (AsksFor(row->Option) && !prompts_.Question(ProtonationQuestion(line), "Yes", "No")) continue;
             std::string rec;
             rec.reserve(43);
             rec += row->Name;
@@ -280,23 +280,31 @@ private:
     }
 
     // The protonation options and their one-by-one questions.
-    bool OptionAllows(HOption option, std::string_view line) {
+    bool OptionOn(HOption option) const {
         const ProteinHydrogenOptions& o = v_.Options;
-        bool on = true, ask = false;
         switch (option) {
             case HOption::None: return true;
             case HOption::NTerminus: return o.ProtonateNTerminus;
             case HOption::CTerminus: return o.ProtonateCTerminus;
-            case HOption::AspGlu: on = o.ProtonateAspGlu, ask = o.AskAspGlu; break;
-            case HOption::His: on = o.ProtonateHis, ask = o.AskHis; break;
-            case HOption::Lys: on = o.ProtonateLys, ask = o.AskLys; break;
-            case HOption::Arg: on = o.ProtonateArg, ask = o.AskArg; break;
+            case HOption::AspGlu: return o.ProtonateAspGlu;
+            case HOption::His: return o.ProtonateHis;
+            case HOption::Lys: return o.ProtonateLys;
+            case HOption::Arg: return o.ProtonateArg;
         }
-        if (!on) return false;
-        if (!ask) return true;
-        const std::string text = "Would you like to protonate " + residue_ + " #" +
-                                 std::string(TrimView(Col12Field(line, 23, 5))) + "?";
-        return prompts_.Question(text, "Yes", "No");
+        return false;
+    }
+    bool AsksFor(HOption option) const {
+        const ProteinHydrogenOptions& o = v_.Options;
+        switch (option) {
+            case HOption::AspGlu: return o.AskAspGlu;
+            case HOption::His: return o.AskHis;
+            case HOption::Lys: return o.AskLys;
+            case HOption::Arg: return o.AskArg;
+            default: return false;
+        }
+    }
+    std::string ProtonationQuestion(std::string_view line) const {
+        return "Would you like to protonate " + residue_ + " #" + std::string(TrimView(Col12Field(line, 23, 5))) + "?";
     }
 
     const HydrogenAdderVariant& v_;

@@ -232,6 +232,39 @@ TEST_F(HydrogenAdderRun, AskOneByOneAsksPerHistidineWithItsNumberAndNoOmitsOnlyT
     EXPECT_EQ(Hydrogens(out).size(), 5338u);
 }
 
+// One question per bearing atom, in file order; No omits only that hydrogen.
+TEST_F(HydrogenAdderRun, OneByOneQuestionsOfArgAndAspGluInCrambin) {
+    VEXEL_REQUIRE_REAL_OUTPUT(crn, "gamess-fmo-5.5/1crn.pdb");
+    struct Case {
+        const char* Name;
+        void (*Set)(ProteinHydrogenOptions&);
+        std::vector<std::string> Questions;
+        const char* Omitted;  // the name the first residue loses when answered No
+        const char* Residue;
+    };
+    const std::vector<Case> cases = {
+        {"arg", [](ProteinHydrogenOptions& o) { o.AskArg = true; },
+         {"Would you like to protonate ARG #10?", "Would you like to protonate ARG #17?"}, "2HH1", "ARG A  10 "},
+        {"asp/glu", [](ProteinHydrogenOptions& o) { o.ProtonateAspGlu = o.AskAspGlu = true; },
+         {"Would you like to protonate GLU #23?", "Would you like to protonate ASP #43?"}, "HE2", "GLU A  23 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ScriptedPrompts p;
+        p.AnswerQuestion(false);
+        p.AnswerQuestion(true);
+        ProteinHydrogenOptions o;
+        c.Set(o);
+        const PdbRewrite r = ProteinRewrite(ReadLines(crn), p, o);
+        std::vector<std::string> asked;
+        for (const auto& a : p.History()) asked.push_back(a.Text);
+        EXPECT_EQ(asked, c.Questions);
+        const std::vector<std::string> names = NamesOf(r.Output, c.Residue);
+        EXPECT_EQ(std::count(names.begin(), names.end(), c.Omitted), 0);
+        EXPECT_EQ(Hydrogens(r.Output).size(), std::string(c.Name) == "arg" ? 314u : 316u);
+    }
+}
+
 TEST_F(HydrogenAdderRun, CurrentNamesAreRefusedWithTheLineAndTheName) {
     struct Case {
         const char* File;
