@@ -389,6 +389,35 @@ TEST_F(HydrogenAdderRun, TrinucleotidesGetTheirDictionaryHydrogensAndBothChainEn
     }
 }
 
+// The sugar form follows the atoms, the 5' hydrogen waits for a residue without phosphate, and
+// an ATOM hydrogen of a three-letter residue is an atom like any other.
+TEST_F(HydrogenAdderRun, NucleotideMarksFollowTheAtoms) {
+    auto count = [](const TStringList& out, const char* name) {
+        return CountIf(out, [name](const std::string& l) { return IsAtom(l) && PdbField(l, 13, 4) == name; });
+    };
+    const TStringList rna = ReadLines(OwnFixture("biopolymer/1ehz_A2-4.pdb"));
+    TStringList deoxyNamed;
+    for (std::string l : rna) {
+        if (IsAtom(l)) l.replace(17, 3, l.substr(17, 3) == "  C" ? " DC" : " DG");
+        deoxyNamed.Add(l);
+    }
+    PdbRewrite r = Rewrite(deoxyNamed, NucleicAcidHydrogenAdder(), prompts);
+    EXPECT_EQ(count(r.Output, " H2*"), 3);
+    EXPECT_EQ(count(r.Output, " HO*"), 3);
+    EXPECT_EQ(count(r.Output, "1H2*"), 0);
+
+    TStringList fromPhosphate;  // 1BNA from DG 2, which carries OP2: no residue gets " H5T"
+    for (const std::string& l : ReadLines(OwnFixture("biopolymer/1bna_A1-3.pdb")))
+        if (!IsAtom(l) || PdbField(l, 23, 4) != "   1") fromPhosphate.Add(l);
+    fromPhosphate.Insert(fromPhosphate.Count() - 1, "ATOM     99  H1  HOH W   9       1.000   2.000   3.000");
+    r = Rewrite(fromPhosphate, NucleicAcidHydrogenAdder(), prompts);
+    ASSERT_TRUE(r.Save);
+    EXPECT_EQ(count(r.Output, " H5T"), 0);
+    EXPECT_EQ(count(r.Output, " H3T"), 1);
+    EXPECT_EQ(count(r.Output, " H1 "), 2);  // the water's and DG 2's
+    EXPECT_TRUE(prompts.History().empty());
+}
+
 TEST_F(HydrogenAdderRun, NucleicAcidAdderRefusesCurrentSugarNamesOnAnyLine) {
     const TStringList in = ListOf({"REMARK   1 MISSING ATOM", AtomLine(1, " C1'", " DA", 'A', 1, 0, 0, 0),
                                    "HETATM    2  H5' LIG A   9       0.000   0.000   0.000"});
