@@ -478,6 +478,8 @@ constexpr std::array kBuiltCommands = {
     "LoadNewinMultiFileDragandDropMode1",
     // The local structure viewers and their definer.
     "LocalStructureViewer1", "LocalStructureViewer2", "LocalStructureViewer3", "LocalStructureViewer4",
+    // The hydrogen adders of "PDB Utilities".
+    "AddHydrogenAtomstoPDBData1", "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1",
 };
 
 }  // namespace
