@@ -17,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 // Entries of the shared save dialog's filter list.
-constexpr int kSaveFilterFragmentDefinition = 14;  // "*.def"
 constexpr int kSaveFilterNonBondedPoints = 17;     // "*.nbf"
 
 constexpr const char* kInvalidFormat = "Warning : Invalid format was found. Please check the loaded file.";
@@ -63,11 +62,11 @@ bool WriteAfterOverwriteQuestion(Prompts& prompts, Log& log, const std::string& 
 void SaveDefinitionFile(FmoPanel& p) {
     const std::string& current = p.env.frag.mol.CurrentFileName;
     FileDialogOptions o;
-    o.Title = "Save As FMO Fractioning Point Definition File";
+    o.Title = kFmoDefinition.SaveTitle;
     o.InitialDir = FolderOf(current);
     o.FileName = StemOf(current);
     o.Filter = kSaveDialog1Filter;
-    o.FilterIndex = kSaveFilterFragmentDefinition;
+    o.FilterIndex = kFmoDefinition.SaveFilter;
     const FileDialogResult r = p.env.prompts.SaveFile(o);
     if (!r.Accepted) return;
     // Building the text reports bad bond lines and saves the list; a No must leave no trace.
@@ -78,12 +77,12 @@ void SaveDefinitionFile(FmoPanel& p) {
 void LoadDefinitionFile(FmoPanel& p, FmoFragmentationEngine& engine) {
     const std::string& current = p.env.frag.mol.CurrentFileName;
     FileDialogOptions o;
-    o.Title = "Load FMO Fractioning Point Definition File";
+    o.Title = kFmoDefinition.LoadTitle;
     o.InitialDir = FolderOf(current);
     const std::string proposed = StemOf(current) + ".def";
     if (Exists(proposed)) o.FileName = proposed;
     o.Filter = kOpenDialog1Filter;
-    o.FilterIndex = kOpenFilterFragmentDefinition;
+    o.FilterIndex = kFmoDefinition.OpenFilter;
     const FileDialogResult r = p.env.prompts.OpenFile(o);
     if (!r.Accepted || !Exists(r.FileName)) {
         p.env.prompts.Message("Warning: Specify Fragment Definition File.");
