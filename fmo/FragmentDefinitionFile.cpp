@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 #include <type_traits>
+#include <unordered_set>
 
 #include "model/OpenDialogFilter.h"
 #include "platform/Text.h"
@@ -278,11 +279,15 @@ DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationL
     auto mark = [&](int32_t n, const char* m) {
         if (static_cast<size_t>(n) <= mol.FP_Mark.size()) mol.FP_Mark[static_cast<size_t>(n - 1)] = m;
     };
+    // The pairs listed already, as one set: a file of 10,000 pairs is checked in one pass.
+    std::unordered_set<std::string> listed;
+    const int n = std::min(work.Paired1.Count(), work.Paired2.Count());
+    for (int i = 0; i < n; ++i) listed.insert(work.Paired1[i] + ' ' + work.Paired2[i]);
     for (const auto& [bda, baa] : v.Pairs) {
         const std::string a = std::to_string(bda), b = std::to_string(baa);
         mark(bda, "A");
         mark(baa, "B");
-        if (HasPair(work, a, b)) {
+        if (!listed.insert(a + ' ' + b).second) {
             ++r.PairsSkipped;
             continue;
         }
