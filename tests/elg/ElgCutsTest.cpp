@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "elg/ElgAutomaticCuts.h"
 #include "elg/ElgFragmentationEngine.h"
 #include "elg/ElgInputWindow.h"
+#include "platform/Format.h"
 #include "tests/elg/ElgPolymers.h"
 #include "tests/elg/ElgWorld.h"
 #include "tests/fmo/NucleicSugarChains.h"
@@ -230,6 +232,28 @@ TEST_F(ElgCuts, SaccharidesAreCutAtTheirGlycosidicBonds) {
         EXPECT_TRUE(M().Enabled("Button3"));
         EXPECT_TRUE(M().Enabled("Button5"));
     }
+}
+
+// Two bonded alpha carbons: one of their cuts goes, the list of such pairs is saved whatever
+// Verbose says, and it grows over runs until the next reset.
+TEST_F(ElgCuts, ContiguousAlphaCarbonsGrowTheListUntilAReset) {
+    Peptide p = Peptide::Build("AAAA", false, false);
+    // The alpha carbon of residue 1 gives up its hydrogen for a bond to that of residue 3.
+    for (auto& [a, b] : p.bonds)
+        if (a == p.ca[0] && p.symbols[static_cast<size_t>(b - 1)] == "H") {
+            b = p.ca[2];
+            break;
+        }
+    Start(p);
+    const FragmentationLists& work = windows.Form166->Lists.Work;
+    Press("Button7");
+    EXPECT_TRUE(Logged("### Warning : Contiguous BDA found ###"));
+    EXPECT_EQ(work.ContiguousBDA.Lines(), std::vector<std::string>{Format("%10d%5s%10d", p.ca[0], "", p.ca[2])});
+    EXPECT_TRUE(std::filesystem::exists("ContiguousBDA.txt"));
+    Press("Button7");
+    EXPECT_EQ(work.ContiguousBDA.Count(), 2);
+    Press("Button1");
+    EXPECT_TRUE(work.ContiguousBDA.Empty());
 }
 
 }  // namespace
