@@ -7,7 +7,6 @@
 #include "elg/ElgFragmentationEngine.h"
 #include "fmo/FragmentFileCommands.h"
 #include "model/OpenDialogFilter.h"
-#include "model/SaveDialogFilter.h"
 #include "platform/StringList.h"
 
 namespace vexel {
@@ -21,13 +20,9 @@ const DefinitionFlavour kElgDefinition{.Header = "ELG fragment definition file c
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().string(); }
-std::string StemOf(const std::string& path) { return fs::path(path).stem().string(); }
 bool Exists(const std::string& path) {
     std::error_code ec;
-    return !path.empty() && fs::is_regular_file(path, ec);
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
 void Redraw(ElgWindow& w) {
@@ -37,14 +32,7 @@ void Redraw(ElgWindow& w) {
 }  // namespace
 
 void ElgSaveDefFile(ElgWindow& w) {
-    const std::string& current = w.env.frag.mol.CurrentFileName;
-    FileDialogOptions o;
-    o.Title = kElgDefinition.SaveTitle;
-    o.InitialDir = FolderOf(current);
-    o.FileName = StemOf(current);
-    o.Filter = kSaveDialog1Filter;
-    o.FilterIndex = kElgDefinition.SaveFilter;
-    const FileDialogResult r = w.env.prompts.SaveFile(o);
+    const FileDialogResult r = w.env.prompts.SaveFile(DefinitionSaveDialog(kElgDefinition, w.env.frag.mol.CurrentFileName));
     if (!r.Accepted || r.FileName.empty()) return;
     // Building the text reports bad bond lines and saves the list: only after a Yes.
     if (!MayOverwrite(w.env.prompts, r.FileName)) return;
@@ -53,15 +41,7 @@ void ElgSaveDefFile(ElgWindow& w) {
 }
 
 DefinitionLoadResult ElgLoadDefFile(ElgWindow& w) {
-    const std::string& current = w.env.frag.mol.CurrentFileName;
-    FileDialogOptions o;
-    o.Title = kElgDefinition.LoadTitle;
-    o.InitialDir = FolderOf(current);
-    const std::string proposed = StemOf(current) + ".def";
-    if (Exists(proposed)) o.FileName = proposed;
-    o.Filter = kOpenDialog1Filter;
-    o.FilterIndex = kElgDefinition.OpenFilter;
-    const FileDialogResult r = w.env.prompts.OpenFile(o);
+    const FileDialogResult r = w.env.prompts.OpenFile(DefinitionOpenDialog(kElgDefinition, w.env.frag.mol.CurrentFileName));
     if (!r.Accepted || !Exists(r.FileName)) {
         w.env.prompts.Message("Warning: Specify Fragment Definition File.");
         return {};

@@ -125,10 +125,7 @@ protected:
 TEST_F(ElgRealFiles, CrambinCutAtTheBondsOfAnIndependentFmoInput) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
     VEXEL_REQUIRE_REAL_OUTPUT(inp, "gamess-fmo-5.5/1crn-fmo.inp");
-    LoadText(WithoutTer(pdb), "1crn-addH.pdb");
-    ASSERT_EQ(w.mol.MaxAtmNum, 643);
-    Open();
-    Click("Button1");
+    OpenCrambin(pdb);
     const std::vector<std::string> reference = ReadLines(inp);
     const auto bonds = FmoBonds(reference);
     ASSERT_FALSE(bonds.empty());
@@ -140,26 +137,8 @@ TEST_F(ElgRealFiles, CrambinCutAtTheBondsOfAnIndependentFmoInput) {
     Click("Button5");
     EXPECT_TRUE(Logged("*** Number of Fragment :  43"));
     EXPECT_FALSE(w.log.Contains("is missing in FMO_Frag."));
+    ExpectCrambinReference(reference);
     const auto sets = IndatSets(KeyLines(reference, "indat(1)="));
-    ASSERT_EQ(sets.size(), 43u);
-    EXPECT_EQ(Units(), sets);
-    // The charges by members: +1 on the sets of fragments 10 and 17, -1 on 43.
-    std::vector<int> charges;
-    for (const std::string& l : KeyLines(reference, "icharg(1)=")) {
-        std::string t = l;
-        std::replace(t.begin(), t.end(), ',', ' ');
-        std::istringstream s(t);
-        for (int q = 0; s >> q;) charges.push_back(q);
-    }
-    ASSERT_EQ(charges.size(), 43u);
-    const std::vector<std::set<int32_t>> ordered = IndatList(KeyLines(reference, "indat(1)="));
-    ASSERT_EQ(ordered.size(), 43u);
-    std::map<std::set<int32_t>, int> expectedCharge;
-    for (size_t i = 0; i < 43; ++i) expectedCharge[ordered[i]] = charges[i];
-    for (int i = 0; i < w.session.NumFrag; ++i) {
-        const auto& m = w.mol.FMO_Frag[static_cast<size_t>(i)];
-        EXPECT_EQ(fmo.FMO_Charge[static_cast<size_t>(i)], expectedCharge[std::set<int32_t>(m.begin(), m.end())]) << i;
-    }
     ASSERT_TRUE(M().Enabled("Button6"));
     const auto input = WriteInput("crambin-elg.inp");
     EXPECT_EQ(InuntSets(input), sets);
