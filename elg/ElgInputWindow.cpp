@@ -1,5 +1,7 @@
 #include "elg/ElgInputWindow.h"
 
+#include "elg/ElgAutomaticCuts.h"
+#include "elg/ElgDefinitionFile.h"
 #include "elg/ElgFragmentationEngine.h"
 #include "elg/ElgInputWriter.h"
 #include "jobs/CompanionControls.h"
@@ -109,11 +111,11 @@ ElgWindow::ElgWindow(ElgWindowEnv e) : env(std::move(e)) {
     m.OnClick("Button5", [this] { ElgFindUnitMember(*this); });
     m.OnClick("Button6", [this] { MakeElgInput(*this, env.settings); });
     m.OnClick("Button13", [this] { ElgFormClose(*this); });
-    for (const char* later : {"Button7", "Button8", "Button9", "Button11", "Button12"})
-        m.OnClick(later, [this, later] {
-            env.log.Add("*** \"" + Controls.Text(later) + "\" : this part of the elongation input is not available in "
-                        "this build yet. ***");
-        });
+    m.OnClick("Button7", [this] { ElgPeptide(*this); });
+    m.OnClick("Button8", [this] { ElgNucleotide(*this); });
+    m.OnClick("Button9", [this] { ElgSaccharide(*this); });
+    m.OnClick("Button11", [this] { ElgLoadDefFile(*this); });
+    m.OnClick("Button12", [this] { ElgSaveDefFile(*this); });
 }
 
 }  // namespace vexel

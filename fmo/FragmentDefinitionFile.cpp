@@ -4,11 +4,21 @@
 #include <cstdio>
 #include <sstream>
 #include <type_traits>
+#include <unordered_set>
 
+#include "model/OpenDialogFilter.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
 
 namespace vexel {
+
+const DefinitionFlavour kFmoDefinition{.Header = "FMO fragment definition file for FMO 5.2 or later created by ",
+                                       .AllSections = true,
+                                       .SaveTitle = "Save As FMO Fractioning Point Definition File",
+                                       .LoadTitle = "Load FMO Fractioning Point Definition File",
+                                       .SaveFilter = 14,
+                                       .OpenFilter = kOpenFilterFragmentDefinition};
+
 namespace {
 
 constexpr const char* kPairTitle = "[Bond Fractioning Point]";
@@ -116,7 +126,7 @@ std::vector<std::string> NameRows(const std::vector<std::string>& names) {
 }
 
 DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int32_t maxAtom,
-                                      FragmentDefinitionValues& out) {
+                                      FragmentDefinitionValues& out, const DefinitionFlavour& flavour) {
     out = FragmentDefinitionValues{};
     if (lines.empty() ||
         !(ContainsNoCase(lines[0], "FMO fragment definition") || ContainsNoCase(lines[0], "ELG fragment definition")))
@@ -144,6 +154,7 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
     };
     if (!ToIntegers(section(kChargeTitle, 5, false), out.Charge)) return DefinitionRead::Invalid;
     out.SectionsRead = 2;
+    if (!flavour.AllSections) return DefinitionRead::Read;
     if (!ToIntegers(section(kSubsystemTitle, 5, false), out.Subsystem)) return DefinitionRead::Invalid;
     out.SectionsRead = 3;
     out.Name = section(kNameTitle, 10, true);
@@ -159,9 +170,10 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
     return DefinitionRead::Read;
 }
 
-std::string FragmentDefinitionText(const FmoState& fmo, const TStringList& nonBonded, Log& log, bool* badPairLines) {
+std::string FragmentDefinitionText(const FmoState& fmo, const TStringList& nonBonded, Log& log, bool* badPairLines,
+                                   const DefinitionFlavour& flavour) {
     std::vector<std::string> out;
-    out.push_back(std::string("FMO fragment definition file for FMO 5.2 or later created by ") + ProgramVersion);
+    out.push_back(std::string(flavour.Header) + ProgramVersion);
     out.push_back(kDefinitionRuler);
     out.push_back("[Bond Fractioning Point] : format 2I10");
     bool bad = false;
@@ -185,11 +197,13 @@ std::string FragmentDefinitionText(const FmoState& fmo, const TStringList& nonBo
         out.insert(out.end(), rows.begin(), rows.end());
     };
     add("[Fragment Charge] : format 10I5", IntegerRows(fmo.FMO_Charge));
-    add("[Fragment Subsystem] : format 10I5", IntegerRows(fmo.FMO_Subsystem));
-    add("[Fragment Name] : format 5(2X, A8) : Up to 8 characters long name is allowed.", NameRows(fmo.FMO_FragName));
-    add("[Fragment Layer] : format 10I5", IntegerRows(fmo.FMO_FragLayer));
-    add("[Active Fragment] : format 10I5", IntegerRows(fmo.FMO_ActiveFrag));
-    add("[Active Atom] : format 10I5", IntegerRows(fmo.FMO_ActiveAtom));
+    if (flavour.AllSections) {
+        add("[Fragment Subsystem] : format 10I5", IntegerRows(fmo.FMO_Subsystem));
+        add("[Fragment Name] : format 5(2X, A8) : Up to 8 characters long name is allowed.", NameRows(fmo.FMO_FragName));
+        add("[Fragment Layer] : format 10I5", IntegerRows(fmo.FMO_FragLayer));
+        add("[Active Fragment] : format 10I5", IntegerRows(fmo.FMO_ActiveFrag));
+        add("[Active Atom] : format 10I5", IntegerRows(fmo.FMO_ActiveAtom));
+    }
     out.emplace_back();
     if (fmo.FMO_ActiveAtom.empty()) out.emplace_back();
     out.push_back("[End of Definition]");
@@ -211,7 +225,7 @@ void ListUnsupportedBdas(FmoFragmentation& f, FragmentationLists& work, bool hop
         int32_t n = 0;
         if (!TryStrToInt(t, n) || n < 1 || n > mol.MaxAtmNum || static_cast<size_t>(n) > mol.AtomSymbol.size()) continue;
         const std::string& sym = mol.AtomSymbol[static_cast<size_t>(n - 1)];
-        if (sym == "C" || sym == "S") continue;
+        if (sym == "C" || sym == "S" || work.UnsupportedBDAList.IndexOf(std::to_string(n)) >= 0) continue;
         if (static_cast<size_t>(n) <= mol.FP_Element.size()) mol.FP_Element[static_cast<size_t>(n - 1)] = sym;
         work.UnsupportedBDAList.Add(std::to_string(n));
     }
@@ -255,21 +269,25 @@ void SaveReadLists(const FragmentDefinitionValues& v) {
 
 DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationLists& work,
                                              const std::vector<std::string>& lines, bool hop, Log& log,
-                                             bool verbose) {
+                                             bool verbose, const DefinitionFlavour& flavour) {
     DefinitionLoadResult r;
     FragmentDefinitionValues v;
-    r.Status = ReadFragmentDefinition(lines, f.mol.MaxAtmNum, v);
+    r.Status = ReadFragmentDefinition(lines, f.mol.MaxAtmNum, v, flavour);
     if (verbose) SaveReadLists(v);
     if (r.Status != DefinitionRead::Read) return r;
     Molecule& mol = f.mol;
     auto mark = [&](int32_t n, const char* m) {
         if (static_cast<size_t>(n) <= mol.FP_Mark.size()) mol.FP_Mark[static_cast<size_t>(n - 1)] = m;
     };
+    // The pairs listed already, as one set: a file of 10,000 pairs is checked in one pass.
+    std::unordered_set<std::string> listed;
+    const int n = std::min(work.Paired1.Count(), work.Paired2.Count());
+    for (int i = 0; i < n; ++i) listed.insert(work.Paired1[i] + ' ' + work.Paired2[i]);
     for (const auto& [bda, baa] : v.Pairs) {
         const std::string a = std::to_string(bda), b = std::to_string(baa);
         mark(bda, "A");
         mark(baa, "B");
-        if (HasPair(work, a, b)) {
+        if (!listed.insert(a + ' ' + b).second) {
             ++r.PairsSkipped;
             continue;
         }
@@ -280,6 +298,7 @@ DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationL
     ListUnsupportedBdas(f, work, hop, log);
     FmoState& fmo = f.fmo;
     fmo.preFMO_Charge = v.Charge;
+    if (!flavour.AllSections) return r;
     fmo.preFMO_Subsystem = v.Subsystem;
     fmo.preFMO_FragName = v.Name;
     if (v.Charge.size() != v.Name.size())

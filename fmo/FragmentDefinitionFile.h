@@ -18,6 +18,17 @@ namespace vexel {
 // The 50-character ruler under the header of the definition and non-bonded point files.
 inline constexpr const char* kDefinitionRuler = "----+----+----+----+----+----+----+----+----+----+";
 
+// What tells the FMO panel's definition files from the elongation window's: the first line, the
+// sections written and read, the dialogs.
+struct DefinitionFlavour {
+    const char* Header;  // line 1, before ProgramVersion
+    bool AllSections;    // false: only the bond pairs and the charges are written and read
+    const char* SaveTitle;
+    const char* LoadTitle;
+    int SaveFilter, OpenFilter;  // entries of the shared save and open dialogs' filter lists
+};
+extern const DefinitionFlavour kFmoDefinition;
+
 // What a definition file holds, its atom numbers checked against the model.
 struct FragmentDefinitionValues {
     std::vector<std::pair<std::string, std::string>> PairTexts;  // the pair columns as read, trimmed
@@ -42,8 +53,9 @@ enum class DefinitionRead {
 // "[", or at the end of the file. Integer rows of 5 to 50 characters give five-column fields,
 // name rows of 10 to 50 characters ten-column fields; a name row of any other length (a name
 // of more than ten characters) is split at its blanks. Pair serials must lie in 1..maxAtom.
+// A flavour without all sections stops after the charges.
 DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int32_t maxAtom,
-                                      FragmentDefinitionValues& out);
+                                      FragmentDefinitionValues& out, const DefinitionFlavour& flavour = kFmoDefinition);
 
 // The file text of the current fragmentation: the bonded lines of FMOBND_List (those of
 // exactly 20 characters that are not non-bonded points), then every per-fragment array whole.
@@ -52,7 +64,7 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
 // characters puts a blank before each of its names of ten or more, so that the row can be
 // split at blanks when read.
 std::string FragmentDefinitionText(const FmoState& fmo, const TStringList& nonBonded, Log& log,
-                                   bool* badPairLines = nullptr);
+                                   bool* badPairLines = nullptr, const DefinitionFlavour& flavour = kFmoDefinition);
 
 // A field of decimal digits with an optional sign (no hexadecimal, no blanks) that fits 32 bits.
 bool DecimalInteger(const std::string& text, int32_t& value);
@@ -78,14 +90,16 @@ struct DefinitionLoadResult {
 // the lists read so far are saved under bare names in the current folder, also from an invalid
 // file: "FMOFPDEF_A.txt" and "FMOFPDEF_B.txt" (the pair columns), "preFMO_Charge.txt" and
 // "preFMO_FragName.txt", "preFMO_FragLayer.txt", "preFMO_ActiveFrag.txt", "preFMO_ActiveAtom.txt".
+// A flavour without all sections replaces preFMO_Charge alone and asks for no message.
 DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationLists& work,
                                              const std::vector<std::string>& lines, bool hop, Log& log,
-                                             bool verbose = false);
+                                             bool verbose = false, const DefinitionFlavour& flavour = kFmoDefinition);
 
 // The pair (BDA, BAA) is in Paired1/Paired2 at the same place.
 bool HasPair(const FragmentationLists& work, const std::string& bda, const std::string& baa);
 // Every Paired1 BDA that is neither C nor S: FP_Element takes its symbol and it is appended to
-// UnsupportedBDAList; with "HOP" the Worksheet line of one or more such BDAs.
+// UnsupportedBDAList unless listed already (a pair defined by hand, an earlier load); with "HOP"
+// the Worksheet line of one or more such BDAs.
 void ListUnsupportedBdas(FmoFragmentation& f, FragmentationLists& work, bool hop, Log& log);
 
 }  // namespace vexel

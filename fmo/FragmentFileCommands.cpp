@@ -17,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 // Entries of the shared save dialog's filter list.
-constexpr int kSaveFilterFragmentDefinition = 14;  // "*.def"
 constexpr int kSaveFilterNonBondedPoints = 17;     // "*.nbf"
 
 constexpr const char* kInvalidFormat = "Warning : Invalid format was found. Please check the loaded file.";
@@ -60,15 +59,29 @@ bool WriteAfterOverwriteQuestion(Prompts& prompts, Log& log, const std::string& 
     return MayOverwrite(prompts, path) && WriteLogged(log, path, bytes);
 }
 
-void SaveDefinitionFile(FmoPanel& p) {
-    const std::string& current = p.env.frag.mol.CurrentFileName;
+FileDialogOptions DefinitionSaveDialog(const DefinitionFlavour& flavour, const std::string& current) {
     FileDialogOptions o;
-    o.Title = "Save As FMO Fractioning Point Definition File";
+    o.Title = flavour.SaveTitle;
     o.InitialDir = FolderOf(current);
     o.FileName = StemOf(current);
     o.Filter = kSaveDialog1Filter;
-    o.FilterIndex = kSaveFilterFragmentDefinition;
-    const FileDialogResult r = p.env.prompts.SaveFile(o);
+    o.FilterIndex = flavour.SaveFilter;
+    return o;
+}
+
+FileDialogOptions DefinitionOpenDialog(const DefinitionFlavour& flavour, const std::string& current) {
+    FileDialogOptions o;
+    o.Title = flavour.LoadTitle;
+    o.InitialDir = FolderOf(current);
+    const std::string proposed = StemOf(current) + ".def";
+    if (Exists(proposed)) o.FileName = proposed;
+    o.Filter = kOpenDialog1Filter;
+    o.FilterIndex = flavour.OpenFilter;
+    return o;
+}
+
+void SaveDefinitionFile(FmoPanel& p) {
+    const FileDialogResult r = p.env.prompts.SaveFile(DefinitionSaveDialog(kFmoDefinition, p.env.frag.mol.CurrentFileName));
     if (!r.Accepted) return;
     // Building the text reports bad bond lines and saves the list; a No must leave no trace.
     if (!MayOverwrite(p.env.prompts, r.FileName)) return;
@@ -76,15 +89,7 @@ void SaveDefinitionFile(FmoPanel& p) {
 }
 
 void LoadDefinitionFile(FmoPanel& p, FmoFragmentationEngine& engine) {
-    const std::string& current = p.env.frag.mol.CurrentFileName;
-    FileDialogOptions o;
-    o.Title = "Load FMO Fractioning Point Definition File";
-    o.InitialDir = FolderOf(current);
-    const std::string proposed = StemOf(current) + ".def";
-    if (Exists(proposed)) o.FileName = proposed;
-    o.Filter = kOpenDialog1Filter;
-    o.FilterIndex = kOpenFilterFragmentDefinition;
-    const FileDialogResult r = p.env.prompts.OpenFile(o);
+    const FileDialogResult r = p.env.prompts.OpenFile(DefinitionOpenDialog(kFmoDefinition, p.env.frag.mol.CurrentFileName));
     if (!r.Accepted || !Exists(r.FileName)) {
         p.env.prompts.Message("Warning: Specify Fragment Definition File.");
         return;

@@ -19,6 +19,13 @@ bool WriteAfterOverwriteQuestion(Prompts& prompts, Log& log, const std::string& 
 bool MayOverwrite(Prompts& prompts, const std::string& path);
 bool WriteLogged(Log& log, const std::string& path, const std::string& bytes);
 
+struct DefinitionFlavour;
+// The save and open dialogs of a definition file of this flavour beside the model file
+// `current`: its folder, its base name (saving), or that name with ".def" when such a file is
+// in the current folder (loading).
+FileDialogOptions DefinitionSaveDialog(const DefinitionFlavour& flavour, const std::string& current);
+FileDialogOptions DefinitionOpenDialog(const DefinitionFlavour& flavour, const std::string& current);
+
 void SaveDefinitionFile(FmoPanel& p);
 void LoadDefinitionFile(FmoPanel& p, FmoFragmentationEngine& engine);
 void SaveNonBondedFile(FmoPanel& p);

@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <optional>
 #include <unordered_set>
+
+#include "fmo/RingBonds.h"
 
 namespace vexel {
 
@@ -206,14 +209,18 @@ AutomaticCutResult FragSaccharide(FmoFragmentation& f, FragmentationLists& work,
         return std::sqrt(dx * dx + dy * dy + dz * dz);
     };
     std::unordered_set<int32_t> usedO, usedC;
+    // The ring questions of the whole run from one bridge search, made when the first
+    // candidate reaches them.
+    std::optional<RingBonds> rings;
     for (int32_t c = 1; c <= n; ++c) {
         if (SymbolOf(mol, c) != "C" || initial.count(c) || !HasExactly(t, c, 4)) continue;
         std::vector<int32_t> oxygens;
         for (int row = 1; row <= 4; ++row)
             if (SymbolOf(mol, t.At(c, row)) == "O") oxygens.push_back(t.At(c, row));
         if (oxygens.size() != 2 || !etherOxygen(oxygens[0]) || !etherOxygen(oxygens[1])) continue;
-        const bool r1 = IsInRingStructure(mol, t, c, oxygens[0], log);
-        const bool r2 = IsInRingStructure(mol, t, c, oxygens[1], log);
+        if (!rings) rings.emplace(t, n);
+        const bool r1 = rings->InRing(c, oxygens[0]);
+        const bool r2 = rings->InRing(c, oxygens[1]);
         int32_t o = 0;
         if (r1 && !r2) o = oxygens[1];
         else if (r2 && !r1) o = oxygens[0];

@@ -32,7 +32,8 @@ struct AutomaticCutResult {
 };
 
 // True when the bond a-b lies in a ring: a walk from b that does not cross a-b reaches a again.
-// A walk that runs past layer MaxAtmNum + 1 logs the escape and counts as no ring.
+// A walk that runs past layer MaxAtmNum + 1 logs the escape and counts as no ring. For one
+// question; a run of many (the saccharide cut) asks RingBonds, which gives the same answers.
 bool IsInRingStructure(const Molecule& mol, const PartnerTable& t, int32_t a, int32_t b, Log& log);
 
 AutomaticCutResult FragNucleotide(FmoFragmentation& f, FragmentationLists& work, const NucleotideCutOptions& options,

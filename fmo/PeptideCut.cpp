@@ -133,7 +133,9 @@ PeptideCutResult FragPeptide(FmoFragmentation& f, FragmentationLists& work, cons
     fmo.AlphaC.Clear();
     fmo.AmideN.Clear();
     fmo.ResidueList.Clear();
-    if (conventional) work.RDA.Clear();
+    // The elongation window's conventional cut names no RDA and leaves the FMO panel's choice.
+    const bool recordRda = conventional && !work.Elongation;
+    if (recordRda) work.RDA.Clear();
     fmo.List_InitA.Sort();
     fmo.List_InitB.Sort();
     std::unordered_set<int32_t> initial;
@@ -175,7 +177,7 @@ PeptideCutResult FragPeptide(FmoFragmentation& f, FragmentationLists& work, cons
             if (conventional) {
                 bda.push_back(s);
                 baa.push_back(nn);
-                work.RDA.Add(std::to_string(o));
+                if (recordRda) work.RDA.Add(std::to_string(o));
             } else {
                 bda.push_back(ca);
                 baa.push_back(s);
@@ -315,6 +317,7 @@ PeptideCutResult FragPeptide(FmoFragmentation& f, FragmentationLists& work, cons
         if (mark) marked.push_back(w);
     }
     mol.FP_Mark.resize(static_cast<size_t>(n));
+    const std::vector<std::string> before = mol.FP_Mark;
     auto setMark = [&](int32_t s, const char* m) {
         if (s >= 1 && s <= n) mol.FP_Mark[static_cast<size_t>(s - 1)] = m;
     };
@@ -340,15 +343,22 @@ PeptideCutResult FragPeptide(FmoFragmentation& f, FragmentationLists& work, cons
     if (result.CountA == result.CountB) {
         log.Add("*** " + std::to_string(result.CountA) +
                 (result.CountA <= 1 ? " Fractioning Point : Found" : " Fractioning Points : Found"));
-        log.Add("Automatic Definition of Fractioning Points for Polypeptide");
+        if (conventional && work.Elongation) {
+            log.Add("Automatic Definition of Fractioning Points");
+            log.Add("for Conventional Polypeptide");
+        } else {
+            log.Add("Automatic Definition of Fractioning Points for Polypeptide");
+        }
         log.Add(": Done");
         result.Succeeded = true;
     } else {
         log.Add("### WARNING : Failed to Find Proper Fractioning Point ###");
-        for (std::string& m : mol.FP_Mark) m.clear();
+        // Earlier cuts, manual and loaded points stay: the pair lists still hold them, and the
+        // next definition run would cut them without a mark to show it.
+        mol.FP_Mark = before;
     }
     // 13.
-    fmo.ConventionalPeptideCut = conventional;
+    if (!work.Elongation) fmo.ConventionalPeptideCut = conventional;
     return result;
 }
 

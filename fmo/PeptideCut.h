@@ -38,7 +38,7 @@ struct PeptideCutResult {
     // The cuts this run marked, in candidate order (disulfides after them, BDA first).
     std::vector<std::pair<int32_t, int32_t>> Marked;
     int CountA = 0, CountB = 0;  // atoms marked "A" and "B" after the run (earlier marks included)
-    bool Succeeded = false;      // the counts matched; otherwise every mark was cleared
+    bool Succeeded = false;      // the counts matched; otherwise the marks are back as before the run
 };
 
 // "N-Term Acetyl found ..." test: m, the carbon neighbour of carbonyl c, is a methyl group.
@@ -48,6 +48,8 @@ bool IsCTermAmide(const Molecule& mol, int32_t c, int32_t n, Log& log);
 
 // The standard or conventional peptide cut (FragPeptide / FragPeptideConventional). Without an
 // estimator every residue that has a beta carbon is named "Xaa" ("X" with the one-letter code).
+// With work.Elongation (the elongation window) the conventional cut records no RDA, leaves
+// ConventionalPeptideCut alone and logs its title in two lines.
 PeptideCutResult FragPeptide(FmoFragmentation& f, FragmentationLists& work, const PeptideCutOptions& options,
                              Log& log, const ResidueEstimator& estimate = {});
 

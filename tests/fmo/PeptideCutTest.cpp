@@ -156,14 +156,23 @@ TEST_F(PeptideCutTest, ConventionalCutMarksTheAmideBondAndKeepsRdaParallel) {
     EXPECT_TRUE(fmo.ConventionalPeptideCut);
 }
 
-TEST_F(PeptideCutTest, UnmatchedMarksAreAllCleared) {
+// A failed run leaves the marks of before it: the pair lists still hold the manual and loaded
+// points, and the next definition run would cut them without a mark to show it.
+TEST_F(PeptideCutTest, UnmatchedMarksAreBackAsBeforeTheRun) {
     const Chain ch = Chain::Build("AAAA");
-    Model(ch);
-    w.mol.FP_Mark[0] = "A";  // a stray mark of an earlier definition
-    const PeptideCutResult r = Cut();
-    EXPECT_FALSE(r.Succeeded);
-    EXPECT_TRUE(Logged("### WARNING : Failed to Find Proper Fractioning Point ###"));
-    for (const std::string& m : w.mol.FP_Mark) EXPECT_EQ(m, "");
+    for (const bool conventional : {false, true}) {
+        SCOPED_TRACE(conventional);
+        Model(ch);
+        w.mol.FP_Mark[0] = "A";  // a stray mark of an earlier definition
+        const std::vector<std::string> before = w.mol.FP_Mark;
+        PeptideCutOptions o;
+        o.Conventional = conventional;
+        const PeptideCutResult r = Cut(o);
+        EXPECT_FALSE(r.Succeeded);
+        EXPECT_FALSE(r.Marked.empty());
+        EXPECT_TRUE(Logged("### WARNING : Failed to Find Proper Fractioning Point ###"));
+        EXPECT_EQ(w.mol.FP_Mark, before);
+    }
 }
 
 TEST_F(PeptideCutTest, NothingToCutStillReportsZeroPoints) {

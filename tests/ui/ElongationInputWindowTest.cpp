@@ -68,5 +68,50 @@ TEST_F(ElongationWindow, RunsTheStepsOnFormaldehydeInWater) {
     EXPECT_FALSE(ws().session.ElgInputOpen);
 }
 
+// The road on crambin without TER: "Reset and Initialize", "Peptide", "Find Unit Member"; then
+// "Save As Def File", a reset and "Load Def File" give the same units back.
+TEST_F(ElongationWindow, CrambinPeptideCutSavedAndLoaded) {
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
+    std::ifstream in(pdb, std::ios::binary);
+    std::string text;
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("TER", 0) != 0) text += l + "\n";
+    const std::string path = WriteTempFile("1crn-addH.pdb", text);
+    form->CommandLineWakeUp(path);
+    ASSERT_EQ(ws().mol.MaxAtmNum, 643);
+    Item("Elg2")->trigger();
+    TForm166* w = Window<TForm166>("Form166");
+    ASSERT_NE(w, nullptr);
+    auto* peptide = w->findChild<QPushButton*>("Button7");
+    auto* save = w->findChild<QPushButton*>("Button12");
+    auto* load = w->findChild<QPushButton*>("Button11");
+    ASSERT_TRUE(peptide && save && load);
+    w->Button1->click();
+    ASSERT_TRUE(peptide->isEnabled());
+    peptide->click();
+    EXPECT_TRUE(ws().log.Contains("*** 45 Fractioning Points : Found"));
+    ASSERT_TRUE(w->Button5->isEnabled());
+    w->Button5->click();
+    EXPECT_TRUE(ws().log.Contains("*** Number of Fragment :  43"));
+    const auto units = ws().mol.FMO_Frag;
+    ASSERT_TRUE(save->isEnabled());
+    const std::string def = TempDir() + "/1crn-addH.def";
+    prompts.AnswerSave(def);
+    save->click();
+    w->Button1->click();
+    EXPECT_FALSE(w->Button5->isEnabled());
+    ASSERT_TRUE(load->isEnabled());
+    prompts.AnswerOpen(def);
+    load->click();
+    EXPECT_FALSE(save->isEnabled());
+    ASSERT_TRUE(w->Button5->isEnabled());
+    ws().log.Clear();
+    w->Button5->click();
+    EXPECT_TRUE(ws().log.Contains("*** Number of Fragment :  43"));
+    EXPECT_EQ(ws().mol.FMO_Frag, units);
+    w->Button13->click();
+    ProcessDeletes();
+}
+
 }  // namespace
 }  // namespace vexel::test
