@@ -160,17 +160,13 @@ TEST(MainMenuTable, RadioGroupsAreTheRadioItemsOfOneSubmenu) {
 TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     const std::vector<std::string> expected = {
     "LoadNewinMultiFileDragandDropMode1",
-    "Rendezvous",
-    "LoadOneFileforGeometricInformation1",
-    "LoadTwoFilesforGeometryComparison1",
     "Msms1",
     "NEDAPAA1",
     "GaussianAMBERUtility1", "AMBERInputFileMaker1", "NBOonSESUtilities1",
     "FireflyNEDAPAAUtility1", "LocalStructureViewer1", "LocalStructureViewer2",
-    "LocalStructureViewer3", "LocalStructureViewer4", "HighlightPDBResidue",
+    "LocalStructureViewer3", "LocalStructureViewer4",
     "AddHydrogenAtomstoPDBData1",
     "PointMutation1", "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1",
-    "FindContactingWater1", "FindContactingWatersMultiJobMode1",
     "ModelStacking1", "MakeModelbyUnitStacking1", "CompareELGConvOutput1",
     "VisualizeLocalDOS1", "VisualizeLocalVib1",
     };
