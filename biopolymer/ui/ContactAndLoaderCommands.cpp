@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 
 #include <string>
 
@@ -123,17 +122,18 @@ void BindContactAndLoaderCommands(TMainForm& form) {
     });
 
     form.Bind("HighlightPDBResidue", [&form, windows] { OpenResidueSequenceViewer(form, windows); });
-    // The open viewer follows the model; a load enables the item again, so it is taken back once
-    // the load's step has ended.
+    // The open viewer follows the model once the step that rebuilt it has ended (a load enables
+    // the item again after its build, and may pass through an empty model on its way).
     ws.session.ModelRebuilt = [previous = ws.session.ModelRebuilt, windows, &form] {
         if (previous) previous();
         if (!windows->Form102) return;
-        windows->Form102->ModelRebuilt();
-        QTimer::singleShot(0, windows, [windows, &form] {
+        QMetaObject::invokeMethod(windows->Form102, [windows, &form] {
             if (!windows->Form102) return;
+            windows->Form102->ModelRebuilt();
+            if (!windows->Form102 || windows->Form102->isHidden()) return;
             form.workspace().menu.HighlightPDBResidue.Enabled = false;
             SetItemEnabled(form, "HighlightPDBResidue", false);
-        });
+        }, Qt::QueuedConnection);
     };
 
     form.Bind("LoadTwoFilesforGeometryComparison1", [&form, windows] { OpenGeometryLoader(form, windows, 2); });
@@ -142,20 +142,29 @@ void BindContactAndLoaderCommands(TMainForm& form) {
     ws.session.ShowForm133 = [&form, windows] { ShowAppendWindow(form, windows); };
     form.Bind("Rendezvous", [&form] { form.RunModelStep(RendezvousClick); });
 
-    // Made now and kept hidden until a load finds a too-close pair.
+    // Made now and kept hidden until a load finds a too-close pair. The check of a PDB load runs
+    // after the step that asks for the notice, so the notice is shown once the step has ended,
+    // by the flag of the check that ran last.
     windows->Form123 = new TForm123(&form);
-    ws.session.SetForm123Atoms = [windows](int first, int second) {
+    auto showIfFound = [windows, &ws] {
+        QMetaObject::invokeMethod(
+            windows,
+            [windows, &ws] {
+                TForm123* w = windows->Form123;
+                if (!w || !ws.session.SmallDistanceFound) return;
+                w->adjustSize();
+                if (const QScreen* screen = QGuiApplication::primaryScreen())
+                    w->move(screen->availableGeometry().center() - w->rect().center());
+                w->show();
+                w->raise();
+            },
+            Qt::QueuedConnection);
+    };
+    ws.session.SetForm123Atoms = [windows, showIfFound](int first, int second) {
         if (windows->Form123) windows->Form123->SetAtoms(first, second);
+        showIfFound();
     };
-    ws.session.ShowForm123 = [windows] {
-        TForm123* w = windows->Form123;
-        if (!w) return;
-        w->adjustSize();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            w->move(screen->availableGeometry().center() - w->rect().center());
-        w->show();
-        w->raise();
-    };
+    ws.session.ShowForm123 = showIfFound;
 }
 
 }  // namespace vexel
