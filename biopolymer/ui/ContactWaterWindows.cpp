@@ -83,8 +83,10 @@ ContactingWaterHooks TContactWaterForm::RunHooks() {
 }
 
 void TContactWaterForm::RunGuarded(const std::function<void()>& step) {
+    // Not through the main window's step runner: the run catches its own failures, and clicks
+    // handled by the pump between two waters run their own steps.
     running_ = true;
-    RunToEnd(ctx_.RunStep, step);
+    step();
     running_ = false;
     if (closed_) deleteLater();
 }

@@ -97,6 +97,26 @@ TEST_F(ContactAndLoaderWindows, FindContactingWatersSavesTheTouchingWatersOfTheS
     EXPECT_TRUE(ItemEnabled("FindContactingWater1"));
 }
 
+// A close from the pump of the search stops it; the window is freed once the run has returned.
+TEST_F(ContactAndLoaderWindows, ClosingDuringTheSearchStopsItAndFreesTheWindowAfterwards) {
+    std::vector<std::string> waters;
+    for (int i = 1; i <= 30; ++i) waters.push_back(HetAtom(i, " O", 1.0));
+    const std::string pdb1 = Input("p.pdb", {HetAtom(1, " C", 0)}), pdb2 = Input("w.pdb", waters);
+    form->ItemClicked("FindContactingWater1");
+    QPointer<TForm131> w = Window<TForm131>("Form131");
+    ASSERT_TRUE(w);
+    w->Edit1->setText(QString::fromStdString(pdb1));
+    w->Edit2->setText(QString::fromStdString(pdb2));
+    QMetaObject::invokeMethod(w, [w] { w->close(); }, Qt::QueuedConnection);
+    w->Button3->click();
+    ASSERT_TRUE(w) << "freed under the running search";
+    for (const auto& asked : prompts.History()) EXPECT_NE(asked.Kind, "SaveFile");
+    EXPECT_TRUE(ws().log.Contains("*** There is no contacting water. ***"));
+    EXPECT_TRUE(ItemEnabled("FindContactingWater1"));
+    ProcessDeletes();
+    EXPECT_FALSE(w);
+}
+
 TEST_F(ContactAndLoaderWindows, MultiJobWindowTakesDropsIntoTheChosenListUpToTen) {
     form->ItemClicked("FindContactingWatersMultiJobMode1");
     auto* w = Window<TForm132>("Form132");
