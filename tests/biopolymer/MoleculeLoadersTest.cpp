@@ -9,6 +9,7 @@
 #include "model/TriposMol2Reader.h"
 #include "platform/Exceptions.h"
 #include "platform/Paths.h"
+#include "platform/Version.h"
 #include "tests/edit/GeometryWorld.h"
 
 namespace vexel::test {
@@ -92,8 +93,13 @@ TEST_F(MoleculeLoaders, AppendingMergesRestoresTheFileNameAndOpensThePositionWin
     w.LoadFile(Pdb("pept.pdb"));
     const int32_t first = w.mol.MaxAtmNum;
     w.menu.AutoCentering.Checked = true;
+    std::string caption;
+    w.view.SetCaption = [&caption](const std::string& c) { caption = c; };
     GeometryContext ctx = w.Geo();
     ASSERT_TRUE(LoadAndAppendMolecule(ctx, Pdb("pept.pdb")));
+    const std::string path = Pdb("pept.pdb");
+    EXPECT_EQ(caption, std::string(ProgramVersion) + "     " +
+                           (path.size() > 45 ? "..." + path.substr(path.size() - 45) : path));
     EXPECT_EQ(w.mol.FirstMaxAtmNum, first);
     EXPECT_EQ(w.mol.MaxAtmNum, 2 * first);
     EXPECT_EQ(w.mol.CurrentFileName, Pdb("pept.pdb"));
