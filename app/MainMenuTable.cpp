@@ -475,6 +475,14 @@ constexpr std::array kBuiltCommands = {
     "LoadTwoFilesforGeometryComparison1", "LoadOneFileforGeometricInformation1", "Rendezvous",
     // The Polypeptide and Polynucleotide Builders.
     "PeptideSequencer1", "NucleotideSequencer1",
+    // The MSMS run, the probe-atom analysis window and its two visualisers.
+    "Msms1", "NEDAPAA1", "NBOonSESUtilities1", "FireflyNEDAPAAUtility1",
+    // The multi-file drag-and-drop loader.
+    "LoadNewinMultiFileDragandDropMode1",
+    // The local structure viewers and their definer.
+    "LocalStructureViewer1", "LocalStructureViewer2", "LocalStructureViewer3", "LocalStructureViewer4",
+    // The hydrogen adders of "PDB Utilities".
+    "AddHydrogenAtomstoPDBData1", "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1",
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "jobs/ProbeResults.h"
 #include "settings/AtomProperties.h"
 
 namespace vexel {
@@ -57,6 +58,8 @@ struct MainWindowGlobals {
     double PAAPointX = 0, PAAPointY = 0, PAAPointZ = 0;
     bool ShowPAALine = false;
     double PAALineX1 = 0, PAALineY1 = 0, PAALineZ1 = 0, PAALineX2 = 0, PAALineY2 = 0, PAALineZ2 = 0;
+    // The values, levels and colours the probe-atom visualisers read, one per probe point.
+    ProbeAnalysisResults paa;
     // Isosurfaces: points and mesh segments (rows 0 and 1: the two ends), the cross-section slab.
     bool ShowCrossSection = false;
     std::array<double, 8> CrossSectionVertexX{}, CrossSectionVertexY{}, CrossSectionVertexZ{};

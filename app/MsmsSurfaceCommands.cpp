@@ -44,6 +44,7 @@ void InstallSesVertices(ViewState& v, SesSurface&& s) {
     v.SesNormalX = std::move(s.SesNormalX);
     v.SesNormalY = std::move(s.SesNormalY);
     v.SesNormalZ = std::move(s.SesNormalZ);
+    ++v.SesGeneration;
 }
 
 void InstallSesFaces(ViewState& v, SesSurface&& s) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "model/ConRecColumns.h"
+
 namespace vexel {
 
 namespace {
@@ -22,9 +24,9 @@ bool IsHydrogen(const Molecule& mol, long index) {
     return index >= 0 && size_t(index) < mol.AtomSymbol.size() && mol.AtomSymbol[size_t(index)] == "H";
 }
 
-long FirstPartner(const Molecule& mol, size_t i) {
-    return mol.ConRec.size() > 1 && i < mol.ConRec[1].size() ? mol.ConRec[1][i] : 0;
-}
+// The first bonded partner of atom i (0-based): row 1 of its own ConRec column, found by its
+// number (an unbonded atom before it has no column); 0 for an unbonded atom.
+long FirstPartner(const Molecule& mol, size_t i) { return OwnConRecEntry(mol, static_cast<int32_t>(i + 1), 1); }
 
 bool Shown(const SessionState& ss, int k) {
     const bool shown[4] = {ss.LSV1Shown, ss.LSV2Shown, ss.LSV3Shown, ss.LSV4Shown};

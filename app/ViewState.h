@@ -160,6 +160,9 @@ struct ViewState {
     std::vector<double> SesNormalX, SesNormalY, SesNormalZ;
     int SesFaceCount = 0;
     std::vector<int32_t> SesFaceVertex1, SesFaceVertex2, SesFaceVertex3;
+    // Raised whenever the vertices are replaced (an MSMS read, a vertex file, the probe points),
+    // so a window holding a copy of an earlier surface knows it is stale.
+    int SesGeneration = 0;
 
 
     // ---- Added by the atom and bond dialogs (keep additions inside this block) ----

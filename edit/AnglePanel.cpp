@@ -202,6 +202,7 @@ void Form17ScrollBar1Change(EditContext& ctx, int position) {
     // 4, 5
     if (!IsLengthRow(p.Operation)) TurnByAngle(ctx, d);
     p.GroupMoveLastPos = position;
+    RefreshLocalStructureViewer1(ctx);
     ctx.Paint();
 }
 
@@ -222,6 +223,7 @@ void Form17ScrollBar2Change(EditContext& ctx, int position) {
     // 4
     if (IsLengthRow(p.Operation)) ShiftGroup(ctx, s);
     p.GroupMoveLastPos = position;
+    RefreshLocalStructureViewer1(ctx);
     ctx.Paint();
 }
 
@@ -229,12 +231,14 @@ void Form17ExecApply(EditContext& ctx) {
     const bool kept = KeepMove(ctx);
     if (kept) ApplyResets(ctx);
     EndOperation(ctx);
+    RefreshLocalStructureViewer1(ctx);
     ctx.Paint();
 }
 
 void Form17Button2Click(EditContext& ctx) {
     MoveBack(ctx);
     EndOperation(ctx);
+    RefreshLocalStructureViewer1(ctx);
     ctx.Paint();
 }
 

@@ -84,6 +84,7 @@ void Form13Button1Click(EditContext& ctx) {
     mol.UndoBuffer.Clear();
     // 8, 9
     ModelChangeReset(ctx);
+    RefreshLocalStructureViewer1(ctx);
     ctx.Paint();
     Hide(ctx);
 }

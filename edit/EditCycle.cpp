@@ -99,6 +99,10 @@ void ModelChangeReset(EditContext& ctx) {
     MakeOneMolecule(ctx);
 }
 
+void RefreshLocalStructureViewer1(EditContext& ctx) {
+    if (ctx.session.LSV1Shown && ctx.edit.windows.RefreshLocalStructureViewer1) ctx.edit.windows.RefreshLocalStructureViewer1();
+}
+
 void DropPendingGroup(EditContext& ctx) {
     PendingGroup& g = ctx.edit.group;
     g.NonGroupMemberList.Clear();

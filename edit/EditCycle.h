@@ -49,4 +49,8 @@ void ModelChangeReset(EditContext& ctx);        // all four
 // Move Atom ends too, and Change Atom hides.
 void DropPendingGroup(EditContext& ctx);
 
+// After an edit tool window changed the model: local structure viewer 1, when open, takes a new
+// copy (the caller repaints).
+void RefreshLocalStructureViewer1(EditContext& ctx);
+
 }  // namespace vexel

@@ -135,6 +135,9 @@ struct EditWindows {
     std::function<void(int32_t, int)> AddAldopyranosylSubstituent, AddKetofuranosylSubstituent,
         AddAldofuranosylSubstituent;
     std::function<void(int32_t)> UserDefinedSubstituentClick;  // the user-defined substituent sequence
+    // Local structure viewer 1 takes a new copy of the model (Change Atom, Move Atom and the
+    // Angle / Length Modification Panel after a change); the caller repaints.
+    std::function<void()> RefreshLocalStructureViewer1;
 };
 
 struct EditState {

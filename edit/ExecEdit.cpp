@@ -12,6 +12,7 @@
 #include "edit/Measuring.h"
 #include "edit/MoveAtom.h"
 #include "model/ConRecColumns.h"
+#include "platform/Exceptions.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -195,8 +196,52 @@ void Form105ExecEdit4(EditContext& ctx, int32_t a1, int32_t a2, int32_t a3, int3
     }
     if (Checked(ctx, ModeItem::DihedralAngle1))
         ToolBoxDihedralLine(ctx, a1, a2, a3, a4);
-    else if (Checked(ctx, ModeItem::ModifyDihedralAngle))
+    else if (Checked(ctx, ModeItem::ModifyDihedralAngle) && !ctx.session.LSByFragment)
         AsToolBox(ctx, ToolBoxItem::ModifyDihedralAngle, a1, a2, a3, a4);
+}
+
+ExecEditOutcome Form105Execute(EditContext& ctx, const std::array<std::string, 4>& boxes, const Form105Hooks& hooks) {
+    std::array<int32_t, 4> a{0, 0, 0, 0};
+    try {
+        for (size_t k = 0; k < 4; ++k) {
+            const std::string text = Trim(boxes[k]);
+            a[k] = text.empty() ? 0 : StrToInt(text);
+        }
+    } catch (const EConvertError& e) {
+        ctx.prompts.Message(e.what());
+        return ExecEditOutcome::Refused;
+    }
+    const int atoms = CheckedExecEditAtoms(ctx.menu);
+    if (atoms == 0) return ExecEditOutcome::NoMode;
+    for (size_t k = 0; k < static_cast<size_t>(atoms); ++k) {
+        if (!IsModelAtom(ctx.mol, a[k])) return ExecEditOutcome::Refused;
+        for (size_t j = 0; j < k; ++j)
+            if (a[j] == a[k]) return ExecEditOutcome::Refused;
+    }
+    auto refresh = [&hooks] {
+        if (hooks.RefreshLSV) hooks.RefreshLSV();
+    };
+    switch (atoms) {
+        case 1: {
+            const int32_t before = ctx.mol.MaxAtmNum;
+            const bool atomEdit = Checked(ctx, ModeItem::DeleteAtom) || Checked(ctx, ModeItem::AddHydrogen);
+            Form121ExecEdit1(ctx, a[0]);
+            if (!atomEdit || ctx.mol.MaxAtmNum == before) return ExecEditOutcome::Done;
+            // AfterAtomEdit: the coordinate sources went with the edit; the lists follow the count.
+            if (hooks.ResetComboBox1_8) hooks.ResetComboBox1_8();
+            refresh();
+            return ExecEditOutcome::Searched;
+        }
+        case 2: {
+            const bool measure = Checked(ctx, ModeItem::InteratomicDistance1);
+            const bool changed = Form121ExecEdit2(ctx, a[0], a[1]);
+            if (!measure) refresh();
+            return changed ? ExecEditOutcome::Searched : ExecEditOutcome::Done;
+        }
+        case 3: Form105ExecEdit3(ctx, a[0], a[1], a[2]); break;
+        default: Form105ExecEdit4(ctx, a[0], a[1], a[2], a[3]); break;
+    }
+    return ExecEditOutcome::Done;
 }
 
 }  // namespace vexel

@@ -5,6 +5,7 @@
 // local structure definer shares (Form105ExecEdit3/4), which use no state of that window.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "edit/EditContext.h"
@@ -35,7 +36,21 @@ ExecEditOutcome Form121Execute(EditContext& ctx, const std::array<std::string, 4
 // search is to run again ("Delete Atom", "Make Bond", "Delete Bond").
 bool Form121ExecEdit1(EditContext& ctx, int32_t atom1);
 bool Form121ExecEdit2(EditContext& ctx, int32_t atom1, int32_t atom2);
+// The Local Structure Definer's own steps after an edit: its atom lists follow the atom count,
+// its open viewers take a new copy of the model. Each may be empty.
+struct Form105Hooks {
+    std::function<void()> ResetComboBox1_8, RefreshLSV;
+};
+
+// The definer's Button3Click on its four boxes: an empty box counts as 0; a box that holds no
+// whole number shows the conversion message and runs nothing; a needed atom outside
+// 1..MaxAtmNum, or repeated, runs nothing without a word. After an atom deleted or a hydrogen
+// added the atom lists are rebuilt and the viewers refreshed; after a bond edit or a group
+// panel prepared, the viewers.
+ExecEditOutcome Form105Execute(EditContext& ctx, const std::array<std::string, 4>& boxes, const Form105Hooks& hooks);
+
 void Form105ExecEdit3(EditContext& ctx, int32_t atom1, int32_t atom2, int32_t atom3);
+// The dihedral panel opens only while the local structures are not defined by fragment.
 void Form105ExecEdit4(EditContext& ctx, int32_t atom1, int32_t atom2, int32_t atom3, int32_t atom4);
 
 }  // namespace vexel

@@ -94,6 +94,7 @@ void Form19ScrollBarChange(EditContext& ctx, int axis, int position) {
     // 4, 5
     w.MoveAtomLastPos[k] = position;
     Form19RecalcBond(ctx);
+    RefreshLocalStructureViewer1(ctx);
     ctx.Paint();
 }
 
@@ -108,6 +109,7 @@ void Form19Button1Click(EditContext& ctx) {
     ctx.session.HasGamessPreciseCoords = false;
     ctx.mol.HasInputCoords = false;
     ctx.session.FromUTChemOutput = false;
+    RefreshLocalStructureViewer1(ctx);
     ctx.Paint();
 }
 
@@ -115,6 +117,7 @@ void Form19Button2Click(EditContext& ctx) {
     MoveBack(ctx);
     EndMove(ctx);
     MakeOneMolecule(ctx);
+    RefreshLocalStructureViewer1(ctx);
     ctx.Paint();
 }
 

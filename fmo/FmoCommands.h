@@ -2,6 +2,7 @@
 // The FMO menu's commands that belong to the control panel: the version choice, the opening of
 // the FMO 5.5 control panel (refused while the model holds a dummy atom of a TER record), its
 // closing, and the neighbouring-fragment command's check.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ namespace vexel {
 struct FmoWindows {
     std::unique_ptr<FmoPanel> Form156;
     FmoFragmentationEngine Engine;
+    // Set by the local structure tools; the panels' environments call the first two (see
+    // FmoPanelEnv), a fragment job takes the third (FragmentJob::RefreshLocalStructureViewers).
+    std::function<void()> ResetLocalStructureFragments, ShowLocalBoxes, RefreshLocalStructureViewers;
     FmoWindows();
     ~FmoWindows();
     FmoWindows(const FmoWindows&) = delete;

@@ -90,6 +90,10 @@ struct FmoPanelEnv {
     // Shows the fragments of a definition run that made some (the main view colours them);
     // may be empty.
     std::function<void()> ShowFragments = {};
+    // The local structure tools: Reset_FragMem_1234 after a new fragment definition (the hook
+    // itself does nothing while the definer is closed), and the local and fractioning-point
+    // boxes shown by the panel's first step. Each may be empty.
+    std::function<void()> ResetLocalStructureFragments = {}, ShowLocalBoxes = {};
 };
 
 // Lists of the fragmentation that live as long as the panel, created empty with it.

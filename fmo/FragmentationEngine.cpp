@@ -94,6 +94,7 @@ void FmoFragmentationEngine::InitStep(FmoPanel& p) {
     FmoState& fmo = p.fmo();
     FragmentationLists& work = p.Work;
     // 1, 2.
+    if (p.env.ShowLocalBoxes) p.env.ShowLocalBoxes();
     m.SetText("Edit3", "");
     m.SetText("Edit4", "");
     m.SetEnabled({"Button4", "Button1", "Button13", "Button14", "Button3", "Button8", "Button10", "Button11",
@@ -273,7 +274,8 @@ void FmoFragmentationEngine::FindGroupMember(FmoPanel& p) {
             p.env.prompts.Message("WARNING : Definition of FMO Fragment was not completed.");
         }
     }
-    // 3. The local structure definer is not part of this build.
+    // 3. The local structures follow the new fragments.
+    if (!f.mol.FMO_Frag.empty() && p.env.ResetLocalStructureFragments) p.env.ResetLocalStructureFragments();
     // 4.
     m.SetEnabled({"Button7", "Button1", "Button3", "Button4", "Button10", "Button11", "Button15", "Edit3", "Edit4",
                   "Button13", "Button14"},

@@ -137,7 +137,8 @@ const char* const kNedaPaaNeedsSurface =
 
 std::optional<NedaPaaPresets> NEDAPAA1Presets(const Settings& s, int sesVertexCount, size_t sesNormalCount,
                                               Prompts& prompts) {
-    if (sesVertexCount < 1 || sesNormalCount == 0) {
+    // The probe placements read one normal per vertex.
+    if (sesVertexCount < 1 || sesNormalCount != static_cast<size_t>(sesVertexCount)) {
         prompts.Message(kNedaPaaNeedsSurface);
         return std::nullopt;
     }

@@ -105,7 +105,7 @@ struct NedaPaaPresets {
     TStringList Memo1, Memo2;         // additional lines, Firefly keyword lines
 };
 extern const char* const kNedaPaaNeedsSurface;
-// Refused, with its message, before MSMS has given a surface with normals.
+// Refused, with its message, unless MSMS has given a surface with one normal per vertex.
 std::optional<NedaPaaPresets> NEDAPAA1Presets(const Settings& settings, int sesVertexCount, size_t sesNormalCount,
                                               Prompts& prompts);
 

@@ -203,8 +203,7 @@ void GaussianInputForm::Button13Click() {
         env.log.Add("*** The NBO / PAA (probe atom analysis) window is not available in this build. ***");
         return;
     }
-    env.OpenProbeAtomWindow();
-    Controls.SetEnabled("Button13", false);
+    if (env.OpenProbeAtomWindow()) Controls.SetEnabled("Button13", false);
 }
 
 RoutePresetsForm& GaussianInputForm::Button24Click() {

@@ -34,7 +34,8 @@ struct GaussianInputEnv {
     std::string ProgramDir;      // ends with "/"
     std::function<int()> SesVertexCount = {};        // points of the last molecular surface
     std::function<void()> CheckInteratomicDistance = {};
-    std::function<void()> OpenProbeAtomWindow = {};  // "NBO / PAA"; empty: not there yet
+    // "NBO / PAA": true when the probe-atom window opened; empty: not there yet.
+    std::function<bool()> OpenProbeAtomWindow = {};
     // The environment variable of that name ("" when unset).
     std::function<std::string(const std::string&)> Environment = {};
     std::string Shell = "/bin/bash";  // what runs "Vexel.sh"

@@ -155,7 +155,7 @@ void ConnectivityLines(const Molecule& mol, const CentreNumbers& centres, TStrin
         for (const int32_t serial : PartnersOf(mol, withColumn, mol.AtomSerial[i]))
             if (const int32_t centre = centres.Of(serial); centre > 0) partners.push_back(centre);
         if (partners.empty() || (heavy && partners.size() > 4)) continue;
-        if (!heavy) partners.resize(1);
+        if (!heavy) partners.erase(partners.begin() + 1, partners.end());  // a hydrogen names its first partner
         std::string line;
         AppendInt(line, own, 5);
         for (const int32_t p : partners) {

@@ -141,6 +141,9 @@ struct Molecule {
     // The first side-chain atom of the residue last walked has two non-hydrogen partners other
     // than the alpha carbon.
     bool BetaCarbonBranched = false;
+    // Advanced by every build that runs to its end, so that a caller can tell whether a load
+    // built a new model or left the one before.
+    uint64_t StructureBuilds = 0;
 
     // ---- Added by the residue templates and hydrogen bonds (keep additions inside this block) ----
     // Hydrogen bonds (phase 5). Column c of HBondTable belongs to the c-th hydrogen of

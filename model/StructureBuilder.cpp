@@ -72,6 +72,7 @@ void BuildStructureFromText(ModelContext& ctx) {
     // The arrays are new: whatever other tools prepared on the old ones ends here, the
     // principal-axes copy of the old coordinates too.
     ctx.session.PrincipalAxesDone = false;
+    ++mol.StructureBuilds;
     if (ctx.session.ModelRebuilt) ctx.session.ModelRebuilt();
 }
 

@@ -30,8 +30,36 @@ const ControlModel::Entry& ControlModel::Get(std::string_view name) const {
 
 const ControlState& ControlModel::operator[](std::string_view name) const { return Get(name).state; }
 
+namespace {
+
+// The item index of text in a numbered list: the plain decimal form of 1 ... count only.
+int NumberedIndex(std::string_view text, int count) {
+    if (text.empty() || text.size() > 10 || text[0] == '0') return -1;
+    long long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v <= count ? static_cast<int>(v - 1) : -1;
+}
+
+}  // namespace
+
+int ControlModel::ItemCount(std::string_view name) const {
+    const ControlState& c = Get(name).state;
+    return c.Kind == ControlKind::NumberedList ? c.NumberedCount : static_cast<int>(c.Items.size());
+}
+
+std::string ControlModel::ItemText(std::string_view name, int i) const {
+    const ControlState& c = Get(name).state;
+    if (i < 0 || i >= ItemCount(name)) return {};
+    return c.Kind == ControlKind::NumberedList ? std::to_string(i + 1) : c.Items[static_cast<size_t>(i)];
+}
+
 int ControlModel::IndexOfItem(std::string_view name, std::string_view text) const {
-    const std::vector<std::string>& items = Get(name).state.Items;
+    const ControlState& c = Get(name).state;
+    if (c.Kind == ControlKind::NumberedList) return NumberedIndex(text, c.NumberedCount);
+    const std::vector<std::string>& items = c.Items;
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i] == text) return static_cast<int>(i);
     return -1;
@@ -52,9 +80,9 @@ void ControlModel::SetItemIndex(std::string_view name, int index) {
     Entry& e = Get(name);
     ControlState& c = e.state;
     const int before = c.ItemIndex;
-    if (index >= 0 && index < static_cast<int>(c.Items.size())) {
+    if (index >= 0 && index < ItemCount(name)) {
         c.ItemIndex = index;
-        c.Text = c.Items[static_cast<size_t>(index)];
+        c.Text = ItemText(name, index);
     } else {
         c.ItemIndex = -1;
         c.Text.clear();
@@ -79,6 +107,16 @@ bool ControlModel::SelectItem(std::string_view name, std::string_view text) {
 void ControlModel::SetItems(std::string_view name, std::vector<std::string> items) {
     ControlState& c = Get(name).state;
     c.Items = std::move(items);
+    c.ItemIndex = -1;
+    c.Text.clear();
+    Changed(name);
+}
+
+void ControlModel::SetNumberedItems(std::string_view name, int count) {
+    ControlState& c = Get(name).state;
+    c.Kind = ControlKind::NumberedList;
+    c.Items.clear();
+    c.NumberedCount = count < 0 ? 0 : count;
     c.ItemIndex = -1;
     c.Text.clear();
     Changed(name);

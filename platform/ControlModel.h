@@ -24,7 +24,9 @@ namespace vexel {
 
 // A radio group is one control whose items are its buttons and whose item index is the chosen
 // one; choosing another item, by the user or from code, runs its click rule.
-enum class ControlKind { List, Edit, Memo, CheckBox, RadioButton, Button, Label, RadioGroup, ScrollBar };
+// A numbered list is a list whose items are "1" ... its count, held as the count alone, so that a
+// list of every atom of a large model costs no strings.
+enum class ControlKind { List, Edit, Memo, CheckBox, RadioButton, Button, Label, RadioGroup, ScrollBar, NumberedList };
 
 struct ControlState {
     ControlKind Kind = ControlKind::Edit;
@@ -39,6 +41,7 @@ struct ControlState {
     std::string Group;   // radio buttons of one group: checking one clears the others
     int Position = 0, Min = 0, Max = 100;  // a scroll bar's position and range
     int LargeChange = 1;                   // a scroll bar's page step
+    int NumberedCount = 0;                 // a numbered list's items: "1" ... NumberedCount
 };
 
 // A control of a kind with its text (a caption for labels, buttons and boxes) and enabled state.
@@ -81,7 +84,9 @@ public:
     bool Checked(std::string_view name) const { return (*this)[name].Checked; }
     bool Enabled(std::string_view name) const { return (*this)[name].Enabled; }
     int ItemIndex(std::string_view name) const { return (*this)[name].ItemIndex; }
-    int ItemCount(std::string_view name) const { return static_cast<int>((*this)[name].Items.size()); }
+    int ItemCount(std::string_view name) const;
+    // The text of item i (0-based); "" outside the list.
+    std::string ItemText(std::string_view name, int i) const;
     // Index of the first item equal to text (exactly), -1 when none.
     int IndexOfItem(std::string_view name, std::string_view text) const;
 
@@ -99,6 +104,9 @@ public:
     // Replaces the items (a list loses its selection and its text, as an emptied list does).
     void SetItems(std::string_view name, std::vector<std::string> items);
     void AddItem(std::string_view name, std::string item);
+    // Makes the control a numbered list of `count` items, "1" ... count (negative: none), with
+    // no selection and an empty text, as SetItems does.
+    void SetNumberedItems(std::string_view name, int count);
     // A radio button that becomes checked clears the others of its group (their rules do not run).
     void SetChecked(std::string_view name, bool checked);
     void SetEnabled(std::string_view name, bool enabled);

@@ -57,15 +57,20 @@ ScriptedPrompts::Answer ScriptedPrompts::Take(const std::string& kind, const std
     return answer;
 }
 
-void ScriptedPrompts::Message(const std::string& text) { history_.push_back({"Message", text, {}}); }
+void ScriptedPrompts::Message(const std::string& text) { history_.push_back({"Message", text, {}, {}}); }
 
 bool ScriptedPrompts::YesNo(const std::string& text) {
-    history_.push_back({"YesNo", text, {}});
+    history_.push_back({"YesNo", text, {}, {}});
     return Take("YesNo", text).Value == "yes";
 }
 
+bool ScriptedPrompts::Question(const std::string& text, const std::string& yesCaption, const std::string& noCaption) {
+    history_.push_back({"Question", text, {}, {yesCaption, noCaption}});
+    return Take("Question", text).Value == "yes";
+}
+
 FileDialogResult ScriptedPrompts::Dialog(const std::string& kind, const FileDialogOptions& options) {
-    history_.push_back({kind, options.Title, options});
+    history_.push_back({kind, options.Title, options, {}});
     const Answer answer = Take(kind, options.Title);
     FileDialogResult result;
     result.Accepted = !answer.Value.empty();
@@ -82,7 +87,7 @@ std::string ScriptedPrompts::SelectFolder(const std::string& caption, const std:
     FileDialogOptions options;
     options.Title = caption;
     options.InitialDir = initialDir;
-    history_.push_back({"SelectFolder", caption, options});
+    history_.push_back({"SelectFolder", caption, options, {}});
     return Take("SelectFolder", caption).Value;
 }
 

@@ -31,6 +31,13 @@ public:
     virtual ~Prompts() = default;
     virtual void Message(const std::string& text) = 0;
     virtual bool YesNo(const std::string& text) = 0;
+    // A question whose two buttons carry their own captions ("Use"/"Discard"); true for the
+    // first. Closing the box answers with the second.
+    virtual bool Question(const std::string& text, const std::string& yesCaption, const std::string& noCaption) {
+        (void)yesCaption;
+        (void)noCaption;
+        return YesNo(text);
+    }
     virtual FileDialogResult OpenFile(const FileDialogOptions& options) = 0;
     virtual FileDialogResult SaveFile(const FileDialogOptions& options) = 0;
     // The chosen folder, empty when cancelled.
@@ -55,13 +62,16 @@ std::vector<FileFilter> ParseFileFilter(const std::string& filter);
 class ScriptedPrompts : public Prompts {
 public:
     struct Asked {
-        std::string Kind;  // "Message", "YesNo", "OpenFile", "SaveFile", "SelectFolder"
+        std::string Kind;  // "Message", "YesNo", "Question", "OpenFile", "SaveFile", "SelectFolder"
         std::string Text;  // the message, question, dialog title or folder caption
         FileDialogOptions Options;
+        std::vector<std::string> Buttons;  // a Question's two captions
     };
 
     void AnswerYes() { PushAnswer({"YesNo", "yes"}); }
     void AnswerNo() { PushAnswer({"YesNo", "no"}); }
+    // The first or the second button of a Question.
+    void AnswerQuestion(bool first) { PushAnswer({"Question", first ? "yes" : "no"}); }
     // An empty name stands for Cancel.
     void AnswerOpen(const std::string& fileName) { PushAnswer({"OpenFile", fileName}); }
     void AnswerSave(const std::string& fileName) { PushAnswer({"SaveFile", fileName}); }
@@ -69,6 +79,7 @@ public:
 
     void Message(const std::string& text) override;
     bool YesNo(const std::string& text) override;
+    bool Question(const std::string& text, const std::string& yesCaption, const std::string& noCaption) override;
     FileDialogResult OpenFile(const FileDialogOptions& options) override;
     FileDialogResult SaveFile(const FileDialogOptions& options) override;
     std::string SelectFolder(const std::string& caption, const std::string& initialDir) override;

@@ -69,5 +69,13 @@ void BindPdbFileToolCommands(TMainForm& form);
 void BindContactAndLoaderCommands(TMainForm& form);
 // biopolymer/ui/BuilderCommands.cpp: the Polypeptide and Polynucleotide Builders.
 void BindBiopolymerBuilderCommands(TMainForm& form);
+// jobs/ui/ProbeAnalysisCommands.cpp: the MSMS run, the probe-atom window and its two visualisers;
+// the Gaussian Input window's "NBO / PAA" opens and closes its own probe-atom window.
+void BindProbeAnalysisCommands(TMainForm& form);
+class TForm36;
+bool OpenGaussianProbeAnalysis(TMainForm& form, TForm36& gaussian);
+void CloseGaussianProbeAnalysis(TMainForm& form);
+// MultiFileCommands.cpp: the multi-file drag-and-drop loader and its snapshot windows.
+void BindMultiFileCommands(TMainForm& form);
 
 }  // namespace vexel

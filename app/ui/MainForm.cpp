@@ -377,6 +377,8 @@ void TMainForm::BindCommands() {
     BindPdbFileToolCommands(*this);
     BindContactAndLoaderCommands(*this);
     BindBiopolymerBuilderCommands(*this);
+    BindProbeAnalysisCommands(*this);
+    BindMultiFileCommands(*this);
 }
 
 void TMainForm::BindViewCommands() {

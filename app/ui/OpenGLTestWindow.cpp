@@ -100,25 +100,8 @@ TForm163::~TForm163() {
 }
 
 void TForm163::SetupContext() {
-    glEnable(GL_DEPTH_TEST);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHT1);
-    glEnable(GL_NORMALIZE);
-    const Settings& s = ws_.settings;
-    const GLfloat diffuse[4] = {1, 1, 1, 1}, specular[4] = {0.6f, 0.6f, 0.6f, 1}, white[4] = {1, 1, 1, 1};
-    // The model-view matrix is the identity here: the lights stay fixed to the viewer.
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glLightfv(GL_LIGHT0, GL_POSITION, s.L0Position.data());
-    glLightfv(GL_LIGHT1, GL_POSITION, s.L1Position.data());
-    for (GLenum light : {GLenum(GL_LIGHT0), GLenum(GL_LIGHT1)}) {
-        glLightfv(light, GL_DIFFUSE, diffuse);
-        glLightfv(light, GL_SPECULAR, specular);
-    }
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 120);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, white);
+    SetUpWindowLights(ws_.settings.L0Position, ws_.settings.L1Position);
     if (QO == nullptr) QO = gluNewQuadric();
 }
 

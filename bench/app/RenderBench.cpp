@@ -1,5 +1,6 @@
-// Frames and picks of the main view on a protein (1tii, 5,684 atoms) in ball and stick. Runs
-// through an X server (xvfb-run) on whatever OpenGL the machine has (Mesa llvmpipe in CI).
+// Frames and picks of the main view on a protein (1tii, 5,684 atoms) in ball and stick, and ten
+// multi-file snapshot windows of a larger protein redrawn with the main view. Runs through an X
+// server (xvfb-run) on whatever OpenGL the machine has (Mesa llvmpipe in CI).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,12 +11,17 @@
 #include <memory>
 
 #include "app/DisplayModelSelection.h"
+#include "app/MultiFileLoader.h"
+#include "app/MultiFileSnapshot.h"
 #include "app/Workspace.h"
 #include "app/ui/GlPrimitives.h"
 #include "app/ui/MainViewPanel.h"
+#include "app/ui/SnapshotWindows.h"
+#include "fmo/ui/LocalStructureTools.h"
 #include "model/PdbLoader.h"
 #include "platform/Prompts.h"
 #include "bench/support/SharedTestData.h"
+#include "bench/support/TiledProtein.h"
 
 namespace {
 
@@ -72,6 +78,140 @@ void BM_PickAtCentre(benchmark::State& state) {
     state.counters["hit"] = hit;
 }
 BENCHMARK(BM_PickAtCentre)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Local structure viewer 1 on the whole protein, turning, against the main view above (no labels
+// in either).
+std::unique_ptr<QWidget> g_viewerOwner;
+vexel::LocalStructureTools* g_tools = nullptr;
+
+void OpenViewerOnWholeModel() {
+    if (g_tools) return;
+    g_viewerOwner = std::make_unique<QWidget>();
+    g_tools = new vexel::LocalStructureTools(vexel::LocalStructureToolsHost{*g_ws, g_viewerOwner.get(), {}, {}});
+    g_ws->session.LSFromAtom[0] = 1;
+    g_ws->session.LSToAtom[0] = g_ws->mol.MaxAtmNum;
+    g_tools->Open(1);
+    g_tools->ls.LsvShowNumericLabels = false;
+    g_tools->Viewer(1)->resize(800, 600);
+    g_tools->data[0].LSViewZoom = g_ws->session.EyeZdiff;
+    for (int i = 0; i < 50; ++i) QApplication::processEvents();
+}
+
+void BM_LocalStructureViewerWhileTurning(benchmark::State& state) {
+    OpenViewerOnWholeModel();
+    vexel::LocalStructureViewer* v = g_tools->Viewer(1);
+    vexel::TQuaternion q{1, 0, 0, 0};
+    const auto builds = v->prim.SolidMeshBuilds();
+    const vexel::TQuaternion step{0.9998476951563913, 0, 0.01745240643728351, 0};
+    for (auto _ : state) {
+        vexel::TQuaternion r;
+        vexel::Qmul(r, step, q);
+        q = r;
+        vexel::SetOrientation(g_ws->viewState, q);
+        v->View->RenderNow();
+    }
+    vexel::SetOrientation(g_ws->viewState, vexel::TQuaternion{1, 0, 0, 0});
+    state.counters["atoms"] = double(g_tools->DrawList(1).atoms.size());
+    state.counters["mesh_builds"] = double(v->prim.SolidMeshBuilds() - builds);
+}
+BENCHMARK(BM_LocalStructureViewerWhileTurning)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A pointer move without a button over a viewer: nothing is drawn.
+void BM_LocalStructureViewerMoveWithoutButton(benchmark::State& state) {
+    OpenViewerOnWholeModel();
+    vexel::LocalStructureViewer* v = g_tools->Viewer(1);
+    int x = 0;
+    for (auto _ : state) {
+        v->FormMouseMove(false, false, false, x % 400, 100);
+        ++x;
+    }
+}
+BENCHMARK(BM_LocalStructureViewerMoveWithoutButton)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Ten snapshot windows, each of two tiled copies of 1tii (about 11,400 atoms), and the main view
+// on the same protein, as after "Load All and Show" of ten such files.
+struct SnapshotScene {
+    std::unique_ptr<vexel::Workspace> ws = std::make_unique<vexel::Workspace>();
+    vexel::ScriptedPrompts prompts;
+    std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
+    std::unique_ptr<vexel::MainViewPanel> panel;
+    vexel::SnapshotWindows* windows = nullptr;
+};
+
+// Made on first use; freed before the application goes.
+std::unique_ptr<SnapshotScene> g_snapshots;
+
+SnapshotScene* TenSnapshots() {
+    if (!g_snapshots && vexel::bench::HaveProteinTile()) {
+        auto s = std::make_unique<SnapshotScene>();
+        s->ws->prompts = &s->prompts;
+        s->ws->mol.CurrentFileName = vexel::bench::WriteTiledProtein(2);
+        vexel::ModelContext ctx = s->ws->Context();
+        vexel::LoadPDB(ctx);
+        s->panel = std::make_unique<vexel::MainViewPanel>(*s->ws);
+        s->panel->resize(800, 600);
+        s->panel->show();
+        s->windows = new vexel::SnapshotWindows(*s->ws, s->owner.get(), nullptr);
+        for (int n = 1; n <= vexel::kSnapshotWindows; ++n)
+            s->windows->Show(n, vexel::TakeSnapshot(s->ws->mol), "tiled", vexel::DefaultMultiDispPlace(n),
+                             s->ws->mol.CurrentFileName);
+        for (int i = 0; i < 50; ++i) QApplication::processEvents();
+        g_snapshots = std::move(s);
+    }
+    return g_snapshots.get();
+}
+
+// Every frame of a spin: the main view, then the ten windows (the repaint after the main view).
+// Each window builds its mesh once for its snapshot; the turns draw it again.
+void BM_TenSnapshotWindowsWhileTurning(benchmark::State& state) {
+    SnapshotScene* s = TenSnapshots();
+    if (!s) {
+        state.SkipWithError("1tii.pdb is absent");
+        return;
+    }
+    vexel::TQuaternion q{1, 0, 0, 0};
+    const vexel::TQuaternion step{0.9998476951563913, 0, 0.01745240643728351, 0};
+    const auto meshBuilds = [s] {
+        unsigned long long n = 0;
+        for (int k = 1; k <= vexel::kSnapshotWindows; ++k) n += s->windows->Form(k)->View()->Primitives().SolidMeshBuilds();
+        return n;
+    };
+    for (int k = 1; k <= vexel::kSnapshotWindows; ++k) s->windows->Form(k)->View()->RenderNow();
+    const unsigned long long before = meshBuilds();
+    for (auto _ : state) {
+        vexel::TQuaternion r;
+        vexel::Qmul(r, step, q);
+        q = r;
+        vexel::SetOrientation(s->ws->viewState, q);
+        s->panel->View()->RenderNow();
+        for (int k = 1; k <= vexel::kSnapshotWindows; ++k) s->windows->Form(k)->View()->RenderNow();
+    }
+    state.counters["atoms_per_window"] = s->windows->Form(1)->Shot().SnapAtomCount;
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["mesh_builds_first"] = double(before);
+    state.counters["mesh_builds_turning"] = double(meshBuilds() - before);
+}
+BENCHMARK(BM_TenSnapshotWindowsWhileTurning)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The main view of the same protein alone, to tell its share of the frame above.
+void BM_MainViewOfTheSnapshotProteinWhileTurning(benchmark::State& state) {
+    SnapshotScene* s = TenSnapshots();
+    if (!s) {
+        state.SkipWithError("1tii.pdb is absent");
+        return;
+    }
+    vexel::TQuaternion q{1, 0, 0, 0};
+    const vexel::TQuaternion step{0.9998476951563913, 0, 0.01745240643728351, 0};
+    for (auto _ : state) {
+        vexel::TQuaternion r;
+        vexel::Qmul(r, step, q);
+        q = r;
+        vexel::SetOrientation(s->ws->viewState, q);
+        s->panel->View()->RenderNow();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MainViewOfTheSnapshotProteinWhileTurning)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -130,5 +270,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_snapshots.reset();
+    g_viewerOwner.reset();  // the viewer's context goes before the application
     return 0;
 }

@@ -1,6 +1,7 @@
 // The MINI family on heavy elements: the tables of five sixth-period elements at the finest grid
-// (about 1 GB), and the stamping of twenty thallium to radon atoms at the viewer's defaults and
-// at the finest grid.
+// (about 1 GB), the stamping of twenty thallium to radon atoms at the viewer's defaults and at
+// the finest grid, and the whole orbital run of those atoms through the $VEC viewer's engine
+// (tables, stamping, lobes).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "mogrid/BasisFamilies.h"
 #include "mogrid/GaussianShells.h"
 #include "mogrid/MirrorStamp.h"
+#include "mogrid/MOGridEngine.h"
 #include "mogrid/MOGridFrame.h"
 
 namespace {
@@ -45,24 +47,31 @@ void BM_MiniTablesFiveSixthPeriodElements(benchmark::State& state) {
 }
 BENCHMARK(BM_MiniTablesFiveSixthPeriodElements)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Twenty atoms of Tl to Rn on a 5 x 4 lattice 3 Angstrom apart, a seeded pseudo-random row;
-// tables built once, outside the timing.
-void BM_MiniStampTwentyHeavyAtoms(benchmark::State& state) {
-    const vexel::GridParams p = vexel::MakeGridParams(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
-    const char* kinds[] = {"Tl", "Pb", "Bi", "Po", "At", "Rn"};
+const char* const kHeavy[] = {"Tl", "Pb", "Bi", "Po", "At", "Rn"};
+
+// Twenty atoms of Tl to Rn on a 5 x 4 lattice 3 Angstrom apart.
+vexel::Molecule TwentyHeavyAtoms() {
     vexel::Molecule mol;
     mol.MaxAtmNum = 20;
     for (int a = 0; a < 20; ++a) {
-        mol.AtomSymbol.emplace_back(kinds[a % 6]);
+        mol.AtomSymbol.emplace_back(kHeavy[a % 6]);
         mol.AtomX.push_back(3.0 * (a % 5));
         mol.AtomY.push_back(3.0 * (a / 5));
         mol.AtomZ.push_back(0.4 * (a % 3));
     }
+    return mol;
+}
+
+// The twenty atoms and a seeded pseudo-random row; tables built once, outside the timing.
+void BM_MiniStampTwentyHeavyAtoms(benchmark::State& state) {
+    const vexel::GridParams p = vexel::MakeGridParams(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+    const char* const* kinds = kHeavy;
+    const vexel::Molecule mol = TwentyHeavyAtoms();
     vexel::MOGridFrame frame;
     std::string problem;
     vexel::PrepareMOGridFrame(mol, p, frame, problem);
     std::vector<ElementTables> tables;
-    for (const char* el : kinds) tables.push_back(MiniTables(vexel::AtomNameToAtomicNumber(el), p));
+    for (int k = 0; k < 6; ++k) tables.push_back(MiniTables(vexel::AtomNameToAtomicNumber(kinds[k]), p));
     std::mt19937 rng(2026);
     std::normal_distribution<double> coef(0.0, 0.15);
     std::vector<vexel::AtomStamp> atoms;
@@ -83,6 +92,35 @@ void BM_MiniStampTwentyHeavyAtoms(benchmark::State& state) {
 }
 BENCHMARK(BM_MiniStampTwentyHeavyAtoms)->Args({8, 2})->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_MiniStampTwentyHeavyAtoms)->Args({16, 5})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_VecMiniRunTwentyHeavyAtoms(benchmark::State& state) {
+    const vexel::Molecule mol = TwentyHeavyAtoms();
+    vexel::OrbitalSet set;
+    set.BasisSet = "MINI";
+    set.NumMO = 1;
+    std::mt19937 rng(2026);
+    std::normal_distribution<double> coef(0.0, 0.15);
+    set.MOCoef.emplace_back();
+    for (int32_t a = 0; a < 20; ++a)
+        for (int32_t c = 0; c < vexel::FamilyColumnCount(vexel::BasisFamily::MINI, vexel::AtomNameToAtomicNumber(kHeavy[a % 6])); ++c)
+            set.MOCoef[0].push_back(coef(rng));
+    vexel::OrbitalRunRequest request;
+    request.pointsPerAngstrom = std::to_string(state.range(0));
+    request.gridLimit = std::to_string(state.range(1));
+    vexel::MOGridEngine engine(vexel::VecEngineConfig());
+    for (auto _ : state) {
+        vexel::SessionState lobes;
+        vexel::Log log;
+        const vexel::OrbitalRunOutcome out = engine.RunOrbital(request, set, mol, lobes, log, {});
+        if (!out.done) {
+            state.SkipWithError(out.message.c_str());
+            return;
+        }
+    }
+    state.counters["nodes"] = static_cast<double>(engine.LastRun().frame.NodeCount());
+}
+BENCHMARK(BM_VecMiniRunTwentyHeavyAtoms)->Args({8, 2})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_VecMiniRunTwentyHeavyAtoms)->Args({16, 5})->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

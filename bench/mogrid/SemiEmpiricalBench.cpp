@@ -1,6 +1,7 @@
 // The semi-empirical side of the MO grid engine: the Slater tables of 20 PM6 elements at the
-// finest grid the viewer offers (GPPA 80), and the valence density of a seeded 300-atom PM6 set
-// with 400 occupied orbitals at the viewer's defaults.
+// finest grid the viewer offers (GPPA 80), the valence density of a seeded 300-atom PM6 set
+// with 400 occupied orbitals at the viewer's defaults through either viewer's engine, and the
+// $CUBE text of a 200^3 density.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "mogrid/EngineRun.h"
 #include "mogrid/MOGridEngine.h"
 #include "mogrid/SemiEmpirical.h"
+#include "mogrid/ValenceDensity.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ BENCHMARK(BM_SlaterTablesOfTwentyElementsAtGppa80)->Unit(benchmark::kMillisecond
 
 // 300 atoms on a jittered lattice of 1.5 Angstrom (H, C, N, O, S and Fe), a seeded pseudo-random
 // coefficient matrix of 400 occupied orbitals over all their columns.
-void BM_Pm6DensityOf300Atoms(benchmark::State& state) {
+void BM_Pm6DensityOf300Atoms(benchmark::State& state, bool vec) {
     std::mt19937 rng(45);
     std::uniform_real_distribution<double> jitter(-0.2, 0.2), coef(-0.3, 0.3);
     const char* const pool[] = {"H", "H", "C", "C", "N", "O", "S", "Fe"};
@@ -71,7 +73,7 @@ void BM_Pm6DensityOf300Atoms(benchmark::State& state) {
         for (double& c : row) c = coef(rng);
         set.MOCoef.push_back(std::move(row));
     }
-    vexel::MOGridEngine engine(vexel::GamessEngineConfig());
+    vexel::MOGridEngine engine(vec ? vexel::VecEngineConfig() : vexel::GamessEngineConfig());
     vexel::DensityRunRequest request;  // 8 points per Angstrom, limit 2
     for (auto _ : state) {
         vexel::CubeGrid cube;
@@ -87,7 +89,33 @@ void BM_Pm6DensityOf300Atoms(benchmark::State& state) {
     state.counters["columns"] = columns;
     state.counters["nodes"] = static_cast<double>(engine.Density().frame.PointCount());
 }
-BENCHMARK(BM_Pm6DensityOf300Atoms)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Pm6DensityOf300Atoms, gamess, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Pm6DensityOf300Atoms, vec, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "CalcElDens.txt" of a 200^3 density: 8 million values, about 107 MB of text.
+void BM_CalcElDensTextOf200Cubed(benchmark::State& state) {
+    vexel::EngineDensity d;
+    d.frame.nx = d.frame.ny = d.frame.nz = 200;
+    d.frame.StepX = d.frame.StepY = d.frame.StepZ = 0.125;
+    d.values.resize(200 * 200 * 200);
+    std::mt19937 rng(7);
+    std::exponential_distribution<double> value(20.0);
+    for (double& v : d.values) v = value(rng);
+    d.AtomSymbol = {"O", "H", "H"};
+    d.AtomX = {0, 0.96, -0.24};
+    d.AtomY = {0, 0, 0.93};
+    d.AtomZ = {0, 0, 0};
+    size_t bytes = 0;
+    for (auto _ : state) {
+        vexel::Log log;
+        const vexel::TStringList lines = vexel::CalcElDensLines(d, " Job title: benchmark", log);
+        bytes = 0;
+        for (const std::string& l : lines) bytes += l.size() + 2;
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_CalcElDensTextOf200Cubed)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "app/ui/CommandGroups.h"
 #include "app/ui/MainForm.h"
 #include "biopolymer/TerRecordFinder.h"
+#include "biopolymer/ui/HydrogenAdderWindows.h"
 #include "biopolymer/ui/PdbFileToolWindows.h"
 
 namespace vexel {
@@ -25,6 +26,8 @@ public:
     QPointer<TForm135> Form135;
     QPointer<TForm136> Form136;
     QPointer<TForm139> Form139;
+    QPointer<TForm112> Form112;
+    QPointer<TForm124> Form124;
 };
 
 void SetItemEnabled(TMainForm& form, const std::string& name, bool enabled) {
@@ -65,6 +68,11 @@ void BindPdbFileToolCommands(TMainForm& form) {
     form.Bind("DeleteTERrecordserialnumberandRenumber1",
               [&form, tools] { Launch(form, tools->Form136, "DeleteTERrecordserialnumberandRenumber1"); });
     form.Bind("MakeSerialNumberSerial1", [&form, tools] { Launch(form, tools->Form139, "MakeSerialNumberSerial1"); });
+    form.Bind("AddHydrogenAtomstoPDBData1",
+              [&form, tools] { Launch(form, tools->Form112, "AddHydrogenAtomstoPDBData1"); });
+    form.Bind("AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1", [&form, tools] {
+        Launch(form, tools->Form124, "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1");
+    });
     form.Bind("ShowTERRecord1", [&form] {
         form.RunStep([&form] { ShowTERRecord(form.workspace().mol, form.workspace().log); });
     });

@@ -89,6 +89,7 @@ void TPdbFileToolForm::AddButton(const char* caption) {
 void TPdbFileToolForm::Button1Click() {
     Workspace& ws = ctx_.ws;
     if (DisablesButton()) Button1->setEnabled(false);
+    if (WorkingCaption()) Button1->setText(WorkingCaption());
     try {
         Execute(ChoosePdbInput(*ws.prompts));
     } catch (const std::exception& e) {

@@ -32,6 +32,8 @@ protected:
     virtual void Execute(const std::string& inputPath) = 0;
     // Whether Button1 is disabled while the run lasts.
     virtual bool DisablesButton() const { return false; }
+    // Button1's caption while the run lasts (nullptr: it keeps its caption).
+    virtual const char* WorkingCaption() const { return nullptr; }
     // Adds Button1 with its caption at the foot of the window.
     void AddButton(const char* caption);
     void closeEvent(QCloseEvent* event) override;

@@ -10,6 +10,7 @@
 #include "fmo/FmoInputWriter.h"
 #include "fmo/FragmentDefinition.h"
 #include "fmo/ui/ControlPanel55.h"
+#include "fmo/ui/LocalStructureTools.h"
 #include "settings/ExceptionReport.h"
 
 namespace vexel {
@@ -39,12 +40,15 @@ FmoPanelEnv EnvFor(Workspace& ws) {
                        .picks = &ws.edit.picks,
                        .MakeFMOInput = [&ws](FmoPanel& p) { MakeFmoInput(p, ws.settings); },
                        .LoadWaterForEFP = [](FmoPanel& p) { LoadWaterForEfp(p); },
-                       // Until the local structure definer offers its rainbow choice, the
-                       // fragments of a definition run are coloured in the main view at once.
-                       .ShowFragments =
+                       // The rainbow itself is the definer's "Rainbow Fragment with".
+                       .ShowFragments = [&ws] { ws.session.AtomFragIndex = FragmentIndexOfAtoms(ws.FmoCtx()); },
+                       .ResetLocalStructureFragments =
                            [&ws] {
-                               ws.session.AtomFragIndex = FragmentIndexOfAtoms(ws.FmoCtx());
-                               ws.session.RainbowFragment = true;
+                               if (ws.fmoWindows.ResetLocalStructureFragments) ws.fmoWindows.ResetLocalStructureFragments();
+                           },
+                       .ShowLocalBoxes =
+                           [&ws] {
+                               if (ws.fmoWindows.ShowLocalBoxes) ws.fmoWindows.ShowLocalBoxes();
                            }};
 }
 
@@ -79,6 +83,7 @@ void SelectVersion(TMainForm& form, const char* version) {
 }  // namespace
 
 void BindFmoPanelCommands(TMainForm& form) {
+    BindLocalStructureCommands(form);
     auto* windows = new FmoPanelWindows(&form);
     Workspace& ws = form.workspace();
     form.Bind("FMOInput1", [&form, windows] { OpenPanel(form, *windows); });

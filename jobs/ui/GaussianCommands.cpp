@@ -43,8 +43,12 @@ void OpenGaussianInput(TMainForm& form, GaussianWindows& windows) {
         auto core = std::make_unique<GaussianInputForm>(InputEnv(ws));
         auto* w = new TForm36(std::move(core),
                               GaussianWindowContext{[&form](const std::function<void()>& step) { form.RunStep(step); },
-                                                    [&form] { form.MenuChanged(); }},
+                                                    [&form] {
+                                                        CloseGaussianProbeAnalysis(form);
+                                                        form.MenuChanged();
+                                                    }},
                               &form);
+        w->Core().env.OpenProbeAtomWindow = [&form, w] { return OpenGaussianProbeAnalysis(form, *w); };
         windows.Form36 = w;
         w->show();
     });

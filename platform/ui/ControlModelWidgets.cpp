@@ -1,6 +1,8 @@
 #include "platform/ui/ControlModelWidgets.h"
 
+#include <QAbstractListModel>
 #include <QCheckBox>
+#include <QListView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,39 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
 std::string S(const QString& s) { return s.toLatin1().toStdString(); }
+
+// The items "1" ... count of a numbered list, made when asked for: a list of every atom of a
+// large model holds no strings.
+class NumberedListModel : public QAbstractListModel {
+public:
+    explicit NumberedListModel(QObject* parent) : QAbstractListModel(parent) {}
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : count_; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+        return QString::number(index.row() + 1);
+    }
+    void SetCount(int count) {
+        if (count == count_) return;
+        beginResetModel();
+        count_ = count;
+        endResetModel();
+    }
+
+private:
+    int count_ = 0;
+};
+
+void ShowNumberedList(const ControlState& c, QComboBox* box) {
+    auto* model = dynamic_cast<NumberedListModel*>(box->model());
+    if (!model) {
+        model = new NumberedListModel(box);
+        box->setModel(model);
+        if (auto* view = qobject_cast<QListView*>(box->view())) view->setUniformItemSizes(true);
+    }
+    model->SetCount(c.NumberedCount);
+    if (box->currentIndex() != c.ItemIndex) box->setCurrentIndex(c.ItemIndex);
+    if (box->currentText() != Q(c.Text)) box->setEditText(Q(c.Text));
+}
 
 }  // namespace
 
@@ -81,7 +116,9 @@ void ControlModelWidgets::BindGroup(const std::string& name, std::vector<QRadioB
 void ControlModelWidgets::Follow(QLabel* label, const std::string& control) { labels_.emplace_back(label, control); }
 
 bool ShowControlState(const ControlState& c, QWidget* widget) {
-    if (auto* box = qobject_cast<QComboBox*>(widget)) {
+    if (auto* box = qobject_cast<QComboBox*>(widget); box && c.Kind == ControlKind::NumberedList) {
+        ShowNumberedList(c, box);
+    } else if (box) {
         QStringList items;
         for (const std::string& item : c.Items) items << Q(item);
         QStringList shown;

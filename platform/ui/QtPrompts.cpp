@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,16 @@ void QtPrompts::Message(const std::string& text) {
 bool QtPrompts::YesNo(const std::string& text) {
     return QMessageBox::question(parent_, QCoreApplication::applicationName(), FromText(text),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtPrompts::Question(const std::string& text, const std::string& yesCaption, const std::string& noCaption) {
+    QMessageBox box(QMessageBox::Question, "Confirmation", FromText(text), QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(FromText(yesCaption), QMessageBox::AcceptRole);
+    QPushButton* no = box.addButton(FromText(noCaption), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 FileDialogResult QtPrompts::FileDialog(const FileDialogOptions& options, bool save) {

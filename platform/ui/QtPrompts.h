@@ -21,6 +21,8 @@ public:
 
     void Message(const std::string& text) override;
     bool YesNo(const std::string& text) override;
+    // A modal "Confirmation" box with the two captions; closing it answers with the second.
+    bool Question(const std::string& text, const std::string& yesCaption, const std::string& noCaption) override;
     FileDialogResult OpenFile(const FileDialogOptions& options) override;
     FileDialogResult SaveFile(const FileDialogOptions& options) override;
     std::string SelectFolder(const std::string& caption, const std::string& initialDir) override;

@@ -88,25 +88,7 @@ void MultiDisplayForm::initializeGL() {
 void MultiDisplayForm::FormCreate() {
     hasContext_ = true;
     if (shapes_) ++shapes_->contexts;
-    const Settings& s = ws_.settings;
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHT1);
-    glEnable(GL_NORMALIZE);
-    const GLfloat diffuse[4] = {1, 1, 1, 1};
-    const GLfloat specular[4] = {0.6f, 0.6f, 0.6f, 1};
-    const GLfloat white[4] = {1, 1, 1, 1};
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();  // the lights are placed once, fixed to the eye
-    glLightfv(GL_LIGHT0, GL_POSITION, s.L0Position.data());
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
-    glLightfv(GL_LIGHT1, GL_POSITION, s.L1Position.data());
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT1, GL_SPECULAR, specular);
-    glMaterialf(GL_FRONT, GL_SHININESS, 120.0f);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
+    SetUpWindowLights(ws_.settings.L0Position, ws_.settings.L1Position);
 }
 
 void MultiDisplayForm::resizeGL(int w, int h) {

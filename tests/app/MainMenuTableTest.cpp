@@ -159,14 +159,8 @@ TEST(MainMenuTable, RadioGroupsAreTheRadioItemsOfOneSubmenu) {
 // of the program takes its own names off this list as it binds them.
 TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     const std::vector<std::string> expected = {
-    "LoadNewinMultiFileDragandDropMode1",
-    "Msms1",
-    "NEDAPAA1",
-    "GaussianAMBERUtility1", "AMBERInputFileMaker1", "NBOonSESUtilities1",
-    "FireflyNEDAPAAUtility1", "LocalStructureViewer1", "LocalStructureViewer2",
-    "LocalStructureViewer3", "LocalStructureViewer4",
-    "AddHydrogenAtomstoPDBData1",
-    "PointMutation1", "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1",
+    "GaussianAMBERUtility1", "AMBERInputFileMaker1",
+    "PointMutation1",
     "ModelStacking1", "MakeModelbyUnitStacking1", "CompareELGConvOutput1",
     "VisualizeLocalDOS1", "VisualizeLocalVib1",
     };

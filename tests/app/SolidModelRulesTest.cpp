@@ -29,7 +29,9 @@ struct Model {
         mol.AtomSymbol = {"C", "C", "C", "H"};
         mol.AtomColor = {&kCarbon, &kCarbon, &kCarbon, &kHydrogen};
         mol.AtomRadius = {0.4, 0.4, 0.4, 0.2};
-        mol.ConRec = {{1, 2, 3, 4}, {2, 1, 2, 3}};
+        mol.ConRec.assign(9, std::vector<int32_t>(4, 0));
+        mol.ConRec[0] = {1, 2, 3, 4};
+        mol.ConRec[1] = {2, 1, 2, 3};
         mol.PDB_ResSeq = {"1", "1", "2", "2"};
         s.BondRadius = 0.2;
     }

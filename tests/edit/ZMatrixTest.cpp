@@ -10,7 +10,7 @@
 namespace vexel::test {
 namespace {
 
-struct Points {
+struct ZMatrixPoints {
     std::vector<double> x, y, z;
     void Add(double a, double b, double c) {
         x.push_back(a);
@@ -19,7 +19,7 @@ struct Points {
     }
 };
 
-ZMatrixTable Make(const Points& p) {
+ZMatrixTable Make(const ZMatrixPoints& p) {
     ZMatrixTable t;
     MakeZMatrix(p.x, p.y, p.z, t);
     return t;
@@ -30,7 +30,7 @@ std::string Format5(int atom) { return Format("%5d", atom); }
 double Num(const std::string& s) { return StrToFloat(Trim(s)); }
 
 TEST(ZMatrix, ThreeAtomsFillRowsTwoAndThreeAndRowThreeBondsToAtomTwo) {
-    Points p;
+    ZMatrixPoints p;
     p.Add(0, 0, 0);
     p.Add(2, 0, 0);
     p.Add(0.5, 0, 0);  // nearer to atom 1, still bonded to atom 2
@@ -46,7 +46,7 @@ TEST(ZMatrix, ThreeAtomsFillRowsTwoAndThreeAndRowThreeBondsToAtomTwo) {
 }
 
 TEST(ZMatrix, TiesGoToTheHigherNumberAndCollinearAnglesStayInRange) {
-    Points p;
+    ZMatrixPoints p;
     p.Add(-1, 0, 0);
     p.Add(1, 0, 0);
     p.Add(0, 3, 0);
@@ -62,7 +62,7 @@ TEST(ZMatrix, TiesGoToTheHigherNumberAndCollinearAnglesStayInRange) {
 
 TEST(ZMatrix, MirrorImagesHaveOppositeDihedralsAndAPlaneIsNegative) {
     auto chain = [](double zSign) {
-        Points p;
+        ZMatrixPoints p;
         p.Add(0, 0, 0);
         p.Add(1.5, 0, 0);
         p.Add(2.0, 1.4, 0);
@@ -80,7 +80,7 @@ TEST(ZMatrix, MirrorImagesHaveOppositeDihedralsAndAPlaneIsNegative) {
 }
 
 TEST(ZMatrix, CoincidentAtomsStayFinite) {
-    Points p;
+    ZMatrixPoints p;
     for (int i = 0; i < 5; ++i) p.Add(1, 1, 1);
     const ZMatrixTable t = Make(p);
     for (size_t r = 1; r < 5; ++r) {
@@ -95,7 +95,7 @@ TEST(ZMatrix, CoincidentAtomsStayFinite) {
 }
 
 // The searches as described: from the highest number down, a strictly nearer atom replaces.
-int Nearest(const Points& p, size_t r, size_t of, int ex1, int ex2) {
+int Nearest(const ZMatrixPoints& p, size_t r, size_t of, int ex1, int ex2) {
     int best = -1;
     double bestD = 0;
     for (int i = static_cast<int>(r) - 1; i >= 0; --i) {
@@ -113,7 +113,7 @@ int Nearest(const Points& p, size_t r, size_t of, int ex1, int ex2) {
 
 TEST(ZMatrix, TheGridChoosesTheAtomsTheFullScanChooses) {
     // A chain that wanders through a box, with lattice points that tie, and a far outlier.
-    Points p;
+    ZMatrixPoints p;
     std::mt19937 random(3);
     std::uniform_int_distribution<int> lattice(0, 30);
     std::uniform_real_distribution<double> step(-1.6, 1.6);

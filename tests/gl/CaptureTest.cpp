@@ -276,6 +276,45 @@ TEST_F(CaptureWindow, NormalModeCaptureTakesPrecedenceAndCloseClearsIt) {
     EXPECT_EQ(vibClosed, 1);
 }
 
+// The folder box starts as the current file without its extension, or, opened by the PIEDA
+// chart, as the chart's file without it; the chart's capture goes there and closing the window
+// gives the chart its button back.
+TEST_F(CaptureWindow, PiedaModeCapturesIntoTheChartsFolderAndCloseEndsIt) {
+    ws.mol.CurrentFileName = folder + "/mol.pdb";
+    QPointer<TForm47> plain = Open();
+    EXPECT_EQ(plain->Edit1->text().toStdString(), folder + "/mol");
+    plain->close();
+
+    ws.session.PIEDACaptureMode = true;
+    int closed = 0;
+    std::vector<int> positions;
+    CaptureWindowHooks h;
+    h.ExceptionHandler = [this](const std::string& m) { errors.push_back(m); };
+    h.PIEDA = folder + "/chart.out";
+    h.PIEDAChart.PositionCount = [] { return 2; };
+    h.PIEDAChart.SetPosition = [&](int n) { positions.push_back(n); };
+    h.PIEDAChart.Grab = [] {
+        QImage img(20, 10, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        return img;
+    };
+    h.PIEDACaptureClosed = [&] { ++closed; };
+    QPointer<TForm47> f = TForm47::ShowCaptureScreenButton1Click(ws, panel.get(), std::move(h), panel.get());
+    EXPECT_EQ(f->Edit1->text().toStdString(), folder + "/chart");
+    ws.viewState.Spinning = true;  // the chart's capture comes first
+    f->Button1->click();
+    EXPECT_EQ(positions, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(FileExists(folder + "/chart/1.png"));
+    EXPECT_TRUE(FileExists(folder + "/chart/2.png"));
+    EXPECT_FALSE(ws.viewState.RotCaptureActive);
+    EXPECT_TRUE(f->Button1->isEnabled());
+    EXPECT_FALSE(f->isMinimized());
+    EXPECT_TRUE(errors.empty());
+    f->close();
+    EXPECT_FALSE(ws.session.PIEDACaptureMode);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(CaptureWindow, StillViewTakesOneScreenshot) {
     FillAtoms(ws.mol, {{0, 0, 0}}, {&kRed});
     QPointer<TForm47> f = Open();

@@ -163,7 +163,7 @@ TEST(CalculationLaunchers, FireflyProbeAtomAnalysisNeedsAnMsmsSurface) {
         size_t normals;
         bool opens;
     };
-    for (const Case& c : std::vector<Case>{{0, 0, false}, {12, 0, false}, {0, 12, false}, {12, 12, true}}) {
+    for (const Case& c : std::vector<Case>{{0, 0, false}, {12, 0, false}, {0, 12, false}, {12, 5, false}, {12, 12, true}}) {
         SCOPED_TRACE(c.vertices * 100 + static_cast<int>(c.normals));
         ScriptedPrompts prompts;
         const std::optional<NedaPaaPresets> p = NEDAPAA1Presets(s, c.vertices, c.normals, prompts);

@@ -10,7 +10,7 @@
 namespace vexel::test {
 namespace {
 
-using Lines = std::vector<std::string>;
+using OniomLines = std::vector<std::string>;
 
 class OniomLayersTest : public GaussianWorld {
 protected:
@@ -30,7 +30,7 @@ TEST_F(OniomLayersTest, LinkAtomsPointAtTheLastHigherLayerPartner) {
     LoadSmallModel();  // 1-2, 1-5, 2-3, 2-6, 3-4; 7 alone
     struct Case {
         const char* name;
-        Lines layers, links;
+        OniomLines layers, links;
     };
     const std::vector<Case> cases = {
         {"low atom with a medium and a high partner", {"L", "M", "L", "L", "L", "H", "L"},
@@ -62,7 +62,7 @@ TEST_F(OniomLayersTest, ApplyCancelAndTheCloseBox) {
         EXPECT_TRUE(form.Closed);
     }
     // Every entry empty, but the list belongs to the model: the writer takes the ONIOM form.
-    EXPECT_EQ(w.mol.ONIOMLinkTo, Lines(7, ""));
+    EXPECT_EQ(w.mol.ONIOMLinkTo, OniomLines(7, ""));
     EXPECT_TRUE(Write().Warnings.empty());
     EXPECT_EQ(gauss.GaussCharge1, "-1");
     {
@@ -73,7 +73,7 @@ TEST_F(OniomLayersTest, ApplyCancelAndTheCloseBox) {
         form.Controls.UserSetText("ComboBox1", "5");
         form.Controls.UserClick("Button2");  // Cancel
     }
-    EXPECT_EQ(w.mol.ONIOMLayer, Lines(7, "H"));
+    EXPECT_EQ(w.mol.ONIOMLayer, OniomLines(7, "H"));
     EXPECT_EQ(gauss.GaussCharge1, "-1");
     EXPECT_FALSE(gauss.IsONIOM3Layer);
     {
@@ -83,8 +83,8 @@ TEST_F(OniomLayersTest, ApplyCancelAndTheCloseBox) {
         form.FormClose();
         EXPECT_FALSE(layerMode);
     }
-    EXPECT_EQ(w.mol.ONIOMLayer, Lines(7, "L"));
-    EXPECT_EQ(w.mol.ONIOMLinkTo, Lines(7, ""));
+    EXPECT_EQ(w.mol.ONIOMLayer, OniomLines(7, "L"));
+    EXPECT_EQ(w.mol.ONIOMLinkTo, OniomLines(7, ""));
 }
 
 // A rebuild puts every atom back into the Low layer; the link atoms found for the layers before
@@ -95,14 +95,14 @@ TEST_F(OniomLayersTest, RebuildEmptiesTheLinkAtomsAndCancelsTheWindow) {
     w.mol.ONIOMLinkTo = FindLinkToAtoms(w.mol);
     OniomLayersForm form(Env());
     LoadSmallModel();  // the same molecule with the same number of atoms
-    EXPECT_EQ(w.mol.ONIOMLayer, Lines(7, "L"));
+    EXPECT_EQ(w.mol.ONIOMLayer, OniomLines(7, "L"));
     EXPECT_TRUE(w.mol.ONIOMLinkTo.empty());
-    EXPECT_EQ(Write().Warnings, Lines{kOniomLinkWarning});
+    EXPECT_EQ(Write().Warnings, OniomLines{kOniomLinkWarning});
     form.ModelRebuilt();
     EXPECT_TRUE(form.Closed);
     EXPECT_FALSE(layerMode);
     form.Controls.UserClick("Button2");  // a late Cancel restores nothing
-    EXPECT_EQ(w.mol.ONIOMLayer, Lines(7, "L"));
+    EXPECT_EQ(w.mol.ONIOMLayer, OniomLines(7, "L"));
 }
 
 TEST_F(OniomLayersTest, TwoLayerFileKeepsMediumAtomsAfterUncheckingThreeLayers) {

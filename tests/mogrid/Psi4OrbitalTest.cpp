@@ -17,7 +17,9 @@
 #include "platform/StringList.h"
 #include "platform/Text.h"
 #include "results/OrbitalSet.h"
+#include "results/PunchOrbitals.h"
 #include "results/PunchVecGroup.h"
+#include "tests/results/ResultsWorld.h"
 #include "tests/support/TestData.h"
 
 namespace vexel {
@@ -227,7 +229,8 @@ symmetry c1
 no_reorient
 no_com
 }
-set basis sto-3g
+set basis BASIS
+set puream false
 set scf_type pk
 set cubeprop_tasks ['orbitals']
 set cubeprop_orbitals [3, 5]
@@ -237,9 +240,10 @@ e, wfn = energy('scf', return_wfn=True)
 cubeprop(wfn)
 )";
 
-// psi4 run in the test's folder: the folder of its cubes, empty when psi4 is absent or failed
-// (why says which).
-std::string Psi4WaterCubes(std::string& why) {
+// psi4 run in the test's folder on the water in a basis ("sto-3g", "minix"): the folder of its
+// cubes, empty when psi4 is absent or failed (why says which). energy: the RHF energy GAMESS
+// printed for the same basis, 0 to take psi4's.
+std::string Psi4WaterCubes(std::string& why, const std::string& basis = "sto-3g", double energy = -74.9643287920) {
     std::string folder, problem;
     {
         if (!ProgramAvailable("psi4")) {
@@ -247,7 +251,9 @@ std::string Psi4WaterCubes(std::string& why) {
         } else {
             const std::string dir = test::TempDir() + "/psi4";
             std::filesystem::create_directories(dir);
-            { std::ofstream(dir + "/input.dat") << kPsi4WaterInput; }
+            std::string input = kPsi4WaterInput;
+            input.replace(input.find("BASIS"), 5, basis);
+            { std::ofstream(dir + "/input.dat") << input; }
             ProcessOptions run;
             run.Program = "psi4";
             run.Arguments = {"input.dat", "output.dat"};
@@ -260,7 +266,7 @@ std::string Psi4WaterCubes(std::string& why) {
                 problem = "psi4 did not start: " + result.Error;
             else if (result.ExitCode != 0)
                 problem = "psi4 failed; see " + dir;
-            else if (std::fabs(Psi4FinalEnergy(dir + "/output.dat") - -74.9643287920) > 1e-6)
+            else if (energy != 0 && std::fabs(Psi4FinalEnergy(dir + "/output.dat") - energy) > 1e-6)
                 problem = "psi4's energy is not GAMESS's; see " + dir;
             else
                 folder = dir;
@@ -271,8 +277,8 @@ std::string Psi4WaterCubes(std::string& why) {
 }
 
 // The engine's orbitals 5 (O pz alone, on a nucleus the grid holds exactly: only the printed
-// digits and the interpolation differ) and 3 (both hydrogens, snapped by up to 0.027 A) against
-// psi4's cubes.
+// digits and the interpolation differ) and 3 (both hydrogens, snapped by up to 0.027 A; left
+// out when bound3 is 0) against psi4's cubes.
 void CompareWaterOrbitals(MOGridEngine& engine, const OrbitalSet& set, const std::string& folder, double bound5,
                           double bound3) {
     const Molecule mol = WaterModel({{0, 0, 0}, {0.99, 0, 0}, {-0.272881, 0.951649, 0}});
@@ -280,7 +286,9 @@ void CompareWaterOrbitals(MOGridEngine& engine, const OrbitalSet& set, const std
         int32_t orbital;
         double bound;  // bohr^-3/2
     };
-    for (const Case& c : std::vector<Case>{{5, bound5}, {3, bound3}}) {
+    std::vector<Case> cases{{5, bound5}};
+    if (bound3 > 0) cases.push_back({3, bound3});
+    for (const Case& c : cases) {
         const std::string path = FindCube(folder, "Psi_a_" + std::to_string(c.orbital) + "_");
         ASSERT_FALSE(path.empty()) << "no cube of orbital " << c.orbital;
         PsiCube cube;
@@ -339,6 +347,23 @@ TEST(Psi4Orbital, PunchOrbitalsOnTheSecondEngineMatchPsi4Cubes) {
     set.NumMO = vec.NumMO;
     MOGridEngine engine(VecEngineConfig());
     CompareWaterOrbitals(engine, set, folder, 2e-4, 0.02);
+}
+
+// The $VEC viewer's engine on a MINI punch file of this water, whose orbitals psi4 computed in
+// its "minix" basis (the scaled MINI rows of H and O; tests/data/mogrid/make_water_mini_punch.py
+// wrote it): orbital 5 is O pz alone, on a nucleus the grid holds exactly.
+TEST(Psi4Orbital, MiniPunchOrbitalOnTheSecondEngineMatchesPsi4) {
+    std::string why;
+    const std::string folder = Psi4WaterCubes(why, "minix", 0.0);
+    if (folder.empty()) GTEST_SKIP() << why;
+    test::ResultsWorld w;
+    w.prompts.AnswerOpen(test::OwnFixture("mogrid/water_mini.dat"));
+    ResultsContext rc = w.Rc();
+    LoadNewGAMESSPunchpunforMolecularOrbitals1Click(rc);
+    ASSERT_EQ(w.results.orbitals.BasisSet, "MINI") << w.log.Text();
+    EXPECT_NEAR(Psi4FinalEnergy(folder + "/output.dat"), -75.5056427025, 1e-6);
+    MOGridEngine engine(VecEngineConfig());
+    CompareWaterOrbitals(engine, w.results.orbitals, folder, 2e-4, 0.0);
 }
 
 TEST(Psi4Orbital, EngineOrbitalMatchesTheKeptCube) {

@@ -175,6 +175,35 @@ TEST(ControlModel, AScrollBarRunsItsChangeRuleOnEveryChangeOfPositionWithinItsRa
     EXPECT_EQ(m["Bar"].Max, 5);
 }
 
+// A numbered list holds "1" ... its count without strings; its items read and select as text.
+TEST(ControlModel, ANumberedListIsItsCountAlone) {
+    ControlModel m;
+    m.Add("Atoms");
+    int changes = 0;
+    m.OnChange("Atoms", [&changes] { ++changes; });
+    m.SetNumberedItems("Atoms", 100000);
+    EXPECT_EQ(m.ItemCount("Atoms"), 100000);
+    EXPECT_TRUE(m["Atoms"].Items.empty());
+    EXPECT_EQ(m.ItemText("Atoms", 99999), "100000");
+    EXPECT_EQ(m.ItemText("Atoms", 100000), "");
+    struct Case {
+        const char* text;
+        int index;
+    };
+    for (const Case& c : {Case{"1", 0}, Case{"100000", 99999}, Case{"100001", -1}, Case{"0", -1}, Case{"07", -1},
+                          Case{"-3", -1}, Case{"3a", -1}, Case{"", -1}, Case{"99999999999", -1}})
+        EXPECT_EQ(m.IndexOfItem("Atoms", c.text), c.index) << c.text;
+    m.SetItemIndex("Atoms", 41);
+    EXPECT_EQ(m.Text("Atoms"), "42");
+    EXPECT_EQ(changes, 0);  // from code: no rule
+    m.UserSetText("Atoms", "7");
+    EXPECT_EQ(m.ItemIndex("Atoms"), 6);
+    EXPECT_EQ(changes, 1);
+    m.SetNumberedItems("Atoms", -2);
+    EXPECT_EQ(m.ItemCount("Atoms"), 0);
+    EXPECT_EQ(m.ItemIndex("Atoms"), -1);
+}
+
 TEST(ControlModel, UnknownAndTwiceAddedNamesAreRefused) {
     ControlModel m;
     m.Add("A");

@@ -103,6 +103,19 @@ TEST(ScriptedPrompts, AnswersInOrderAndRecordsEveryQuestion) {
     EXPECT_EQ(prompts.Messages(), (std::vector<std::string>{"*** hello", "bye"}));
 }
 
+TEST(ScriptedPrompts, QuestionWithOwnCaptionsAnswersFromTheScript) {
+    ScriptedPrompts prompts;
+    prompts.AnswerQuestion(true);
+    prompts.AnswerQuestion(false);
+    EXPECT_TRUE(prompts.Question("How?", "Use", "Discard"));
+    EXPECT_FALSE(prompts.Question("Again?", "Yes", "No"));
+    ASSERT_EQ(prompts.History().size(), 2u);
+    EXPECT_EQ(prompts.History()[0].Kind, "Question");
+    EXPECT_EQ(prompts.History()[0].Buttons, (std::vector<std::string>{"Use", "Discard"}));
+    prompts.AnswerYes();
+    EXPECT_THROW(prompts.Question("Wrong kind?", "Use", "Discard"), std::logic_error);
+}
+
 TEST(ScriptedPrompts, ThrowsOnASurprise) {
     struct Case {
         std::string name;

@@ -183,9 +183,9 @@ TEST_F(FmoPanelWindow, ARealProteinOpensWithoutItsTerLinesAndIsRefusedWithThem) 
     Close(w);
 }
 
-// Crambin without its TER line, cut from the panel's buttons: the Worksheet's report, the
-// fragments of the definition run coloured in the main view.
-TEST_F(FmoPanelWindow, CrambinIsFragmentedFromTheButtonsAndColouredByFragment) {
+// Crambin without its TER line, cut from the panel's buttons: the Worksheet's report, every atom
+// numbered by its fragment (the rainbow itself waits for the definer's "Rainbow Fragment with").
+TEST_F(FmoPanelWindow, CrambinIsFragmentedFromTheButtonsAndNumberedByFragment) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
     std::ifstream in(pdb, std::ios::binary);
     std::string withoutTer, line;
@@ -205,7 +205,7 @@ TEST_F(FmoPanelWindow, CrambinIsFragmentedFromTheButtonsAndColouredByFragment) {
     EXPECT_EQ(ws().session.NumFrag, 43);
     EXPECT_TRUE(w->Button8->isEnabled());
     EXPECT_EQ(w->ComboBox29->count(), 43);
-    EXPECT_TRUE(ws().session.RainbowFragment);
+    EXPECT_FALSE(ws().session.RainbowFragment);
     std::set<int> shown(ws().session.AtomFragIndex.begin(), ws().session.AtomFragIndex.end());
     EXPECT_EQ(shown.size(), 43u);
     EXPECT_EQ(shown.count(0), 0u);

@@ -107,11 +107,12 @@ TEST_F(FmoOutputWindow, ThePiedaChartPaintsBarsPatternsAndStacksAndSavesItsInter
     EXPECT_EQ(chart->chart().RefFrag, 2);
     EXPECT_EQ(chart->windowTitle().toStdString(),
               "PIEDA (Pair Interaction Energy Decomposition Analysis) of 5awl-fmokit.out : Fragment #3 : ASP003");
-    // Without local structure viewers the synchronisation is refused with a Worksheet line.
+    // Without local structure viewers 1 and 2 the synchronisation is refused with a message.
     chart->CheckBox10->setChecked(true);
     EXPECT_FALSE(chart->CheckBox10->isChecked());
     EXPECT_FALSE(ws.fmoResultWindows.SyncWithLocalStructure);
-    EXPECT_TRUE(ws.log.Contains("the chart is not synchronized"));
+    ASSERT_FALSE(prompts.Messages().empty());
+    EXPECT_EQ(prompts.Messages().back().substr(0, 58), "WARNING : To synchronize with Local Structure Viewers 1 an");
     // "Save As Graphics": one picture per reference fragment, then the button comes back.
     chart->Button1Click();
     EXPECT_TRUE(ws.session.PIEDACaptureMode);

@@ -16,6 +16,8 @@
 #include "app/ui/MainForm.h"
 #include "mogrid/MOGridEngine.h"
 #include "mogrid/ui/OrbitalViewerForm.h"
+#include "platform/Paths.h"
+#include "results/CubeGrid.h"
 #include "tests/support/TestData.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -143,6 +145,88 @@ TEST_F(VecOrbitalViewer, OutputAndPunchOfOneRunGiveTheSameOrbital) {
     }
     EXPECT_GT(largestValue, 0.05);
     EXPECT_LE(largest, 1e-4);
+}
+
+// A MOPAC output's window of orbitals 7 to 22: energies in eV, the lobes of orbital 11, and a
+// density refused because the window does not hold orbitals 1 to 6.
+TEST_F(VecOrbitalViewer, MopacWindowOpensInElectronVoltsAndRefusesItsDensity) {
+    VEXEL_REQUIRE_REAL_OUTPUT(output, "mopac-22/benzene_am1_vectors.out");
+    prompts.AnswerOpen(output);
+    form->ItemClicked("LoadMOPACOutputforOptimizedGeometry1");
+    ASSERT_TRUE(ws().results.orbitals.MopacMOSet) << ws().log.Text();
+    TForm22* v = Open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->ScrollBar1->minimum(), 7);
+    EXPECT_EQ(v->ScrollBar1->maximum(), 22);
+    EXPECT_EQ(v->Label4->text(), "cf. HOMO: #15");
+    EXPECT_EQ(v->Label6->text(), "eV");
+    EXPECT_NEAR(v->Edit4->text().toDouble(), -9.659, 5e-4);
+    v->ScrollBar1->setValue(11);
+    v->Button1->click();
+    EXPECT_TRUE(ws().session.MOLobesReady);
+    EXPECT_EQ(ws().vecEngine.LastRun().row, 4);
+    EXPECT_TRUE(v->Button3->isEnabled());
+    EXPECT_FALSE(v->Button4->isEnabled());
+    const size_t asked = prompts.Messages().size();
+    v->Button3->click();
+    ASSERT_EQ(prompts.Messages().size(), asked + 1);
+    EXPECT_NE(prompts.Messages().back().find("7 to 22"), std::string::npos) << prompts.Messages().back();
+    EXPECT_FALSE(ws().results.cube.ElDensReady);
+    EXPECT_FALSE(v->Button4->isEnabled());
+}
+
+// The PM6 cation: beta orbitals after the ten alpha ones, its density shown and saved.
+TEST_F(VecOrbitalViewer, UnrestrictedMopacSetRunsItsDensityAndSavesIt) {
+    VEXEL_REQUIRE_REAL_OUTPUT(output, "mopac-22/h2co_pm6_uhf_cation.out");
+    prompts.AnswerOpen(output);
+    form->ItemClicked("LoadMOPACOutputforOptimizedGeometry1");
+    TForm22* v = Open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->ScrollBar1->minimum(), 1);
+    EXPECT_EQ(v->ScrollBar1->maximum(), 20);
+    v->ScrollBar1->setValue(11);
+    EXPECT_EQ(v->Edit1->text(), "-1");
+    v->Button1->click();
+    ASSERT_TRUE(v->Button3->isEnabled());
+    v->Button3->click();
+    EXPECT_TRUE(ws().results.cube.ElDensReady);
+    EXPECT_FALSE(ws().results.cube.ElPotReady);
+    EXPECT_EQ(ws().results.cube.DisplayDensitySource, CubeGrid::DensitySource::SecondEngine);
+    EXPECT_TRUE(ItemEnabled("ElDensandElPot1"));
+    EXPECT_TRUE(ItemEnabled("IsosurfaceProperties1"));
+    ASSERT_TRUE(v->Button4->isEnabled());
+    v->Button4->click();
+    EXPECT_TRUE(FileExists("CalcElDens.txt"));
+    EXPECT_TRUE(ws().log.Contains("Calculated ElDens has been saved to 'CalcElDens.txt'"));
+    // Closing takes the density viewer's item away; the published grid stays.
+    v->Button2->click();
+    test::ProcessDeletes();
+    EXPECT_FALSE(ItemEnabled("ElDensandElPot1"));
+    EXPECT_TRUE(ws().results.cube.ElDensReady);
+}
+
+// A MINI punch file without its output: no energies, no electron count, so no HOMO hint; the
+// O pz orbital is drawn and each hydrogen stamped logs its grid.
+TEST_F(VecOrbitalViewer, MiniPunchFileOpensAtTheFirstOrbitalAndDrawsOxygenPz) {
+    LoadPunch(test::OwnFixture("mogrid/water_mini.dat"));
+    ASSERT_EQ(ws().results.orbitals.BasisSet, "MINI");
+    TForm22* v = Open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->ScrollBar1->value(), 1);
+    EXPECT_EQ(v->Label4->text(), "");
+    EXPECT_EQ(v->ScrollBar1->maximum(), 7);
+    v->ScrollBar1->setValue(5);
+    ws().log.Clear();
+    v->Button1->click();
+    EXPECT_TRUE(ws().session.MOLobesReady);
+    EXPECT_EQ(ws().log.Entries(), (std::vector<std::string>{"GPPA : 16", "GR : 0.125", "GPPA : 16", "GR : 0.125"}));
+    // O pz: one lobe above the molecule's plane and one below.
+    for (double z : ws().session.MOPosDotZ) EXPECT_NE(z, 0.0);
+    ASSERT_FALSE(ws().session.MOPosDotZ.empty());
+    const bool up = ws().session.MOPosDotZ.front() > 0;
+    for (double z : ws().session.MOPosDotZ) EXPECT_EQ(z > 0, up);
+    for (double z : ws().session.MONegDotZ) EXPECT_EQ(z > 0, !up);
+    EXPECT_FALSE(v->Button3->isEnabled());
 }
 
 }  // namespace

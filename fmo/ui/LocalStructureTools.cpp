@@ -1,0 +1,334 @@
+#include "fmo/ui/LocalStructureTools.h"
+
+#include "app/ui/MainForm.h"
+#include "fmo/ui/LocalStructureDefinerWindow.h"
+#include "fmo/ui/LocalStructureViewer.h"
+#include "model/LoadServices.h"
+
+namespace vexel {
+
+namespace {
+
+bool& ShownFlag(SessionState& s, int n) {
+    bool* flags[4] = {&s.LSV1Shown, &s.LSV2Shown, &s.LSV3Shown, &s.LSV4Shown};
+    return *flags[n - 1];
+}
+
+MenuItemState& ViewerItem(MenuState& m, int n) {
+    MenuItemState* items[4] = {&m.LocalStructureViewer1, &m.LocalStructureViewer2, &m.LocalStructureViewer3,
+                               &m.LocalStructureViewer4};
+    return *items[n - 1];
+}
+
+struct Placement {
+    int top, left;
+};
+constexpr Placement kViewerPlaces[4] = {{0, 845}, {200, 845}, {400, 485}, {600, 485}};
+
+LocalStructureViewer* MakeViewer(LocalStructureTools& tools, int n, QWidget* owner) {
+    switch (n) {
+        case 1: return new TForm104(tools, owner);
+        case 2: return new TForm106(tools, owner);
+        case 3: return new TForm107(tools, owner);
+        default: return new TForm108(tools, owner);
+    }
+}
+
+// What the draw list of viewer n shows besides its copy and the members.
+std::array<double, 16> DrawKey(const Workspace& ws, const LocalStructureTools& tools, int n) {
+    const SessionState& s = ws.session;
+    const size_t k = static_cast<size_t>(n - 1);
+    const LocalStructureDefiner* d = tools.Definer();
+    const bool active = d ? d->Controls.Checked("CheckBox13") : true;
+    const bool buffer = d ? d->Controls.Checked("CheckBox14") : true;
+    const RGBA& bond = ws.settings.Bond_Color;
+    return {double(s.LSByFragment),
+            double(s.LSBySegment),
+            double(s.LSShowAttachedH),
+            double(s.LSFromAtom[k]),
+            double(s.LSToAtom[k]),
+            double(tools.ls.LsvShowNumericLabels),
+            double(active),
+            double(buffer),
+            double(ws.menu.ShowHydrogenBonds1.Enabled),
+            double(ws.menu.ShowHydrogenBonds1.Checked),
+            bond[0],
+            bond[1],
+            bond[2],
+            bond[3],
+            double(ws.mol.BondCount),
+            double(ws.mol.MaxAtmNum)};
+}
+
+}  // namespace
+
+LocalStructureTools::LocalStructureTools(LocalStructureToolsHost host) : QObject(host.owner), host_(std::move(host)) {
+    setObjectName("LocalStructureTools");
+}
+
+LocalStructureTools::~LocalStructureTools() {
+    // The main window frees its children after its own members, the workspace among them:
+    // nothing of the workspace is touched here.
+}
+
+void LocalStructureTools::RunStep(const std::function<void()>& step) {
+    if (host_.RunStep)
+        host_.RunStep(step);
+    else
+        step();
+}
+
+void LocalStructureTools::MenuChanged() {
+    if (host_.MenuChanged) host_.MenuChanged();
+}
+
+LocalStructureEnv LocalStructureTools::Env() {
+    Workspace& w = ws();
+    return LocalStructureEnv{.ls = ls,
+                             .frag = w.FmoCtx(),
+                             .results = w.fmoResults,
+                             .edit = w.edit,
+                             .menu = w.menu,
+                             .ShowLocalBox = w.viewState.ShowLocalBox,
+                             .ShowFractioningPointBox = w.viewState.ShowFractioningPointBox,
+                             .TransparentColor = w.globals.TransparentColor,
+                             .log = w.log,
+                             .prompts = *w.prompts,
+                             .MoveSelectedAtomsToCenter = [this](int n) { MoveSelectedAtomsToCenter(n); },
+                             .Paint =
+                                 [this] {
+                                     Changed();
+                                     FormPaint();
+                                 },
+                             .ResetEditButtons =
+                                 [&w] {
+                                     ModelContext ctx = w.Context();
+                                     ResetEditButtons(ctx);
+                                 }};
+}
+
+void LocalStructureTools::Open(int n) {
+    Workspace& w = ws();
+    if (w.mol.MaxAtmNum <= 0 || n < 1 || n > 4) return;
+    QPointer<LocalStructureViewer>& slot = viewers_[static_cast<size_t>(n - 1)];
+    if (slot && ShownFlag(w.session, n)) {
+        slot->raise();
+        return;
+    }
+    // FormCreate: the private copy with the ball-and-stick radii, centred.
+    TakePrivateCopy(data[static_cast<size_t>(n - 1)].copy, w.mol, w.session, n, true);
+    Changed();
+    LocalStructureViewer* v = MakeViewer(*this, n, host_.owner);
+    slot = v;
+    const std::string section = "LSV" + std::to_string(n);
+    const Placement p = kViewerPlaces[n - 1];
+    TIniFile* ini = w.ini.MultiDispIni.get();
+    const int top = ini ? ini->ReadInteger(section, section + "_T", p.top) : p.top;
+    const int left = ini ? ini->ReadInteger(section, section + "_L", p.left) : p.left;
+    const int width = ini ? ini->ReadInteger(section, section + "_W", 430) : 430;
+    const int height = ini ? ini->ReadInteger(section, section + "_H", 415) : 415;
+    v->move(left, top);
+    v->resize(width, height);
+    v->show();
+    w.session.LsvShown = true;
+    ShownFlag(w.session, n) = true;
+    ViewerItem(w.menu, n).Enabled = false;
+    if (!w.edit.LocalStructureDefinerOpen || !core_) OpenDefiner(n);
+    EnableViewerRanges(*core_, n);
+    if (definer_) definer_->Sync();
+    MenuChanged();
+    FormPaint();
+}
+
+void LocalStructureTools::OpenDefiner(int n) {
+    Workspace& w = ws();
+    core_ = std::make_unique<LocalStructureDefiner>(Env());
+    Form105Create(*core_);
+    auto* d = new TForm105(*this, *core_, host_.owner);
+    definer_ = d;
+    TIniFile* ini = w.ini.MultiDispIni.get();
+    const int top = n == 1 ? 106 : 0, left = n == 1 ? 420 : 0;
+    d->move(ini ? ini->ReadInteger("LSDefiner", "LSDefiner_L", left) : left,
+            ini ? ini->ReadInteger("LSDefiner", "LSDefiner_T", top) : top);
+    d->show();
+    Form105Opened(*core_);
+    d->Sync();
+}
+
+void LocalStructureTools::CloseAll() {
+    for (int n = 1; n <= 4; ++n)
+        if (LocalStructureViewer* v = Viewer(n); v && ShownFlag(ws().session, n)) v->close();
+    if (definer_ && core_) definer_->close();
+}
+
+void LocalStructureTools::ViewerClosed(int n) {
+    Workspace& w = ws();
+    const size_t k = static_cast<size_t>(n - 1);
+    ShownFlag(w.session, n) = false;
+    for (double& limit : w.session.LSVBox[k]) limit = 0;
+    // The pair goes back to (1, 1); the definer's boxes keep what they show.
+    w.session.LSFromAtom[k] = 1;
+    w.session.LSToAtom[k] = 1;
+    ViewerItem(w.menu, n).Enabled = true;
+    w.session.LsvShown = w.session.LSV1Shown || w.session.LSV2Shown || w.session.LSV3Shown || w.session.LSV4Shown;
+    viewers_[k] = nullptr;
+    Changed();
+    if (closing_) return;
+    MenuChanged();
+    FormPaint();
+}
+
+void LocalStructureTools::DefinerClosed() {
+    if (!core_) return;
+    closing_ = true;
+    for (int n = 1; n <= 4; ++n)
+        if (LocalStructureViewer* v = Viewer(n); v && ShownFlag(ws().session, n)) v->close();
+    closing_ = false;
+    Form105Closed(*core_);
+    core_.reset();
+    definer_ = nullptr;
+    Changed();
+    MenuChanged();
+    FormPaint();
+}
+
+void LocalStructureTools::MoveSelectedAtomsToCenter(int n) {
+    Workspace& w = ws();
+    if (n < 1 || n > 4 || !ShownFlag(w.session, n)) return;
+    LocalStructureViewCopy& c = data[static_cast<size_t>(n - 1)].copy;
+    if (!CopyMatchesModel(c, w.mol)) {
+        Refresh(n);
+        return;
+    }
+    vexel::MoveSelectedAtomsToCenter(c, w.mol, w.session, n);
+    Changed();
+}
+
+void LocalStructureTools::Refresh(int n) {
+    Workspace& w = ws();
+    if (n < 1 || n > 4 || !ShownFlag(w.session, n)) return;
+    TakePrivateCopy(data[static_cast<size_t>(n - 1)].copy, w.mol, w.session, n, false);
+    Changed();
+}
+
+void LocalStructureTools::RefreshLSV() {
+    for (int n = 1; n <= 4; ++n) Refresh(n);
+}
+
+const LocalStructureDrawList& LocalStructureTools::DrawList(int n) {
+    Workspace& w = ws();
+    LocalStructureViewerData& d = data[static_cast<size_t>(n - 1)];
+    // A model edited since the copy: take it again before reading any of its arrays.
+    if (!CopyMatchesModel(d.copy, w.mol)) {
+        TakePrivateCopy(d.copy, w.mol, w.session, n, false);
+        ++revision_;
+    }
+    const std::array<double, 16> key = DrawKey(w, *this, n);
+    if (d.builtRevision != revision_ || d.builtKey != key) {
+        const LocalStructureDefiner* definer = Definer();
+        LocalStructureDrawInputs in{w.mol, w.session, w.fmo, w.settings, w.menu, ls.LsvShowNumericLabels,
+                                    definer ? definer->Controls.Checked("CheckBox13") : true,
+                                    definer ? definer->Controls.Checked("CheckBox14") : true};
+        d.list = BuildDrawList(d.copy, ViewerConfig(n), in);
+        d.builtRevision = revision_;
+        d.builtKey = key;
+    }
+    return d.list;
+}
+
+void LocalStructureTools::RepaintOpen() {
+    for (int n = 1; n <= 4; ++n)
+        if (LocalStructureViewer* v = Viewer(n); v && ShownFlag(ws().session, n)) v->FormPaint();
+    // A mode chosen in the main menu is named in the definer.
+    if (core_ && definer_ && core_->Controls.Text("Label18") != ws().edit.form105.Label) {
+        MirrorEditGroup(*core_);
+        definer_->Sync();
+    }
+}
+
+void LocalStructureTools::FormPaint() {
+    Workspace& w = ws();
+    if (definer_) definer_->Sync();
+    if (w.view.FormPaint)
+        w.view.FormPaint();  // the main view, then every side window
+    else
+        RepaintOpen();
+}
+
+void BindLocalStructureCommands(TMainForm& form) {
+    auto* tools = new LocalStructureTools(LocalStructureToolsHost{
+        form.workspace(), &form, [&form](const std::function<void()>& step) { form.RunStep(step); },
+        [&form] { form.MenuChanged(); }});
+    for (int n = 1; n <= 4; ++n)
+        form.Bind("LocalStructureViewer" + std::to_string(n), [tools, n] { tools->RunStep([&] { tools->Open(n); }); });
+    InstallLocalStructureHooks(*tools);
+}
+
+void InstallLocalStructureHooks(LocalStructureTools& t) {
+    LocalStructureTools* tools = &t;
+    Workspace& ws = t.ws();
+    // Other side windows repaint after the main view too: keep their hook running.
+    ws.RepaintSideWindows = [tools, former = ws.RepaintSideWindows] {
+        if (former) former();
+        tools->RepaintOpen();
+    };
+    ws.view.CloseLSV = [tools, former = ws.view.CloseLSV] {
+        tools->CloseAll();
+        if (former) former();
+    };
+    // An edit that rebuilt the model may change its counts: the copies follow before a frame.
+    ws.session.ModelRebuilt = [tools, former = ws.session.ModelRebuilt] {
+        if (former) former();
+        tools->Changed();
+    };
+    ws.edit.windows.RefreshLocalStructureViewer1 = [tools] { tools->Refresh(1); };
+    ws.fmoWindows.ResetLocalStructureFragments = [tools, &ws] {
+        if (!ws.edit.LocalStructureDefinerOpen || !tools->Definer()) return;
+        Reset_FragMem_1234(*tools->Definer());
+        tools->Changed();
+    };
+    // After an optimised fragment is read back: a new copy in every open viewer, repainted.
+    ws.fmoWindows.RefreshLocalStructureViewers = [tools] {
+        tools->RefreshLSV();
+        tools->RepaintOpen();
+    };
+    // The PIEDA chart follows viewers 1 and 2 by fragment.
+    ws.fmoResultWindows.AcceptLocalStructureSync = [tools, &ws](int fragments) {
+        LocalStructureDefiner* d = tools->Definer();
+        const bool ready = d && ws.edit.LocalStructureDefinerOpen && d->Controls.ItemIndex("RadioGroup1") == 2 &&
+                           ws.session.LSV1Shown && ws.session.LSV2Shown;
+        if (!ready) {
+            ws.prompts->Message("WARNING : To synchronize with Local Structure Viewers 1 and 2,\r\nthe two viewers should be "
+                                "opened and the local structure should be defined by FMO fragment.");
+            return false;
+        }
+        if (d->Controls.ItemCount("ComboBox9") != fragments) {
+            ws.prompts->Message("WARNING : The number of fragments are different\r\nbetween PIEDA data and Local Structure Viewer.");
+            return false;
+        }
+        d->Controls.SetChecked("CheckBox2", true);
+        d->Controls.SetChecked("CheckBox4", true);
+        return true;
+    };
+    ws.fmoResultWindows.SyncLocalStructureViewer = [tools, &ws](int viewer, int fragment) {
+        LocalStructureDefiner* d = tools->Definer();
+        if (!d || (viewer != 1 && viewer != 2) || !(viewer == 1 ? ws.session.LSV1Shown : ws.session.LSV2Shown)) return;
+        const size_t k = static_cast<size_t>(viewer - 1);
+        d->Controls.SetItemIndex(FragFromBox(viewer), fragment - 1);
+        d->Controls.SetItemIndex(FragToBox(viewer), fragment - 1);
+        tools->ls.LSV_FromFrag[k] = tools->ls.LSV_ToFrag[k] = fragment;
+        RebuildMembership(ws.mol.FragMem[k], ws.mol.MaxAtmNum, ws.mol.FMO_Frag, fragment, fragment);
+        tools->MoveSelectedAtomsToCenter(viewer);
+        tools->Changed();
+    };
+    ws.fmoWindows.ShowLocalBoxes = [tools, &ws] {
+        ws.viewState.ShowLocalBox = true;
+        ws.viewState.ShowFractioningPointBox = true;
+        if (LocalStructureDefiner* d = tools->Definer()) {
+            d->Controls.SetChecked("CheckBox8", true);
+            d->Controls.SetChecked("CheckBox9", true);
+        }
+    };
+}
+
+}  // namespace vexel

@@ -1,0 +1,93 @@
+// The "Local Structure Definer" window mirrors its control model and forwards what the user does.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "fmo/ui/LocalStructureTools.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace vexel {
+namespace {
+
+class DefinerWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::EnsureApp();
+        ws.prompts = &prompts;
+        ws.mol.MaxAtmNum = 1000;
+        ws.mol.AtomX.assign(1000, 0);
+        ws.mol.AtomY.assign(1000, 0);
+        ws.mol.AtomZ.assign(1000, 0);
+        ws.mol.AtomSymbol.assign(1000, "C");
+        ws.mol.FMO_Frag = {{1, 2}, {3}, {4, 5}};
+        ws.session.NumFrag = 3;
+        owner = std::make_unique<QWidget>();
+        tools = new LocalStructureTools(LocalStructureToolsHost{ws, owner.get(), {}, {}});
+        ws.session.LSV1Shown = true;  // as the opener leaves it
+        core = std::make_unique<LocalStructureDefiner>(LocalStructureEnv{
+            .ls = tools->ls,
+            .frag = ws.FmoCtx(),
+            .results = ws.fmoResults,
+            .edit = ws.edit,
+            .menu = ws.menu,
+            .ShowLocalBox = ws.viewState.ShowLocalBox,
+            .ShowFractioningPointBox = ws.viewState.ShowFractioningPointBox,
+            .TransparentColor = ws.globals.TransparentColor,
+            .log = ws.log,
+            .prompts = prompts});
+        Form105Create(*core);
+        EnableViewerRanges(*core, 1);
+        window = new TForm105(*tools, *core, owner.get());
+    }
+    template <class W>
+    W* Find(const char* name) {
+        W* w = window->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    Workspace ws;
+    ScriptedPrompts prompts;
+    std::unique_ptr<QWidget> owner;
+    LocalStructureTools* tools = nullptr;
+    std::unique_ptr<LocalStructureDefiner> core;
+    TForm105* window = nullptr;
+};
+
+TEST_F(DefinerWindow, RangeBoxesListEveryAtomAndForwardTheChoice) {
+    QComboBox* from = Find<QComboBox>("ComboBox1");
+    ASSERT_NE(from, nullptr);
+    EXPECT_EQ(from->count(), 1000);
+    EXPECT_EQ(from->itemText(999).toStdString(), "1000");
+    EXPECT_TRUE(from->isEnabled());
+    EXPECT_FALSE(Find<QComboBox>("ComboBox3")->isEnabled());  // viewer 2 is closed
+    from->setCurrentIndex(41);
+    emit from->activated(41);
+    EXPECT_EQ(ws.session.LSFromAtom[0], 42);
+    EXPECT_EQ(Find<QComboBox>("ComboBox2")->currentText().toStdString(), "42");
+}
+
+TEST_F(DefinerWindow, ModeSwitchShowsTheFragmentBoxes) {
+    std::vector<QRadioButton*> modes;
+    for (QRadioButton* r : window->findChildren<QRadioButton*>()) modes.push_back(r);
+    ASSERT_EQ(modes.size(), 3u);
+    modes[2]->click();
+    EXPECT_TRUE(ws.session.LSByFragment);
+    QComboBox* frag = Find<QComboBox>("ComboBox9");
+    EXPECT_TRUE(frag->isEnabled());
+    EXPECT_EQ(frag->count(), 3);
+    EXPECT_EQ(frag->currentText().toStdString(), "1");
+    EXPECT_FALSE(Find<QComboBox>("ComboBox1")->isEnabled());
+    EXPECT_EQ(Find<QLabel>("Label8")->text().toStdString(), "From Frag #");
+    EXPECT_FALSE(Find<QCheckBox>("CheckBox1")->isEnabled());
+}
+
+}  // namespace
+}  // namespace vexel
