@@ -470,6 +470,9 @@ constexpr std::array kBuiltCommands = {
     "DeleteAlternateLocationAtomVariantinPDB1", "RepairWrongAtomNameField", "TranslatetoCenter1",
     "PDBAtomNameFieldConverterforXleapAMBER1", "ExtractMODEL1", "DeleteTERrecordserialnumberandRenumber1",
     "MakeSerialNumberSerial1", "ShowTERRecord1",
+    // Contacting waters, the residue sequence viewer and the drop-target loaders.
+    "FindContactingWater1", "FindContactingWatersMultiJobMode1", "HighlightPDBResidue",
+    "LoadTwoFilesforGeometryComparison1", "LoadOneFileforGeometricInformation1", "Rendezvous",
     // The Polypeptide and Polynucleotide Builders.
     "PeptideSequencer1", "NucleotideSequencer1",
     // The MSMS run, the probe-atom analysis window and its two visualisers.

@@ -101,41 +101,6 @@ void ExtractPdbBuffer(ModelContext& ctx) {
     ExtractPDBdata(ctx);
 }
 
-// Everything the append may change, taken before it changes anything, so that a failure puts
-// the first molecule back as it was. The windows that the append closed stay closed: their open
-// flags keep the values they have when the snapshot is put back.
-struct ModelSnapshot {
-    Molecule mol;
-    MenuState menu;
-    SessionState session;
-
-    explicit ModelSnapshot(const ModelContext& ctx) : mol(ctx.mol), menu(ctx.menu), session(ctx.session) {}
-
-    void Restore(ModelContext& ctx) {
-        SessionState& now = ctx.session;
-        session.LSV1Shown = now.LSV1Shown;
-        session.LSV2Shown = now.LSV2Shown;
-        session.LSV3Shown = now.LSV3Shown;
-        session.LSV4Shown = now.LSV4Shown;
-        session.LsvShown = now.LsvShown;
-        session.HighlightSpecifiedAtoms = now.HighlightSpecifiedAtoms;
-        session.VecMOViewerOpen = now.VecMOViewerOpen;
-        session.GamessMOViewerOpen = now.GamessMOViewerOpen;
-        session.ZMatrixMode = now.ZMatrixMode;
-        session.SymmetryToolOpen = now.SymmetryToolOpen;
-        menu.AdjustRelativeDistance1.Enabled = ctx.menu.AdjustRelativeDistance1.Enabled;
-        menu.FindCloselyLocatedAtoms1.Enabled = ctx.menu.FindCloselyLocatedAtoms1.Enabled;
-        menu.PickOutSpecifiedAtom1.Enabled = ctx.menu.PickOutSpecifiedAtom1.Enabled;
-        // What the second molecule's file was stays known.
-        session.FirstFileName = now.FirstFileName;
-        session.AnotherPdbFileName = now.AnotherPdbFileName;
-        session.SecondFileName = now.SecondFileName;
-        ctx.mol = std::move(mol);
-        ctx.menu = std::move(menu);
-        ctx.session = std::move(session);
-    }
-};
-
 void SayNotAppended(ModelContext& ctx, const std::string& reason) {
     ctx.log.Add("Warning: The second molecule was not appended : " + reason);
     ctx.log.Add("The first molecule is kept.");
@@ -301,6 +266,32 @@ void AppendSecondMolecule(ModelContext& ctx, const std::string& dialogTitle, std
 }
 
 }  // namespace
+
+ModelSnapshot::ModelSnapshot(const ModelContext& ctx) : mol(ctx.mol), menu(ctx.menu), session(ctx.session) {}
+
+void ModelSnapshot::Restore(ModelContext& ctx) {
+    SessionState& now = ctx.session;
+    session.LSV1Shown = now.LSV1Shown;
+    session.LSV2Shown = now.LSV2Shown;
+    session.LSV3Shown = now.LSV3Shown;
+    session.LSV4Shown = now.LSV4Shown;
+    session.LsvShown = now.LsvShown;
+    session.HighlightSpecifiedAtoms = now.HighlightSpecifiedAtoms;
+    session.VecMOViewerOpen = now.VecMOViewerOpen;
+    session.GamessMOViewerOpen = now.GamessMOViewerOpen;
+    session.ZMatrixMode = now.ZMatrixMode;
+    session.SymmetryToolOpen = now.SymmetryToolOpen;
+    menu.AdjustRelativeDistance1.Enabled = ctx.menu.AdjustRelativeDistance1.Enabled;
+    menu.FindCloselyLocatedAtoms1.Enabled = ctx.menu.FindCloselyLocatedAtoms1.Enabled;
+    menu.PickOutSpecifiedAtom1.Enabled = ctx.menu.PickOutSpecifiedAtom1.Enabled;
+    // What the second molecule's file was stays known.
+    session.FirstFileName = now.FirstFileName;
+    session.AnotherPdbFileName = now.AnotherPdbFileName;
+    session.SecondFileName = now.SecondFileName;
+    ctx.mol = std::move(mol);
+    ctx.menu = std::move(menu);
+    ctx.session = std::move(session);
+}
 
 void RendezvousClick(ModelContext& ctx) {
     ctx.menu.Rendezvous.Enabled = false;

@@ -8,6 +8,18 @@
 
 namespace vexel {
 
+// Everything an append may change, taken before it changes anything, so that a failure puts
+// the first molecule back as it was. The windows that the append closed stay closed: their open
+// flags keep the values they have when the snapshot is put back.
+struct ModelSnapshot {
+    Molecule mol;
+    MenuState menu;
+    SessionState session;
+
+    explicit ModelSnapshot(const ModelContext& ctx);
+    void Restore(ModelContext& ctx);
+};
+
 // Titles that the callers of Load2ndPDB give its open dialog.
 inline constexpr const char* kLoadAnotherPdbTitle = "Load another PDB File";
 inline constexpr const char* kLoadUserSubstituentsTitle = "Load User Defined Substituents";

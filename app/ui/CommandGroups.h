@@ -64,6 +64,9 @@ void BindLevelWindowCommands(TMainForm& form);     // results/ui/LevelWindowComm
 void BindNmrCommands(TMainForm& form);
 // biopolymer/ui/PdbFileToolCommands.cpp: the PDB file tools of "PDB Utilities", the TER record finder.
 void BindPdbFileToolCommands(TMainForm& form);
+// biopolymer/ui/ContactAndLoaderCommands.cpp: contacting waters, the residue sequence viewer, the
+// drop-target loaders and the interatomic-distance notice.
+void BindContactAndLoaderCommands(TMainForm& form);
 // biopolymer/ui/BuilderCommands.cpp: the Polypeptide and Polynucleotide Builders.
 void BindBiopolymerBuilderCommands(TMainForm& form);
 // jobs/ui/ProbeAnalysisCommands.cpp: the MSMS run, the probe-atom window and its two visualisers;

@@ -375,6 +375,7 @@ void TMainForm::BindCommands() {
     BindLevelWindowCommands(*this);
     BindNmrCommands(*this);
     BindPdbFileToolCommands(*this);
+    BindContactAndLoaderCommands(*this);
     BindBiopolymerBuilderCommands(*this);
     BindProbeAnalysisCommands(*this);
     BindMultiFileCommands(*this);

@@ -24,10 +24,10 @@ TForm114::TForm114(MissingHydrogenWindowContext context, QWidget* owner)
     Label5->setObjectName("Label5");
     Label1 = new QLabel("( Atoms in ATOM record are kept intact.)", this);
     Label1->setObjectName("Label1");
-    auto* label2 = new QLabel("For a protein in ATOM records, use \"PDB Utilities\" of the FMO menu:", this);
-    label2->setObjectName("Label2");
-    auto* label3 = new QLabel("\"Add Hydrogen Atoms to Protein PDB by ATOM Record\".", this);
+    auto* label3 = new QLabel("If you want to add hydrogens to protein in ATOM record,", this);
     label3->setObjectName("Label3");
+    auto* label2 = new QLabel("please use PDB utilities, \"Add Hydrogen...\" in FMO menu.", this);
+    label2->setObjectName("Label2");
     Button1 = new QPushButton("Execute", this);
     Button1->setObjectName("Button1");
 
@@ -40,8 +40,8 @@ TForm114::TForm114(MissingHydrogenWindowContext context, QWidget* owner)
     count->addStretch();
     root->addLayout(count);
     root->addWidget(Label1);
-    root->addWidget(label2);
     root->addWidget(label3);
+    root->addWidget(label2);
     root->addWidget(Button1);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }

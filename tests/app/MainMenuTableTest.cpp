@@ -159,13 +159,8 @@ TEST(MainMenuTable, RadioGroupsAreTheRadioItemsOfOneSubmenu) {
 // of the program takes its own names off this list as it binds them.
 TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     const std::vector<std::string> expected = {
-    "Rendezvous",
-    "LoadOneFileforGeometricInformation1",
-    "LoadTwoFilesforGeometryComparison1",
     "GaussianAMBERUtility1", "AMBERInputFileMaker1",
-    "HighlightPDBResidue",
     "PointMutation1",
-    "FindContactingWater1", "FindContactingWatersMultiJobMode1",
     "ModelStacking1", "MakeModelbyUnitStacking1", "CompareELGConvOutput1",
     "VisualizeLocalDOS1", "VisualizeLocalVib1",
     };
