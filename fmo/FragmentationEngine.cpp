@@ -30,6 +30,17 @@ void Redraw(FmoPanel& p) {
 }  // namespace
 
 void FmoFragmentationEngine::Run(FmoPanel& panel, FragmentationCommand command) {
+    // One command at a time: a click that arrives while a run works is dropped.
+    if (running_) return;
+    running_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{running_};
+    RunCommand(panel, command);
+}
+
+void FmoFragmentationEngine::RunCommand(FmoPanel& panel, FragmentationCommand command) {
     switch (command) {
     case FragmentationCommand::ResetAndFindInitialPoints:
         InitStep(panel);

@@ -425,7 +425,8 @@ void TForm156::Bind(const std::string& name, QWidget* widget) {
 }
 
 void TForm156::Handle(const std::function<void(FmoPanel&)>& action) {
-    if (!core_ || syncing_) return;
+    // A reset, cut or definition run is never entered again from inside itself.
+    if (!core_ || syncing_ || handling_) return;
     handling_ = true;
     try {
         action(*core_);
@@ -499,6 +500,11 @@ void TForm156::moveEvent(QMoveEvent* event) {
 }
 
 void TForm156::closeEvent(QCloseEvent* event) {
+    // The window stays while one of its runs works on the panel; "Cancel" closes it after.
+    if (handling_ && core_ && !core_->Closed) {
+        event->ignore();
+        return;
+    }
     if (core_) {
         FmoPanel* core = core_;
         core_ = nullptr;

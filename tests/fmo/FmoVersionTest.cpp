@@ -272,6 +272,22 @@ TEST_F(FmoVersionTest, NoAmideCutAndNoSubsystemsIn54) {
     }
 }
 
+TEST_F(FmoVersionTest, ACommandIsNotEnteredFromInsideARun) {
+    const Chain ch = Chain::Build("AAA");
+    Model(ch);
+    FmoPanel& p = PanelOf(V54());
+    int nested = 0;
+    p.env.Paint = [&] {
+        if (nested++ == 0) engine.Run(p, FragmentationCommand::FindGroupMember);
+    };
+    engine.Run(p, FragmentationCommand::ResetAndFindInitialPoints);
+    EXPECT_GT(nested, 0);
+    EXPECT_FALSE(w.log.Contains("Group Member in Each Fragment"));
+    // Once the reset is over the definition runs.
+    engine.Run(p, FragmentationCommand::FindGroupMember);
+    EXPECT_TRUE(w.log.Contains("Group Member in Each Fragment"));
+}
+
 // ---- Real inputs ----
 
 std::string WithoutTer(const std::string& path) {
