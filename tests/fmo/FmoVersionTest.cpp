@@ -43,23 +43,7 @@ protected:
         panel = std::make_unique<FmoPanel>(std::move(env));
         return *panel;
     }
-    // A model from bonds alone, its neighbour table complete.
-    void Model(const Chain& ch) {
-        Atoms(ch.symbols);
-        const auto n = ch.symbols.size();
-        std::vector<std::vector<int32_t>> partners(n + 1);
-        for (auto [a, b] : ch.bonds) {
-            partners[static_cast<size_t>(a)].push_back(b);
-            partners[static_cast<size_t>(b)].push_back(a);
-        }
-        w.mol.ConRec.assign(9, {});
-        for (size_t s = 1; s <= n; ++s) {
-            std::sort(partners[s].begin(), partners[s].end());
-            w.mol.ConRec[0].push_back(static_cast<int32_t>(s));
-            for (size_t row = 1; row <= 8; ++row)
-                w.mol.ConRec[row].push_back(row <= partners[s].size() ? partners[s][row - 1] : 0);
-        }
-    }
+    void Model(const Chain& ch) { BondedAtoms(ch.symbols, ch.bonds); }
     bool Logged(const std::string& line) const {
         const auto lines = w.log.Lines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
