@@ -166,7 +166,7 @@ void TermPass(PixelDrawing& d, const ColumnChartView& v, const ColumnChartTerm& 
         int& cumM = piles.M[static_cast<size_t>(k)];
         if (v.ShowConnected) {
             d.Box(left + 1, cw, right, cw - h, fill, pattern);
-        } else if (r && r[i] > 0) {
+        } else if (v.EveryPartner || (r && r[i] > 0)) {
             if (!stackedDrawing) {
                 if (!v.HideFrag || value > v.TH_P || value < v.TH_M) d.Box(left + 1, cw, right, cw - h, fill, pattern);
                 if (plainLabels) {

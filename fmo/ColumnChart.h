@@ -46,6 +46,7 @@ struct ColumnChartView {
     bool QUnits = false;             // the unit caption of the charge transfer
     std::string NormalizedCaption;   // empty: none
     const PairMatrix* R = nullptr;   // separated pairs: R > 0
+    bool EveryPartner = false;       // no distances (fluctuation analysis): every pair drawn
     const std::vector<std::string>* Names = nullptr;
     const std::vector<PixelPattern>* Patterns = nullptr;
 };
