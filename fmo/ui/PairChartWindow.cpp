@@ -95,7 +95,6 @@ PairChartWindow::PairChartWindow(const PairFamily& family, TMainForm& main, TFor
     ws_.session.FragColor.assign(n, {0.0f, 0.0f, 0.0f, 0.0f});
     ws_.session.FragVisible.assign(n, 1);
     Build();
-    const QString section = family.ChartSection;
     move(ws_.ini.WinPosIni ? ws_.ini.WinPosIni->ReadInteger(family.ChartSection, family.ChartLeftKey, 4) : 4,
          ws_.ini.WinPosIni ? ws_.ini.WinPosIni->ReadInteger(family.ChartSection, family.ChartTopKey, 3) : 3);
     map_ = new PairMapWindow(*this, main_, colors_.data());

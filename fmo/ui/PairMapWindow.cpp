@@ -130,6 +130,8 @@ PairMapWindow::~PairMapWindow() { delete Form161_.data(); }
 
 PairFamilyChart& PairMapWindow::chart() { return chart_.chart(); }
 
+TForm126* PairMapWindow::levelsEditor() { return Form161_.data(); }
+
 MapQuantity PairMapWindow::Quantity() {
     return ResolvePairMapQuantity(chart(), map.Boxes.Distance, map.Boxes.Predefined);
 }

@@ -37,7 +37,7 @@ public:
 
     PairFamilyChart& chart();
     Workspace& ws() { return ws_; }
-    TForm126* levelsEditor() { return Form161_; }
+    TForm126* levelsEditor();
     // The quantity and classifier of the current boxes, as the paint uses them.
     MapQuantity Quantity();
     MapSource Source(const MapQuantity& q);
