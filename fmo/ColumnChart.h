@@ -31,7 +31,11 @@ struct ColumnChartTerm {
     std::string Legend;
     bool LegendWhenStacked = true;   // false: the legend is left out in stacked mode (Etot)
 
-    bool HasData() const { return Matrix && !Matrix->Empty(); }
+    // One value per fragment instead of the reference's row of a matrix (the monomer chart).
+    const std::vector<double>* Values = nullptr;
+
+    bool HasData() const { return Values ? !Values->empty() : Matrix && !Matrix->Empty(); }
+    int Size() const { return Values ? static_cast<int>(Values->size()) : Matrix ? Matrix->Rows() : 0; }
 };
 
 struct ColumnChartView {
@@ -45,6 +49,7 @@ struct ColumnChartView {
          ShowCursorBox = true, CaptureMode = false;
     bool QUnits = false;             // the unit caption of the charge transfer
     std::string NormalizedCaption;   // empty: none
+    std::string Unit;                // the unit caption; empty: "kcal/mol"
     const PairMatrix* R = nullptr;   // separated pairs: R > 0
     bool EveryPartner = false;       // no distances (fluctuation analysis): every pair drawn
     const std::vector<std::string>* Names = nullptr;
