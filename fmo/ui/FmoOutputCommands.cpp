@@ -10,6 +10,7 @@
 #include "fmo/FmoOutputStages.h"
 #include "fmo/PiedaWriter.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
+#include "fmo/ui/MonomerChartWindow.h"
 #include "fmo/ui/OutputDifferenceWindow.h"
 #include "fmo/ui/PairChartWindow.h"
 #include "fmo/ui/PiedaChartWindow.h"
@@ -25,7 +26,8 @@ public:
     QPointer<TForm120> Form120;
     QPointer<TForm110> Form110;
     QPointer<TForm117> Form117;
-    QPointer<PairChartWindow> Form159, Form175;  // the partition- and fluctuation-analysis charts
+    QPointer<PairChartWindow> Form159, Form175;
+    QPointer<TForm142> Form142;                  // the monomer solvation chart  // the partition- and fluctuation-analysis charts
 };
 
 const char* ChartTitle(FmoChart chart) {
@@ -43,7 +45,7 @@ const char* ChartTitle(FmoChart chart) {
 void AfterRead(TMainForm& form, FmoOutputWindows& windows) {
     Workspace& ws = form.workspace();
     FmoReaderContext c = ws.FmoReaderCtx();
-    if (ws.fmoResults.Form142IsOpen) ChartClosed(c, FmoChart::Monomer);
+    if (ws.fmoResults.Form142IsOpen && !windows.Form142) ChartClosed(c, FmoChart::Monomer);
     if (ws.fmoResults.Form159IsOpen && !windows.Form159) ChartClosed(c, FmoChart::Partition);
     if (ws.fmoResults.Form175IsOpen && !windows.Form175) ChartClosed(c, FmoChart::Fluctuation);
     if (ws.fmoResults.Form110IsOpen && !windows.Form110) ChartClosed(c, FmoChart::Pieda);
@@ -63,6 +65,7 @@ void BindFmoOutputCommands(TMainForm& form) {
         if (windows->Form110) windows->Form110->Sync();
         if (windows->Form159) windows->Form159->Sync();
         if (windows->Form175) windows->Form175->Sync();
+        if (windows->Form142) windows->Form142->Sync();
     }, &form);
     ws.fmoResultWindows.Show = [&form, &ws, windows](FmoChart chart) {
         if (chart == FmoChart::Partition || chart == FmoChart::Fluctuation) {
@@ -81,6 +84,13 @@ void BindFmoOutputCommands(TMainForm& form) {
             w->show();
             return;
         }
+        if (chart == FmoChart::Monomer) {
+            if (windows->Form142) windows->Form142->close();
+            auto* w = new TForm142(form, windows->Form117, &form);
+            windows->Form142 = w;
+            w->show();
+            return;
+        }
         if (chart != FmoChart::Pieda) {
             ws.log.Add(std::string("*** The ") + ChartTitle(chart) + " is not available in this build yet; "
                        "the results are kept. ***");
@@ -95,6 +105,7 @@ void BindFmoOutputCommands(TMainForm& form) {
         if (chart == FmoChart::Pieda && windows->Form110) windows->Form110->close();
         if (chart == FmoChart::Partition && windows->Form159) windows->Form159->close();
         if (chart == FmoChart::Fluctuation && windows->Form175) windows->Form175->close();
+        if (chart == FmoChart::Monomer && windows->Form142) windows->Form142->close();
     };
     ws.fmoResultWindows.ResetEnergyTerm = [windows] {
         if (windows->Form110) windows->Form110->ResetEnergyTerm();

@@ -4,6 +4,8 @@
 // chart for a dimer block without fragments.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -17,6 +19,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
 #include "fmo/ui/LevelsEditorWindow.h"
+#include "fmo/ui/MonomerChartWindow.h"
 #include "fmo/ui/PairChartWindow.h"
 #include "fmo/ui/PairMapWindow.h"
 #include "platform/Paths.h"
@@ -182,6 +185,33 @@ TEST_F(PairChartWindows, ADimerBlockWithoutFragmentsOpensNoFluctuationChart) {
     EXPECT_EQ(Window<PairChartWindow>("Form175"), nullptr);
     EXPECT_FALSE(ws().fmoResults.Form175IsOpen);
     EXPECT_TRUE(ItemEnabled("LoadFMOoutputout1"));
+}
+
+TEST_F(PairChartWindows, MonomerChartDrawsItsSeriesAndIgnoresTypedTextOutsideTheFragments) {
+    Start();
+    FmoResultSet& r = ws().fmoResults;
+    r.PIEDA_NumFrag = 3;
+    r.PIEDA_FragName = {"A", "B", "C"};
+    for (std::vector<double>* v : {&r.Mono_Surf_Cav, &r.Mono_Disp_Rep, &r.Mono_Surf_Es, &r.Mono_Cover, &r.Mono_Q_Cav,
+                                   &r.Mono_Eps_Eff, &r.Mono_Ges, &r.Mono_Gcav, &r.Mono_Gdisp, &r.Mono_Grep, &r.Mono_Gsol})
+        v->assign(3, 0.0);
+    r.Mono_Surf_Cav = {100.0, 50.0, 25.0};
+    auto* w = new TForm142(*form, nullptr, form.get());
+    w->show();
+    test::PumpEvents();
+    EXPECT_EQ(w->ValueBox[0]->text().toStdString(), "100");
+    EXPECT_EQ(w->chart().BarHeight, 2);  // auto-normalised: floor(200 / 100)
+    const QImage img = w->Grab();
+    const QRgb positive = RgbOfTColor(ws().fmoChartColors.sclP[1]);
+    EXPECT_EQ(Pixel(img, 55, 200 - 150), positive);  // 100 at 2 pixels: 200 high
+    EXPECT_EQ(Pixel(img, 65, 200 - 50), positive);
+    w->ComboBox1->setEditText("9");
+    EXPECT_EQ(w->chart().FromF, 0);
+    w->ComboBox1->setEditText("3");
+    EXPECT_EQ(w->chart().FromF, 2);
+    EXPECT_EQ(w->chart().ToF, 2);
+    w->close();
+    test::ProcessDeletes();
 }
 
 }  // namespace
