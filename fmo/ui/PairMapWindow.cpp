@@ -15,6 +15,7 @@
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
 #include "fmo/ColoredFragmentModel.h"
+#include "fmo/ui/ExtractedMapWindow.h"
 #include "fmo/ui/LevelsEditorWindow.h"
 #include "fmo/ui/MapCellImage.h"
 #include "fmo/ui/PairChartWindow.h"
@@ -121,12 +122,43 @@ PairMapWindow::PairMapWindow(PairChartWindow& chart, TMainForm& main, TForm117*)
         [this] { return PairEditedLevelSlot(this->chart(), map.Boxes.Distance); },
         [this] {
             if (PaintBox1) PaintBox1->update();
+            if (Form162_ && Form162_->isVisible()) Form162_->Sync();
         },
         &chart);
+    ExtractedMapCreate(extracted, chart.chart().N);
+    ExtractedMapBinding b;
+    b.ws = &ws_;
+    b.extracted = &extracted;
+    b.Count = [this] { return this->chart().N; };
+    // The extracted map draws the map's choice with nothing mirrored.
+    b.Quantity = [this] {
+        MapQuantity q = Quantity();
+        q.Mirrored = false;
+        return q;
+    };
+    b.Source = [this](const MapQuantity& q) { return Source(q); };
+    b.Name = [this] { return this->chart().Name; };
+    b.Changed = [this] {
+        if (Form162_) Form162_->Sync();
+    };
+    b.Closed = [this] {
+        if (CheckBox8) CheckBox8->setChecked(false);
+    };
+    b.ObjectName = pa ? "Form162" : "Form178";
+    b.Caption = pa ? "Partially Extracted 2D Map of FMO Partition Analysiis"
+                   : "Partially Extracted 2D Map of FMO Fluctuation Analysiis";
+    b.Section = b.ObjectName;
+    b.KeyPrefix = pa ? "F162_" : "F178_";
+    Form162_ = new TForm127(std::move(b), &chart);
     lastRef_ = chart.chart().RefFrag, lastCursor_ = chart.chart().Cursor;
 }
 
-PairMapWindow::~PairMapWindow() { delete Form161_.data(); }
+PairMapWindow::~PairMapWindow() {
+    delete Form162_.data();
+    delete Form161_.data();
+}
+
+TForm127* PairMapWindow::extractedMap() { return Form162_.data(); }
 
 PairFamilyChart& PairMapWindow::chart() { return chart_.chart(); }
 
@@ -167,6 +199,17 @@ void PairMapWindow::Build() {
     Edit2->setReadOnly(true);
     Edit3->setReadOnly(true);
     Button1 = Place(new QPushButton("Edit", this), "Button1", 8, 198, 80, 24);
+    CheckBox8 = Place(new QCheckBox("Show Partially Extracted Map", this), "CheckBox8", 5, 230, 185, 18);
+    CheckBox8->setStyleSheet("background-color: green; color: white");
+    connect(CheckBox8, &QCheckBox::toggled, this, [this](bool on) {
+        if (!Form162_) return;
+        if (on) {
+            Form162_->show();
+            Form162_->Sync();
+        } else {
+            Form162_->hide();
+        }
+    });
 
     connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { SetDistance(on); });
     connect(CheckBox7, &QCheckBox::toggled, this, [this](bool on) { SetPredefined(on); });
@@ -205,6 +248,7 @@ void PairMapWindow::Sync() {
     syncing_ = false;
     PaintBox1->update();
     if (Form161_) Form161_->Sync();
+    if (Form162_ && Form162_->isVisible()) Form162_->Sync();
 }
 
 void PairMapWindow::ChartChanged() {

@@ -22,6 +22,7 @@ namespace vexel {
 class PairChartWindow;
 class TForm117;
 class TForm126;
+class TForm127;
 class TMainForm;
 struct Workspace;
 
@@ -33,11 +34,13 @@ public:
 
     PiedaMap map;
     LevelsEditor editor;
+    ExtractedMap extracted;
     int editedSlot = -1;
 
     PairFamilyChart& chart();
     Workspace& ws() { return ws_; }
     TForm126* levelsEditor();
+    TForm127* extractedMap();
     // The quantity and classifier of the current boxes, as the paint uses them.
     MapQuantity Quantity();
     MapSource Source(const MapQuantity& q);
@@ -56,7 +59,7 @@ public:
 
     QWidget* PaintBox1 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
-    QCheckBox *CheckBox2 = nullptr, *CheckBox7 = nullptr, *CheckBox9 = nullptr;
+    QCheckBox *CheckBox2 = nullptr, *CheckBox7 = nullptr, *CheckBox8 = nullptr, *CheckBox9 = nullptr;
     QScrollBar* ScrollBar1 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
     QLabel *Label1 = nullptr, *Label10 = nullptr;
@@ -71,6 +74,7 @@ private:
     TMainForm& main_;
     Workspace& ws_;
     QPointer<TForm126> Form161_;
+    QPointer<TForm127> Form162_;  // the partially extracted map (Form162 / Form178)
     bool syncing_ = false, viewQueued_ = false;
     int lastRef_ = -1, lastCursor_ = -1;
 };

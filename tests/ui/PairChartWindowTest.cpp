@@ -18,6 +18,7 @@
 
 #include "app/ui/MainForm.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
+#include "fmo/ui/ExtractedMapWindow.h"
 #include "fmo/ui/LevelsEditorWindow.h"
 #include "fmo/ui/MonomerChartWindow.h"
 #include "fmo/ui/PairChartWindow.h"
@@ -149,6 +150,18 @@ TEST_F(PairChartWindows, PartitionChartMapAndSegmentModelFollowTheHandChosenPair
     map->PaintBox1->render(&cells);
     ASSERT_EQ(ws().session.FragColor.size(), 2u);
     EXPECT_NEAR(ws().session.FragColor[1][0], 100 / 255.0f, 1e-3);  // the pair's level colour
+
+    // The partially extracted map: the same cell, its own window.
+    map->CheckBox8->setChecked(true);
+    TForm127* extracted = map->extractedMap();
+    ASSERT_TRUE(extracted && extracted->isVisible());
+    EXPECT_EQ(extracted->windowTitle().toStdString(), "Partially Extracted 2D Map of FMO Partition Analysiis");
+    const QImage picture = extracted->Picture();
+    const int eps = map->extracted.ps;
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(Pixel(picture, eps + 1, 1), 0x64BE00u);
+    extracted->close();
+    EXPECT_FALSE(map->CheckBox8->isChecked());
 
     // "Interfragment Distance": the editor edits the R levels.
     map->CheckBox2->setChecked(true);
