@@ -11,6 +11,7 @@
 #include "fmo/FmoResultSet.h"
 #include "fmo/MapLevels.h"
 #include "fmo/PairFamily.h"
+#include "fmo/PiedaMap.h"
 #include "model/SessionState.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
@@ -245,6 +246,27 @@ TEST(PairFamilyMaps, RelativeModeClassifiesRelativeDistancesAndRelativeEnergies)
     const LevelClassifier pk = ClassifierOf(q, table, true, false, 0, 0);
     FillLevelIndices(PairMapSource(fc, q, pk), 0, 2, 0, 2, fcells.data());
     EXPECT_EQ(fcells[1], ClassifyPredefined(-10.0, table[kLvTot]));
+}
+
+TEST(PairFamilyMaps, TheMapSideFollowsTheChartRangeAfterAZoomAndAPickMovesTheChart) {
+    FmoResultSet f = FluctuationSet(3);
+    for (PairMatrix* m : {&f.FA_PIE, &f.FA_E0, &f.FA_DE}) m->Reset(12);
+    f.FA_NumFrag = 12;
+    PairFamilyChart c = PairChartOf(FluctuationFamily(), f, 12);
+    PiedaMap m;
+    SetPairRange(c, 4, 7);
+    FollowPairChartRange(m, c);
+    SetMapMagnification(m, 10);
+    EXPECT_EQ(m.CW, 40);
+    SetPairRange(c, 0, 11);  // widening after the zoom keeps every cell
+    FollowPairChartRange(m, c);
+    EXPECT_EQ(m.CW, 120);
+    EXPECT_TRUE(PickPairCell(m, c, 25, 35));
+    EXPECT_EQ(c.Cursor, 2);
+    EXPECT_EQ(c.RefFrag, 3);
+    EXPECT_EQ(m.ColumnText, "3");
+    EXPECT_FALSE(PickPairCell(m, c, 120, 5));  // past the last cell
+    EXPECT_EQ(c.Cursor, 2);
 }
 
 TEST(PairSegments, AtomsTakeTheFirstSegmentThatListsThemAndRangesStayInBounds) {
