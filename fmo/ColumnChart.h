@@ -56,6 +56,27 @@ struct ColumnChartView {
     const std::vector<PixelPattern>* Patterns = nullptr;
 };
 
+// The view fields every pair chart (PIEDA, PA, FA) keeps under the same names.
+template <class Chart>
+ColumnChartView PairChartView(const Chart& c) {
+    ColumnChartView v;
+    v.CW = c.CW;
+    v.Height = c.TallMode ? 774 : 450;
+    v.BarWidth = c.BarWidth;
+    v.BarHeight = c.BarHeight;
+    v.Magnification = c.Magnification;
+    v.FromF = c.FromF, v.ToF = c.ToF, v.RefFrag = c.RefFrag, v.Cursor = c.Cursor;
+    v.TH_P = c.TH_P, v.TH_M = c.TH_M;
+    v.ThresholdON = c.ThresholdON;
+    v.PatternFill = c.ubmp && !c.Patterns.empty();
+    v.Stacked = c.StackedColumn;
+    v.HideFrag = c.HideFrag;
+    v.ShowCursorBox = c.ShowCursorBox;
+    v.CaptureMode = c.CaptureMode;
+    v.Patterns = &c.Patterns;
+    return v;
+}
+
 // The 124 tick values of the vertical axis (LB).
 const std::vector<double>& ColumnChartTicks();
 

@@ -305,25 +305,11 @@ std::array<int, 2> TermColors(const PairFamilyChart& c, const FmoChartColors& co
 }  // namespace
 
 PixelDrawing PairFamilyDrawing(const PairFamilyChart& c, const FmoChartColors& colors) {
-    ColumnChartView v;
-    v.CW = c.CW;
-    v.Height = c.TallMode ? 774 : 450;
-    v.BarWidth = c.BarWidth;
-    v.BarHeight = c.BarHeight;
-    v.Magnification = c.Magnification;
-    v.FromF = c.FromF, v.ToF = c.ToF, v.RefFrag = c.RefFrag, v.Cursor = c.Cursor;
-    v.TH_P = c.TH_P, v.TH_M = c.TH_M;
-    v.ThresholdON = c.ThresholdON;
-    v.PatternFill = c.ubmp && !c.Patterns.empty();
-    v.Stacked = c.StackedColumn;
-    v.HideFrag = c.HideFrag;
-    v.ShowCursorBox = c.ShowCursorBox;
-    v.CaptureMode = c.CaptureMode;
+    ColumnChartView v = PairChartView(c);
     v.NormalizedCaption = PairNormalizedCaption(c);
     v.R = c.Family->DistanceFilter ? &c.res->PA_RA : nullptr;
     v.EveryPartner = !c.Family->DistanceFilter;
     v.Names = &PairFamilyNames(c.Family->Kind, *c.res);
-    v.Patterns = &c.Patterns;
     if (c.N < 1) {
         v.FromF = v.ToF = -1;  // nothing to lay out
     }

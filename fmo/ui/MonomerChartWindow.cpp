@@ -12,6 +12,7 @@
 
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
+#include "fmo/ui/ChartControls.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
 #include "platform/ui/PixelDrawingPainter.h"
 
@@ -33,17 +34,6 @@ private:
     TForm142* form_;
     Workspace& ws_;
 };
-
-template <class W>
-W* Place(W* w, const QString& name, int x, int y, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(x, y, width, height);
-    return w;
-}
-
-void Colour(QWidget* w, int rgb) {
-    w->setStyleSheet(QString("background-color: #%1; color: black").arg(rgb, 6, 16, QChar('0')));
-}
 
 }  // namespace
 
@@ -79,11 +69,11 @@ void TForm142::Build() {
         SeriesBox[k] = Place(new QCheckBox(QString::fromLatin1(k < 3 ? (std::string("s ") + MonomerSeriesTable()[k].Caption).c_str()
                                                                       : MonomerSeriesTable()[k].Caption),
                                            panel),
-                             QString("CheckBox%1").arg(k + 1), x, y, 110, 18);
-        ValueBox[k] = Place(new QLineEdit(panel), QString("Edit%1").arg(k + 1), x, y + 20, 90, 18);
+                             qPrintable(QString("CheckBox%1").arg(k + 1)), x, y, 110, 18);
+        ValueBox[k] = Place(new QLineEdit(panel), qPrintable(QString("Edit%1").arg(k + 1)), x, y + 20, 90, 18);
         ValueBox[k]->setReadOnly(true);
         for (int sign = 0; sign < 2; ++sign) {
-            auto* p = Place(new QPushButton(panel), QString("Panel%1").arg(2 + 2 * k + sign), x + 94, y + 20 + sign * 9, 16, 9);
+            auto* p = Place(new QPushButton(panel), qPrintable(QString("Panel%1").arg(2 + 2 * k + sign)), x + 94, y + 20 + sign * 9, 16, 9);
             p->setFlat(true);
             ColorPanel[2 * k + sign] = p;
             connect(p, &QPushButton::clicked, this, [this, k, sign] {
@@ -146,9 +136,9 @@ void TForm142::Sync() {
     for (int k = 0; k < kMonoSeries; ++k) {
         SeriesBox[k]->setChecked(c.Checked[k]);
         ValueBox[k]->setText(QString::fromStdString(values[k]));
-        Colour(ValueBox[k], c.Checked[k] ? 0xFFFF00 : 0xFFFFFF);
-        Colour(ColorPanel[2 * k], RgbOfTColor(ws_.fmoChartColors.sclP[static_cast<size_t>(k + 1)]));
-        Colour(ColorPanel[2 * k + 1], RgbOfTColor(ws_.fmoChartColors.sclM[static_cast<size_t>(k + 1)]));
+        ChartColour(ValueBox[k], c.Checked[k] ? 0xFFFF00 : 0xFFFFFF);
+        ChartColour(ColorPanel[2 * k], RgbOfTColor(ws_.fmoChartColors.sclP[static_cast<size_t>(k + 1)]));
+        ChartColour(ColorPanel[2 * k + 1], RgbOfTColor(ws_.fmoChartColors.sclM[static_cast<size_t>(k + 1)]));
     }
     ScrollBar1->setMaximum(std::max(c.ToF - c.FromF + 1, 1));
     ScrollBar1->setValue(c.Cursor - c.FromF + 1);

@@ -15,6 +15,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
 #include "fmo/InteractionPdb.h"
+#include "fmo/ui/ChartControls.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/PairMapWindow.h"
 #include "platform/ui/PixelDrawingPainter.h"
@@ -42,31 +43,12 @@ private:
     Workspace& ws_;
 };
 
-template <class W>
-W* Place(W* w, const QString& name, int x, int y, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(x, y, width, height);
-    return w;
-}
-
 QLabel* Label(QWidget* parent, const char* name, const QString& text, int x, int y, int width = 120) {
     return Place(new QLabel(text, parent), name, x, y, width, 16);
 }
 
-QScrollBar* Bar(QWidget* parent, const char* name, int x, int y, int width, int lo, int hi) {
-    auto* b = Place(new QScrollBar(Qt::Horizontal, parent), name, x, y, width, 16);
-    b->setRange(lo, std::max(lo, hi));
-    return b;
-}
-
 QLineEdit* Box(QWidget* parent, const QString& name, int x, int y, int width = 60) {
-    auto* e = Place(new QLineEdit(parent), name, x, y, width, 18);
-    e->setReadOnly(true);
-    return e;
-}
-
-void Colour(QWidget* w, int rgb) {
-    w->setStyleSheet(QString("background-color: #%1; color: black").arg(rgb, 6, 16, QChar('0')));
+    return ChartBox(parent, qPrintable(name), x, y, width);
 }
 
 bool IsPartition(const PairFamily& f) { return f.Kind == PairFamilyKind::Partition; }
@@ -117,7 +99,7 @@ void PairChartWindow::Build() {
                             : "QWidget#Panel1 { background-color: #A6CAF0; } QLabel, QCheckBox { color: black; }");
     const QString unit = family_.Unit;
     Label(panel, "Label9", "Interaction of " + unit, 6, 4, 150);
-    ScrollBar1 = Bar(panel, "ScrollBar1", 6, 22, 170, 1, chart_.N);
+    ScrollBar1 = ChartBar(panel, "ScrollBar1", 6, 22, 170, 1, chart_.N);
     Edit1 = Box(panel, "Edit1", 182, 21, 56);
     Label(panel, "Label8", "with " + unit + "s Ranging", 6, 44, 150);
     Label(panel, "Label1", "from", 6, 66, 30);
@@ -141,13 +123,13 @@ void PairChartWindow::Build() {
     for (int t = 0; t < terms; ++t) {
         const int y = 2 + t * 22;
         const PairFamilyTerm& term = family_.Terms[static_cast<size_t>(t)];
-        auto* box = Place(new QCheckBox(QString::fromLatin1(term.Caption), panel), QString("CheckBox%1").arg(t + 1),
+        auto* box = Place(new QCheckBox(QString::fromLatin1(term.Caption), panel), qPrintable(QString("CheckBox%1").arg(t + 1)),
                           260, y, 220, 18);
         TermBox.push_back(box);
         Label(panel, "", QString::fromLatin1(term.Legend), 482, y + 1, 50);
         ValueBox.push_back(Box(panel, QString("Edit%1").arg(t + 5), 532, y, 90));
         for (int sign = 0; sign < 2; ++sign) {
-            auto* p = Place(new QPushButton(panel), QString("Panel%1").arg(2 + 2 * t + sign), 626, y + sign * 9, 16, 9);
+            auto* p = Place(new QPushButton(panel), qPrintable(QString("Panel%1").arg(2 + 2 * t + sign)), 626, y + sign * 9, 16, 9);
             p->setFlat(true);
             ColorPanel.push_back(p);
             connect(p, &QPushButton::clicked, this, [this, t, sign] { PanelClick(t, sign == 0); });
@@ -172,25 +154,25 @@ void PairChartWindow::Build() {
     CheckBox8 = Place(new QCheckBox("Threshold", thresholds), "CheckBox8", 4, 2, 100, 18);
     CheckBox16 = Place(new QCheckBox("Hide Frag.", thresholds), "CheckBox16", 110, 2, 100, 18);
     Label(thresholds, "Label16", "P", 4, 26, 12);
-    ScrollBar5 = Bar(thresholds, "ScrollBar5", 18, 26, 140, 0, 2000);
+    ScrollBar5 = ChartBar(thresholds, "ScrollBar5", 18, 26, 140, 0, 2000);
     ScrollBar5->setPageStep(10);
     Edit13 = Box(thresholds, "Edit13", 164, 25, 66);
     Label(thresholds, "Label17", "M", 4, 50, 12);
-    ScrollBar6 = Bar(thresholds, "ScrollBar6", 18, 50, 140, 0, 2000);
+    ScrollBar6 = ChartBar(thresholds, "ScrollBar6", 18, 50, 140, 0, 2000);
     ScrollBar6->setPageStep(100);
     Edit14 = Box(thresholds, "Edit14", 164, 49, 66);
     CheckBox12 = Place(new QCheckBox("Use Bitmap Pattern", thresholds), "CheckBox12", 4, 74, 130, 18);
     CheckBox11 = Place(new QCheckBox("Stacked Column", thresholds), "CheckBox11", 130, 74, 104, 18);
 
     Label(panel, "Label4", "Cursor Box", 890, 2, 100);
-    ScrollBar4 = Bar(panel, "ScrollBar4", 890, 18, 70, 1, chart_.N);
+    ScrollBar4 = ChartBar(panel, "ScrollBar4", 890, 18, 70, 1, chart_.N);
     Edit4 = Box(panel, "Edit4", 962, 17, 40);
     CheckBox7 = Place(new QCheckBox("Show Cursor Box", panel), "CheckBox7", 890, 36, 115, 18);
     Label(panel, "Label2", "Bar Width", 890, 54, 100);
-    ScrollBar2 = Bar(panel, "ScrollBar2", 890, 70, 70, 2, 60);
+    ScrollBar2 = ChartBar(panel, "ScrollBar2", 890, 70, 70, 2, 60);
     Edit2 = Box(panel, "Edit2", 962, 69, 40);
     Label(panel, "Label3", "Magnification Factor", 890, 88, 115);
-    ScrollBar3 = Bar(panel, "ScrollBar3", 890, 104, 70, 1, 100);
+    ScrollBar3 = ChartBar(panel, "ScrollBar3", 890, 104, 70, 1, 100);
     Edit3 = Box(panel, "Edit3", 962, 103, 40);
     CheckBox13 = Place(new QCheckBox("Tall Mode", panel), "CheckBox13", 890, 122, 110, 18);
     CheckBox14 = Place(new QCheckBox("2D Map", panel), "CheckBox14", 890, 140, 110, 18);
@@ -286,11 +268,11 @@ void PairChartWindow::Sync() {
         TermBox[t]->setChecked(c.Checked[t]);
         TermBox[t]->setEnabled(c.Enabled[t]);
         ValueBox[t]->setText(QString::fromStdString(values[t]));
-        Colour(ValueBox[t], c.Checked[t] ? kYellowBox : kWhiteBox);
+        ChartColour(ValueBox[t], c.Checked[t] ? kYellowBox : kWhiteBox);
         const size_t n = t + 1;
         const bool pa = IsPartition(family_);
-        Colour(ColorPanel[2 * t], RgbOfTColor(pa ? colors.PA_clP[n] : colors.FA_clP[n]));
-        Colour(ColorPanel[2 * t + 1], RgbOfTColor(pa ? colors.PA_clM[n] : colors.FA_clM[n]));
+        ChartColour(ColorPanel[2 * t], RgbOfTColor(pa ? colors.PA_clP[n] : colors.FA_clP[n]));
+        ChartColour(ColorPanel[2 * t + 1], RgbOfTColor(pa ? colors.PA_clM[n] : colors.FA_clM[n]));
     }
     if (Edit10 && values.size() >= TermBox.size() + 2) {
         Edit10->setText(QString::fromStdString(values[TermBox.size()]));

@@ -16,6 +16,7 @@
 #include "app/ui/MainForm.h"
 #include "fmo/ColoredFragmentModel.h"
 #include "fmo/ui/ExtractedMapWindow.h"
+#include "fmo/ui/ChartControls.h"
 #include "fmo/ui/LevelsEditorWindow.h"
 #include "fmo/ui/MapCellImage.h"
 #include "fmo/ui/PairChartWindow.h"
@@ -79,13 +80,6 @@ protected:
 private:
     PairMapWindow& form_;
 };
-
-template <class W>
-W* Place(W* w, const char* name, int x, int y, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(x, y, width, height);
-    return w;
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
 #include "fmo/InteractionPdb.h"
+#include "fmo/ui/ChartControls.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/PiedaMapFamily.h"
 #include "platform/Exceptions.h"
@@ -44,32 +45,19 @@ private:
     Workspace& ws_;
 };
 
-template <class W>
-W* Place(W* w, const char* name, int x, int y, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(x, y, width, height);
-    return w;
-}
-
 QLabel* Label(QWidget* parent, const char* name, const char* text, int x, int y, int width = 120) {
-    return Place(new QLabel(QString::fromLatin1(text), parent), name, x, y, width, 16);
+    return PlacedLabel(parent, name, text, x, y, width);
 }
 
 QScrollBar* Bar(QWidget* parent, const char* name, int x, int y, int width, int lo, int hi) {
-    auto* b = Place(new QScrollBar(Qt::Horizontal, parent), name, x, y, width, 16);
-    b->setRange(lo, hi);
-    return b;
+    return ChartBar(parent, name, x, y, width, lo, hi);
 }
 
 QLineEdit* Box(QWidget* parent, const char* name, int x, int y, int width = 60) {
-    auto* e = Place(new QLineEdit(parent), name, x, y, width, 18);
-    e->setReadOnly(true);  // nothing reads a display box back
-    return e;
+    return ChartBox(parent, name, x, y, width);
 }
 
-void Colour(QWidget* w, int rgb) {
-    w->setStyleSheet(QString("background-color: #%1; color: black").arg(rgb, 6, 16, QChar('0')));
-}
+void Colour(QWidget* w, int rgb) { ChartColour(w, rgb); }
 
 const char* const kTermBoxName[kPiedaTerms] = {"CheckBox1",  "CheckBox2",  "CheckBox3",  "CheckBox4", "CheckBox5",
                                               "CheckBox15", "CheckBox17", "CheckBox19", "CheckBox9"};
