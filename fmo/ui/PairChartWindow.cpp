@@ -148,34 +148,18 @@ void PairChartWindow::Build() {
         Label(panel, "Label10", "(Relative to VdW Radii)", 650, 38, 170);
         Edit11 = Box(panel, "Edit11", 822, 21, 60);
     }
-    auto* thresholds = Place(new QWidget(panel), "Panel15", 648, 60, 236, 104);
-    thresholds->setAutoFillBackground(true);
-    thresholds->setStyleSheet("QWidget#Panel15 { background-color: #000080; } QLabel, QCheckBox { color: white; }");
-    CheckBox8 = Place(new QCheckBox("Threshold", thresholds), "CheckBox8", 4, 2, 100, 18);
-    CheckBox16 = Place(new QCheckBox("Hide Frag.", thresholds), "CheckBox16", 110, 2, 100, 18);
-    Label(thresholds, "Label16", "P", 4, 26, 12);
-    ScrollBar5 = ChartBar(thresholds, "ScrollBar5", 18, 26, 140, 0, 2000);
-    ScrollBar5->setPageStep(10);
-    Edit13 = Box(thresholds, "Edit13", 164, 25, 66);
-    Label(thresholds, "Label17", "M", 4, 50, 12);
-    ScrollBar6 = ChartBar(thresholds, "ScrollBar6", 18, 50, 140, 0, 2000);
-    ScrollBar6->setPageStep(100);
-    Edit14 = Box(thresholds, "Edit14", 164, 49, 66);
+    const ChartThresholdControls th = PlaceThresholdPanel(panel, 648, 60);
+    auto* thresholds = th.Panel15;
+    CheckBox8 = th.CheckBox8, CheckBox16 = th.CheckBox16, ScrollBar5 = th.ScrollBar5, ScrollBar6 = th.ScrollBar6;
+    Edit13 = th.Edit13, Edit14 = th.Edit14;
     CheckBox12 = Place(new QCheckBox("Use Bitmap Pattern", thresholds), "CheckBox12", 4, 74, 130, 18);
     CheckBox11 = Place(new QCheckBox("Stacked Column", thresholds), "CheckBox11", 130, 74, 104, 18);
 
-    Label(panel, "Label4", "Cursor Box", 890, 2, 100);
-    ScrollBar4 = ChartBar(panel, "ScrollBar4", 890, 18, 70, 1, chart_.N);
-    Edit4 = Box(panel, "Edit4", 962, 17, 40);
-    CheckBox7 = Place(new QCheckBox("Show Cursor Box", panel), "CheckBox7", 890, 36, 115, 18);
-    Label(panel, "Label2", "Bar Width", 890, 54, 100);
-    ScrollBar2 = ChartBar(panel, "ScrollBar2", 890, 70, 70, 2, 60);
-    Edit2 = Box(panel, "Edit2", 962, 69, 40);
-    Label(panel, "Label3", "Magnification Factor", 890, 88, 115);
-    ScrollBar3 = ChartBar(panel, "ScrollBar3", 890, 104, 70, 1, 100);
-    Edit3 = Box(panel, "Edit3", 962, 103, 40);
-    CheckBox13 = Place(new QCheckBox("Tall Mode", panel), "CheckBox13", 890, 122, 110, 18);
-    CheckBox14 = Place(new QCheckBox("2D Map", panel), "CheckBox14", 890, 140, 110, 18);
+
+    const ChartViewControls vc = PlaceViewColumn(panel, chart_.N);
+    ScrollBar4 = vc.ScrollBar4, ScrollBar2 = vc.ScrollBar2, ScrollBar3 = vc.ScrollBar3;
+    Edit4 = vc.Edit4, Edit2 = vc.Edit2, Edit3 = vc.Edit3;
+    CheckBox7 = vc.CheckBox7, CheckBox13 = vc.CheckBox13, CheckBox14 = vc.CheckBox14;
     auto* red = Place(new QWidget(panel), "Panel14", 760, 164, 110, 22);
     red->setStyleSheet("background-color: red");
     Button2 = Place(new QPushButton("Normalize", red), "Button2", 2, 1, 106, 20);

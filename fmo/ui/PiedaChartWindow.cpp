@@ -164,32 +164,15 @@ void TForm110::Build() {
     Label(panel, "Label20", "dDij*Vij", 650, 78, 80);
     Edit16 = Box(panel, "Edit16", 730, 77, 90);
 
-    auto* thresholds = Place(new QWidget(panel), "Panel15", 648, 98, 236, 104);
-    thresholds->setAutoFillBackground(true);
-    thresholds->setStyleSheet("QWidget#Panel15 { background-color: #000080; }");
-    CheckBox8 = Place(new QCheckBox("Threshold", thresholds), "CheckBox8", 4, 2, 100, 18);
-    CheckBox16 = Place(new QCheckBox("Hide Frag.", thresholds), "CheckBox16", 110, 2, 100, 18);
-    Label(thresholds, "Label16", "P", 4, 26, 12);
-    ScrollBar5 = Bar(thresholds, "ScrollBar5", 18, 26, 140, 0, 2000);
-    ScrollBar5->setPageStep(10);
-    Edit13 = Box(thresholds, "Edit13", 164, 25, 66);
-    Label(thresholds, "Label17", "M", 4, 50, 12);
-    ScrollBar6 = Bar(thresholds, "ScrollBar6", 18, 50, 140, 0, 2000);
-    ScrollBar6->setPageStep(100);
-    Edit14 = Box(thresholds, "Edit14", 164, 49, 66);
+    const ChartThresholdControls th = PlaceThresholdPanel(panel, 648, 98);
+    auto* thresholds = th.Panel15;
+    CheckBox8 = th.CheckBox8, CheckBox16 = th.CheckBox16, ScrollBar5 = th.ScrollBar5, ScrollBar6 = th.ScrollBar6;
+    Edit13 = th.Edit13, Edit14 = th.Edit14;
 
-    Label(panel, "Label4", "Cursor Box", 890, 2, 100);
-    ScrollBar4 = Bar(panel, "ScrollBar4", 890, 18, 70, 1, std::max(chart_.Count(), 1));
-    Edit4 = Box(panel, "Edit4", 962, 17, 40);
-    CheckBox7 = Place(new QCheckBox("Show Cursor Box", panel), "CheckBox7", 890, 36, 115, 18);
-    Label(panel, "Label2", "Bar Width", 890, 54, 100);
-    ScrollBar2 = Bar(panel, "ScrollBar2", 890, 70, 70, 2, 60);
-    Edit2 = Box(panel, "Edit2", 962, 69, 40);
-    Label(panel, "Label3", "Magnification Factor", 890, 88, 115);
-    ScrollBar3 = Bar(panel, "ScrollBar3", 890, 104, 70, 1, 100);
-    Edit3 = Box(panel, "Edit3", 962, 103, 40);
-    CheckBox13 = Place(new QCheckBox("Tall Mode", panel), "CheckBox13", 890, 124, 110, 18);
-    CheckBox14 = Place(new QCheckBox("2D Map", panel), "CheckBox14", 890, 142, 110, 18);
+    const ChartViewControls vc = PlaceViewColumn(panel, chart_.Count());
+    ScrollBar4 = vc.ScrollBar4, ScrollBar2 = vc.ScrollBar2, ScrollBar3 = vc.ScrollBar3;
+    Edit4 = vc.Edit4, Edit2 = vc.Edit2, Edit3 = vc.Edit3;
+    CheckBox7 = vc.CheckBox7, CheckBox13 = vc.CheckBox13, CheckBox14 = vc.CheckBox14;
     connect(CheckBox14, &QCheckBox::toggled, this, [this](bool on) {
         if (family_) family_->ShowMap(on);
     });
