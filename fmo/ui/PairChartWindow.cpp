@@ -84,6 +84,9 @@ PairChartWindow::PairChartWindow(const PairFamily& family, TMainForm& main, TFor
 }
 
 PairChartWindow::~PairChartWindow() {
+    // The family's windows go while the chart's state they read still exists.
+    delete map_;
+    map_ = nullptr;
     if (ws_.ini.WinPosIni) {
         ws_.ini.WinPosIni->WriteInteger(family_.ChartSection, family_.ChartTopKey, y());
         ws_.ini.WinPosIni->WriteInteger(family_.ChartSection, family_.ChartLeftKey, x());
