@@ -7,10 +7,19 @@
 #include <QString>
 
 #include <algorithm>
+#include <vector>
+
+#include "platform/PixelDrawing.h"
 
 #include "platform/ui/FormPlacement.h"
 
 namespace vexel {
+
+struct Workspace;
+
+// The eight 8 x 8 brush patterns BM1 .. BM8 of "Brush_BMP"; when one cannot be loaded, the
+// message and none (the charts then disable "Use Bitmap Pattern").
+std::vector<PixelPattern> LoadChartPatterns(Workspace& ws);
 
 inline QScrollBar* ChartBar(QWidget* parent, const char* name, int x, int y, int width, int lo, int hi) {
     auto* b = Place(new QScrollBar(Qt::Horizontal, parent), name, x, y, width, 16);

@@ -47,6 +47,7 @@ TForm142::TForm142(TMainForm& main, TForm117* colors, QWidget* owner)
     setFont(font);
     MonomerCreate(chart_, ws_.fmoResults);
     Build();
+    chart_.Patterns = LoadChartPatterns(ws_);
     move(ws_.ini.WinPosIni ? ws_.ini.WinPosIni->ReadInteger("Form142", "F142_L", 20) : 20,
          ws_.ini.WinPosIni ? ws_.ini.WinPosIni->ReadInteger("Form142", "F142_T", 3) : 3);
     Sync();

@@ -77,6 +77,7 @@ PairChartWindow::PairChartWindow(const PairFamily& family, TMainForm& main, TFor
     ws_.session.FragColor.assign(n, {0.0f, 0.0f, 0.0f, 0.0f});
     ws_.session.FragVisible.assign(n, 1);
     Build();
+    chart_.Patterns = LoadChartPatterns(ws_);
     move(ws_.ini.WinPosIni ? ws_.ini.WinPosIni->ReadInteger(family.ChartSection, family.ChartLeftKey, 4) : 4,
          ws_.ini.WinPosIni ? ws_.ini.WinPosIni->ReadInteger(family.ChartSection, family.ChartTopKey, 3) : 3);
     map_ = new PairMapWindow(*this, main_, colors_.data());

@@ -233,24 +233,7 @@ void TForm110::Build() {
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 }
 
-void TForm110::LoadPatterns() {
-    const std::string exe = QCoreApplication::applicationFilePath().toStdString();
-    std::vector<PixelPattern> patterns;
-    for (int n = 1; n <= 8; ++n) {
-        QImage img(QString::fromStdString(BrushPatternPath(ws_.ProgramDir, n, exe)));
-        if (img.isNull() || img.width() < 8 || img.height() < 8) {
-            ws_.prompts->Message(std::string("8x8 bitmap files are required for drawing bar with patterns.") + "\r\n" +
-                                 "Place them in the Brush_BMP folder at the base folder of Vexel.");
-            chart_.Patterns.clear();
-            return;
-        }
-        PixelPattern p;
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) p.Pixels[y * 8 + x] = static_cast<int>(img.pixel(x, y) & 0xFFFFFF);
-        patterns.push_back(p);
-    }
-    chart_.Patterns = std::move(patterns);
-}
+void TForm110::LoadPatterns() { chart_.Patterns = LoadChartPatterns(ws_); }
 
 void TForm110::Changed(const std::function<void()>& rule) {
     if (syncing_) return;
