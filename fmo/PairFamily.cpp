@@ -101,44 +101,49 @@ int Terms(const PairFamilyChart& c) { return static_cast<int>(c.Family->Terms.si
 
 bool TermHasData(const PairFamilyChart& c, int term) { return TermMatrix(c, term).Rows() >= c.N && c.N > 0; }
 
-// A pair the chart draws and the maxima count.
-bool Separated(const PairFamilyChart& c, int i, int j) {
-    return !c.Family->DistanceFilter || c.res->PA_RA[i][j] > 0;
-}
-
 void FindPairMaxima(PairFamilyChart& c) {
     const int terms = Terms(c);
     c.Max.assign(static_cast<size_t>(terms), 0.0);
     c.MaxStackCol = 0;
-    for (int t = 0; t < terms; ++t) {
-        if (!TermHasData(c, t)) continue;
-        const PairMatrix& m = TermMatrix(c, t);
-        double most = 0;
-        for (int i = 0; i < c.N; ++i)
-            for (int j = i + 1; j < c.N; ++j)
-                if (Separated(c, i, j) && std::fabs(m[i][j]) < kBound) most = std::max(most, std::fabs(m[i][j]));
-        c.Max[static_cast<size_t>(t)] = most;
-    }
-    // The stacked column: the required parts (all of them inside the bound) with the last term
-    // added when it has data and is inside the bound.
+    // One pass over the pairs, row by row: every term's maximum and the stacked column (the
+    // required parts all inside the bound, the last term added when it has data and is inside).
+    std::vector<const double*> rows(static_cast<size_t>(terms), nullptr);
+    std::vector<bool> data(static_cast<size_t>(terms));
+    for (int t = 0; t < terms; ++t) data[static_cast<size_t>(t)] = TermHasData(c, t);
     const int last = terms - 1;
-    for (int i = 0; i < c.N; ++i)
+    bool stackable = true;
+    for (int t = 1; t < last; ++t) stackable = stackable && data[static_cast<size_t>(t)];
+    for (int i = 0; i < c.N; ++i) {
+        for (int t = 0; t < terms; ++t)
+            rows[static_cast<size_t>(t)] = data[static_cast<size_t>(t)] ? TermMatrix(c, t)[i] : nullptr;
+        const double* r = c.Family->DistanceFilter ? c.res->PA_RA[i] : nullptr;
         for (int j = i + 1; j < c.N; ++j) {
-            if (!Separated(c, i, j)) continue;
+            if (r && !(r[j] > 0)) continue;
+            for (int t = 0; t < terms; ++t) {
+                const double* row = rows[static_cast<size_t>(t)];
+                if (!row) continue;
+                const double a = std::fabs(row[j]);
+                if (a < kBound && a > c.Max[static_cast<size_t>(t)]) c.Max[static_cast<size_t>(t)] = a;
+            }
+            if (!stackable) continue;
             double p = 0, n = 0;
             bool ok = true;
-            for (int t = 1; t < last && ok; ++t) {
-                const double v = TermMatrix(c, t)[i][j];
-                if (!(std::fabs(v) < kBound)) ok = false;
+            for (int t = 1; t < last; ++t) {
+                const double v = rows[static_cast<size_t>(t)][j];
+                if (!(std::fabs(v) < kBound)) {
+                    ok = false;
+                    break;
+                }
                 (v > 0 ? p : n) += std::fabs(v);
             }
             if (!ok) continue;
-            if (TermHasData(c, last)) {
-                const double v = TermMatrix(c, last)[i][j];
+            if (const double* row = rows[static_cast<size_t>(last)]) {
+                const double v = row[j];
                 if (std::fabs(v) < kBound) (v > 0 ? p : n) += std::fabs(v);
             }
             c.MaxStackCol = std::max(c.MaxStackCol, std::max(p, n));
         }
+    }
 }
 
 std::string Cell(const PairMatrix& m, int i, int j) {
