@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -184,6 +185,14 @@ TEST_F(PairChartWindows, FluctuationCaptureGivesSaveAsGraphicsBackWhenTheCapture
     EXPECT_FALSE(chart->Button1->isEnabled());
     auto* capture = form->findChild<TForm47*>();
     ASSERT_NE(capture, nullptr);
+    // One picture per reference fragment, stepped through the chart's slider.
+    const std::string folder = test::TempDir() + "/fa-frames";
+    capture->Edit1->setText(QString::fromStdString(folder));
+    capture->Button1Click();
+    EXPECT_TRUE(FileExists(folder + "/1.png"));
+    EXPECT_TRUE(FileExists(folder + "/2.png"));
+    EXPECT_FALSE(FileExists(folder + "/3.png"));
+    EXPECT_EQ(chart->chart().RefFrag, 1);
     capture->close();
     test::ProcessDeletes();
     EXPECT_FALSE(ws().session.PAFACaptureMode);
