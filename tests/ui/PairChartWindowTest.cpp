@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/ui/MainForm.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
@@ -131,6 +133,20 @@ TEST_F(PairChartWindows, PartitionChartMapAndSegmentModelFollowTheHandChosenPair
     EXPECT_NE(Pixel(bars, 65, 200 + 40), negative);
     EXPECT_NE(Pixel(bars, 55, 215), negative);  // the reference itself has no column
 
+    // Synchronisation by segment: the viewer's membership marks the segment's atoms.
+    std::vector<std::pair<int, int>> followed;
+    ws().fmoResultWindows.AcceptSegmentSync = [](int segments) { return segments == 2; };
+    ws().fmoResultWindows.SyncLocalStructureViewer = [&](int viewer, int n) { followed.push_back({viewer, n}); };
+    chart->CheckBox10->setChecked(true);
+    EXPECT_TRUE(ws().fmoResultWindows.SyncWithLocalStructure);
+    EXPECT_EQ(ws().session.SegMem[0], (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(ws().session.SegMem[1], (std::vector<int>{0, 0, 1}));
+    chart->ScrollBar1->setValue(2);
+    EXPECT_EQ(ws().session.SegMem[0], (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(followed.back(), (std::pair<int, int>{1, 2}));
+    chart->CheckBox10->setChecked(false);
+    chart->ScrollBar1->setValue(1);
+
     chart->CheckBox14->setChecked(true);
     PairMapWindow* map = chart->map();
     ASSERT_TRUE(map && map->isVisible());
@@ -180,6 +196,12 @@ TEST_F(PairChartWindows, FluctuationCaptureGivesSaveAsGraphicsBackWhenTheCapture
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->windowTitle().toStdString(), "FA (Fluctuation Analysis) of md.out : Fragment #1 :   FRAG   ");
     EXPECT_EQ(chart->TermBox[0]->text().toStdString(), "PIE (= E0 + <DE>)");
+    // FA fragments are looked up as segments: with no segments the synchronisation is refused.
+    ws().fmoResultWindows.AcceptSegmentSync = [](int) { return true; };
+    ws().session.PA_SegMembers.clear();
+    chart->CheckBox10->setChecked(true);
+    EXPECT_FALSE(ws().fmoResultWindows.SyncWithLocalStructure);
+    EXPECT_FALSE(chart->CheckBox10->isChecked());
     chart->Button1->click();
     EXPECT_TRUE(ws().session.PAFACaptureMode);
     EXPECT_FALSE(chart->Button1->isEnabled());
