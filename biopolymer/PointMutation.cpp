@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "biopolymer/PdbColumns.h"
+#include "biopolymer/PdbFileTool.h"
 #include "biopolymer/PointMutationLoader.h"
 #include "biopolymer/SerialRenumbering.h"
 #include "biopolymer/SideChainTemplates.h"
-#include "model/SaveDialogFilter.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -22,7 +22,6 @@ namespace vexel {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-const char* const kNoAlphaHydrogenMessage = "WARNING : No Alpha Hydrogen\r\nAdd Hydrogen Atoms Before Point Mutation.";
 
 bool StartsWith(std::string_view line, std::string_view head) { return line.substr(0, head.size()) == head; }
 
@@ -423,14 +422,7 @@ PointMutationResult MakeMutation(const PointMutationInput& input) {
 
 bool SavePointMutation(const TStringList& output, const std::string& dir, const std::string& proposedName,
                        Prompts& prompts, Log& log) {
-    FileDialogOptions o;
-    o.InitialDir = dir;
-    o.FileName = proposedName;
-    o.Title = "Save As PDB";
-    o.Filter = kSaveDialog1Filter;
-    o.FilterIndex = 1;
-    o.DefaultExt = "pdb";
-    const FileDialogResult r = prompts.SaveFile(o);
+    const FileDialogResult r = prompts.SaveFile(PdbSaveDialog(dir, proposedName));
     if (!r.Accepted) {
         log.Add("Canceled.");
         return false;

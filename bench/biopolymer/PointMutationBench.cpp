@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/SilentPrompts.h"
 #include "bench/support/TiledProtein.h"
 #include "biopolymer/HydrogenAddition.h"
 #include "biopolymer/PdbColumns.h"
@@ -25,14 +26,11 @@ using namespace vexel;
 
 constexpr int kCopies = 8;
 
-class SaveTo : public Prompts {
+// Saves every result under one name.
+class SaveTo : public bench::SilentPrompts {
 public:
     explicit SaveTo(std::string target) : target_(std::move(target)) {}
-    void Message(const std::string&) override {}
-    bool YesNo(const std::string&) override { return true; }
-    FileDialogResult OpenFile(const FileDialogOptions&) override { return {}; }
     FileDialogResult SaveFile(const FileDialogOptions&) override { return {true, target_, 1}; }
-    std::string SelectFolder(const std::string&, const std::string&) override { return {}; }
 
 private:
     std::string target_;
