@@ -354,6 +354,20 @@ TEST_F(PointMutationRun, InsertionCodesKeepResiduesApart) {
     EXPECT_EQ(ResidueLines(a.Output, "ALA A  52 ").size(), 7u);
 }
 
+// A key met again further on spans everything from its first to its last line.
+TEST_F(PointMutationRun, ARepeatedKeySpansFromItsFirstToItsLastLine) {
+    int s = 0;
+    std::vector<std::string> lines = Residue(s, "ALA", 'A', 52);
+    Append(lines, Residue(s, "GLY", 'A', 53, ' ', 3.8));
+    lines.push_back(Atom(++s, " OXT", "ALA", 'A', 52, ' ', {1, 1, 1}));
+    Append(lines, Residue(s, "ALA", 'A', 54, ' ', 7.6));
+    const PointMutationResult r = Mutate(ListOf(lines), "ALA A  52 ", "SER");
+    ASSERT_TRUE(r.Save);
+    EXPECT_TRUE(ResidueLines(r.Output, "GLY A  53 ").empty());
+    EXPECT_EQ(ResidueLines(r.Output, "SER A  52 ").size(), 12u);  // with the OXT
+    EXPECT_EQ(ResidueLines(r.Output, "ALA A  54 ").size(), 7u);
+}
+
 TEST_F(PointMutationRun, RefusalsNameWhatIsWrong) {
     int s = 0;
     std::vector<std::string> noO = Residue(s, "ALA", 'A', 1, ' ', 0, true, false);
