@@ -336,6 +336,21 @@ TEST_F(PointMutationRun, APartnerIsAnSgOfAnotherResidueAndOnlyItsSsbondRecordGoe
     EXPECT_EQ(conect, (std::vector<std::string>{"CONECT   14   11"}));
 }
 
+// A partner that ends its chain gets its HG before its TER record.
+TEST_F(PointMutationRun, ThePartnersHydrogenGoesBeforeItsTerRecord) {
+    int s = 0;
+    std::vector<std::string> lines = Residue(s, "CYS", 'A', 10);  // SG 6
+    lines.push_back("TER       9      CYS A  10");
+    ++s;
+    Append(lines, Residue(s, "CYS", 'B', 20, ' ', 6.0));  // SG 15
+    lines.push_back("CONECT    6   15");
+    lines.push_back("CONECT   15    6");
+    const PointMutationResult r = Mutate(ListOf(lines), "CYS B  20 ", "SER");
+    ASSERT_TRUE(r.Save);
+    EXPECT_EQ(r.Output[8].substr(0, 30), "ATOM      9  HG  CYS A  10    ");
+    EXPECT_EQ(r.Output[9], "TER      10      CYS A  10");
+}
+
 TEST_F(PointMutationRun, InsertionCodesKeepResiduesApart) {
     int s = 0;
     std::vector<std::string> lines;
