@@ -15,10 +15,16 @@ TEST(BiotypeTables, RowsKeepTheBiotypeRecordLayout) {
     ASSERT_EQ(charmm.size(), 648u);
     ASSERT_EQ(opls.size(), 648u);
     EXPECT_TRUE(BiotypeTable(TinkerForceField::Amber99).empty());
-    EXPECT_EQ(charmm[0], "biotype      1    N       \"Glycine\"                 63");
-    EXPECT_EQ(opls[0], "biotype      1    N       \"Glycine\"                 85");
-    EXPECT_EQ(charmm[339], "biotype    340    CH3     \"Acetyl N-Terminus\"        27");
-    EXPECT_EQ(charmm[647], "biotype    648    OXT     \"C-Terminal AIB\"           79");
+    // Columns 1-7 "biotype", 8-14 the number, 19-26 the atom name, 27-48 the quoted residue,
+    // 49-55 the type.
+    const auto row = [](const char* number, const char* atom, const char* residue, const char* type) {
+        return std::string("biotype") + number + "    " + atom + residue + type;
+    };
+    EXPECT_EQ(charmm[0], row("      1", "N       ", "\"Glycine\"             ", "     63"));
+    EXPECT_EQ(opls[0], row("      1", "N       ", "\"Glycine\"             ", "     85"));
+    EXPECT_EQ(charmm[339], row("    340", "CH3     ", "\"Acetyl N-Terminus\"   ", "     27"));
+    EXPECT_EQ(opls[403], row("    404", "N       ", "\"N-Terminal PRO\"      ", "    125"));
+    EXPECT_EQ(charmm[647], row("    648", "OXT     ", "\"C-Terminal AIB\"      ", "     79"));
     for (size_t k = 0; k < charmm.size(); ++k) {
         ASSERT_EQ(charmm[k].size(), 55u) << k;
         EXPECT_EQ(std::stoi(charmm[k].substr(7, 7)), static_cast<int>(k + 1));
