@@ -480,6 +480,8 @@ constexpr std::array kBuiltCommands = {
     "LocalStructureViewer1", "LocalStructureViewer2", "LocalStructureViewer3", "LocalStructureViewer4",
     // The hydrogen adders of "PDB Utilities".
     "AddHydrogenAtomstoPDBData1", "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1",
+    // The TINKER input file maker and the Gaussian/AMBER utility.
+    "AMBERInputFileMaker1", "GaussianAMBERUtility1",
 };
 
 }  // namespace

@@ -12,9 +12,9 @@
 
 namespace vexel {
 
-std::string ChoosePdbInput(Prompts& prompts) {
+std::string ChoosePdbInput(Prompts& prompts, const char* title) {
     FileDialogOptions o;
-    o.Title = "Load new PDB File";
+    o.Title = title;
     o.Filter = kOpenDialog1Filter;
     o.FilterIndex = 1;
     o.DefaultExt = "pdb";

@@ -240,7 +240,6 @@ bool BuildTinkerInput(const TStringList& pdb1File, const TStringList& pdb2File, 
         log.Add("*** WARNING : There is NO ATOM record in PDB1");
     } else {
         r.ResidueType.resize(r.PDB1.size());
-        std::vector<std::string> marks;
         for (size_t i = 0; i < r.PDB1.size(); ++i)
             NamingLine("PDB1", r.Pdb1FileLine[i], r.PDB1[i], [&] { return PdbResidueNumber(r.PDB1[i]); });
         r.ResidueType = MarkTermini(r.PDB1, r.NTermList);

@@ -376,6 +376,7 @@ void TMainForm::BindCommands() {
     BindNmrCommands(*this);
     BindPdbFileToolCommands(*this);
     BindBiopolymerBuilderCommands(*this);
+    BindForceFieldTypingCommands(*this);
     BindProbeAnalysisCommands(*this);
     BindMultiFileCommands(*this);
 }

@@ -162,7 +162,6 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "Rendezvous",
     "LoadOneFileforGeometricInformation1",
     "LoadTwoFilesforGeometryComparison1",
-    "GaussianAMBERUtility1", "AMBERInputFileMaker1",
     "HighlightPDBResidue",
     "PointMutation1",
     "FindContactingWater1", "FindContactingWatersMultiJobMode1",
