@@ -77,6 +77,20 @@ const Inputs& TheInputs() {
     return inputs;
 }
 
+bool Ready(benchmark::State& state) {
+    if (bench::HaveProteinTile()) return true;
+    state.SkipWithError("1tii.pdb not found beside the project");
+    return false;
+}
+
+// Settings whose TINKER folders are the benchmark's folder.
+Settings TinkerSettings() {
+    Settings s;
+    s.TinkerBase = Dir();
+    s.TinkerPrm = Dir();
+    return s;
+}
+
 TinkerInputOptions Options(const Inputs& in) {
     TinkerInputOptions o;
     o.Pdb1Path = in.Pdb1;
@@ -87,21 +101,17 @@ TinkerInputOptions Options(const Inputs& in) {
 
 // Reading both files, typing, converting, and writing the XYZ, key and script files.
 void BM_TinkerInputTypingAndFiles(benchmark::State& state) {
-    if (!bench::HaveProteinTile()) {
-        state.SkipWithError("1tii.pdb not found beside the project");
-        return;
-    }
+    if (!Ready(state)) return;
     const Inputs& in = TheInputs();
-    World w;
-    w.settings.TinkerBase = Dir();
-    w.settings.TinkerPrm = Dir();
+    const Settings s = TinkerSettings();
+    Log log;
     const TinkerInputOptions o = Options(in);
     TinkerInputResult r;
     for (auto _ : state) {
         TStringList pdb1, pdb2;
         pdb1.LoadFromFile(in.Pdb1);
         pdb2.LoadFromFile(in.Pdb2);
-        if (!BuildTinkerInput(pdb1, pdb2, o, w.settings, false, w.log, r)) {
+        if (!BuildTinkerInput(pdb1, pdb2, o, s, false, log, r)) {
             state.SkipWithError("the input was refused");
             return;
         }
@@ -114,14 +124,10 @@ void BM_TinkerInputTypingAndFiles(benchmark::State& state) {
 
 // The whole button press, PDB2 loaded into the model included.
 void BM_TinkerInputButton(benchmark::State& state) {
-    if (!bench::HaveProteinTile()) {
-        state.SkipWithError("1tii.pdb not found beside the project");
-        return;
-    }
+    if (!Ready(state)) return;
     const Inputs& in = TheInputs();
     World w;
-    w.settings.TinkerBase = Dir();
-    w.settings.TinkerPrm = Dir();
+    w.settings = TinkerSettings();
     const TinkerInputOptions o = Options(in);
     TinkerInputResult r;
     for (auto _ : state) {
@@ -135,10 +141,7 @@ void BM_TinkerInputButton(benchmark::State& state) {
 }
 
 void BM_GaussianAmberUtility(benchmark::State& state) {
-    if (!bench::HaveProteinTile()) {
-        state.SkipWithError("1tii.pdb not found beside the project");
-        return;
-    }
+    if (!Ready(state)) return;
     const Inputs& in = TheInputs();
     GaussianAmberResult r;
     for (auto _ : state) {
