@@ -305,8 +305,10 @@ std::string FolderProblem(const Settings& s) {
     if (!s.Linux && !IsBatchSafe(s.TinkerBase))
         return "Warning: The TINKER folder \"" + s.TinkerBase +
                "\" cannot be written into a batch file: it holds a double quote or a percent sign.";
-    if (!DirectoryExists(s.TinkerBase))
-        return "Warning: The TINKER folder (TinkerBase) \"" + s.TinkerBase + "\" does not exist.";
+    // The files go beside TINKER's programs, which may be a system folder of a packaged TINKER.
+    if (!WorkFolderWritable(s.TinkerBase))
+        return "Warning: The TINKER folder (TinkerBase) \"" + s.TinkerBase +
+               "\" does not exist, cannot be written or is a system folder.";
     return "";
 }
 

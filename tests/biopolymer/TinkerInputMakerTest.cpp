@@ -177,6 +177,34 @@ TEST_F(TinkerInputMakerRun, PartnersArePositionsOfPdb2AndTheFilesAreWritten) {
     EXPECT_TRUE(w.prompts.History().empty());
 }
 
+TEST_F(TinkerInputMakerRun, PartnerFieldsEndAtTheFirstBlankOneAndFiveAreWritten) {
+    const struct {
+        const char* Conect;
+        const char* Partners;  // columns 54 on of atom 1's line
+    } cases[] = {
+        {"CONECT    1    2    3    5    6    7    8", "     2     3     4     5     6"},
+        {"CONECT    1    2         3", "     2"},
+        {"CONECT    1", ""},
+        {"CONECT    1    8    2   ", "     7     2"},
+    };
+    for (const auto& c : cases) {
+        SmallPeptide p;
+        p.Pdb2[9] = c.Conect;
+        ASSERT_TRUE(Make(WritePdb("p1.pdb", p.Pdb1), WritePdb("p2.pdb", p.Pdb2))) << c.Conect;
+        EXPECT_EQ(ReadLines(File("Amber.xyz"))[1].substr(53), c.Partners) << c.Conect;
+    }
+}
+
+TEST_F(TinkerInputMakerRun, TinkerFolderThatCannotTakeTheFilesIsRefusedBeforeTheLoad) {
+    SmallPeptide p;
+    for (const std::string& folder : {tinker + "/missing", std::string("/usr/bin"), tinker + "/a\nb"}) {
+        w.settings.TinkerBase = folder;
+        EXPECT_FALSE(Make(WritePdb("p1.pdb", p.Pdb1), WritePdb("p2.pdb", p.Pdb2))) << folder;
+        EXPECT_EQ(WorksheetTail(5)[0].rfind("Warning: The TINKER folder", 0), 0u) << WorksheetTail(5)[0];
+        EXPECT_EQ(w.mol.MaxAtmNum, 0);
+    }
+}
+
 TEST_F(TinkerInputMakerRun, UntypedAtomsAreNamedInABoxAndWrittenWithoutType) {
     SmallPeptide p;
     p.Pdb1[2].replace(12, 4, " XX ");  // the CA of GLY 1
