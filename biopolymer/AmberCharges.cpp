@@ -1,5 +1,6 @@
 #include "biopolymer/AmberCharges.h"
 
+#include <iterator>
 #include <unordered_map>
 
 namespace vexel {

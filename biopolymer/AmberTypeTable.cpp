@@ -1,6 +1,5 @@
 #include "biopolymer/AmberTypeTable.h"
 
-#include <array>
 #include <unordered_map>
 
 #include "platform/Text.h"

@@ -1,5 +1,7 @@
 #include "biopolymer/BiotypeTables.h"
 
+#include <iterator>
+
 #include "platform/Format.h"
 #include "platform/Text.h"
 
