@@ -229,8 +229,6 @@ constexpr SideRow kSideChains[] = {
     {AmberBlock::ARG, "HH2", "H", 303},
 };
 
-constexpr size_t kBlockCount = static_cast<size_t>(AmberBlock::WAT) + 1;
-
 // The backbone of one block under one terminus mark, by the numbering rules of the table.
 void AddBackbone(const BlockRow& row, char terminus, std::vector<AmberTypeEntry>& out) {
     const bool pro = row.Block == AmberBlock::PRO;
