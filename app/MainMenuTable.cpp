@@ -485,6 +485,8 @@ constexpr std::array kBuiltCommands = {
     "AddHydrogenAtomstoPDBData1", "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1",
     // The point mutation window.
     "PointMutation1",
+    // The TINKER input file maker and the Gaussian/AMBER utility.
+    "AMBERInputFileMaker1", "GaussianAMBERUtility1",
 };
 
 }  // namespace
