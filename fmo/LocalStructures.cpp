@@ -1,5 +1,7 @@
 #include "fmo/LocalStructures.h"
 
+#include "fmo/FragmentProperties.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -403,6 +405,7 @@ LocalStructureDefiner::LocalStructureDefiner(LocalStructureEnv e) : env(std::mov
     Controls.OnClick("RadioGroup1", [this] { RadioGroup1Click(*this); });
     Controls.OnClick("CheckBox2", [this] { CheckBox2Click(*this); });
     BindDisplayRules(*this);
+    BindFragmentProperties(*this);
 }
 
 bool ParseRainbowCount(const std::string& text, int& count) {
