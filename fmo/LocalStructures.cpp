@@ -199,7 +199,8 @@ void GroupModeControls(LocalStructureDefiner& d, bool segments) {
 void GroupModeAccepted(LocalStructureDefiner& d) {
     const SessionState& s = d.env.session();
     EnableFragBoxesOfOpenViewers(d, 2);
-    SetOptimizerExecute(d, s.LSV1Shown && d.env.GamessExists && d.env.GamessExists());
+    // The fragment runs read the fragment lists, so segment mode leaves "Execute" off.
+    SetOptimizerExecute(d, s.LSByFragment && s.LSV1Shown && d.env.GamessExists && d.env.GamessExists());
     RainbowOff(d, true);
 }
 

@@ -16,7 +16,7 @@
 #include "model/ConRecColumns.h"
 #include "model/PdbLoader.h"
 #include "platform/Text.h"
-#include "tests/fmo/FmoWorld.h"
+#include "tests/fmo/CrambinWorld.h"
 #include "tests/support/TestData.h"
 
 namespace vexel::test {
@@ -213,32 +213,7 @@ TEST(CappedInputValues, OnlyWholeNumbersReachTheInput) {
 
 // ---- Crambin ----
 
-class CrambinFragments : public FmoWorld {
-protected:
-    FmoWindows windows;
-    static std::string WithoutTer(const std::string& path) {
-        std::ifstream in(path);
-        std::string line, t;
-        while (std::getline(in, line))
-            if (line.rfind("TER", 0) != 0) t += line + "\n";
-        return t;
-    }
-    // Crambin fragmented by the panel's buttons.
-    bool Fragment(const std::string& path) {
-        w.mol = Molecule{};
-        std::ofstream("crambin.pdb") << WithoutTer(path);
-        w.mol.CurrentFileName = "crambin.pdb";
-        ModelContext ctx = w.Context();
-        LoadPDB(ctx);
-        FmoPanelEnv env = Env();
-        env.picks = &picks;
-        ModelContext open = w.Context();
-        FmoPanel* p = FMOInput1Click(open, windows, std::move(env));
-        if (!p) return false;
-        for (const char* b : {"Button7", "Button4", "Button3"}) p->Controls.UserClick(b);
-        return w.session.NumFrag == 43;
-    }
-};
+using CrambinFragments = CrambinWorld;
 
 TEST_F(CrambinFragments, CutBondsAreThoseOfTheReferenceAndFragmentTenGetsTwoCaps) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
