@@ -234,6 +234,8 @@ void BindFragmentProperties(LocalStructureDefiner& d) {
     m.SetText("Edit10", "3.9");
     m.SetText("Edit11", "6.2");
     d.fdd = FddWork{};
+    ControlState show = ControlOf(ControlKind::CheckBox, "Show Simple Optimization Panel");
+    m.Add("CheckBox15", show);
     m.SetText("Button8", "Modify Active Fragment");
     m.SetText("Button9", "Set All the Active Fragment's Layer to High");
     m.SetText("Button10", "Set Polarizable Buffer");
