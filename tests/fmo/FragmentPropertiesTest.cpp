@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "fmo/FmoInputParser.h"
 #include "fmo/FmoPanelModel.h"
 #include "fmo/FragmentProperties.h"
 #include "fmo/LocalStructures.h"
 #include "fmo/PolarizableBuffer.h"
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
+#include "platform/Text.h"
 #include "tests/support/ModelWorld.h"
 #include "tests/support/TestData.h"
 
@@ -373,6 +378,70 @@ TEST_F(PolarizableBufferTest, RunningAgainStartsFromTheActiveFlags) {
     M().UserClick("Button10");
     EXPECT_EQ(fmo.FMO_FragLayer, std::vector<int32_t>(6, 1));
     EXPECT_FALSE(fmo.FMO_TwoLayer);
+}
+
+// 5awl: the fragments across the cut bonds of each fragment are its partners at R = 0.00 in the
+// pair table of the output.
+TEST_F(FragmentProperties, CutBondPartnersAreThePairsAtZeroDistance) {
+    VEXEL_REQUIRE_REAL_OUTPUT(inp, "gamess-fmo-5.5/5awl-fmo.inp");
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-fmo-5.5/5awl-fmo.out");
+    w.mol = Molecule{};
+    w.mol.CurrentFileName = inp;
+    w.session.FmoInputLines.LoadFromFile(inp);
+    ModelContext ctx = w.Context();
+    FmoFragmentation frag = Frag();
+    ParseFMOInput(ctx, frag, false);
+    ASSERT_EQ(w.session.NumFrag, 22);
+    {  // FMOBND_List from $fmobnd, as the fragmentation writes it
+        std::ifstream in(inp);
+        bool inside = false;
+        for (std::string line; std::getline(in, line);) {
+            if (Trim(line) == "$fmobnd") {
+                inside = true;
+                continue;
+            }
+            std::istringstream f(line);
+            int a = 0, b = 0;
+            if (!inside) continue;
+            if (!(f >> a >> b) || a >= 0) break;
+            char text[32];
+            std::snprintf(text, sizeof text, "%10d%10d", -a, b);
+            fmo.FMOBND_List.Add(text);
+        }
+    }
+    std::set<std::pair<int, int>> bonded;  // (I, J) at R = 0.00, both ways
+    {
+        std::ifstream in(out);
+        bool table = false;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("    I    J DL  Z    R") == 0) {
+                table = true;
+                std::getline(in, line);  // the dashes
+                continue;
+            }
+            if (!table) continue;
+            std::istringstream f(line);
+            int i = 0, j = 0, z = 0;
+            std::string dl, r;
+            if (!(f >> i >> j >> dl >> z >> r)) break;
+            if (r == "0.00") {
+                bonded.emplace(i, j);
+                bonded.emplace(j, i);
+            }
+        }
+    }
+    ASSERT_EQ(bonded.size(), 2 * fmo.FMOBND_List.Count());
+    for (int f = 1; f <= 22; ++f) {
+        fmo.FMO_ActiveFrag.assign(22, 0);
+        fmo.FMO_ActiveFrag[static_cast<size_t>(f - 1)] = 1;
+        FddWork work;
+        SetPolarizableBuffer(frag, work);
+        std::set<int> across, expected;
+        for (const std::string& k : work.NearFrag.Lines()) across.insert(StrToInt(k) + 1);
+        for (const auto& [i, j] : bonded)
+            if (i == f) expected.insert(j);
+        EXPECT_EQ(across, expected) << "fragment " << f;
+    }
 }
 
 }  // namespace
