@@ -230,6 +230,18 @@ TEST_F(FragmentRuns, AfterThePanelClosesTheRunsFindNoFragment) {
     EXPECT_TRUE(Calls().empty());
 }
 
+TEST_F(FragmentRuns, VerboseSavesTheThreeListsHere) {
+    if (!Ready(10)) GTEST_SKIP() << "crambin not found; skipped";
+    w.menu.Verbose1.Checked = true;
+    Execute(0);
+    std::ifstream in("CapAtoms.txt", std::ios::binary);
+    std::stringstream caps;
+    caps << in.rdbuf();
+    EXPECT_EQ(caps.str(), "25\r\n26\r\n");
+    EXPECT_TRUE(fs::exists("XRef.txt"));
+    EXPECT_TRUE(fs::exists("FreezeList.txt"));
+}
+
 TEST(FragmentJobScript, EveryValueIsQuoted) {
     const TStringList l = FragmentJobShellScript("/tmp/it's here", "00 ; rm -rf ~");
     EXPECT_EQ(l[0], "#!/bin/bash");

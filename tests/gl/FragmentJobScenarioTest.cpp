@@ -133,9 +133,14 @@ TEST_F(FragmentJobScenario, ChargeBufferAndSingleFragmentJobOnCrambin) {
     EXPECT_GT(moved, 0);
     EXPECT_FALSE(ws().gamess.JobRunning);
     EXPECT_TRUE(execute->isEnabled());
+    opt->move(321, 234);
     definer->close();
     test::PumpEvents();
     EXPECT_EQ(tools->OptimizerWindow(), nullptr);
+    // The panel's place is kept for the next definer.
+    ASSERT_TRUE(ws().ini.WinPosIni);
+    EXPECT_NE(ws().ini.WinPosIni->ReadInteger("Form150", "F150_T", -1), -1);
+    EXPECT_NE(ws().ini.WinPosIni->ReadInteger("Form150", "F150_L", -1), -1);
 }
 
 }  // namespace
