@@ -242,6 +242,26 @@ TEST_F(FragmentRuns, VerboseSavesTheThreeListsHere) {
     EXPECT_TRUE(fs::exists("FreezeList.txt"));
 }
 
+TEST(FragmentJobScript, TheBatchFileOfAWindowsMachine) {
+    const auto lines = [](bool folders) {
+        return FragmentJobBatchFile("C:\\GAMESS", "gamess.00.exe", "00", "prot",
+                                    [folders](const std::string&) { return folders; })
+            .Lines();
+    };
+    const std::vector<std::string> fresh = lines(false);
+    EXPECT_EQ(fresh, (std::vector<std::string>{"C:", "@echo off", "echo GAMESS (US) job created by Vexel 27.6.1.64",
+                                                "mkdir \"C:\\GAMESS\\scr\"", "cd \"C:\\GAMESS\"",
+                                                "call rungms.bat Vexel 00 1 0 C:\\GAMESS\\Vexel.out",
+                                                "mkdir \"C:\\GAMESS\\Vexel\"", "copy Vexel.inp \"Vexel\\prot.inp\"",
+                                                "copy Vexel.out \"Vexel\\prot.out\"",
+                                                "copy scr\\Vexel.dat \"Vexel\\prot.dat\"", "echo Job Vexel.inp finished."}));
+    const std::vector<std::string> again = lines(true);  // scr and Vexel exist: five folders emptied
+    ASSERT_EQ(again.size(), fresh.size() - 2 + 10);
+    EXPECT_EQ(again[3], "cd \"C:\\GAMESS\\scr\"");
+    EXPECT_EQ(again[4], "del Vexel.*");
+    EXPECT_EQ(again[11], "cd \"C:\\GAMESS\\restart\"");
+}
+
 TEST(FragmentJobScript, EveryValueIsQuoted) {
     const TStringList l = FragmentJobShellScript("/tmp/it's here", "00 ; rm -rf ~");
     EXPECT_EQ(l[0], "#!/bin/bash");
