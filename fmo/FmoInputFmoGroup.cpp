@@ -51,7 +51,7 @@ void WritePropertyGroups(FmoInputRun& r) {
         else
             r.Add(shortOut ? "    MODPAR=1033" : "    MODPAR=13");
     }
-    if (HasIsolatedAtom(r.mol) && r.p.env.prompts.YesNo("Do you want to force FMO to use isolated atom(s)?"))
+    if (HasIsolatedAtom(r.mol) && r.p.env.prompts.Question("Do you want to force FMO to use isolated atom(s)?", "Yes", "No"))
         r.Add("    PRTDST(3)=0.3");
     if (r.Text("ComboBox4") != "RHF" || r.Text("ComboBox13") != "RHF" || r.Text("ComboBox3") == "FMOHESS")
         r.Add("    MODORB=3");

@@ -173,8 +173,9 @@ void RadioGroup3Click(FmoPanel& p) {
     if (RadioIs(p, "RadioGroup3", "GAMESS Standard Optimizer")) {
         const int32_t atoms = p.env.frag.mol.MaxAtmNum;
         if (atoms > 2000) {
-            const bool yes = p.env.prompts.YesNo("Are you sure that GAMESS was compiled with\r\nMXATM larger than " +
-                                                 IntToStr(atoms) + " and related parameters?");
+            const bool yes = p.env.prompts.Question("Are you sure that GAMESS was compiled with\r\nMXATM larger than " +
+                                                    IntToStr(atoms) + " and related parameters?",
+                                                    "Yes", "No");
             p.StandardOptimizerAllowed = yes;
             if (!yes) ChooseRadio(p, "RadioGroup3", "Conjugate Gradient");
         } else {

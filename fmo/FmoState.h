@@ -42,6 +42,7 @@ struct FmoState {
     std::vector<int32_t> FMO_ActiveAtom;         // atoms of active fragments, ascending
     // ---- Per atom, with the length it had when last built (may differ from MaxAtmNum) ----
     std::vector<std::string> FMO_AtomLayer;  // "1" or "2"
+    std::vector<int32_t> NFMem;  // marks of the neighbouring-fragment finder, one per atom
     // ---- Per fractioned bond, in the order of FMOBND_List ----
     std::vector<int32_t> AFOCharge;
     // One "%10d%10d" line per cut bond (BDA, BAA); non-bonded points follow.

@@ -274,11 +274,12 @@ TEST_F(FmoInputWriterTest, GddiGroupsAndIsolatedAtoms) {
     M().SetText("Edit6", "4");
     M().SetItemIndex("RadioGroup1", 1);
     // Atom 5 has no column of the neighbour table: the question, answered No.
-    w.prompts.AnswerNo();
+    w.prompts.AnswerQuestion(false);
     FmoInputText t = Build();
     EXPECT_TRUE(Has(t.Lines, "    NGRFMO(1)=1, 3, 4, 0, 0,   0, 0, 0, 0, 0"));
     EXPECT_FALSE(Has(t.Lines, "    PRTDST(3)=0.3"));
-    w.prompts.AnswerYes();
+    EXPECT_EQ(w.prompts.History().back().Buttons, (std::vector<std::string>{"Yes", "No"}));
+    w.prompts.AnswerQuestion(true);
     t = Build();
     EXPECT_TRUE(Has(t.Lines, "    PRTDST(3)=0.3"));
 }
