@@ -79,6 +79,44 @@ void Companion(FmoPanel& p, const std::function<void(FmoPanel&)>& part, const ch
     p.env.log.Add(std::string("*** \"") + C(p).Text(button) + "\" is not available in this build yet. ***");
 }
 
+// The rules of the FMO 5.4 options column: the shared rules (whose 5.5-only steps check the
+// row), the 5.4 variants of RUNTYP and n-Body, and "DFTB" running the compatibility check alone.
+// The Cube, AP, Hessian, Output, Mulliken, PA, Segmentation, SA, PBC and Screening controls
+// have no rule here.
+void BindInputOptionRules54(FmoPanel& p) {
+    ControlModel& m = p.Controls;
+    auto change = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnChange(name, [&p, rule] { rule(p); }); };
+    auto click = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnClick(name, [&p, rule] { rule(p); }); };
+    change("ComboBox3", ComboBox3Change54);
+    click("RadioGroup3", RadioGroup3Click);
+    click("CheckBox20", CheckBox20Click);
+    change("ComboBox7", ComboBox7Change);
+    change("ComboBox4", ComboBox4Change);
+    change("ComboBox13", ComboBox13Change);
+    change("ComboBox5", ComboBox5Change);
+    change("ComboBox14", ComboBox14Change);
+    change("ComboBox28", ComboBox28Change);
+    change("ComboBox33", ComboBox33Change);
+    change("ComboBox34", CheckDFTBCompatibility);
+    change("ComboBox15", ComboBox15Change);
+    change("ComboBox16", ComboBox16Change);
+    change("ComboBox21", ComboBox21Change);
+    change("ComboBox23", ComboBox23Change);
+    change("ComboBox18", ComboBox18Change);
+    change("ComboBox22", ComboBox22Change);
+    change("ComboBox24", ComboBox24Change);
+    click("CheckBox8", CheckBox8Click);
+    change("ComboBox2", ComboBox2Change);
+    change("ComboBox10", ComboBox10Change);
+    change("ComboBox32", ComboBox32Change);
+    click("CheckBox17", CheckBox17Click);
+    change("ComboBox25", ComboBox25Change);
+    change("ComboBox26", ComboBox26Change);
+    change("ComboBox27", ComboBox27Change);
+    click("RadioGroup1", RadioGroup1Click54);
+    click("CheckBox2", CheckBox2Click);
+}
+
 // The rules of the input options column, each bound to its control.
 void BindInputOptionRules(FmoPanel& p) {
     ControlModel& m = p.Controls;
@@ -134,7 +172,10 @@ void BindInputOptionRules(FmoPanel& p) {
 void BindFmoPanelRules(FmoPanel& p) {
     ControlModel& m = p.Controls;
     auto click = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnClick(name, [&p, rule] { rule(p); }); };
-    if (p.Version.OptionRules) BindInputOptionRules(p);
+    if (p.Version.Generation == FmoGeneration::Fmo54)
+        BindInputOptionRules54(p);
+    else
+        BindInputOptionRules(p);
     // The window's own controls
     click("CheckBox1", CheckBox1Click);
     click("CheckBox10", CheckBox10Click);
