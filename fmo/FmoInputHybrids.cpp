@@ -373,6 +373,9 @@ void WriteBondGroup(FmoInputRun& r) {
         const bool conventional = r.fmo.ConventionalPeptideCut;
         const bool ap = r.Checked("CheckBox24");
         const bool dftb1 = r.Item("ComboBox34") == 1, hf3c = r.Item("ComboBox5") == 9;
+        // The 5.4 names are the same for every bond of a BDA element: made once.
+        const std::string carbon54 = r.Fmo54() && r.Hop ? HopNames54(r, false) : std::string();
+        const std::string sulphur54 = r.Fmo54() && r.Hop ? HopNames54(r, true) : std::string();
         for (size_t i = 0; i < r.Bonds.size(); ++i) {
             const FmoBond& b = r.Bonds[i];
             std::string line = Format("%10d%10d", -b.Bda, b.Baa);
@@ -382,7 +385,7 @@ void WriteBondGroup(FmoInputRun& r) {
                 const int32_t q = r.fmo.AFOCharge[i];
                 if (q != 0) line += (r.TwoLayers ? "   NONE  NONE " : "   NONE ") + IntToStr(q);
             } else if (r.Fmo54()) {
-                line += HopNames54(r, sulphur);
+                line += sulphur ? sulphur54 : carbon54;
             } else if (!r.TwoLayers) {
                 if (sulphur && ap)
                     line += "  " + r.SulphurHybridName + "     " + r.APSulphurHybridName;
