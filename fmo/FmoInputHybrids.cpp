@@ -45,6 +45,16 @@ const LowRow kLowRows[] = {
     {"CSP3HYB", "@chf-3c", "shf-3c", "CSP3HYB"},     // 12
 };
 
+// The comment after the hybrid group when an sp2 atom was accepted as a BDA.
+void Sp2Warning(FmoInputRun& r) {
+    if (!r.work.Sp2BDAUsed) return;
+    const std::string stars = "!" + std::string(80, '*');
+    r.Add(stars);
+    r.Add("!*   WARNING ");
+    r.Add("!*   Please be sure to provide suitable $FMOHYB for sp2-BDA (Bond Detached Atom).");
+    r.Add(stars);
+}
+
 // The low-layer row of the options (HOP), or nullptr for a choice without sets.
 const LowRow* LowLayerRow(const FmoInputRun& r, int& rowNumber) {
     const int dftb = r.Item("ComboBox34"), basis = r.Item("ComboBox5"), smaller = r.Item("ComboBox44");
@@ -153,13 +163,7 @@ void HopSets(FmoInputRun& r) {
         }
     }
     r.Add(" $END");
-    if (r.work.Sp2BDAUsed) {
-        const std::string stars = "!" + std::string(80, '*');
-        r.Add(stars);
-        r.Add("!*   WARNING ");
-        r.Add("!*   Please be sure to provide suitable $FMOHYB for sp2-BDA (Bond Detached Atom).");
-        r.Add(stars);
-    }
+    Sp2Warning(r);
 }
 
 // ---- The two-basis layout of FMO 5.4 ----
@@ -215,13 +219,7 @@ void HopSets54(FmoInputRun& r) {
         if (r.SulphurBDAUsed) r.WriteHybridSet("S-MINI", use);
     }
     r.Add(" $END");
-    if (r.work.Sp2BDAUsed) {
-        const std::string stars = "!" + std::string(80, '*');
-        r.Add(stars);
-        r.Add("!*   WARNING ");
-        r.Add("!*   Please be sure to provide suitable $FMOHYB for sp2-BDA (Bond Detached Atom).");
-        r.Add(stars);
-    }
+    Sp2Warning(r);
     if (!r.SulphurBDAUsed) return;
     const int basis = r.Item("ComboBox5");
     if (basis == 1 || basis == 2 || basis == 3 || basis == 5) {

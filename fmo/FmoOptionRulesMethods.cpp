@@ -21,6 +21,30 @@ void ShowGradientMessage(FmoPanel& p) {
         Lines({"Gradient is not available", "for conventional peptide fragmentation or NDUALB = 8 (APC)."}));
 }
 
+// The steps of every RUNTYP rule after its own: PCM by the method, the MD controls, and what
+// FMOHESS cannot go with.
+void RunTypeMethodSteps(FmoPanel& p) {
+    if (!RunIs(p, "ENERGY") && (!IsNone(p, "ComboBox15") || !IsNone(p, "ComboBox21"))) {
+        Enable(p, "CheckBox8", false);
+        Check(p, "CheckBox8", false);
+        DisablePCM(p);
+    } else {
+        Enable(p, "CheckBox8", true);
+        Check(p, "CheckBox8", false);
+    }
+    Enable(p, {"ComboBox31", "Edit5", "Edit10", "Edit11"}, RunIs(p, "MD"));
+    if (RunIs(p, "FMOHESS")) {
+        Check(p, "CheckBox17", false);
+        Enable(p, "CheckBox17", false);
+        if (Is(p, "ComboBox4", "MCSCF")) Choose(p, "ComboBox4", "RHF");
+        if (!IsNone(p, "ComboBox21")) Choose(p, "ComboBox21", "None");
+        if (!IsNone(p, "ComboBox22")) Choose(p, "ComboBox22", "None");
+        if (!Is(p, "ComboBox10", "PCM<1>")) Choose(p, "ComboBox10", "PCM<1>");
+    } else {
+        Enable(p, "CheckBox17", true);
+    }
+}
+
 }  // namespace
 
 // ---- Shared sub-rules ----
@@ -137,28 +161,8 @@ void ComboBox3Change(FmoPanel& p) {
                RadioIs(p, "RadioGroup5", "HOP")) {
         Enable(p, "CheckBox2", true);
     }
-    // 9.
-    if (!RunIs(p, "ENERGY") && (!IsNone(p, "ComboBox15") || !IsNone(p, "ComboBox21"))) {
-        Enable(p, "CheckBox8", false);
-        Check(p, "CheckBox8", false);
-        DisablePCM(p);
-    } else {
-        Enable(p, "CheckBox8", true);
-        Check(p, "CheckBox8", false);
-    }
-    // 10.
-    Enable(p, {"ComboBox31", "Edit5", "Edit10", "Edit11"}, RunIs(p, "MD"));
-    // 11.
-    if (RunIs(p, "FMOHESS")) {
-        Check(p, "CheckBox17", false);
-        Enable(p, "CheckBox17", false);
-        if (Is(p, "ComboBox4", "MCSCF")) Choose(p, "ComboBox4", "RHF");
-        if (!IsNone(p, "ComboBox21")) Choose(p, "ComboBox21", "None");
-        if (!IsNone(p, "ComboBox22")) Choose(p, "ComboBox22", "None");
-        if (!Is(p, "ComboBox10", "PCM<1>")) Choose(p, "ComboBox10", "PCM<1>");
-    } else {
-        Enable(p, "CheckBox17", true);
-    }
+    // 9. to 11.
+    RunTypeMethodSteps(p);
     // 12.
     if (Is(p, "ComboBox22", "CIS") || Is(p, "ComboBox24", "CIS")) Choose(p, "ComboBox3", "ENERGY");
     // 13.
@@ -194,28 +198,8 @@ void ComboBox3Change54(FmoPanel& p) {
         Enable(p, "ComboBox36", false);
     }
     Choose(p, "ComboBox36", "Local");
-    // 4.
-    if (!RunIs(p, "ENERGY") && (!IsNone(p, "ComboBox15") || !IsNone(p, "ComboBox21"))) {
-        Enable(p, "CheckBox8", false);
-        Check(p, "CheckBox8", false);
-        DisablePCM(p);
-    } else {
-        Enable(p, "CheckBox8", true);
-        Check(p, "CheckBox8", false);
-    }
-    // 5.
-    Enable(p, {"ComboBox31", "Edit5", "Edit10", "Edit11"}, RunIs(p, "MD"));
-    // 6.
-    if (RunIs(p, "FMOHESS")) {
-        Check(p, "CheckBox17", false);
-        Enable(p, "CheckBox17", false);
-        if (Is(p, "ComboBox4", "MCSCF")) Choose(p, "ComboBox4", "RHF");
-        if (!IsNone(p, "ComboBox21")) Choose(p, "ComboBox21", "None");
-        if (!IsNone(p, "ComboBox22")) Choose(p, "ComboBox22", "None");
-        if (!Is(p, "ComboBox10", "PCM<1>")) Choose(p, "ComboBox10", "PCM<1>");
-    } else {
-        Enable(p, "CheckBox17", true);
-    }
+    // 4. to 6.
+    RunTypeMethodSteps(p);
     // 7., 8.
     if (Is(p, "ComboBox22", "CIS") || Is(p, "ComboBox24", "CIS")) Choose(p, "ComboBox3", "ENERGY");
     if (Is(p, "ComboBox22", "TDDFT") && Checked(p, "CheckBox8")) Choose(p, "ComboBox3", "ENERGY");
