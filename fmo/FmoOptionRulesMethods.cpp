@@ -21,6 +21,17 @@ void ShowGradientMessage(FmoPanel& p) {
         Lines({"Gradient is not available", "for conventional peptide fragmentation or NDUALB = 8 (APC)."}));
 }
 
+// The optimisation method and frozen domain go with OPTIMIZE and FMOHESS only.
+void OptimizationControls(FmoPanel& p) {
+    if (RunIs(p, "OPTIMIZE") || RunIs(p, "FMOHESS")) {
+        Enable(p, {"RadioGroup3", "CheckBox20"}, true);
+    } else {
+        Enable(p, "RadioGroup3", false);
+        Check(p, "CheckBox20", false);
+        Enable(p, "CheckBox20", false);
+    }
+}
+
 // The steps of every RUNTYP rule after its own: PCM by the method, the MD controls, and what
 // FMOHESS cannot go with.
 void RunTypeMethodSteps(FmoPanel& p) {
@@ -132,13 +143,7 @@ void ComboBox3Change(FmoPanel& p) {
     // 2.
     if (CoupledClusters(p)) Choose(p, "ComboBox3", "ENERGY");
     // 3.
-    if (RunIs(p, "OPTIMIZE") || RunIs(p, "FMOHESS")) {
-        Enable(p, {"RadioGroup3", "CheckBox20"}, true);
-    } else {
-        Enable(p, "RadioGroup3", false);
-        Check(p, "CheckBox20", false);
-        Enable(p, "CheckBox20", false);
-    }
+    OptimizationControls(p);
     // 4., 5.
     Enable(p, "ComboBox38", RunIs(p, "FMOHESS"));
     if (RunIs(p, "ENERGY")) Choose(p, "ComboBox39", "normal");
@@ -178,13 +183,7 @@ void ComboBox3Change54(FmoPanel& p) {
     // 1.
     if (CoupledClusters(p)) Choose(p, "ComboBox3", "ENERGY");
     // 2.
-    if (RunIs(p, "OPTIMIZE") || RunIs(p, "FMOHESS")) {
-        Enable(p, {"RadioGroup3", "CheckBox20"}, true);
-    } else {
-        Enable(p, "RadioGroup3", false);
-        Check(p, "CheckBox20", false);
-        Enable(p, "CheckBox20", false);
-    }
+    OptimizationControls(p);
     // 3.
     if (RunIs(p, "ENERGY")) {
         if (!p.TwoLayers() && !Is(p, "ComboBox4", "ROHF") && RadioIs(p, "RadioGroup1", "2") &&
