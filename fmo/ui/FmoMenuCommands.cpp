@@ -48,12 +48,7 @@ FmoPanelEnv EnvFor(Workspace& ws) {
                            },
                        .picks = &ws.edit.picks,
                        .MakeFMOInput =
-                           [&ws](FmoPanel& p) {
-                               // The 5.4 input writer is not in this build; the 5.5 one reads
-                               // options the 5.4 panel does not have.
-                               if (p.Version.Generation == FmoGeneration::Fmo55) MakeFmoInput(p, ws.settings);
-                               else ws.log.Add("*** \"Make FMO Input\" of the FMO 5.4 panel is not available in this build yet. ***");
-                           },
+                           [&ws](FmoPanel& p) { MakeFmoInput(p, ws.settings); },
                        .LoadWaterForEFP = [](FmoPanel& p) { LoadWaterForEfp(p); },
                        // The rainbow itself is the definer's "Rainbow Fragment with".
                        .ShowFragments = [&ws] { ws.session.AtomFragIndex = FragmentIndexOfAtoms(ws.FmoCtx()); },

@@ -606,7 +606,7 @@ TEST(HybridOrbitalCatalogue, EverySetWithValuesHasItsSizeAndLayout) {
     EXPECT_EQ(s321->Header, " s321  13  9 ");
     EXPECT_EQ(FindHybridOrbitalSet("S-6-31G*", HybridUse::Low), nullptr);
     EXPECT_EQ(FindHybridOrbitalSet("3-21G", HybridUse::High)->Header, " 3-21G        9   5");
-    EXPECT_EQ(HybridOrbitalSetNames().size(), 47u);
+    EXPECT_EQ(HybridOrbitalSetNames().size(), 51u);  // with the two-basis S-3-21G, S-6-31G, MINI, S-MINI
 }
 
 // The 6-31G family holds the values GAMESS was given in real FMO inputs.
