@@ -166,7 +166,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     "HighlightPDBResidue",
     "PointMutation1",
     "FindContactingWater1", "FindContactingWatersMultiJobMode1",
-    "ModelStacking1", "MakeModelbyUnitStacking1", "CompareELGConvOutput1",
+    "CompareELGConvOutput1",
     "VisualizeLocalDOS1", "VisualizeLocalVib1",
     };
     EXPECT_EQ(UnbuiltCommands(), expected);
