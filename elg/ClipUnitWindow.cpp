@@ -13,19 +13,6 @@ namespace vexel {
 
 namespace {
 
-ControlState ListOf(std::vector<std::string> items, int index = -1) {
-    ControlState c = ControlOf(ControlKind::List);
-    c.Items = std::move(items);
-    c.ItemIndex = index;
-    if (index >= 0) c.Text = c.Items[static_cast<size_t>(index)];
-    return c;
-}
-
-void LabelsOn(StackingEnv& env, bool on) {
-    if (env.ShowAtomNumber) *env.ShowAtomNumber = on;
-    if (env.ShowAtomNumber1) env.ShowAtomNumber1->Checked = on;
-}
-
 // The atom number chosen in a numbered list (1-based), 0 for none.
 int32_t Chosen(const ControlModel& c, const char* name) { return c.ItemIndex(name) + 1; }
 
@@ -58,8 +45,8 @@ ClipUnitWindow::ClipUnitWindow(StackingEnv e) : env(std::move(e)) {
     c.Add("CheckBox1", detach);
     std::vector<std::string> stacks;
     for (int v = 3; v <= 1000; ++v) stacks.push_back(IntToStr(v));
-    c.Add("ComboBox4", ListOf(std::move(stacks)));
-    c.Add("ComboBox6", ListOf({"None", "Single", "Double", "Triple"}, 1));
+    c.Add("ComboBox4", ListControl(std::move(stacks)));
+    c.Add("ComboBox6", ListControl({"None", "Single", "Double", "Triple"}, 1));
     c.Add("Edit2", ControlOf(ControlKind::Edit, ChangeFileExt(ExtractFileName(mol.CurrentFileName), "")));
     c.Add("CheckBox2", ControlOf(ControlKind::CheckBox, "Save Intermediate Working Files"));
     c.Add("Button1", ControlOf(ControlKind::Button, "Clip Unit and Make Model", false));
@@ -68,7 +55,7 @@ ClipUnitWindow::ClipUnitWindow(StackingEnv e) : env(std::move(e)) {
     c.Add("Edit1", ControlOf(ControlKind::Edit, "0"));
     c.Add("CheckBox3", ControlOf(ControlKind::CheckBox, "Fine"));
     BindRules();
-    LabelsOn(env, true);
+    SetNumericLabels(env, true);
     if (env.Paint) env.Paint();
 }
 
@@ -235,7 +222,7 @@ bool ClipUnitWindow::FormClose() {
     env.menu.ModelStacking1.Enabled = true;
     if (env.Paint) env.Paint();
     Closed = true;
-    LabelsOn(env, false);
+    SetNumericLabels(env, false);
     return true;
 }
 

@@ -26,17 +26,6 @@ std::vector<std::string> Numbers(int from, int to, int step = 1) {
     return items;
 }
 
-ControlState ListOf(std::vector<std::string> items) {
-    ControlState c = ControlOf(ControlKind::List);
-    c.Items = std::move(items);
-    return c;
-}
-
-void LabelsOn(StackingEnv& env, bool on) {
-    if (env.ShowAtomNumber) *env.ShowAtomNumber = on;
-    if (env.ShowAtomNumber1) env.ShowAtomNumber1->Checked = on;
-}
-
 bool FileThere(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
@@ -71,14 +60,27 @@ std::string NotANumber(const std::string& text, const std::string& field) {
 
 }  // namespace
 
+void SetNumericLabels(StackingEnv& env, bool on) {
+    if (env.ShowAtomNumber) *env.ShowAtomNumber = on;
+    if (env.ShowAtomNumber1) env.ShowAtomNumber1->Checked = on;
+}
+
+ControlState ListControl(std::vector<std::string> items, int index) {
+    ControlState c = ControlOf(ControlKind::List);
+    c.Items = std::move(items);
+    c.ItemIndex = index;
+    if (index >= 0 && static_cast<size_t>(index) < c.Items.size()) c.Text = c.Items[static_cast<size_t>(index)];
+    return c;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Make Model by Unit Stacking
 // ---------------------------------------------------------------------------------------------
 
 StackingWindow::StackingWindow(StackingEnv e, UnitStackingStores& s) : env(std::move(e)), stores(s) {
     ControlModel& c = Controls;
-    c.Add("ComboBox2", ListOf(Numbers(0, 200, 2)));
-    c.Add("ComboBox3", ListOf({"None", "Single", "Double", "Triple"}));
+    c.Add("ComboBox2", ListControl(Numbers(0, 200, 2)));
+    c.Add("ComboBox3", ListControl({"None", "Single", "Double", "Triple"}));
     c.Add("CheckBox4", ControlOf(ControlKind::CheckBox, "Save U0, UM, UL as  XYZ file."));
     for (int n = 0; n < 4; ++n) {
         c.Add(kSetButtons[n], ControlOf(ControlKind::Button, "Set Unit-" + IntToStr(n + 1), false));
@@ -88,7 +90,7 @@ StackingWindow::StackingWindow(StackingEnv e, UnitStackingStores& s) : env(std::
     c.Add("ScrollBar1", ScrollBarOf(-1800, 1800, 0, 100));
     c.Add("CheckBox1", ControlOf(ControlKind::CheckBox, "Fine Adjustment"));
     c.Add("Edit6", ControlOf(ControlKind::Edit, "0"));
-    c.Add("ComboBox1", ListOf(Numbers(2, 1000)));
+    c.Add("ComboBox1", ListControl(Numbers(2, 1000)));
     c.Add("Edit7", ControlOf(ControlKind::Edit));
     c.Add("Button8", ControlOf(ControlKind::Button, "Arrange in Order", false));
     c.Add("Button7", ControlOf(ControlKind::Button, "Randomize", false));
@@ -99,7 +101,7 @@ StackingWindow::StackingWindow(StackingEnv e, UnitStackingStores& s) : env(std::
     GridParts.assign(24, "");
     GridUnits.assign(24, "");
     BindRules();
-    LabelsOn(env, true);
+    SetNumericLabels(env, true);
 }
 
 void StackingWindow::BindRules() {
@@ -340,7 +342,7 @@ bool StackingWindow::FormClose() {
     env.menu.MakeModelbyUnitStacking1.Enabled = true;
     if (env.Paint) env.Paint();
     Closed = true;
-    LabelsOn(env, false);
+    SetNumericLabels(env, false);
     return true;
 }
 

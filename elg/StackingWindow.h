@@ -32,6 +32,11 @@ struct StackingEnv {
     MenuItemState* ShowAtomNumber1 = nullptr;
 };
 
+// The main view's numeric labels on (a window opens) or off (it closes).
+void SetNumericLabels(StackingEnv& env, bool on);
+// A list control of these items with the item `index` chosen (-1: none).
+ControlState ListControl(std::vector<std::string> items, int index = -1);
+
 // ---- Make Model by Unit Stacking ----
 
 class StackingWindow {

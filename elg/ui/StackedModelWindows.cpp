@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include <exception>
+#include <memory>
 
 #include "platform/ui/ControlModelWidgets.h"
 
@@ -71,6 +72,53 @@ struct Layout {
         return s;
     }
 };
+
+// What the user did, run on the core; then the window closes (the core said so) or shows the
+// outcome. Nothing runs while a build does.
+template <class Core>
+void RunOnCore(QWidget& window, Core* core, const StackedModelWindowContext& ctx,
+               const std::function<void(ControlModel&)>& action, const std::function<void()>& sync) {
+    if (!core || core->Running) return;
+    try {
+        action(core->Controls);
+    } catch (const std::exception& e) {
+        if (ctx.ReportException) ctx.ReportException(e.what());
+    }
+    if (ctx.MenuChanged) ctx.MenuChanged();
+    if (core->Closed) {
+        window.close();
+        return;
+    }
+    sync();
+}
+
+// The close of the window: refused while a build runs; else the core closes and goes.
+template <class Core>
+void CloseCore(QCloseEvent* event, Core*& core, std::unique_ptr<Core>& slot, const StackedModelWindowContext& ctx) {
+    if (core) {
+        bool closed = true;
+        try {
+            closed = core->FormClose();
+        } catch (const std::exception& e) {
+            if (ctx.ReportException) ctx.ReportException(e.what());
+        }
+        if (!closed) {
+            event->ignore();
+            return;
+        }
+        core = nullptr;
+        slot.reset();
+        if (ctx.MenuChanged) ctx.MenuChanged();
+    }
+    event->accept();
+}
+
+void ShowSteps(QWidget& window, int small, int large) {
+    if (auto* bar = window.findChild<QScrollBar*>("ScrollBar1")) {
+        bar->setSingleStep(small);
+        bar->setPageStep(large);
+    }
+}
 
 }  // namespace
 
@@ -156,18 +204,7 @@ TForm170::TForm170(StackedModelWindowContext context, QWidget* parent)
 TForm170::~TForm170() = default;
 
 void TForm170::Handle(const std::function<void(ControlModel&)>& action) {
-    if (!core_ || core_->Running) return;
-    try {
-        action(core_->Controls);
-    } catch (const std::exception& e) {
-        if (ctx_.ReportException) ctx_.ReportException(e.what());
-    }
-    if (ctx_.MenuChanged) ctx_.MenuChanged();
-    if (core_ && core_->Closed) {
-        close();
-        return;
-    }
-    Sync();
+    RunOnCore(*this, core_, ctx_, action, [this] { Sync(); });
 }
 
 void TForm170::SyncGrid() {
@@ -186,32 +223,12 @@ void TForm170::SyncGrid() {
 void TForm170::Sync() {
     if (!core_) return;
     widgets_->Sync();
-    if (auto* bar = findChild<QScrollBar*>("ScrollBar1")) {
-        bar->setSingleStep(core_->SmallChange);
-        bar->setPageStep(core_->LargeChange);
-    }
+    ShowSteps(*this, core_->SmallChange, core_->LargeChange);
     SyncGrid();
     setWindowTitle(Q(core_->Caption));
 }
 
-void TForm170::closeEvent(QCloseEvent* event) {
-    if (core_) {
-        bool closed = true;
-        try {
-            closed = core_->FormClose();
-        } catch (const std::exception& e) {
-            if (ctx_.ReportException) ctx_.ReportException(e.what());
-        }
-        if (!closed) {  // a build is running
-            event->ignore();
-            return;
-        }
-        core_ = nullptr;
-        ctx_.windows.Form170.reset();
-        if (ctx_.MenuChanged) ctx_.MenuChanged();
-    }
-    event->accept();
-}
+void TForm170::closeEvent(QCloseEvent* event) { CloseCore(event, core_, ctx_.windows.Form170, ctx_); }
 
 // ---------------------------------------------------------------------------------------------
 // Form169
@@ -269,47 +286,16 @@ TForm169::TForm169(StackedModelWindowContext context, QWidget* parent)
 TForm169::~TForm169() = default;
 
 void TForm169::Handle(const std::function<void(ControlModel&)>& action) {
-    if (!core_ || core_->Running) return;
-    try {
-        action(core_->Controls);
-    } catch (const std::exception& e) {
-        if (ctx_.ReportException) ctx_.ReportException(e.what());
-    }
-    if (ctx_.MenuChanged) ctx_.MenuChanged();
-    if (core_ && core_->Closed) {
-        close();
-        return;
-    }
-    Sync();
+    RunOnCore(*this, core_, ctx_, action, [this] { Sync(); });
 }
 
 void TForm169::Sync() {
     if (!core_) return;
     widgets_->Sync();
-    if (auto* bar = findChild<QScrollBar*>("ScrollBar1")) {
-        bar->setSingleStep(core_->SmallChange);
-        bar->setPageStep(core_->LargeChange);
-    }
+    ShowSteps(*this, core_->SmallChange, core_->LargeChange);
     setWindowTitle(Q(core_->Caption));
 }
 
-void TForm169::closeEvent(QCloseEvent* event) {
-    if (core_) {
-        bool closed = true;
-        try {
-            closed = core_->FormClose();
-        } catch (const std::exception& e) {
-            if (ctx_.ReportException) ctx_.ReportException(e.what());
-        }
-        if (!closed) {
-            event->ignore();
-            return;
-        }
-        core_ = nullptr;
-        ctx_.windows.Form169.reset();
-        if (ctx_.MenuChanged) ctx_.MenuChanged();
-    }
-    event->accept();
-}
+void TForm169::closeEvent(QCloseEvent* event) { CloseCore(event, core_, ctx_.windows.Form169, ctx_); }
 
 }  // namespace vexel

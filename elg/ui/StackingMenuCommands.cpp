@@ -41,31 +41,17 @@ StackedModelWindowContext ContextFor(TMainForm& form) {
                                      }};
 }
 
-void OpenStacking(TMainForm& form, StackingWindowHolder& holder) {
-    Workspace& ws = form.workspace();
+// Raises the open window, or opens a new one when the core's handler gives one.
+template <class Form, class Open>
+void OpenForm(TMainForm& form, QPointer<Form>& held, Open open) {
     form.RunStep([&] {
-        if (holder.Form170) {
-            holder.Form170->raise();
+        if (held) {
+            held->raise();
             return;
         }
-        if (!MakeModelbyUnitStacking1Click(ws.stackingWindows, EnvFor(ws), ws.unitStacking)) return;
-        auto* w = new TForm170(ContextFor(form), &form);
-        holder.Form170 = w;
-        w->show();
-    });
-    form.MenuChanged();
-}
-
-void OpenClip(TMainForm& form, StackingWindowHolder& holder) {
-    Workspace& ws = form.workspace();
-    form.RunStep([&] {
-        if (holder.Form169) {
-            holder.Form169->raise();
-            return;
-        }
-        if (!ModelStacking1Click(ws.stackingWindows, EnvFor(ws))) return;
-        auto* w = new TForm169(ContextFor(form), &form);
-        holder.Form169 = w;
+        if (!open()) return;
+        auto* w = new Form(ContextFor(form), &form);
+        held = w;
         w->show();
     });
     form.MenuChanged();
@@ -76,8 +62,13 @@ void OpenClip(TMainForm& form, StackingWindowHolder& holder) {
 void BindStackingCommands(TMainForm& form) {
     auto* holder = new StackingWindowHolder(&form);
     Workspace& ws = form.workspace();
-    form.Bind("MakeModelbyUnitStacking1", [&form, holder] { OpenStacking(form, *holder); });
-    form.Bind("ModelStacking1", [&form, holder] { OpenClip(form, *holder); });
+    form.Bind("MakeModelbyUnitStacking1", [&form, &ws, holder] {
+        OpenForm(form, holder->Form170,
+                 [&] { return MakeModelbyUnitStacking1Click(ws.stackingWindows, EnvFor(ws), ws.unitStacking) != nullptr; });
+    });
+    form.Bind("ModelStacking1", [&form, &ws, holder] {
+        OpenForm(form, holder->Form169, [&] { return ModelStacking1Click(ws.stackingWindows, EnvFor(ws)) != nullptr; });
+    });
     // Every load enables both items again; an open window keeps its own item off.
     ws.session.CheckExternalPrograms = [&ws, previous = ws.session.CheckExternalPrograms] {
         if (previous) previous();
