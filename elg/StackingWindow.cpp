@@ -318,11 +318,7 @@ bool StackingWindow::MakeModel() {
     StackResult built = StackUnits(p);
     if (!built.Refusal.empty()) return RefuseWith(built.Refusal);
     Model = std::move(built.Model);
-    if (env.menu.Verbose1.Checked) {
-        env.log.Add("*** inunt ***");
-        for (const auto& [first, last] : Model.InuntTable) env.log.Add(IntToStr(first) + "   " + IntToStr(last));
-        env.log.Add("*************");
-    }
+    if (env.menu.Verbose1.Checked) LogBuildTables(mixed, p);
     const std::string stackText = c.Text("ComboBox1");
     SaveWholeText(StackedListName(base, stackText),
                   CoordinateListText(Model, mixed ? CoordinateListLayout::Mixed : CoordinateListLayout::Plain));
@@ -334,6 +330,50 @@ bool StackingWindow::MakeModel() {
     SaveWholeText(StackedGjfName(base, stackText), GaussianCheckInputText(Model));
     env.log.Add("*** Make GAMESS/ELG input and Gaussian input : Finished ***");
     return true;
+}
+
+void StackingWindow::LogBuildTables(bool mixed, const StackParams& p) {
+    const size_t m = Model.InuntTable.size();
+    const int half = RemH / 2;
+    auto link = [&](size_t k, int h, bool second) {
+        return Model.InuntTable[k].first - 1 + p.Order[k]->BasePoints[static_cast<size_t>(2 * h + (second ? 1 : 0))];
+    };
+    if (!mixed) {
+        // The homopolymer build lists its link atoms for four and six caps only.
+        if (RemH != 4 && RemH != 6) return;
+        for (size_t k = 0; k < m; ++k) {
+            std::string a, b;
+            for (int h = 0; h < half; ++h) {
+                const std::string n = IntToStr(h + 1);
+                a += (h ? "  a" : "a") + n + " : " + IntToStr(link(k, h, false));
+                b += (h ? "  b" : "b") + n + " : " + IntToStr(link(k, h, true));
+            }
+            env.log.Add(a);
+            env.log.Add(b);
+        }
+        return;
+    }
+    env.log.Add("*** inunt ***");
+    for (const auto& [first, last] : Model.InuntTable) env.log.Add(IntToStr(first) + "   " + IntToStr(last));
+    env.log.Add("*************");
+    for (size_t i = 0; i < 4; ++i) {
+        const std::vector<int32_t>& bp = stores.Units[i].BasePoints;
+        for (size_t k = 0; k < static_cast<size_t>(RemH); ++k)
+            env.log.Add("bp[" + IntToStr(static_cast<int64_t>(i)) + "] : " + IntToStr(k < bp.size() ? bp[k] : 0));
+        if (i < m) {
+            int u = 1;
+            for (int n = 0; n < 4; ++n)
+                if (p.Order[i] == &stores.Units[n]) u = n + 1;
+            env.log.Add("StackOrder[" + IntToStr(static_cast<int64_t>(i)) + "] :" + IntToStr(u));
+            env.log.Add("StackAtoms[" + IntToStr(static_cast<int64_t>(i)) + "] :" +
+                        IntToStr(Model.InuntTable[i].second - Model.InuntTable[i].first + 1));
+        }
+        env.log.Add("-------------");
+    }
+    if (RemH == 2)
+        for (size_t k = 0; k < m; ++k)
+            env.log.Add("a[0, " + IntToStr(static_cast<int64_t>(k)) + "] : " + IntToStr(link(k, 0, false)) + "   b[0, " +
+                        IntToStr(static_cast<int64_t>(k)) + "] : " + IntToStr(link(k, 0, true)));
 }
 
 bool StackingWindow::FormClose() {

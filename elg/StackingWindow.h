@@ -82,6 +82,8 @@ private:
     void StacksChange();
     bool RefuseWith(const std::string& message);
     std::string BaseNameOfModel() const;
+    // The Verbose lines of the tables of a build.
+    void LogBuildTables(bool mixed, const StackParams& p);
 };
 
 // ---- Clip Unit and Make Model by Unit Stacking ----

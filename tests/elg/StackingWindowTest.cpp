@@ -225,6 +225,19 @@ TEST_F(StackingWindowTest, MixedBuildOfTwoUnits) {
     EXPECT_NE(StackFileBytes(base + "_unit_stacked-3_elg.inp").find("   Rot: 30\r\n"), std::string::npos);
 }
 
+// Verbose: the mixed build lists its ranges, base points and the link atoms of two caps.
+TEST_F(StackingWindowTest, VerboseTablesOfTheMixedBuild) {
+    StackingWindow& f = Ready("cap-pair-unit.pdb", "2", "3.0", "3");
+    f.Controls.UserClick("Button2");
+    w.menu.Verbose1.Checked = true;
+    f.Controls.UserClick("Button5");
+    const std::vector<std::string> lines = w.log.Lines();
+    auto has = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
+    for (const char* l : {"*** inunt ***", "8   13", "bp[1] : 2", "StackOrder[2] :1", "StackAtoms[1] :6",
+                          "a[0, 1] : 8   b[0, 1] : 9", "a[0, 2] : 14   b[0, 2] : 15"})
+        EXPECT_TRUE(has(l)) << l;
+}
+
 TEST_F(StackingWindowTest, RefusalsComeBeforeAnyFile) {
     struct Case {
         const char* what;
