@@ -4,11 +4,14 @@
 #include <array>
 #include <cmath>
 
+#include "platform/FileIO.h"
 #include "platform/Text.h"
 
 namespace vexel {
 
 namespace {
+
+constexpr double kBytesPerStackedAtom = 400;
 
 using Vec = std::array<double, 3>;
 using Mat = std::array<std::array<double, 3>, 3>;
@@ -111,6 +114,14 @@ StackResult StackUnits(const StackParams& p) {
         const size_t c = part.names->size();
         out.InuntTable.emplace_back(offset[k] + 1, offset[k] + static_cast<int32_t>(c));
         total += c;
+    }
+    // The model, its three file texts and the check hold a few hundred bytes per atom.
+    const double needed = static_cast<double>(total) * kBytesPerStackedAtom;
+    if (needed > static_cast<double>(AvailableMemory())) {
+        r.Refusal = "### The stacked model of " + IntToStr(static_cast<int64_t>(total)) +
+                    " atoms needs more memory than is available. ###";
+        r.Model = {};
+        return r;
     }
     auto link = [&](size_t k, int h, bool second) {
         return offset[k] + p.Order[k]->BasePoints[static_cast<size_t>(2 * h + (second ? 1 : 0))];
