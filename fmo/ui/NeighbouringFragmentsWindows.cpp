@@ -227,7 +227,8 @@ TForm137::TForm137(Workspace& ws, StepRunner runStep, QWidget* owner)
         .mol = ws.mol, .session = ws.session, .NFMem = ws.fmo.NFMem, .menu = ws.menu, .log = ws.log,
         .prompts = *ws.prompts});
     Form137Create(*core_);
-    viewer_ = new TForm138(ws, *core_, this);
+    // A window of its own beside the finder (not inside its widget tree), released with it.
+    viewer_ = new TForm138(ws, *core_, owner);
     viewer_->hide();
     core_->env.RepaintViewer = [this] {
         if (viewer_) viewer_->FormPaint();
@@ -303,7 +304,10 @@ TForm137::TForm137(Workspace& ws, StepRunner runStep, QWidget* owner)
     Sync();
 }
 
-TForm137::~TForm137() = default;
+TForm137::~TForm137() {
+    // The viewer reads the finder's snapshot: it goes first.
+    delete viewer_.data();
+}
 
 void TForm137::Sync() {
     if (!closed_) widgets_->Sync();

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 #include "fmo/ui/NeighbouringFragmentsWindows.h"
@@ -41,8 +42,11 @@ protected:
         ASSERT_NE(b, nullptr) << name;
         b->click();
     }
-    static bool Red(QRgb p) { return qRed(p) > 120 && qGreen(p) < 60 && qBlue(p) < 60; }
-    static bool Yellow(QRgb p) { return qRed(p) > 120 && qGreen(p) > 120 && qBlue(p) < 60; }
+    // Lit spheres: the hue, not the exact shade (the highlight whitens the middle).
+    static bool Red(QRgb p) { return qRed(p) > 150 && qGreen(p) < qRed(p) - 80 && qBlue(p) < qRed(p) - 80; }
+    static bool Yellow(QRgb p) {
+        return qRed(p) > 120 && qGreen(p) > 120 && qBlue(p) < std::min(qRed(p), qGreen(p)) - 60;
+    }
 
     Workspace ws;
     ScriptedPrompts prompts;
