@@ -76,12 +76,14 @@ TEST_F(NeighbouringFragmentsViewer, ReferenceRedAtTheCentreNeighbourYellowBeside
 
     // A drag turns this viewer alone: the neighbour leaves the row, the main view keeps its turn.
     const TQuaternion main = ws.viewState.RotationQuaternion;
+    const unsigned long long builds = v->prim.SolidMeshBuilds();
     v->FormMouseMove(false, false, false, 100, 100);
     v->FormMouseMove(true, false, false, 160, 100);  // 120 degrees about y
     EXPECT_NE(v->state.NFViewQuaternion.w, 1.0);
     EXPECT_EQ(ws.viewState.RotationQuaternion.w, main.w);
     EXPECT_EQ(ws.viewState.RotationQuaternion.x, main.x);
     const QImage turned = Grab();
+    EXPECT_EQ(v->prim.SolidMeshBuilds(), builds);  // a turn keeps the meshes
     EXPECT_TRUE(Red(turned.pixel(cx, cy)));
     bool stillRight = false;
     for (int x = cx + 10; x < turned.width(); ++x) stillRight = stillRight || Yellow(turned.pixel(x, cy));
