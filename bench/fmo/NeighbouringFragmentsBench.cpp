@@ -1,4 +1,4 @@
-// The neighbouring-fragment finder on a large model: 1tii tiled to about 100,000 atoms, cut into
+// The neighbouring-fragment finder on a large model: 1tii tiled to 96,747 atoms, cut into
 // 2,000 fragments of consecutive atoms, the reference one of 30 atoms in the middle. The search
 // in a window of 2.5 to 4.0 Angstrom, the search beyond a lower bound (nearly every fragment,
 // millions of rows, formatted only when shown), the viewer's snapshot and draw list, and the
@@ -30,11 +30,15 @@ bench::LoadWorld* MakeWorld() {
     if (world) return world.get();
     if (!bench::HaveProteinTile()) return nullptr;
     world = std::make_unique<bench::LoadWorld>();
-    world->mol.CurrentFileName = bench::WriteTiledProtein(18);
+    // 17 copies: 96,747 atoms, the most whose serials fit five columns.
+    world->mol.CurrentFileName = bench::WriteTiledProtein(17);
     ModelContext ctx = world->Context();
     LoadPDB(ctx);
     Molecule& mol = world->mol;
-    if (mol.MaxAtmNum <= 0) return nullptr;
+    if (mol.MaxAtmNum <= 0) {
+        world.reset();
+        return nullptr;
+    }
     const int32_t per = (mol.MaxAtmNum + kFragments - 1) / kFragments;
     mol.FMO_Frag.assign(kFragments, {});
     for (int32_t a = 1; a <= mol.MaxAtmNum; ++a)
