@@ -347,7 +347,7 @@ TEST_F(PolarizableBufferTest, ShellTakesFragmentsStrictlyInside) {
     EXPECT_EQ(fmo.FMO_FragLayer, (std::vector<int32_t>{2, 2, 1, 1, 1, 1}));
     EXPECT_EQ(definer->fdd.Selected, (std::vector<uint8_t>{0, 1, 0, 0, 0, 0}));
     EXPECT_EQ(fmo.FMO_AtomLayer, (std::vector<std::string>{"2", "2", "2", "1", "1", "1", "1", "1", "1"}));
-    EXPECT_EQ(fmo.NFMem, std::vector<int32_t>(9, 0));
+    EXPECT_EQ(fmo.NFMem, std::vector<uint8_t>(9, 0));
     EXPECT_TRUE(fmo.FMO_TwoLayer);  // the layer rebuild ends the buffer
     EXPECT_TRUE(M().Enabled("Button10"));
     EXPECT_TRUE(w.log.Lines().empty());
