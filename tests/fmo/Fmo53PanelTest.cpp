@@ -16,6 +16,7 @@
 #include "fmo/FragmentDefinitionFile.h"
 #include "fmo/FragmentationEngine.h"
 #include "fmo/ManualFractioningPoints.h"
+#include "fmo/NonBondedPointFile.h"
 #include "fmo/PeptideCut.h"
 #include "model/PdbLoader.h"
 #include "platform/FileIO.h"
@@ -158,6 +159,35 @@ TEST_F(Fmo53Panel, ASecondPeptideRunReportsEachContiguousPairOnce) {
         EXPECT_EQ(p.Work.ContiguousBDA.Count(), v == &V53() ? 1 : 2) << v->Version;
         EXPECT_EQ(p.Work.ContiguousBDA[0], Padded(ca0) + "     " + Padded(ca1));
     }
+}
+
+// The non-bonded points of the 5.3 panel: open without expert mode once fragments exist; a
+// second load of the same file adds no $FMOBND line; an atom past the model is an invalid format.
+TEST_F(Fmo53Panel, NonBondedFileLoadsOnceAndRefusesAtomsPastTheModel) {
+    const Chain ch = Chain::Build("AAAA");
+    BondedAtoms(ch.symbols, ch.bonds);
+    FmoPanel& p = PanelOf(V53());
+    Click("Button7");
+    Click("Button4");
+    Click("Button3");
+    ASSERT_GT(w.session.NumFrag, 1);
+    EXPECT_FALSE(M().Checked("CheckBox10"));
+    for (const char* b : {"Button16", "Button17", "Button18", "Button19"}) EXPECT_TRUE(M().Enabled(b)) << b;
+    const int bonds = fmo.FMOBND_List.Count();
+    const std::string nbf = (std::filesystem::current_path() / "model.nbf").string();
+    std::ofstream(nbf, std::ios::binary) << NonBondedPointText(TStringList{NonBondedRow(ch.n[0], ch.o[3])});
+    for (int i = 0; i < 2; ++i) {
+        w.prompts.AnswerOpen(nbf);
+        Click("Button18");
+        EXPECT_EQ(fmo.FMOBND_List.Count(), bonds + 1) << "load " << i + 1;
+        EXPECT_EQ(p.Work.NonBondedFPList.Count(), 1);
+    }
+    std::ofstream(nbf, std::ios::binary | std::ios::trunc) << NonBondedPointText(TStringList{NonBondedRow(1, 9999)});
+    w.prompts.AnswerOpen(nbf);
+    Click("Button18");
+    EXPECT_EQ(Messages().back(), "Warning : Invalid format was found. Please check the loaded file.");
+    EXPECT_TRUE(p.Work.NonBondedFPList.Empty());
+    EXPECT_FALSE(M().Enabled("Button3"));
 }
 
 // ---- Definition files ----
