@@ -20,6 +20,7 @@
 #include "fmo/PeptideCut.h"
 #include "model/PdbLoader.h"
 #include "platform/FileIO.h"
+#include "platform/StringList.h"
 #include "platform/Text.h"
 #include "tests/fmo/FmoWorld.h"
 #include "tests/fmo/PeptideChain.h"
@@ -32,13 +33,9 @@ const FmoVersionTraits& V53() { return FmoVersionRow(FmoGeneration::Fmo53); }
 const FmoVersionTraits& V55() { return FmoVersionRow(FmoGeneration::Fmo55); }
 
 std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        lines.push_back(l);
-    }
-    return lines;
+    TStringList l;
+    l.SetText(text);
+    return l.Lines();
 }
 
 // A serial right-aligned in ten columns.
@@ -52,14 +49,7 @@ protected:
     FmoFragmentationEngine engine;
     FmoWindows windows;
 
-    FmoPanel& PanelOf(const FmoVersionTraits& v) {
-        FmoPanelEnv env = Env();
-        env.version = &v;
-        env.engine = &engine;
-        env.picks = &picks;
-        panel = std::make_unique<FmoPanel>(std::move(env));
-        return *panel;
-    }
+    FmoPanel& PanelOf(const FmoVersionTraits& v) { return VersionPanel(v, engine); }
 };
 
 TEST(Fmo53Row, WindowAndFilesOfTheRow) {

@@ -37,14 +37,7 @@ protected:
     FmoFragmentationEngine engine;
     FmoWindows windows;
 
-    FmoPanel& PanelOf(const FmoVersionTraits& v) {
-        FmoPanelEnv env = Env();
-        env.version = &v;
-        env.engine = &engine;
-        env.picks = &picks;
-        panel = std::make_unique<FmoPanel>(std::move(env));
-        return *panel;
-    }
+    FmoPanel& PanelOf(const FmoVersionTraits& v) { return VersionPanel(v, engine); }
     void Model(const Chain& ch) { BondedAtoms(ch.symbols, ch.bonds); }
     bool Logged(const std::string& line) const {
         const auto lines = w.log.Lines();
