@@ -17,7 +17,12 @@ void SelectFMOVersion(Settings& settings, MenuState& menu, const std::string& ve
 }
 
 FmoPickPanel*& PanelSlot(PickReceivers& picks, const FmoVersionTraits& version) {
-    return version.Generation == FmoGeneration::Fmo54 ? picks.Form154 : picks.Form156;
+    switch (version.Generation) {
+        case FmoGeneration::Fmo53: return picks.Form103;
+        case FmoGeneration::Fmo54: return picks.Form154;
+        case FmoGeneration::Fmo55: break;
+    }
+    return picks.Form156;
 }
 
 std::string DummyAtomMessage(int32_t atom) {
@@ -49,7 +54,7 @@ FmoPanel* FMOInput1Click(ModelContext& ctx, FmoWindows& windows, FmoPanelEnv env
     const FmoVersionTraits* version = FmoVersionForSetting(ctx.settings.FMOVersion);
     if (!version) {
         ctx.log.Add("*** The FMO " + ctx.settings.FMOVersion +
-                    " control panel is not available in this build yet; choose FMO 5.4 or 5.5 in \"Select FMO Version\". ***");
+                    " control panel is not available in this build yet; choose FMO 5.3, 5.4 or 5.5 in \"Select FMO Version\". ***");
         return nullptr;
     }
     // 4.

@@ -84,6 +84,9 @@ void Companion(FmoPanel& p, const std::function<void(FmoPanel&)>& part, const ch
 // "DFTB", and has no rule for the Cube, AP, Hessian, Output, Mulliken, PA, Segmentation, SA, PBC
 // and Screening controls (their shared rules leave out the steps of controls 5.4 lacks).
 void BindInputOptionRules(FmoPanel& p) {
+    // The 5.3 panel's own option rules are not in this build, and the shared ones name controls
+    // it lacks: its option column keeps its initial states.
+    if (p.Version.Generation == FmoGeneration::Fmo53) return;
     ControlModel& m = p.Controls;
     auto change = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnChange(name, [&p, rule] { rule(p); }); };
     auto click = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnClick(name, [&p, rule] { rule(p); }); };

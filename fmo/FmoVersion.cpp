@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fmo/FmoPanelModel.h"
+#include "fmo/FragmentDefinitionFile.h"
 
 namespace vexel {
 
@@ -47,6 +48,24 @@ std::vector<std::string> Absent54() {
     return names;
 }
 
+// Every DFTB folder setting by its last component, after the last "\\" or ":" (in the Linux
+// mode also "/"); a bare name is itself.
+std::vector<std::string> Dftb53(const Settings& s) {
+    std::vector<std::string> items;
+    for (const std::string* path : {&s.DFTBpath1, &s.DFTBpath2, &s.DFTBpath3, &s.DFTBpath4}) {
+        const size_t cut = path->find_last_of(s.Linux ? "\\:/" : "\\:");
+        items.push_back(cut == std::string::npos ? *path : path->substr(cut + 1));
+    }
+    return items;
+}
+
+// 5.3 has the 5.4 option column without its "Screening".
+std::vector<std::string> Absent53() {
+    std::vector<std::string> names = Absent54();
+    names.push_back("ComboBox36");
+    return names;
+}
+
 constexpr int kNavy = 0x000080, kBlack = 0x000000;
 
 }  // namespace
@@ -86,11 +105,36 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .FirstResidueNames = true,
                                       .IndatRunsOfThree = true,
                                       .AcetylLogsAmideNitrogen = true};
-    return g == FmoGeneration::Fmo54 ? v54 : v55;
+    static const FmoVersionTraits v53{.Generation = FmoGeneration::Fmo53,
+                                      .Version = "5.3",
+                                      .FormName = "Form103",
+                                      .KeyPrefix = "F103_",
+                                      .Caption = "FMO 5.3 (Gamess)  Control Panel ",
+                                      .OptionsLeft = 400,
+                                      .Color = kNavy,
+                                      .FontColor = FmoPanel::kWhite,
+                                      .AbsentControls = Absent53(),
+                                      .InitialState = InitialState54,
+                                      .DftbItems = Dftb53,
+                                      .AmideCut = false,
+                                      .ConventionalNucleotide = false,
+                                      .Subsystems = false,
+                                      .FirstResidueNames = true,
+                                      .IndatRunsOfThree = true,
+                                      .AcetylLogsAmideNitrogen = true,
+                                      .ContiguousBdaPerRun = true,
+                                      .DefinitionLayout = &kFmo53Definition};
+    switch (g) {
+        case FmoGeneration::Fmo54: return v54;
+        case FmoGeneration::Fmo53: return v53;
+        case FmoGeneration::Fmo55: break;
+    }
+    return v55;
 }
 
 const FmoVersionTraits* FmoVersionForSetting(const std::string& fmoVersion) {
-    if (fmoVersion == "4.1" || fmoVersion == "5.3") return nullptr;
+    if (fmoVersion == "4.1") return nullptr;
+    if (fmoVersion == "5.3") return &FmoVersionRow(FmoGeneration::Fmo53);
     return &FmoVersionRow(fmoVersion == "5.4" ? FmoGeneration::Fmo54 : FmoGeneration::Fmo55);
 }
 

@@ -11,7 +11,9 @@
 
 namespace vexel {
 
-enum class FmoGeneration { Fmo54, Fmo55 };
+enum class FmoGeneration { Fmo54, Fmo55, Fmo53 };
+
+struct DefinitionFlavour;
 
 struct FmoVersionTraits {
     FmoGeneration Generation;
@@ -34,11 +36,15 @@ struct FmoVersionTraits {
     bool FirstResidueNames;       // three-letter names only by the first residue, one-letter ones run together
     bool IndatRunsOfThree;        // every run of three or more is written as first and negated last
     bool AcetylLogsAmideNitrogen; // the acetyl-cap line names the amide nitrogen, not the methyl carbon
+    // Each peptide run finds its contiguous alpha carbons afresh (otherwise they add up until the reset).
+    bool ContiguousBdaPerRun = false;
+    // The sections and header of its ".def" files; null: the 5.5 ones (kFmoDefinition).
+    const DefinitionFlavour* DefinitionLayout = nullptr;
 };
 
 const FmoVersionTraits& FmoVersionRow(FmoGeneration g);
-// The row the version setting chooses: "5.4" exactly gives 5.4, "4.1" and "5.3" none (their
-// panels are not in this build), any other text 5.5.
+// The row the version setting chooses: "5.3" and "5.4" exactly give theirs, "4.1" none (its
+// panel is not in this build), any other text 5.5.
 const FmoVersionTraits* FmoVersionForSetting(const std::string& fmoVersion);
 
 }  // namespace vexel

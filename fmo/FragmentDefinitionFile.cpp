@@ -19,6 +19,17 @@ const DefinitionFlavour kFmoDefinition{.Header = "FMO fragment definition file f
                                        .SaveFilter = 14,
                                        .OpenFilter = kOpenFilterFragmentDefinition};
 
+const DefinitionFlavour kFmo53Definition{.Header = "FMO fragment definition file for FMO 5.2 or later created by ",
+                                         .AllSections = true,
+                                         .SaveTitle = "Save As FMO Fractioning Point Definition File",
+                                         .LoadTitle = "Load FMO Fractioning Point Definition File",
+                                         .SaveFilter = 14,
+                                         .OpenFilter = kOpenFilterFragmentDefinition,
+                                         .Identifiers = {"FMO fragment definition"},
+                                         .SubsystemSection = false,
+                                         .ActiveAtomsOfUnidentified = true,
+                                         .UnclosedSectionInvalid = true};
+
 namespace {
 
 constexpr const char* kPairTitle = "[Bond Fractioning Point]";
@@ -54,7 +65,7 @@ std::string Column(const std::string& line, size_t from, size_t width) {
 // The fields of one section starting after `start`; `next` is left on the closing line (or
 // the line count at the end of the file).
 std::vector<std::string> SectionFields(const std::vector<std::string>& lines, int start, size_t width, bool names,
-                                       int& next) {
+                                       int& next, bool* unclosed = nullptr) {
     std::vector<std::string> fields;
     int i = start + 1;
     for (; i < static_cast<int>(lines.size()); ++i) {
@@ -71,6 +82,7 @@ std::vector<std::string> SectionFields(const std::vector<std::string>& lines, in
         }
     }
     next = i;
+    if (unclosed) *unclosed = *unclosed || i >= static_cast<int>(lines.size());
     return fields;
 }
 
@@ -128,9 +140,22 @@ std::vector<std::string> NameRows(const std::vector<std::string>& names) {
 DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int32_t maxAtom,
                                       FragmentDefinitionValues& out, const DefinitionFlavour& flavour) {
     out = FragmentDefinitionValues{};
-    if (lines.empty() ||
-        !(ContainsNoCase(lines[0], "FMO fragment definition") || ContainsNoCase(lines[0], "ELG fragment definition")))
-        return DefinitionRead::NotADefinition;
+    const bool identified =
+        !lines.empty() && std::any_of(flavour.Identifiers.begin(), flavour.Identifiers.end(),
+                                      [&](const std::string& phrase) { return ContainsNoCase(lines[0], phrase); });
+    bool unclosed = false;
+    auto closed = [&] { return !(flavour.UnclosedSectionInvalid && unclosed); };
+    if (!identified) {
+        if (lines.empty() || !flavour.ActiveAtomsOfUnidentified) return DefinitionRead::NotADefinition;
+        // No earlier section sets a place to read from: without its heading nothing is read.
+        const int h = FindTitle(lines, kActiveAtomTitle);
+        if (h < 0) return DefinitionRead::ActiveAtomsOnly;
+        int next = 0;
+        if (!ToIntegers(SectionFields(lines, h, 5, false, next, &unclosed), out.ActiveAtom) || !closed())
+            return DefinitionRead::Invalid;
+        out.SectionsRead = 7;
+        return DefinitionRead::ActiveAtomsOnly;
+    }
     const int pairHeading = FindTitle(lines, kPairTitle);
     if (pairHeading < 0) return DefinitionRead::Invalid;
     int pos = pairHeading + 1;
@@ -139,6 +164,7 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
         if (EndsSection(line)) break;
         out.PairTexts.emplace_back(Column(line, 0, 10), Column(line, 10, 10));
     }
+    unclosed = pos >= static_cast<int>(lines.size());
     out.SectionsRead = 1;
     for (const auto& [a, b] : out.PairTexts) {
         int32_t bda = 0, baa = 0;
@@ -146,26 +172,30 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
         if (bda < 1 || bda > maxAtom || baa < 1 || baa > maxAtom) return DefinitionRead::Invalid;
         out.Pairs.emplace_back(bda, baa);
     }
+    if (!closed()) return DefinitionRead::Invalid;
     // Each later section from its heading, or from where the previous one ended.
     auto section = [&](const char* title, size_t width, bool names) {
         const int h = FindTitle(lines, title);
         const int start = h >= 0 ? h : pos;
-        return SectionFields(lines, start, width, names, pos);
+        return SectionFields(lines, start, width, names, pos, &unclosed);
     };
-    if (!ToIntegers(section(kChargeTitle, 5, false), out.Charge)) return DefinitionRead::Invalid;
+    if (!ToIntegers(section(kChargeTitle, 5, false), out.Charge) || !closed()) return DefinitionRead::Invalid;
     out.SectionsRead = 2;
     if (!flavour.AllSections) return DefinitionRead::Read;
-    if (!ToIntegers(section(kSubsystemTitle, 5, false), out.Subsystem)) return DefinitionRead::Invalid;
+    if (flavour.SubsystemSection) {
+        if (!ToIntegers(section(kSubsystemTitle, 5, false), out.Subsystem) || !closed()) return DefinitionRead::Invalid;
+    }
     out.SectionsRead = 3;
     out.Name = section(kNameTitle, 10, true);
+    if (!closed()) return DefinitionRead::Invalid;
     out.SectionsRead = 4;
     const std::vector<std::string> layers = section(kLayerTitle, 5, false);
-    if (!ToIntegers(layers, out.Layer)) return DefinitionRead::Invalid;
+    if (!ToIntegers(layers, out.Layer) || !closed()) return DefinitionRead::Invalid;
     for (const std::string& l : layers) out.SecondLayer = out.SecondLayer || l == "2";
     out.SectionsRead = 5;
-    if (!ToIntegers(section(kActiveFragTitle, 5, false), out.ActiveFrag)) return DefinitionRead::Invalid;
+    if (!ToIntegers(section(kActiveFragTitle, 5, false), out.ActiveFrag) || !closed()) return DefinitionRead::Invalid;
     out.SectionsRead = 6;
-    if (!ToIntegers(section(kActiveAtomTitle, 5, false), out.ActiveAtom)) return DefinitionRead::Invalid;
+    if (!ToIntegers(section(kActiveAtomTitle, 5, false), out.ActiveAtom) || !closed()) return DefinitionRead::Invalid;
     out.SectionsRead = 7;
     return DefinitionRead::Read;
 }
@@ -198,7 +228,7 @@ std::string FragmentDefinitionText(const FmoState& fmo, const TStringList& nonBo
     };
     add("[Fragment Charge] : format 10I5", IntegerRows(fmo.FMO_Charge));
     if (flavour.AllSections) {
-        add("[Fragment Subsystem] : format 10I5", IntegerRows(fmo.FMO_Subsystem));
+        if (flavour.SubsystemSection) add("[Fragment Subsystem] : format 10I5", IntegerRows(fmo.FMO_Subsystem));
         add("[Fragment Name] : format 5(2X, A8) : Up to 8 characters long name is allowed.", NameRows(fmo.FMO_FragName));
         add("[Fragment Layer] : format 10I5", IntegerRows(fmo.FMO_FragLayer));
         add("[Active Fragment] : format 10I5", IntegerRows(fmo.FMO_ActiveFrag));
@@ -273,6 +303,12 @@ DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationL
     DefinitionLoadResult r;
     FragmentDefinitionValues v;
     r.Status = ReadFragmentDefinition(lines, f.mol.MaxAtmNum, v, flavour);
+    if (r.Status == DefinitionRead::ActiveAtomsOnly) {
+        if (v.SectionsRead != 7) return r;
+        if (verbose) SaveValues(v.ActiveAtom, "preFMO_ActiveAtom.txt");
+        f.fmo.preFMO_ActiveAtom = v.ActiveAtom;
+        return r;
+    }
     if (verbose) SaveReadLists(v);
     if (r.Status != DefinitionRead::Read) return r;
     Molecule& mol = f.mol;
@@ -299,7 +335,7 @@ DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationL
     FmoState& fmo = f.fmo;
     fmo.preFMO_Charge = v.Charge;
     if (!flavour.AllSections) return r;
-    fmo.preFMO_Subsystem = v.Subsystem;
+    if (flavour.SubsystemSection) fmo.preFMO_Subsystem = v.Subsystem;
     fmo.preFMO_FragName = v.Name;
     if (v.Charge.size() != v.Name.size())
         r.Messages.push_back("There is a descrepancy between the number of FMO fragment charge and name.");

@@ -26,8 +26,18 @@ struct DefinitionFlavour {
     const char* SaveTitle;
     const char* LoadTitle;
     int SaveFilter, OpenFilter;  // entries of the shared save and open dialogs' filter lists
+    // The phrases of line 1 that identify a definition file (any letter case, anywhere).
+    std::vector<std::string> Identifiers = {"FMO fragment definition", "ELG fragment definition"};
+    bool SubsystemSection = true;  // "[Fragment Subsystem]" is written and read
+    // A file that line 1 does not identify still gives its "[Active Atom]" section.
+    bool ActiveAtomsOfUnidentified = false;
+    // A section that runs to the end of the file without its closing line makes the file invalid.
+    bool UnclosedSectionInvalid = false;
 };
+// FMO 5.5 panel's files.
 extern const DefinitionFlavour kFmoDefinition;
+// FMO 5.3's: the 5.5 header, no subsystems, only "FMO fragment definition" identifies a file.
+extern const DefinitionFlavour kFmo53Definition;
 
 // What a definition file holds, its atom numbers checked against the model.
 struct FragmentDefinitionValues {
@@ -45,6 +55,7 @@ enum class DefinitionRead {
     NotADefinition,  // line 1 holds no definition header: the file is ignored
     Invalid,         // a field is not an integer, or a serial lies outside the model
     Read,
+    ActiveAtomsOnly,  // not identified; only its "[Active Atom]" section (when it has one) was read
 };
 
 // Reads the lines of a definition file. A section is found by its bracketed title (first
@@ -53,7 +64,8 @@ enum class DefinitionRead {
 // "[", or at the end of the file. Integer rows of 5 to 50 characters give five-column fields,
 // name rows of 10 to 50 characters ten-column fields; a name row of any other length (a name
 // of more than ten characters) is split at its blanks. Pair serials must lie in 1..maxAtom.
-// A flavour without all sections stops after the charges.
+// A flavour without all sections stops after the charges. With ActiveAtomsOfUnidentified an
+// unidentified file reads its "[Active Atom]" section (SectionsRead 7) or nothing.
 DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int32_t maxAtom,
                                       FragmentDefinitionValues& out, const DefinitionFlavour& flavour = kFmoDefinition);
 
@@ -90,7 +102,8 @@ struct DefinitionLoadResult {
 // the lists read so far are saved under bare names in the current folder, also from an invalid
 // file: "FMOFPDEF_A.txt" and "FMOFPDEF_B.txt" (the pair columns), "preFMO_Charge.txt" and
 // "preFMO_FragName.txt", "preFMO_FragLayer.txt", "preFMO_ActiveFrag.txt", "preFMO_ActiveAtom.txt".
-// A flavour without all sections replaces preFMO_Charge alone and asks for no message.
+// A flavour without all sections replaces preFMO_Charge alone and asks for no message. An
+// unidentified file read for its active atoms replaces preFMO_ActiveAtom alone, when it had them.
 DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationLists& work,
                                              const std::vector<std::string>& lines, bool hop, Log& log,
                                              bool verbose = false, const DefinitionFlavour& flavour = kFmoDefinition);

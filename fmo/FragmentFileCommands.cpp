@@ -80,23 +80,33 @@ FileDialogOptions DefinitionOpenDialog(const DefinitionFlavour& flavour, const s
     return o;
 }
 
+namespace {
+
+const DefinitionFlavour& LayoutOf(const FmoPanel& p) {
+    return p.Version.DefinitionLayout ? *p.Version.DefinitionLayout : kFmoDefinition;
+}
+
+}  // namespace
+
 void SaveDefinitionFile(FmoPanel& p) {
-    const FileDialogResult r = p.env.prompts.SaveFile(DefinitionSaveDialog(kFmoDefinition, p.env.frag.mol.CurrentFileName));
+    const DefinitionFlavour& layout = LayoutOf(p);
+    const FileDialogResult r = p.env.prompts.SaveFile(DefinitionSaveDialog(layout, p.env.frag.mol.CurrentFileName));
     if (!r.Accepted) return;
     // Building the text reports bad bond lines and saves the list; a No must leave no trace.
     if (!MayOverwrite(p.env.prompts, r.FileName)) return;
-    WriteLogged(p.env.log, r.FileName, FragmentDefinitionText(p.fmo(), p.Work.NonBondedFPList, p.env.log));
+    WriteLogged(p.env.log, r.FileName, FragmentDefinitionText(p.fmo(), p.Work.NonBondedFPList, p.env.log, nullptr, layout));
 }
 
 void LoadDefinitionFile(FmoPanel& p, FmoFragmentationEngine& engine) {
-    const FileDialogResult r = p.env.prompts.OpenFile(DefinitionOpenDialog(kFmoDefinition, p.env.frag.mol.CurrentFileName));
+    const DefinitionFlavour& layout = LayoutOf(p);
+    const FileDialogResult r = p.env.prompts.OpenFile(DefinitionOpenDialog(layout, p.env.frag.mol.CurrentFileName));
     if (!r.Accepted || !Exists(r.FileName)) {
         p.env.prompts.Message("Warning: Specify Fragment Definition File.");
         return;
     }
     FmoFragmentation f = p.env.frag;
     const DefinitionLoadResult res =
-        ApplyFragmentDefinition(f, p.Work, FileLines(r.FileName), Hop(p), p.env.log, p.env.menu.Verbose1.Checked);
+        ApplyFragmentDefinition(f, p.Work, FileLines(r.FileName), Hop(p), p.env.log, p.env.menu.Verbose1.Checked, layout);
     if (res.Status == DefinitionRead::Invalid) {
         p.env.prompts.Message(kInvalidFormat);
         engine.InitStep(p);

@@ -184,6 +184,7 @@ PeptideCutResult FmoFragmentationEngine::Peptide(FmoPanel& p) {
     o.OneLetterCode = m.Checked("CheckBox4");
     o.Conventional = p.Version.AmideCut && m.Checked("CheckBox29");
     o.AcetylLogsAmideNitrogen = p.Version.AcetylLogsAmideNitrogen;
+    o.FreshContiguousBDA = p.Version.ContiguousBdaPerRun;
     o.Verbose = p.env.menu.Verbose1.Checked;
     m.SetEnabled({"Button4", "Button1", "Button13", "Button14", "CheckBox7"}, false);
     FmoFragmentation f = p.env.frag;

@@ -207,6 +207,7 @@ PeptideCutResult FragPeptide(FmoFragmentation& f, FragmentationLists& work, cons
 
     // 3. Bonded alpha carbons: one cut of each pair goes, the one on the smaller side.
     // For each position the first later position holding a bonded alpha carbon (slots 1 to 4).
+    if (options.FreshContiguousBDA) work.ContiguousBDA.Clear();
     std::unordered_map<int32_t, std::vector<size_t>> positions;
     for (size_t i = 0; i < alpha.size(); ++i) positions[alpha[i]].push_back(i);
     for (size_t i = 0; i + 1 < alpha.size(); ++i) {

@@ -28,6 +28,9 @@ struct PeptideCutOptions {
     bool Verbose = false;            // Verbose1: save AlphaC.txt, AmideN.txt, ResidueList.txt
     // The acetyl-cap line names the amide nitrogen after "N = " (FMO 5.4), else the methyl carbon.
     bool AcetylLogsAmideNitrogen = false;
+    // The run finds its contiguous alpha carbons afresh (FMO 5.3); otherwise ContiguousBDA keeps
+    // the pairs of earlier runs until the reset.
+    bool FreshContiguousBDA = false;
 };
 
 // The name of the residue of alpha carbon ca with beta carbon cb (serials).

@@ -127,9 +127,11 @@ void BM_DomainSearch10000Waters(benchmark::State& state) {
 }
 BENCHMARK(BM_DomainSearch10000Waters)->Unit(benchmark::kMillisecond);
 
-// The generation of a bench run: argument 0 the FMO 5.5 panel's rules, 1 the 5.4 panel's.
+// The generation of a bench run: argument 55, 54 or 53, the rules of that FMO panel.
 FmoGeneration GenerationOf(const benchmark::State& state) {
-    return state.range(0) == 1 ? FmoGeneration::Fmo54 : FmoGeneration::Fmo55;
+    if (state.range(0) == 54) return FmoGeneration::Fmo54;
+    if (state.range(0) == 53) return FmoGeneration::Fmo53;
+    return FmoGeneration::Fmo55;
 }
 
 // The three buttons' core steps, as the panel of that generation runs them.
@@ -144,6 +146,7 @@ void FragmentWhole(World& w, bool detachAtNTerminus, FmoGeneration generation) {
     PeptideCutOptions o;
     o.DetachAtNTerminus = detachAtNTerminus;
     o.AcetylLogsAmideNitrogen = FmoVersionRow(generation).AcetylLogsAmideNitrogen;
+    o.FreshContiguousBDA = FmoVersionRow(generation).ContiguousBdaPerRun;
     const PartnerTable t(w.mol);
     std::unordered_set<int32_t> amide;
     bool amideRead = false;
@@ -166,7 +169,7 @@ void BM_WholeFragmentation10000Residues(benchmark::State& state) {
     }
     state.counters["fragments"] = w.session.NumFrag;
 }
-BENCHMARK(BM_WholeFragmentation10000Residues)->ArgName("fmo54")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFragmentation10000Residues)->ArgName("fmo")->Arg(55)->Arg(54)->Arg(53)->Unit(benchmark::kMillisecond);
 
 void Repeat(const Molecule& one, Molecule& out, int copies);
 
@@ -196,7 +199,7 @@ void BM_WholeFragmentationTiledCrambin(benchmark::State& state) {
     state.counters["atoms"] = w.mol.MaxAtmNum;
     state.counters["fragments"] = w.session.NumFrag;
 }
-BENCHMARK(BM_WholeFragmentationTiledCrambin)->ArgName("fmo54")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFragmentationTiledCrambin)->ArgName("fmo")->Arg(55)->Arg(54)->Arg(53)->Unit(benchmark::kMillisecond);
 
 // The model repeated: serials shifted by the atoms of one copy.
 void Repeat(const Molecule& one, Molecule& out, int copies) {
@@ -241,7 +244,7 @@ void BM_WholeFragmentationTiled1tiiWithHydrogens(benchmark::State& state) {
     state.counters["residues"] = w.fmo.AlphaC.Count();
     state.counters["fragments"] = w.session.NumFrag;
 }
-BENCHMARK(BM_WholeFragmentationTiled1tiiWithHydrogens)->ArgName("fmo54")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFragmentationTiled1tiiWithHydrogens)->ArgName("fmo")->Arg(55)->Arg(54)->Arg(53)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

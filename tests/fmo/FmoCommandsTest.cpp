@@ -81,7 +81,7 @@ TEST_F(FmoCommands, WithoutAMoleculeNothingHappens) {
 }
 
 TEST_F(FmoCommands, EarlierVersionsAreNotBuiltYetAndOpenNothing) {
-    for (const char* v : {"4.1", "5.3"}) {
+    for (const char* v : {"4.1"}) {
         w.settings.FMOVersion = v;
         EXPECT_EQ(Open(), nullptr);
         EXPECT_TRUE(w.log.Contains(std::string("FMO ") + v + " control panel is not available"));

@@ -1,4 +1,4 @@
-// The FMO 5.4 and 5.5 panels from one panel model and one engine: the version rows, the
+// The FMO 5.3, 5.4 and 5.5 panels from one panel model and one engine: the version rows, the
 // controls and initial states of each, and the fragmentation rules that differ between them.
 #include <gtest/gtest.h>
 
@@ -23,26 +23,21 @@
 #include "platform/Text.h"
 #include "tests/fmo/FmoWorld.h"
 #include "tests/fmo/PeptideChain.h"
+#include "tests/support/TestData.h"
 
 namespace vexel::test {
 namespace version_rows {
 
 const FmoVersionTraits& V54() { return FmoVersionRow(FmoGeneration::Fmo54); }
 const FmoVersionTraits& V55() { return FmoVersionRow(FmoGeneration::Fmo55); }
+const FmoVersionTraits& V53() { return FmoVersionRow(FmoGeneration::Fmo53); }
 
 class FmoVersionTest : public FmoWorld {
 protected:
     FmoFragmentationEngine engine;
     FmoWindows windows;
 
-    FmoPanel& PanelOf(const FmoVersionTraits& v) {
-        FmoPanelEnv env = Env();
-        env.version = &v;
-        env.engine = &engine;
-        env.picks = &picks;
-        panel = std::make_unique<FmoPanel>(std::move(env));
-        return *panel;
-    }
+    FmoPanel& PanelOf(const FmoVersionTraits& v) { return VersionPanel(v, engine); }
     void Model(const Chain& ch) { BondedAtoms(ch.symbols, ch.bonds); }
     bool Logged(const std::string& line) const {
         const auto lines = w.log.Lines();
@@ -55,7 +50,8 @@ TEST(FmoVersionRows, TheSettingChoosesTheRowOnce) {
         const char* setting;
         const FmoVersionTraits* row;
     } cases[] = {{"5.4", &V54()}, {"5.5", &V55()}, {"6.0", &V55()}, {"", &V55()},
-                 {" 5.4", &V55()}, {"5.40", &V55()}, {"4.1", nullptr}, {"5.3", nullptr}};
+                 {" 5.4", &V55()}, {"5.40", &V55()}, {"4.1", nullptr}, {"5.3", &V53()},
+                 {"5.30", &V55()}, {"5.3 ", &V55()}};
     for (const auto& c : cases) EXPECT_EQ(FmoVersionForSetting(c.setting), c.row) << "[" << c.setting << "]";
     EXPECT_STREQ(V54().Caption, "FMO 5.4 (Gamess)  Control Panel ");
     EXPECT_STREQ(V55().Caption, "FMO 5.5 (Gamess) Control Panel");
@@ -337,6 +333,28 @@ std::set<std::pair<int, int>> ReferenceBonds(const std::string& path) {
     return bonds;
 }
 
+// The ICHARG values of an FMO input, up to the next keyword.
+std::vector<int> ReferenceCharges(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<int> charges;
+    bool on = false;
+    for (std::string line; std::getline(in, line);) {
+        std::string l = LowerCase(line);
+        if (!on) {
+            const size_t at = l.find("icharg(1)=");
+            if (at == std::string::npos) continue;
+            on = true;
+            l = l.substr(at + 10);
+        } else if (l.find('=') != std::string::npos || l.find('$') != std::string::npos) {
+            break;
+        }
+        std::replace(l.begin(), l.end(), ',', ' ');
+        std::istringstream f(l);
+        for (int q = 0; f >> q;) charges.push_back(q);
+    }
+    return charges;
+}
+
 // The members a list of INDAT fields names: "-k" after n stands for n + 1 to k.
 std::vector<int32_t> Members(const std::vector<std::string>& fields) {
     std::vector<int32_t> m;
@@ -372,26 +390,27 @@ TEST(IndatRunsTextTest, TheReferenceInputsFollowTheRunRule) {
 
 class FmoVersionRoad : public FmoVersionTest {
 protected:
-    FmoPanel* LoadAndOpen54(const std::string& text) {
+    FmoPanel* LoadAndOpen(const std::string& text, const FmoVersionTraits& version) {
         w.mol = Molecule{};
         std::ofstream("model.pdb") << text;
         w.mol.CurrentFileName = "model.pdb";
         ModelContext ctx = w.Context();
         LoadPDB(ctx);
-        w.settings.FMOVersion = "5.4";
+        w.settings.FMOVersion = version.Version;
         FmoPanelEnv env = Env();
         env.picks = &picks;
         ModelContext open = w.Context();
         return FMOInput1Click(open, windows, std::move(env));
     }
     // unmatched: fragments of ours that the reference splits differently (their own count).
-    void HoldAgainst(const char* pdb, const char* inp, int fragments, int unmatched = 0, int theirUnmatched = 0) {
+    void HoldAgainst(const FmoVersionTraits& version, const char* pdb, const char* inp, int fragments, int unmatched = 0,
+                     int theirUnmatched = 0) {
         VEXEL_REQUIRE_REAL_OUTPUT(model, pdb);
         VEXEL_REQUIRE_REAL_OUTPUT(reference, inp);
-        FmoPanel* p = LoadAndOpen54(WithoutTer(model));
+        FmoPanel* p = LoadAndOpen(WithoutTer(model), version);
         ASSERT_NE(p, nullptr);
-        ASSERT_EQ(&p->Version, &V54());
-        EXPECT_EQ(picks.Form154, p);
+        ASSERT_EQ(&p->Version, &version);
+        EXPECT_EQ(PanelSlot(picks, version), p);
         EXPECT_FALSE(p->Controls.Checked("CheckBox7"));
         p->Controls.UserClick("Button7");
         p->Controls.UserSetChecked("CheckBox7", true);
@@ -424,17 +443,35 @@ protected:
 };
 
 TEST_F(FmoVersionRoad, CrambinOnThe54PanelGivesTheReferenceFragments) {
-    HoldAgainst("gamess-fmo-5.5/1crn-addH.pdb", "gamess-fmo-5.5/1crn-fmo.inp", 43);
+    HoldAgainst(V54(), "gamess-fmo-5.5/1crn-addH.pdb", "gamess-fmo-5.5/1crn-fmo.inp", 43);
     if (IsSkipped() || HasFatalFailure()) return;  // the real files are absent, or the road stopped
     // Three-letter names by the first residue alone.
     ASSERT_FALSE(fmo.FMO_FragName.empty());
     for (const std::string& name : fmo.FMO_FragName) EXPECT_EQ(std::count(name.begin(), name.end(), '-'), 1) << name;
 }
 
+// 5.3 cuts as 5.4 does; the charges follow the reference too.
+TEST_F(FmoVersionRoad, CrambinOnThe53PanelGivesTheReferenceFragments) {
+    HoldAgainst(V53(), "gamess-fmo-5.5/1crn-addH.pdb", "gamess-fmo-5.5/1crn-fmo.inp", 43);
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_EQ(fmo.FMO_FragName.size(), 43u);
+    EXPECT_EQ(fmo.FMO_FragName[2], "Cys-3");
+    for (const std::string& name : fmo.FMO_FragName) EXPECT_EQ(std::count(name.begin(), name.end(), '-'), 1) << name;
+    const std::vector<int> charges(fmo.FMO_Charge.begin(), fmo.FMO_Charge.end());
+    EXPECT_EQ(charges, ReferenceCharges(RealOutput("gamess-fmo-5.5/1crn-fmo.inp")));
+    EXPECT_EQ(charges[42], -1);
+    EXPECT_TRUE(fmo.preFMO_Subsystem.empty());
+}
+
 // The model bonds the first water to an added hydrogen of Glu5 (1.44 A), so that water joins
 // the Glu fragment: one fragment of ours stands for two of the reference; the rest agree.
 TEST_F(FmoVersionRoad, CappedPeptideOnThe54PanelGivesTheReferenceFragments) {
-    HoldAgainst("gamess-fmo-5.5/5awl-addH.pdb", "gamess-fmo-5.5/5awl-fmo.inp", 21, 1, 2);
+    HoldAgainst(V54(), "gamess-fmo-5.5/5awl-addH.pdb", "gamess-fmo-5.5/5awl-fmo.inp", 21, 1, 2);
+}
+
+// The same difference on the 5.3 panel, for the same reason.
+TEST_F(FmoVersionRoad, CappedPeptideOnThe53PanelGivesTheReferenceFragments) {
+    HoldAgainst(V53(), "gamess-fmo-5.5/5awl-addH.pdb", "gamess-fmo-5.5/5awl-fmo.inp", 21, 1, 2);
 }
 
 }  // namespace version_rows

@@ -13,6 +13,7 @@
 
 #include "fmo/FmoCommands.h"
 #include "fmo/FmoOptionRules.h"
+#include "fmo/FmoVersion.h"
 #include "edit/PickReceivers.h"
 #include "platform/IniFile.h"
 #include "tests/support/ModelWorld.h"
@@ -74,6 +75,15 @@ protected:
     // The panel as its constructor leaves it (no opening steps).
     FmoPanel& Panel() {
         panel = std::make_unique<FmoPanel>(Env());
+        return *panel;
+    }
+    // The panel of a version row on this engine, its picks registered here.
+    FmoPanel& VersionPanel(const FmoVersionTraits& version, FragmentationEngine& engine) {
+        FmoPanelEnv env = Env();
+        env.version = &version;
+        env.engine = &engine;
+        env.picks = &picks;
+        panel = std::make_unique<FmoPanel>(std::move(env));
         return *panel;
     }
     ControlModel& M() { return panel->Controls; }

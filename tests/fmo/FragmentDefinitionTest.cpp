@@ -7,11 +7,14 @@
 #include <cctype>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "fmo/BondFractioning.h"
 #include "fmo/FragmentMemberFill.h"
+#include "fmo/FmoVersion.h"
 #include "fmo/FragmentationEngine.h"
 #include "fmo/ResidueEstimation.h"
 #include "model/GamessInputReader.h"
@@ -680,6 +683,47 @@ TEST_F(ReferenceFragmentation, SmallInputsAsTheReferenceTool) {
             EXPECT_EQ(std::multiset<int>(fmo.FMO_Charge.begin(), fmo.FMO_Charge.end()),
                       std::multiset<int>(ref.charges.begin(), ref.charges.end()))
                 << c.file;
+        }
+    }
+    if (ran == 0) GTEST_SKIP() << "reference inputs not found beside the project; skipped";
+}
+
+// The same inputs on the FMO 5.3 panel's rules: the same fragments and charges, and where the
+// fragments keep the reference order, every fragment's INDAT fields (the references write runs
+// of three or more as first and negated last, as 5.3 does).
+TEST_F(ReferenceFragmentation, SmallInputsOnThe53Panel) {
+    const std::pair<const char*, bool> cases[] = {
+        {"fmo-inputs/5ala_1_hop.fixture", true},   {"fmo-inputs/5ala_2_afo.fixture", true},
+        {"fmo-inputs/5ala_3_hop.fixture", true},   {"fmo-inputs/water_3.fixture", false},
+        {"fmo-inputs/water_5.fixture", false},     {"fmo-inputs/2form8wat_2.fixture", false},
+    };
+    int ran = 0;
+    for (const auto& [file, sameOrder] : cases) {
+        const std::string path = RealOutput(file);
+        if (path.empty()) continue;
+        ++ran;
+        Load(path);
+        FmoPanelEnv env = Env();
+        env.engine = &engine;
+        env.version = &FmoVersionRow(FmoGeneration::Fmo53);
+        panel = std::make_unique<FmoPanel>(std::move(env));
+        Fragment();
+        const ReferenceFmo ref = ReadReference(path);
+        ASSERT_EQ(static_cast<size_t>(w.session.NumFrag), ref.members.size()) << file;
+        const std::vector<Members> ours = Fragments();
+        EXPECT_EQ(std::set<Members>(ours.begin(), ours.end()), std::set<Members>(ref.members.begin(), ref.members.end()))
+            << file;
+        EXPECT_EQ(std::multiset<int>(fmo.FMO_Charge.begin(), fmo.FMO_Charge.end()),
+                  std::multiset<int>(ref.charges.begin(), ref.charges.end()))
+            << file;
+        if (!sameOrder) continue;
+        EXPECT_EQ(ours, ref.members) << file;
+        ASSERT_EQ(ref.indat.size(), fmo.FMO_Indat.size()) << file;
+        for (size_t f = 0; f < ref.indat.size() && f < fmo.FMO_Indat.size(); ++f) {
+            std::istringstream fields(fmo.FMO_Indat[f]);
+            std::vector<std::string> got;
+            for (std::string t; fields >> t;) got.push_back(t);
+            EXPECT_EQ(got, ref.indat[f]) << file << " fragment " << f + 1;
         }
     }
     if (ran == 0) GTEST_SKIP() << "reference inputs not found beside the project; skipped";

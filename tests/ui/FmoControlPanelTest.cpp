@@ -147,7 +147,9 @@ TEST_F(FmoPanelWindow, TheVersionItemsChangeTheCommandsCaption) {
     EXPECT_EQ(Item("FMOInput1")->text().toStdString(), "FMO 5.3 (Gamess) Control Panel");
     EXPECT_TRUE(Item("UseFMO53GUI1")->isChecked());
     EXPECT_FALSE(Item("UseFMO55GUI1")->isChecked());
-    // The 5.3 panel is not in this build: nothing opens.
+    // The 4.1 panel is not in this build: nothing opens.
+    Item("UseFMO41GUI1")->trigger();
+    EXPECT_EQ(Item("FMOInput1")->text().toStdString(), "FMO 4.1 (Gamess) Control Panel");
     form->CommandLineWakeUp(WriteTempFile("carbons.pdb", Carbons(3)));
     EXPECT_EQ(Open(), nullptr);
     Item("UseFMO55GUI1")->trigger();
