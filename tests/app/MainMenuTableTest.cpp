@@ -161,8 +161,7 @@ TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     const std::vector<std::string> expected = {
     "GaussianAMBERUtility1", "AMBERInputFileMaker1",
     "PointMutation1",
-    "ModelStacking1", "MakeModelbyUnitStacking1", "CompareELGConvOutput1",
-    "VisualizeLocalDOS1", "VisualizeLocalVib1",
+    "ModelStacking1", "MakeModelbyUnitStacking1",
     };
     EXPECT_EQ(UnbuiltCommands(), expected);
     for (const char* built : {"New1", "SaveAsPDB", "Quit1", "Undo1", "ShowWorksheet", "EraseWorksheet",
