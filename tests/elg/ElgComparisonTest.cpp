@@ -14,22 +14,11 @@
 #include "platform/Text.h"
 #include "platform/TextLines.h"
 #include "tests/support/ModelWorld.h"
+#include "tests/elg/ElgResultFiles.h"
 #include "tests/support/TestData.h"
 
 namespace vexel::test {
 namespace {
-
-TextLines LinesOf(const std::string& path) {
-    TextLines lines;
-    EXPECT_TRUE(lines.TryLoadFromFile(path)) << path;
-    return lines;
-}
-
-std::string FileText(const std::string& path) {
-    TStringList list;
-    list.LoadFromFile(path);
-    return list.Text(LineBreak::LF);
-}
 
 // The difference columns as the test computes them from the two energy texts.
 std::string Difference(const std::string& elg, const std::string& conv) {
@@ -50,7 +39,7 @@ TEST(ElgEnergyTable, RealConventionalOutputsGiveTheirFinalRhfEnergies) {
     for (const Case& c : cases) {
         VEXEL_REQUIRE_REAL_OUTPUT(path, c.file);
         ElgEnergyTable table;
-        ReadConvSide(LinesOf(path), table);
+        ReadConvSide(LinesOfFile(path), table);
         EXPECT_TRUE(table.IsConvOutput) << c.file;
         EXPECT_EQ(table.E_Conv, c.energies) << c.file;
     }
@@ -58,12 +47,12 @@ TEST(ElgEnergyTable, RealConventionalOutputsGiveTheirFinalRhfEnergies) {
 
 TEST(ElgEnergyTable, TheElgSideTakesEnergiesAndTheCountAfterEachOfThem) {
     ElgEnergyTable table;
-    ReadElgSide(LinesOf(OwnFixture("elg/elg-steps.out")), table);
+    ReadElgSide(LinesOfFile(OwnFixture("elg/elg-steps.out")), table);
     EXPECT_TRUE(table.IsElgOutput);
     EXPECT_EQ(table.E_ELG, (std::vector<std::string>{"      -74.9650000000", "      -76.0200000000"}));
     EXPECT_EQ(table.ELG_NumAtom, (std::vector<std::string>{"6", "9"}));
     // An ELG output on the conventional side gives nothing.
-    ReadConvSide(LinesOf(OwnFixture("elg/elg-steps.out")), table);
+    ReadConvSide(LinesOfFile(OwnFixture("elg/elg-steps.out")), table);
     EXPECT_FALSE(table.IsConvOutput);
     EXPECT_TRUE(table.E_Conv.empty());
 }
@@ -146,7 +135,7 @@ protected:
 TEST_F(ElgComparisonWindow, TheFixtureAndTwoConcatenatedOutputsFillTwoRows) {
     VEXEL_REQUIRE_REAL_OUTPUT(mp2, "gamess-us-2017/water_mp2.out");
     VEXEL_REQUIRE_REAL_OUTPUT(ccd, "gamess-us-2017/water_ccd.out");
-    const std::string both = WriteTempFile("water_mp2_ccd.out", FileText(mp2) + FileText(ccd));
+    const std::string both = WriteTempFile("water_mp2_ccd.out", TextOfFile(mp2) + TextOfFile(ccd));
     EXPECT_EQ(form.StringGrid1.size(), 101u);
     EXPECT_EQ(form.StringGrid1[0][0], " STEPS");
     EXPECT_FALSE(form.Controls.Enabled("Button3"));
@@ -170,9 +159,9 @@ TEST_F(ElgComparisonWindow, TheFixtureAndTwoConcatenatedOutputsFillTwoRows) {
     EXPECT_EQ(r2[4], "9");
     EXPECT_EQ(r2[5], Format("%e", (StrToFloat(Trim(r2[1])) - StrToFloat(Trim(r2[2]))) / 9));
     // The side files, one value a line, in the current folder.
-    EXPECT_EQ(FileText("E_ELG.txt"), "      -74.9650000000\n      -76.0200000000\n");
-    EXPECT_EQ(FileText("ELG_NumAtom.txt"), "6\n9\n");
-    EXPECT_EQ(FileText("E_Conv.txt"), "     -74.9643287920\n     -76.0191614048\n");
+    EXPECT_EQ(TextOfFile("E_ELG.txt"), "      -74.9650000000\n      -76.0200000000\n");
+    EXPECT_EQ(TextOfFile("ELG_NumAtom.txt"), "6\n9\n");
+    EXPECT_EQ(TextOfFile("E_Conv.txt"), "     -74.9643287920\n     -76.0191614048\n");
     // The box changes the next comparison, not the rows shown.
     form.Controls.UserClick("CheckBox1");
     EXPECT_EQ(form.StringGrid1[2][5], r2[5]);
@@ -183,7 +172,7 @@ TEST_F(ElgComparisonWindow, TheFixtureAndTwoConcatenatedOutputsFillTwoRows) {
 TEST_F(ElgComparisonWindow, StepsWithoutACountOrWithNoAtomsShowDashes) {
     VEXEL_REQUIRE_REAL_OUTPUT(mp2, "gamess-us-2017/water_mp2.out");
     VEXEL_REQUIRE_REAL_OUTPUT(ccd, "gamess-us-2017/water_ccd.out");
-    const std::string both = WriteTempFile("both.out", FileText(mp2) + FileText(ccd));
+    const std::string both = WriteTempFile("both.out", TextOfFile(mp2) + TextOfFile(ccd));
     Browse("Button1", OwnFixture("elg/elg-steps-uncounted.out"));
     Browse("Button2", both);
     form.Controls.UserClick("Button3");
@@ -192,7 +181,7 @@ TEST_F(ElgComparisonWindow, StepsWithoutACountOrWithNoAtomsShowDashes) {
     EXPECT_EQ(form.StringGrid1[1][5], "-----");
     EXPECT_EQ(form.StringGrid1[2][4], "-----");
     EXPECT_EQ(form.StringGrid1[2][5], "-----");
-    EXPECT_EQ(FileText("ELG_NumAtom.txt"), "0\n");
+    EXPECT_EQ(TextOfFile("ELG_NumAtom.txt"), "0\n");
 }
 
 TEST_F(ElgComparisonWindow, TheButtonWantsBothKindsAndAsManyEnergiesOnEachSide) {
