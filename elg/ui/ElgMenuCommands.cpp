@@ -5,6 +5,7 @@
 #include "app/ui/CommandGroups.h"
 #include "app/ui/MainForm.h"
 #include "elg/ElgFragmentationEngine.h"
+#include "elg/ui/ElgResultWindows.h"
 #include "elg/ui/ElongationInputWindow.h"
 #include "settings/ExceptionReport.h"
 
@@ -57,6 +58,7 @@ void BindElgCommands(TMainForm& form) {
     auto* holder = new ElgWindowHolder(&form);
     Workspace& ws = form.workspace();
     form.Bind("Elg2", [&form, holder] { OpenWindow(form, *holder); });
+    BindElgResultCommands(form);
     // A new model: the window's lists named the old atoms.
     ws.session.ModelRebuilt = [&ws, holder, previous = ws.session.ModelRebuilt] {
         if (previous) previous();
