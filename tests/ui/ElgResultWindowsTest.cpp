@@ -1,6 +1,7 @@
 // The ELG result windows through the menu "ELG": the comparison fills its grid, the local DOS
 // draws its sticks, the local normal modes open in the normal-mode viewer; each item is disabled
 // while its window is open.
+#include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
 #include <QScrollBar>
@@ -82,6 +83,14 @@ TEST_F(ElgResultWindows, TheLocalDosDrawsItsSticks) {
     EXPECT_EQ(Pixel(img, 15, 401), 0xFFFFFFu);
     EXPECT_EQ(Pixel(img, 21, 440), 0x000000u);
     EXPECT_EQ(Pixel(img, 21, 400), 0xFFFFFFu);
+    // A load that read a unit table (as an ELG output's does) enables "Sum of Units".
+    QCheckBox* units = w->findChild<QCheckBox*>("CheckBox3");
+    ASSERT_NE(units, nullptr);
+    EXPECT_FALSE(units->isEnabled());
+    ws().elgUnits.SumOfUnitsEnabled = true;
+    form->CommandLineWakeUp(OwnFixture("elg/four-waters.pdb"));
+    PumpEvents();
+    EXPECT_TRUE(units->isEnabled());
     w->close();
     ProcessDeletes();
     EXPECT_TRUE(ItemEnabled("VisualizeLocalDOS1"));
