@@ -1,6 +1,9 @@
 #include "elg/LocalDosWindow.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <system_error>
+#include <thread>
 
 #include "elg/ElgOutputDialog.h"
 #include "platform/Exceptions.h"
@@ -26,6 +29,35 @@ void WriteSide(const std::string& name, const std::string& text, Log& log) {
 void AppendLine(std::string& out, const std::string& line) {
     out += line;
     out += "\r\n";
+}
+
+// "LDOS_Int.txt": per atom block its intensities, then 23 asterisks. Ten million values take
+// seconds to format on one core, so a few threads share the atoms.
+std::string IntensityText(const LdosData& d) {
+    const int atoms = d.atomnum_ldos;
+    const int parts = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(d.LDOS_Int.size()) / 250000, 1, 4));
+    std::vector<std::string> texts(static_cast<size_t>(parts));
+    auto format = [&d, atoms, parts, &texts](int part) {
+        std::string& out = texts[static_cast<size_t>(part)];
+        const int from = atoms * part / parts, to = atoms * (part + 1) / parts;
+        out.reserve(static_cast<size_t>(to - from) * (static_cast<size_t>(d.steps) * 16 + 25));
+        for (int a = from; a < to; ++a) {
+            for (int k = 0; k < d.steps; ++k) AppendLine(out, Format("%14.8f", d.Int(a, k)));
+            AppendLine(out, "***********************");
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int part = 1; part < parts; ++part) {
+        try {
+            threads.emplace_back(format, part);
+        } catch (const std::system_error&) {
+            format(part);  // no thread to be had: this one does it
+        }
+    }
+    format(0);
+    for (std::thread& t : threads) t.join();
+    for (int part = 1; part < parts; ++part) texts[0] += texts[static_cast<size_t>(part)];
+    return std::move(texts[0]);
 }
 
 }  // namespace
@@ -203,13 +235,7 @@ void LocalDosForm::WriteSideFiles() {
     text.clear();
     for (double e : Data.LDOS_E) AppendLine(text, Format("%10.4f", e));
     WriteSide("LDOS_E.txt", text, env.log);
-    text.clear();
-    text.reserve(Data.LDOS_Int.size() * 16 + static_cast<size_t>(Data.atomnum_ldos) * 25);
-    for (int a = 0; a < Data.atomnum_ldos; ++a) {
-        for (int k = 0; k < Data.steps; ++k) AppendLine(text, Format("%14.8f", Data.Int(a, k)));
-        AppendLine(text, "***********************");
-    }
-    WriteSide("LDOS_Int.txt", text, env.log);
+    WriteSide("LDOS_Int.txt", IntensityText(Data), env.log);
     if (!Data.HasTotal) return;
     text.clear();
     for (double t : Data.LDOS_Total) AppendLine(text, Format("%10.4f", t));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,8 +13,11 @@
 #include "bench/support/BenchFolder.h"
 #include "elg/ElgComparison.h"
 #include "elg/LocalDos.h"
+#include "elg/LocalDosWindow.h"
 #include "elg/LocalVibration.h"
 #include "platform/Format.h"
+#include "platform/Log.h"
+#include "platform/Prompts.h"
 #include "platform/TextLines.h"
 #include "results/ElgUnitReader.h"
 #include "results/VibrationData.h"
@@ -98,6 +102,24 @@ void BM_LoadLdos10000AtomsX1000Points(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadLdos10000AtomsX1000Points)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The window's whole "Browse": the read, the controls and the four side files in the current
+// folder ("LDOS_Int.txt" holds every intensity, 10 million lines).
+void BM_LdosWindowLoadWithSideFiles(benchmark::State& state) {
+    const std::string& path = LdosFile();
+    std::filesystem::current_path(bench::BenchFolder("elg_results_bench"));
+    Log log;
+    MenuState menu;
+    ElgUnits units;
+    ScriptedPrompts prompts;
+    LocalDosForm form(LocalDosEnv{prompts, log, menu, units});
+    for (auto _ : state) {
+        prompts.AnswerOpen(path);
+        form.Controls.UserClick("Button1");
+        benchmark::DoNotOptimize(form.Data.steps);
+    }
+}
+BENCHMARK(BM_LdosWindowLoadWithSideFiles)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_SetUnitsOverEveryUnit(benchmark::State& state) {
     TextLines lines;
