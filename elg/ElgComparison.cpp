@@ -130,30 +130,31 @@ void ElgComparisonForm::FormClose() {
 }
 
 void ElgComparisonForm::Button1Click() {
-    ELG_File.clear();
-    ELG_File = ChooseElgOutput(env.prompts, "Elongation Output", kOpenFilterGamessOutput);
-    if (!ELG_File.empty()) {
-        const TextLines lines = ReadOutput(ELG_File);
-        Controls.SetText("Edit1", ShownElgPath(ELG_File));
+    ELG_File = Browse("Elongation Output", "Edit1", [this](const TextLines& lines) {
         ReadElgSide(lines, Table);
-        if (Table.IsElgOutput) {
-            SaveValues(Table.E_ELG, "E_ELG.txt", env.log);
-            SaveValues(Table.ELG_NumAtom, "ELG_NumAtom.txt", env.log);
-        }
-    }
+        if (!Table.IsElgOutput) return;
+        SaveValues(Table.E_ELG, "E_ELG.txt", env.log);
+        SaveValues(Table.ELG_NumAtom, "ELG_NumAtom.txt", env.log);
+    });
     UpdateButton3();
 }
 
 void ElgComparisonForm::Button2Click() {
-    Conv_File.clear();
-    Conv_File = ChooseElgOutput(env.prompts, "Conventional Output", kOpenFilterGamessOutput);
-    if (!Conv_File.empty()) {
-        const TextLines lines = ReadOutput(Conv_File);
-        Controls.SetText("Edit2", ShownElgPath(Conv_File));
+    Conv_File = Browse("Conventional Output", "Edit2", [this](const TextLines& lines) {
         ReadConvSide(lines, Table);
         if (Table.IsConvOutput) SaveValues(Table.E_Conv, "E_Conv.txt", env.log);
-    }
+    });
     UpdateButton3();
+}
+
+std::string ElgComparisonForm::Browse(const char* title, const char* edit,
+                                      const std::function<void(const TextLines&)>& read) {
+    const std::string name = ChooseElgOutput(env.prompts, title, kOpenFilterGamessOutput);
+    if (name.empty()) return name;  // the side stays as it was
+    const TextLines lines = ReadOutput(name);
+    Controls.SetText(edit, ShownElgPath(name));
+    read(lines);
+    return name;
 }
 
 void ElgComparisonForm::UpdateButton3() {

@@ -67,6 +67,8 @@ private:
     void Button2Click();
     void Button3Click();
     void UpdateButton3();
+    // The dialog and the read of one side; the chosen path, "" when cancelled.
+    std::string Browse(const char* title, const char* edit, const std::function<void(const TextLines&)>& read);
 };
 
 // The column widths of the grid, in pixels.

@@ -95,7 +95,7 @@ void ElgResultWindow::closeEvent(QCloseEvent* event) {
 
 // ---- Compare ELG / Conv Output ----
 
-TForm174::TForm174(TMainForm& form) : ElgResultWindow(form, "Form174", "Compare ELG / Conv Output") {
+TForm174::TForm174(TMainForm& form) : ElgCoreWindow(form, "Form174", "Compare ELG / Conv Output") {
     Workspace& ws = form.workspace();
     core_ = std::make_unique<ElgComparisonForm>(ElgCompareEnv{*ws.prompts, ws.log, ws.menu});
     setFixedSize(700, 400);
@@ -140,7 +140,7 @@ void TForm174::Synced() {
 
 // ---- Visualize Local DOS ----
 
-TForm179::TForm179(TMainForm& form) : ElgResultWindow(form, "Form179", "Visualize Local DOS") {
+TForm179::TForm179(TMainForm& form) : ElgCoreWindow(form, "Form179", "Visualize Local DOS") {
     Workspace& ws = form.workspace();
     LocalDosEnv env{*ws.prompts, ws.log, ws.menu, ws.elgUnits};
     env.Repaint = [this] {
@@ -222,7 +222,7 @@ void TForm179::Synced() { PaintBox1->update(); }
 // ---- Visualize Local Normal Mode of Vibration ----
 
 TForm180::TForm180(TMainForm& form)
-    : ElgResultWindow(form, "Form180", "Visualize Local Normal Mode of Vibration") {
+    : ElgCoreWindow(form, "Form180", "Visualize Local Normal Mode of Vibration") {
     Workspace& ws = form.workspace();
     // The main window's GAMESS reader, which also keeps the dialog folder and the dipole.
     core_ = std::make_unique<LocalVibrationForm>(LocalVibrationEnv{[&ws] { return ws.ResultsCtx(); }, ws.session.LoadGAMESS});

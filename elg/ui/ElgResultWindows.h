@@ -47,31 +47,37 @@ protected:
     bool done_ = false;
 };
 
-class TForm174 : public ElgResultWindow {
+// A window over a core of type C, which has Controls, Closed and FormClose.
+template <class C>
+class ElgCoreWindow : public ElgResultWindow {
+public:
+    using ElgResultWindow::ElgResultWindow;
+    C& Core() { return *core_; }
+
+protected:
+    ControlModel* Controls() override { return done_ || !core_ ? nullptr : &core_->Controls; }
+    bool CoreClosed() const override { return core_->Closed; }
+    void CloseCore() override { core_->FormClose(); }
+    std::unique_ptr<C> core_;
+};
+
+class TForm174 : public ElgCoreWindow<ElgComparisonForm> {
     Q_OBJECT
 public:
     explicit TForm174(TMainForm& form);
-    ElgComparisonForm& Core() { return *core_; }
 
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QTableWidget* StringGrid1 = nullptr;
 
 protected:
-    ControlModel* Controls() override { return done_ ? nullptr : &core_->Controls; }
-    bool CoreClosed() const override { return core_->Closed; }
-    void CloseCore() override { core_->FormClose(); }
     void Synced() override;
-
-private:
-    std::unique_ptr<ElgComparisonForm> core_;
 };
 
-class TForm179 : public ElgResultWindow {
+class TForm179 : public ElgCoreWindow<LocalDosForm> {
     Q_OBJECT
 public:
     explicit TForm179(TMainForm& form);
-    LocalDosForm& Core() { return *core_; }
     // The main window read a new unit table.
     void UnitsChanged();
 
@@ -80,30 +86,15 @@ public:
     QScrollBar *ScrollBar1 = nullptr, *ScrollBar2 = nullptr;
 
 protected:
-    ControlModel* Controls() override { return done_ ? nullptr : &core_->Controls; }
-    bool CoreClosed() const override { return core_->Closed; }
-    void CloseCore() override { core_->FormClose(); }
     void Synced() override;
-
-private:
-    std::unique_ptr<LocalDosForm> core_;
 };
 
-class TForm180 : public ElgResultWindow {
+class TForm180 : public ElgCoreWindow<LocalVibrationForm> {
     Q_OBJECT
 public:
     explicit TForm180(TMainForm& form);
-    LocalVibrationForm& Core() { return *core_; }
 
     QPushButton* Button1 = nullptr;
-
-protected:
-    ControlModel* Controls() override { return done_ ? nullptr : &core_->Controls; }
-    bool CoreClosed() const override { return core_->Closed; }
-    void CloseCore() override { core_->FormClose(); }
-
-private:
-    std::unique_ptr<LocalVibrationForm> core_;
 };
 
 // The three menu items and the unit table's way to the open LDOS window
