@@ -72,7 +72,7 @@ bool ReadLocalModes(const TextLines& lines, int n, VibrationData& vib, LocalMode
     int previous = -1;  // the last "FREQUENCY:" line, while it is the line before
     lines.Scan([&](int i, std::string_view line) {
         const uint64_t bits = set.Scan(line);
-        if ((bits & Symmetry) && previous == i - 1) found.BlockLines.push_back(previous);
+        if ((bits & Symmetry) && previous >= 0 && previous == i - 1) found.BlockLines.push_back(previous);
         previous = (bits & Frequency) ? i : -1;
     });
     if (n <= 0) {

@@ -83,12 +83,13 @@ TEST(ReadLocalModes, BlocksGiveTheirModesUpToThreeModesAnAtom) {
 
 TEST(ReadLocalModes, OnlyAFrequencyLineFollowedBySymmetryStartsABlock) {
     std::vector<std::string> lines = Joined({Block({"1", "2", "3"}, 1)});
-    lines.insert(lines.begin() + 1, {"       FREQUENCY:   99.0", " something else"});
+    lines.insert(lines.begin(), "        SYMMETRY:  A");  // the first line has no line before it
+    lines.insert(lines.begin() + 2, {"       FREQUENCY:   99.0", " something else"});
     VibrationData vib;
     LocalModes found;
     std::string problem;
     ASSERT_TRUE(ReadLocalModes(LinesOfText(lines), 1, vib, found, problem));
-    EXPECT_EQ(found.BlockLines, std::vector<int>{3});
+    EXPECT_EQ(found.BlockLines, std::vector<int>{4});
     EXPECT_EQ(vib.VibFreq, (std::vector<double>{1, 2, 3}));
 }
 
