@@ -485,6 +485,8 @@ constexpr std::array kBuiltCommands = {
     "LocalStructureViewer1", "LocalStructureViewer2", "LocalStructureViewer3", "LocalStructureViewer4",
     // The hydrogen adders of "PDB Utilities".
     "AddHydrogenAtomstoPDBData1", "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1",
+    // The point mutation window.
+    "PointMutation1",
 };
 
 }  // namespace

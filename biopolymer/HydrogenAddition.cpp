@@ -319,17 +319,6 @@ private:
     bool chainStart_ = true;
 };
 
-const char* const kAltLocMessage =
-    "There exist Atom Variants (Alternate Locations),\r\n"
-    "which should be deleted before adding hydrogen atoms.\r\n"
-    "     (See column 17 in ATOM record of PDB.)\r\n"
-    "\r\n"
-    "To delete them, use \"Delete Alternate Location...\" in FMO menu.";
-
-const char* const kNameFieldMessage =
-    "Name field of ATOM record is not acceptable.\r\n"
-    "To convert them, use \"PDB Atom Name Field Converter\" in FMO menu.";
-
 // H6: the 1-based number of the first line with a refused name, 0 when none.
 int FirstVer3Line(const TStringList& input, const HydrogenAdderVariant& v, std::string& name) {
     for (int i = 0; i < input.Count(); ++i) {

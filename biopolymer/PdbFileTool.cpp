@@ -12,6 +12,17 @@
 
 namespace vexel {
 
+const char* const kAltLocMessage =
+    "There exist Atom Variants (Alternate Locations),\r\n"
+    "which should be deleted before adding hydrogen atoms.\r\n"
+    "     (See column 17 in ATOM record of PDB.)\r\n"
+    "\r\n"
+    "To delete them, use \"Delete Alternate Location...\" in FMO menu.";
+
+const char* const kNameFieldMessage =
+    "Name field of ATOM record is not acceptable.\r\n"
+    "To convert them, use \"PDB Atom Name Field Converter\" in FMO menu.";
+
 std::string ChoosePdbInput(Prompts& prompts) {
     FileDialogOptions o;
     o.Title = "Load new PDB File";
@@ -92,8 +103,7 @@ PdbToolOutcome RunPdbRewrite(const std::string& inputPath, const PdbToolFrame& f
     return out;
 }
 
-bool SavePdbToolOutput(const TStringList& output, const std::string& initialDir, const std::string& proposedName,
-                       const std::vector<std::string>& closing, Prompts& prompts, Log& log) {
+FileDialogOptions PdbSaveDialog(const std::string& initialDir, const std::string& proposedName) {
     FileDialogOptions o;
     o.InitialDir = initialDir;
     o.FileName = proposedName;
@@ -101,7 +111,12 @@ bool SavePdbToolOutput(const TStringList& output, const std::string& initialDir,
     o.Filter = kSaveDialog1Filter;
     o.FilterIndex = 1;
     o.DefaultExt = "pdb";
-    const FileDialogResult r = prompts.SaveFile(o);
+    return o;
+}
+
+bool SavePdbToolOutput(const TStringList& output, const std::string& initialDir, const std::string& proposedName,
+                       const std::vector<std::string>& closing, Prompts& prompts, Log& log) {
+    const FileDialogResult r = prompts.SaveFile(PdbSaveDialog(initialDir, proposedName));
     if (!r.Accepted || r.FileName.empty()) {
         log.Add("Canceled.");
         return false;

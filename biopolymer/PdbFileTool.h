@@ -13,6 +13,11 @@ namespace vexel {
 
 class Log;
 class Prompts;
+struct FileDialogOptions;
+
+// The message boxes of an input with alternate locations or with names of PDB Ver. 3.
+extern const char* const kAltLocMessage;
+extern const char* const kNameFieldMessage;
 
 // What a tool's rewrite step hands back to the frame.
 struct PdbRewrite {
@@ -69,6 +74,9 @@ std::string ProposedPdbName(const std::string& inputPath, const std::string& suf
 
 // Steps F2 to F6 without any dialog.
 PdbToolOutcome RunPdbRewrite(const std::string& inputPath, const PdbToolFrame& frame, const PdbRewriteStep& step);
+
+// The save dialog "Save As PDB" (the PDB filter, extension "pdb") in a folder with a name.
+FileDialogOptions PdbSaveDialog(const std::string& initialDir, const std::string& proposedName);
 
 // F7: the save dialog ("Save As PDB" in the input folder with the proposed name), the overwrite
 // question, the atomic write (CR LF) and the closing lines. "Canceled." after a cancelled

@@ -21,10 +21,16 @@ const std::string& Symbol(const Molecule& mol, int32_t serial) {
 // At least three bonded partners: the third slot of the atom's own column is filled.
 bool HasThreePartners(const Molecule& mol, int32_t serial) { return OwnConRecEntry(mol, serial, 3) != 0; }
 
+// The panel that was open when the picking began keeps it across a version change.
+FmoPickPanel* PickingPanel(const EditContext& ctx) {
+    const PickReceivers& r = ctx.edit.picks;
+    return r.OpenFmoPanel ? r.OpenFmoPanel : PanelForVersion(r, ctx.settings.FMOVersion);
+}
+
 // The atom clicked fills the BDA and BAA boxes as a pair; the panel's own button defines the point.
 void AtomForFractioningPoint(EditContext& ctx, uint32_t p) {
     ctx.log.Add("Selected Atom : #" + IntToStr(p));
-    FmoPickPanel* panel = PanelForVersion(ctx.edit.picks, ctx.settings.FMOVersion);
+    FmoPickPanel* panel = PickingPanel(ctx);
     if (!panel) return;
     const bool bda = !Empty(panel->BdaText()), baa = !Empty(panel->BaaText());
     const std::string atom = IntToStr(p);
@@ -54,7 +60,7 @@ void BondForFractioningPoint(EditContext& ctx, uint32_t k) {
     else if (carbonB)
         bda = b;
     const int32_t baa = bda == a ? b : a;
-    FmoPickPanel* panel = PanelForVersion(ctx.edit.picks, ctx.settings.FMOVersion);
+    FmoPickPanel* panel = PickingPanel(ctx);
     if (!panel) return;
     panel->SetBdaText(IntToStr(bda));
     panel->SetBaaText(IntToStr(baa));

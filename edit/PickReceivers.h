@@ -58,12 +58,16 @@ public:
 
 // The receivers that are open. A window sets its pointer when it opens and clears it when it
 // closes (the pointer is not owned). An FMO panel counts only while the main-menu item FMOInput1
-// is disabled; the one named by the FMOVersion setting gets the picks.
+// is disabled; the open one (OpenFmoPanel), else the one named by the FMOVersion setting, gets
+// the picks.
 struct PickReceivers {
     FmoPickPanel* Form140 = nullptr;  // FMO 4.1
     FmoPickPanel* Form103 = nullptr;  // FMO 5.3
     FmoPickPanel* Form154 = nullptr;  // FMO 5.4
     FmoPickPanel* Form156 = nullptr;  // FMO 5.5
+    // The open FMO panel, whatever its version: it gets the picks even after the version
+    // setting changed under it. Null: the one the setting names does.
+    FmoPickPanel* OpenFmoPanel = nullptr;
     bool FPPickEnabled = false;       // manual fractioning-point picking is live
 
     ReassignPickWindow* Form63 = nullptr;  // set while open: ReassignAtomNumberMode

@@ -40,7 +40,7 @@ float ReferenceComponent(int position) {
 
 bool PaintColouredFragments(SessionState& s, const ColouredModelPaint& p) {
     const int n = static_cast<int>(std::min(s.FragColor.size(), s.FragVisible.size()));
-    const int count = std::min(n, p.Results ? p.Results->PIEDA_NumFrag : 0);
+    const int count = std::min(n, p.Count >= 0 ? p.Count : p.Results ? p.Results->PIEDA_NumFrag : 0);
     if (count <= 0) return false;
     // The colours of this paint first, then compared with what the view holds.
     std::vector<std::array<float, 3>> rgb(static_cast<size_t>(count), {0.3f, 0.3f, 0.3f});
@@ -50,11 +50,12 @@ bool PaintColouredFragments(SessionState& s, const ColouredModelPaint& p) {
         rgb[static_cast<size_t>(r)] = {ReferenceComponent(p.Reference[0]), ReferenceComponent(p.Reference[1]),
                                        ReferenceComponent(p.Reference[2])};
         if (p.ColouredModel && p.Quantity.ColouredModel && p.Table && p.Colors && p.Quantity.Slot >= 0) {
-            const PairMatrix& R = p.Results->PIEDA_R;
+            const PairMatrix* R = p.EveryPartner ? nullptr : p.R ? p.R : &p.Results->PIEDA_R;
             const std::array<double, 10>& levels = (*p.Table)[p.Quantity.Slot];
-            const int last = std::min({p.ToF, count - 1, R.Rows() - 1});
-            for (int k = std::max(p.FromF, 0); k <= last && r < R.Rows(); ++k) {
-                if (!(R[k][r] > 0)) continue;
+            const int rows = R ? R->Rows() : count;
+            const int last = std::min({p.ToF, count - 1, rows - 1});
+            for (int k = std::max(p.FromF, 0); k <= last && r < rows; ++k) {
+                if (R && !((*R)[k][r] > 0)) continue;
                 double v = 0;
                 if (!ValueWithRow(p.Quantity, k, r, v)) continue;
                 const uint8_t level = ClassifyPredefined(v, levels);

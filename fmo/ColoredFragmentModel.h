@@ -28,6 +28,11 @@ struct ColouredModelPaint {
     std::array<int, 3> Reference{};  // ScrollBar4 .. ScrollBar6
     double TH_P = 0, TH_M = 0;
     bool ColouredModel = false;  // "Colored Fragment Model" checked
+    // The PA and FA maps: their own count and distance filter (null with EveryPartner: every
+    // pair counts). Left unset, the PIEDA fragments and PIEDA_R.
+    int Count = -1;
+    const PairMatrix* R = nullptr;
+    bool EveryPartner = false;
 };
 
 // Steps 2 and 5 of a paint in predefined mode, over the entries FragColor and FragVisible hold

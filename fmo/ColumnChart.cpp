@@ -101,7 +101,7 @@ void Captions(PixelDrawing& d, const ColumnChartView& v, int columns) {
         d.Text(0, 2 * cw + 5, "x10^(-3)", kRed);
         d.Text(0, 2 * cw + 20, "   au");
     } else {
-        d.Text(0, 2 * cw + 20, "kcal/mol");
+        d.Text(0, 2 * cw + 20, v.Unit.empty() ? std::string("kcal/mol") : v.Unit);
     }
     for (int k = std::max(v.FromF, 1); k <= v.FromF + columns && k <= v.ToF; ++k) {
         if (k % 10 != 0) continue;
@@ -150,8 +150,8 @@ void Name(PixelDrawing& d, const ColumnChartView& v, int i, int x, int y) {
 
 void TermPass(PixelDrawing& d, const ColumnChartView& v, const ColumnChartTerm& t, int columns, Piles& piles) {
     const int cw = v.CW;
-    const double* row = (*t.Matrix)[v.RefFrag];
-    const double* r = v.R && v.R->Rows() == t.Matrix->Rows() ? (*v.R)[v.RefFrag] : nullptr;
+    const double* row = t.Values ? t.Values->data() : (*t.Matrix)[v.RefFrag];
+    const double* r = !t.Values && v.R && v.R->Rows() == t.Matrix->Rows() ? (*v.R)[v.RefFrag] : nullptr;
     const bool stackedDrawing = v.Stacked && t.Stack == ColumnChartTerm::Role::Stacked;
     const bool plainLabels = v.ThresholdON && (!v.Stacked || t.LabelsWhenStacked);
     const int pattern = v.PatternFill && t.Pattern >= 0 ? t.Pattern : -1;
@@ -166,7 +166,7 @@ void TermPass(PixelDrawing& d, const ColumnChartView& v, const ColumnChartTerm& 
         int& cumM = piles.M[static_cast<size_t>(k)];
         if (v.ShowConnected) {
             d.Box(left + 1, cw, right, cw - h, fill, pattern);
-        } else if (r && r[i] > 0) {
+        } else if (v.EveryPartner || (r && r[i] > 0)) {
             if (!stackedDrawing) {
                 if (!v.HideFrag || value > v.TH_P || value < v.TH_M) d.Box(left + 1, cw, right, cw - h, fill, pattern);
                 if (plainLabels) {
@@ -222,8 +222,8 @@ PixelDrawing ColumnChartDrawing(const ColumnChartView& v, const std::vector<Colu
     Legend(d, v, terms);
     Piles piles{std::vector<int>(static_cast<size_t>(columns), 0), std::vector<int>(static_cast<size_t>(columns), 0)};
     for (const ColumnChartTerm& t : terms) {
-        if (!t.Checked || !t.HasData() || v.RefFrag < 0 || v.RefFrag >= t.Matrix->Rows() || v.FromF < 0 ||
-            v.FromF + columns > t.Matrix->Rows())
+        if (!t.Checked || !t.HasData() || (!t.Values && (v.RefFrag < 0 || v.RefFrag >= t.Size())) || v.FromF < 0 ||
+            v.FromF + columns > t.Size())
             continue;
         TermPass(d, v, t, columns, piles);
     }

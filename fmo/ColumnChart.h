@@ -31,7 +31,11 @@ struct ColumnChartTerm {
     std::string Legend;
     bool LegendWhenStacked = true;   // false: the legend is left out in stacked mode (Etot)
 
-    bool HasData() const { return Matrix && !Matrix->Empty(); }
+    // One value per fragment instead of the reference's row of a matrix (the monomer chart).
+    const std::vector<double>* Values = nullptr;
+
+    bool HasData() const { return Values ? !Values->empty() : Matrix && !Matrix->Empty(); }
+    int Size() const { return Values ? static_cast<int>(Values->size()) : Matrix ? Matrix->Rows() : 0; }
 };
 
 struct ColumnChartView {
@@ -45,10 +49,33 @@ struct ColumnChartView {
          ShowCursorBox = true, CaptureMode = false;
     bool QUnits = false;             // the unit caption of the charge transfer
     std::string NormalizedCaption;   // empty: none
+    std::string Unit;                // the unit caption; empty: "kcal/mol"
     const PairMatrix* R = nullptr;   // separated pairs: R > 0
+    bool EveryPartner = false;       // no distances (fluctuation analysis): every pair drawn
     const std::vector<std::string>* Names = nullptr;
     const std::vector<PixelPattern>* Patterns = nullptr;
 };
+
+// The view fields every pair chart (PIEDA, PA, FA) keeps under the same names.
+template <class Chart>
+ColumnChartView PairChartView(const Chart& c) {
+    ColumnChartView v;
+    v.CW = c.CW;
+    v.Height = c.TallMode ? 774 : 450;
+    v.BarWidth = c.BarWidth;
+    v.BarHeight = c.BarHeight;
+    v.Magnification = c.Magnification;
+    v.FromF = c.FromF, v.ToF = c.ToF, v.RefFrag = c.RefFrag, v.Cursor = c.Cursor;
+    v.TH_P = c.TH_P, v.TH_M = c.TH_M;
+    v.ThresholdON = c.ThresholdON;
+    v.PatternFill = c.ubmp && !c.Patterns.empty();
+    v.Stacked = c.StackedColumn;
+    v.HideFrag = c.HideFrag;
+    v.ShowCursorBox = c.ShowCursorBox;
+    v.CaptureMode = c.CaptureMode;
+    v.Patterns = &c.Patterns;
+    return v;
+}
 
 // The 124 tick values of the vertical axis (LB).
 const std::vector<double>& ColumnChartTicks();

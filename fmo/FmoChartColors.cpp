@@ -44,6 +44,7 @@ void Copy(FmoChartColors& c) {
     c.tmp_clP = c.clP, c.tmp_clM = c.clM;
     c.tmp_sclP = c.sclP, c.tmp_sclM = c.sclM;
     c.tmp_Levels = c.Levels;
+    c.tmp_FA_clP = c.FA_clP, c.tmp_FA_clM = c.FA_clM;
 }
 
 // "3P" -> 3 and true within 1 .. most; 0 otherwise.
@@ -122,6 +123,10 @@ int* ColorOfCode(FmoChartColors& c, const std::string& code) {
         const int n = TermOfCode(code, 3, 5, positive);
         return n ? &(positive ? c.PA_clP : c.PA_clM)[n] : nullptr;
     }
+    if (code.rfind("FA_", 0) == 0) {
+        const int n = TermOfCode(code, 3, 3, positive);
+        return n ? &(positive ? c.FA_clP : c.FA_clM)[n] : nullptr;
+    }
     if (code.rfind("s", 0) == 0) {
         const int n = TermOfCode(code, 1, 11, positive);
         return n ? &(positive ? c.sclP : c.sclM)[n] : nullptr;
@@ -142,6 +147,7 @@ void RestoreFmoChartColors(FmoChartColors& c) {
     c.clP = c.tmp_clP, c.clM = c.tmp_clM;
     c.sclP = c.tmp_sclP, c.sclM = c.tmp_sclM;
     c.Levels = c.tmp_Levels;
+    c.FA_clP = c.tmp_FA_clP, c.FA_clM = c.tmp_FA_clM;
 }
 
 }  // namespace vexel

@@ -23,8 +23,9 @@ struct FmoChartColors {
     std::array<int, kLevelColors> Levels{};
     int rf_R = 154, rf_G = 154, rf_B = 154;    // "RefFragColor" of the maps
 
-    // The copies "Cancel" restores (every family but PA and FA).
+    // The copies "Cancel" restores (every family but PA; FA is restored but never written).
     std::array<int, 10> tmp_clP{}, tmp_clM{};
+    std::array<int, 4> tmp_FA_clP{}, tmp_FA_clM{};
     std::array<int, 12> tmp_sclP{}, tmp_sclM{};
     std::array<int, kLevelColors> tmp_Levels{};
 };
@@ -45,7 +46,7 @@ void LoadFmoChartColors(const TIniFile& ini, FmoChartColors& c);
 // write; the copies take the colours. False (logged) when the file cannot be written.
 bool SaveFmoChartColors(TIniFile& ini, FmoChartColors& c, Log& log);
 
-// The colour a dialog code names ("1P" .. "9M", "PA_1P" .. "PA_5M", "LP6" .. "L0" .. "LM6",
+// The colour a dialog code names ("1P" .. "9M", "PA_1P" .. "PA_5M", "FA_1P" .. "FA_3M", "LP6" .. "L0" .. "LM6",
 // "s1P" .. "s11M"); null for any other code.
 int* ColorOfCode(FmoChartColors& c, const std::string& code);
 

@@ -16,19 +16,16 @@ void SelectFMOVersion(Settings& settings, MenuState& menu, const std::string& ve
     menu.FMOInput1.Caption = "FMO " + version + " (Gamess) Control Panel";
 }
 
+FmoPickPanel*& PanelSlot(PickReceivers& picks, const FmoVersionTraits& version) {
+    return version.Generation == FmoGeneration::Fmo54 ? picks.Form154 : picks.Form156;
+}
+
 std::string DummyAtomMessage(int32_t atom) {
     return "Atom #" + IntToStr(atom) +
            " exists as dummy atom.\r\n\r\nDummy atom should be deleted before any calculation.\r\nBut it cannot be "
            "deleted as usual atoms.\r\n\r\nTo delete it, save as (HETATM/CONECT) format PDB file\r\nand reload the "
            "file.\r\n\r\nOr use FMO menu > PDB Utilities > Delete TER Record...";
 }
-
-namespace {
-
-// The panels of the earlier versions are not in this build.
-bool IsEarlierVersion(const std::string& v) { return v == "4.1" || v == "5.3" || v == "5.4"; }
-
-}  // namespace
 
 FmoPanel* FMOInput1Click(ModelContext& ctx, FmoWindows& windows, FmoPanelEnv env) {
     const Molecule& mol = ctx.mol;
@@ -48,13 +45,16 @@ FmoPanel* FMOInput1Click(ModelContext& ctx, FmoWindows& windows, FmoPanelEnv env
             return nullptr;
         }
     }
-    if (IsEarlierVersion(ctx.settings.FMOVersion)) {
+    // The version is chosen once: the panel keeps its row whatever the setting says later.
+    const FmoVersionTraits* version = FmoVersionForSetting(ctx.settings.FMOVersion);
+    if (!version) {
         ctx.log.Add("*** The FMO " + ctx.settings.FMOVersion +
-                    " control panel is not available in this build yet; choose FMO 5.5 in \"Select FMO Version\". ***");
+                    " control panel is not available in this build yet; choose FMO 5.4 or 5.5 in \"Select FMO Version\". ***");
         return nullptr;
     }
     // 4.
     if (!env.engine) env.engine = &windows.Engine;
+    env.version = version;
     windows.Form156 = std::make_unique<FmoPanel>(std::move(env));
     FmoPanel& p = *windows.Form156;
     // 5.
@@ -66,7 +66,7 @@ FmoPanel* FMOInput1Click(ModelContext& ctx, FmoWindows& windows, FmoPanelEnv env
     // 6.
     if (mol.MaxAtmNum > 500) m.SetItemIndex("RadioGroup3", 1);
     // 8.
-    if (p.env.picks) p.env.picks->Form156 = &p;
+    if (p.env.picks) PanelSlot(*p.env.picks, p.Version) = p.env.picks->OpenFmoPanel = &p;
     p.env.frag.FMOPanelOpen = true;
     ctx.menu.FMOInput1.Enabled = false;
     return &p;
@@ -78,11 +78,12 @@ void FormClose(FmoPanel& p) {
     // 1. One guarded block: the first failing write ends it.
     try {
         TIniFile& w = p.env.winPos;
-        w.WriteInteger("Form156", "F156_T", p.Top);
-        w.WriteInteger("Form156", "F156_L", p.Left);
-        w.WriteInteger("Form156", "F156_W1", p.PanelNarrowWidth);
-        w.WriteInteger("Form156", "F156_W2", p.PanelWideWidth);
-        w.WriteInteger("Form156", "F156_H", p.Height);
+        const std::string section = p.Version.FormName, key = p.Version.KeyPrefix;
+        w.WriteInteger(section, key + "T", p.Top);
+        w.WriteInteger(section, key + "L", p.Left);
+        w.WriteInteger(section, key + "W1", p.PanelNarrowWidth);
+        w.WriteInteger(section, key + "W2", p.PanelWideWidth);
+        w.WriteInteger(section, key + "H", p.Height);
     } catch (const std::exception&) {
     }
     // 2.
@@ -98,7 +99,10 @@ void FormClose(FmoPanel& p) {
     p.env.menu.FindNeighboringFragments1.Enabled = false;
     p.env.menu.FMOInput1.Enabled = true;
     // 8.
-    if (p.env.picks && p.env.picks->Form156 == &p) p.env.picks->Form156 = nullptr;
+    if (p.env.picks) {
+        if (PanelSlot(*p.env.picks, p.Version) == &p) PanelSlot(*p.env.picks, p.Version) = nullptr;
+        if (p.env.picks->OpenFmoPanel == &p) p.env.picks->OpenFmoPanel = nullptr;
+    }
     p.Closed = true;
 }
 

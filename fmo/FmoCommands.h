@@ -12,7 +12,7 @@
 
 namespace vexel {
 
-// The open control panel; empty while none is open. Its fragmentation engine (the domains of
+// The open control panel, of whichever version; empty while none is open. Its fragmentation engine (the domains of
 // the last reset) serves every panel opened.
 struct FmoWindows {
     std::unique_ptr<FmoPanel> Form156;
@@ -30,6 +30,9 @@ struct FmoWindows {
 // Panel"). The choice is not written to any file.
 void SelectFMOVersion(Settings& settings, MenuState& menu, const std::string& version);
 
+// The entry of the pick receivers that a panel of that version registers as (Form154, Form156).
+FmoPickPanel*& PanelSlot(PickReceivers& picks, const FmoVersionTraits& version);
+
 // The message of a dummy atom (1-based number) that the panel refuses to open on.
 std::string DummyAtomMessage(int32_t atom);
 
@@ -38,8 +41,10 @@ std::string DummyAtomMessage(int32_t atom);
 // named in a message and nothing opens. Otherwise edit modes end, the panel is created at its
 // place with the comment, node, core and memory fields filled (and "Simple Hessian Update" for
 // more than 500 atoms), FMOPanelOpen is set and FMOInput1 disabled. Returns the panel, which
-// windows.Form156 holds; null when none opened. An FMO version other than the 5.5 panel's is
-// not built yet: it is logged and nothing opens. A panel already open stays the only one.
+// windows.Form156 holds; null when none opened. The version setting chooses the panel's row
+// once (FmoVersionForSetting): "5.4" the 5.4 panel, any other text the 5.5 one; the 4.1 and 5.3
+// panels are not built yet: that is logged and nothing opens. A panel already open stays the
+// only one.
 FmoPanel* FMOInput1Click(ModelContext& ctx, FmoWindows& windows, FmoPanelEnv env);
 
 // FormClose: the place into "WinPos.ini", the neighbouring-fragment window closed, every

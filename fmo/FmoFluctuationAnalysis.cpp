@@ -69,7 +69,11 @@ void ReadFluctuationAnalysis(FmoReaderContext& c, const FmoLines& f) {
         r.FA_DE[i - 1][j - 1] = r.FA_DE[j - 1][i - 1] = de;
         r.FA_PIE[i - 1][j - 1] = r.FA_PIE[j - 1][i - 1] = e0 + de;
     }
-    // 10, 11
+    // 10, 11: a chart of no fragment would have nothing to show and its sliders need one.
+    if (n < 1) {
+        c.log().Add("Fluctuation analysis : no fragment is listed; the FA chart is not opened.");
+        return;
+    }
     const std::string name = ChartName(c.model().mol.CurrentFileName);
     FmoChartView v;
     v.FrameCap = "FA (Fluctuation Analysis) of " + name;

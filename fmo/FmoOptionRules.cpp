@@ -34,7 +34,7 @@ void RadioGroup4Click(FmoPanel& p) {
 void RadioGroup5Click(FmoPanel& p) {
     // 1. Diffuse functions on heavy atoms need AFO, unless auxiliary polarization is chosen.
     if (IsAny(p, "ComboBox28", {"Heavy Atoms", "All Atoms"}) || IsAny(p, "ComboBox33", {"Heavy Atoms", "All Atoms"}))
-        ChooseRadio(p, "RadioGroup5", Checked(p, "CheckBox24") ? "HOP" : "AFO");
+        ChooseRadio(p, "RadioGroup5", C(p).Has("CheckBox24") && Checked(p, "CheckBox24") ? "HOP" : "AFO");
     // 2., 3.
     if (RadioIs(p, "RadioGroup5", "AFO")) {
         Enable(p, "RadioGroup6", true);
@@ -50,9 +50,11 @@ void RadioGroup5Click(FmoPanel& p) {
 
 void FormResize(FmoPanel& p, int width, int height) {
     const bool shown = Checked(p, "CheckBox1");
-    if (p.env.menu.Verbose1.Checked)
-        p.env.log.Add(std::string(shown ? "FMO Control Panel       F156_W2 : " : "FMO Control Panel       F156_W1 : ") +
-                      IntToStr(width) + "        F156_H : " + IntToStr(height));
+    if (p.env.menu.Verbose1.Checked) {
+        const std::string key = p.Version.KeyPrefix;
+        p.env.log.Add("FMO Control Panel       " + key + (shown ? "W2 : " : "W1 : ") + IntToStr(width) + "        " +
+                      key + "H : " + IntToStr(height));
+    }
     p.Width = width;
     p.Height = height;
     if (shown) p.PanelWideWidth = width;
@@ -77,9 +79,8 @@ void Companion(FmoPanel& p, const std::function<void(FmoPanel&)>& part, const ch
     p.env.log.Add(std::string("*** \"") + C(p).Text(button) + "\" is not available in this build yet. ***");
 }
 
-}  // namespace
-
-void BindFmoPanelRules(FmoPanel& p) {
+// The rules of the input options column, each bound to its control.
+void BindInputOptionRules(FmoPanel& p) {
     ControlModel& m = p.Controls;
     auto change = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnChange(name, [&p, rule] { rule(p); }); };
     auto click = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnClick(name, [&p, rule] { rule(p); }); };
@@ -126,6 +127,14 @@ void BindFmoPanelRules(FmoPanel& p) {
     change("ComboBox40", ComboBox40Change);
     click("CheckBox26", CheckBox26Click);
     click("CheckBox28", CheckBox28Click);
+}
+
+}  // namespace
+
+void BindFmoPanelRules(FmoPanel& p) {
+    ControlModel& m = p.Controls;
+    auto click = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnClick(name, [&p, rule] { rule(p); }); };
+    if (p.Version.OptionRules) BindInputOptionRules(p);
     // The window's own controls
     click("CheckBox1", CheckBox1Click);
     click("CheckBox10", CheckBox10Click);

@@ -42,6 +42,10 @@ struct FmoResultWindows {
     // them (the definer and both viewers open, by fragment, as many fragments), and showing one
     // fragment (1-based) in viewer 1 or 2.
     std::function<bool(int fragments)> AcceptLocalStructureSync;
+    // The same for the PA and FA charts, whose viewers show partition-analysis segments (the
+    // definer "by Partition Analysis Segment", as many segments); SyncLocalStructureViewer then
+    // gets segment numbers.
+    std::function<bool(int segments)> AcceptSegmentSync;
     std::function<void(int viewer, int fragment)> SyncLocalStructureViewer;
     bool SyncWithLocalStructure = false;  // one flag for the PIEDA, PA and FA charts
 };

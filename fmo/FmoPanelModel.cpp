@@ -1,5 +1,7 @@
 #include "fmo/FmoPanelModel.h"
 
+#include <algorithm>
+
 #include "fmo/FmoOptionRules.h"
 #include "jobs/CompanionControls.h"
 #include "platform/Text.h"
@@ -85,10 +87,27 @@ ControlState Label(const std::string& caption) {
     return c;
 }
 
+// The controls of one version's panel: the shared design states, without the controls the
+// version lacks and with its own initial states.
+class VersionedControls {
+public:
+    VersionedControls(ControlModel& m, const FmoVersionTraits& v) : m_(m), v_(v) {}
+    void Add(const std::string& name, ControlState state) {
+        const auto& absent = v_.AbsentControls;
+        if (std::find(absent.begin(), absent.end(), name) != absent.end()) return;
+        if (v_.InitialState) v_.InitialState(name, state);
+        m_.Add(name, std::move(state));
+    }
+
+private:
+    ControlModel& m_;
+    const FmoVersionTraits& v_;
+};
+
 const std::vector<std::string> kScftyp = {"RHF", "ROHF", "UHF", "MCSCF"};
 const std::vector<std::string> kDiffuse = {"None", "Carboxylate", "Heavy Atoms", "All Atoms"};
 
-void AddOptionControls(ControlModel& m) {
+void AddOptionControls(VersionedControls& m) {
     m.Add("ComboBox3", List({"ENERGY", "GRADIENT", "OPTIMIZE", "MD", "FMOHESS"}, "ENERGY"));
     m.Add("CheckBox20", Box("FMO / FDD", false, false));
     m.Add("RadioGroup3",
@@ -192,7 +211,7 @@ void AddOptionControls(ControlModel& m) {
     m.Add("CheckBox30", Box("Auto  (SA)", false, false));
 }
 
-void AddLeftColumnControls(ControlModel& m) {
+void AddLeftColumnControls(VersionedControls& m) {
     m.Add("Button7", Button("Reset and Find Initial Fractioning Points"));
     m.Add("RadioGroup5", Radio({"HOP", "AFO"}, 0));
     m.Add("RadioGroup6", Radio({"Large", "Small"}, 0, false));
@@ -253,14 +272,18 @@ std::vector<std::string> FmoDftbItems(const Settings& s) {
     return items;
 }
 
-FmoPanel::FmoPanel(FmoPanelEnv e) : env(std::move(e)) {
-    AddOptionControls(Controls);
-    AddLeftColumnControls(Controls);
+FmoPanel::FmoPanel(FmoPanelEnv e)
+    : Version(e.version ? *e.version : FmoVersionRow(FmoGeneration::Fmo55)), env(std::move(e)), Caption(Version.Caption) {
+    VersionedControls controls(Controls, Version);
+    AddOptionControls(controls);
+    AddLeftColumnControls(controls);
+    Work.Generation = Version.Generation;
     // 2. The working lists start empty with the panel.
     ExpertMode = false;
     env.frag.FPPickAtoms = true;
     env.frag.FPPickEnabled = false;
-    // 3. The atoms that may start an initial fractioning point: every one but hydrogen.
+    // 3. The atoms that may start an initial fractioning point: every one but hydrogen (a reset
+    // deletes initial points on hydrogens, so a list of hydrogens would offer only those).
     const Molecule& mol = env.frag.mol;
     std::vector<std::string> heavy;
     for (int32_t i = 0; i < mol.MaxAtmNum && static_cast<size_t>(i) < mol.AtomSymbol.size(); ++i)
@@ -270,7 +293,7 @@ FmoPanel::FmoPanel(FmoPanelEnv e) : env(std::move(e)) {
     // 4.
     StandardOptimizerAllowed = true;
     // 5.
-    for (std::string& item : FmoDftbItems(env.settings)) Controls.AddItem("ComboBox34", std::move(item));
+    for (std::string& item : Version.DftbItems(env.settings)) Controls.AddItem("ComboBox34", std::move(item));
     Controls.SetItemIndex("ComboBox34", 0);
     // 6.
     PanelNarrowWidth = env.place.NarrowWidth;

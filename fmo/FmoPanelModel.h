@@ -11,6 +11,7 @@
 
 #include "edit/PickReceivers.h"
 #include "fmo/FmoState.h"
+#include "fmo/FmoVersion.h"
 #include "platform/ControlModel.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
@@ -63,7 +64,7 @@ public:
     virtual void Run(FmoPanel& panel, FragmentationCommand command) = 0;
 };
 
-// The window settings of the panel ("WinPos.ini", section "Form156").
+// The window settings of the panel ("WinPos.ini", section "Form156"; "Form154" for FMO 5.4).
 struct FmoPanelPlace {
     int Top = 157, Left = 61;
     int NarrowWidth = 415, WideWidth = 1256, Height = 706;  // F156_W1, F156_W2, F156_H
@@ -94,6 +95,8 @@ struct FmoPanelEnv {
     // itself does nothing while the definer is closed), and the local and fractioning-point
     // boxes shown by the panel's first step. Each may be empty.
     std::function<void()> ResetLocalStructureFragments = {}, ShowLocalBoxes = {};
+    // The version row the panel is made for; null: FMO 5.5.
+    const FmoVersionTraits* version = nullptr;
 };
 
 // Lists of the fragmentation that live as long as the panel, created empty with it.
@@ -105,6 +108,10 @@ struct FragmentationLists {
     // The elongation input's definition runs: units named "HOH" + n or "Frag" + n only, and no
     // INDATP texts, MOLFRG lines or RDA list.
     bool Elongation = false;
+    // The naming, INDAT and subsystem rules of the panel's version; the one-letter names as
+    // "1-Letter Code for Amino Acid" stood when the definition ran.
+    FmoGeneration Generation = FmoGeneration::Fmo55;
+    bool OneLetterCode = false;
 };
 
 // The panel takes the fractioning points picked in the main view into its BDA and BAA boxes
@@ -119,9 +126,11 @@ public:
     static constexpr int kOptionsLeft = 398;  // the options column starts here
     static constexpr int kSilver = 0xC0C0C0, kWhite = 0xFFFFFF;
 
+    // The version row, chosen once when the panel opens.
+    const FmoVersionTraits& Version;
     FmoPanelEnv env;
     ControlModel Controls;
-    std::string Caption = "FMO 5.5 (Gamess) Control Panel";
+    std::string Caption;
     int Top = 157, Left = 61, Width = 415, Height = 706;
     bool ExpertMode = false;
     bool StandardOptimizerAllowed = true;

@@ -93,7 +93,9 @@ void DefineFMOFragment(FmoFragmentation& f, FragmentationLists& work, DomainSear
     Log& log = env.log;
     // 1, 2.
     const int count = FindFragmentMembers(f, work, d, env);
-    MakeIndatTexts(f, env, !work.Elongation);
+    const FmoVersionTraits& version = FmoVersionRow(work.Generation);
+    const bool subsystems = !work.Elongation && version.Subsystems;
+    MakeIndatTexts(f, env, subsystems, version.IndatRunsOfThree);
     // 3.
     const auto n = static_cast<size_t>(count);
     fmo.FMO_Charge.assign(n, 0);
@@ -125,7 +127,7 @@ void DefineFMOFragment(FmoFragmentation& f, FragmentationLists& work, DomainSear
     }
     log.Add("*** Charge in Each Fragment : Estimated");
     // 7.
-    BuildFmoValueLines(f, !work.Elongation);
+    BuildFmoValueLines(f, subsystems);
     // 8.
     fmo.List_A.Sort();
     fmo.List_B.Sort();

@@ -18,6 +18,10 @@ namespace vexel {
 // The INDAT notation of members in numeric order: "%7s" fields, a run of three or more
 // consecutive numbers as its first number and its negated last, closed by "0".
 std::string IndatText(const std::vector<int32_t>& members);
+// The FMO 5.4 notation: split into runs of consecutive numbers, a run of three or more as its
+// first number and its negated last, a shorter run as its numbers, closed by "0" (5 7 8 9 gives
+// "5 7 -9 0" where IndatText gives "5 7 8 9 0").
+std::string IndatRunsText(const std::vector<int32_t>& members);
 // The input lines of one INDAT text: ten blanks and each piece of 56 characters (eight fields),
 // the rest last; an empty text gives none.
 std::vector<std::string> IndatLines(const std::string& text);
@@ -25,8 +29,8 @@ std::vector<std::string> IndatLines(const std::string& text);
 // FMO_Frag (its slots, the members of each fragment), NumFrag, the missing-atom report, and the
 // INDAT and INDATP texts. Returns the number of fragments made.
 int FindFragmentMembers(FmoFragmentation& f, FragmentationLists& work, DomainSearch& d, const DomainSearchEnv& env);
-// Without `partition`, FMO_IndatP is left alone.
-void MakeIndatTexts(FmoFragmentation& f, const DomainSearchEnv& env, bool partition = true);
+// Without `partition`, FMO_IndatP is left alone; with `runsOfThree` the texts are IndatRunsText.
+void MakeIndatTexts(FmoFragmentation& f, const DomainSearchEnv& env, bool partition = true, bool runsOfThree = false);
 
 // ---- Names ----
 // FMO_FragName of the first `count` slots of FMO_Frag: from a loaded residue sequence (the

@@ -66,6 +66,22 @@ std::string IndatText(const std::vector<int32_t>& v) {
     return t;
 }
 
+std::string IndatRunsText(const std::vector<int32_t>& v) {
+    std::string t;
+    for (size_t first = 0; first < v.size();) {
+        size_t last = first;
+        while (last + 1 < v.size() && static_cast<long long>(v[last + 1]) - v[last] == 1) ++last;
+        if (last - first >= 2) {
+            t += Field7(std::to_string(v[first])) + Field7("-" + std::to_string(v[last]));
+        } else {
+            for (size_t i = first; i <= last; ++i) t += Field7(std::to_string(v[i]));
+        }
+        first = last + 1;
+    }
+    t += Field7("0");
+    return t;
+}
+
 int FindFragmentMembers(FmoFragmentation& f, FragmentationLists& work, DomainSearch& d, const DomainSearchEnv& env) {
     Molecule& mol = f.mol;
     FmoState& fmo = f.fmo;
@@ -149,13 +165,14 @@ std::vector<std::string> IndatLines(const std::string& text) {
     return lines;
 }
 
-void MakeIndatTexts(FmoFragmentation& f, const DomainSearchEnv& env, bool partition) {
+void MakeIndatTexts(FmoFragmentation& f, const DomainSearchEnv& env, bool partition, bool runsOfThree) {
     const Molecule& mol = f.mol;
     FmoState& fmo = f.fmo;
     const int count = std::max(f.session.NumFrag, 0);
     fmo.FMO_Indat.assign(static_cast<size_t>(count), std::string());
     for (int i = 0; i < count && static_cast<size_t>(i) < mol.FMO_Frag.size(); ++i)
-        fmo.FMO_Indat[static_cast<size_t>(i)] = IndatText(mol.FMO_Frag[static_cast<size_t>(i)]);
+        fmo.FMO_Indat[static_cast<size_t>(i)] = runsOfThree ? IndatRunsText(mol.FMO_Frag[static_cast<size_t>(i)])
+                                                            : IndatText(mol.FMO_Frag[static_cast<size_t>(i)]);
     if (partition) {
         fmo.FMO_IndatP.clear();
         const size_t residues = std::min(static_cast<size_t>(mol.ResSeqPDB.Count()), mol.ResidueMembers.size());

@@ -55,8 +55,10 @@ void NamesFromResidueSequence(const Molecule& mol, const FmoState& fmo, std::vec
         if (name.empty()) name = "Frag" + std::to_string(++c);
 }
 
+// firstResidue: three-letter names by the first residue alone ("Gly-12"), one-letter names run
+// together ("G12AS"); otherwise every residue joined by sep ("Ala-5-Gly").
 void NamesFromResidues(const Molecule& mol, const FmoState& fmo, std::vector<std::string>& names,
-                       const std::string& sep) {
+                       const std::string& sep, bool firstResidue = false, bool oneLetter = false) {
     const auto alpha = FirstIndex(fmo.AlphaC);
     const std::vector<std::string>& residues = fmo.ResidueList.Lines();
     for (size_t f = 0; f < names.size(); ++f) {
@@ -64,8 +66,14 @@ void NamesFromResidues(const Molecule& mol, const FmoState& fmo, std::vector<std
         for (int32_t s : Slot(mol, static_cast<int>(f))) {
             const auto k = alpha.find(std::to_string(s));
             if (k == alpha.end()) continue;
-            if (name.empty()) name = At(residues, k->second) + sep + std::to_string(k->second + 1);
-            else name += sep + At(residues, k->second);
+            if (firstResidue) {
+                if (name.empty()) name = At(residues, k->second) + (oneLetter ? "" : "-") + std::to_string(k->second + 1);
+                else if (oneLetter) name += At(residues, k->second);
+            } else if (name.empty()) {
+                name = At(residues, k->second) + sep + std::to_string(k->second + 1);
+            } else {
+                name += sep + At(residues, k->second);
+            }
         }
     }
     int water = 0, other = 0;
@@ -92,7 +100,7 @@ void NameFragments(FmoFragmentation& f, const FragmentationLists& work, int coun
     else if (work.RsqLoaded)
         NamesFromResidueSequence(f.mol, fmo, names, sep, log);
     else
-        NamesFromResidues(f.mol, fmo, names, sep);
+        NamesFromResidues(f.mol, fmo, names, sep, FmoVersionRow(work.Generation).FirstResidueNames, work.OneLetterCode);
     if (fmo.preFMO_FragName.size() == names.size()) names = fmo.preFMO_FragName;
     fmo.FMO_FragName = std::move(names);
 }

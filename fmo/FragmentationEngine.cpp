@@ -30,6 +30,17 @@ void Redraw(FmoPanel& p) {
 }  // namespace
 
 void FmoFragmentationEngine::Run(FmoPanel& panel, FragmentationCommand command) {
+    // One command at a time: a click that arrives while a run works is dropped.
+    if (running_) return;
+    running_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{running_};
+    RunCommand(panel, command);
+}
+
+void FmoFragmentationEngine::RunCommand(FmoPanel& panel, FragmentationCommand command) {
     switch (command) {
     case FragmentationCommand::ResetAndFindInitialPoints:
         InitStep(panel);
@@ -129,7 +140,7 @@ void FmoFragmentationEngine::InitStep(FmoPanel& p) {
     fmo.preFMO_FragLayer.clear();
     fmo.preFMO_ActiveFrag.clear();
     fmo.preFMO_ActiveAtom.clear();
-    fmo.preFMO_Subsystem.clear();
+    if (p.Version.Subsystems) fmo.preFMO_Subsystem.clear();
     fmo.FMO_TwoLayer = false;
     work.Paired1.Clear();
     work.Paired2.Clear();
@@ -171,7 +182,8 @@ PeptideCutResult FmoFragmentationEngine::Peptide(FmoPanel& p) {
     o.DetachAtNTerminus = m.Checked("CheckBox7");
     o.CombineGly = m.Checked("CheckBox16");
     o.OneLetterCode = m.Checked("CheckBox4");
-    o.Conventional = m.Checked("CheckBox29");
+    o.Conventional = p.Version.AmideCut && m.Checked("CheckBox29");
+    o.AcetylLogsAmideNitrogen = p.Version.AcetylLogsAmideNitrogen;
     o.Verbose = p.env.menu.Verbose1.Checked;
     m.SetEnabled({"Button4", "Button1", "Button13", "Button14", "CheckBox7"}, false);
     FmoFragmentation f = p.env.frag;
@@ -202,7 +214,7 @@ AutomaticCutResult FmoFragmentationEngine::AutomaticCut(FmoPanel& p, bool nucleo
     if (nucleotide) {
         NucleotideCutOptions o;
         o.FragmentSize = size;
-        o.Conventional = m.Checked("CheckBox25");
+        o.Conventional = p.Version.ConventionalNucleotide && m.Checked("CheckBox25");
         o.BreakNucleobase = m.Checked("CheckBox6");
         r = FragNucleotide(f, p.Work, o, p.env.log);
     } else {
@@ -265,6 +277,7 @@ void FmoFragmentationEngine::FindGroupMember(FmoPanel& p) {
     p.env.frag.FPPickEnabled = false;
     // 2.
     const DomainSearchEnv env = SearchEnv(p);
+    p.Work.OneLetterCode = m.Checked("CheckBox4");
     if (ExecuteBondFactioning(f, p.Work, Domains, env)) {
         try {
             DefineFMOFragment(f, p.Work, Domains, env);

@@ -46,6 +46,10 @@ public:
     DomainSearch Domains;               // the domains of the last reset
     // Residue names of the peptide cut; empty: the estimate from the side chain.
     ResidueEstimator EstimateResidue;
+
+private:
+    void RunCommand(FmoPanel& panel, FragmentationCommand command);
+    bool running_ = false;
 };
 
 }  // namespace vexel

@@ -121,13 +121,9 @@ std::string InteractionPdbName(const std::string& currentFileName, int refFrag, 
 
 namespace vexel {
 
-std::string SavePiedaInteractionPdb(const FmoResultSet& r, const FmoFragmentation& f, const bool (&checked)[5],
-                                    int refFrag, Prompts& prompts) {
-    int term = -1;
-    for (int t = 0; t < 5 && term < 0; ++t)
-        if (checked[t]) term = t;
-    const PdbTerm t = static_cast<PdbTerm>(term < 0 ? 0 : term);
-    if (term < 0 || PdbTermMatrix(r, t).Empty() || refFrag < 0 || refFrag >= r.PIEDA_NumFrag) {
+std::string SaveInteractionPdb(const PairMatrix& values, const PairMatrix& r, int count, PdbTerm t,
+                               const FmoFragmentation& f, int refFrag, Prompts& prompts) {
+    if (values.Empty() || refFrag < 0 || refFrag >= count || refFrag >= values.Rows() || refFrag >= r.Rows()) {
         prompts.Message("Please specify FMO interaction");
         return std::string();
     }
@@ -144,10 +140,23 @@ std::string SavePiedaInteractionPdb(const FmoResultSet& r, const FmoFragmentatio
     InteractionPdb pdb;
     pdb.TermRemark = PdbTermRemark(t);
     pdb.RefFrag = refFrag;
-    pdb.Values = ReferenceRowValues(PdbTermMatrix(r, t), r.PIEDA_R, refFrag);
+    pdb.Values = ReferenceRowValues(values, r, refFrag);
     pdb.FragName = f.fmo.FMO_FragName;
     InteractionPdbLines(f.mol, FragmentIndexOfAtoms(f), pdb).SaveToFile(answer.FileName);
     return answer.FileName;
+}
+
+std::string SavePiedaInteractionPdb(const FmoResultSet& r, const FmoFragmentation& f, const bool (&checked)[5],
+                                    int refFrag, Prompts& prompts) {
+    int term = -1;
+    for (int t = 0; t < 5 && term < 0; ++t)
+        if (checked[t]) term = t;
+    if (term < 0) {
+        prompts.Message("Please specify FMO interaction");
+        return std::string();
+    }
+    const PdbTerm t = static_cast<PdbTerm>(term);
+    return SaveInteractionPdb(PdbTermMatrix(r, t), r.PIEDA_R, r.PIEDA_NumFrag, t, f, refFrag, prompts);
 }
 
 }  // namespace vexel

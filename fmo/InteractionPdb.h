@@ -50,6 +50,10 @@ struct FmoFragmentation;
 // terms (checked[0 .. 4]: Etot, Ees, Eex, Ect+mix, Edisp), the save dialog with the proposed
 // name, the overwrite question, and the file in one write. Returns the path written, empty when
 // nothing was. A file that cannot be written throws.
+// The same for any chart's matrix of values (count rows; the pairs with R 0 written as 0) under
+// the remark and name suffix of term t; the FA chart writes PIE, E0 and <DE> as Etot, Ees, Eex.
+std::string SaveInteractionPdb(const PairMatrix& values, const PairMatrix& r, int count, PdbTerm t,
+                               const FmoFragmentation& f, int refFrag, Prompts& prompts);
 std::string SavePiedaInteractionPdb(const FmoResultSet& r, const FmoFragmentation& f, const bool (&checked)[5],
                                     int refFrag, Prompts& prompts);
 

@@ -32,9 +32,10 @@ bool IsMethyl4(const Molecule& mol, const PartnerTable& t, int32_t m, int32_t c)
     return true;
 }
 
-bool AcetylCap(const Molecule& mol, const PartnerTable& t, int32_t c, int32_t m, Log& log) {
+// named: the serial the line gives after "N = ".
+bool AcetylCap(const Molecule& mol, const PartnerTable& t, int32_t c, int32_t m, int32_t named, Log& log) {
     if (!IsMethyl4(mol, t, m, c)) return false;
-    log.Add("N-Term Acetyl found at Amide ( C = " + std::to_string(c) + " : N = " + std::to_string(m) + " )");
+    log.Add("N-Term Acetyl found at Amide ( C = " + std::to_string(c) + " : N = " + std::to_string(named) + " )");
     return true;
 }
 
@@ -103,9 +104,15 @@ std::string Right(const std::string& s, int width) {
 
 }  // namespace
 
-bool IsNTermAcetyl(const Molecule& mol, int32_t c, int32_t m, Log& log) {
+bool IsNTermAcetyl(const Molecule& mol, int32_t c, int32_t m, Log& log, bool logAmideNitrogen) {
     const PartnerTable t(mol);
-    return AcetylCap(mol, t, c, m, log);
+    int32_t named = m;
+    if (logAmideNitrogen) {
+        named = 0;
+        for (int row = 1; row <= 3 && named == 0; ++row)
+            if (SymbolOf(mol, t.At(c, row)) == "N") named = t.At(c, row);
+    }
+    return AcetylCap(mol, t, c, m, named, log);
 }
 
 bool IsCTermAmide(const Molecule& mol, int32_t c, int32_t n, Log& log) {
@@ -165,7 +172,7 @@ PeptideCutResult FragPeptide(FmoFragmentation& f, FragmentationLists& work, cons
             int nh = 0;
             for (int row = 1; row <= 3; ++row) nh += SymbolOf(mol, t.At(nn, row)) == "H";
             if (nh >= 2) continue;
-            if (AcetylCap(mol, t, s, ca, log)) continue;
+            if (AcetylCap(mol, t, s, ca, options.AcetylLogsAmideNitrogen ? nn : ca, log)) continue;
             if (AmideCap(mol, t, s, nn, log)) continue;
             if (!HasNeighbours(t, ca, 4) || isInitial(ca)) continue;
             alpha.push_back(ca);

@@ -26,6 +26,8 @@ struct PeptideCutOptions {
     bool OneLetterCode = false;      // CheckBox4 "1-Letter Code for Amino Acid"
     bool Conventional = false;       // CheckBox29 "Conventional Peptide": cut at the amide C-N
     bool Verbose = false;            // Verbose1: save AlphaC.txt, AmideN.txt, ResidueList.txt
+    // The acetyl-cap line names the amide nitrogen after "N = " (FMO 5.4), else the methyl carbon.
+    bool AcetylLogsAmideNitrogen = false;
 };
 
 // The name of the residue of alpha carbon ca with beta carbon cb (serials).
@@ -41,8 +43,9 @@ struct PeptideCutResult {
     bool Succeeded = false;      // the counts matched; otherwise the marks are back as before the run
 };
 
-// "N-Term Acetyl found ..." test: m, the carbon neighbour of carbonyl c, is a methyl group.
-bool IsNTermAcetyl(const Molecule& mol, int32_t c, int32_t m, Log& log);
+// "N-Term Acetyl found ..." test: m, the carbon neighbour of carbonyl c, is a methyl group. The
+// line names m after "N = ", or with logAmideNitrogen the nitrogen bonded to c (0 when none).
+bool IsNTermAcetyl(const Molecule& mol, int32_t c, int32_t m, Log& log, bool logAmideNitrogen = false);
 // "C-Term Amide found ..." test: n, the nitrogen of carbonyl c, carries an N-methyl cap.
 bool IsCTermAmide(const Molecule& mol, int32_t c, int32_t n, Log& log);
 

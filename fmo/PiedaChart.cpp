@@ -413,26 +413,12 @@ std::string PiedaTermLabel(const PiedaChart& c, int term) {
 
 PixelDrawing PiedaChartDrawing(const PiedaChart& c, const FmoChartColors& colors) {
     const FmoResultSet& r = *c.res;
-    ColumnChartView v;
-    v.CW = c.CW;
-    v.Height = c.TallMode ? 774 : 450;
-    v.BarWidth = c.BarWidth;
-    v.BarHeight = c.BarHeight;
-    v.Magnification = c.Magnification;
-    v.FromF = c.FromF, v.ToF = c.ToF, v.RefFrag = c.RefFrag, v.Cursor = c.Cursor;
-    v.TH_P = c.TH_P, v.TH_M = c.TH_M;
-    v.ThresholdON = c.ThresholdON;
-    v.PatternFill = c.ubmp && !c.Patterns.empty();
-    v.Stacked = c.StackedColumn;
+    ColumnChartView v = PairChartView(c);
     v.ShowConnected = c.ShowConnected;
-    v.HideFrag = c.HideFrag;
-    v.ShowCursorBox = c.ShowCursorBox;
-    v.CaptureMode = c.CaptureMode;
     v.QUnits = c.Checked[kQ];
     v.NormalizedCaption = NormalizedCaption(c);
     v.R = &r.PIEDA_R;
     v.Names = &r.PIEDA_FragName;
-    v.Patterns = &c.Patterns;
     const double factors[kPiedaTerms] = {c.f_Tot, c.f_Ees, c.f_Eex, c.f_Ectmix, c.f_Edisp,
                                          c.f_Gsol, c.f_Ebs, c.f_Erc, c.f_Qij};
     const bool noDispersion = r.PIEDA_Edisp.Empty();

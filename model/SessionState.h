@@ -221,6 +221,8 @@ struct SessionState {
     bool VibAnimationBackward = false;
     bool CaptureVibFrames = false;
     bool PIEDACaptureMode = false;
+    // The PA or FA chart's capture (one flag for both charts).
+    bool PAFACaptureMode = false;
     // The intermediate geometries of the optimisation history; their count sizes frame numbers.
     TStringList OptGeomLineList;
 

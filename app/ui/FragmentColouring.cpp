@@ -110,11 +110,23 @@ void ColouredFragmentSolids(SceneContext& sc) {
     // Hidden fragments stay in the see-through colour; blending changes nothing while it is opaque.
     const bool hiddenBlended = hidden[3] < 1;
     SolidBatch batch(sc);
-    GroupSpheres(batch, ws, Fragments(ws), [&](size_t f, bool& blended) {
-        if (FragmentShown(ss, long(f))) return FragmentColour(ss, long(f));
-        blended = hiddenBlended;
-        return hidden;
-    });
+    // Per atom through AtomFragIndex, so that the model of segments (whose index the PA map
+    // builds) is coloured as the model of fragments; an atom in no group is not drawn.
+    const Molecule& m = ws.mol;
+    const Settings& s = ws.settings;
+    const size_t atoms = std::min({ss.AtomFragIndex.size(), m.AtomX.size(), m.AtomY.size(), m.AtomZ.size()});
+    for (size_t i = 0; i < atoms; ++i) {
+        const long f = long(ss.AtomFragIndex[i]) - 1;
+        if (f < 0) continue;
+        bool blended = false;
+        RGBA colour = hidden;
+        if (FragmentShown(ss, f))
+            colour = FragmentColour(ss, f);
+        else
+            blended = hiddenBlended;
+        batch.Sphere(m.AtomX[i], m.AtomY[i], m.AtomZ[i], Radius(m, int(i)), s.SphereSlices, s.SphereStacks, colour,
+                     blended);
+    }
     // A bond follows the fragment of its row-0 end.
     GroupBonds(batch, ws, [&](const BondEnds& e, bool& blended) {
         const long f = long(GroupOf(ss.AtomFragIndex, e.i1)) - 1;

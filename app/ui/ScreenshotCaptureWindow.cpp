@@ -74,7 +74,9 @@ TForm47::TForm47(Workspace& ws, MainViewPanel* view, CaptureWindowHooks hooks, Q
 }
 
 void TForm47::FormCreate() {
-    const std::string source = ws_.session.PIEDACaptureMode ? hooks_.PIEDA : ws_.mol.CurrentFileName;
+    const std::string source = ws_.session.PIEDACaptureMode   ? hooks_.PIEDA
+                               : ws_.session.PAFACaptureMode ? hooks_.PAFA
+                                                             : ws_.mol.CurrentFileName;
     Edit1->setText(QString::fromLocal8Bit(ChangeFileExt(source, "").c_str()));
 }
 
@@ -125,11 +127,11 @@ void TForm47::Button1Click() {
             s.AnimFrameIndex = 0;
             VibMolCapture(ws_, *view_);
             if (self) Button1->setEnabled(true);
-        } else if (s.PIEDACaptureMode) {
+        } else if (s.PIEDACaptureMode || s.PAFACaptureMode) {
             if (!UseCaptureFolder(Edit1->text().toLocal8Bit().toStdString())) return;
             Button1->setEnabled(false);
             showMinimized();
-            PIEDACapture(ws_, hooks_.PIEDAChart);
+            PIEDACapture(ws_, s.PIEDACaptureMode ? hooks_.PIEDAChart : hooks_.PAFAChart);
             if (self) {
                 showNormal();
                 Button1->setEnabled(true);
@@ -159,6 +161,10 @@ void TForm47::closeEvent(QCloseEvent* event) {
     if (s.PIEDACaptureMode) {
         s.PIEDACaptureMode = false;
         if (hooks_.PIEDACaptureClosed) hooks_.PIEDACaptureClosed();
+    }
+    if (s.PAFACaptureMode) {
+        s.PAFACaptureMode = false;
+        if (hooks_.PAFACaptureClosed) hooks_.PAFACaptureClosed();
     }
     event->accept();
 }

@@ -29,6 +29,9 @@ struct CaptureWindowHooks {
     ChartCaptureSource PIEDAChart;          // the chart the PIEDA capture steps
     std::function<void()> VibCaptureClosed;   // the normal-mode viewer's buttons back
     std::function<void()> PIEDACaptureClosed; // the chart's "Save As Graphics" back
+    std::string PAFA;                       // the PA or FA chart's file name
+    ChartCaptureSource PAFAChart;           // the PA or FA chart the capture steps
+    std::function<void()> PAFACaptureClosed;  // that chart's flag and "Save As Graphics" back
 };
 
 class TForm47 : public QWidget {

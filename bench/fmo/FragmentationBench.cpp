@@ -127,16 +127,23 @@ void BM_DomainSearch10000Waters(benchmark::State& state) {
 }
 BENCHMARK(BM_DomainSearch10000Waters)->Unit(benchmark::kMillisecond);
 
-// The three buttons' core steps, as the panel runs them.
-void FragmentWhole(World& w, bool detachAtNTerminus) {
+// The generation of a bench run: argument 0 the FMO 5.5 panel's rules, 1 the 5.4 panel's.
+FmoGeneration GenerationOf(const benchmark::State& state) {
+    return state.range(0) == 1 ? FmoGeneration::Fmo54 : FmoGeneration::Fmo55;
+}
+
+// The three buttons' core steps, as the panel of that generation runs them.
+void FragmentWhole(World& w, bool detachAtNTerminus, FmoGeneration generation) {
     w.log.Clear();
     w.work = FragmentationLists{};
+    w.work.Generation = generation;
     DomainSearch d;
     FmoFragmentation f = w.Frag();
     const DomainSearchEnv env{.log = w.log, .prompts = w.prompts};
     FindInitialFragment(f, d, env);
     PeptideCutOptions o;
     o.DetachAtNTerminus = detachAtNTerminus;
+    o.AcetylLogsAmideNitrogen = FmoVersionRow(generation).AcetylLogsAmideNitrogen;
     const PartnerTable t(w.mol);
     std::unordered_set<int32_t> amide;
     bool amideRead = false;
@@ -154,12 +161,12 @@ void BM_WholeFragmentation10000Residues(benchmark::State& state) {
     World w;
     Fill(w.mol, Polyalanine(10000));
     for (auto _ : state) {
-        FragmentWhole(w, false);
+        FragmentWhole(w, false, GenerationOf(state));
         benchmark::DoNotOptimize(w.session.NumFrag);
     }
     state.counters["fragments"] = w.session.NumFrag;
 }
-BENCHMARK(BM_WholeFragmentation10000Residues)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFragmentation10000Residues)->ArgName("fmo54")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void Repeat(const Molecule& one, Molecule& out, int copies);
 
@@ -183,13 +190,13 @@ void BM_WholeFragmentationTiledCrambin(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        FragmentWhole(w, true);
+        FragmentWhole(w, true, GenerationOf(state));
         benchmark::DoNotOptimize(w.session.NumFrag);
     }
     state.counters["atoms"] = w.mol.MaxAtmNum;
     state.counters["fragments"] = w.session.NumFrag;
 }
-BENCHMARK(BM_WholeFragmentationTiledCrambin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFragmentationTiledCrambin)->ArgName("fmo54")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The model repeated: serials shifted by the atoms of one copy.
 void Repeat(const Molecule& one, Molecule& out, int copies) {
@@ -227,14 +234,14 @@ void BM_WholeFragmentationTiled1tiiWithHydrogens(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        FragmentWhole(w, true);
+        FragmentWhole(w, true, GenerationOf(state));
         benchmark::DoNotOptimize(w.session.NumFrag);
     }
     state.counters["atoms"] = w.mol.MaxAtmNum;
     state.counters["residues"] = w.fmo.AlphaC.Count();
     state.counters["fragments"] = w.session.NumFrag;
 }
-BENCHMARK(BM_WholeFragmentationTiled1tiiWithHydrogens)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFragmentationTiled1tiiWithHydrogens)->ArgName("fmo54")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

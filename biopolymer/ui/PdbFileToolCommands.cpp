@@ -10,6 +10,7 @@
 #include "biopolymer/TerRecordFinder.h"
 #include "biopolymer/ui/HydrogenAdderWindows.h"
 #include "biopolymer/ui/PdbFileToolWindows.h"
+#include "biopolymer/ui/PointMutationWindow.h"
 
 namespace vexel {
 
@@ -28,6 +29,7 @@ public:
     QPointer<TForm139> Form139;
     QPointer<TForm112> Form112;
     QPointer<TForm124> Form124;
+    QPointer<TForm119> Form119;
 };
 
 void SetItemEnabled(TMainForm& form, const std::string& name, bool enabled) {
@@ -73,6 +75,7 @@ void BindPdbFileToolCommands(TMainForm& form) {
     form.Bind("AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1", [&form, tools] {
         Launch(form, tools->Form124, "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1");
     });
+    form.Bind("PointMutation1", [&form, tools] { Launch(form, tools->Form119, "PointMutation1"); });
     form.Bind("ShowTERRecord1", [&form] {
         form.RunStep([&form] { ShowTERRecord(form.workspace().mol, form.workspace().log); });
     });

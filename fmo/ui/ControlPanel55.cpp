@@ -70,8 +70,10 @@ void Frame(QWidget* parent, const char* caption, int x, int y, int w, int h) {
 // A labelled list in one row: the label at x, the list after it.
 QComboBox* LabelledCombo(QWidget* parent, const char* label, const char* name, int x, int y, int labelWidth,
                          int width) {
-    Text(parent, label, x, y, labelWidth);
-    return Combo(parent, name, x + labelWidth, y, width);
+    QLabel* caption = Text(parent, label, x, y, labelWidth);
+    QComboBox* combo = Combo(parent, name, x + labelWidth, y, width);
+    caption->setBuddy(combo);
+    return combo;
 }
 
 }  // namespace
@@ -95,20 +97,24 @@ TForm156::TForm156(ControlPanel55Context context, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ctx_(std::move(context)), core_(ctx_.windows.Form156.get()) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName("Form156");
+    // The version row gives the name, the colours and the place of the options column.
+    const FmoVersionTraits& version = core_ ? core_->Version : FmoVersionRow(FmoGeneration::Fmo55);
+    setObjectName(version.FormName);
     QFont f("Arial");
     f.setPixelSize(12);
     setFont(f);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, Rgb(FmoPanel::kSilver));
+    p.setColor(QPalette::Window, Rgb(version.Color));
+    p.setColor(QPalette::WindowText, Rgb(version.FontColor));
     p.setColor(QPalette::Button, Rgb(FmoPanel::kSilver));
-    // Greyed captions stay readable on the silver background.
+    // Greyed captions stay readable on the background.
+    const QColor greyed = version.Color == FmoPanel::kSilver ? QColor(0x70, 0x70, 0x70) : QColor(0xA0, 0xA0, 0xA0);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, QColor(0x70, 0x70, 0x70));
+        p.setColor(QPalette::Disabled, role, greyed);
     setPalette(p);
     BuildLeftColumn();
-    BuildOptions();
+    BuildOptions(version.OptionsLeft);
     if (core_) {
         // Picks of the main view change the boxes while the window is not handling anything.
         core_->Controls.SetObserver([self = QPointer<TForm156>(this)](const std::string&) {
@@ -217,8 +223,8 @@ void TForm156::BuildLeftColumn() {
         Bind(name, widget);
 }
 
-void TForm156::BuildOptions() {
-    const int x0 = FmoPanel::kOptionsLeft, c1 = x0 + 8, c2 = x0 + 288, c3 = x0 + 568;
+void TForm156::BuildOptions(int x0) {
+    const int c1 = x0 + 8, c2 = x0 + 288, c3 = x0 + 568;
     Frame(this, " FMO Input Options ", x0, 2, 842, 660);
     // ---- First column: run type and methods ----
     ComboBox3 = LabelledCombo(this, "RUNTYP", "ComboBox3", c1, 20, 56, 110);
@@ -388,6 +394,13 @@ void TForm156::BuildOptions() {
 }
 
 void TForm156::Bind(const std::string& name, QWidget* widget) {
+    // A control the panel's version lacks is not shown, nor the caption in front of it.
+    if (core_ && !core_->Controls.Has(name)) {
+        widget->hide();
+        for (QLabel* label : findChildren<QLabel*>())
+            if (label->buddy() == widget) label->hide();
+        return;
+    }
     widgets_[name] = widget;
     if (auto* c = qobject_cast<QComboBox*>(widget)) {
         connect(c, &QComboBox::activated, this,
@@ -412,7 +425,8 @@ void TForm156::Bind(const std::string& name, QWidget* widget) {
 }
 
 void TForm156::Handle(const std::function<void(FmoPanel&)>& action) {
-    if (!core_ || syncing_) return;
+    // A reset, cut or definition run is never entered again from inside itself.
+    if (!core_ || syncing_ || handling_) return;
     handling_ = true;
     try {
         action(*core_);
@@ -486,6 +500,11 @@ void TForm156::moveEvent(QMoveEvent* event) {
 }
 
 void TForm156::closeEvent(QCloseEvent* event) {
+    // The window stays while one of its runs works on the panel; "Cancel" closes it after.
+    if (handling_ && core_ && !core_->Closed) {
+        event->ignore();
+        return;
+    }
     if (core_) {
         FmoPanel* core = core_;
         core_ = nullptr;

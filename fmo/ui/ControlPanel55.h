@@ -1,5 +1,7 @@
 #pragma once
-// The FMO 5.5 control panel (Form156). Its state and rules are the core panel
+// The FMO 5.5 control panel (Form156), also the base of the 5.4 one (Form154, ControlPanel54.h):
+// the version row of the core panel gives the name, colours and options column, and controls
+// the version lacks are not shown. Its state and rules are the core panel
 // (fmo/FmoPanelModel.h); this class shows that state in widgets and hands every change the user
 // makes to it, then shows the result. It opens at the width of its left column (the
 // fragmentation tools); "Show FMO Input Options" widens it to show the options column.
@@ -92,7 +94,7 @@ protected:
 
 private:
     void BuildLeftColumn();
-    void BuildOptions();
+    void BuildOptions(int left);
     void Handle(const std::function<void(FmoPanel&)>& action);
     void Bind(const std::string& name, QWidget* widget);
     void SyncControl(const std::string& name, QWidget* widget);

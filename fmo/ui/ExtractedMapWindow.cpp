@@ -29,7 +29,7 @@ namespace {
 
 class ExtractedCanvas : public QWidget {
 public:
-    ExtractedCanvas(const PiedaMapFamily& family, QWidget* parent) : QWidget(parent), family_(family) {
+    ExtractedCanvas(const ExtractedMapBinding& family, QWidget* parent) : QWidget(parent), family_(family) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -40,22 +40,37 @@ protected:
     }
 
 private:
-    const PiedaMapFamily& family_;
+    const ExtractedMapBinding& family_;
 };
+
+ExtractedMapBinding PiedaBinding(PiedaMapFamily& f) {
+    ExtractedMapBinding b;
+    b.ws = &f.ws();
+    b.extracted = &f.extracted;
+    b.Count = [&f] { return f.chart().Count(); };
+    b.Quantity = [&f] { return ExtractedQuantityOf(f.map, f.chart()); };
+    b.Source = [&f](const MapQuantity& q) {
+        return SourceOf(q, f.ws().fmoResults, MapClassifier(f.map, q, f.ws().fmoLevels));
+    };
+    b.Name = [&f] { return f.chart().PIEDA; };
+    b.Changed = [&f] { f.MapChanged(); };
+    b.Closed = [&f] {
+        if (TForm118* map = f.Form118) map->CheckBox8->setChecked(false);
+    };
+    return b;
+}
 
 }  // namespace
 
-void PaintExtractedMap(QPainter& p, const PiedaMapFamily& f, const QRect& exposed) {
-    auto& family = const_cast<PiedaMapFamily&>(f);
-    const ExtractedMap& e = family.extracted;
-    Workspace& ws = family.ws();
-    const MapQuantity q = ExtractedQuantityOf(family.map, family.chart());
+void PaintExtractedMap(QPainter& p, const ExtractedMapBinding& b, const QRect& exposed) {
+    const ExtractedMap& e = *b.extracted;
+    Workspace& ws = *b.ws;
+    const MapQuantity q = b.Quantity();
     p.fillRect(exposed, Qt::white);
     const QRect area = exposed & QRect(0, 0, e.CW_x, e.CW_y);
     if (!area.isEmpty()) {
-        const MapSource s = SourceOf(q, ws.fmoResults, MapClassifier(family.map, q, ws.fmoLevels));
         const MapGrid g{e.FromF_x, e.FromF_y, e.ToF_x - e.FromF_x + 1, e.ToF_y - e.FromF_y + 1, e.ps};
-        p.drawImage(area.topLeft(), RenderMapCells(s, MapPalette(ws.fmoChartColors), g, area));
+        p.drawImage(area.topLeft(), RenderMapCells(b.Source(q), MapPalette(ws.fmoChartColors), g, area));
     }
     if (q.Case != MapCase::DeltaQ) {
         p.setPen(QColor(0xC0, 0xC0, 0xC0));
@@ -64,26 +79,28 @@ void PaintExtractedMap(QPainter& p, const PiedaMapFamily& f, const QRect& expose
     }
 }
 
-TForm127::TForm127(PiedaMapFamily& family, QWidget* owner) : QWidget(owner, Qt::Window), family_(family) {
-    setObjectName("Form127");
-    setWindowTitle("Partially Extracted 2D Map of FMO Fragment Interaction");
+TForm127::TForm127(PiedaMapFamily& family, QWidget* owner) : TForm127(PiedaBinding(family), owner) {}
+
+TForm127::TForm127(ExtractedMapBinding binding, QWidget* owner) : QWidget(owner, Qt::Window), b_(std::move(binding)) {
+    setObjectName(QString::fromStdString(b_.ObjectName));
+    setWindowTitle(QString::fromStdString(b_.Caption));
     WhiteArialForm(this, 12);
     Build();
-    const TIniFile* winPos = family_.ws().ini.WinPosIni.get();
-    setGeometry(winPos ? winPos->ReadInteger("Form127", "F127_L", 659) : 659,
-                winPos ? winPos->ReadInteger("Form127", "F127_T", 310) : 310,
-                winPos ? winPos->ReadInteger("Form127", "F127_W", 536) : 536,
-                winPos ? winPos->ReadInteger("Form127", "F127_H", 558) : 558);
+    const TIniFile* winPos = b_.ws->ini.WinPosIni.get();
+    const std::string& s = b_.Section;
+    const std::string& k = b_.KeyPrefix;
+    setGeometry(winPos ? winPos->ReadInteger(s, k + "L", 659) : 659, winPos ? winPos->ReadInteger(s, k + "T", 310) : 310,
+                winPos ? winPos->ReadInteger(s, k + "W", 536) : 536, winPos ? winPos->ReadInteger(s, k + "H", 558) : 558);
     Sync();
 }
 
 TForm127::~TForm127() {
-    TIniFile* winPos = family_.ws().ini.WinPosIni.get();
+    TIniFile* winPos = b_.ws->ini.WinPosIni.get();
     if (!winPos) return;
-    winPos->WriteInteger("Form127", "F127_T", y());
-    winPos->WriteInteger("Form127", "F127_L", x());
-    winPos->WriteInteger("Form127", "F127_W", width());
-    winPos->WriteInteger("Form127", "F127_H", height());
+    winPos->WriteInteger(b_.Section, b_.KeyPrefix + "T", y());
+    winPos->WriteInteger(b_.Section, b_.KeyPrefix + "L", x());
+    winPos->WriteInteger(b_.Section, b_.KeyPrefix + "W", width());
+    winPos->WriteInteger(b_.Section, b_.KeyPrefix + "H", height());
 }
 
 void TForm127::Build() {
@@ -108,7 +125,7 @@ void TForm127::Build() {
     PlacedLabel(this, "Label4", "To", 31, 143, 30);
     const int at[4][2] = {{169, 48}, {260, 48}, {10, 113}, {10, 158}};
     const char* const names[4] = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"};
-    const int n = std::max(family_.chart().Count(), 1);
+    const int n = std::max(b_.Count(), 1);
     for (int k = 0; k < 4; ++k) {
         QComboBox* box = Place(new QComboBox(this), names[k], at[k][0], at[k][1], 60, 23);
         box->setEditable(true);
@@ -116,9 +133,9 @@ void TForm127::Build() {
         Range[static_cast<size_t>(k)] = box;
         auto apply = [this, k](const QString& text) {
             if (syncing_) return;
-            ExtractedMap& e = family_.extracted;
+            ExtractedMap& e = *b_.extracted;
             // A text that is no number leaves the range as it was.
-            if (SetExtractedRange(e, family_.chart().Count(), k + 1, text.toStdString())) family_.MapChanged();
+            if (SetExtractedRange(e, b_.Count(), k + 1, text.toStdString())) b_.Changed();
             else Sync();
         };
         connect(box, &QComboBox::textActivated, this, apply);
@@ -127,21 +144,21 @@ void TForm127::Build() {
     ScrollBox = Place(new QScrollArea(this), "ScrollBox", 79, 75, 440, 440);
     ScrollBox->setFrameShape(QFrame::NoFrame);
     ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PaintBox1 = new ExtractedCanvas(family_, nullptr);
+    PaintBox1 = new ExtractedCanvas(b_, nullptr);
     PaintBox1->setObjectName("PaintBox1");
     ScrollBox->setWidget(PaintBox1);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int p) {
         if (syncing_) return;
-        SetExtractedMagnification(family_.extracted, p);
+        SetExtractedMagnification(*b_.extracted, p);
         Sync();
     });
-    connect(Png, &QRadioButton::toggled, this, [this](bool on) { family_.extracted.Png = on; });
+    connect(Png, &QRadioButton::toggled, this, [this](bool on) { b_.extracted->Png = on; });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
 void TForm127::Sync() {
     syncing_ = true;
-    const ExtractedMap& e = family_.extracted;
+    const ExtractedMap& e = *b_.extracted;
     for (size_t k = 0; k < 4; ++k) Range[k]->setCurrentText(QString::fromLatin1(e.RangeText[k].c_str()));
     ScrollBar1->setValue(e.Magnification);
     Edit1->setText(QString::number(e.Magnification));
@@ -153,25 +170,25 @@ void TForm127::Sync() {
 }
 
 QImage TForm127::Picture() const {
-    const ExtractedMap& e = family_.extracted;
+    const ExtractedMap& e = *b_.extracted;
     std::string why;
     if (!PictureFits(e.CW_x, e.CW_y, why)) return QImage();
     QImage img(e.CW_x, e.CW_y, QImage::Format_RGB32);
     if (img.isNull()) return img;
     QPainter p(&img);
-    PaintExtractedMap(p, family_, QRect(0, 0, e.CW_x, e.CW_y));
+    PaintExtractedMap(p, b_, QRect(0, 0, e.CW_x, e.CW_y));
     return img;
 }
 
 void TForm127::Button1Click() {
-    Workspace& ws = family_.ws();
-    const ExtractedMap& e = family_.extracted;
+    Workspace& ws = *b_.ws;
+    const ExtractedMap& e = *b_.extracted;
     std::string why;
     if (!PictureFits(e.CW_x, e.CW_y, why)) {
         ws.prompts->Message(why);
         return;
     }
-    const std::string path = AskExtractedPicturePath(family_.chart().PIEDA, e, *ws.prompts);
+    const std::string path = AskExtractedPicturePath(b_.Name(), e, *ws.prompts);
     if (path.empty()) return;
     const QImage img = Picture();
     // Written whole or not at all.
@@ -183,7 +200,7 @@ void TForm127::Button1Click() {
 void TForm127::closeEvent(QCloseEvent* event) {
     event->ignore();
     hide();
-    if (TForm118* map = family_.Form118) map->CheckBox8->setChecked(false);
+    if (b_.Closed) b_.Closed();
 }
 
 void TForm127::resizeEvent(QResizeEvent* event) {

@@ -6,6 +6,11 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <string>
+
+#include "fmo/MapLevels.h"
+#include "fmo/PiedaMap.h"
 
 class QComboBox;
 class QLineEdit;
@@ -17,11 +22,27 @@ class QScrollBar;
 namespace vexel {
 
 class PiedaMapFamily;
+struct Workspace;
+
+// What the partially extracted map of a family (PIEDA, PA, FA) reads from and tells its family.
+struct ExtractedMapBinding {
+    Workspace* ws = nullptr;
+    ExtractedMap* extracted = nullptr;
+    std::function<int()> Count;                // the family's fragments or segments
+    std::function<MapQuantity()> Quantity;     // the map's choice, FMO2 only
+    std::function<MapSource(const MapQuantity&)> Source;
+    std::function<std::string()> Name;         // the output's name in the proposed picture name
+    std::function<void()> Changed;             // a range changed: the family follows
+    std::function<void()> Closed;              // the map's "extracted" box cleared
+    std::string ObjectName = "Form127", Caption = "Partially Extracted 2D Map of FMO Fragment Interaction";
+    std::string Section = "Form127", KeyPrefix = "F127_";  // "WinPos.ini"
+};
 
 class TForm127 : public QWidget {
     Q_OBJECT
 public:
     TForm127(PiedaMapFamily& family, QWidget* owner);
+    TForm127(ExtractedMapBinding binding, QWidget* owner);
     ~TForm127() override;
 
     void Sync();
@@ -43,11 +64,11 @@ protected:
 
 private:
     void Build();
-    PiedaMapFamily& family_;
+    ExtractedMapBinding b_;
     bool syncing_ = false;
 };
 
 // The cells of a rectangle of the extracted map as it paints them (also for the saved picture).
-void PaintExtractedMap(class QPainter& p, const PiedaMapFamily& family, const class QRect& area);
+void PaintExtractedMap(class QPainter& p, const ExtractedMapBinding& family, const class QRect& area);
 
 }  // namespace vexel

@@ -1,4 +1,4 @@
-// The FMO menu's control-panel commands: "FMO 5.5 (Gamess) Control Panel", the four items of
+// The FMO menu's control-panel commands: "FMO 5.5 (Gamess) Control Panel" (or the 5.4 one), the four items of
 // "Select FMO Version", and "Find Neighboring Fragments" (whose window is not in this build).
 #include <QObject>
 #include <QPointer>
@@ -9,6 +9,7 @@
 #include "fmo/FmoCommands.h"
 #include "fmo/FmoInputWriter.h"
 #include "fmo/FragmentDefinition.h"
+#include "fmo/ui/ControlPanel54.h"
 #include "fmo/ui/ControlPanel55.h"
 #include "fmo/ui/LocalStructureTools.h"
 #include "settings/ExceptionReport.h"
@@ -24,6 +25,14 @@ public:
     QPointer<TForm156> Form156;
 };
 
+// The start-up place of the panel the version setting opens.
+FmoPanelPlace PlaceFor(const MainWindowGlobals& g, const std::string& fmoVersion) {
+    const FmoVersionTraits* v = FmoVersionForSetting(fmoVersion);
+    if (v && v->Generation == FmoGeneration::Fmo54)
+        return FmoPanelPlace{g.F154_T, g.F154_L, g.F154_W1, g.F154_W2, g.F154_H};
+    return FmoPanelPlace{g.F156_T, g.F156_L, g.F156_W1, g.F156_W2, g.F156_H};
+}
+
 FmoPanelEnv EnvFor(Workspace& ws) {
     const MainWindowGlobals& g = ws.globals;
     return FmoPanelEnv{.frag = ws.FmoCtx(),
@@ -32,13 +41,19 @@ FmoPanelEnv EnvFor(Workspace& ws) {
                        .log = ws.log,
                        .prompts = *ws.prompts,
                        .winPos = *ws.ini.WinPosIni,
-                       .place = FmoPanelPlace{g.F156_T, g.F156_L, g.F156_W1, g.F156_W2, g.F156_H},
+                       .place = PlaceFor(g, ws.settings.FMOVersion),
                        .Paint =
                            [&ws] {
                                if (ws.view.FormPaint) ws.view.FormPaint();
                            },
                        .picks = &ws.edit.picks,
-                       .MakeFMOInput = [&ws](FmoPanel& p) { MakeFmoInput(p, ws.settings); },
+                       .MakeFMOInput =
+                           [&ws](FmoPanel& p) {
+                               // The 5.4 input writer is not in this build; the 5.5 one reads
+                               // options the 5.4 panel does not have.
+                               if (p.Version.Generation == FmoGeneration::Fmo55) MakeFmoInput(p, ws.settings);
+                               else ws.log.Add("*** \"Make FMO Input\" of the FMO 5.4 panel is not available in this build yet. ***");
+                           },
                        .LoadWaterForEFP = [](FmoPanel& p) { LoadWaterForEfp(p); },
                        // The rainbow itself is the definer's "Rainbow Fragment with".
                        .ShowFragments = [&ws] { ws.session.AtomFragIndex = FragmentIndexOfAtoms(ws.FmoCtx()); },
@@ -62,11 +77,13 @@ void OpenPanel(TMainForm& form, FmoPanelWindows& windows) {
             windows.Form156->raise();
             return;
         }
-        auto* w = new TForm156(ControlPanel55Context{ws.fmoWindows, [&form] { form.MenuChanged(); },
-                                                     [&ws](const std::string& message) {
-                                                         ReportException(message, ws.settings, ws.log, *ws.prompts);
-                                                     }},
-                               &form);
+        ControlPanel55Context context{ws.fmoWindows, [&form] { form.MenuChanged(); },
+                                      [&ws](const std::string& message) {
+                                          ReportException(message, ws.settings, ws.log, *ws.prompts);
+                                      }};
+        TForm156* w = core->Version.Generation == FmoGeneration::Fmo54
+                          ? new TForm154(std::move(context), &form)
+                          : new TForm156(std::move(context), &form);
         windows.Form156 = w;
         w->show();
     });

@@ -10,7 +10,9 @@
 #include "fmo/FmoOutputStages.h"
 #include "fmo/PiedaWriter.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
+#include "fmo/ui/MonomerChartWindow.h"
 #include "fmo/ui/OutputDifferenceWindow.h"
+#include "fmo/ui/PairChartWindow.h"
 #include "fmo/ui/PiedaChartWindow.h"
 #include "results/ElgUnitReader.h"
 
@@ -24,6 +26,8 @@ public:
     QPointer<TForm120> Form120;
     QPointer<TForm110> Form110;
     QPointer<TForm117> Form117;
+    QPointer<PairChartWindow> Form159, Form175;
+    QPointer<TForm142> Form142;                  // the monomer solvation chart  // the partition- and fluctuation-analysis charts
 };
 
 const char* ChartTitle(FmoChart chart) {
@@ -41,11 +45,9 @@ const char* ChartTitle(FmoChart chart) {
 void AfterRead(TMainForm& form, FmoOutputWindows& windows) {
     Workspace& ws = form.workspace();
     FmoReaderContext c = ws.FmoReaderCtx();
-    const std::pair<bool, FmoChart> charts[] = {{ws.fmoResults.Form142IsOpen, FmoChart::Monomer},
-                                                {ws.fmoResults.Form159IsOpen, FmoChart::Partition},
-                                                {ws.fmoResults.Form175IsOpen, FmoChart::Fluctuation}};
-    for (const auto& [open, chart] : charts)
-        if (open) ChartClosed(c, chart);
+    if (ws.fmoResults.Form142IsOpen && !windows.Form142) ChartClosed(c, FmoChart::Monomer);
+    if (ws.fmoResults.Form159IsOpen && !windows.Form159) ChartClosed(c, FmoChart::Partition);
+    if (ws.fmoResults.Form175IsOpen && !windows.Form175) ChartClosed(c, FmoChart::Fluctuation);
     if (ws.fmoResults.Form110IsOpen && !windows.Form110) ChartClosed(c, FmoChart::Pieda);
     if (windows.Form110) windows.Form110->Sync();
     ws.menuItems["LoadFMOoutputout1"].Enabled = ws.fmoResultWindows.LoadFMOoutputout1Enabled;
@@ -61,8 +63,34 @@ void BindFmoOutputCommands(TMainForm& form) {
     if (ws.ini.FMOColumnChartIni) LoadFmoChartColors(*ws.ini.FMOColumnChartIni, ws.fmoChartColors);
     windows->Form117 = new TForm117(ws, [windows] {
         if (windows->Form110) windows->Form110->Sync();
+        if (windows->Form159) windows->Form159->Sync();
+        if (windows->Form175) windows->Form175->Sync();
+        if (windows->Form142) windows->Form142->Sync();
     }, &form);
     ws.fmoResultWindows.Show = [&form, &ws, windows](FmoChart chart) {
+        if (chart == FmoChart::Partition || chart == FmoChart::Fluctuation) {
+            const bool pa = chart == FmoChart::Partition;
+            QPointer<PairChartWindow>& slot = pa ? windows->Form159 : windows->Form175;
+            if (slot) slot->close();
+            const PairFamily& family = pa ? PartitionFamily() : FluctuationFamily();
+            // A family of no segment or fragment has nothing to show; its sliders need one.
+            if (PairFamilyCount(family.Kind, ws.fmoResults, ws.session.PA_NumSeg) < 1) {
+                ws.log.Add(std::string("*** The ") + ChartTitle(chart) + " has no " +
+                           (pa ? "segment" : "fragment") + " to show; it is not opened. ***");
+                return;
+            }
+            auto* w = new PairChartWindow(family, form, windows->Form117, &form);
+            slot = w;
+            w->show();
+            return;
+        }
+        if (chart == FmoChart::Monomer) {
+            if (windows->Form142) windows->Form142->close();
+            auto* w = new TForm142(form, windows->Form117, &form);
+            windows->Form142 = w;
+            w->show();
+            return;
+        }
         if (chart != FmoChart::Pieda) {
             ws.log.Add(std::string("*** The ") + ChartTitle(chart) + " is not available in this build yet; "
                        "the results are kept. ***");
@@ -75,6 +103,9 @@ void BindFmoOutputCommands(TMainForm& form) {
     };
     ws.fmoResultWindows.Close = [windows](FmoChart chart) {
         if (chart == FmoChart::Pieda && windows->Form110) windows->Form110->close();
+        if (chart == FmoChart::Partition && windows->Form159) windows->Form159->close();
+        if (chart == FmoChart::Fluctuation && windows->Form175) windows->Form175->close();
+        if (chart == FmoChart::Monomer && windows->Form142) windows->Form142->close();
     };
     ws.fmoResultWindows.ResetEnergyTerm = [windows] {
         if (windows->Form110) windows->Form110->ResetEnergyTerm();

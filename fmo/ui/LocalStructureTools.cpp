@@ -292,32 +292,48 @@ void InstallLocalStructureHooks(LocalStructureTools& t) {
         tools->RefreshLSV();
         tools->RepaintOpen();
     };
-    // The PIEDA chart follows viewers 1 and 2 by fragment.
-    ws.fmoResultWindows.AcceptLocalStructureSync = [tools, &ws](int fragments) {
+    // The PIEDA chart follows viewers 1 and 2 by fragment, the PA and FA charts by
+    // partition-analysis segment: the definer must be in that mode with both viewers open, and
+    // list as many fragments or segments as the chart has.
+    const auto accept = [tools, &ws](int mode, int count, const std::string& modeName, const std::string& countWarning) {
         LocalStructureDefiner* d = tools->Definer();
-        const bool ready = d && ws.edit.LocalStructureDefinerOpen && d->Controls.ItemIndex("RadioGroup1") == 2 &&
+        const bool ready = d && ws.edit.LocalStructureDefinerOpen && d->Controls.ItemIndex("RadioGroup1") == mode &&
                            ws.session.LSV1Shown && ws.session.LSV2Shown;
         if (!ready) {
             ws.prompts->Message("WARNING : To synchronize with Local Structure Viewers 1 and 2,\r\nthe two viewers should be "
-                                "opened and the local structure should be defined by FMO fragment.");
+                                "opened and the local structure should be defined by " + modeName + ".");
             return false;
         }
-        if (d->Controls.ItemCount("ComboBox9") != fragments) {
-            ws.prompts->Message("WARNING : The number of fragments are different\r\nbetween PIEDA data and Local Structure Viewer.");
+        if (d->Controls.ItemCount("ComboBox9") != count) {
+            ws.prompts->Message(countWarning);
             return false;
         }
         d->Controls.SetChecked("CheckBox2", true);
         d->Controls.SetChecked("CheckBox4", true);
         return true;
     };
-    ws.fmoResultWindows.SyncLocalStructureViewer = [tools, &ws](int viewer, int fragment) {
+    ws.fmoResultWindows.AcceptLocalStructureSync = [accept](int fragments) {
+        return accept(2, fragments, "FMO fragment",
+                      "WARNING : The number of fragments are different\r\nbetween PIEDA data and Local Structure Viewer.");
+    };
+    ws.fmoResultWindows.AcceptSegmentSync = [accept](int segments) {
+        return accept(1, segments, "Partition Analysis Segment",
+                      "WARNING : The number of segments are different\r\nbetween the partition analysis data and Local Structure Viewer.");
+    };
+    // Shows one fragment or segment (by the definer's mode) in viewer 1 or 2.
+    ws.fmoResultWindows.SyncLocalStructureViewer = [tools, &ws](int viewer, int number) {
         LocalStructureDefiner* d = tools->Definer();
         if (!d || (viewer != 1 && viewer != 2) || !(viewer == 1 ? ws.session.LSV1Shown : ws.session.LSV2Shown)) return;
         const size_t k = static_cast<size_t>(viewer - 1);
-        d->Controls.SetItemIndex(FragFromBox(viewer), fragment - 1);
-        d->Controls.SetItemIndex(FragToBox(viewer), fragment - 1);
-        tools->ls.LSV_FromFrag[k] = tools->ls.LSV_ToFrag[k] = fragment;
-        RebuildMembership(ws.mol.FragMem[k], ws.mol.MaxAtmNum, ws.mol.FMO_Frag, fragment, fragment);
+        d->Controls.SetItemIndex(FragFromBox(viewer), number - 1);
+        d->Controls.SetItemIndex(FragToBox(viewer), number - 1);
+        if (ws.session.LSBySegment) {
+            tools->ls.LSV_FromSeg[k] = tools->ls.LSV_ToSeg[k] = number;
+            RebuildMembership(ws.session.SegMem[k], ws.mol.MaxAtmNum, ws.session.PA_SegMembers, number, number);
+        } else {
+            tools->ls.LSV_FromFrag[k] = tools->ls.LSV_ToFrag[k] = number;
+            RebuildMembership(ws.mol.FragMem[k], ws.mol.MaxAtmNum, ws.mol.FMO_Frag, number, number);
+        }
         tools->MoveSelectedAtomsToCenter(viewer);
         tools->Changed();
     };

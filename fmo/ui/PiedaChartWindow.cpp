@@ -16,6 +16,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
 #include "fmo/InteractionPdb.h"
+#include "fmo/ui/ChartControls.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/PiedaMapFamily.h"
 #include "platform/Exceptions.h"
@@ -44,32 +45,19 @@ private:
     Workspace& ws_;
 };
 
-template <class W>
-W* Place(W* w, const char* name, int x, int y, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(x, y, width, height);
-    return w;
-}
-
 QLabel* Label(QWidget* parent, const char* name, const char* text, int x, int y, int width = 120) {
-    return Place(new QLabel(QString::fromLatin1(text), parent), name, x, y, width, 16);
+    return PlacedLabel(parent, name, text, x, y, width);
 }
 
 QScrollBar* Bar(QWidget* parent, const char* name, int x, int y, int width, int lo, int hi) {
-    auto* b = Place(new QScrollBar(Qt::Horizontal, parent), name, x, y, width, 16);
-    b->setRange(lo, hi);
-    return b;
+    return ChartBar(parent, name, x, y, width, lo, hi);
 }
 
 QLineEdit* Box(QWidget* parent, const char* name, int x, int y, int width = 60) {
-    auto* e = Place(new QLineEdit(parent), name, x, y, width, 18);
-    e->setReadOnly(true);  // nothing reads a display box back
-    return e;
+    return ChartBox(parent, name, x, y, width);
 }
 
-void Colour(QWidget* w, int rgb) {
-    w->setStyleSheet(QString("background-color: #%1; color: black").arg(rgb, 6, 16, QChar('0')));
-}
+void Colour(QWidget* w, int rgb) { ChartColour(w, rgb); }
 
 const char* const kTermBoxName[kPiedaTerms] = {"CheckBox1",  "CheckBox2",  "CheckBox3",  "CheckBox4", "CheckBox5",
                                               "CheckBox15", "CheckBox17", "CheckBox19", "CheckBox9"};
@@ -176,32 +164,15 @@ void TForm110::Build() {
     Label(panel, "Label20", "dDij*Vij", 650, 78, 80);
     Edit16 = Box(panel, "Edit16", 730, 77, 90);
 
-    auto* thresholds = Place(new QWidget(panel), "Panel15", 648, 98, 236, 104);
-    thresholds->setAutoFillBackground(true);
-    thresholds->setStyleSheet("QWidget#Panel15 { background-color: #000080; }");
-    CheckBox8 = Place(new QCheckBox("Threshold", thresholds), "CheckBox8", 4, 2, 100, 18);
-    CheckBox16 = Place(new QCheckBox("Hide Frag.", thresholds), "CheckBox16", 110, 2, 100, 18);
-    Label(thresholds, "Label16", "P", 4, 26, 12);
-    ScrollBar5 = Bar(thresholds, "ScrollBar5", 18, 26, 140, 0, 2000);
-    ScrollBar5->setPageStep(10);
-    Edit13 = Box(thresholds, "Edit13", 164, 25, 66);
-    Label(thresholds, "Label17", "M", 4, 50, 12);
-    ScrollBar6 = Bar(thresholds, "ScrollBar6", 18, 50, 140, 0, 2000);
-    ScrollBar6->setPageStep(100);
-    Edit14 = Box(thresholds, "Edit14", 164, 49, 66);
+    const ChartThresholdControls th = PlaceThresholdPanel(panel, 648, 98);
+    auto* thresholds = th.Panel15;
+    CheckBox8 = th.CheckBox8, CheckBox16 = th.CheckBox16, ScrollBar5 = th.ScrollBar5, ScrollBar6 = th.ScrollBar6;
+    Edit13 = th.Edit13, Edit14 = th.Edit14;
 
-    Label(panel, "Label4", "Cursor Box", 890, 2, 100);
-    ScrollBar4 = Bar(panel, "ScrollBar4", 890, 18, 70, 1, std::max(chart_.Count(), 1));
-    Edit4 = Box(panel, "Edit4", 962, 17, 40);
-    CheckBox7 = Place(new QCheckBox("Show Cursor Box", panel), "CheckBox7", 890, 36, 115, 18);
-    Label(panel, "Label2", "Bar Width", 890, 54, 100);
-    ScrollBar2 = Bar(panel, "ScrollBar2", 890, 70, 70, 2, 60);
-    Edit2 = Box(panel, "Edit2", 962, 69, 40);
-    Label(panel, "Label3", "Magnification Factor", 890, 88, 115);
-    ScrollBar3 = Bar(panel, "ScrollBar3", 890, 104, 70, 1, 100);
-    Edit3 = Box(panel, "Edit3", 962, 103, 40);
-    CheckBox13 = Place(new QCheckBox("Tall Mode", panel), "CheckBox13", 890, 124, 110, 18);
-    CheckBox14 = Place(new QCheckBox("2D Map", panel), "CheckBox14", 890, 142, 110, 18);
+    const ChartViewControls vc = PlaceViewColumn(panel, chart_.Count());
+    ScrollBar4 = vc.ScrollBar4, ScrollBar2 = vc.ScrollBar2, ScrollBar3 = vc.ScrollBar3;
+    Edit4 = vc.Edit4, Edit2 = vc.Edit2, Edit3 = vc.Edit3;
+    CheckBox7 = vc.CheckBox7, CheckBox13 = vc.CheckBox13, CheckBox14 = vc.CheckBox14;
     connect(CheckBox14, &QCheckBox::toggled, this, [this](bool on) {
         if (family_) family_->ShowMap(on);
     });
@@ -262,24 +233,7 @@ void TForm110::Build() {
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 }
 
-void TForm110::LoadPatterns() {
-    const std::string exe = QCoreApplication::applicationFilePath().toStdString();
-    std::vector<PixelPattern> patterns;
-    for (int n = 1; n <= 8; ++n) {
-        QImage img(QString::fromStdString(BrushPatternPath(ws_.ProgramDir, n, exe)));
-        if (img.isNull() || img.width() < 8 || img.height() < 8) {
-            ws_.prompts->Message(std::string("8x8 bitmap files are required for drawing bar with patterns.") + "\r\n" +
-                                 "Place them in the Brush_BMP folder at the base folder of Vexel.");
-            chart_.Patterns.clear();
-            return;
-        }
-        PixelPattern p;
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) p.Pixels[y * 8 + x] = static_cast<int>(img.pixel(x, y) & 0xFFFFFF);
-        patterns.push_back(p);
-    }
-    chart_.Patterns = std::move(patterns);
-}
+void TForm110::LoadPatterns() { chart_.Patterns = LoadChartPatterns(ws_); }
 
 void TForm110::Changed(const std::function<void()>& rule) {
     if (syncing_) return;

@@ -160,7 +160,6 @@ TEST(MainMenuTable, RadioGroupsAreTheRadioItemsOfOneSubmenu) {
 TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     const std::vector<std::string> expected = {
     "GaussianAMBERUtility1", "AMBERInputFileMaker1",
-    "PointMutation1",
     "ModelStacking1", "MakeModelbyUnitStacking1",
     };
     EXPECT_EQ(UnbuiltCommands(), expected);

@@ -81,9 +81,11 @@ TEST_F(FmoCommands, WithoutAMoleculeNothingHappens) {
 }
 
 TEST_F(FmoCommands, EarlierVersionsAreNotBuiltYetAndOpenNothing) {
-    w.settings.FMOVersion = "5.4";
-    EXPECT_EQ(Open(), nullptr);
-    EXPECT_TRUE(w.log.Contains("FMO 5.4 control panel is not available"));
+    for (const char* v : {"4.1", "5.3"}) {
+        w.settings.FMOVersion = v;
+        EXPECT_EQ(Open(), nullptr);
+        EXPECT_TRUE(w.log.Contains(std::string("FMO ") + v + " control panel is not available"));
+    }
     // Any other text opens the 5.5 panel.
     w.settings.FMOVersion = "6.0";
     EXPECT_NE(Open(), nullptr);

@@ -3,9 +3,12 @@
 // fragmentation state, a "WinPos.ini" of the test's own folder, a scripted user.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fmo/FmoCommands.h"
@@ -40,6 +43,22 @@ protected:
         mol.ModelLoaded = true;
     }
     void Carbons(int n) { Atoms(std::vector<std::string>(static_cast<size_t>(n), "C")); }
+    // A model of these elements and bonds (serials), its neighbour table complete.
+    void BondedAtoms(const std::vector<std::string>& symbols, const std::vector<std::pair<int32_t, int32_t>>& bonds) {
+        Atoms(symbols);
+        std::vector<std::vector<int32_t>> partners(symbols.size() + 1);
+        for (auto [a, b] : bonds) {
+            partners[static_cast<size_t>(a)].push_back(b);
+            partners[static_cast<size_t>(b)].push_back(a);
+        }
+        w.mol.ConRec.assign(9, {});
+        for (size_t s = 1; s <= symbols.size(); ++s) {
+            std::sort(partners[s].begin(), partners[s].end());
+            w.mol.ConRec[0].push_back(static_cast<int32_t>(s));
+            for (size_t row = 1; row <= 8; ++row)
+                w.mol.ConRec[row].push_back(row <= partners[s].size() ? partners[s][row - 1] : 0);
+        }
+    }
 
     FmoFragmentation Frag() { return FmoFragmentation{fmo, w.mol, w.session, panelOpen, pickAtoms, picks.FPPickEnabled}; }
     FmoPanelEnv Env() {

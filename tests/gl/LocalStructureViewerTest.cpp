@@ -3,8 +3,11 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "fmo/ui/LocalStructureTools.h"
+#include "platform/ControlModel.h"
 #include "tests/gl/GlTestSupport.h"
 
 namespace vexel {
@@ -100,6 +103,45 @@ TEST_F(LocalStructureViewers, ClosingTheDefinerClosesTheViewers) {
     EXPECT_EQ(ws.session.LSToAtom[2], 1);
     EXPECT_TRUE(ws.menu.LocalStructureViewer3.Enabled);
     EXPECT_EQ(tools->Definer(), nullptr);
+}
+
+// The column charts drive viewers 1 and 2: the PIEDA chart by fragment, the PA and FA charts by
+// segment; each is refused while the definer is in the other mode or lists another count.
+TEST_F(LocalStructureViewers, ChartsFollowTheViewersByFragmentOrBySegment) {
+    ws.mol.FMO_Frag = {{1}, {2}};
+    ws.session.NumFrag = 2;
+    ws.session.PA_SegMembers = {{1}, {2}};
+    ws.session.PA_NumSeg = 2;
+    ws.fmoResults.PA_Seg = {1, 2};
+    InstallLocalStructureHooks(*tools);
+    tools->Open(1);
+    tools->Open(2);
+    FmoResultWindows& w = ws.fmoResultWindows;
+    ControlModel& m = tools->Definer()->Controls;
+
+    m.UserSelectItem("RadioGroup1", 1);  // by Partition Analysis Segment
+    ASSERT_TRUE(ws.session.LSBySegment);
+    EXPECT_FALSE(w.AcceptLocalStructureSync(2));
+    EXPECT_FALSE(w.AcceptSegmentSync(3));
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_NE(prompts.Messages()[0].find("defined by FMO fragment."), std::string::npos);
+    EXPECT_NE(prompts.Messages()[1].find("segments"), std::string::npos);
+    ASSERT_TRUE(w.AcceptSegmentSync(2));
+    EXPECT_TRUE(m.Checked("CheckBox2") && m.Checked("CheckBox4"));
+    w.SyncLocalStructureViewer(2, 2);
+    EXPECT_EQ(tools->ls.LSV_FromSeg[1], 2);
+    EXPECT_EQ(tools->ls.LSV_ToSeg[1], 2);
+    EXPECT_EQ(ws.session.SegMem[1], (std::vector<int>{0, 1}));
+    EXPECT_EQ(m.Text("ComboBox11"), "2");
+
+    m.UserSelectItem("RadioGroup1", 2);  // by FMO Fragment
+    ASSERT_TRUE(ws.session.LSByFragment);
+    EXPECT_FALSE(w.AcceptSegmentSync(2));
+    EXPECT_NE(prompts.Messages().back().find("defined by Partition Analysis Segment."), std::string::npos);
+    ASSERT_TRUE(w.AcceptLocalStructureSync(2));
+    w.SyncLocalStructureViewer(1, 1);
+    EXPECT_EQ(tools->ls.LSV_FromFrag[0], 1);
+    EXPECT_EQ(ws.mol.FragMem[0], (std::vector<int32_t>{1, 0}));
 }
 
 }  // namespace

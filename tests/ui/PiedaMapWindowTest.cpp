@@ -60,7 +60,7 @@ protected:
     }
 };
 
-QRgb Pixel(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+QRgb MapPixel(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
 
 // The default colour of a total pair energy's level (published defaults 10 .. -10 kcal/mol).
 QRgb DefaultColour(double v) {
@@ -106,7 +106,7 @@ TEST_F(PiedaMapWindow, CellsRenderedOffScreenTakeTheDefaultColourOfTheTablesLeve
         const auto [i, j] = pair;
         const bool separated = ws.fmoResults.PIEDA_R[i][j] > 0;
         for (const auto& [x, y] : {std::pair{i, j}, std::pair{j, i}}) {
-            const QRgb got = Pixel(img, x * 10 + 4, y * 10 + 4);
+            const QRgb got = MapPixel(img, x * 10 + 4, y * 10 + 4);
             if (!separated) {
                 EXPECT_EQ(got, 0xC0C0C0u) << i + 1 << "," << j + 1;
                 continue;
@@ -118,7 +118,7 @@ TEST_F(PiedaMapWindow, CellsRenderedOffScreenTakeTheDefaultColourOfTheTablesLeve
     }
     EXPECT_GT(checked, 100);
     // The grid pixel of each pitch stays silver; the legend follows the levels.
-    EXPECT_EQ(Pixel(img, 2 * 10 + 9, 0 * 10 + 4), 0xC0C0C0u);
+    EXPECT_EQ(MapPixel(img, 2 * 10 + 9, 0 * 10 + 4), 0xC0C0C0u);
     EXPECT_EQ(map->LegendLabel[0]->text().toStdString(), "    10.000");
     EXPECT_EQ(map->Label17->text().toStdString(), "kcal/mol");
     // A click picks the pair on the map and on the chart.
@@ -221,7 +221,7 @@ TEST_F(PiedaMapWindow, ExtractedMapSavesItsRectangleAsAPictureWithTheFormatsExte
     // The top-left cell is the pair (3, 5); the map shows the same colour at (3, 5).
     QImage map(18 * 4, 18 * 4, QImage::Format_RGB32);
     f.Form118->PaintBox1->render(&map);
-    EXPECT_EQ(Pixel(picture, 4, 4), Pixel(map, 2 * 4 + 1, 4 * 4 + 1));
+    EXPECT_EQ(MapPixel(picture, 4, 4), MapPixel(map, 2 * 4 + 1, 4 * 4 + 1));
     const std::string path = form->workspace().ProgramDir + "part";
     prompts.AnswerSave(path);
     x->Button1Click();
@@ -229,7 +229,7 @@ TEST_F(PiedaMapWindow, ExtractedMapSavesItsRectangleAsAPictureWithTheFormatsExte
     const QImage back(QString::fromStdString(path + ".png"));
     ASSERT_FALSE(back.isNull());
     EXPECT_EQ(back.size(), QSize(80, 80));
-    EXPECT_EQ(Pixel(back, 4, 4), Pixel(picture, 4, 4));
+    EXPECT_EQ(MapPixel(back, 4, 4), MapPixel(picture, 4, 4));
     // A picture beyond what an image can hold is refused with a message.
     f.extracted.CW_x = f.extracted.CW_y = 100000;
     x->Button1Click();
@@ -289,9 +289,9 @@ TEST_F(PiedaMapWindow, ALargeMapIsACanvasOfItsFullSidePaintedOnlyWhereExposed) {
     // A viewport far from the origin: its cells in their level colours.
     QImage view(650, 650, QImage::Format_RGB32);
     map->PaintBox1->render(&view, QPoint(), QRegion(250 * 50 - 100, 120 * 50 - 100, 650, 650));
-    EXPECT_EQ(Pixel(view, 100 + 20, 100 + 20), 0xBE002Du);
-    EXPECT_EQ(Pixel(view, 100 + 70, 100 + 20), 0x00BEFFu);
-    EXPECT_EQ(Pixel(view, 100 + 49, 100 + 20), 0xC0C0C0u);  // the grid pixel
+    EXPECT_EQ(MapPixel(view, 100 + 20, 100 + 20), 0xBE002Du);
+    EXPECT_EQ(MapPixel(view, 100 + 70, 100 + 20), 0x00BEFFu);
+    EXPECT_EQ(MapPixel(view, 100 + 49, 100 + 20), 0xC0C0C0u);  // the grid pixel
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "fmo/FmoVersion.h"
+
+#include <algorithm>
+
+#include "fmo/FmoPanelModel.h"
+
+namespace vexel {
+
+namespace {
+
+// Chooses the item equal to text, or shows text with none chosen.
+void Choose(ControlState& c, const std::string& text) {
+    const auto at = std::find(c.Items.begin(), c.Items.end(), text);
+    c.ItemIndex = at == c.Items.end() ? -1 : static_cast<int>(at - c.Items.begin());
+    c.Text = text;
+}
+
+void InitialState54(const std::string& name, ControlState& c) {
+    if (name == "ComboBox15") {
+        c.Items = {"None", "B3LYP", "PBE0", "PW91", "LCBLYP", "M06", "M11"};
+        Choose(c, "None");
+    } else if (name == "ComboBox18") {
+        c.Items = {"None", "Grimme, v2", "Grimme, v3", "Grimme, v4", "3c"};
+        Choose(c, "None");
+    } else if (name == "ComboBox22") {
+        c.Items = {"None", "CIS", "TDDFT"};
+        Choose(c, "None");
+    } else if (name == "ComboBox36") {
+        Choose(c, "Local");
+    } else if (name == "ComboBox31") {
+        Choose(c, "NVE");
+    } else if (name == "ComboBox2") {
+        c.ItemIndex = -1;
+        c.Text = "C-PCM";
+    } else if (name == "CheckBox21" || name == "CheckBox7") {
+        c.Checked = false;
+    }
+}
+
+std::vector<std::string> Dftb54(const Settings&) { return {"3OB-3-1", "MATSCI03"}; }
+
+std::vector<std::string> Absent54() {
+    std::vector<std::string> names;
+    for (int i = 37; i <= 44; ++i) names.push_back("ComboBox" + std::to_string(i));
+    for (int i = 13; i <= 23; ++i) names.push_back("Edit" + std::to_string(i));
+    for (int i = 23; i <= 30; ++i) names.push_back("CheckBox" + std::to_string(i));
+    return names;
+}
+
+constexpr int kNavy = 0x000080, kBlack = 0x000000;
+
+}  // namespace
+
+const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
+    static const FmoVersionTraits v55{.Generation = FmoGeneration::Fmo55,
+                                      .Version = "5.5",
+                                      .FormName = "Form156",
+                                      .KeyPrefix = "F156_",
+                                      .Caption = "FMO 5.5 (Gamess) Control Panel",
+                                      .OptionsLeft = FmoPanel::kOptionsLeft,
+                                      .Color = FmoPanel::kSilver,
+                                      .FontColor = kBlack,
+                                      .AbsentControls = {},
+                                      .InitialState = nullptr,
+                                      .DftbItems = FmoDftbItems,
+                                      .OptionRules = true,
+                                      .AmideCut = true,
+                                      .ConventionalNucleotide = true,
+                                      .Subsystems = true,
+                                      .FirstResidueNames = false,
+                                      .IndatRunsOfThree = false,
+                                      .AcetylLogsAmideNitrogen = false};
+    static const FmoVersionTraits v54{.Generation = FmoGeneration::Fmo54,
+                                      .Version = "5.4",
+                                      .FormName = "Form154",
+                                      .KeyPrefix = "F154_",
+                                      .Caption = "FMO 5.4 (Gamess)  Control Panel ",
+                                      .OptionsLeft = 400,
+                                      .Color = kNavy,
+                                      .FontColor = FmoPanel::kWhite,
+                                      .AbsentControls = Absent54(),
+                                      .InitialState = InitialState54,
+                                      .DftbItems = Dftb54,
+                                      .OptionRules = false,
+                                      .AmideCut = false,
+                                      .ConventionalNucleotide = false,
+                                      .Subsystems = false,
+                                      .FirstResidueNames = true,
+                                      .IndatRunsOfThree = true,
+                                      .AcetylLogsAmideNitrogen = true};
+    return g == FmoGeneration::Fmo54 ? v54 : v55;
+}
+
+const FmoVersionTraits* FmoVersionForSetting(const std::string& fmoVersion) {
+    if (fmoVersion == "4.1" || fmoVersion == "5.3") return nullptr;
+    return &FmoVersionRow(fmoVersion == "5.4" ? FmoGeneration::Fmo54 : FmoGeneration::Fmo55);
+}
+
+}  // namespace vexel

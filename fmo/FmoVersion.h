@@ -1,0 +1,46 @@
+#pragma once
+// The FMO control panels of the GAMESS FMO levels share one panel model and one fragmentation
+// engine; what differs between them is one constant row per version: the window's caption and
+// place keys, the controls it has and their initial states, the DFTB sets, and the switches
+// of the fragmentation rules that changed between the levels.
+#include <string>
+#include <vector>
+
+#include "platform/ControlModel.h"
+#include "settings/Settings.h"
+
+namespace vexel {
+
+enum class FmoGeneration { Fmo54, Fmo55 };
+
+struct FmoVersionTraits {
+    FmoGeneration Generation;
+    const char* Version;    // the FMOVersion text that chooses the row
+    const char* FormName;   // the window's name and its "WinPos.ini" section ("Form154")
+    const char* KeyPrefix;  // the "WinPos.ini" keys ("F154_" + "T", "L", "W1", "W2", "H")
+    const char* Caption;
+    int OptionsLeft;        // the options column starts here
+    int Color, FontColor;   // the window's background and text
+    // The controls this level's panel lacks; no rule of this level names them.
+    std::vector<std::string> AbsentControls;
+    // The design state of a control where this level differs from the shared one; may be null.
+    void (*InitialState)(const std::string& name, ControlState& state);
+    // The DFTB list after its "None".
+    std::vector<std::string> (*DftbItems)(const Settings&);
+    // The option rules of the shared input options are bound.
+    bool OptionRules;
+    // Fragmentation switches.
+    bool AmideCut;                // "Conventional Peptide": the cut at the amide C-N exists
+    bool ConventionalNucleotide;  // "Conventional Nucleotide": the C3'-O3' cut exists
+    bool Subsystems;              // preFMO_Subsystem, MOLFRG and the INDATP texts exist
+    bool FirstResidueNames;       // three-letter names only by the first residue, one-letter ones run together
+    bool IndatRunsOfThree;        // every run of three or more is written as first and negated last
+    bool AcetylLogsAmideNitrogen; // the acetyl-cap line names the amide nitrogen, not the methyl carbon
+};
+
+const FmoVersionTraits& FmoVersionRow(FmoGeneration g);
+// The row the version setting chooses: "5.4" exactly gives 5.4, "4.1" and "5.3" none (their
+// panels are not in this build), any other text 5.5.
+const FmoVersionTraits* FmoVersionForSetting(const std::string& fmoVersion);
+
+}  // namespace vexel

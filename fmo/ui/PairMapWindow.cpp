@@ -1,0 +1,335 @@
+#include "fmo/ui/PairMapWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "app/Workspace.h"
+#include "app/ui/MainForm.h"
+#include "fmo/ColoredFragmentModel.h"
+#include "fmo/ui/ExtractedMapWindow.h"
+#include "fmo/ui/ChartControls.h"
+#include "fmo/ui/LevelsEditorWindow.h"
+#include "fmo/ui/MapCellImage.h"
+#include "fmo/ui/PairChartWindow.h"
+
+namespace vexel {
+
+namespace {
+
+bool IsPartition(const PairFamilyChart& c) { return c.Family->Kind == PairFamilyKind::Partition; }
+
+class PairMapCanvas : public QWidget {
+public:
+    PairMapCanvas(PairMapWindow& form, QWidget* parent) : QWidget(parent), form_(form) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        PiedaMap& m = form_.map;
+        PairFamilyChart& c = form_.chart();
+        Workspace& ws = form_.ws();
+        FollowPairChartRange(m, c);
+        const MapQuantity q = form_.Quantity();
+        if (m.Boxes.Predefined) {
+            ColouredModelPaint p;
+            p.Results = &ws.fmoResults;
+            p.Quantity = q;
+            p.Table = &ws.fmoLevels;
+            p.Colors = &ws.fmoChartColors;
+            p.Row = TypedFragment(m.RowText, c.N);
+            p.FromF = m.FromF, p.ToF = m.ToF;
+            p.Reference = m.Reference;
+            p.TH_P = m.TH_P, p.TH_M = m.TH_M;
+            p.ColouredModel = m.ColoredModel;
+            p.Count = c.N;
+            p.R = IsPartition(c) ? &ws.fmoResults.PA_RA : nullptr;
+            p.EveryPartner = !IsPartition(c);
+            if (PaintColouredFragments(ws.session, p) && m.ColoredModel) form_.QueueViewUpdate();
+        }
+        const int side = m.Count() * m.ps;
+        QPainter painter(this);
+        painter.fillRect(e->rect(), Qt::white);
+        const QRect area = e->rect() & QRect(0, 0, side, side);
+        if (!area.isEmpty() && c.N > 0) {
+            const MapGrid g{m.FromF, m.FromF, m.Count(), m.Count(), m.ps};
+            painter.drawImage(area.topLeft(), RenderMapCells(form_.Source(q), MapPalette(ws.fmoChartColors), g, area));
+        }
+        painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+        painter.drawLine(0, 0, 0, side);
+        painter.drawLine(0, 0, side, 0);
+        if (m.CrossedCursor && c.N > 0) {
+            painter.setPen(Qt::black);
+            painter.drawRect(m.cur_x * m.ps, m.cur_y * m.ps, m.ps, m.ps);
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint();
+        form_.PickAt(p.x(), p.y());
+    }
+
+private:
+    PairMapWindow& form_;
+};
+
+}  // namespace
+
+PairMapWindow::PairMapWindow(PairChartWindow& chart, TMainForm& main, TForm117*)
+    : QWidget(&chart, Qt::Window), chart_(chart), main_(main), ws_(main.workspace()) {
+    const bool pa = chart.family().Kind == PairFamilyKind::Partition;
+    setObjectName(pa ? "Form160" : "Form176");
+    setWindowTitle(QString::fromLatin1(chart.family().MapTitle));
+    const LevelsFamily family = pa ? LevelsFamily::Partition : LevelsFamily::Fluctuation;
+    // The map's start-up: the whole level table read afresh, the editor on Tot.
+    if (ws_.ini.FMO2DMapIni) ReadLevelTable(*ws_.ini.FMO2DMapIni, family, ws_.fmoLevels);
+    map.ps = 4;
+    map.pw = 3;
+    map.Reference = {ws_.fmoChartColors.rf_R, ws_.fmoChartColors.rf_G, ws_.fmoChartColors.rf_B};
+    FollowPairChartRange(map, chart.chart());
+    SetLevelValues(editor, ws_.fmoLevels, kLvTot);
+    editedSlot = PairEditorFollows(editor, ws_.fmoLevels, map, chart.chart(), kLvTot);
+    Build();
+    if (ws_.ini.WinPosIni) {
+        const char* section = pa ? "Form160" : "Form176";
+        const std::string k = pa ? "F160_" : "F176_";
+        setGeometry(ws_.ini.WinPosIni->ReadInteger(section, k + "L", 170), ws_.ini.WinPosIni->ReadInteger(section, k + "T", 4),
+                    ws_.ini.WinPosIni->ReadInteger(section, k + "W", 869), ws_.ini.WinPosIni->ReadInteger(section, k + "H", 833));
+    }
+    LevelsEditorFamily f;
+    f.Family = family;
+    f.Caption = pa ? "Predefined Levels Editor for FMO 2D Map" : "Predefined Levels Editor for Fluctuation Analysis";
+    f.Section = pa ? "Form161" : "Form177";
+    f.TopKey = pa ? "F161_T" : "F177_T";
+    f.LeftKey = pa ? "F161_L" : "F177_L";
+    f.PositionOnClose = true;
+    Form161_ = new TForm126(
+        ws_, editor, f,
+        [this] { return PairEditedLevelSlot(this->chart(), map.Boxes.Distance); },
+        [this] {
+            if (PaintBox1) PaintBox1->update();
+            if (Form162_ && Form162_->isVisible()) Form162_->Sync();
+        },
+        &chart);
+    ExtractedMapCreate(extracted, chart.chart().N);
+    ExtractedMapBinding b;
+    b.ws = &ws_;
+    b.extracted = &extracted;
+    b.Count = [this] { return this->chart().N; };
+    // The extracted map draws the map's choice with nothing mirrored.
+    b.Quantity = [this] {
+        MapQuantity q = Quantity();
+        q.Mirrored = false;
+        return q;
+    };
+    b.Source = [this](const MapQuantity& q) { return Source(q); };
+    b.Name = [this] { return this->chart().Name; };
+    b.Changed = [this] {
+        if (Form162_) Form162_->Sync();
+    };
+    b.Closed = [this] {
+        if (CheckBox8) CheckBox8->setChecked(false);
+    };
+    b.ObjectName = pa ? "Form162" : "Form178";
+    b.Caption = pa ? "Partially Extracted 2D Map of FMO Partition Analysiis"
+                   : "Partially Extracted 2D Map of FMO Fluctuation Analysiis";
+    b.Section = b.ObjectName;
+    b.KeyPrefix = pa ? "F162_" : "F178_";
+    Form162_ = new TForm127(std::move(b), &chart);
+    lastRef_ = chart.chart().RefFrag, lastCursor_ = chart.chart().Cursor;
+}
+
+PairMapWindow::~PairMapWindow() {
+    delete Form162_.data();
+    delete Form161_.data();
+}
+
+TForm127* PairMapWindow::extractedMap() { return Form162_.data(); }
+
+PairFamilyChart& PairMapWindow::chart() { return chart_.chart(); }
+
+TForm126* PairMapWindow::levelsEditor() { return Form161_.data(); }
+
+MapQuantity PairMapWindow::Quantity() {
+    return ResolvePairMapQuantity(chart(), map.Boxes.Distance, map.Boxes.Predefined);
+}
+
+MapSource PairMapWindow::Source(const MapQuantity& q) {
+    return PairMapSource(chart(), q, MapClassifier(map, q, ws_.fmoLevels));
+}
+
+void PairMapWindow::Build() {
+    const bool pa = IsPartition(chart());
+    Label1 = Place(new QLabel(this), "Label1", 197, 4, 359, 18);
+    ScrollBox1 = Place(new QScrollArea(this), "ScrollBox1", 197, 28, 650, 650);
+    PaintBox1 = new PairMapCanvas(*this, ScrollBox1);
+    PaintBox1->setObjectName("PaintBox1");
+    ScrollBox1->setWidget(PaintBox1);
+    CheckBox2 = Place(new QCheckBox("Interfragment Distance", this), "CheckBox2", 8, 8, 180, 18);
+    CheckBox2->setVisible(pa);
+    CheckBox2->setEnabled(pa);
+    CheckBox7 = Place(new QCheckBox("Predefined Levels", this), "CheckBox7", 8, 30, 180, 18);
+    Label10 = Place(new QLabel(this), "Label10", 8, 50, 185, 32);
+    Label10->setWordWrap(true);
+    CheckBox9 = Place(new QCheckBox(pa ? "Colored Segment Model" : "Colored Fragment Model", this), "CheckBox9", 8,
+                      86, 180, 18);
+    Place(new QLabel("Magnification", this), "Label2", 8, 110, 100, 16);
+    ScrollBar1 = Place(new QScrollBar(Qt::Horizontal, this), "ScrollBar1", 8, 128, 120, 16);
+    ScrollBar1->setRange(2, 50);
+    Edit1 = Place(new QLineEdit(this), "Edit1", 134, 127, 50, 18);
+    Edit1->setReadOnly(true);
+    Place(new QLabel("Column : ", this), "Label4", 8, 152, 60, 16);
+    Edit2 = Place(new QLineEdit(this), "Edit2", 70, 150, 60, 18);
+    Place(new QLabel("Row : ", this), "Label5", 8, 174, 60, 16);
+    Edit3 = Place(new QLineEdit(this), "Edit3", 70, 172, 60, 18);
+    Edit2->setReadOnly(true);
+    Edit3->setReadOnly(true);
+    Button1 = Place(new QPushButton("Edit", this), "Button1", 8, 198, 80, 24);
+    CheckBox8 = Place(new QCheckBox("Show Partially Extracted Map", this), "CheckBox8", 5, 230, 185, 18);
+    CheckBox8->setStyleSheet("background-color: green; color: white");
+    connect(CheckBox8, &QCheckBox::toggled, this, [this](bool on) {
+        if (!Form162_) return;
+        if (on) {
+            Form162_->show();
+            Form162_->Sync();
+        } else {
+            Form162_->hide();
+        }
+    });
+
+    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { SetDistance(on); });
+    connect(CheckBox7, &QCheckBox::toggled, this, [this](bool on) { SetPredefined(on); });
+    connect(CheckBox9, &QCheckBox::toggled, this, [this](bool on) { SetColouredModel(on); });
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int p) {
+        if (syncing_) return;
+        SetMapMagnification(map, p);
+        Sync();
+    });
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (Form161_) {
+            Form161_->show();
+            Form161_->raise();
+        }
+    });
+}
+
+void PairMapWindow::Sync() {
+    syncing_ = true;
+    const PairFamilyChart& c = chart();
+    FollowPairChartRange(map, c);
+    const MapQuantity q = Quantity();
+    Label1->setText(QString::fromLatin1(q.Caption.c_str()));
+    Label10->setText(QString::fromLatin1(map.ModeCaption.c_str()));
+    CheckBox2->setChecked(map.Boxes.Distance);
+    CheckBox7->setChecked(map.Boxes.Predefined);
+    CheckBox9->setChecked(map.ColoredModel);
+    CheckBox9->setEnabled(map.Boxes.Predefined);
+    // Magnification 5 on the slider stands for the creation pitch 4 until it is moved.
+    ScrollBar1->setValue(map.Magnification);
+    Edit1->setText(QString::number(map.Magnification));
+    Edit2->setText(QString::fromStdString(map.ColumnText));
+    Edit3->setText(QString::fromStdString(map.RowText));
+    const int side = std::max(map.CW, 1);
+    PaintBox1->setFixedSize(side, side);
+    syncing_ = false;
+    PaintBox1->update();
+    if (Form161_) Form161_->Sync();
+    if (Form162_ && Form162_->isVisible()) Form162_->Sync();
+}
+
+void PairMapWindow::ChartChanged() {
+    const PairFamilyChart& c = chart();
+    FollowPairChartRange(map, c);
+    if (c.RefFrag != lastRef_ || c.Cursor != lastCursor_) {
+        map.cur_x = c.Cursor - map.FromF;
+        map.cur_y = c.RefFrag - map.FromF;
+        map.ColumnText = std::to_string(c.Cursor + 1);
+        map.RowText = std::to_string(c.RefFrag + 1);
+        lastRef_ = c.RefFrag, lastCursor_ = c.Cursor;
+    }
+    editedSlot = PairEditorFollows(editor, ws_.fmoLevels, map, c, editedSlot);
+    if (isVisible()) Sync();
+    else if (Form161_) Form161_->Sync();
+}
+
+void PairMapWindow::TermChecked() { map.Boxes.Distance = false; }
+
+void PairMapWindow::ShowMap(bool shown) {
+    if (!shown) {
+        close();
+        return;
+    }
+    show();
+    raise();
+    Sync();
+}
+
+void PairMapWindow::PickAt(int x, int y) {
+    if (!PickPairCell(map, chart(), x, y)) return;
+    chart_.Sync();
+}
+
+void PairMapWindow::SetDistance(bool on) {
+    if (syncing_) return;
+    map.Boxes.Distance = on && IsPartition(chart());
+    map.OverUnderShown = map.Boxes.Predefined && !map.Boxes.Distance;
+    editedSlot = PairEditorFollows(editor, ws_.fmoLevels, map, chart(), editedSlot);
+    Sync();
+}
+
+void PairMapWindow::SetPredefined(bool on) {
+    if (syncing_) return;
+    SetPredefinedLevels(map, on);
+    if (!on) ws_.session.ColoredFragmentModel = false;
+    Sync();
+}
+
+void PairMapWindow::SetColouredModel(bool on) {
+    if (syncing_) return;
+    if (!on) {
+        map.ColoredModel = false;
+        ws_.session.ColoredFragmentModel = false;
+    } else if (IsPartition(chart())) {
+        // Segments: the atoms' segment numbers from the member lists; no segments, no model.
+        map.ColoredModel = SwitchColouredSegmentModelOn(ws_.session, ws_.mol.MaxAtmNum, ws_.log);
+    } else {
+        FmoFragmentation f = ws_.FmoCtx();
+        map.ColoredModel = SwitchColouredModelOn(f, chart().N, ws_.log);
+        if (!map.ColoredModel) ws_.session.ColoredFragmentModel = false;
+    }
+    Sync();
+    if (ws_.view.FormPaint) ws_.view.FormPaint();
+}
+
+void PairMapWindow::QueueViewUpdate() {
+    if (viewQueued_) return;
+    viewQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        viewQueued_ = false;
+        if (ws_.view.FormPaint) ws_.view.FormPaint();
+    });
+}
+
+void PairMapWindow::closeEvent(QCloseEvent* event) {
+    // Closing only hides the map; the chart's "2D Map" box and the coloured model follow.
+    map.ColoredModel = false;
+    ws_.session.ColoredFragmentModel = false;
+    if (chart_.CheckBox14) {
+        const bool blocked = chart_.CheckBox14->blockSignals(true);
+        chart_.CheckBox14->setChecked(false);
+        chart_.CheckBox14->blockSignals(blocked);
+    }
+    hide();
+    event->ignore();
+    if (ws_.view.FormPaint) ws_.view.FormPaint();
+}
+
+}  // namespace vexel

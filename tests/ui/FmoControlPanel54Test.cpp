@@ -1,0 +1,93 @@
+// The FMO 5.4 control panel through the FMO menu: the version choice opens the navy window at
+// its own place, without the controls 5.4 lacks; the picks stay with it across a version change
+// and its closing stores its own five keys.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fmo/ui/ControlPanel54.h"
+#include "platform/Format.h"
+#include "platform/IniFile.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace vexel::test {
+namespace {
+
+std::string UnbondedCarbons(int n) {
+    std::string text;
+    for (int k = 0; k < n; ++k)
+        text += Format("HETATM%5d  C   MOL A   1    %8.3f%8.3f%8.3f  1.00  0.00\n", k + 1, 3.0 * k, 0.0, 0.0);
+    return text + "END\n";
+}
+
+class FmoPanel54Window : public StartedMainWindow {};
+
+TEST_F(FmoPanel54Window, OpensNavyAtItsPlaceKeepsThePicksAndStoresItsKeys) {
+    Item("UseFMO54GUI1")->trigger();
+    EXPECT_EQ(Item("FMOInput1")->text().toStdString(), "FMO 5.4 (Gamess) Control Panel");
+    form->CommandLineWakeUp(WriteTempFile("carbons.pdb", UnbondedCarbons(12)));
+    Item("FMOInput1")->trigger();
+    EXPECT_EQ(Window<TForm156>("Form156"), nullptr);
+    TForm154* w = Window<TForm154>("Form154");
+    ASSERT_NE(w, nullptr);
+    w->show();
+    PumpEvents();
+    EXPECT_EQ(w->windowTitle().toStdString(), "FMO 5.4 (Gamess)  Control Panel ");
+    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(0, 0, 0x80));
+    EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(w->width(), 415);
+    EXPECT_EQ(w->height(), 678);
+    EXPECT_EQ(ws().edit.picks.Form154, w->Core());
+    EXPECT_FALSE(ItemEnabled("FMOInput1"));
+    // The controls 5.4 lacks are not shown; the shared ones are, in 5.4's states.
+    for (QWidget* lacking : {static_cast<QWidget*>(w->CheckBox29), static_cast<QWidget*>(w->CheckBox25),
+                             static_cast<QWidget*>(w->ComboBox42), static_cast<QWidget*>(w->Edit13)})
+        EXPECT_TRUE(lacking->isHidden());
+    EXPECT_FALSE(w->CheckBox7->isChecked());
+    EXPECT_FALSE(w->CheckBox21->isChecked());
+    EXPECT_EQ(w->ComboBox36->currentText().toStdString(), "Local");
+    EXPECT_EQ(w->ComboBox34->count(), 3);
+    EXPECT_GE(w->ComboBox3->x(), 400);
+    w->CheckBox1->click();
+    EXPECT_EQ(w->width(), 1036);
+    w->CheckBox1->click();
+    EXPECT_EQ(w->width(), 415);
+
+    // A version change while the panel is open: the picks still reach it.
+    Item("UseFMO55GUI1")->trigger();
+    ws().edit.picks.FPPickEnabled = true;
+    for (int atom : {3, 7}) {
+        ws().GetSelectBufferHit = [atom] { return atom; };
+        ASSERT_TRUE(ws().FormClick);
+        ws().FormClick();
+    }
+    PumpEvents();
+    EXPECT_EQ(w->Edit3->text().toStdString(), "3");
+    EXPECT_EQ(w->Edit4->text().toStdString(), "7");
+
+    w->move(140, 80);
+    PumpEvents();
+    const int top = w->Core()->Top, left = w->Core()->Left;
+    w->Button2->click();
+    ProcessDeletes();
+    EXPECT_EQ(Window<TForm154>("Form154"), nullptr);
+    EXPECT_EQ(ws().edit.picks.Form154, nullptr);
+    EXPECT_EQ(ws().edit.picks.OpenFmoPanel, nullptr);
+    EXPECT_TRUE(ItemEnabled("FMOInput1"));
+    TIniFile winPos(home + "WinPos.ini");
+    EXPECT_EQ(winPos.ReadInteger("Form154", "F154_T", -1), top);
+    EXPECT_EQ(winPos.ReadInteger("Form154", "F154_L", -1), left);
+    EXPECT_EQ(winPos.ReadInteger("Form154", "F154_W1", -1), 415);
+    EXPECT_EQ(winPos.ReadInteger("Form154", "F154_W2", -1), 1036);
+    EXPECT_EQ(winPos.ReadInteger("Form154", "F154_H", -1), 678);
+    EXPECT_EQ(winPos.ReadInteger("Form156", "F156_T", -1), -1);
+}
+
+}  // namespace
+}  // namespace vexel::test

@@ -1,0 +1,262 @@
+// The partition- and fluctuation-analysis charts as windows, from small outputs in GAMESS
+// layout loaded through the menu: the chart's bar in pixels, the map's cells, the coloured
+// segment model, the family's editor, the capture giving "Save As Graphics" back, and no FA
+// chart for a dimer block without fragments.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ui/MainForm.h"
+#include "app/ui/ScreenshotCaptureWindow.h"
+#include "fmo/ui/ExtractedMapWindow.h"
+#include "fmo/ui/LevelsEditorWindow.h"
+#include "fmo/ui/MonomerChartWindow.h"
+#include "fmo/ui/PairChartWindow.h"
+#include "fmo/ui/PairMapWindow.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "tests/fmo/FixedColumns.h"
+#include "tests/fmo/FmoReaderWorld.h"
+#include "tests/support/TestData.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace vexel {
+namespace {
+
+constexpr const char* kPairInput =
+    " $contrl runtyp=energy $end\n"
+    " $fmo\n"
+    "      nfrag=2\n"
+    "      indat(1)= 0\n"
+    "                1     -2      0\n"
+    "                3      0\n"
+    " $end\n"
+    " $fmoxyz\n"
+    "      1      C     0.00000000   0.00000000   0.00000000\n"
+    "      2      C     1.50000000   0.00000000   0.00000000\n"
+    "      3      O     2.70000000   0.00000000   0.00000000\n"
+    " $end\n";
+
+// Two segments (atoms 1-2 and 3), one pair: R 1.5 A, EES -3, EDI -0.5, Ees 0.25, Enones
+// 0.125, E -3.125 kcal/mol.
+std::string PartitionBlock() {
+    std::string t = " Partition analysis for FMO2-DFTB\n\n";
+    std::string count;
+    test::Put(count, 1, 21, "Number of segments");
+    test::Put(count, 22, 30, "2");
+    t += count + "\n  Atom Name Segment Seg name\n";
+    const int segs[] = {1, 1, 2};
+    for (int a = 0; a < 3; ++a) {
+        std::string row;
+        test::Put(row, 1, 6, IntToStr(a + 1));
+        test::Put(row, 7, 12, "C");
+        test::Put(row, 16, 22, IntToStr(segs[a]));
+        t += row + "\n";
+    }
+    t += "\n   Seg Name  NAT Qsolute qsolvent\n ---\n";
+    t += "    1    GLY001    2   0.0  0.0\n    2    ALA002    1   0.0  0.0\n\n";
+    t += " solute dipole (x,y,z)\n ---\n 1 0 0 0\n 2 0 0 0\n\n";
+    t += " Segment pair properties\n\n head\n ---\n";
+    std::string pair;
+    test::Put(pair, 2, 9, "2");
+    test::Put(pair, 10, 17, "1");
+    test::Put(pair, 19, 25, "1.50");
+    test::Put(pair, 26, 32, "0.90");
+    test::Put(pair, 33, 41, "-3.000");
+    test::Put(pair, 42, 50, "-0.500");
+    test::Put(pair, 51, 59, "0.250");
+    test::Put(pair, 60, 68, "0.125");
+    test::Put(pair, 69, 77, "-3.125");
+    return t + pair + "\n\n";
+}
+
+std::string FluctuationBlock(int fragments) {
+    std::string t = " Fragment statistics\n\n head\n ---\n";
+    for (int k = 1; k <= fragments; ++k) {
+        std::string row;
+        test::Put(row, 1, 7, IntToStr(k));
+        row += "  FRAG   ";
+        test::Put(row, 17, 19, "3");
+        test::Put(row, 20, 80, "0.0");
+        t += row + "\n";
+    }
+    t += "\n Dimer potential energies in MD:\n ---\n";
+    std::string row;
+    test::Put(row, 2, 8, "2");
+    test::Put(row, 9, 15, "1");
+    test::Put(row, 16, 31, "-0.0159360");  // -10.0000 kcal/mol
+    test::Put(row, 32, 47, "0.0");
+    return t + row + "\n\n";
+}
+
+class PairChartWindows : public test::MainWindowFixture {
+protected:
+    void Load(const std::string& name, const std::string& body) {
+        test::WriteTempFile(name + ".inp", kPairInput);
+        prompts.AnswerOpen(test::WriteTempFile(name + ".out", test::FmoOutput(body)));
+        Item("LoadFMOoutputout1")->trigger();
+        test::PumpEvents();
+    }
+};
+
+QRgb ChartPixel(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+
+TEST_F(PairChartWindows, PartitionChartMapAndSegmentModelFollowTheHandChosenPair) {
+    Start();
+    Load("pa", PartitionBlock());
+    auto* chart = Window<PairChartWindow>("Form159");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->windowTitle().toStdString(), "PA (Partition Analysis) of pa.out : Segment #1 : GLY001");
+    EXPECT_EQ(chart->ValueBox[0]->text().toStdString(), "0");
+    chart->ScrollBar4->setValue(2);
+    EXPECT_EQ(chart->ValueBox[0]->text().toStdString(), "-3.125");
+    EXPECT_EQ(chart->Edit10->text().toStdString(), "1.5");
+    EXPECT_FALSE(chart->Button3->isEnabled());  // PA "Save As PDB" stays disabled
+    // Magnification 10: E = -3.125 is a 31-pixel bar below the zero line in column 2.
+    chart->ScrollBar3->setValue(10);
+    const QImage bars = chart->Grab();
+    const QRgb negative = RgbOfTColor(ws().fmoChartColors.PA_clM[1]);
+    EXPECT_EQ(ChartPixel(bars, 65, 200 + 15), negative);
+    EXPECT_NE(ChartPixel(bars, 65, 200 + 40), negative);
+    EXPECT_NE(ChartPixel(bars, 55, 215), negative);  // the reference itself has no column
+
+    // Synchronisation by segment: the viewer's membership marks the segment's atoms.
+    std::vector<std::pair<int, int>> followed;
+    ws().fmoResultWindows.AcceptSegmentSync = [](int segments) { return segments == 2; };
+    ws().fmoResultWindows.SyncLocalStructureViewer = [&](int viewer, int n) { followed.push_back({viewer, n}); };
+    chart->CheckBox10->setChecked(true);
+    EXPECT_TRUE(ws().fmoResultWindows.SyncWithLocalStructure);
+    EXPECT_EQ(ws().session.SegMem[0], (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(ws().session.SegMem[1], (std::vector<int>{0, 0, 1}));
+    chart->ScrollBar1->setValue(2);
+    EXPECT_EQ(ws().session.SegMem[0], (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(followed.back(), (std::pair<int, int>{1, 2}));
+    chart->CheckBox10->setChecked(false);
+    chart->ScrollBar1->setValue(1);
+
+    chart->CheckBox14->setChecked(true);
+    PairMapWindow* map = chart->map();
+    ASSERT_TRUE(map && map->isVisible());
+    EXPECT_EQ(map->windowTitle().toStdString(), "2D Map of FMO Partition Analysis");
+    EXPECT_EQ(map->PaintBox1->width(), 2 * map->map.ps);
+    ASSERT_NE(map->levelsEditor(), nullptr);
+    EXPECT_EQ(map->levelsEditor()->Label11->text().toStdString(), "E = EES + EDI + (Esolv=Ees + Enones)");
+    // The map's cell of the pair: -3.125 against the default Tot levels is level M2 (green).
+    QImage cells(map->PaintBox1->size(), QImage::Format_RGB32);
+    map->PaintBox1->render(&cells);
+    const int ps = map->map.ps;
+    EXPECT_EQ(ChartPixel(cells, ps + 1, 1), 0x64BE00u);
+
+    // The segment model: each atom takes its segment's colour.
+    map->CheckBox9->setChecked(true);
+    EXPECT_TRUE(ws().session.ColoredFragmentModel);
+    EXPECT_EQ(ws().session.AtomFragIndex, (std::vector<int>{1, 1, 2}));
+    map->PaintBox1->render(&cells);
+    ASSERT_EQ(ws().session.FragColor.size(), 2u);
+    EXPECT_NEAR(ws().session.FragColor[1][0], 100 / 255.0f, 1e-3);  // the pair's level colour
+
+    // The partially extracted map: the same cell, its own window.
+    map->CheckBox8->setChecked(true);
+    TForm127* extracted = map->extractedMap();
+    ASSERT_TRUE(extracted && extracted->isVisible());
+    EXPECT_EQ(extracted->windowTitle().toStdString(), "Partially Extracted 2D Map of FMO Partition Analysiis");
+    const QImage picture = extracted->Picture();
+    const int eps = map->extracted.ps;
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(ChartPixel(picture, eps + 1, 1), 0x64BE00u);
+    extracted->close();
+    EXPECT_FALSE(map->CheckBox8->isChecked());
+
+    // "Interfragment Distance": the editor edits the R levels.
+    map->CheckBox2->setChecked(true);
+    EXPECT_EQ(map->levelsEditor()->Label11->text().toStdString(), "Interfragment Distance");
+    chart->close();
+    test::ProcessDeletes();
+    EXPECT_FALSE(ws().session.ColoredFragmentModel);
+    EXPECT_FALSE(ws().fmoResults.Form159IsOpen);
+}
+
+TEST_F(PairChartWindows, FluctuationCaptureGivesSaveAsGraphicsBackWhenTheCaptureCloses) {
+    Start();
+    Load("md", FluctuationBlock(2));
+    auto* chart = Window<PairChartWindow>("Form175");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->windowTitle().toStdString(), "FA (Fluctuation Analysis) of md.out : Fragment #1 :   FRAG   ");
+    EXPECT_EQ(chart->TermBox[0]->text().toStdString(), "PIE (= E0 + <DE>)");
+    // FA fragments are looked up as segments: with no segments the synchronisation is refused.
+    ws().fmoResultWindows.AcceptSegmentSync = [](int) { return true; };
+    ws().session.PA_SegMembers.clear();
+    chart->CheckBox10->setChecked(true);
+    EXPECT_FALSE(ws().fmoResultWindows.SyncWithLocalStructure);
+    EXPECT_FALSE(chart->CheckBox10->isChecked());
+    chart->Button1->click();
+    EXPECT_TRUE(ws().session.PAFACaptureMode);
+    EXPECT_FALSE(chart->Button1->isEnabled());
+    auto* capture = form->findChild<TForm47*>();
+    ASSERT_NE(capture, nullptr);
+    // One picture per reference fragment, stepped through the chart's slider.
+    const std::string folder = test::TempDir() + "/fa-frames";
+    capture->Edit1->setText(QString::fromStdString(folder));
+    capture->Button1Click();
+    EXPECT_TRUE(FileExists(folder + "/1.png"));
+    EXPECT_TRUE(FileExists(folder + "/2.png"));
+    EXPECT_FALSE(FileExists(folder + "/3.png"));
+    EXPECT_EQ(chart->chart().RefFrag, 1);
+    capture->close();
+    test::ProcessDeletes();
+    EXPECT_FALSE(ws().session.PAFACaptureMode);
+    EXPECT_TRUE(chart->Button1->isEnabled());
+    chart->close();
+    test::ProcessDeletes();
+}
+
+TEST_F(PairChartWindows, ADimerBlockWithoutFragmentsOpensNoFluctuationChart) {
+    Start();
+    Load("empty", FluctuationBlock(0));
+    EXPECT_EQ(Window<PairChartWindow>("Form175"), nullptr);
+    EXPECT_FALSE(ws().fmoResults.Form175IsOpen);
+    EXPECT_TRUE(ItemEnabled("LoadFMOoutputout1"));
+}
+
+TEST_F(PairChartWindows, MonomerChartDrawsItsSeriesAndIgnoresTypedTextOutsideTheFragments) {
+    Start();
+    FmoResultSet& r = ws().fmoResults;
+    r.PIEDA_NumFrag = 3;
+    r.PIEDA_FragName = {"A", "B", "C"};
+    for (std::vector<double>* v : {&r.Mono_Surf_Cav, &r.Mono_Disp_Rep, &r.Mono_Surf_Es, &r.Mono_Cover, &r.Mono_Q_Cav,
+                                   &r.Mono_Eps_Eff, &r.Mono_Ges, &r.Mono_Gcav, &r.Mono_Gdisp, &r.Mono_Grep, &r.Mono_Gsol})
+        v->assign(3, 0.0);
+    r.Mono_Surf_Cav = {100.0, 50.0, 25.0};
+    auto* w = new TForm142(*form, nullptr, form.get());
+    w->show();
+    test::PumpEvents();
+    EXPECT_EQ(w->ValueBox[0]->text().toStdString(), "100");
+    EXPECT_EQ(w->chart().BarHeight, 2);  // auto-normalised: floor(200 / 100)
+    const QImage img = w->Grab();
+    const QRgb positive = RgbOfTColor(ws().fmoChartColors.sclP[1]);
+    EXPECT_EQ(ChartPixel(img, 55, 200 - 150), positive);  // 100 at 2 pixels: 200 high
+    EXPECT_EQ(ChartPixel(img, 65, 200 - 50), positive);
+    w->ComboBox1->setEditText("9");
+    EXPECT_EQ(w->chart().FromF, 0);
+    w->ComboBox1->setEditText("3");
+    EXPECT_EQ(w->chart().FromF, 2);
+    EXPECT_EQ(w->chart().ToF, 2);
+    w->close();
+    test::ProcessDeletes();
+}
+
+}  // namespace
+}  // namespace vexel
