@@ -49,6 +49,7 @@ std::vector<std::pair<std::string, MenuItemState*>> MenuMirrorFields(MenuState& 
         VEXEL_MIRROR(m, FindCloselyLocatedAtoms1), VEXEL_MIRROR(m, FindNeighboringFragments1),
         VEXEL_MIRROR(m, Elg2), VEXEL_MIRROR(m, ModelStacking1),
         VEXEL_MIRROR(m, MakeModelbyUnitStacking1), VEXEL_MIRROR(m, InvokeMolekel1),
+        VEXEL_MIRROR(m, CompareELGConvOutput1), VEXEL_MIRROR(m, VisualizeLocalDOS1), VEXEL_MIRROR(m, VisualizeLocalVib1),
         VEXEL_MIRROR(m, ShowWorksheet), VEXEL_MIRROR(m, EraseWorksheet),
         VEXEL_MIRROR(m, Verbose1), VEXEL_MIRROR(m, SkipHydrogenBondDetection1), VEXEL_MIRROR(m, AutoCentering),
         VEXEL_MIRROR(m, ShowHydrogenBonds1), VEXEL_MIRROR(m, DumpHydrogenBonds1),

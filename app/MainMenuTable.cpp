@@ -426,6 +426,8 @@ constexpr std::array kBuiltCommands = {
     "FMOInput1", "UseFMO41GUI1", "UseFMO53GUI1", "UseFMO54GUI1", "UseFMO55GUI1", "FindNeighboringFragments1",
     // The elongation input window and the two stacked-model windows.
     "Elg2", "ModelStacking1", "MakeModelbyUnitStacking1",
+    // The ELG result windows: the energy comparison, the local DOS and the local normal modes.
+    "CompareELGConvOutput1", "VisualizeLocalDOS1", "VisualizeLocalVib1",
     // GAMESS and Firefly outputs and punch files.
     "LoadNewGamessOutput", "LoadNewGAMESSPunch", "LoadNewPCGAMESSOutputoutforPESScan1",
     "LoadNewGAMESSPunchpunforMolecularOrbitals1", "LoadNewGAMESSPunchpunforElDensElPot1",

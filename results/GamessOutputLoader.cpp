@@ -85,7 +85,7 @@ void OrbitalGate(ResultsContext& rc) {
     if (OutputPrintsBasisAtoms(rc.gamess().GamessOutLines, rc.gamess().Marks)) ParseGamessOutput4MO(rc);
 }
 
-// Steps 14.1 to 14.8; false when the model stays as it was.
+// Steps 14.1 to 14.8; GamessModelLoaded tells whether the output became the model.
 void BuildModelFromOutput(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     Molecule& mol = ctx.mol;
@@ -108,6 +108,7 @@ void BuildModelFromOutput(ResultsContext& rc) {
         return;
     }
     if (!BuildRoadModel(ctx)) return;
+    rc.gamess().GamessModelLoaded = true;
     ctx.session.DipoleReady = false;
     rc.gamess().Dipole = DipoleMoment{};
     if (ReadDipoleMoment(rc)) {
@@ -289,6 +290,7 @@ void LoadGAMESS(ResultsContext& rc) {
     // 1
     g.IsGamessIrcOutput = false;
     g.IsGamessSaddleOutput = false;
+    g.GamessModelLoaded = false;
     // The orbital level readers hand over the lines and markers they have just read.
     const bool readAhead = std::exchange(g.LinesReadAhead, false);
     if (!readAhead) {

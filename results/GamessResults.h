@@ -37,6 +37,9 @@ struct GamessResults {
     bool IsGamessIrcOutput = false;     // "ENTIRE $IRC GROUP FOLLOW"
     bool IsGamessSaddleOutput = false;  // "SADDLE POINT LOCATED"
     bool FmoOptimizeRun = false;
+    // The last LoadGAMESS made the output's geometry the model (false when it kept the previous
+    // model, emptied it or handed the output to the FMO reader).
+    bool GamessModelLoaded = false;
     // The last job's output shows a normal end, or a located equilibrium geometry after an
     // abnormal one (the verdict of a finished job).
     bool GamessTerminatedNormally = false;

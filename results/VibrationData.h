@@ -12,6 +12,7 @@ struct VibrationData {
     std::vector<double> VibIRInt;                   // one per mode, may be empty
     std::vector<double> VibRamanAct;                // empty when the output has no Raman data
     std::vector<double> VibVCDRot;                  // rotational strengths, may be empty
+    std::vector<double> NormalModeAtomValues;       // one per atom; the ELG local-mode reader zeros it
     bool VibViewerOpen = false;                     // the Normal Mode of Vibration Viewer
 };
 

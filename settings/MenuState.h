@@ -124,6 +124,9 @@ struct MenuState {
     MenuItemState Elg2{false, false, true, "Elongation Method Input"};
     MenuItemState ModelStacking1{false, false, true, "Clip Unit and Make Model by Unit Stacking"};
     MenuItemState MakeModelbyUnitStacking1{false, false, true, "Make Model by Unit Stacking"};
+    MenuItemState CompareELGConvOutput1{false, true, true, "Compare ELG / Conv Output"};
+    MenuItemState VisualizeLocalDOS1{false, true, true, "Visualize Local DOS"};
+    MenuItemState VisualizeLocalVib1{false, true, true, "Visualize Local Normal Mode of Vibration"};
     // Outside programs
     MenuItemState InvokeMolekel1{false, false, true, "Molekel"};
     // Miscellaneous > Worksheet

@@ -5,6 +5,7 @@
 #include "app/ui/CommandGroups.h"
 #include "app/ui/MainForm.h"
 #include "elg/ElgFragmentationEngine.h"
+#include "elg/ui/ElgResultWindows.h"
 #include "elg/ui/ElongationInputWindow.h"
 #include "elg/ui/StackingMenuCommands.h"
 #include "settings/ExceptionReport.h"
@@ -59,6 +60,7 @@ void BindElgCommands(TMainForm& form) {
     Workspace& ws = form.workspace();
     form.Bind("Elg2", [&form, holder] { OpenWindow(form, *holder); });
     BindStackingCommands(form);
+    BindElgResultCommands(form);
     // A new model: the window's lists named the old atoms.
     ws.session.ModelRebuilt = [&ws, holder, previous = ws.session.ModelRebuilt] {
         if (previous) previous();

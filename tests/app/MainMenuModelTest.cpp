@@ -106,18 +106,15 @@ TEST(MainMenuModel, ClickReportsTheItemsItChanged) {
     EXPECT_TRUE(items.Click("Quit1").empty());
 }
 
-TEST(MainMenuModel, BuiltFollowsTheTableUntilACommandIsBound) {
+// Every command of the table has its code now; items without a command need none.
+TEST(MainMenuModel, BuiltFollowsTheTable) {
     MainMenuModel items;
     EXPECT_TRUE(items.Built("New1"));
     EXPECT_TRUE(items.Built("Gaussian1"));
-    ASSERT_FALSE(UnbuiltCommands().empty());
-    const std::string unbuilt = UnbuiltCommands().front();
-    EXPECT_FALSE(items.Built(unbuilt));
+    EXPECT_TRUE(items.Built("VisualizeLocalVib1"));
     EXPECT_TRUE(items.Built("Verbose1"));  // needs no code
     EXPECT_TRUE(items.Built("File1"));
     EXPECT_TRUE(items.Built("ImposePointGroupSymmetry1"));  // a submenu: it opens its items
-    items.MarkBuilt(unbuilt);
-    EXPECT_TRUE(items.Built(unbuilt));
 }
 
 }  // namespace

@@ -155,14 +155,9 @@ TEST(MainMenuTable, RadioGroupsAreTheRadioItemsOfOneSubmenu) {
     EXPECT_TRUE(FindMainMenuItem("AutoRotationaboutX1")->AutoCheck);
 }
 
-// The commands whose code has not arrived: they stay in the menu, disabled. Each later part
-// of the program takes its own names off this list as it binds them.
+// A command whose code had not arrived would stay in the menu, disabled; every one is bound now.
 TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
-    const std::vector<std::string> expected = {
-    "CompareELGConvOutput1",
-    "VisualizeLocalDOS1", "VisualizeLocalVib1",
-    };
-    EXPECT_EQ(UnbuiltCommands(), expected);
+    EXPECT_EQ(UnbuiltCommands(), std::vector<std::string>{});
     for (const char* built : {"New1", "SaveAsPDB", "Quit1", "Undo1", "ShowWorksheet", "EraseWorksheet",
                               "LocationofExternalPrograms1", "InvokeMolekel1", "LinuxMode1", "Gaussian1", "ONIOMLayers1"})
         EXPECT_TRUE(CommandBuilt(built)) << built;

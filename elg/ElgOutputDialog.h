@@ -1,0 +1,21 @@
+#pragma once
+// The choice of an output file shared by the ELG result windows: the main window's open dialog
+// with a title of their own and one of its filter entries, and the path as their edit shows it.
+#include <string>
+
+#include "platform/Prompts.h"
+
+namespace vexel {
+
+// The shared open dialog with an empty file name, the title and the filter entry (numbered
+// from 1 in kOpenDialog1Filter); "" when the user cancelled.
+std::string ChooseElgOutput(Prompts& prompts, const std::string& title, int filterIndex);
+
+// The path as shown: "..." and its last 60 characters when it is longer than 60.
+std::string ShownElgPath(const std::string& path);
+
+// The entries of the shared open dialog these windows select.
+inline constexpr int kOpenFilterGamessOutput = 4;  // "*.out;*.log"
+inline constexpr int kOpenFilterElgLdos = 25;      // "*.ldos;*.LDOS"
+
+}  // namespace vexel
