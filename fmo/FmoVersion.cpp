@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fmo/FmoPanelModel.h"
+#include "fmo/FragmentDefinitionFile.h"
 
 namespace vexel {
 
@@ -69,7 +70,10 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .Subsystems = true,
                                       .FirstResidueNames = false,
                                       .IndatRunsOfThree = false,
-                                      .AcetylLogsAmideNitrogen = false};
+                                      .AcetylLogsAmideNitrogen = false,
+                                      .PartnerRows = {},
+                                      .Definition = &kFmoDefinition,
+                                      .StrictNonBondedFile = false};
     static const FmoVersionTraits v54{.Generation = FmoGeneration::Fmo54,
                                       .Version = "5.4",
                                       .FormName = "Form154",
@@ -87,8 +91,15 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .Subsystems = false,
                                       .FirstResidueNames = true,
                                       .IndatRunsOfThree = true,
-                                      .AcetylLogsAmideNitrogen = true};
+                                      .AcetylLogsAmideNitrogen = true,
+                                      .PartnerRows = {.Define = 8, .Neighbour = 8, .Undefine = 8, .NonBonded = 8},
+                                      .Definition = &kFmo54Definition,
+                                      .StrictNonBondedFile = true};
     return g == FmoGeneration::Fmo54 ? v54 : v55;
+}
+
+const DefinitionFlavour& DefinitionLayout(const FmoVersionTraits& row) {
+    return row.Definition ? *row.Definition : kFmoDefinition;
 }
 
 const FmoVersionTraits* FmoVersionForSetting(const std::string& fmoVersion) {

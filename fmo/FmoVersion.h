@@ -11,6 +11,14 @@
 
 namespace vexel {
 
+struct DefinitionFlavour;
+
+// The ConRec rows (1 to n) the manual fractioning points read as an atom's partners: "Define"
+// and its bond test, its neighbour test, "Undefine", the non-bonded "Define".
+struct ManualPartnerRows {
+    int Define = 7, Neighbour = 7, Undefine = 6, NonBonded = 7;
+};
+
 enum class FmoGeneration { Fmo54, Fmo55 };
 
 struct FmoVersionTraits {
@@ -36,7 +44,14 @@ struct FmoVersionTraits {
     bool FirstResidueNames;       // three-letter names only by the first residue, one-letter ones run together
     bool IndatRunsOfThree;        // every run of three or more is written as first and negated last
     bool AcetylLogsAmideNitrogen; // the acetyl-cap line names the amide nitrogen, not the methyl carbon
+    // Hand-made fractioning points and the panel's files.
+    ManualPartnerRows PartnerRows;
+    const DefinitionFlavour* Definition;  // the ".def" layout; null: the 5.5 layout
+    bool StrictNonBondedFile;             // a ".nbf" without its heading or its closing blank line is invalid
 };
+
+// The ".def" layout of a row (the 5.5 layout for a row without one).
+const DefinitionFlavour& DefinitionLayout(const FmoVersionTraits& row);
 
 const FmoVersionTraits& FmoVersionRow(FmoGeneration g);
 // The row the version setting chooses: "5.4" exactly gives 5.4, "4.1" and "5.3" none (their

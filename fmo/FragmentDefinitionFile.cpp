@@ -19,6 +19,17 @@ const DefinitionFlavour kFmoDefinition{.Header = "FMO fragment definition file f
                                        .SaveFilter = 14,
                                        .OpenFilter = kOpenFilterFragmentDefinition};
 
+const DefinitionFlavour kFmo54Definition{.Header = kFmoDefinition.Header,
+                                         .AllSections = true,
+                                         .SaveTitle = kFmoDefinition.SaveTitle,
+                                         .LoadTitle = kFmoDefinition.LoadTitle,
+                                         .SaveFilter = kFmoDefinition.SaveFilter,
+                                         .OpenFilter = kFmoDefinition.OpenFilter,
+                                         .Subsystems = false,
+                                         .ElgHeader = false,
+                                         .UnidentifiedReadsActiveAtoms = true,
+                                         .EndOfFileIsInvalid = true};
+
 namespace {
 
 constexpr const char* kPairTitle = "[Bond Fractioning Point]";
@@ -128,17 +139,41 @@ std::vector<std::string> NameRows(const std::vector<std::string>& names) {
 DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int32_t maxAtom,
                                       FragmentDefinitionValues& out, const DefinitionFlavour& flavour) {
     out = FragmentDefinitionValues{};
-    if (lines.empty() ||
-        !(ContainsNoCase(lines[0], "FMO fragment definition") || ContainsNoCase(lines[0], "ELG fragment definition")))
-        return DefinitionRead::NotADefinition;
+    const int count = static_cast<int>(lines.size());
+    // A strict layout treats a section that meets the end of the file as a damaged file.
+    bool ranOff = false;
+    auto section = [&](const char* title, size_t width, bool names, int& pos) {
+        const int h = FindTitle(lines, title);
+        const int start = h >= 0 ? h : pos;
+        std::vector<std::string> fields = SectionFields(lines, start, width, names, pos);
+        ranOff = ranOff || pos >= count;
+        return fields;
+    };
+    const bool strict = flavour.EndOfFileIsInvalid;
+    if (lines.empty()) return strict ? DefinitionRead::Invalid : DefinitionRead::NotADefinition;
+    const bool identified = ContainsNoCase(lines[0], "FMO fragment definition") ||
+                            (flavour.ElgHeader && ContainsNoCase(lines[0], "ELG fragment definition"));
+    if (!identified) {
+        if (!flavour.UnidentifiedReadsActiveAtoms) return DefinitionRead::NotADefinition;
+        // Only the active atoms, and only under their own heading: no earlier section tells
+        // where they would start otherwise.
+        const int h = FindTitle(lines, kActiveAtomTitle);
+        if (h >= 0) {
+            int pos = h;
+            if (!ToIntegers(section(kActiveAtomTitle, 5, false, pos), out.ActiveAtom) || (strict && ranOff))
+                return DefinitionRead::Invalid;
+        }
+        return DefinitionRead::ActiveAtomsOnly;
+    }
     const int pairHeading = FindTitle(lines, kPairTitle);
     if (pairHeading < 0) return DefinitionRead::Invalid;
     int pos = pairHeading + 1;
-    for (; pos < static_cast<int>(lines.size()); ++pos) {
+    for (; pos < count; ++pos) {
         const std::string& line = lines[static_cast<size_t>(pos)];
         if (EndsSection(line)) break;
         out.PairTexts.emplace_back(Column(line, 0, 10), Column(line, 10, 10));
     }
+    ranOff = pos >= count;
     out.SectionsRead = 1;
     for (const auto& [a, b] : out.PairTexts) {
         int32_t bda = 0, baa = 0;
@@ -146,26 +181,25 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
         if (bda < 1 || bda > maxAtom || baa < 1 || baa > maxAtom) return DefinitionRead::Invalid;
         out.Pairs.emplace_back(bda, baa);
     }
+    if (strict && ranOff) return DefinitionRead::Invalid;
     // Each later section from its heading, or from where the previous one ended.
-    auto section = [&](const char* title, size_t width, bool names) {
-        const int h = FindTitle(lines, title);
-        const int start = h >= 0 ? h : pos;
-        return SectionFields(lines, start, width, names, pos);
-    };
-    if (!ToIntegers(section(kChargeTitle, 5, false), out.Charge)) return DefinitionRead::Invalid;
+    auto failed = [&](bool converted) { return !converted || (strict && ranOff); };
+    if (failed(ToIntegers(section(kChargeTitle, 5, false, pos), out.Charge))) return DefinitionRead::Invalid;
     out.SectionsRead = 2;
     if (!flavour.AllSections) return DefinitionRead::Read;
-    if (!ToIntegers(section(kSubsystemTitle, 5, false), out.Subsystem)) return DefinitionRead::Invalid;
+    if (flavour.Subsystems && failed(ToIntegers(section(kSubsystemTitle, 5, false, pos), out.Subsystem)))
+        return DefinitionRead::Invalid;
     out.SectionsRead = 3;
-    out.Name = section(kNameTitle, 10, true);
+    out.Name = section(kNameTitle, 10, true, pos);
+    if (failed(true)) return DefinitionRead::Invalid;
     out.SectionsRead = 4;
-    const std::vector<std::string> layers = section(kLayerTitle, 5, false);
-    if (!ToIntegers(layers, out.Layer)) return DefinitionRead::Invalid;
+    const std::vector<std::string> layers = section(kLayerTitle, 5, false, pos);
+    if (failed(ToIntegers(layers, out.Layer))) return DefinitionRead::Invalid;
     for (const std::string& l : layers) out.SecondLayer = out.SecondLayer || l == "2";
     out.SectionsRead = 5;
-    if (!ToIntegers(section(kActiveFragTitle, 5, false), out.ActiveFrag)) return DefinitionRead::Invalid;
+    if (failed(ToIntegers(section(kActiveFragTitle, 5, false, pos), out.ActiveFrag))) return DefinitionRead::Invalid;
     out.SectionsRead = 6;
-    if (!ToIntegers(section(kActiveAtomTitle, 5, false), out.ActiveAtom)) return DefinitionRead::Invalid;
+    if (failed(ToIntegers(section(kActiveAtomTitle, 5, false, pos), out.ActiveAtom))) return DefinitionRead::Invalid;
     out.SectionsRead = 7;
     return DefinitionRead::Read;
 }
@@ -198,7 +232,7 @@ std::string FragmentDefinitionText(const FmoState& fmo, const TStringList& nonBo
     };
     add("[Fragment Charge] : format 10I5", IntegerRows(fmo.FMO_Charge));
     if (flavour.AllSections) {
-        add("[Fragment Subsystem] : format 10I5", IntegerRows(fmo.FMO_Subsystem));
+        if (flavour.Subsystems) add("[Fragment Subsystem] : format 10I5", IntegerRows(fmo.FMO_Subsystem));
         add("[Fragment Name] : format 5(2X, A8) : Up to 8 characters long name is allowed.", NameRows(fmo.FMO_FragName));
         add("[Fragment Layer] : format 10I5", IntegerRows(fmo.FMO_FragLayer));
         add("[Active Fragment] : format 10I5", IntegerRows(fmo.FMO_ActiveFrag));
@@ -273,6 +307,11 @@ DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationL
     DefinitionLoadResult r;
     FragmentDefinitionValues v;
     r.Status = ReadFragmentDefinition(lines, f.mol.MaxAtmNum, v, flavour);
+    if (r.Status == DefinitionRead::ActiveAtomsOnly) {
+        if (verbose) SaveValues(v.ActiveAtom, "preFMO_ActiveAtom.txt");
+        f.fmo.preFMO_ActiveAtom = v.ActiveAtom;
+        return r;
+    }
     if (verbose) SaveReadLists(v);
     if (r.Status != DefinitionRead::Read) return r;
     Molecule& mol = f.mol;
@@ -299,7 +338,7 @@ DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationL
     FmoState& fmo = f.fmo;
     fmo.preFMO_Charge = v.Charge;
     if (!flavour.AllSections) return r;
-    fmo.preFMO_Subsystem = v.Subsystem;
+    if (flavour.Subsystems) fmo.preFMO_Subsystem = v.Subsystem;
     fmo.preFMO_FragName = v.Name;
     if (v.Charge.size() != v.Name.size())
         r.Messages.push_back("There is a descrepancy between the number of FMO fragment charge and name.");

@@ -81,22 +81,25 @@ FileDialogOptions DefinitionOpenDialog(const DefinitionFlavour& flavour, const s
 }
 
 void SaveDefinitionFile(FmoPanel& p) {
-    const FileDialogResult r = p.env.prompts.SaveFile(DefinitionSaveDialog(kFmoDefinition, p.env.frag.mol.CurrentFileName));
+    const DefinitionFlavour& layout = DefinitionLayout(p.Version);
+    const FileDialogResult r = p.env.prompts.SaveFile(DefinitionSaveDialog(layout, p.env.frag.mol.CurrentFileName));
     if (!r.Accepted) return;
     // Building the text reports bad bond lines and saves the list; a No must leave no trace.
     if (!MayOverwrite(p.env.prompts, r.FileName)) return;
-    WriteLogged(p.env.log, r.FileName, FragmentDefinitionText(p.fmo(), p.Work.NonBondedFPList, p.env.log));
+    WriteLogged(p.env.log, r.FileName,
+                FragmentDefinitionText(p.fmo(), p.Work.NonBondedFPList, p.env.log, nullptr, layout));
 }
 
 void LoadDefinitionFile(FmoPanel& p, FmoFragmentationEngine& engine) {
-    const FileDialogResult r = p.env.prompts.OpenFile(DefinitionOpenDialog(kFmoDefinition, p.env.frag.mol.CurrentFileName));
+    const DefinitionFlavour& layout = DefinitionLayout(p.Version);
+    const FileDialogResult r = p.env.prompts.OpenFile(DefinitionOpenDialog(layout, p.env.frag.mol.CurrentFileName));
     if (!r.Accepted || !Exists(r.FileName)) {
         p.env.prompts.Message("Warning: Specify Fragment Definition File.");
         return;
     }
     FmoFragmentation f = p.env.frag;
     const DefinitionLoadResult res =
-        ApplyFragmentDefinition(f, p.Work, FileLines(r.FileName), Hop(p), p.env.log, p.env.menu.Verbose1.Checked);
+        ApplyFragmentDefinition(f, p.Work, FileLines(r.FileName), Hop(p), p.env.log, p.env.menu.Verbose1.Checked, layout);
     if (res.Status == DefinitionRead::Invalid) {
         p.env.prompts.Message(kInvalidFormat);
         engine.InitStep(p);
@@ -142,7 +145,8 @@ void LoadNonBondedFile(FmoPanel& p, FmoFragmentationEngine& engine) {
         return;
     }
     FmoFragmentation f = p.env.frag;
-    const NonBondedLoadResult res = ApplyNonBondedPoints(f, p.Work, FileLines(r.FileName), Hop(p), p.env.log);
+    const NonBondedLoadResult res =
+        ApplyNonBondedPoints(f, p.Work, FileLines(r.FileName), Hop(p), p.env.log, p.Version.StrictNonBondedFile);
     if (res.Status == NonBondedRead::Invalid) {
         p.env.prompts.Message(kInvalidFormat);
         engine.InitStep(p);
