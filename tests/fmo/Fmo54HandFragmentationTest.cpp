@@ -1,0 +1,376 @@
+// The hand-made fragmentation of the FMO 5.4 panel: the shared commands over the 5.4 version
+// row, whose ".def" layout, ".nbf" strictness and partner rows differ from the 5.5 panel's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fmo/FmoInputWriter.h"
+#include "fmo/FmoVersion.h"
+#include "fmo/FragmentDefinitionFile.h"
+#include "fmo/FragmentFileCommands.h"
+#include "fmo/FragmentationEngine.h"
+#include "fmo/ManualFractioningPoints.h"
+#include "fmo/NonBondedPointFile.h"
+#include "fmo/ResidueSequenceFile.h"
+#include "model/PdbLoader.h"
+#include "platform/StringList.h"
+#include "platform/Version.h"
+#include "tests/fmo/FmoWorld.h"
+#include "tests/fmo/PeptideChain.h"
+#include "tests/support/TestData.h"
+
+namespace vexel::test {
+namespace fmo54_hand {
+
+namespace fs = std::filesystem;
+
+const FmoVersionTraits& V54() { return FmoVersionRow(FmoGeneration::Fmo54); }
+const FmoVersionTraits& V55() { return FmoVersionRow(FmoGeneration::Fmo55); }
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    TStringList l;
+    l.SetText(text);
+    return l.Lines();
+}
+
+std::string Header() { return std::string("FMO fragment definition file for FMO 5.2 or later created by ") + ProgramVersion; }
+
+// Two fragments of a six-atom model, one pair, in the layout of a panel.
+FmoState TwoFragments() {
+    FmoState fmo;
+    fmo.FMOBND_List.Add("         2         3");
+    fmo.FMO_Charge = {0, -1};
+    fmo.FMO_Subsystem = {1, 2};
+    fmo.FMO_FragName = {"Ala1", "Gly2"};
+    fmo.FMO_FragLayer = {1, 2};
+    fmo.FMO_ActiveFrag = {0, 1};
+    fmo.FMO_ActiveAtom = {4, 5};
+    return fmo;
+}
+
+std::string TextIn(const DefinitionFlavour& layout) {
+    Log log;
+    return FragmentDefinitionText(TwoFragments(), {}, log, nullptr, layout);
+}
+
+TEST(Fmo54DefinitionLayout, The54FileHasNoSubsystemsAndTheSameHeader) {
+    const std::string text54 = TextIn(*V54().Definition), text55 = TextIn(DefinitionLayout(V55()));
+    EXPECT_EQ(text54.find("[Fragment Subsystem]"), std::string::npos);
+    EXPECT_NE(text55.find("[Fragment Subsystem]"), std::string::npos);
+    EXPECT_EQ(LinesOf(text54)[0], Header());
+    EXPECT_EQ(LinesOf(text55)[0], Header());
+    // The rest is line for line the 5.5 file without its subsystem section.
+    std::string without = text55;
+    const std::string section = "[Fragment Subsystem] : format 10I5\r\n    1    2\r\n\r\n";
+    without.erase(without.find(section), section.size());
+    EXPECT_EQ(text54, without);
+}
+
+TEST(Fmo54DefinitionLayout, EachLayoutReadsTheOtherPanelsFile) {
+    struct Case {
+        const char* what;
+        const DefinitionFlavour& writer;
+        const DefinitionFlavour& reader;
+        std::vector<int32_t> subsystems;
+    };
+    const DefinitionFlavour& l54 = *V54().Definition;
+    const DefinitionFlavour& l55 = DefinitionLayout(V55());
+    const std::vector<Case> cases = {
+        {"5.4 on 5.4", l54, l54, {}},
+        {"5.5 on 5.4: the subsystems are passed over", l55, l54, {}},
+        {"5.5 on 5.5", l55, l55, {1, 2}},
+        // A section ends at the next heading, so the missing subsystems read as none.
+        {"5.4 on 5.5", l54, l55, {}},
+    };
+    const FmoState fmo = TwoFragments();
+    for (const Case& c : cases) {
+        FragmentDefinitionValues v;
+        ASSERT_EQ(ReadFragmentDefinition(LinesOf(TextIn(c.writer)), 6, v, c.reader), DefinitionRead::Read) << c.what;
+        EXPECT_EQ(v.Pairs, (std::vector<std::pair<int32_t, int32_t>>{{2, 3}})) << c.what;
+        EXPECT_EQ(v.Charge, fmo.FMO_Charge) << c.what;
+        EXPECT_EQ(v.Subsystem, c.subsystems) << c.what;
+        EXPECT_EQ(v.Name, fmo.FMO_FragName) << c.what;
+        EXPECT_EQ(v.Layer, fmo.FMO_FragLayer) << c.what;
+        EXPECT_EQ(v.ActiveFrag, fmo.FMO_ActiveFrag) << c.what;
+        EXPECT_EQ(v.ActiveAtom, fmo.FMO_ActiveAtom) << c.what;
+    }
+}
+
+TEST(Fmo54DefinitionLayout, HeaderEmptyFileAndEndOfFileByLayout) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        DefinitionRead on55, on54;
+        std::vector<int32_t> activeAtoms54;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", {}, DefinitionRead::NotADefinition, DefinitionRead::Invalid, {}},
+        {"ELG header",
+         {"ELG fragment definition file created by X", "[Bond Fractioning Point]", "         1         2", "",
+          "[Active Atom]", "    3", ""},
+         DefinitionRead::Read, DefinitionRead::ActiveAtomsOnly, {3}},
+        {"other header, active atoms",
+         {"something else", "[Active Atom] : format 10I5", "    4    5", ""},
+         DefinitionRead::NotADefinition, DefinitionRead::ActiveAtomsOnly, {4, 5}},
+        {"other header, no active atoms", {"something else", "    4"}, DefinitionRead::NotADefinition,
+         DefinitionRead::ActiveAtomsOnly, {}},
+        {"other header, a bad active atom", {"something else", "[Active Atom]", "    x", ""},
+         DefinitionRead::NotADefinition, DefinitionRead::Invalid, {}},
+        {"pairs up to the last line", {Header(), "[Bond Fractioning Point]", "         1         2"},
+         DefinitionRead::Read, DefinitionRead::Invalid, {}},
+        {"active atoms up to the last line",
+         {Header(), "[Bond Fractioning Point]", "", "[Fragment Charge]", "    0", "", "[Fragment Name]", "      Ala1",
+          "", "[Fragment Layer]", "    1", "", "[Active Fragment]", "    0", "", "[Active Atom]", "    1"},
+         DefinitionRead::Read, DefinitionRead::Invalid, {}},
+        {"a serial past the model", {Header(), "[Bond Fractioning Point]", "         1         7", ""},
+         DefinitionRead::Invalid, DefinitionRead::Invalid, {}},
+        {"no pair heading", {Header(), "[Fragment Charge]", "    0", ""}, DefinitionRead::Invalid,
+         DefinitionRead::Invalid, {}},
+    };
+    for (const Case& c : cases) {
+        FragmentDefinitionValues v;
+        EXPECT_EQ(ReadFragmentDefinition(c.lines, 6, v, DefinitionLayout(V55())), c.on55) << c.what;
+        EXPECT_EQ(ReadFragmentDefinition(c.lines, 6, v, *V54().Definition), c.on54) << c.what;
+        if (c.on54 == DefinitionRead::ActiveAtomsOnly) {
+            EXPECT_EQ(v.ActiveAtom, c.activeAtoms54) << c.what;
+        }
+    }
+}
+
+TEST(Fmo54NonBondedFile, StrictReadingRefusesWhatTheLenientOneAccepts) {
+    const std::string head = "FMO Non-Bonded Fragment Definition file created by X";
+    const std::string heading = "[Non-Bonded Fractioning Point] : format 2I10";
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        NonBondedRead lenient, strict;
+    };
+    const std::vector<Case> cases = {
+        {"whole file", {head, heading, "         1         4", "", "[End of Definition]"}, NonBondedRead::Read,
+         NonBondedRead::Read},
+        {"no heading", {head, "         1         4", ""}, NonBondedRead::Read, NonBondedRead::Invalid},
+        {"rows to the end of the file", {head, heading, "         1         4"}, NonBondedRead::Read,
+         NonBondedRead::Invalid},
+        {"heading on the last line", {head, heading}, NonBondedRead::Read, NonBondedRead::Invalid},
+        {"a serial of MaxAtmNum + 1", {head, heading, "         1         7", ""}, NonBondedRead::Invalid,
+         NonBondedRead::Invalid},
+        {"empty file", {}, NonBondedRead::NotANonBondedFile, NonBondedRead::Invalid},
+        {"another file", {"something", heading, ""}, NonBondedRead::NotANonBondedFile,
+         NonBondedRead::NotANonBondedFile},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<int32_t, int32_t>> pairs;
+        EXPECT_EQ(ReadNonBondedPoints(c.lines, 6, pairs, false), c.lenient) << c.what;
+        EXPECT_EQ(ReadNonBondedPoints(c.lines, 6, pairs, true), c.strict) << c.what;
+    }
+    EXPECT_FALSE(V55().StrictNonBondedFile);
+    EXPECT_TRUE(V54().StrictNonBondedFile);
+}
+
+// ---- The panels ----
+
+class Fmo54Panel : public FmoWorld {
+protected:
+    FmoFragmentationEngine engine;
+
+    // C1-C2-N3-C4(-O5)-H6: one molecule, the reset asks nothing.
+    void SetUp() override {
+        FmoWorld::SetUp();
+        BondedAtoms({"C", "C", "N", "C", "O", "H"}, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {4, 6}});
+    }
+    FmoPanel& PanelOf(const FmoVersionTraits& v) {
+        FmoPanelEnv env = Env();
+        env.version = &v;
+        env.engine = &engine;
+        env.picks = &picks;
+        panel = std::make_unique<FmoPanel>(std::move(env));
+        return *panel;
+    }
+    static std::string Write(const std::string& name, const std::vector<std::string>& lines) {
+        std::ofstream out(name, std::ios::binary);
+        for (const std::string& l : lines) out << l << "\r\n";
+        return (fs::current_path() / name).string();
+    }
+    bool Shown(const std::string& text) {
+        const auto m = Messages();
+        return std::find(m.begin(), m.end(), text) != m.end();
+    }
+};
+
+constexpr const char* kInvalidFormat = "Warning : Invalid format was found. Please check the loaded file.";
+
+TEST_F(Fmo54Panel, AFailedNbfReadShowsTheMessageAndResetsOnlyOn54) {
+    const std::vector<std::string> noHeading = {"FMO Non-Bonded Fragment Definition file created by X",
+                                                "         1         4", ""};
+    for (const FmoVersionTraits* v : {&V54(), &V55()}) {
+        PanelOf(*v);
+        Click("Button7");
+        w.mol.FP_Mark[0] = "A";  // a mark the reset takes back
+        const size_t shown = Messages().size();
+        w.prompts.AnswerOpen(Write("points.nbf", noHeading));
+        Click("Button18");
+        const bool strict = v == &V54();
+        EXPECT_EQ(Messages().size(), shown + (strict ? 1 : 0)) << v->Version;
+        if (strict) {
+            EXPECT_EQ(Messages().back(), kInvalidFormat);
+            EXPECT_EQ(w.mol.FP_Mark[0], "");
+        }
+        EXPECT_TRUE(panel->Work.NonBondedFPList.Empty()) << v->Version;
+    }
+}
+
+TEST_F(Fmo54Panel, DefinitionLoadKeepsSubsystemsAndRefusesARunOff) {
+    FmoPanel& p = PanelOf(V54());
+    Click("Button7");
+    fmo.preFMO_Subsystem = {7, 7};
+    // A 5.5 file: its subsystems are not taken.
+    w.prompts.AnswerOpen(Write("five.def", LinesOf(TextIn(DefinitionLayout(V55())))));
+    Click("Button5");
+    EXPECT_EQ(fmo.preFMO_Subsystem, (std::vector<int32_t>{7, 7}));
+    EXPECT_EQ(fmo.preFMO_Charge, (std::vector<int32_t>{0, -1}));
+    EXPECT_EQ(fmo.preFMO_FragName, (std::vector<std::string>{"Ala1", "Gly2"}));
+    EXPECT_EQ(w.mol.FP_Mark[1], "A");
+    EXPECT_TRUE(M().Enabled("Button3"));
+    // Loaded again: the pair is there once.
+    w.prompts.AnswerOpen(fs::current_path().string() + "/five.def");
+    Click("Button5");
+    EXPECT_EQ(p.Work.Paired1.Count(), 1);
+    // A file whose last section meets the end of the file: the message and a fresh reset.
+    const size_t shown = Messages().size();
+    w.prompts.AnswerOpen(Write("cut.def", {Header(), "[Bond Fractioning Point]", "         1         2"}));
+    Click("Button5");
+    ASSERT_EQ(Messages().size(), shown + 1);
+    EXPECT_EQ(Messages().back(), kInvalidFormat);
+    EXPECT_TRUE(p.Work.Paired1.Empty());
+    EXPECT_TRUE(fmo.preFMO_Charge.empty());
+    EXPECT_EQ(w.mol.FP_Mark[1], "");
+    // Of an unidentified file only the active atoms are taken.
+    fmo.preFMO_Charge = {3};
+    w.prompts.AnswerOpen(Write("other.def", {"not a definition", "[Active Atom]", "    2    3", ""}));
+    Click("Button5");
+    EXPECT_EQ(fmo.preFMO_ActiveAtom, (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(fmo.preFMO_Charge, std::vector<int32_t>{3});
+    EXPECT_TRUE(p.Work.Paired1.Empty());
+}
+
+TEST_F(Fmo54Panel, DiffuseFunctionsChooseAfoWhichOpensTheInitialPointTools) {
+    for (const char* list : {"ComboBox28", "ComboBox33"}) {
+        PanelOf(V54());
+        M().SetEnabled(list, true);
+        ASSERT_EQ(M().ItemIndex("RadioGroup5"), 0);
+        ASSERT_GE(M().IndexOfItem(list, "Heavy Atoms"), 0) << list;
+        M().SetItemIndex(list, M().IndexOfItem(list, "Heavy Atoms"));
+        M().UserSelectItem("RadioGroup5", 1);
+        M().UserSelectItem("RadioGroup5", 0);  // "HOP" clicked: the diffuse functions keep "AFO"
+        EXPECT_EQ(M().ItemIndex("RadioGroup5"), 1) << list;
+        EXPECT_TRUE(M().Checked("CheckBox10")) << list;
+        for (const char* c : {"Button24", "Button22", "Button23", "ComboBox19"}) EXPECT_TRUE(M().Enabled(c)) << c;
+    }
+}
+
+// A carbon with eight partners: its eighth stands in ConRec row 8, which 5.4 reads and 5.5 does not.
+class Fmo54PartnerRows : public FmoWorld {
+protected:
+    void SetUp() override {
+        FmoWorld::SetUp();
+        std::vector<std::string> symbols = {"C"};
+        std::vector<std::pair<int32_t, int32_t>> bonds;
+        for (int32_t s = 2; s <= 9; ++s) symbols.push_back("C"), bonds.push_back({1, s});
+        BondedAtoms(symbols, bonds);
+        ASSERT_EQ(w.mol.ConRec[8][0], 9);
+    }
+    FragmentationLists work;
+    ManualPointEnv EnvOf(const FmoVersionTraits& v) {
+        return ManualPointEnv{.f = Frag(), .work = work, .log = w.log, .prompts = w.prompts, .Rows = v.PartnerRows};
+    }
+};
+
+TEST_F(Fmo54PartnerRows, TheEighthPartnerCountsOnlyOn54) {
+    struct Case {
+        const FmoVersionTraits& v;
+        bool defined;
+    };
+    for (const Case& c : {Case{V54(), true}, Case{V55(), false}}) {
+        w.mol.FP_Mark.assign(9, "");
+        work = FragmentationLists{};
+        ManualPointEnv env = EnvOf(c.v);
+        env.ExpertMode = true;  // the sp3 test does not apply to a carbon of eight partners
+        EXPECT_EQ(ManualDefineFP(env, "1", "9").Defined, c.defined) << c.v.Version;
+        w.mol.FP_Mark.assign(9, "");
+        EXPECT_EQ(DefineNonBondedFP(env, "1", "9").Defined, !c.defined) << c.v.Version;
+    }
+    // "Undefine" of a pair at row 7: 5.5 reads rows 1 to 6 only.
+    for (const Case& c : {Case{V54(), true}, Case{V55(), false}}) {
+        w.mol.FP_Mark.assign(9, "");
+        w.mol.FP_Mark[0] = "A";
+        w.mol.FP_Mark[7] = "B";
+        work = FragmentationLists{};
+        work.Paired1.Add("1");
+        work.Paired2.Add("8");
+        ManualPointEnv env = EnvOf(c.v);
+        EXPECT_EQ(ManualUndefineFP(env, "1", "8").Undefined, c.defined) << c.v.Version;
+    }
+}
+
+TEST_F(Fmo54Panel, ResidueSequenceFilesOfOtherLengthsAreRefusedWithoutTouchingTheModel) {
+    w.mol.PDB_ResName = {"ALA", "ALA", "ALA", "GLY", "GLY", "GLY"};
+    const std::vector<std::string> names = w.mol.PDB_ResName;
+    struct Case {
+        const char* line;
+        bool loads;
+    };
+    const std::vector<Case> cases = {{"   12  ALA    1", true}, {"   12 ALA    1", false}, {"   12  ALA    1 ", false}};
+    for (const FmoVersionTraits* v : {&V54(), &V55()}) {
+        for (const Case& c : cases) {
+            PanelOf(*v);
+            Click("Button7");
+            w.prompts.AnswerOpen(Write("seq.rsq", {c.line}));
+            Click("Button20");
+            EXPECT_EQ(panel->Work.RsqLoaded, c.loads) << v->Version << " [" << c.line << "]";
+            EXPECT_EQ(M().Text("Label31"), c.loads ? "seq.rsq" : "none");
+            if (c.loads) {
+                EXPECT_EQ(fmo.RsqResName, std::vector<std::string>{"ALA"});
+            } else {
+                EXPECT_EQ(Messages().back(), kRsqFormatMessage);
+            }
+            EXPECT_EQ(w.mol.PDB_ResName, names);
+        }
+    }
+}
+
+TEST_F(Fmo54Panel, WaterForEfpSwitchesTheButtonAndPcm) {
+    PanelOf(V54());
+    const std::string water = Write("water.pdb", {
+        "HETATM    1  O   HOH A   1       0.000   0.000   0.000  1.00  0.00           O",
+        "HETATM    2  H1  HOH A   1       0.957   0.000   0.000  1.00  0.00           H",
+        "HETATM    3  H2  HOH A   1      -0.240   0.927   0.000  1.00  0.00           H",
+    });
+    w.prompts.AnswerOpen(water);
+    LoadWaterForEfp(*panel);
+    EXPECT_EQ(M().Text("Button21"), "Reset Water for EFP");
+    EXPECT_EQ(M().Text("Label35"), "water.pdb");
+    EXPECT_FALSE(M().Enabled("CheckBox8"));
+    LoadWaterForEfp(*panel);
+    EXPECT_EQ(M().Text("Button21"), "Load Water for EFP");
+    EXPECT_TRUE(M().Enabled("CheckBox8"));
+}
+
+TEST_F(Fmo54Panel, FormaldehydesAmongTheWatersKeepTheCaption) {
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "pdb/2form8wat.pdb");
+    PanelOf(V54());
+    w.prompts.AnswerOpen(pdb);
+    LoadWaterForEfp(*panel);
+    EXPECT_TRUE(Shown("Warning : There is at least one atom other than O or H."));
+    EXPECT_EQ(panel->EFPWaterList.Count(), 32);
+    EXPECT_EQ(M().Text("Button21"), "Load Water for EFP");
+}
+
+}  // namespace fmo54_hand
+}  // namespace vexel::test
