@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cctype>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -370,6 +373,113 @@ TEST_F(Fmo54Panel, FormaldehydesAmongTheWatersKeepTheCaption) {
     EXPECT_TRUE(Shown("Warning : There is at least one atom other than O or H."));
     EXPECT_EQ(panel->EFPWaterList.Count(), 32);
     EXPECT_EQ(M().Text("Button21"), "Load Water for EFP");
+}
+
+
+// ---- Crambin ----
+
+std::string WithoutTer(const std::string& path) {
+    std::ifstream in(path);
+    std::string line, text;
+    while (std::getline(in, line))
+        if (line.rfind("TER", 0) != 0) text += line + "\n";
+    return text;
+}
+
+std::set<std::pair<int, int>> BondPairs(const TStringList& list) {
+    std::set<std::pair<int, int>> bonds;
+    for (const std::string& line : list) {
+        std::istringstream f(line);
+        int a = 0, b = 0;
+        if (f >> a >> b) bonds.insert({a, b});
+    }
+    return bonds;
+}
+
+std::set<std::pair<int, int>> ReferenceBonds(const std::string& path) {
+    std::ifstream in(path);
+    std::set<std::pair<int, int>> bonds;
+    bool on = false;
+    for (std::string line; std::getline(in, line);) {
+        std::string t = line;
+        t.erase(0, t.find_first_not_of(" \t\r"));
+        while (!t.empty() && (t.back() == '\r' || t.back() == ' ')) t.pop_back();
+        for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (!on) {
+            on = t == "$fmobnd";
+            continue;
+        }
+        if (t == "$end") break;
+        std::istringstream f(t);
+        int a = 0, b = 0;
+        if (f >> a >> b) bonds.insert({-a, b});
+    }
+    return bonds;
+}
+
+class Fmo54Crambin : public Fmo54Panel {
+protected:
+    void SetUp() override {
+        Fmo54Panel::SetUp();
+        VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
+        w.mol = Molecule{};
+        std::ofstream("crambin.pdb") << WithoutTer(pdb);
+        w.mol.CurrentFileName = "crambin.pdb";
+        ModelContext ctx = w.Context();
+        LoadPDB(ctx);
+        ASSERT_GT(w.mol.MaxAtmNum, 600);
+    }
+    // Reset, detach at the N-terminus, "Peptide", "Find Group Member ...".
+    void Fragment(const FmoVersionTraits& v) {
+        PanelOf(v);
+        Click("Button7");
+        M().UserSetChecked("CheckBox7", true);
+        Click("Button4");
+        Click("Button3");
+    }
+    void SaveAs(const std::string& name) {
+        w.prompts.AnswerSave((fs::current_path() / name).string());
+        Click("Button6");
+        ASSERT_TRUE(fs::exists(name));
+    }
+    void ResetAndLoad(const std::string& name) {
+        Click("Button7");
+        w.prompts.AnswerOpen((fs::current_path() / name).string());
+        Click("Button5");
+        ASSERT_TRUE(M().Enabled("Button3"));
+        Click("Button3");
+    }
+};
+
+TEST_F(Fmo54Crambin, ASavedDefinitionReloadsWithItsEditedValues) {
+    VEXEL_REQUIRE_REAL_OUTPUT(reference, "gamess-fmo-5.5/1crn-fmo.inp");
+    Fragment(V54());
+    ASSERT_EQ(w.session.NumFrag, 43);
+    fmo.FMO_Charge[2] = 2;
+    fmo.FMO_FragName[3] = "Edited";
+    SaveAs("crambin.def");
+    ResetAndLoad("crambin.def");
+    ASSERT_EQ(w.session.NumFrag, 43);
+    EXPECT_EQ(BondPairs(fmo.FMOBND_List), ReferenceBonds(reference));
+    EXPECT_EQ(fmo.FMO_Charge[2], 2);
+    EXPECT_EQ(fmo.FMO_FragName[3], "Edited");
+    std::ifstream in("crambin.def");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("[Fragment Subsystem]"), std::string::npos);
+}
+
+TEST_F(Fmo54Crambin, The55FileGivesThe54PanelTheSameFragments) {
+    Fragment(V55());
+    const int frags = w.session.NumFrag;
+    ASSERT_GT(frags, 0);
+    const auto bonds = BondPairs(fmo.FMOBND_List);
+    fmo.FMO_Charge[0] = -3;
+    SaveAs("crambin55.def");
+    PanelOf(V54());
+    ResetAndLoad("crambin55.def");
+    EXPECT_EQ(w.session.NumFrag, frags);
+    EXPECT_EQ(BondPairs(fmo.FMOBND_List), bonds);
+    EXPECT_EQ(fmo.FMO_Charge[0], -3);
 }
 
 }  // namespace fmo54_hand
