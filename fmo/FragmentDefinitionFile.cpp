@@ -255,11 +255,13 @@ bool HasPair(const FragmentationLists& work, const std::string& bda, const std::
 
 void ListUnsupportedBdas(FmoFragmentation& f, FragmentationLists& work, bool hop, Log& log) {
     Molecule& mol = f.mol;
+    // The listed BDAs as one set: thousands of unsupported BDAs are checked in one pass.
+    std::unordered_set<std::string> listed(work.UnsupportedBDAList.begin(), work.UnsupportedBDAList.end());
     for (const std::string& t : work.Paired1) {
         int32_t n = 0;
         if (!TryStrToInt(t, n) || n < 1 || n > mol.MaxAtmNum || static_cast<size_t>(n) > mol.AtomSymbol.size()) continue;
         const std::string& sym = mol.AtomSymbol[static_cast<size_t>(n - 1)];
-        if (sym == "C" || sym == "S" || work.UnsupportedBDAList.IndexOf(std::to_string(n)) >= 0) continue;
+        if (sym == "C" || sym == "S" || !listed.insert(std::to_string(n)).second) continue;
         if (static_cast<size_t>(n) <= mol.FP_Element.size()) mol.FP_Element[static_cast<size_t>(n - 1)] = sym;
         work.UnsupportedBDAList.Add(std::to_string(n));
     }
