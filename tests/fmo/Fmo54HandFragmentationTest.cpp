@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "edit/EditContext.h"
+#include "edit/PickReceivers.h"
 #include "fmo/FmoInputWriter.h"
 #include "fmo/FmoVersion.h"
 #include "fmo/FragmentDefinitionFile.h"
@@ -167,6 +169,8 @@ TEST(Fmo54NonBondedFile, StrictReadingRefusesWhatTheLenientOneAccepts) {
         {"empty file", {}, NonBondedRead::NotANonBondedFile, NonBondedRead::Invalid},
         {"another file", {"something", heading, ""}, NonBondedRead::NotANonBondedFile,
          NonBondedRead::NotANonBondedFile},
+        {"text after column 20", {head, heading, "         1         4  C-N", ""}, NonBondedRead::Read,
+         NonBondedRead::Read},
     };
     for (const Case& c : cases) {
         std::vector<std::pair<int32_t, int32_t>> pairs;
@@ -227,6 +231,22 @@ TEST_F(Fmo54Panel, AFailedNbfReadShowsTheMessageAndResetsOnlyOn54) {
         }
         EXPECT_TRUE(panel->Work.NonBondedFPList.Empty()) << v->Version;
     }
+}
+
+TEST_F(Fmo54Panel, NbfRowsAreStoredNormalisedAndOnceOn54) {
+    FmoPanel& p = PanelOf(V54());
+    Click("Button7");
+    const std::string file = Write("points.nbf", {"FMO Non-Bonded Fragment Definition file created by X",
+                                                  "[Non-Bonded Fractioning Point] : format 2I10",
+                                                  "         1         4  C-N", "", "[End of Definition]"});
+    for (int load = 0; load < 2; ++load) {
+        w.prompts.AnswerOpen(file);
+        Click("Button18");
+    }
+    EXPECT_EQ(p.Work.NonBondedFPList, TStringList{NonBondedRow(1, 4)});
+    EXPECT_EQ(fmo.FMOBND_List, TStringList{NonBondedRow(1, 4)});
+    EXPECT_EQ(p.Work.Paired1, TStringList{"1"});
+    EXPECT_FALSE(M().Enabled("Button3"));
 }
 
 TEST_F(Fmo54Panel, DefinitionLoadKeepsSubsystemsAndRefusesARunOff) {
@@ -375,6 +395,64 @@ TEST_F(Fmo54Panel, FormaldehydesAmongTheWatersKeepTheCaption) {
     EXPECT_EQ(M().Text("Button21"), "Load Water for EFP");
 }
 
+
+// A bond clicked in the main view, " by clicking " set to "Bond", reaches the 5.4 panel through
+// its own receiver and becomes a cut at once.
+class Fmo54BondPick : public FmoWorld {
+protected:
+    FmoFragmentationEngine engine;
+    EditState edit;
+    Chain ch = Chain::Build("AAA");
+
+    void SetUp() override {
+        FmoWorld::SetUp();
+        BondedAtoms(ch.symbols, ch.bonds);
+        Molecule& mol = w.mol;
+        mol.BondList.assign(2, {});
+        for (auto [a, b] : ch.bonds) {
+            mol.BondList[0].push_back(std::min(a, b));
+            mol.BondList[1].push_back(std::max(a, b));
+        }
+        mol.BondCount = static_cast<int32_t>(ch.bonds.size());
+        FmoPanelEnv base = Env();
+        panel = std::make_unique<FmoPanel>(FmoPanelEnv{
+            .frag = FmoFragmentation{fmo, w.mol, w.session, panelOpen, pickAtoms, edit.picks.FPPickEnabled},
+            .settings = base.settings,
+            .menu = base.menu,
+            .log = base.log,
+            .prompts = base.prompts,
+            .winPos = base.winPos,
+            .place = base.place,
+            .Paint = base.Paint,
+            .engine = &engine,
+            .version = &V54()});
+        w.settings.FMOVersion = "5.4";
+        edit.picks.Form154 = panel.get();
+        w.menu.FMOInput1.Enabled = false;
+        Click("Button7");
+        ASSERT_TRUE(edit.picks.FPPickEnabled);
+    }
+    uint32_t BondNumber(int32_t a, int32_t b) const {
+        for (size_t k = 0; k < w.mol.BondList[0].size(); ++k)
+            if (w.mol.BondList[0][k] == std::min(a, b) && w.mol.BondList[1][k] == std::max(a, b))
+                return static_cast<uint32_t>(k + 1);
+        return 0;
+    }
+};
+
+TEST_F(Fmo54BondPick, AClickedBondBecomesACut) {
+    M().UserSelectItem("RadioGroup4", M().IndexOfItem("RadioGroup4", "Bond"));
+    ASSERT_FALSE(pickAtoms);
+    const int32_t ca = ch.ca[1], c = ch.c[1];
+    uint32_t p = BondNumber(c, ca);
+    ASSERT_NE(p, 0u);
+    EditContext ctx{w.Context(), edit};
+    FeedPickReceivers(ctx, p, pickAtoms);
+    EXPECT_EQ(w.mol.FP_Mark[static_cast<size_t>(ca - 1)], "A");
+    EXPECT_EQ(w.mol.FP_Mark[static_cast<size_t>(c - 1)], "B");
+    EXPECT_EQ(panel->Work.Paired1, TStringList{std::to_string(ca)});
+    EXPECT_TRUE(M().Enabled("Button3"));
+}
 
 // ---- Crambin ----
 
