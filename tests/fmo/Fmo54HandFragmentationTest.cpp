@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -27,6 +26,7 @@
 #include "model/PdbLoader.h"
 #include "platform/StringList.h"
 #include "platform/Version.h"
+#include "tests/fmo/FmoReferenceInput.h"
 #include "tests/fmo/FmoWorld.h"
 #include "tests/fmo/PeptideChain.h"
 #include "tests/support/TestData.h"
@@ -456,41 +456,12 @@ TEST_F(Fmo54BondPick, AClickedBondBecomesACut) {
 
 // ---- Crambin ----
 
-std::string WithoutTer(const std::string& path) {
-    std::ifstream in(path);
-    std::string line, text;
-    while (std::getline(in, line))
-        if (line.rfind("TER", 0) != 0) text += line + "\n";
-    return text;
-}
-
 std::set<std::pair<int, int>> BondPairs(const TStringList& list) {
     std::set<std::pair<int, int>> bonds;
     for (const std::string& line : list) {
         std::istringstream f(line);
         int a = 0, b = 0;
         if (f >> a >> b) bonds.insert({a, b});
-    }
-    return bonds;
-}
-
-std::set<std::pair<int, int>> ReferenceBonds(const std::string& path) {
-    std::ifstream in(path);
-    std::set<std::pair<int, int>> bonds;
-    bool on = false;
-    for (std::string line; std::getline(in, line);) {
-        std::string t = line;
-        t.erase(0, t.find_first_not_of(" \t\r"));
-        while (!t.empty() && (t.back() == '\r' || t.back() == ' ')) t.pop_back();
-        for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (!on) {
-            on = t == "$fmobnd";
-            continue;
-        }
-        if (t == "$end") break;
-        std::istringstream f(t);
-        int a = 0, b = 0;
-        if (f >> a >> b) bonds.insert({-a, b});
     }
     return bonds;
 }
