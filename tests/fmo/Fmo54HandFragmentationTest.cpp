@@ -53,7 +53,7 @@ FmoState TwoFragments() {
     fmo.FMOBND_List.Add("         2         3");
     fmo.FMO_Charge = {0, -1};
     fmo.FMO_Subsystem = {1, 2};
-    fmo.FMO_FragName = {"Ala1", "Gly2"};
+    fmo.FMO_FragName = {"Ala1", "Ser-100-Gly"};  // a long name: its row is split at blanks
     fmo.FMO_FragLayer = {1, 2};
     fmo.FMO_ActiveFrag = {0, 1};
     fmo.FMO_ActiveAtom = {4, 5};
@@ -258,7 +258,7 @@ TEST_F(Fmo54Panel, DefinitionLoadKeepsSubsystemsAndRefusesARunOff) {
     Click("Button5");
     EXPECT_EQ(fmo.preFMO_Subsystem, (std::vector<int32_t>{7, 7}));
     EXPECT_EQ(fmo.preFMO_Charge, (std::vector<int32_t>{0, -1}));
-    EXPECT_EQ(fmo.preFMO_FragName, (std::vector<std::string>{"Ala1", "Gly2"}));
+    EXPECT_EQ(fmo.preFMO_FragName, (std::vector<std::string>{"Ala1", "Ser-100-Gly"}));
     EXPECT_EQ(w.mol.FP_Mark[1], "A");
     EXPECT_TRUE(M().Enabled("Button3"));
     // Loaded again: the pair is there once.
