@@ -18,6 +18,7 @@ packages=(cmake ninja-build g++ pkg-config ccache
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev mopac
           xvfb xauth fonts-liberation fonts-wqy-zenhei libgl1-mesa-dri locales
           psi4 python3 ghostscript gnuplot-nox)  # mopac, psi4, python3, ghostscript, gnuplot: real runs the tests compare with, the data's relay script
+packages+=(gromacs-data openbabel)  # the ff94 residue libraries and an independent TINKER XYZ reader the typing tests compare with
 
 install_packages() {
     local missing=()

@@ -424,8 +424,8 @@ constexpr std::array kBuiltCommands = {
     "UserDefined1",
     // The FMO 5.5 control panel, the version choice and the neighbouring-fragment check.
     "FMOInput1", "UseFMO41GUI1", "UseFMO53GUI1", "UseFMO54GUI1", "UseFMO55GUI1", "FindNeighboringFragments1",
-    // The elongation input window.
-    "Elg2",
+    // The elongation input window and the two stacked-model windows.
+    "Elg2", "ModelStacking1", "MakeModelbyUnitStacking1",
     // GAMESS and Firefly outputs and punch files.
     "LoadNewGamessOutput", "LoadNewGAMESSPunch", "LoadNewPCGAMESSOutputoutforPESScan1",
     "LoadNewGAMESSPunchpunforMolecularOrbitals1", "LoadNewGAMESSPunchpunforElDensElPot1",
@@ -485,6 +485,8 @@ constexpr std::array kBuiltCommands = {
     "AddHydrogenAtomstoPDBData1", "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1",
     // The point mutation window.
     "PointMutation1",
+    // The TINKER input file maker and the Gaussian/AMBER utility.
+    "AMBERInputFileMaker1", "GaussianAMBERUtility1",
 };
 
 }  // namespace

@@ -120,7 +120,9 @@ void RunWithMenuMirrors(Workspace& ws, const std::function<void()>& step) {
 namespace {
 
 bool TinkerBuilderPresent(const Settings& s, const char* exe) {
-    return FileExists(ProgramPath(s.TinkerBase, exe)) && FileExists(ProgramPath(s.TinkerPrm, s.TinkerPrmName));
+    // The runner takes the Linux name of the program when that file is there.
+    return (FileExists(ProgramPath(s.TinkerBase, exe)) || FileExists(ProgramPath(s.TinkerBase, LinuxProgramName(exe)))) &&
+           FileExists(ProgramPath(s.TinkerPrm, s.TinkerPrmName));
 }
 
 }  // namespace

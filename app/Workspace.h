@@ -11,6 +11,7 @@
 #include "edit/EditContext.h"
 #include "edit/GeometryState.h"
 #include "elg/ElgInputWindow.h"
+#include "elg/StackingWindow.h"
 #include "fmo/FmoChartColors.h"
 #include "fmo/FmoCommands.h"
 #include "fmo/FmoLevelTable.h"
@@ -78,6 +79,10 @@ struct Workspace {
     FmoWindows fmoWindows;  // the open FMO 5.5 control panel
     // ---- Added by the elongation tools (keep additions inside this block) ----
     ElgWindows elgWindows;  // the open "Elongation Method Input" window with its private lists
+    // The units of "Make Model by Unit Stacking" (they outlive its window) and the two
+    // stacked-model windows.
+    UnitStackingStores unitStacking;
+    StackingWindows stackingWindows;
     // ---- Added by the calculation tools (keep additions inside this block) ----
     // The MM3 types and coordinate lines of the last TINKER input (the SIMOMM input takes them).
     Mm3State mm3;

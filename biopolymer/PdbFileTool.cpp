@@ -23,9 +23,9 @@ const char* const kNameFieldMessage =
     "Name field of ATOM record is not acceptable.\r\n"
     "To convert them, use \"PDB Atom Name Field Converter\" in FMO menu.";
 
-std::string ChoosePdbInput(Prompts& prompts) {
+std::string ChoosePdbInput(Prompts& prompts, const char* title) {
     FileDialogOptions o;
-    o.Title = "Load new PDB File";
+    o.Title = title;
     o.Filter = kOpenDialog1Filter;
     o.FilterIndex = 1;
     o.DefaultExt = "pdb";

@@ -51,8 +51,9 @@ struct PdbToolOutcome {
     std::vector<std::string> Closing;
 };
 
-// F1: the shared open dialog ("Load new PDB File", the PDB filter); "" after Cancel.
-std::string ChoosePdbInput(Prompts& prompts);
+// F1: the shared open dialog ("Load new PDB File", the PDB filter); "" after Cancel. Other
+// windows that pick a PDB file give their own title.
+std::string ChoosePdbInput(Prompts& prompts, const char* title = "Load new PDB File");
 
 // Whether the name is that of a file (a folder is none).
 bool PdbInputExists(const std::string& path);

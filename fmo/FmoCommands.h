@@ -20,6 +20,8 @@ struct FmoWindows {
     // Set by the local structure tools; the panels' environments call the first two (see
     // FmoPanelEnv), a fragment job takes the third (FragmentJob::RefreshLocalStructureViewers).
     std::function<void()> ResetLocalStructureFragments, ShowLocalBoxes, RefreshLocalStructureViewers;
+    // Set by "Find Neighboring Fragments": closes the finder when it is open.
+    std::function<void()> CloseNeighboringFragments;
     FmoWindows();
     ~FmoWindows();
     FmoWindows(const FmoWindows&) = delete;

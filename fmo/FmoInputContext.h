@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fmo/FmoInputWriter.h"
+#include "fmo/FmoVersion.h"
 
 namespace vexel {
 
@@ -25,11 +26,16 @@ struct FmoInputRun {
     std::vector<std::string> out;
     FmoInputText result;
 
-    // Controls read by item, text and state.
-    int Item(const char* name) const { return c.ItemIndex(name); }
-    const std::string& Text(const char* name) const { return c.Text(name); }
-    bool Checked(const char* name) const { return c.Checked(name); }
-    bool Enabled(const char* name) const { return c.Enabled(name); }
+    // The level the input is written for (the panel's row); FMO 5.4 differs group by group.
+    FmoGeneration Generation;
+    bool Fmo54() const { return Generation == FmoGeneration::Fmo54; }
+
+    // Controls read by item, text and state. A control the panel's level lacks reads as no item,
+    // no text, unchecked and disabled, so a group that needs it is left out.
+    int Item(const char* name) const { return c.Has(name) ? c.ItemIndex(name) : -1; }
+    const std::string& Text(const char* name) const;
+    bool Checked(const char* name) const { return c.Has(name) && c.Checked(name); }
+    bool Enabled(const char* name) const { return c.Has(name) && c.Enabled(name); }
     void Add(std::string line) { out.push_back(std::move(line)); }
 
     // The job size and the values derived from it.

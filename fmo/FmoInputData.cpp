@@ -346,9 +346,17 @@ void WriteDataGroup(FmoInputRun& r) {
     L1.DiffuseNeedsNoAp = true;
     L1.Ap = ap;
     L1.DiffLines = &diff1;
+    const int basis1 = r.Item("ComboBox5");
+    // 5.5 closes every type without DFTB with four blanks; 5.4 with three, and only for the
+    // first seven basis sets (STO-3G to 6-311G**).
+    const bool close54 = !r.Dftb && basis1 >= 0 && basis1 < 7;
     for (size_t j = 0; j < lines1.size(); ++j) {
         WriteType(r, L1, lines1[j], symbols1[j], j, symbols1.size());
-        if (!r.Dftb) r.Add("    ");
+        if (r.Fmo54()) {
+            if (close54) r.Add("   ");
+        } else if (!r.Dftb) {
+            r.Add("    ");
+        }
     }
     // The larger basis of auxiliary polarization.
     if (ap) {
@@ -393,9 +401,9 @@ void WriteDataGroup(FmoInputRun& r) {
             if (!r.Dftb) r.Add("    ");
         }
     }
-    const int basis1 = r.Item("ComboBox5");
     if (carboxylate && diffuse1 == "Carboxylate")
-        WriteCarboxylateTypes(r, "1", r.DataBasisText, r.CarbonHybridName, !r.Dftb && basis1 != 7 && basis1 != 8 && basis1 != 9);
+        WriteCarboxylateTypes(r, "1", r.DataBasisText, r.CarbonHybridName,
+                              r.Fmo54() ? close54 : !r.Dftb && basis1 != 7 && basis1 != 8 && basis1 != 9);
     // Layer 2.
     if (r.TwoLayers) {
         std::vector<std::string> lines2, symbols2, diff2;

@@ -44,6 +44,7 @@ void WritePropertyGroups(FmoInputRun& r) {
     if (lmo == "LCMO" || lmo == "LCMOX")
         r.Add(std::string("    NLCMO(1)=") + (lmo == "LCMO" ? "13, " : "15, ") + r.Text("Edit13") + ", " +
               r.Text("Edit14"));
+    if (r.Fmo54() && r.Checked("CheckBox8") && r.Text("ComboBox36") == "Partial") r.Add("    MODPAR=8205");
     if (r.Enabled("ComboBox39")) {
         const bool shortOut = r.Text("ComboBox39") == "short";
         if (r.Checked("CheckBox8"))
@@ -51,7 +52,7 @@ void WritePropertyGroups(FmoInputRun& r) {
         else
             r.Add(shortOut ? "    MODPAR=1033" : "    MODPAR=13");
     }
-    if (HasIsolatedAtom(r.mol) && r.p.env.prompts.YesNo("Do you want to force FMO to use isolated atom(s)?"))
+    if (HasIsolatedAtom(r.mol) && r.p.env.prompts.Question("Do you want to force FMO to use isolated atom(s)?", "Yes", "No"))
         r.Add("    PRTDST(3)=0.3");
     if (r.Text("ComboBox4") != "RHF" || r.Text("ComboBox13") != "RHF" || r.Text("ComboBox3") == "FMOHESS")
         r.Add("    MODORB=3");
@@ -90,7 +91,9 @@ void WritePropertyGroups(FmoInputRun& r) {
     const bool seminum = run == "FMOHESS" && r.Text("ComboBox38") == "seminumeric";
     const bool normal = r.Text("ComboBox39") == "normal";
     const bool mulliken = r.Checked("CheckBox3");
-    if (run == "MD") {
+    if (r.Fmo54()) {
+        if (mulliken) r.Add(run == "ENERGY" || run == "GRADIENT" ? "    NPRINT=9" : "    NPRINT=3");
+    } else if (run == "MD") {
         if (normal)
             r.Add(mulliken ? (r.mol.MaxAtmNum > 500 ? "    NPRINT=11" : "    NPRINT=10")
                            : (r.mol.MaxAtmNum > 500 ? "    NPRINT=3" : "    NPRINT=2"));
@@ -101,7 +104,7 @@ void WritePropertyGroups(FmoInputRun& r) {
     }
     if (r.Checked("CheckBox8") && r.Text("ComboBox10") == "PCM[1(2)]") r.Add("    NPCMIT=2");
     r.Add(" $END");
-    if (cube != "None") {
+    if (cube != "None" && !r.Fmo54()) {
         r.Add(" $GRID SIZE=0.2 XVEC(1)=1 YVEC(2)=1 ZVEC(3)=1 $END");
         if (r.Dftb) r.Add(" $DFTBAO $END");
     }
@@ -186,10 +189,12 @@ void WriteFmoGroup(FmoInputRun& r) {
     const std::string& dft2 = r.Text("ComboBox16");
     const std::string& corr1 = r.Text("ComboBox21");
     const std::string& corr2 = r.Text("ComboBox23");
-    auto mp = [](const std::string& corr) {
+    // 5.5 leaves a coupled-cluster layer out of MPLEVL, 5.4 writes 0 for it.
+    const bool older = r.Fmo54();
+    auto mp = [older](const std::string& corr) {
         if (corr == "None") return std::string("0");
         if (corr == "MP2" || corr == "SCS-MP2") return std::string("2");
-        return std::string();
+        return older ? std::string("0") : std::string();
     };
     if (r.TwoLayers) {
         if (dft1 != "None" || dft2 != "None")

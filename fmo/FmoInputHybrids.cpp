@@ -45,6 +45,16 @@ const LowRow kLowRows[] = {
     {"CSP3HYB", "@chf-3c", "shf-3c", "CSP3HYB"},     // 12
 };
 
+// The comment after the hybrid group when an sp2 atom was accepted as a BDA.
+void Sp2Warning(FmoInputRun& r) {
+    if (!r.work.Sp2BDAUsed) return;
+    const std::string stars = "!" + std::string(80, '*');
+    r.Add(stars);
+    r.Add("!*   WARNING ");
+    r.Add("!*   Please be sure to provide suitable $FMOHYB for sp2-BDA (Bond Detached Atom).");
+    r.Add(stars);
+}
+
 // The low-layer row of the options (HOP), or nullptr for a choice without sets.
 const LowRow* LowLayerRow(const FmoInputRun& r, int& rowNumber) {
     const int dftb = r.Item("ComboBox34"), basis = r.Item("ComboBox5"), smaller = r.Item("ComboBox44");
@@ -153,13 +163,113 @@ void HopSets(FmoInputRun& r) {
         }
     }
     r.Add(" $END");
-    if (r.work.Sp2BDAUsed) {
-        const std::string stars = "!" + std::string(80, '*');
-        r.Add(stars);
-        r.Add("!*   WARNING ");
-        r.Add("!*   Please be sure to provide suitable $FMOHYB for sp2-BDA (Bond Detached Atom).");
-        r.Add(stars);
+    Sp2Warning(r);
+}
+
+// ---- The two-basis layout of FMO 5.4 ----
+
+// Per basis item (0 "STO-3G" to 7 "cc-pVDZ"): BasisName (the set and the $FMOBND name),
+// BasisCode (the $DATA basis line, empty when $BASIS gives the basis) and the sulphur set.
+struct BasisNames {
+    const char *Name, *Code, *Sulphur;  // Sulphur nullptr: no set
+};
+const BasisNames kBasisNames54[] = {
+    {"STO-3G", "STO 3", "S-STO-3G"},   {"3-21G", "N21 3", "S-3-21G"},    {"6-31G", "N31 6", "S-6-31G"},
+    {"6-31G*", "N31 6", "S-6-31G*"},   {"6-31G**", "N31 6", nullptr},    {"6-311G*", "N311 6", "S-6-311G*"},
+    {"6-311G**", "N311 6", nullptr},   {"cc-pVDZ", "", nullptr},
+};
+const BasisNames* BasisNames54(int item, int last) {
+    return item >= 0 && item <= last ? &kBasisNames54[item] : nullptr;
+}
+
+void WriteSets54(FmoInputRun& r, const BasisNames& b) {
+    const int use = static_cast<int>(HybridUse::TwoBasis);
+    r.WriteHybridSet(b.Name, use);
+    if (r.SulphurBDAUsed && b.Sulphur) r.WriteHybridSet(b.Sulphur, use);
+}
+
+void HopSets54(FmoInputRun& r) {
+    const int use = static_cast<int>(HybridUse::TwoBasis);
+    const bool hf3c = r.Item("ComboBox5") == 9;
+    r.Add(r.Dftb || hf3c ? " $FMOLMO" : " $FMOHYB");
+    if (r.Dftb) {
+        r.WriteHybridSet("DFTB-C", use);
+        r.CarbonHybridName = "DFTB-C";
+    } else if (const BasisNames* b = BasisNames54(r.Item("ComboBox5"), 7)) {
+        WriteSets54(r, *b);
+        r.CarbonHybridName = b->Name;
+        r.DataBasisText = b->Code;
+    } else if (r.Item("ComboBox18") == 4) {
+        r.WriteHybridSet("CSP3HYB", use);
+        r.CarbonHybridName = "CSP3HYB";
+    } else if (!r.Bonds.empty()) {
+        r.NoteMissingSet(ChoiceWithoutSet(r, false));
     }
+    if (r.TwoLayers) {
+        if (const BasisNames* b = BasisNames54(r.Item("ComboBox14"), 7)) {
+            r.CarbonHybridName2 = b->Name;
+            r.DataBasisText2 = b->Code;
+            if (r.CarbonHybridName2 != r.CarbonHybridName) WriteSets54(r, *b);
+        } else if (!r.Bonds.empty()) {
+            r.NoteMissingSet(ChoiceWithoutSet(r, true));
+        }
+    }
+    if (!r.Dftb && !hf3c) {
+        r.WriteHybridSet("MINI", use);
+        if (r.SulphurBDAUsed) r.WriteHybridSet("S-MINI", use);
+    }
+    r.Add(" $END");
+    Sp2Warning(r);
+    if (!r.SulphurBDAUsed) return;
+    const int basis = r.Item("ComboBox5");
+    if (basis == 1 || basis == 2 || basis == 3 || basis == 5) {
+        const std::string stars = "!" + std::string(87, '*');
+        for (const std::string& line :
+             {std::string("     "), stars,
+              std::string("!    Hybrid (3-21G, 6-31G, 6-31G*, 6-311G*) orbitals for sp3 S were built by the author of Vexel."),
+              std::string("!    The procedure is based on the makeLMO.inp in WinGamess\\Utilities\\fmo\\LMO. "),
+              std::string("!     "), std::string("! 1. With GAMESS, perform geometry optimization for SH2."),
+              std::string("! 2. Rotate and translate the molecule so that one S-H bond is placed on Z-axis."),
+              std::string("! 3. Perform again geometry optimization with IFREEZ option to keep the S-H on Z-axis,"),
+              std::string("!    and with LOCAL=RUEDNBRG option to obtain Edmiston-Ruedenberg localized orbitals. "),
+              std::string("! 4. Identify the sp3 orbital in the Z direction."),
+              std::string("! 5. Transpose the LMO matrix and complete building input for $FMOHYB."), stars,
+              std::string("     ")})
+            r.Add(line);
+    } else if (basis == 4 || basis == 6) {
+        r.p.env.prompts.Message(
+            "##### Warning #####\r\nCurrently, 6-31G** and 6-311G** hybrid orbitals for sp3 S are not available.");
+        // $FMOBND still names the set; the user must add it.
+        r.NoteMissingSet("S-" + r.CarbonHybridName);
+        const std::string hashes = "!" + std::string(66, '#');
+        r.Add("     ");
+        r.Add(hashes);
+        r.Add("! 6-31G** and 6-311G** hybrid orbital for sp3 S are not available.");
+        r.Add(hashes);
+        r.Add("     ");
+    }
+}
+
+// AFO: the names and codes of the layers' basis sets (items 0 to 6), whatever the DFTB choice.
+void AfoNames54(FmoInputRun& r) {
+    if (const BasisNames* b = BasisNames54(r.Item("ComboBox5"), 6)) {
+        r.CarbonHybridName = b->Name;
+        r.DataBasisText = b->Code;
+    }
+    if (!r.TwoLayers) return;
+    if (const BasisNames* b = BasisNames54(r.Item("ComboBox14"), 6)) {
+        r.CarbonHybridName2 = b->Name;
+        r.DataBasisText2 = b->Code;
+    }
+}
+
+// A 5.4 bond line after the two numbers (HOP): the layers' set names, then the MINI set.
+std::string HopNames54(const FmoInputRun& r, bool sulphur) {
+    if (sulphur)
+        return "  S-" + r.CarbonHybridName + (r.TwoLayers ? "  S-" + r.CarbonHybridName2 : "") + "      S-MINI";
+    std::string names = "  " + r.CarbonHybridName + (r.TwoLayers ? "   " + r.CarbonHybridName2 : "");
+    if (!r.Dftb && r.Item("ComboBox5") != 9) names += "      MINI";
+    return names;
 }
 
 void AfoNames(FmoInputRun& r) {
@@ -242,7 +352,9 @@ std::vector<int32_t> FindAFOCharge(const Molecule& mol, const std::vector<FmoBon
 }
 
 void WriteHybridGroups(FmoInputRun& r) {
-    if (r.Hop)
+    if (r.Fmo54())
+        r.Hop ? HopSets54(r) : AfoNames54(r);
+    else if (r.Hop)
         HopSets(r);
     else
         AfoNames(r);
@@ -252,13 +364,16 @@ void WriteBondGroup(FmoInputRun& r) {
     if (!r.Hop) r.fmo.AFOCharge = FindAFOCharge(r.mol, r.Bonds, r.Item("RadioGroup6") != 1);
     if (r.Fragments >= 2) {
         r.Add(" $FMOBND");
-        if (!r.TwoLayers) {
+        if (!r.TwoLayers && !r.Fmo54()) {
             r.result.SideFiles.emplace_back("RDA.txt", r.work.RDA);
             r.result.SideFiles.emplace_back("FMOBND_List.txt", r.fmo.FMOBND_List);
         }
         const bool conventional = r.fmo.ConventionalPeptideCut;
         const bool ap = r.Checked("CheckBox24");
         const bool dftb1 = r.Item("ComboBox34") == 1, hf3c = r.Item("ComboBox5") == 9;
+        // The 5.4 names are the same for every bond of a BDA element: made once.
+        const std::string carbon54 = r.Fmo54() && r.Hop ? HopNames54(r, false) : std::string();
+        const std::string sulphur54 = r.Fmo54() && r.Hop ? HopNames54(r, true) : std::string();
         for (size_t i = 0; i < r.Bonds.size(); ++i) {
             const FmoBond& b = r.Bonds[i];
             std::string line = Format("%10d%10d", -b.Bda, b.Baa);
@@ -267,6 +382,8 @@ void WriteBondGroup(FmoInputRun& r) {
             if (!r.Hop) {
                 const int32_t q = r.fmo.AFOCharge[i];
                 if (q != 0) line += (r.TwoLayers ? "   NONE  NONE " : "   NONE ") + IntToStr(q);
+            } else if (r.Fmo54()) {
+                line += sulphur ? sulphur54 : carbon54;
             } else if (!r.TwoLayers) {
                 if (sulphur && ap)
                     line += "  " + r.SulphurHybridName + "     " + r.APSulphurHybridName;

@@ -8,6 +8,8 @@ namespace vexel {
 
 namespace {
 
+void WriteDft(FmoInputRun& r);
+
 void WriteControl(FmoInputRun& r) {
     std::string line = " $CONTRL RUNTYP=" + r.Runtyp;
     if (r.Text("ComboBox15") != "None")
@@ -18,7 +20,7 @@ void WriteControl(FmoInputRun& r) {
     const std::string& excitation = r.Text("ComboBox22");
     if (excitation == "CIS") line += " CITYP=CIS";
     if (excitation == "TDDFT") line += " TDDFT=EXCITE";
-    if (excitation == "EOM-CCSD") line += " CCTYP=EOM-CCSD";
+    if (excitation == "EOM-CCSD" && !r.Fmo54()) line += " CCTYP=EOM-CCSD";
     const char* maxit = r.Robust ? "MAXIT=80" : "MAXIT=50";
     if (!r.Hop) {
         line += r.Dftb ? " LOCAL=POP" : " LOCAL=RUEDNBRG";
@@ -53,7 +55,10 @@ void WriteCorrelation(FmoInputRun& r) {
     r.Add(" $MP2 CODE=RIMP2 $END");
     r.Add(" $RIMP2 USEDM=.FALSE. $END");
     const int basis = r.Item("ComboBox5");
-    const bool triple = basis == 5 || basis == 6 || basis == 8 || basis == 9;
+    // 5.4 takes the double-zeta set only for the sets it names (STO-3G to 6-31G**, cc-pVDZ), so a
+    // typed basis gets the triple-zeta one.
+    const bool triple = r.Fmo54() ? !((basis >= 0 && basis <= 4) || basis == 7)
+                                  : basis == 5 || basis == 6 || basis == 8 || basis == 9;
     const std::string& diffuse = r.Text("ComboBox28");
     const bool aug = diffuse == "Heavy Atoms" || diffuse == "All Atoms";
     r.Add(std::string(" $AUXBAS CABNAM=") + (aug ? "A" : "") + (triple ? "CCT" : "CCD") + " $END");
@@ -67,6 +72,18 @@ void WriteExcitation(FmoInputRun& r) {
 }
 
 void WriteMd(FmoInputRun& r) {
+    if (r.Fmo54()) {
+        // 0.25 fs steps: four per femtosecond of the duration (checked as an integer before).
+        const int64_t steps = 4 * static_cast<int64_t>(StrToIntDef(Trim(r.Text("Edit5")), 0));
+        r.Add(" $MD DT=2.5E-16 MBT=.TRUE. MBR=.TRUE. NSTEPS=" + IntToStr(steps));
+        std::string line = r.Text("ComboBox31") == "NVE" ? "     RSTEMP=.FALSE." : "     RSTEMP=.TRUE.";
+        line += " BATHT=" + Trim(r.Text("Edit10"));
+        if (Trim(r.Text("Edit11")) != "0") line += " DROFF=" + Trim(r.Text("Edit11"));
+        r.Add(line);
+        if (r.Checked("CheckBox22")) r.Add(" MODFLU=1");
+        r.Add(" $END");
+        return;
+    }
     r.Add(" $MD DT=1.0E-15 MBT=.TRUE. MBR=.TRUE. NSTEPS=" + Trim(r.Text("Edit5")) + " IRATTL(1)=1,1,1");
     std::string line = r.Text("ComboBox31") == "NVE" ? "     RSTEMP=.FALSE." : "     RSTEMP=.TRUE.";
     line += " BATHT=" + Trim(r.Text("Edit10"));
@@ -103,7 +120,7 @@ void WriteSystemAndScf(FmoInputRun& r) {
     std::string items;
     if (r.Checked("CheckBox20")) items += " DIIS=.TRUE. DAMP=.TRUE.";
     if (r.Checked("CheckBox12")) items += robustDft ? " SWDIIS=3E-4" : " SWDIIS=1E-3";
-    if (r.MW < 20 || r.Checked("CheckBox21") || r.Dftb) {
+    if (r.MW < 20 || r.Checked("CheckBox21") || (r.Dftb && !r.Fmo54())) {
         if (r.Checked("CheckBox14")) items += " DIRTHR=1E-9";
         if (r.Checked("CheckBox15")) items += " CONV=3E-8";
         r.Add(" $SCF DIRSCF=.TRUE. NPUNCH=0" + items + " $END");
@@ -111,8 +128,34 @@ void WriteSystemAndScf(FmoInputRun& r) {
         r.Add(" $INTGRL NINTIC=-" + IntToStr(r.NB) + " $END");
         r.Add(" $SCF DIRSCF=.FALSE. NPUNCH=0" + items + " $END");
     }
-    if (r.Text("ComboBox3") == "FMOHESS")
+    if (r.Text("ComboBox3") == "FMOHESS" && !r.Fmo54())
         r.Add(r.Text("ComboBox38") == "analytic" ? " $FORCE METHOD=ANALYTIC $END" : " $FORCE METHOD=SEMINUM $END");
+}
+
+// The 5.4 basis group, by "Diffuse Function" of either layer's basis: the correlation-consistent
+// sets by name (augmented with "All Atoms"), else with "None" the DFTB block.
+void WriteBasis54(FmoInputRun& r) {
+    const std::string& diffuse = r.Text("ComboBox28");
+    auto either = [&](const char* set) { return r.Text("ComboBox5") == set || r.Text("ComboBox14") == set; };
+    if (diffuse == "All Atoms") {
+        if (either("cc-pVDZ")) r.Add(" $BASIS GBASIS=ACCD $END");
+        else if (either("cc-pVTZ")) r.Add(" $BASIS GBASIS=ACCT $END");
+        return;
+    }
+    if (diffuse != "None") return;
+    if (either("cc-pVDZ")) {
+        r.Add(" $BASIS GBASIS=CCD $END");
+    } else if (either("cc-pVTZ")) {
+        r.Add(" $BASIS GBASIS=CCT $END");
+    } else if (r.Dftb) {
+        const std::string& set = r.Text("ComboBox34");
+        r.Add(" $BASIS GBASIS=DFTB $END");
+        r.Add(" $DFTB");
+        r.Add(std::string("   SCC=.TRUE.") + (LowerCase(set).find("3ob") != std::string::npos ? " DFTB3=.TRUE." : " DFTB3=.FALSE.") +
+              (r.Item("ComboBox18") == 4 ? " DISP=UFF" : "") + " DAMPXH=.TRUE. DAMPEX=4.00");
+        r.Add("   PARAM=" + set);
+        r.Add(" $END");
+    }
 }
 
 void WriteDftb(FmoInputRun& r) {
@@ -150,14 +193,21 @@ void WriteOptimizerAndDft(FmoInputRun& r) {
         if (r.Checked("CheckBox20")) {
             r.Add(" $OPTFMO " + method);
             WriteActiveAtoms(r);
+            r.Add(" $END");
+        } else if (r.Fmo54()) {
+            r.Add(" $OPTFMO " + method + " $END");
         } else {
             r.Add(" $OPTFMO");
             r.Add("         " + method);
             if (r.Text("ComboBox39") == "short")
                 r.Add("         NFGD=" + IntToStr(r.Fragments) + " IREST=0 NPRICO=5");
+            r.Add(" $END");
         }
-        r.Add(" $END");
     }
+    WriteDft(r);
+}
+
+void WriteDft(FmoInputRun& r) {
     const int disp = r.Item("ComboBox18");
     const std::string dc = disp >= 1 && disp <= 3 ? " DC=.TRUE. IDCVER=" + IntToStr(disp + 1) : "";
     if (r.Text("ComboBox15") != "None" || r.Text("ComboBox16") != "None") {
@@ -166,6 +216,8 @@ void WriteOptimizerAndDft(FmoInputRun& r) {
         if (r.Checked("CheckBox13") && r.Enabled("CheckBox13"))
             line += r.Checked("CheckBox12") ? " SWOFF=3E-3" : " SWOFF=1E-3";
         r.Add(line + " $END");
+        // 5.4 adds the dispersion-only line whenever the low layer has no functional.
+        if (r.Fmo54() && r.Text("ComboBox15") == "None" && !dc.empty()) r.Add(" $DFT" + dc + " $END");
     } else if (!dc.empty()) {
         r.Add(" $DFT" + dc + " $END");
     }
@@ -173,7 +225,13 @@ void WriteOptimizerAndDft(FmoInputRun& r) {
 
 void WriteSolvent(FmoInputRun& r) {
     if (r.Checked("CheckBox8")) {
-        const std::string& type = r.Text("ComboBox2");
+        // 5.4 reads TYPE by its item, so a shown text without an item writes no IEF.
+        static const std::string kNoItem;
+        static const std::string kTypes[] = {"C-PCM", "IEF-PCM", "C-SMD"};
+        const int typeItem = r.Item("ComboBox2");
+        const std::string& type = !r.Fmo54()                    ? r.Text("ComboBox2")
+                                  : typeItem >= 0 && typeItem < 3 ? kTypes[typeItem]
+                                                                  : kNoItem;
         const bool smd = type == "C-SMD";
         std::string line = " $PCM SOLVNT=" + r.Text("ComboBox1");
         if (type == "C-PCM") line += " IEF=-10";
@@ -184,14 +242,16 @@ void WriteSolvent(FmoInputRun& r) {
         else
             line += " ICOMP=" + r.Text("ComboBox7") + " ICAV=" + r.Text("ComboBox8") + " IDISP=" + r.Text("ComboBox9");
         const std::string& run = r.Text("ComboBox3");
-        if (run == "ENERGY" || run == "OPTIMIZE" || run == "MD") {
+        if (r.Fmo54()) {
+            if (r.Text("ComboBox36") == "Partial") line += " MODPAR=9";
+        } else if (run == "ENERGY" || run == "OPTIMIZE" || run == "MD") {
             if (r.Text("ComboBox36") == "Local") line += " MODPAR=65";
             if (r.Text("ComboBox36") == "Partial") line += " MODPAR=73";
         }
         const std::string& level = r.Text("ComboBox10");
         if (level == "PCM[1]") line += " IFMO=1 $END";
         else if (level == "PCM<1>") line += " IFMO=-1 $END";
-        else if (level == "PCM[1(2)]" || level == "PCM[2]") line += " IFMO=2 $END";
+        else if (level == "PCM[1(2)]" || level == "PCM[2]" || r.Fmo54()) line += " IFMO=2 $END";
         else line += " $END";
         r.Add(line);
         if (!smd) {
@@ -205,6 +265,7 @@ void WriteSolvent(FmoInputRun& r) {
         r.Add(std::string(" $FMOEFP") + (r.Checked("CheckBox18") ? " IEACAL=1" : "") +
               (monomer ? " NLEVEL=2 $END" : " NLEVEL=1 $END"));
     }
+    if (r.Fmo54() && r.Item("ComboBox5") == 9) r.Add(" $BASIS GBASIS=HF-3c $END");
 }
 
 }  // namespace
@@ -215,7 +276,10 @@ void WriteRunGroups(FmoInputRun& r) {
     WriteExcitation(r);
     if (r.Text("ComboBox3") == "MD") WriteMd(r);
     WriteSystemAndScf(r);
-    WriteDftb(r);
+    if (r.Fmo54())
+        WriteBasis54(r);
+    else
+        WriteDftb(r);
     WriteOptimizerAndDft(r);
     WriteSolvent(r);
 }

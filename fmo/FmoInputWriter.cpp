@@ -23,7 +23,13 @@ FmoInputRun::FmoInputRun(FmoPanel& panel)
       mol(panel.env.frag.mol),
       fmo(panel.env.frag.fmo),
       session(panel.env.frag.session),
-      work(panel.Work) {}
+      work(panel.Work),
+      Generation(panel.Version.Generation) {}
+
+const std::string& FmoInputRun::Text(const char* name) const {
+    static const std::string kNone;
+    return c.Has(name) ? c.Text(name) : kNone;
+}
 
 const std::string& FmoInputRun::Symbol(int32_t atom) const {
     static const std::string kNone;
@@ -34,9 +40,18 @@ const std::string& FmoInputRun::Symbol(int32_t atom) const {
 namespace {
 
 // A fractioned-bond line: the BDA in columns 1 to 10, the BAA in the 21 characters from
-// column 11. False when either is not an integer.
-bool ReadBondLine(const std::string& line, FmoBond& bond) {
-    return TryStrToInt(Trim(Copy(line, 1, 10)), bond.Bda) && TryStrToInt(Trim(Copy(line, 11, 21)), bond.Baa);
+// column 11 (FMO 5.5) or in columns 11 to 20 (FMO 5.4, which reads the BAA field alone, so a
+// row with text after column 20 still names its bond). False when either is not an integer.
+bool ReadBondLine(const std::string& line, FmoBond& bond, FmoGeneration g) {
+    return TryStrToInt(Trim(Copy(line, 1, 10)), bond.Bda) &&
+           TryStrToInt(Trim(Copy(line, 11, g == FmoGeneration::Fmo54 ? 10 : 21)), bond.Baa);
+}
+
+// A control the panel's level lacks is off.
+bool On(const ControlModel& c, const char* name) { return c.Has(name) && c.Checked(name); }
+const std::string& TextOf(const ControlModel& c, const char* name) {
+    static const std::string kNone;
+    return c.Has(name) ? c.Text(name) : kNone;
 }
 
 bool IsNumber(const std::string& text) {
@@ -96,7 +111,7 @@ std::string CheckFmoInput(FmoPanel& p) {
     for (int i = 0; i < fmo.FMOBND_List.Count(); ++i) {
         const std::string& line = fmo.FMOBND_List[i];
         FmoBond b;
-        if (!ReadBondLine(line, b) || b.Bda < 1 || b.Bda > atoms || b.Baa < 1 || b.Baa > atoms)
+        if (!ReadBondLine(line, b, p.Version.Generation) || b.Bda < 1 || b.Bda > atoms || b.Baa < 1 || b.Baa > atoms)
             return "The fractioned bond \"" + TrimRight(line) + "\" (line " + IntToStr(i + 1) +
                    " of the bond list) does not name two atoms from 1 to " + IntToStr(atoms) + ".";
     }
@@ -123,7 +138,7 @@ std::string CheckFmoInput(FmoPanel& p) {
         if (!active || fmo.FMO_IactfgStr.empty() || (c.ItemIndex("ComboBox3") == 2 && fmo.FMO_IactatStr.empty()))
             return "WARNING: No Active Fragment is defined.";
     }
-    if (c.Checked("CheckBox26") && fmo.FMO_MolfrgStr.empty()) return "No FMO fragment";
+    if (On(c, "CheckBox26") && fmo.FMO_MolfrgStr.empty()) return "No FMO fragment";
     // The fragment of the open shell or the excitation is a number of the fragmentation.
     const bool openShell = c.Text("ComboBox4") != "RHF" || c.Text("ComboBox13") != "RHF";
     const bool excited = c.Text("ComboBox22") == "CIS" || c.Text("ComboBox22") == "TDDFT";
@@ -142,14 +157,14 @@ std::string CheckFmoInput(FmoPanel& p) {
             return NotNumber("SSBP Radius", c.Text("Edit11"));
     }
     const bool dftb = c.ItemIndex("ComboBox34") > 0;
-    if (dftb && c.Checked("CheckBox28") && !Trim(c.Text("Edit15")).empty() && !Trim(c.Text("Edit19")).empty() &&
+    if (dftb && On(c, "CheckBox28") && !Trim(c.Text("Edit15")).empty() && !Trim(c.Text("Edit19")).empty() &&
         !Trim(c.Text("Edit23")).empty()) {
         for (int i = 15; i <= 23; ++i) {
             const std::string name = "Edit" + IntToStr(i);
             if (!IsNumber(c.Text(name))) return NotNumber("PBC box", c.Text(name));
         }
     }
-    if (c.Text("ComboBox37") == "LCMO" || c.Text("ComboBox37") == "LCMOX") {
+    if (TextOf(c, "ComboBox37") == "LCMO" || TextOf(c, "ComboBox37") == "LCMOX") {
         if (!IsInteger(c.Text("Edit13"))) return NotInteger("occ", c.Text("Edit13"));
         if (!IsInteger(c.Text("Edit14"))) return NotInteger("virt", c.Text("Edit14"));
     }
@@ -159,7 +174,9 @@ std::string CheckFmoInput(FmoPanel& p) {
 }
 
 std::string FmoIspher(const ControlModel& c, const Molecule& mol) {
-    if (c.ItemIndex("ComboBox5") > 2 || c.ItemIndex("ComboBox14") > 2 || c.ItemIndex("ComboBox44") >= 0) return "1";
+    if (c.ItemIndex("ComboBox5") > 2 || c.ItemIndex("ComboBox14") > 2 ||
+        (c.Has("ComboBox44") && c.ItemIndex("ComboBox44") >= 0))
+        return "1";
     // Elements from scandium on (without potassium, calcium and the lanthanides), as written or
     // in capitals.
     static const std::unordered_set<std::string> kHeavy = [] {
@@ -229,7 +246,7 @@ FmoInputText BuildFmoInput(FmoPanel& panel) {
         r.Runtyp = c.ItemIndex("RadioGroup3") == 2 && panel.StandardOptimizerAllowed ? "OPTIMIZE" : "OPTFMO";
     for (int i = 0; i < r.fmo.FMOBND_List.Count(); ++i) {
         FmoBond b;
-        ReadBondLine(r.fmo.FMOBND_List[i], b);
+        ReadBondLine(r.fmo.FMOBND_List[i], b, r.Generation);
         r.Bonds.push_back(b);
     }
 
@@ -285,12 +302,14 @@ bool MakeFmoInput(FmoPanel& p, Settings& settings) {
     o.Filter = kSaveDialog1Filter;
     o.FilterIndex = 3;
     o.Title = "Save As FMO (GAMESS) input file";
-    o.InitialDir = ExtractFileDir(mol.CurrentFileName);
+    // FMO 5.4 opens where the last GAMESS file went, 5.5 beside the model's file.
+    o.InitialDir = p.Version.Generation == FmoGeneration::Fmo54 ? settings.CurrDirGamess
+                                                                 : ExtractFileDir(mol.CurrentFileName);
     const FileDialogResult chosen = env.prompts.SaveFile(o);
     if (!chosen.Accepted || chosen.FileName.empty()) return false;
     const std::string name = chosen.FileName;
     if (FileExists(name) && !env.prompts.YesNo(ExtractFileName(name) + " already exists. Overwrite?")) return false;
-    if (p.Controls.Checked("CheckBox26")) env.frag.fmo.FMOInputMade = true;
+    if (On(p.Controls, "CheckBox26")) env.frag.fmo.FMOInputMade = true;
     settings.CurrDirGamess = ExtractFileDir(name);
     CheckInteratomicDistance(mol, env.settings, env.frag.session, env.log);
 

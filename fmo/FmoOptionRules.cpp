@@ -79,30 +79,24 @@ void Companion(FmoPanel& p, const std::function<void(FmoPanel&)>& part, const ch
     p.env.log.Add(std::string("*** \"") + C(p).Text(button) + "\" is not available in this build yet. ***");
 }
 
-// The rules of the input options column, each bound to its control.
+// Binds the rules of the options column: the rules both levels share, then the level's own.
+// The 5.4 panel has its own RUNTYP and n-Body rules, runs the DFTB compatibility check alone on
+// "DFTB", and has no rule for the Cube, AP, Hessian, Output, Mulliken, PA, Segmentation, SA, PBC
+// and Screening controls (their shared rules leave out the steps of controls 5.4 lacks).
 void BindInputOptionRules(FmoPanel& p) {
     ControlModel& m = p.Controls;
     auto change = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnChange(name, [&p, rule] { rule(p); }); };
     auto click = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnClick(name, [&p, rule] { rule(p); }); };
     // Run type and methods
-    change("ComboBox3", ComboBox3Change);
     click("RadioGroup3", RadioGroup3Click);
     click("CheckBox20", CheckBox20Click);
-    change("ComboBox38", ComboBox38Change);
-    change("ComboBox39", ComboBox39Change);
     change("ComboBox7", ComboBox7Change);
     change("ComboBox4", ComboBox4Change);
     change("ComboBox13", ComboBox13Change);
-    change("ComboBox41", ComboBox41Change);
     change("ComboBox5", ComboBox5Change);
     change("ComboBox14", ComboBox14Change);
     change("ComboBox28", ComboBox28Change);
     change("ComboBox33", ComboBox33Change);
-    change("ComboBox42", ComboBox42Change);
-    change("ComboBox43", ComboBox43Change);
-    change("ComboBox44", ComboBox44Change);
-    click("CheckBox24", CheckBox24Click);
-    change("ComboBox34", ComboBox34Change);
     change("ComboBox15", ComboBox15Change);
     change("ComboBox16", ComboBox16Change);
     change("ComboBox21", ComboBox21Change);
@@ -114,14 +108,29 @@ void BindInputOptionRules(FmoPanel& p) {
     click("CheckBox8", CheckBox8Click);
     change("ComboBox2", ComboBox2Change);
     change("ComboBox10", ComboBox10Change);
-    change("ComboBox36", ComboBox36Change);
     change("ComboBox32", ComboBox32Change);
     click("CheckBox17", CheckBox17Click);
     change("ComboBox25", ComboBox25Change);
     change("ComboBox26", ComboBox26Change);
     change("ComboBox27", ComboBox27Change);
-    click("RadioGroup1", RadioGroup1Click);
     click("CheckBox2", CheckBox2Click);
+    if (p.Version.Generation == FmoGeneration::Fmo54) {
+        change("ComboBox3", ComboBox3Change54);
+        change("ComboBox34", CheckDFTBCompatibility);
+        click("RadioGroup1", RadioGroup1Click54);
+        return;
+    }
+    change("ComboBox3", ComboBox3Change);
+    change("ComboBox38", ComboBox38Change);
+    change("ComboBox39", ComboBox39Change);
+    change("ComboBox41", ComboBox41Change);
+    change("ComboBox42", ComboBox42Change);
+    change("ComboBox43", ComboBox43Change);
+    change("ComboBox44", ComboBox44Change);
+    click("CheckBox24", CheckBox24Click);
+    change("ComboBox34", ComboBox34Change);
+    change("ComboBox36", ComboBox36Change);
+    click("RadioGroup1", RadioGroup1Click);
     click("CheckBox3", CheckBox3Click);
     click("CheckBox23", CheckBox23Click);
     change("ComboBox40", ComboBox40Change);
@@ -134,7 +143,7 @@ void BindInputOptionRules(FmoPanel& p) {
 void BindFmoPanelRules(FmoPanel& p) {
     ControlModel& m = p.Controls;
     auto click = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnClick(name, [&p, rule] { rule(p); }); };
-    if (p.Version.OptionRules) BindInputOptionRules(p);
+    BindInputOptionRules(p);
     // The window's own controls
     click("CheckBox1", CheckBox1Click);
     click("CheckBox10", CheckBox10Click);

@@ -24,6 +24,7 @@ void CheckDFTBCompatibility(FmoPanel& p);
 
 // ---- Run type and methods ----
 void ComboBox3Change(FmoPanel& p);    // RUNTYP
+void ComboBox3Change54(FmoPanel& p);  // RUNTYP of the FMO 5.4 panel
 void RadioGroup3Click(FmoPanel& p);   // Optimization Method
 void CheckBox20Click(FmoPanel& p);    // FMO / FDD
 void ComboBox38Change(FmoPanel& p);   // Hessian
@@ -60,6 +61,7 @@ void ComboBox25Change(FmoPanel& p);   // ESP
 void ComboBox26Change(FmoPanel& p);   // Gradient
 void ComboBox27Change(FmoPanel& p);   // Multipole
 void RadioGroup1Click(FmoPanel& p);   // n-Body
+void RadioGroup1Click54(FmoPanel& p); // n-Body of the FMO 5.4 panel
 void CheckBox2Click(FmoPanel& p);     // PIEDA
 void CheckBox3Click(FmoPanel& p);     // Mulliken Charges
 void CheckBox23Click(FmoPanel& p);    // PA

@@ -39,8 +39,10 @@ void CheckBox8Click(FmoPanel& p) {
         Check(p, "CheckBox18", false);
         Enable(p, "CheckBox18", false);
         Enable(p, {"ComboBox32", "Button21"}, false);
-        if (Checked(p, "CheckBox23")) Choose(p, "ComboBox36", "Partial");
-        if (Is(p, "ComboBox2", "C-SMD")) Check(p, "CheckBox28", false);
+        if (!Fmo54(p)) {  // no PA and no PBC box in 5.4
+            if (Checked(p, "CheckBox23")) Choose(p, "ComboBox36", "Partial");
+            if (Is(p, "ComboBox2", "C-SMD")) Check(p, "CheckBox28", false);
+        }
     } else {
         // 2.
         DisablePCM(p);
@@ -64,7 +66,7 @@ void CheckBox8Click(FmoPanel& p) {
 void ComboBox2Change(FmoPanel& p) {
     if (Is(p, "ComboBox2", "C-SMD")) {
         Enable(p, {"ComboBox7", "ComboBox8", "ComboBox9", "ComboBox11"}, false);
-        Check(p, "CheckBox28", false);
+        if (!Fmo54(p)) Check(p, "CheckBox28", false);
     } else if (IsAny(p, "ComboBox2", {"C-PCM", "IEF-PCM"})) {
         Enable(p, {"ComboBox7", "ComboBox8", "ComboBox9", "ComboBox11"}, true);
     }
@@ -142,6 +144,23 @@ void RadioGroup1Click(FmoPanel& p) {
                RadioIs(p, "RadioGroup5", "HOP")) {
         Enable(p, "ComboBox6", false);
         Enable(p, "CheckBox2", true);
+    }
+}
+
+// 5.4: "3" wins over MCSCF's "2" (the nested run of each choice is the guarded one), and the
+// three-body expansion takes PIEDA away.
+void RadioGroup1Click54(FmoPanel& p) {
+    if (AnyLayerIs(p, {"MCSCF"})) ChooseRadio(p, "RadioGroup1", "2");
+    if (HeavyOrAllAtoms(p, "ComboBox28")) ChooseRadio(p, "RadioGroup1", "3");
+    if (RadioIs(p, "RadioGroup1", "2")) {
+        if (!p.TwoLayers() && RunIs(p, "ENERGY") && !Is(p, "ComboBox4", "ROHF") && RadioIs(p, "RadioGroup5", "HOP")) {
+            Enable(p, "ComboBox6", false);
+            Enable(p, "CheckBox2", true);
+        }
+    } else if (RadioIs(p, "RadioGroup1", "3")) {
+        Enable(p, "ComboBox6", true);
+        Check(p, "CheckBox2", false);
+        Enable(p, "CheckBox2", false);
     }
 }
 

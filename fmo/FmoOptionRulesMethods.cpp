@@ -21,12 +21,47 @@ void ShowGradientMessage(FmoPanel& p) {
         Lines({"Gradient is not available", "for conventional peptide fragmentation or NDUALB = 8 (APC)."}));
 }
 
+// The optimisation method and frozen domain go with OPTIMIZE and FMOHESS only.
+void OptimizationControls(FmoPanel& p) {
+    if (RunIs(p, "OPTIMIZE") || RunIs(p, "FMOHESS")) {
+        Enable(p, {"RadioGroup3", "CheckBox20"}, true);
+    } else {
+        Enable(p, "RadioGroup3", false);
+        Check(p, "CheckBox20", false);
+        Enable(p, "CheckBox20", false);
+    }
+}
+
+// The steps of every RUNTYP rule after its own: PCM by the method, the MD controls, and what
+// FMOHESS cannot go with.
+void RunTypeMethodSteps(FmoPanel& p) {
+    if (!RunIs(p, "ENERGY") && (!IsNone(p, "ComboBox15") || !IsNone(p, "ComboBox21"))) {
+        Enable(p, "CheckBox8", false);
+        Check(p, "CheckBox8", false);
+        DisablePCM(p);
+    } else {
+        Enable(p, "CheckBox8", true);
+        Check(p, "CheckBox8", false);
+    }
+    Enable(p, {"ComboBox31", "Edit5", "Edit10", "Edit11"}, RunIs(p, "MD"));
+    if (RunIs(p, "FMOHESS")) {
+        Check(p, "CheckBox17", false);
+        Enable(p, "CheckBox17", false);
+        if (Is(p, "ComboBox4", "MCSCF")) Choose(p, "ComboBox4", "RHF");
+        if (!IsNone(p, "ComboBox21")) Choose(p, "ComboBox21", "None");
+        if (!IsNone(p, "ComboBox22")) Choose(p, "ComboBox22", "None");
+        if (!Is(p, "ComboBox10", "PCM<1>")) Choose(p, "ComboBox10", "PCM<1>");
+    } else {
+        Enable(p, "CheckBox17", true);
+    }
+}
+
 }  // namespace
 
 // ---- Shared sub-rules ----
 
 void LatticeOptRule(FmoPanel& p) {
-    if (!RunIs(p, "OPTIMIZE")) return;
+    if (!RunIs(p, "OPTIMIZE") || Fmo54(p)) return;  // 5.4 has no lattice optimisation
     if (RadioIs(p, "RadioGroup3", "Conjugate Gradient") || RadioIs(p, "RadioGroup3", "Simple Hessian Update"))
         Enable(p, "CheckBox27", true);
     else if (RadioIs(p, "RadioGroup3", "GAMESS Standard Optimizer"))
@@ -71,6 +106,7 @@ void DiffuseCoupling(FmoPanel& p, const char* diffuse) {
 }
 
 void APMarkOffer(FmoPanel& p) {
+    if (Fmo54(p)) return;  // no auxiliary polarization in 5.4
     if (IsAny(p, "ComboBox5", {"6-31G**", "cc-pVDZ"}) && Is(p, "ComboBox28", "All Atoms")) {
         Enable(p, "CheckBox24", true);
     } else {
@@ -107,13 +143,7 @@ void ComboBox3Change(FmoPanel& p) {
     // 2.
     if (CoupledClusters(p)) Choose(p, "ComboBox3", "ENERGY");
     // 3.
-    if (RunIs(p, "OPTIMIZE") || RunIs(p, "FMOHESS")) {
-        Enable(p, {"RadioGroup3", "CheckBox20"}, true);
-    } else {
-        Enable(p, "RadioGroup3", false);
-        Check(p, "CheckBox20", false);
-        Enable(p, "CheckBox20", false);
-    }
+    OptimizationControls(p);
     // 4., 5.
     Enable(p, "ComboBox38", RunIs(p, "FMOHESS"));
     if (RunIs(p, "ENERGY")) Choose(p, "ComboBox39", "normal");
@@ -136,28 +166,8 @@ void ComboBox3Change(FmoPanel& p) {
                RadioIs(p, "RadioGroup5", "HOP")) {
         Enable(p, "CheckBox2", true);
     }
-    // 9.
-    if (!RunIs(p, "ENERGY") && (!IsNone(p, "ComboBox15") || !IsNone(p, "ComboBox21"))) {
-        Enable(p, "CheckBox8", false);
-        Check(p, "CheckBox8", false);
-        DisablePCM(p);
-    } else {
-        Enable(p, "CheckBox8", true);
-        Check(p, "CheckBox8", false);
-    }
-    // 10.
-    Enable(p, {"ComboBox31", "Edit5", "Edit10", "Edit11"}, RunIs(p, "MD"));
-    // 11.
-    if (RunIs(p, "FMOHESS")) {
-        Check(p, "CheckBox17", false);
-        Enable(p, "CheckBox17", false);
-        if (Is(p, "ComboBox4", "MCSCF")) Choose(p, "ComboBox4", "RHF");
-        if (!IsNone(p, "ComboBox21")) Choose(p, "ComboBox21", "None");
-        if (!IsNone(p, "ComboBox22")) Choose(p, "ComboBox22", "None");
-        if (!Is(p, "ComboBox10", "PCM<1>")) Choose(p, "ComboBox10", "PCM<1>");
-    } else {
-        Enable(p, "CheckBox17", true);
-    }
+    // 9. to 11.
+    RunTypeMethodSteps(p);
     // 12.
     if (Is(p, "ComboBox22", "CIS") || Is(p, "ComboBox24", "CIS")) Choose(p, "ComboBox3", "ENERGY");
     // 13.
@@ -167,14 +177,42 @@ void ComboBox3Change(FmoPanel& p) {
     if (RunIs(p, "OPTIMIZE")) LatticeOptRule(p);
 }
 
+// The 5.4 panel has no amide cut, AP, Hessian, Output, PA, exact-gradient or lattice steps; its
+// "Screening" goes back to "Local" on every change and is offered for "ENERGY" only.
+void ComboBox3Change54(FmoPanel& p) {
+    // 1.
+    if (CoupledClusters(p)) Choose(p, "ComboBox3", "ENERGY");
+    // 2.
+    OptimizationControls(p);
+    // 3.
+    if (RunIs(p, "ENERGY")) {
+        if (!p.TwoLayers() && !Is(p, "ComboBox4", "ROHF") && RadioIs(p, "RadioGroup1", "2") &&
+            RadioIs(p, "RadioGroup5", "HOP"))
+            Enable(p, "CheckBox2", true);
+        Enable(p, "ComboBox36", true);
+    } else {
+        Enable(p, "CheckBox2", false);
+        Check(p, "CheckBox2", false);
+        Choose(p, "ComboBox7", "0");
+        Enable(p, "ComboBox36", false);
+    }
+    Choose(p, "ComboBox36", "Local");
+    // 4. to 6.
+    RunTypeMethodSteps(p);
+    // 7., 8.
+    if (Is(p, "ComboBox22", "CIS") || Is(p, "ComboBox24", "CIS")) Choose(p, "ComboBox3", "ENERGY");
+    if (Is(p, "ComboBox22", "TDDFT") && Checked(p, "CheckBox8")) Choose(p, "ComboBox3", "ENERGY");
+}
+
 // ---- Optimization method, FMO/FDD, Hessian, Output, ICOMP ----
 
 void RadioGroup3Click(FmoPanel& p) {
     if (RadioIs(p, "RadioGroup3", "GAMESS Standard Optimizer")) {
         const int32_t atoms = p.env.frag.mol.MaxAtmNum;
         if (atoms > 2000) {
-            const bool yes = p.env.prompts.YesNo("Are you sure that GAMESS was compiled with\r\nMXATM larger than " +
-                                                 IntToStr(atoms) + " and related parameters?");
+            const bool yes = p.env.prompts.Question("Are you sure that GAMESS was compiled with\r\nMXATM larger than " +
+                                                    IntToStr(atoms) + " and related parameters?",
+                                                    "Yes", "No");
             p.StandardOptimizerAllowed = yes;
             if (!yes) ChooseRadio(p, "RadioGroup3", "Conjugate Gradient");
         } else {
@@ -293,6 +331,7 @@ void ScftypRule(FmoPanel& p, const Layer& layer, bool main) {
     // 11.
     Enable(p, "CheckBox19", Is(p, "ComboBox21", "MP2") && Is(p, "ComboBox4", "RHF"));
     // 12.
+    if (Fmo54(p)) return;  // no cube files in 5.4
     if (IsAny(p, scf, {"RHF", "MCSCF"}) && Is(p, "ComboBox41", "SpinDen")) Choose(p, "ComboBox41", "None");
 }
 
@@ -439,7 +478,7 @@ void CheckDFTBCompatibility(FmoPanel& p) {
             Choose(p, l.Scftyp, "RHF");
             Enable(p, l.Scftyp, false);
         });
-        if (RunIs(p, "ENERGY")) Enable(p, "CheckBox23", true);
+        if (RunIs(p, "ENERGY") && !Fmo54(p)) Enable(p, "CheckBox23", true);
     } else {
         ChooseRadio(p, "RadioGroup5", "HOP");
         Enable(p, "RadioGroup5", true);
@@ -469,8 +508,10 @@ void CheckDFTBCompatibility(FmoPanel& p) {
             Choose(p, l.Scftyp, "RHF");
             Enable(p, l.Scftyp, true);
         });
-        Enable(p, "CheckBox23", false);
-        Check(p, "CheckBox23", false);
+        if (!Fmo54(p)) {
+            Enable(p, "CheckBox23", false);
+            Check(p, "CheckBox23", false);
+        }
     }
 }
 
@@ -566,6 +607,9 @@ void ComboBox18Change(FmoPanel& p) {
     } else if (Is(p, "ComboBox18", "3c") && IsNone(p, "ComboBox34")) {
         // Only the "3c" item itself: the DFTB dispersion list has "UFF" in that place.
         Choose(p, "ComboBox5", "HF-3c");
+    } else if (Fmo54(p)) {
+        // 5.4: any other dispersion ("None" and "UFF" included) goes back to 3-21G.
+        Choose(p, "ComboBox5", "3-21G");
     }
 }
 

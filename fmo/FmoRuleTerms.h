@@ -11,6 +11,9 @@ namespace vexel::fmo_rules {
 
 inline ControlModel& C(FmoPanel& p) { return p.Controls; }
 
+// The panel is the FMO 5.4 one: its rules leave out the steps of the controls it lacks.
+inline bool Fmo54(const FmoPanel& p) { return p.Version.Generation == FmoGeneration::Fmo54; }
+
 // The list shows that item as its chosen one.
 inline bool Is(const FmoPanel& p, const char* list, const char* item) {
     const ControlState& c = p.Controls[list];

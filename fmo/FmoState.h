@@ -44,6 +44,9 @@ struct FmoState {
     std::vector<std::string> FMO_AtomLayer;  // "1" or "2"
     // ---- Per fractioned bond, in the order of FMOBND_List ----
     std::vector<int32_t> AFOCharge;
+    // ---- Per atom: 1 for the reference and the found fragments of the neighbouring-fragment
+    // finder, its only writer of marks ("Set Polarizable Buffer" recreates it all zero) ----
+    std::vector<uint8_t> NFMem;
     // One "%10d%10d" line per cut bond (BDA, BAA); non-bonded points follow.
     TStringList FMOBND_List;
     // ---- Fractioning-point lists: atom numbers as text ----

@@ -35,8 +35,6 @@ struct FmoVersionTraits {
     void (*InitialState)(const std::string& name, ControlState& state);
     // The DFTB list after its "None".
     std::vector<std::string> (*DftbItems)(const Settings&);
-    // The option rules of the shared input options are bound.
-    bool OptionRules;
     // Fragmentation switches.
     bool AmideCut;                // "Conventional Peptide": the cut at the amide C-N exists
     bool ConventionalNucleotide;  // "Conventional Nucleotide": the C3'-O3' cut exists

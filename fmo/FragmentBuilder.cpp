@@ -74,6 +74,11 @@ void BuildFmoValueLines(FmoFragmentation& f, bool subsystems) {
     fmo.FMO_FrgnamStr = ValueLines(fmo.FMO_FragName, 5, ", ");
     fmo.FMO_LayerStr = ValueLines(Formatted(fmo.FMO_FragLayer, d3), 10, ",");
     if (fmo.FMO_ActiveFragNum.empty()) return;
+    BuildActiveFragmentLines(f);
+}
+
+void BuildActiveFragmentLines(FmoFragmentation& f) {
+    FmoState& fmo = f.fmo;
     fmo.FMO_IactfgStr =
         ValueLines(Formatted(fmo.FMO_ActiveFragNum, Right5), 10, ",");
     f.session.AtomFragIndex = FragmentIndexOfAtoms(f);

@@ -57,6 +57,8 @@ std::vector<std::string> ValueLines(const std::vector<std::string>& formatted, i
 // FMO_ActiveAtom and IACTAT (otherwise those keep what an earlier run left).
 // Without `subsystems`, FMO_MolfrgStr is left alone.
 void BuildFmoValueLines(FmoFragmentation& f, bool subsystems = true);
+// IACTFG from FMO_ActiveFragNum, then AtomFragIndex, FMO_ActiveAtom and IACTAT.
+void BuildActiveFragmentLines(FmoFragmentation& f);
 
 // ---- The whole builder and the warning ----
 void DefineFMOFragment(FmoFragmentation& f, FragmentationLists& work, DomainSearch& d, const DomainSearchEnv& env);

@@ -84,7 +84,7 @@ void ApplyGeometry(ModelContext& ctx, FragmentJob& job, const TStringList& lines
         y.push_back(NumberAt(l, 32, 46));
         z.push_back(NumberAt(l, 47, 61));
     }
-    const std::unordered_set<int> frozen = NumberSet(ctx.session.IfreezList), caps = NumberSet(job.LSFragmentAtoms);
+    const std::unordered_set<int> frozen = NumberSet(job.IfreezList), caps = NumberSet(job.LSFragmentAtoms);
     for (size_t k = 0; k < x.size(); ++k) {
         const int input = static_cast<int>(k) + 1;
         if (frozen.count(input) || caps.count(input)) continue;

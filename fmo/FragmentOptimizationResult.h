@@ -14,6 +14,9 @@ struct FragmentJob {
     TStringList FragmentXRef;
     // Fragment-input numbers of the caps (atoms without a counterpart in the model).
     TStringList LSFragmentAtoms;
+    // Fragment-input numbers of the frozen atoms, ascending: kept here, not in the freeze list
+    // of the GAMESS options, so that a later whole-model input freezes what the user chose.
+    TStringList IfreezList;
     bool RunIsOptimize = false;  // OPTIMIZE or SADPOINT
     bool RunIsCheck = false;     // EXETYP=RUN
     // Set by the reader.
@@ -25,7 +28,7 @@ struct FragmentJob {
 };
 
 // ParseGamessOutput4FMOFrag on the output file (normally WinGamessBase + "/Vexel.out"). The
-// frozen atoms are SessionState::IfreezList. Any failure ends the reading silently and sets
+// frozen atoms are the job's IfreezList. Any failure ends the reading silently and sets
 // AbortNextFragmentJob. HasGamessPreciseCoords is left as it was: the applied coordinates are
 // not the full-precision arrays that flag vouches for.
 void ParseGamessOutput4FMOFrag(ModelContext& ctx, FragmentJob& job, const std::string& outputFile);

@@ -1,6 +1,7 @@
 #include "fmo/HybridOrbitalCatalogue.h"
 
 #include <array>
+#include <string>
 
 namespace vexel {
 
@@ -149,76 +150,130 @@ const Rows kCcpvdz = {
     "        -0.011028",
 };
 
+// sp3 carbon in MINI, the second basis of every bond of the two-basis layout.
+const Rows kMini = {
+    "   1 0  -0.104883   0.308874   0.000000   0.000000   0.521806",
+    "   0 1  -0.104883   0.308874   0.491961   0.000000  -0.173934",
+    "   0 1  -0.104883   0.308876  -0.245980  -0.426050  -0.173933",
+    "   0 1  -0.104883   0.308876  -0.245980   0.426050  -0.173933",
+    "   0 1   0.988209   0.063992   0.000000   0.000000   0.000000",
+};
+
 const Rows kNone = {};
 
 struct Entry {
     std::string_view Name;
     char Element;
     int B, H, K;
-    std::string_view Low, High, AP;  // header per use; empty: not a set of that use
+    std::string_view Low, High, AP, TwoBasis;  // header per use; empty: not a set of that use
     const Rows& Values;
 };
 
 // clang-format off
-const std::array<Entry, 47> kEntries = {{
-    {"STO-3G",    'C', 5, 5, 5,   " STO-3G       5   5", " STO-3G       5   5", "", kSto3g},
-    {"S-STO-3G",  'S', 9, 9, 5,   " S-STO-3G   9   9", " S-STO-3G   9   9", "", kSSto3g},
-    {"@c321",     'C', 9, 4, 7,   " @c321   9   4", "", "", kNone},
-    {"3-21G",     'C', 9, 5, 5,   " 3-21G   9   5", " 3-21G        9   5", "", k321g},
-    {"s321",      'S', 13, 9, 7,  " s321  13  9 ", " s321  13  9 ", "", kNone},
-    {"@c631",     'C', 9, 4, 7,   " @c631   9   4", "", "", kNone},
-    {"6-31G",     'C', 9, 5, 5,   " 6-31G   9   5", " 6-31G    9   5", "", k631g},
-    {"s631",      'S', 13, 9, 7,  " s631  13   9 ", " s631  13   9 ", "", kNone},
-    {"@c631@",    'C', 15, 4, 7,  " @c631@   15   4", "", "", kNone},
-    {"6-31G*",    'C', 15, 5, 5,  " 6-31G*      15   5", " 6-31G*      15   5", "", k631gs},
-    {"s631@",     'S', 19, 9, 7,  " s631@   19  9", "", "", kNone},
-    {"S-6-31G*",  'S', 19, 9, 5,  "", " S-6-31G*    19   9", "", kNone},
-    {"@c6311@",   'C', 19, 4, 7,  " @c6311@     19   4", "", " @c6311@     19   4", kNone},
-    {"6-311G*",   'C', 19, 5, 5,  " 6-311G*     19   5", " 6-311G*     19   5", " 6-311G*     19   5", kNone},
-    {"s6311@",    'S', 27, 9, 7,  " s6311@   27  9", "", " s6311@   27  9", kNone},
-    {"S-6-311G*", 'S', 27, 9, 5,  "", " S-6-311G*   27   9", "", kNone},
-    {"@c631@@",   'C', 15, 4, 7,  " @c631@@     15   4", "", "", kNone},
-    {"6-31G**",   'C', 15, 5, 5,  " 6-31G**     15   5", " 6-31G**     15   5", "", k631gss},
-    {"s631@@",    'S', 19, 9, 7,  " s631@@     19   9", "", "", kNone},
-    {"@c6311G@@", 'C', 19, 4, 7,  " @c6311G@@    19   4", "", "", kNone},
-    {"@c6311@@",  'C', 19, 4, 7,  "", "", " @c6311@@ 19 4", kNone},
-    {"6-311G**",  'C', 19, 5, 5,  " 6-311G**    19   5", " 6-311G**    19   5", " 6-311G** 19 5", kNone},
-    {"s6311@@",   'S', 27, 9, 7,  " s6311@@     27   9", "", " s6311@@ 27 9", kNone},
-    {"@631++@@",  'C', 19, 4, 7,  "", "", " @631++@@ 19 4", kNone},
-    {"6-31++G**", 'C', 19, 5, 5,  "", "", " 6-31++G** 19 5", kNone},
-    {"s631++@@",  'S', 23, 9, 7,  "", "", " s631++@@     23   9", kNone},
-    {"@311++@@",  'C', 23, 4, 7,  "", "", " @311++@@    23   4", kNone},
-    {"6311++**",  'C', 23, 5, 7,  "", "", " 6311++**   23   5", kNone},
-    {"s311++@@",  'S', 31, 9, 7,  "", "", " s311++@@   31   9", kNone},
-    {"@cccd",     'C', 15, 4, 7,  " @cccd 15 4", "", "", kNone},
-    {"cc-pVDZ",   'C', 15, 5, 7,  " cc-pVDZ 15 5", " cc-pVDZ 15 5", "", kCcpvdz},
-    {"sccd",      'S', 25, 9, 7,  " sccd   25   9", "", "", kNone},
-    {"@caccd",    'C', 25, 4, 7,  "", "", " @caccd 25 4", kNone},
-    {"auccpVDZ",  'C', 25, 5, 7,  "", "", " auccpVDZ 25 5", kNone},
-    {"saccd",     'S', 35, 9, 7,  "", "", " saccd 35 9", kNone},
-    {"@ccct",     'C', 35, 4, 7,  " @ccct 35 4", "", " @ccct  35  4", kNone},
-    {"cc-pVTZ",   'C', 35, 5, 7,  " cc-pVTZ 35 5", "", " cc-pVTZ  35  5", kNone},
-    {"scct",      'S', 45, 9, 7,  " scct   45   9", "", " scct  45  9", kNone},
-    {"@cacct",    'C', 55, 4, 7,  "", "", " @cacct  55  4", kNone},
-    {"auccpVTZ",  'C', 55, 5, 7,  "", "", " auccpVTZ  55  5", kNone},
-    {"sacct",     'S', 65, 9, 7,  "", "", " sacct  65  9", kNone},
-    {"@chf-3c",   'C', 5, 4, 5,   " @chf-3c      5   4", "", "", kNone},
-    {"CSP3HYB",   'C', 5, 5, 5,   " CSP3HYB      5   5", "", "", kCsp3hyb},
-    {"shf-3c",    'S', 15, 9, 7,  " shf-3c   15   9", "", "", kNone},
-    {"@c3ob",     'C', 4, 3, 4,   " @c3ob 4 3", "", "", kC3ob},
-    {"DFTB-C",    'C', 4, 4, 4,   " DFTB-C 4 4", "", "", kDftbC},
-    {"s3ob",      'S', 9, 4, 7,   " s3ob      9   4", "", "", kNone},
+const std::array<Entry, 51> kEntries = {{
+    {"STO-3G",    'C', 5, 5, 5,   " STO-3G       5   5", " STO-3G       5   5", "", " STO-3G       5   5", kSto3g},
+    {"S-STO-3G",  'S', 9, 9, 5,   " S-STO-3G   9   9", " S-STO-3G   9   9", "", " S-STO-3G   9   9", kSSto3g},
+    {"@c321",     'C', 9, 4, 7,   " @c321   9   4", "", "", "", kNone},
+    {"3-21G",     'C', 9, 5, 5,   " 3-21G   9   5", " 3-21G        9   5", "", " 3-21G        9   5", k321g},
+    {"s321",      'S', 13, 9, 7,  " s321  13  9 ", " s321  13  9 ", "", "", kNone},
+    {"@c631",     'C', 9, 4, 7,   " @c631   9   4", "", "", "", kNone},
+    {"6-31G",     'C', 9, 5, 5,   " 6-31G   9   5", " 6-31G    9   5", "", " 6-31G    9   5", k631g},
+    {"s631",      'S', 13, 9, 7,  " s631  13   9 ", " s631  13   9 ", "", "", kNone},
+    {"@c631@",    'C', 15, 4, 7,  " @c631@   15   4", "", "", "", kNone},
+    {"6-31G*",    'C', 15, 5, 5,  " 6-31G*      15   5", " 6-31G*      15   5", "", " 6-31G*      15   5", k631gs},
+    {"s631@",     'S', 19, 9, 7,  " s631@   19  9", "", "", "", kNone},
+    {"S-6-31G*",  'S', 19, 9, 5,  "", " S-6-31G*    19   9", "", " S-6-31G*    19   9", kNone},
+    {"@c6311@",   'C', 19, 4, 7,  " @c6311@     19   4", "", " @c6311@     19   4", "", kNone},
+    {"6-311G*",   'C', 19, 5, 5,  " 6-311G*     19   5", " 6-311G*     19   5", " 6-311G*     19   5", " 6-311G*     19   5", kNone},
+    {"s6311@",    'S', 27, 9, 7,  " s6311@   27  9", "", " s6311@   27  9", "", kNone},
+    {"S-6-311G*", 'S', 27, 9, 5,  "", " S-6-311G*   27   9", "", " S-6-311G*   27   9", kNone},
+    {"@c631@@",   'C', 15, 4, 7,  " @c631@@     15   4", "", "", "", kNone},
+    {"6-31G**",   'C', 15, 5, 5,  " 6-31G**     15   5", " 6-31G**     15   5", "", " 6-31G**     15   5", k631gss},
+    {"s631@@",    'S', 19, 9, 7,  " s631@@     19   9", "", "", "", kNone},
+    {"@c6311G@@", 'C', 19, 4, 7,  " @c6311G@@    19   4", "", "", "", kNone},
+    {"@c6311@@",  'C', 19, 4, 7,  "", "", " @c6311@@ 19 4", "", kNone},
+    {"6-311G**",  'C', 19, 5, 5,  " 6-311G**    19   5", " 6-311G**    19   5", " 6-311G** 19 5", " 6-311G**    19   5", kNone},
+    {"s6311@@",   'S', 27, 9, 7,  " s6311@@     27   9", "", " s6311@@ 27 9", "", kNone},
+    {"@631++@@",  'C', 19, 4, 7,  "", "", " @631++@@ 19 4", "", kNone},
+    {"6-31++G**", 'C', 19, 5, 5,  "", "", " 6-31++G** 19 5", "", kNone},
+    {"s631++@@",  'S', 23, 9, 7,  "", "", " s631++@@     23   9", "", kNone},
+    {"@311++@@",  'C', 23, 4, 7,  "", "", " @311++@@    23   4", "", kNone},
+    {"6311++**",  'C', 23, 5, 7,  "", "", " 6311++**   23   5", "", kNone},
+    {"s311++@@",  'S', 31, 9, 7,  "", "", " s311++@@   31   9", "", kNone},
+    {"@cccd",     'C', 15, 4, 7,  " @cccd 15 4", "", "", "", kNone},
+    {"cc-pVDZ",   'C', 15, 5, 7,  " cc-pVDZ 15 5", " cc-pVDZ 15 5", "", " CC-PVDZ 15 5", kCcpvdz},
+    {"sccd",      'S', 25, 9, 7,  " sccd   25   9", "", "", "", kNone},
+    {"@caccd",    'C', 25, 4, 7,  "", "", " @caccd 25 4", "", kNone},
+    {"auccpVDZ",  'C', 25, 5, 7,  "", "", " auccpVDZ 25 5", "", kNone},
+    {"saccd",     'S', 35, 9, 7,  "", "", " saccd 35 9", "", kNone},
+    {"@ccct",     'C', 35, 4, 7,  " @ccct 35 4", "", " @ccct  35  4", "", kNone},
+    {"cc-pVTZ",   'C', 35, 5, 7,  " cc-pVTZ 35 5", "", " cc-pVTZ  35  5", "", kNone},
+    {"scct",      'S', 45, 9, 7,  " scct   45   9", "", " scct  45  9", "", kNone},
+    {"@cacct",    'C', 55, 4, 7,  "", "", " @cacct  55  4", "", kNone},
+    {"auccpVTZ",  'C', 55, 5, 7,  "", "", " auccpVTZ  55  5", "", kNone},
+    {"sacct",     'S', 65, 9, 7,  "", "", " sacct  65  9", "", kNone},
+    {"@chf-3c",   'C', 5, 4, 5,   " @chf-3c      5   4", "", "", "", kNone},
+    {"CSP3HYB",   'C', 5, 5, 5,   " CSP3HYB      5   5", "", "", " CSP3HYB      5   5", kCsp3hyb},
+    {"shf-3c",    'S', 15, 9, 7,  " shf-3c   15   9", "", "", "", kNone},
+    {"@c3ob",     'C', 4, 3, 4,   " @c3ob 4 3", "", "", "", kC3ob},
+    {"DFTB-C",    'C', 4, 4, 4,   " DFTB-C 4 4", "", "", " DFTB-C 4 4", kDftbC},
+    {"s3ob",      'S', 9, 4, 7,   " s3ob      9   4", "", "", "", kNone},
+    {"S-3-21G",   'S', 13, 9, 5,  "", "", "", " S-3-21G  13  9 ", kNone},
+    {"S-6-31G",   'S', 13, 9, 5,  "", "", "", " S-6-31G  13   9 ", kNone},
+    {"MINI",      'C', 5, 5, 5,   "", "", "", " MINI         5   5", kMini},
+    {"S-MINI",    'S', 9, 9, 5,   "", "", "", " S-MINI     9   9", kNone},
 }};
 // clang-format on
 
+// The rows of a set with at most five coefficients on a text line (the two-basis layout): each
+// hybrid keeps its flags and its coefficients as stored, in 11-character fields.
+std::vector<std::string> FiveToARow(const Rows& rows) {
+    std::vector<std::string> out;
+    std::vector<std::string> values;
+    std::string flags;
+    auto flush = [&] {
+        for (size_t k = 0; k < values.size(); k += 5) {
+            std::string line = k == 0 ? "   " + flags : std::string(6, ' ');
+            for (size_t v = k; v < values.size() && v < k + 5; ++v)
+                line += std::string(values[v].size() < 11 ? 11 - values[v].size() : 1, ' ') + values[v];
+            out.push_back(std::move(line));
+        }
+        values.clear();
+    };
+    for (std::string_view row : rows) {
+        std::vector<std::string> fields;
+        size_t at = 0;
+        while (at < row.size()) {
+            while (at < row.size() && row[at] == ' ') ++at;
+            const size_t end = row.find(' ', at);
+            if (at < row.size()) fields.emplace_back(row.substr(at, end == std::string_view::npos ? row.size() - at : end - at));
+            at = end == std::string_view::npos ? row.size() : end;
+        }
+        // A hybrid starts with its flag pair "1 0" or "0 1" (integers, no decimal point).
+        const bool start = fields.size() >= 2 && fields[0].find('.') == std::string::npos &&
+                           fields[1].find('.') == std::string::npos;
+        size_t first = 0;
+        if (start) {
+            if (!flags.empty()) flush();
+            flags = fields[0] + " " + fields[1];
+            first = 2;
+        }
+        for (size_t f = first; f < fields.size(); ++f) values.push_back(fields[f]);
+    }
+    if (!flags.empty()) flush();
+    return out;
+}
+
 // One set object per entry and use, built once.
 struct Built {
-    std::array<std::array<HybridOrbitalSet, 3>, 47> sets;
+    std::array<std::array<HybridOrbitalSet, 4>, 51> sets;
+    std::array<std::vector<std::string>, 51> fiveToARow;  // the TwoBasis rows of sets stored wider
     Built() {
         for (size_t i = 0; i < kEntries.size(); ++i) {
             const Entry& e = kEntries[i];
-            const std::string_view headers[3] = {e.Low, e.High, e.AP};
-            for (int u = 0; u < 3; ++u) {
+            const std::string_view headers[4] = {e.Low, e.High, e.AP, e.TwoBasis};
+            if (e.K > 5 && !e.TwoBasis.empty()) fiveToARow[i] = FiveToARow(e.Values);
+            for (int u = 0; u < 4; ++u) {
                 HybridOrbitalSet& s = sets[i][static_cast<size_t>(u)];
                 s.Name = e.Name;
                 s.Element = e.Element;
@@ -227,6 +282,10 @@ struct Built {
                 s.PerRow = e.K;
                 s.Header = headers[u];
                 s.Rows = e.Values;
+                if (u == 3 && e.K > 5) {
+                    s.PerRow = 5;
+                    s.Rows.assign(fiveToARow[i].begin(), fiveToARow[i].end());
+                }
             }
         }
     }

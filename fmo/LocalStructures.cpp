@@ -1,5 +1,7 @@
 #include "fmo/LocalStructures.h"
 
+#include "fmo/FragmentProperties.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -197,7 +199,8 @@ void GroupModeControls(LocalStructureDefiner& d, bool segments) {
 void GroupModeAccepted(LocalStructureDefiner& d) {
     const SessionState& s = d.env.session();
     EnableFragBoxesOfOpenViewers(d, 2);
-    SetOptimizerExecute(d, s.LSV1Shown && d.env.GamessExists && d.env.GamessExists());
+    // The fragment runs read the fragment lists, so segment mode leaves "Execute" off.
+    SetOptimizerExecute(d, s.LSByFragment && s.LSV1Shown && d.env.GamessExists && d.env.GamessExists());
     RainbowOff(d, true);
 }
 
@@ -403,6 +406,7 @@ LocalStructureDefiner::LocalStructureDefiner(LocalStructureEnv e) : env(std::mov
     Controls.OnClick("RadioGroup1", [this] { RadioGroup1Click(*this); });
     Controls.OnClick("CheckBox2", [this] { CheckBox2Click(*this); });
     BindDisplayRules(*this);
+    BindFragmentProperties(*this);
 }
 
 bool ParseRainbowCount(const std::string& text, int& count) {

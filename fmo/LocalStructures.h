@@ -20,6 +20,7 @@
 #include "edit/EditState.h"
 #include "fmo/FmoResultSet.h"
 #include "fmo/FmoState.h"
+#include "fmo/PolarizableBuffer.h"
 #include "platform/ControlModel.h"
 #include "platform/Log.h"
 #include "platform/Prompts.h"
@@ -27,6 +28,8 @@
 #include "settings/Settings.h"
 
 namespace vexel {
+
+class FmoPanel;
 
 struct LocalStructureSelection {
     // LSV<n>_FromFrag ... LSV<n>_ToSeg of local structure n are entry n - 1.
@@ -56,6 +59,9 @@ struct LocalStructureEnv {
     // The "Execute" button of "Simple Optimization of FMO Fragment" (Form150), when it exists.
     std::function<void(bool)> SetOptimizerExecute = {};
     std::function<bool()> GamessExists = {};
+    // The open FMO control panel of the FMOVersion in use, or null (none open, or a version
+    // whose panel is not built).
+    std::function<FmoPanel*()> OpenPanel = {};
     SessionState& session() const { return frag.session; }
     Molecule& mol() const { return frag.mol; }
 };
@@ -88,6 +94,7 @@ public:
 
     LocalStructureEnv env;
     ControlModel Controls;
+    FddWork fdd;
     bool Closed = false;
 };
 

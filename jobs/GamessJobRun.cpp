@@ -94,18 +94,6 @@ bool RemoveEarlierResults(Log& log, const JobFiles& files) {
     return RemoveEarlierOutputs(log, paths);
 }
 
-// Whether the output shows that the program began its work (the line the output loader
-// recognises a GAMESS or Firefly output by). Stops at that line, which comes early.
-bool HasBegunLine(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (ContainsNoCase(line, "EXECUTION OF GAMESS BEGUN") || ContainsNoCase(line, "EXECUTION OF FIREFLY BEGUN") ||
-            ContainsNoCase(line, "EXECUTION OF PC GAMESS BEGUN"))
-            return true;
-    }
-    return false;
-}
 
 ProcessOptions ScriptRun(const std::string& shell, const std::string& J) {
     return ShellScriptRun(shell, J + "/Vexel.sh", J);
@@ -238,6 +226,18 @@ std::string WithoutTrailingSlash(std::string dir) {
 
 }  // namespace
 
+// Stops at the begun line, which comes early.
+bool HasBegunLine(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (ContainsNoCase(line, "EXECUTION OF GAMESS BEGUN") || ContainsNoCase(line, "EXECUTION OF FIREFLY BEGUN") ||
+            ContainsNoCase(line, "EXECUTION OF PC GAMESS BEGUN"))
+            return true;
+    }
+    return false;
+}
+
 GamessScriptSet GamessScriptSetOf(const GamessOptions& f) {
     const Settings& s = f.env.settings;
     const bool firefly = f.env.jobs.FireflyMode;
@@ -245,10 +245,16 @@ GamessScriptSet GamessScriptSetOf(const GamessOptions& f) {
                                  firefly ? f.env.drives.FireflyWindowsExe : f.env.drives.GamessWindowsExe);
 }
 
+std::string GamessUsJobFolder(const Settings& s, const GamessJobState& jobs, bool shell) {
+    if (!shell) return WithoutTrailingSlash(s.WinGamessBase);
+    return WithoutTrailingSlash(!jobs.WinGamessBaseUnix.empty() ? jobs.WinGamessBaseUnix : UnixFolder(s.WinGamessBase));
+}
+
 std::string GamessJobFolder(const GamessOptions& f, GamessScriptSet set) {
     const Settings& s = f.env.settings;
     const GamessJobState& jobs = f.env.jobs;
     const bool firefly = IsFireflySet(set);
+    if (!firefly) return GamessUsJobFolder(s, jobs, IsShellSet(set));
     if (!IsShellSet(set)) return WithoutTrailingSlash(firefly ? s.GamessBase : s.WinGamessBase);
     const std::string& unix = firefly ? jobs.GamessBaseUnix : jobs.WinGamessBaseUnix;
     return WithoutTrailingSlash(!unix.empty() ? unix : UnixFolder(firefly ? s.GamessBase : s.WinGamessBase));

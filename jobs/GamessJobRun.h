@@ -27,6 +27,11 @@ struct GamessRunContext {
 // The job folder of the program: the Firefly folder or the GAMESS (US) folder, in the form the
 // chosen set uses.
 std::string GamessJobFolder(const GamessOptions& f, GamessScriptSet set);
+// The GAMESS (US) job folder by itself, for the roads that run it without the options window.
+std::string GamessUsJobFolder(const Settings& s, const GamessJobState& jobs, bool shell);
+// Whether the output shows that the program began its work (the line the output loader
+// recognises a GAMESS or Firefly output by).
+bool HasBegunLine(const std::string& path);
 // The set the window's program and the platform settings choose.
 GamessScriptSet GamessScriptSetOf(const GamessOptions& f);
 // The values of the job files, from the window, the settings and the base name.

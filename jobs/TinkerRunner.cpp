@@ -16,10 +16,7 @@ const char* const kTinkerBusy = "### A TINKER run is still in progress: wait unt
 std::string TinkerWorkFile(const Settings& s, std::string_view name) { return ProgramPath(s.TinkerBase, name); }
 
 std::string TinkerProgramPath(const Settings& s, const std::string& windowsName) {
-    std::string linuxName = windowsName;
-    if (linuxName.size() > 4 && LowerCase(linuxName.substr(linuxName.size() - 4)) == ".exe")
-        linuxName.resize(linuxName.size() - 4);
-    linuxName = LowerCase(linuxName);
+    const std::string linuxName = LinuxProgramName(windowsName);
     const std::string linuxPath = TinkerWorkFile(s, linuxName);
     if (linuxName != windowsName && FileExists(linuxPath)) return linuxPath;
     return TinkerWorkFile(s, windowsName);

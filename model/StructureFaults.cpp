@@ -5,6 +5,9 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/Format.h"
+#include "platform/Text.h"
+
 namespace vexel {
 
 namespace {
@@ -33,16 +36,20 @@ uint64_t Shifted(uint64_t k, int dx, int dy, int dz) {
 // The usable atoms (not "Du", finite coordinates) sorted by the key of their cell, ties by atom.
 // The nine columns of cells (dx, dy) around a cell, each three cells along z, are runs of this
 // order, so their bounds move forward together as the atoms are taken in order.
+struct Coordinates {
+    const std::vector<double>&X, &Y, &Z;
+    const std::vector<bool>& Skip;  // empty: none skipped
+};
+
 class SortedCells {
 public:
-    SortedCells(const Molecule& mol, size_t n, double cell) {
+    SortedCells(const Coordinates& c, size_t n, double cell) {
         std::vector<std::pair<uint64_t, int>> keyed;
         keyed.reserve(n);
         for (size_t i = 0; i < n; ++i) {
-            if (mol.AtomSymbol[i] == "Du") continue;
-            if (!std::isfinite(mol.AtomX[i]) || !std::isfinite(mol.AtomY[i]) || !std::isfinite(mol.AtomZ[i])) continue;
-            keyed.emplace_back(CellKey(CellIndex(mol.AtomX[i], cell), CellIndex(mol.AtomY[i], cell),
-                                       CellIndex(mol.AtomZ[i], cell)),
+            if (!c.Skip.empty() && c.Skip[i]) continue;
+            if (!std::isfinite(c.X[i]) || !std::isfinite(c.Y[i]) || !std::isfinite(c.Z[i])) continue;
+            keyed.emplace_back(CellKey(CellIndex(c.X[i], cell), CellIndex(c.Y[i], cell), CellIndex(c.Z[i], cell)),
                                static_cast<int>(i));
         }
         std::sort(keyed.begin(), keyed.end());
@@ -97,8 +104,8 @@ private:
 };
 
 // The distance test of a loop over all pairs: the root compared with the distance.
-bool TooClose(const Molecule& mol, size_t i, size_t j, double nearMiss, double& d) {
-    const double dx = mol.AtomX[j] - mol.AtomX[i], dy = mol.AtomY[j] - mol.AtomY[i], dz = mol.AtomZ[j] - mol.AtomZ[i];
+bool TooClose(const Coordinates& c, size_t i, size_t j, double nearMiss, double& d) {
+    const double dx = c.X[j] - c.X[i], dy = c.Y[j] - c.Y[i], dz = c.Z[j] - c.Z[i];
     const double d2 = dx * dx + dy * dy + dz * dz;
     if (d2 > 4 * nearMiss * nearMiss) return false;  // plainly apart: no root needed
     d = std::sqrt(d2);
@@ -111,7 +118,7 @@ bool PairOrder(const AtomPair& a, const AtomPair& b) {
 
 // Every pair once, swept in cell order, then put in pair-loop order. False (pairs incomplete)
 // when more than `cap` pairs turn up.
-bool SweepAllPairs(const Molecule& mol, const SortedCells& cells, double nearMiss, size_t cap,
+bool SweepAllPairs(const Coordinates& mol, const SortedCells& cells, double nearMiss, size_t cap,
                    std::vector<AtomPair>& pairs) {
     std::array<size_t, 9> from{};
     for (size_t k = 0; k < cells.Size(); ++k) {
@@ -137,7 +144,7 @@ bool SweepAllPairs(const Molecule& mol, const SortedCells& cells, double nearMis
 
 // Atom by atom in index order, stopping at the limit: for inputs with a great many pairs
 // (thousands of atoms at one point), where the sweep would collect them all first.
-void OrderedPairs(const Molecule& mol, const SortedCells& cells, size_t n, double nearMiss, size_t limit,
+void OrderedPairs(const Coordinates& mol, const SortedCells& cells, size_t n, double nearMiss, size_t limit,
                   std::vector<AtomPair>& pairs) {
     const std::vector<int> position = cells.Positions(n);
     std::vector<AtomPair> found;
@@ -160,21 +167,37 @@ void OrderedPairs(const Molecule& mol, const SortedCells& cells, size_t n, doubl
 
 }  // namespace
 
-std::vector<AtomPair> FindClosePairs(const Molecule& mol, double nearMiss, size_t limit) {
+std::vector<AtomPair> FindClosePairs(const std::vector<double>& x, const std::vector<double>& y,
+                                     const std::vector<double>& z, const std::vector<bool>& skip, double nearMiss,
+                                     size_t limit) {
     std::vector<AtomPair> pairs;
     if (!(nearMiss > 0) || limit == 0) return pairs;
-    const size_t n = std::min({static_cast<size_t>(std::max(mol.MaxAtmNum, 0)), mol.AtomX.size(), mol.AtomY.size(),
-                               mol.AtomZ.size(), mol.AtomSymbol.size()});
-    const SortedCells cells(mol, n, nearMiss);
+    size_t n = std::min({x.size(), y.size(), z.size()});
+    if (!skip.empty()) n = std::min(n, skip.size());
+    const Coordinates c{x, y, z, skip};
+    const SortedCells cells(c, n, nearMiss);
     // A structure has few such pairs; collecting them all and sorting is the fast way.
     const size_t cap = std::max<size_t>(limit, 1 << 20);
-    if (SweepAllPairs(mol, cells, nearMiss, cap, pairs)) {
+    if (SweepAllPairs(c, cells, nearMiss, cap, pairs)) {
         if (pairs.size() > limit) pairs.resize(limit);
         return pairs;
     }
     pairs.clear();
-    OrderedPairs(mol, cells, n, nearMiss, limit, pairs);
+    OrderedPairs(c, cells, n, nearMiss, limit, pairs);
     return pairs;
+}
+
+std::vector<AtomPair> FindClosePairs(const Molecule& mol, double nearMiss, size_t limit) {
+    const size_t n = std::min({static_cast<size_t>(std::max(mol.MaxAtmNum, 0)), mol.AtomX.size(), mol.AtomY.size(),
+                               mol.AtomZ.size(), mol.AtomSymbol.size()});
+    std::vector<bool> dummy(n);
+    for (size_t i = 0; i < n; ++i) dummy[i] = mol.AtomSymbol[i] == "Du";
+    return FindClosePairs(mol.AtomX, mol.AtomY, mol.AtomZ, dummy, nearMiss, limit);
+}
+
+std::string ClosePairLine(const AtomPair& p) {
+    return "atoms #" + IntToStr(p.First) + " --- #" + IntToStr(p.Second) + " :    " + Format("%3.4f", p.Distance) +
+           " \xC5ngstrom";
 }
 
 std::vector<int32_t> FindHydrogensWithTwoBonds(const Molecule& mol, size_t limit) {

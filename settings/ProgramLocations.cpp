@@ -287,8 +287,12 @@ ProgramLocationsApplyResult ApplyProgramLocations(ProgramLocationsFields& f, Set
     if (!result.Warnings.empty()) prompts.Message(std::string(kWarningTitle) + kCrLf + result.Warnings);
 
     // 7. The builders run TINKER's "Protein" and "Nucleic" with the parameter file.
-    menu.PeptideSequencer1.Enabled = exists(s.TinkerBase, "Protein.exe") && tinkerPrmExists;
-    menu.NucleotideSequencer1.Enabled = exists(s.TinkerBase, "Nucleic.exe") && tinkerPrmExists;
+    // Under either name: the runner takes the Linux one ("protein", "nucleic") when it is there.
+    const auto builder = [&](const std::string& exe) {
+        return (exists(s.TinkerBase, exe) || exists(s.TinkerBase, LinuxProgramName(exe))) && tinkerPrmExists;
+    };
+    menu.PeptideSequencer1.Enabled = builder("Protein.exe");
+    menu.NucleotideSequencer1.Enabled = builder("Nucleic.exe");
 
     // 8.
     s.usePCGAMESS = f.RadioGroup1ItemIndex == 0;

@@ -80,6 +80,12 @@ std::string ProgramPath(std::string_view folder, std::string_view fileName) {
     return full;
 }
 
+std::string LinuxProgramName(std::string_view windowsName) {
+    std::string name(windowsName);
+    if (name.size() > 4 && LowerCase(name.substr(name.size() - 4)) == ".exe") name.resize(name.size() - 4);
+    return LowerCase(name);
+}
+
 bool IsRootFolder(std::string_view folder) { return folder.size() < 4; }
 
 bool ContainsText(std::string_view text, std::string_view needle) {

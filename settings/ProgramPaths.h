@@ -32,6 +32,10 @@ std::string StripEnclosingQuotes(std::string_view text);
 // a Unix folder, else with "\"; no separator is doubled when the folder already ends with one.
 std::string ProgramPath(std::string_view folder, std::string_view fileName);
 
+// The Linux name of a program named as on Windows: without its ".exe" (any case), in lower case
+// ("Protein.exe" -> "protein").
+std::string LinuxProgramName(std::string_view windowsName);
+
 // A folder is a root folder when its text is shorter than 4 characters ("C:\", "/", "").
 bool IsRootFolder(std::string_view folder);
 

@@ -69,6 +69,8 @@ void BindPdbFileToolCommands(TMainForm& form);
 void BindContactAndLoaderCommands(TMainForm& form);
 // biopolymer/ui/BuilderCommands.cpp: the Polypeptide and Polynucleotide Builders.
 void BindBiopolymerBuilderCommands(TMainForm& form);
+// biopolymer/ui/ForceFieldTypingCommands.cpp: the TINKER input file maker, the Gaussian/AMBER utility.
+void BindForceFieldTypingCommands(TMainForm& form);
 // jobs/ui/ProbeAnalysisCommands.cpp: the MSMS run, the probe-atom window and its two visualisers;
 // the Gaussian Input window's "NBO / PAA" opens and closes its own probe-atom window.
 void BindProbeAnalysisCommands(TMainForm& form);

@@ -377,6 +377,7 @@ void TMainForm::BindCommands() {
     BindPdbFileToolCommands(*this);
     BindContactAndLoaderCommands(*this);
     BindBiopolymerBuilderCommands(*this);
+    BindForceFieldTypingCommands(*this);
     BindProbeAnalysisCommands(*this);
     BindMultiFileCommands(*this);
 }

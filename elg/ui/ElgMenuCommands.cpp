@@ -6,6 +6,7 @@
 #include "app/ui/MainForm.h"
 #include "elg/ElgFragmentationEngine.h"
 #include "elg/ui/ElongationInputWindow.h"
+#include "elg/ui/StackingMenuCommands.h"
 #include "settings/ExceptionReport.h"
 
 namespace vexel {
@@ -57,6 +58,7 @@ void BindElgCommands(TMainForm& form) {
     auto* holder = new ElgWindowHolder(&form);
     Workspace& ws = form.workspace();
     form.Bind("Elg2", [&form, holder] { OpenWindow(form, *holder); });
+    BindStackingCommands(form);
     // A new model: the window's lists named the old atoms.
     ws.session.ModelRebuilt = [&ws, holder, previous = ws.session.ModelRebuilt] {
         if (previous) previous();

@@ -1,5 +1,5 @@
 // The FMO menu's control-panel commands: "FMO 5.5 (Gamess) Control Panel" (or the 5.4 one), the four items of
-// "Select FMO Version", and "Find Neighboring Fragments" (whose window is not in this build).
+// "Select FMO Version", and "Find Neighboring Fragments".
 #include <QObject>
 #include <QPointer>
 
@@ -12,6 +12,7 @@
 #include "fmo/ui/ControlPanel54.h"
 #include "fmo/ui/ControlPanel55.h"
 #include "fmo/ui/LocalStructureTools.h"
+#include "fmo/ui/NeighbouringFragmentsWindows.h"
 #include "settings/ExceptionReport.h"
 
 namespace vexel {
@@ -46,14 +47,13 @@ FmoPanelEnv EnvFor(Workspace& ws) {
                            [&ws] {
                                if (ws.view.FormPaint) ws.view.FormPaint();
                            },
+                       .CloseNeighboringFragments =
+                           [&ws] {
+                               if (ws.fmoWindows.CloseNeighboringFragments) ws.fmoWindows.CloseNeighboringFragments();
+                           },
                        .picks = &ws.edit.picks,
                        .MakeFMOInput =
-                           [&ws](FmoPanel& p) {
-                               // The 5.4 input writer is not in this build; the 5.5 one reads
-                               // options the 5.4 panel does not have.
-                               if (p.Version.Generation == FmoGeneration::Fmo55) MakeFmoInput(p, ws.settings);
-                               else ws.log.Add("*** \"Make FMO Input\" of the FMO 5.4 panel is not available in this build yet. ***");
-                           },
+                           [&ws](FmoPanel& p) { MakeFmoInput(p, ws.settings); },
                        .LoadWaterForEFP = [](FmoPanel& p) { LoadWaterForEfp(p); },
                        // The rainbow itself is the definer's "Rainbow Fragment with".
                        .ShowFragments = [&ws] { ws.session.AtomFragIndex = FragmentIndexOfAtoms(ws.FmoCtx()); },
@@ -114,12 +114,7 @@ void BindFmoPanelCommands(TMainForm& form) {
     form.Bind("UseFMO53GUI1", [&form] { SelectVersion(form, "5.3"); });
     form.Bind("UseFMO54GUI1", [&form] { SelectVersion(form, "5.4"); });
     form.Bind("UseFMO55GUI1", [&form] { SelectVersion(form, "5.5"); });
-    form.Bind("FindNeighboringFragments1", [&form, &ws] {
-        form.RunStep([&] {
-            if (CheckNeighboringFragments(ws.FmoCtx(), *ws.prompts))
-                ws.log.Add("*** \"Find Neighboring Fragments\" is not available in this build yet. ***");
-        });
-    });
+    BindNeighbouringFragmentsCommand(form);
 }
 
 }  // namespace vexel

@@ -83,25 +83,47 @@ TForm105::TForm105(LocalStructureTools& tools, LocalStructureDefiner& core, QWid
     }
     root->addLayout(ranges);
 
-    // Fragment properties (their edits are not part of this window yet; the boxes show them).
+    // Fragment properties.
     auto* props = new QGridLayout;
-    props->addWidget(new QLabel("Charge", this), 0, 0);
+    props->addWidget(new QLabel("Estimated Fragment Charge", this), 0, 0);
     props->addWidget(bind("Edit1", new QLineEdit(this)), 0, 1);
+    props->addWidget(bind("Button1", new QPushButton(this)), 0, 2);
     props->addWidget(bind("Label13", new QLabel(this)), 1, 0);
-    props->addWidget(bind("Edit2", new QLineEdit(this)), 1, 1);
-    props->addWidget(new QLabel("Layer", this), 2, 0);
+    auto* name = new QLineEdit(this);
+    name->setToolTip("Up to 8 characters long");
+    props->addWidget(bind("Edit2", name), 1, 1);
+    props->addWidget(bind("Button2", new QPushButton(this)), 1, 2);
+    props->addWidget(new QLabel("Fragment Layer ( 1: Low, 2: High )", this), 2, 0);
     props->addWidget(bind("Edit7", new QLineEdit(this)), 2, 1);
-    props->addWidget(new QLabel("Active", this), 3, 0);
-    props->addWidget(bind("Edit9", new QLineEdit(this)), 3, 1);
-    props->addWidget(new QLabel("Subsystem", this), 4, 0);
-    props->addWidget(bind("Edit12", new QLineEdit(this)), 4, 1);
+    props->addWidget(bind("Button6", new QPushButton(this)), 2, 2);
+    props->addWidget(new QLabel("Fragment Subsystem in SA (1, 2, etc )", this), 3, 0);
+    props->addWidget(bind("Edit12", new QLineEdit(this)), 3, 1);
+    props->addWidget(bind("Button4", new QPushButton(this)), 3, 2);
     root->addLayout(props);
+
+    // FMO / FDD.
+    auto* fdd = new QGroupBox(" FMO / FDD ", this);
+    auto* fddLayout = new QGridLayout(fdd);
+    fddLayout->addWidget(new QLabel("Active Fragment ( 1: Active, 0:Frozen )", fdd), 0, 0);
+    fddLayout->addWidget(bind("Edit9", new QLineEdit(fdd)), 0, 1);
+    fddLayout->addWidget(bind("Button8", new QPushButton(fdd)), 0, 2);
+    fddLayout->addWidget(bind("Button9", new QPushButton(fdd)), 1, 0, 1, 3);
+    fddLayout->addWidget(new QLabel("Min Dist.", fdd), 2, 0);
+    fddLayout->addWidget(bind("ScrollBar2", new QScrollBar(Qt::Horizontal, fdd)), 2, 1);
+    fddLayout->addWidget(bind("Edit10", new QLineEdit(fdd)), 2, 2);
+    fddLayout->addWidget(new QLabel("Max Dist.", fdd), 3, 0);
+    fddLayout->addWidget(bind("ScrollBar3", new QScrollBar(Qt::Horizontal, fdd)), 3, 1);
+    fddLayout->addWidget(bind("Edit11", new QLineEdit(fdd)), 3, 2);
+    fddLayout->addWidget(bind("Button10", new QPushButton(fdd)), 4, 0, 1, 3);
+    fddLayout->addWidget(bind("CheckBox13", new QCheckBox(fdd)), 5, 0);
+    fddLayout->addWidget(bind("CheckBox14", new QCheckBox(fdd)), 5, 1, 1, 2);
+    root->addWidget(fdd);
+    root->addWidget(bind("CheckBox15", new QCheckBox(this)));
 
     // Display options.
     auto* display = new QGridLayout;
     int row = 0;
-    for (const char* box : {"CheckBox1", "CheckBox3", "CheckBox8", "CheckBox9", "CheckBox10", "CheckBox7", "CheckBox12",
-                            "CheckBox13", "CheckBox14"})
+    for (const char* box : {"CheckBox1", "CheckBox3", "CheckBox8", "CheckBox9", "CheckBox10", "CheckBox7", "CheckBox12"})
         display->addWidget(bind(box, new QCheckBox(this)), row++, 0, 1, 2);
     display->addWidget(new QLabel("Alpha Value", this), row, 0);
     auto* alpha = new QScrollBar(Qt::Horizontal, this);
@@ -168,6 +190,11 @@ void TForm105::Button3Click() {
 }
 
 void TForm105::closeEvent(QCloseEvent* e) {
+    // A fragment job reads the definer when it ends: the window stays until it has.
+    if (!closed_ && tools_.JobRunning()) {
+        e->ignore();
+        return;
+    }
     if (!closed_) {
         Workspace& ws = tools_.ws();
         try {

@@ -4,6 +4,10 @@
 #include "fmo/ui/LocalStructureDefinerWindow.h"
 #include "fmo/ui/LocalStructureViewer.h"
 #include "model/LoadServices.h"
+#include "platform/Paths.h"
+#include "settings/ProgramPaths.h"
+
+#include <QCoreApplication>
 
 namespace vexel {
 
@@ -104,7 +108,99 @@ LocalStructureEnv LocalStructureTools::Env() {
                                  [&w] {
                                      ModelContext ctx = w.Context();
                                      ResetEditButtons(ctx);
-                                 }};
+                                 },
+                             .SetOptimizerExecute =
+                                 [this](bool on) {
+                                     if (!optimizer_) return;
+                                     optimizer_->Controls.SetEnabled("Button4", on);
+                                     if (optimizerWindow_) optimizerWindow_->Sync();
+                                 },
+                             .GamessExists =
+                                 [&w] { return FileExists(ProgramPath(w.settings.WinGamessBase, w.settings.WinGamessExeName)); },
+                             .OpenPanel = [&w]() -> FmoPanel* {
+                                 // Only the 5.5 panel is built; another version's panel is skipped.
+                                 if (!w.viewState.FMOPanelOpen || w.settings.FMOVersion != "5.5") return nullptr;
+                                 return w.fmoWindows.Form156.get();
+                             }};
+}
+
+bool LocalStructureTools::JobRunning() const { return ws().gamess.JobRunning || (optimizer_ && optimizer_->Running); }
+
+void LocalStructureTools::OpenOptimizer() {
+    Workspace& w = ws();
+    optimizer_ = std::make_unique<FragmentOptimizer>();
+    TIniFile* ini = w.ini.WinPosIni.get();
+    optimizer_->Top = ini ? ini->ReadInteger("Form150", "F150_T", 497) : 497;
+    optimizer_->Left = ini ? ini->ReadInteger("Form150", "F150_L", 574) : 574;
+    auto* win = new TForm150(
+        *optimizer_, host_.owner, [this] { ExecuteOptimizer(); },
+        [this] {
+            // A close of the window manager hides the panel: the definer's box follows.
+            if (core_) core_->Controls.SetChecked("CheckBox15", false);
+            if (definer_) definer_->Sync();
+        },
+        [this](int top, int left) {
+            if (!optimizer_) return;
+            optimizer_->Top = top;
+            optimizer_->Left = left;
+            try {
+                if (TIniFile* ini = ws().ini.WinPosIni.get()) {
+                    ini->WriteInteger("Form150", "F150_T", top);
+                    ini->WriteInteger("Form150", "F150_L", left);
+                }
+            } catch (const std::exception&) {
+                // A read-only file keeps the old place.
+            }
+        });
+    win->move(optimizer_->Left, optimizer_->Top);
+    win->hide();
+    optimizerWindow_ = win;
+    core_->Controls.OnClick("CheckBox15", [this] {
+        if (!optimizerWindow_ || !core_) return;
+        if (core_->Controls.Checked("CheckBox15")) {
+            optimizerWindow_->show();
+            optimizerWindow_->raise();
+        } else {
+            optimizerWindow_->hide();
+        }
+    });
+}
+
+void LocalStructureTools::CloseOptimizer() {
+    if (optimizerWindow_) {
+        if (optimizerWindow_->isVisible()) {
+            const int top = optimizerWindow_->y(), left = optimizerWindow_->x();
+            try {
+                if (TIniFile* ini = ws().ini.WinPosIni.get()) {
+                    ini->WriteInteger("Form150", "F150_T", top);
+                    ini->WriteInteger("Form150", "F150_L", left);
+                }
+            } catch (const std::exception&) {
+            }
+        }
+        delete optimizerWindow_.data();
+    }
+    optimizerWindow_ = nullptr;
+    optimizer_.reset();
+}
+
+void LocalStructureTools::ExecuteOptimizer() {
+    if (!optimizer_ || !core_) return;
+    Workspace& w = ws();
+    FragmentRunEnv env{.ctx = w.Context(),
+                       .jobs = w.gamess,
+                       .WinGamessExeVer = w.globals.WinGamessExeVer,
+                       .WhileWaiting = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); },
+                       .RefreshLocalStructureViewers = w.fmoWindows.RefreshLocalStructureViewers};
+    FragmentOptimizer* o = optimizer_.get();
+    LocalStructureDefiner* d = core_.get();
+    RunStep([&] { Button4Click(*o, *d, env); });
+    // Whatever ended the run, "Execute" is usable again.
+    if (optimizer_) optimizer_->Controls.SetEnabled("Button4", true);
+    if (optimizerWindow_) optimizerWindow_->Sync();
+    if (definer_) definer_->Sync();
+    MenuChanged();
+    FormPaint();
 }
 
 void LocalStructureTools::Open(int n) {
@@ -152,6 +248,7 @@ void LocalStructureTools::OpenDefiner(int n) {
             ini ? ini->ReadInteger("LSDefiner", "LSDefiner_T", top) : top);
     d->show();
     Form105Opened(*core_);
+    OpenOptimizer();
     d->Sync();
 }
 
@@ -184,6 +281,7 @@ void LocalStructureTools::DefinerClosed() {
     for (int n = 1; n <= 4; ++n)
         if (LocalStructureViewer* v = Viewer(n); v && ShownFlag(ws().session, n)) v->close();
     closing_ = false;
+    CloseOptimizer();
     Form105Closed(*core_);
     core_.reset();
     definer_ = nullptr;

@@ -11,7 +11,9 @@
 
 #include "app/LocalStructureView.h"
 #include "app/Workspace.h"
+#include "fmo/FragmentOptimizer.h"
 #include "fmo/LocalStructures.h"
+#include "fmo/ui/FragmentOptimizerWindow.h"
 #include "fmo/ui/LocalStructureDefinerWindow.h"
 #include "fmo/ui/LocalStructureViewer.h"
 
@@ -72,15 +74,25 @@ public:
     // Called by the windows when they close.
     void ViewerClosed(int n);
     void DefinerClosed();
+    // A fragment job is under way: the definer and the panel stay open.
+    bool JobRunning() const;
+    // "Simple Optimization of FMO Fragment" of the open definer (else null).
+    FragmentOptimizer* Optimizer() const { return optimizer_.get(); }
+    TForm150* OptimizerWindow() const { return optimizerWindow_.data(); }
 
 private:
     LocalStructureEnv Env();
     void OpenDefiner(int n);
+    void OpenOptimizer();
+    void CloseOptimizer();
+    void ExecuteOptimizer();
 
     void MenuChanged();
     LocalStructureToolsHost host_;
     std::unique_ptr<LocalStructureDefiner> core_;
     QPointer<TForm105> definer_;
+    std::unique_ptr<FragmentOptimizer> optimizer_;
+    QPointer<TForm150> optimizerWindow_;
     std::array<QPointer<LocalStructureViewer>, 4> viewers_;
     unsigned long long revision_ = 0;
     bool closing_ = false;

@@ -162,18 +162,27 @@ void LocalStructureViewer::FormClick(int x, int y) {
 
 void LocalStructureViewer::Drawscene(int width, int height) {
     Workspace& ws = tools_.ws();
-    const Settings& s = ws.settings;
     const ViewState& v = ws.viewState;
     LocalStructureViewerData& d = tools_.data[static_cast<size_t>(cfg.n - 1)];
     const LocalStructureDrawList& list = tools_.DrawList(cfg.n);
-    const TRotmat projection = LocalStructureProjection(v.OrthographicProjection, d.LSViewZoom, width, height);
-    const TRotmat modelView = LocalStructureModelView(v, d.LSViewZoom);
+    LocalStructureFrame frame;
+    frame.projection = LocalStructureProjection(v.OrthographicProjection, d.LSViewZoom, width, height);
+    frame.modelView = LocalStructureModelView(v, d.LSViewZoom);
+    frame.labelRotation = v.InverseRotationMatrix;
+    frame.height = height;
+    frame.pixelRatio = View ? View->devicePixelRatioF() : 1.0;
+    frame.perspective = !v.OrthographicProjection;
+    DrawLocalStructureFrame(prim, font, list, ws.settings, frame);
+}
+
+void DrawLocalStructureFrame(GlPrimitives& prim, OutlineFont& font, const LocalStructureDrawList& list,
+                             const Settings& s, const LocalStructureFrame& f) {
     glMatrixMode(GL_PROJECTION);
-    glLoadMatrixd(projection.data());
+    glLoadMatrixd(f.projection.data());
     glMatrixMode(GL_MODELVIEW);
     glClearColor(float(s.BG_Red), float(s.BG_Green), float(s.BG_Blue), 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadMatrixd(modelView.data());
+    glLoadMatrixd(f.modelView.data());
     glEnable(GL_DEPTH_TEST);
     if (!list.hydrogenBonds.empty()) {
         glDisable(GL_LIGHTING);
@@ -188,8 +197,7 @@ void LocalStructureViewer::Drawscene(int width, int height) {
     }
     // One mesh for the whole structure: a turn only changes the matrix and reuses it.
     // Far or small objects take fewer facets, as in the main view.
-    const double ratio = View ? View->devicePixelRatioF() : 1.0;
-    prim.BeginSolids(modelView, projection[5] * height * ratio / 2, !v.OrthographicProjection);
+    prim.BeginSolids(f.modelView, f.projection[5] * f.height * f.pixelRatio / 2, f.perspective);
     for (const LsvAtom& a : list.atoms) prim.SolidSphere(a.x, a.y, a.z, a.r, s.SphereSlices, s.SphereStacks, a.colour);
     for (const LsvBond& b : list.bonds)
         prim.SolidCylinder(BondMatrix(b, s.BondRadius), s.BondRadius, b.x, b.y, b.z, s.SphereSlices, b.colour);
@@ -202,7 +210,7 @@ void LocalStructureViewer::Drawscene(int width, int height) {
         for (const LsvAtom& a : list.atoms) {
             glPushMatrix();
             glTranslated(a.x, a.y, a.z);
-            glMultMatrixd(v.InverseRotationMatrix.data());  // the text faces the viewer
+            glMultMatrixd(f.labelRotation.data());  // the text faces the viewer
             glTranslated(s.LB_dX, s.LB_dY, s.LB_dZ);
             glScaled(s.LB_Size, s.LB_Size, s.LB_Size);
             for (char c : IntToStr(a.serial)) font.GLPrint(std::string(1, c));

@@ -70,6 +70,19 @@ private:
     bool closed_ = false;
 };
 
+// What one frame of a local-structure draw list needs besides the list: the matrices, the
+// rotation that turns the labels to the viewer, and the pixel scale of the facet choice.
+struct LocalStructureFrame {
+    TRotmat projection = IdentityMatrix(), modelView = IdentityMatrix(), labelRotation = IdentityMatrix();
+    int height = 1;
+    double pixelRatio = 1;
+    bool perspective = true;
+};
+// Clears and draws the list in the current context (the local structure viewers and the
+// neighbouring-fragment viewer).
+void DrawLocalStructureFrame(GlPrimitives& prim, OutlineFont& font, const LocalStructureDrawList& list,
+                             const Settings& settings, const LocalStructureFrame& frame);
+
 class TForm104 : public LocalStructureViewer {
 public:
     TForm104(LocalStructureTools& tools, QWidget* owner) : LocalStructureViewer(tools, 1, owner) {}

@@ -1,5 +1,7 @@
 #include "platform/ui/QtPrompts.h"
 
+#include "platform/ui/ConfirmationDialogs.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -52,14 +54,25 @@ bool QtPrompts::YesNo(const std::string& text) {
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+QtPrompts::QtPrompts(QWidget* parent)
+    : parent_(parent),
+      dlg2_(std::make_unique<TOKBottomDlg2>()),
+      dlg3_(std::make_unique<TOKBottomDlg3>()),
+      dlg4_(std::make_unique<TOKBottomDlg4>()) {}
+
+QtPrompts::~QtPrompts() = default;
+
 bool QtPrompts::Question(const std::string& text, const std::string& yesCaption, const std::string& noCaption) {
-    QMessageBox box(QMessageBox::Question, "Confirmation", FromText(text), QMessageBox::NoButton, parent_);
-    QPushButton* yes = box.addButton(FromText(yesCaption), QMessageBox::AcceptRole);
-    QPushButton* no = box.addButton(FromText(noCaption), QMessageBox::RejectRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    std::string first = text, second;
+    if (const size_t br = text.find("\r\n"); br != std::string::npos) {
+        first = text.substr(0, br);
+        second = text.substr(br + 2);
+    }
+    const int which = ConfirmationDialogFor(text);
+    TOKBottomDlg* dlg = which == 2 ? static_cast<TOKBottomDlg*>(dlg2_.get())
+                        : which == 4 ? static_cast<TOKBottomDlg*>(dlg4_.get())
+                                     : static_cast<TOKBottomDlg*>(dlg3_.get());
+    return dlg->Ask(first, second, yesCaption, noCaption) == 1;
 }
 
 FileDialogResult QtPrompts::FileDialog(const FileDialogOptions& options, bool save) {

@@ -1,5 +1,6 @@
 #pragma once
 // The window layer's answer to Prompts: real message boxes and file dialogs.
+#include <memory>
 #include <string>
 
 #include "platform/Prompts.h"
@@ -7,6 +8,10 @@
 class QWidget;
 
 namespace vexel {
+
+class TOKBottomDlg2;
+class TOKBottomDlg3;
+class TOKBottomDlg4;
 
 // One filter in Qt's form, "Description (*.pdb *.ent)". A "(...)" already ending the
 // description is dropped so the patterns do not show twice, and "*.*" becomes "*", which is
@@ -16,12 +21,15 @@ std::string QtNameFilter(const FileFilter& filter);
 class QtPrompts : public Prompts {
 public:
     // The dialogs are modal over parent (which may be null).
-    explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+    // The three "Confirmation" dialogs are made here, once.
+    explicit QtPrompts(QWidget* parent = nullptr);
+    ~QtPrompts() override;
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     void Message(const std::string& text) override;
     bool YesNo(const std::string& text) override;
-    // A modal "Confirmation" box with the two captions; closing it answers with the second.
+    // One of the "Confirmation" dialogs (ConfirmationDialogFor) with the two captions; Esc and
+    // closing it answer with the second. A line break (CR LF) divides the two lines.
     bool Question(const std::string& text, const std::string& yesCaption, const std::string& noCaption) override;
     FileDialogResult OpenFile(const FileDialogOptions& options) override;
     FileDialogResult SaveFile(const FileDialogOptions& options) override;
@@ -31,6 +39,9 @@ private:
     FileDialogResult FileDialog(const FileDialogOptions& options, bool save);
 
     QWidget* parent_;
+    std::unique_ptr<TOKBottomDlg2> dlg2_;
+    std::unique_ptr<TOKBottomDlg3> dlg3_;
+    std::unique_ptr<TOKBottomDlg4> dlg4_;
 };
 
 }  // namespace vexel

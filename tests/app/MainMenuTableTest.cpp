@@ -159,8 +159,7 @@ TEST(MainMenuTable, RadioGroupsAreTheRadioItemsOfOneSubmenu) {
 // of the program takes its own names off this list as it binds them.
 TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
     const std::vector<std::string> expected = {
-    "GaussianAMBERUtility1", "AMBERInputFileMaker1",
-    "ModelStacking1", "MakeModelbyUnitStacking1", "CompareELGConvOutput1",
+    "CompareELGConvOutput1",
     "VisualizeLocalDOS1", "VisualizeLocalVib1",
     };
     EXPECT_EQ(UnbuiltCommands(), expected);

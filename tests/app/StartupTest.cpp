@@ -200,11 +200,13 @@ TEST_F(Startup, TinkerBuildersNeedTheirProgramAndTheParameterFile) {
     struct Case {
         bool protein, nucleic, prm;
         bool peptide, nucleotide;
+        bool linuxNames = false;  // "protein" and "nucleic", as a Linux TINKER names them
     };
     const std::vector<Case> cases = {{true, true, true, true, true},
                                      {true, false, true, true, false},
                                      {true, true, false, false, false},
-                                     {false, false, true, false, false}};
+                                     {false, false, true, false, false},
+                                     {true, false, true, true, false, true}};
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(n);
@@ -212,8 +214,8 @@ TEST_F(Startup, TinkerBuildersNeedTheirProgramAndTheParameterFile) {
         const std::string prm = bin + "/../params";
         std::filesystem::create_directories(bin);
         std::filesystem::create_directories(prm);
-        if (c.protein) test::WriteTempFile(bin + "/Protein.exe", "");
-        if (c.nucleic) test::WriteTempFile(bin + "/Nucleic.exe", "");
+        if (c.protein) test::WriteTempFile(bin + (c.linuxNames ? "/protein" : "/Protein.exe"), "");
+        if (c.nucleic) test::WriteTempFile(bin + (c.linuxNames ? "/nucleic" : "/Nucleic.exe"), "");
         if (c.prm) test::WriteTempFile(prm + "/amber99.prm", "");
         Ini("Vexel.ini", "ExternalProgram", "TinkerBase", bin);
         Ini("Vexel.ini", "ExternalProgram", "TinkerPrm", prm);

@@ -274,11 +274,12 @@ TEST_F(FmoInputWriterTest, GddiGroupsAndIsolatedAtoms) {
     M().SetText("Edit6", "4");
     M().SetItemIndex("RadioGroup1", 1);
     // Atom 5 has no column of the neighbour table: the question, answered No.
-    w.prompts.AnswerNo();
+    w.prompts.AnswerQuestion(false);
     FmoInputText t = Build();
     EXPECT_TRUE(Has(t.Lines, "    NGRFMO(1)=1, 3, 4, 0, 0,   0, 0, 0, 0, 0"));
     EXPECT_FALSE(Has(t.Lines, "    PRTDST(3)=0.3"));
-    w.prompts.AnswerYes();
+    EXPECT_EQ(w.prompts.History().back().Buttons, (std::vector<std::string>{"Yes", "No"}));
+    w.prompts.AnswerQuestion(true);
     t = Build();
     EXPECT_TRUE(Has(t.Lines, "    PRTDST(3)=0.3"));
 }
@@ -605,7 +606,7 @@ TEST(HybridOrbitalCatalogue, EverySetWithValuesHasItsSizeAndLayout) {
     EXPECT_EQ(s321->Header, " s321  13  9 ");
     EXPECT_EQ(FindHybridOrbitalSet("S-6-31G*", HybridUse::Low), nullptr);
     EXPECT_EQ(FindHybridOrbitalSet("3-21G", HybridUse::High)->Header, " 3-21G        9   5");
-    EXPECT_EQ(HybridOrbitalSetNames().size(), 47u);
+    EXPECT_EQ(HybridOrbitalSetNames().size(), 51u);  // with the two-basis S-3-21G, S-6-31G, MINI, S-MINI
 }
 
 // The 6-31G family holds the values GAMESS was given in real FMO inputs.

@@ -184,14 +184,13 @@ TEST_F(MethodRules, TheStandardOptimizerAsksAboutMxatmAboveTwoThousandAtoms) {
         Panel();
         M().SetItemIndex("RadioGroup3", 1);
         Pick("ComboBox3", "OPTIMIZE");
-        if (c.answer == 1) w.prompts.AnswerYes();
-        if (c.answer == 0) w.prompts.AnswerNo();
+        if (c.answer >= 0) w.prompts.AnswerQuestion(c.answer == 1);
         const size_t asked = w.prompts.History().size();
         M().UserSelectItem("RadioGroup3", 2);
         std::vector<std::string> kinds;
         for (size_t i = asked; i < w.prompts.History().size(); ++i) kinds.push_back(w.prompts.History()[i].Kind);
         std::vector<std::string> expected;
-        if (c.answer >= 0) expected.push_back("YesNo");
+        if (c.answer >= 0) expected.push_back("Question");
         if (c.warned) expected.push_back("Message");
         EXPECT_EQ(kinds, expected) << c.atoms;
         EXPECT_EQ(T("RadioGroup3"), c.method) << c.atoms;
@@ -202,7 +201,7 @@ TEST_F(MethodRules, TheStandardOptimizerAsksAboutMxatmAboveTwoThousandAtoms) {
     const auto& h = w.prompts.History();
     bool sawQuestion = false;
     for (const auto& a : h) {
-        if (a.Kind == "YesNo") {
+        if (a.Kind == "Question") {
             EXPECT_EQ(a.Text, "Are you sure that GAMESS was compiled with\r\nMXATM larger than 2500 and related "
                               "parameters?");
             sawQuestion = true;

@@ -400,6 +400,7 @@ protected:
 
 TEST_F(FmoVersionRoad, CrambinOnThe54PanelGivesTheReferenceFragments) {
     HoldAgainst("gamess-fmo-5.5/1crn-addH.pdb", "gamess-fmo-5.5/1crn-fmo.inp", 43);
+    if (IsSkipped() || HasFatalFailure()) return;  // the real files are absent, or the road stopped
     // Three-letter names by the first residue alone.
     ASSERT_FALSE(fmo.FMO_FragName.empty());
     for (const std::string& name : fmo.FMO_FragName) EXPECT_EQ(std::count(name.begin(), name.end(), '-'), 1) << name;

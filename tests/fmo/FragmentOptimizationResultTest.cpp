@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(FragmentOptimization, TheLocatedGeometryMovesTheFragmentsOwnAtomsButNotCapsOrFrozenAtoms) {
-    w.session.IfreezList.SetText("2\n");  // the second input atom (model atom 3) is frozen
+    job.IfreezList.SetText("2\n");  // the second input atom (model atom 3) is frozen
     Run(Located(false));
     EXPECT_TRUE(Logged("Execution of GAMESS terminated normally"));
     EXPECT_TRUE(Logged("*** GAMESS (US) Output ***"));

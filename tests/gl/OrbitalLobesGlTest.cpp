@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <cmath>
 #include <cstdlib>

@@ -324,9 +324,13 @@ TEST_F(ProgramLocationsApply, BuildersNeedTheirExecutableAndTheParameterFile) {
     Apply();
     EXPECT_TRUE(menu.PeptideSequencer1.Enabled);
     EXPECT_FALSE(menu.NucleotideSequencer1.Enabled);
+    disk.files.insert("/opt/tinker/bin/nucleic");  // the Linux name serves as well
+    Apply();
+    EXPECT_TRUE(menu.NucleotideSequencer1.Enabled);
     disk.files.erase("/opt/tinker/params/amber99.prm");
     Apply();
     EXPECT_FALSE(menu.PeptideSequencer1.Enabled);
+    EXPECT_FALSE(menu.NucleotideSequencer1.Enabled);
 }
 
 TEST_F(ProgramLocationsApply, ScratchFolderIsTakenOnlyInTheWineModes) {

@@ -3,6 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -87,6 +90,31 @@ TEST_F(DefinerWindow, ModeSwitchShowsTheFragmentBoxes) {
     EXPECT_FALSE(Find<QComboBox>("ComboBox1")->isEnabled());
     EXPECT_EQ(Find<QLabel>("Label8")->text().toStdString(), "From Frag #");
     EXPECT_FALSE(Find<QCheckBox>("CheckBox1")->isEnabled());
+}
+
+TEST_F(DefinerWindow, FragmentEditsAndTheShellSlidersRunFromTheWidgets) {
+    ws.fmo.FMO_Charge.assign(3, 0);
+    ws.fmo.FMO_FragName = {"A", "B", "C"};
+    ws.fmo.FMO_FragLayer.assign(3, 1);
+    ws.fmo.FMO_ActiveFrag.assign(3, 0);
+    for (QRadioButton* r : window->findChildren<QRadioButton*>())
+        if (r->text() == "by FMO Fragment / ELG Unit") r->click();
+    QLineEdit* charge = Find<QLineEdit>("Edit1");
+    QPushButton* modify = Find<QPushButton>("Button1");
+    ASSERT_TRUE(charge && modify);
+    EXPECT_EQ(modify->text().toStdString(), "Modify Fragment Charge");
+    ASSERT_TRUE(modify->isEnabled());
+    charge->setText("-1");
+    emit charge->textEdited("-1");
+    modify->click();
+    EXPECT_EQ(ws.fmo.FMO_Charge[0], -1);
+    EXPECT_EQ(ws.log.Lines().back(), "Fragment  #1 : Charge was Modified");
+    QScrollBar* minD = Find<QScrollBar>("ScrollBar2");
+    ASSERT_NE(minD, nullptr);
+    EXPECT_EQ(minD->value(), 39);
+    minD->setValue(58);
+    EXPECT_EQ(Find<QLineEdit>("Edit11")->text().toStdString(), "6.8");
+    EXPECT_EQ(Find<QPushButton>("Button10")->text().toStdString(), "Set Polarizable Buffer");
 }
 
 }  // namespace
