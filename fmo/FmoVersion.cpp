@@ -87,7 +87,10 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .Subsystems = true,
                                       .FirstResidueNames = false,
                                       .IndatRunsOfThree = false,
-                                      .AcetylLogsAmideNitrogen = false};
+                                      .AcetylLogsAmideNitrogen = false,
+                                      .PartnerRows = {},
+                                      .Definition = &kFmoDefinition,
+                                      .StrictNonBondedFile = false};
     static const FmoVersionTraits v54{.Generation = FmoGeneration::Fmo54,
                                       .Version = "5.4",
                                       .FormName = "Form154",
@@ -104,7 +107,10 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .Subsystems = false,
                                       .FirstResidueNames = true,
                                       .IndatRunsOfThree = true,
-                                      .AcetylLogsAmideNitrogen = true};
+                                      .AcetylLogsAmideNitrogen = true,
+                                      .PartnerRows = {.Define = 8, .Neighbour = 8, .Undefine = 8, .NonBonded = 8},
+                                      .Definition = &kFmoNoSubsystemDefinition,
+                                      .StrictNonBondedFile = true};
     static const FmoVersionTraits v53{.Generation = FmoGeneration::Fmo53,
                                       .Version = "5.3",
                                       .FormName = "Form103",
@@ -123,13 +129,17 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .IndatRunsOfThree = true,
                                       .AcetylLogsAmideNitrogen = true,
                                       .ContiguousBdaPerRun = true,
-                                      .DefinitionLayout = &kFmo53Definition};
+                                      .Definition = &kFmoNoSubsystemDefinition};
     switch (g) {
         case FmoGeneration::Fmo54: return v54;
         case FmoGeneration::Fmo53: return v53;
         case FmoGeneration::Fmo55: break;
     }
     return v55;
+}
+
+const DefinitionFlavour& DefinitionLayout(const FmoVersionTraits& row) {
+    return row.Definition ? *row.Definition : kFmoDefinition;
 }
 
 const FmoVersionTraits* FmoVersionForSetting(const std::string& fmoVersion) {

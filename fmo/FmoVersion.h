@@ -11,9 +11,15 @@
 
 namespace vexel {
 
-enum class FmoGeneration { Fmo54, Fmo55, Fmo53 };
-
 struct DefinitionFlavour;
+
+// The ConRec rows (1 to n) the manual fractioning points read as an atom's partners: "Define"
+// and its bond test, its neighbour test, "Undefine", the non-bonded "Define".
+struct ManualPartnerRows {
+    int Define = 7, Neighbour = 7, Undefine = 6, NonBonded = 7;
+};
+
+enum class FmoGeneration { Fmo54, Fmo55, Fmo53 };
 
 struct FmoVersionTraits {
     FmoGeneration Generation;
@@ -38,9 +44,14 @@ struct FmoVersionTraits {
     bool AcetylLogsAmideNitrogen; // the acetyl-cap line names the amide nitrogen, not the methyl carbon
     // Each peptide run finds its contiguous alpha carbons afresh (otherwise they add up until the reset).
     bool ContiguousBdaPerRun = false;
-    // The sections and header of its ".def" files; null: the 5.5 ones (kFmoDefinition).
-    const DefinitionFlavour* DefinitionLayout = nullptr;
+    // Hand-made fractioning points and the panel's files.
+    ManualPartnerRows PartnerRows = {};
+    const DefinitionFlavour* Definition = nullptr;  // the ".def" layout; null: the 5.5 layout
+    bool StrictNonBondedFile = false;               // a ".nbf" without its heading or its closing blank line is invalid
 };
+
+// The ".def" layout of a row (the 5.5 layout for a row without one).
+const DefinitionFlavour& DefinitionLayout(const FmoVersionTraits& row);
 
 const FmoVersionTraits& FmoVersionRow(FmoGeneration g);
 // The row the version setting chooses: "5.3" and "5.4" exactly give theirs, "4.1" none (its

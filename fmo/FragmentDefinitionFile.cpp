@@ -19,16 +19,16 @@ const DefinitionFlavour kFmoDefinition{.Header = "FMO fragment definition file f
                                        .SaveFilter = 14,
                                        .OpenFilter = kOpenFilterFragmentDefinition};
 
-const DefinitionFlavour kFmo53Definition{.Header = "FMO fragment definition file for FMO 5.2 or later created by ",
+const DefinitionFlavour kFmoNoSubsystemDefinition{.Header = kFmoDefinition.Header,
                                          .AllSections = true,
-                                         .SaveTitle = "Save As FMO Fractioning Point Definition File",
-                                         .LoadTitle = "Load FMO Fractioning Point Definition File",
-                                         .SaveFilter = 14,
-                                         .OpenFilter = kOpenFilterFragmentDefinition,
-                                         .Identifiers = {"FMO fragment definition"},
-                                         .SubsystemSection = false,
-                                         .ActiveAtomsOfUnidentified = true,
-                                         .UnclosedSectionInvalid = true};
+                                         .SaveTitle = kFmoDefinition.SaveTitle,
+                                         .LoadTitle = kFmoDefinition.LoadTitle,
+                                         .SaveFilter = kFmoDefinition.SaveFilter,
+                                         .OpenFilter = kFmoDefinition.OpenFilter,
+                                         .Subsystems = false,
+                                         .ElgHeader = false,
+                                         .UnidentifiedReadsActiveAtoms = true,
+                                         .EndOfFileIsInvalid = true};
 
 namespace {
 
@@ -140,31 +140,42 @@ std::vector<std::string> NameRows(const std::vector<std::string>& names) {
 DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int32_t maxAtom,
                                       FragmentDefinitionValues& out, const DefinitionFlavour& flavour) {
     out = FragmentDefinitionValues{};
-    const bool identified =
-        !lines.empty() && std::any_of(flavour.Identifiers.begin(), flavour.Identifiers.end(),
-                                      [&](const std::string& phrase) { return ContainsNoCase(lines[0], phrase); });
-    bool unclosed = false;
-    auto closed = [&] { return !(flavour.UnclosedSectionInvalid && unclosed); };
+    const int count = static_cast<int>(lines.size());
+    // A strict layout treats a section that meets the end of the file as a damaged file.
+    bool ranOff = false;
+    auto section = [&](const char* title, size_t width, bool names, int& pos) {
+        const int h = FindTitle(lines, title);
+        const int start = h >= 0 ? h : pos;
+        std::vector<std::string> fields = SectionFields(lines, start, width, names, pos);
+        ranOff = ranOff || pos >= count;
+        return fields;
+    };
+    const bool strict = flavour.EndOfFileIsInvalid;
+    if (lines.empty()) return strict ? DefinitionRead::Invalid : DefinitionRead::NotADefinition;
+    const bool identified = ContainsNoCase(lines[0], "FMO fragment definition") ||
+                            (flavour.ElgHeader && ContainsNoCase(lines[0], "ELG fragment definition"));
     if (!identified) {
-        if (lines.empty() || !flavour.ActiveAtomsOfUnidentified) return DefinitionRead::NotADefinition;
-        // No earlier section sets a place to read from: without its heading nothing is read.
+        if (!flavour.UnidentifiedReadsActiveAtoms) return DefinitionRead::NotADefinition;
+        // Only the active atoms, and only under their own heading: no earlier section tells
+        // where they would start otherwise.
         const int h = FindTitle(lines, kActiveAtomTitle);
-        if (h < 0) return DefinitionRead::ActiveAtomsOnly;
-        int next = 0;
-        if (!ToIntegers(SectionFields(lines, h, 5, false, next, &unclosed), out.ActiveAtom) || !closed())
-            return DefinitionRead::Invalid;
-        out.SectionsRead = 7;
+        if (h >= 0) {
+            int pos = h;
+            if (!ToIntegers(section(kActiveAtomTitle, 5, false, pos), out.ActiveAtom) || (strict && ranOff))
+                return DefinitionRead::Invalid;
+            out.SectionsRead = 7;
+        }
         return DefinitionRead::ActiveAtomsOnly;
     }
     const int pairHeading = FindTitle(lines, kPairTitle);
     if (pairHeading < 0) return DefinitionRead::Invalid;
     int pos = pairHeading + 1;
-    for (; pos < static_cast<int>(lines.size()); ++pos) {
+    for (; pos < count; ++pos) {
         const std::string& line = lines[static_cast<size_t>(pos)];
         if (EndsSection(line)) break;
         out.PairTexts.emplace_back(Column(line, 0, 10), Column(line, 10, 10));
     }
-    unclosed = pos >= static_cast<int>(lines.size());
+    ranOff = pos >= count;
     out.SectionsRead = 1;
     for (const auto& [a, b] : out.PairTexts) {
         int32_t bda = 0, baa = 0;
@@ -172,30 +183,25 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
         if (bda < 1 || bda > maxAtom || baa < 1 || baa > maxAtom) return DefinitionRead::Invalid;
         out.Pairs.emplace_back(bda, baa);
     }
-    if (!closed()) return DefinitionRead::Invalid;
+    if (strict && ranOff) return DefinitionRead::Invalid;
     // Each later section from its heading, or from where the previous one ended.
-    auto section = [&](const char* title, size_t width, bool names) {
-        const int h = FindTitle(lines, title);
-        const int start = h >= 0 ? h : pos;
-        return SectionFields(lines, start, width, names, pos, &unclosed);
-    };
-    if (!ToIntegers(section(kChargeTitle, 5, false), out.Charge) || !closed()) return DefinitionRead::Invalid;
+    auto failed = [&](bool converted) { return !converted || (strict && ranOff); };
+    if (failed(ToIntegers(section(kChargeTitle, 5, false, pos), out.Charge))) return DefinitionRead::Invalid;
     out.SectionsRead = 2;
     if (!flavour.AllSections) return DefinitionRead::Read;
-    if (flavour.SubsystemSection) {
-        if (!ToIntegers(section(kSubsystemTitle, 5, false), out.Subsystem) || !closed()) return DefinitionRead::Invalid;
-    }
+    if (flavour.Subsystems && failed(ToIntegers(section(kSubsystemTitle, 5, false, pos), out.Subsystem)))
+        return DefinitionRead::Invalid;
     out.SectionsRead = 3;
-    out.Name = section(kNameTitle, 10, true);
-    if (!closed()) return DefinitionRead::Invalid;
+    out.Name = section(kNameTitle, 10, true, pos);
+    if (failed(true)) return DefinitionRead::Invalid;
     out.SectionsRead = 4;
-    const std::vector<std::string> layers = section(kLayerTitle, 5, false);
-    if (!ToIntegers(layers, out.Layer) || !closed()) return DefinitionRead::Invalid;
+    const std::vector<std::string> layers = section(kLayerTitle, 5, false, pos);
+    if (failed(ToIntegers(layers, out.Layer))) return DefinitionRead::Invalid;
     for (const std::string& l : layers) out.SecondLayer = out.SecondLayer || l == "2";
     out.SectionsRead = 5;
-    if (!ToIntegers(section(kActiveFragTitle, 5, false), out.ActiveFrag) || !closed()) return DefinitionRead::Invalid;
+    if (failed(ToIntegers(section(kActiveFragTitle, 5, false, pos), out.ActiveFrag))) return DefinitionRead::Invalid;
     out.SectionsRead = 6;
-    if (!ToIntegers(section(kActiveAtomTitle, 5, false), out.ActiveAtom) || !closed()) return DefinitionRead::Invalid;
+    if (failed(ToIntegers(section(kActiveAtomTitle, 5, false, pos), out.ActiveAtom))) return DefinitionRead::Invalid;
     out.SectionsRead = 7;
     return DefinitionRead::Read;
 }
@@ -228,7 +234,7 @@ std::string FragmentDefinitionText(const FmoState& fmo, const TStringList& nonBo
     };
     add("[Fragment Charge] : format 10I5", IntegerRows(fmo.FMO_Charge));
     if (flavour.AllSections) {
-        if (flavour.SubsystemSection) add("[Fragment Subsystem] : format 10I5", IntegerRows(fmo.FMO_Subsystem));
+        if (flavour.Subsystems) add("[Fragment Subsystem] : format 10I5", IntegerRows(fmo.FMO_Subsystem));
         add("[Fragment Name] : format 5(2X, A8) : Up to 8 characters long name is allowed.", NameRows(fmo.FMO_FragName));
         add("[Fragment Layer] : format 10I5", IntegerRows(fmo.FMO_FragLayer));
         add("[Active Fragment] : format 10I5", IntegerRows(fmo.FMO_ActiveFrag));
@@ -251,11 +257,13 @@ bool HasPair(const FragmentationLists& work, const std::string& bda, const std::
 
 void ListUnsupportedBdas(FmoFragmentation& f, FragmentationLists& work, bool hop, Log& log) {
     Molecule& mol = f.mol;
+    // The listed BDAs as one set: thousands of unsupported BDAs are checked in one pass.
+    std::unordered_set<std::string> listed(work.UnsupportedBDAList.begin(), work.UnsupportedBDAList.end());
     for (const std::string& t : work.Paired1) {
         int32_t n = 0;
         if (!TryStrToInt(t, n) || n < 1 || n > mol.MaxAtmNum || static_cast<size_t>(n) > mol.AtomSymbol.size()) continue;
         const std::string& sym = mol.AtomSymbol[static_cast<size_t>(n - 1)];
-        if (sym == "C" || sym == "S" || work.UnsupportedBDAList.IndexOf(std::to_string(n)) >= 0) continue;
+        if (sym == "C" || sym == "S" || !listed.insert(std::to_string(n)).second) continue;
         if (static_cast<size_t>(n) <= mol.FP_Element.size()) mol.FP_Element[static_cast<size_t>(n - 1)] = sym;
         work.UnsupportedBDAList.Add(std::to_string(n));
     }
@@ -304,7 +312,7 @@ DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationL
     FragmentDefinitionValues v;
     r.Status = ReadFragmentDefinition(lines, f.mol.MaxAtmNum, v, flavour);
     if (r.Status == DefinitionRead::ActiveAtomsOnly) {
-        if (v.SectionsRead != 7) return r;
+        if (v.SectionsRead != 7) return r;  // no "[Active Atom]": nothing changes
         if (verbose) SaveValues(v.ActiveAtom, "preFMO_ActiveAtom.txt");
         f.fmo.preFMO_ActiveAtom = v.ActiveAtom;
         return r;
@@ -335,7 +343,7 @@ DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationL
     FmoState& fmo = f.fmo;
     fmo.preFMO_Charge = v.Charge;
     if (!flavour.AllSections) return r;
-    if (flavour.SubsystemSection) fmo.preFMO_Subsystem = v.Subsystem;
+    if (flavour.Subsystems) fmo.preFMO_Subsystem = v.Subsystem;
     fmo.preFMO_FragName = v.Name;
     if (v.Charge.size() != v.Name.size())
         r.Messages.push_back("There is a descrepancy between the number of FMO fragment charge and name.");

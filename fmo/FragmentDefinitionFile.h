@@ -18,26 +18,25 @@ namespace vexel {
 // The 50-character ruler under the header of the definition and non-bonded point files.
 inline constexpr const char* kDefinitionRuler = "----+----+----+----+----+----+----+----+----+----+";
 
-// What tells the FMO panel's definition files from the elongation window's: the first line, the
-// sections written and read, the dialogs.
+// What tells the definition files of the FMO panels and the elongation window apart: the first
+// line, the sections written and read, the dialogs, and how strictly a file is read.
 struct DefinitionFlavour {
     const char* Header;  // line 1, before ProgramVersion
     bool AllSections;    // false: only the bond pairs and the charges are written and read
     const char* SaveTitle;
     const char* LoadTitle;
     int SaveFilter, OpenFilter;  // entries of the shared save and open dialogs' filter lists
-    // The phrases of line 1 that identify a definition file (any letter case, anywhere).
-    std::vector<std::string> Identifiers = {"FMO fragment definition", "ELG fragment definition"};
-    bool SubsystemSection = true;  // "[Fragment Subsystem]" is written and read
-    // A file that line 1 does not identify still gives its "[Active Atom]" section.
-    bool ActiveAtomsOfUnidentified = false;
-    // A section that runs to the end of the file without its closing line makes the file invalid.
-    bool UnclosedSectionInvalid = false;
+    bool Subsystems = true;      // "[Fragment Subsystem]" is written and read
+    bool ElgHeader = true;       // "ELG fragment definition" also identifies a file
+    // A file whose line 1 identifies nothing still gives its active atoms (into preFMO_ActiveAtom).
+    bool UnidentifiedReadsActiveAtoms = false;
+    // An empty file, or a section that reaches the last line without its closing line, is invalid.
+    bool EndOfFileIsInvalid = false;
 };
-// FMO 5.5 panel's files.
+// The FMO 5.5 panel's layout, and the one of the FMO 5.3 and 5.4 panels: no subsystems, only
+// "FMO fragment definition" identifies a file, and it is read strictly.
 extern const DefinitionFlavour kFmoDefinition;
-// FMO 5.3's: the 5.5 header, no subsystems, only "FMO fragment definition" identifies a file.
-extern const DefinitionFlavour kFmo53Definition;
+extern const DefinitionFlavour kFmoNoSubsystemDefinition;
 
 // What a definition file holds, its atom numbers checked against the model.
 struct FragmentDefinitionValues {
@@ -55,7 +54,7 @@ enum class DefinitionRead {
     NotADefinition,  // line 1 holds no definition header: the file is ignored
     Invalid,         // a field is not an integer, or a serial lies outside the model
     Read,
-    ActiveAtomsOnly,  // not identified; only its "[Active Atom]" section (when it has one) was read
+    ActiveAtomsOnly,  // no definition header, but the layout reads its active atoms
 };
 
 // Reads the lines of a definition file. A section is found by its bracketed title (first
@@ -64,8 +63,8 @@ enum class DefinitionRead {
 // "[", or at the end of the file. Integer rows of 5 to 50 characters give five-column fields,
 // name rows of 10 to 50 characters ten-column fields; a name row of any other length (a name
 // of more than ten characters) is split at its blanks. Pair serials must lie in 1..maxAtom.
-// A flavour without all sections stops after the charges. With ActiveAtomsOfUnidentified an
-// unidentified file reads its "[Active Atom]" section (SectionsRead 7) or nothing.
+// A flavour without all sections stops after the charges; one without subsystems skips that
+// section. A strict flavour refuses an empty file and a section that runs to the end of the file.
 DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int32_t maxAtom,
                                       FragmentDefinitionValues& out, const DefinitionFlavour& flavour = kFmoDefinition);
 
@@ -102,8 +101,8 @@ struct DefinitionLoadResult {
 // the lists read so far are saved under bare names in the current folder, also from an invalid
 // file: "FMOFPDEF_A.txt" and "FMOFPDEF_B.txt" (the pair columns), "preFMO_Charge.txt" and
 // "preFMO_FragName.txt", "preFMO_FragLayer.txt", "preFMO_ActiveFrag.txt", "preFMO_ActiveAtom.txt".
-// A flavour without all sections replaces preFMO_Charge alone and asks for no message. An
-// unidentified file read for its active atoms replaces preFMO_ActiveAtom alone, when it had them.
+// A flavour without all sections replaces preFMO_Charge alone and asks for no message. Of a file
+// read for its active atoms only, preFMO_ActiveAtom alone is replaced, when it had them.
 DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationLists& work,
                                              const std::vector<std::string>& lines, bool hop, Log& log,
                                              bool verbose = false, const DefinitionFlavour& flavour = kFmoDefinition);

@@ -80,25 +80,18 @@ FileDialogOptions DefinitionOpenDialog(const DefinitionFlavour& flavour, const s
     return o;
 }
 
-namespace {
-
-const DefinitionFlavour& LayoutOf(const FmoPanel& p) {
-    return p.Version.DefinitionLayout ? *p.Version.DefinitionLayout : kFmoDefinition;
-}
-
-}  // namespace
-
 void SaveDefinitionFile(FmoPanel& p) {
-    const DefinitionFlavour& layout = LayoutOf(p);
+    const DefinitionFlavour& layout = DefinitionLayout(p.Version);
     const FileDialogResult r = p.env.prompts.SaveFile(DefinitionSaveDialog(layout, p.env.frag.mol.CurrentFileName));
     if (!r.Accepted) return;
     // Building the text reports bad bond lines and saves the list; a No must leave no trace.
     if (!MayOverwrite(p.env.prompts, r.FileName)) return;
-    WriteLogged(p.env.log, r.FileName, FragmentDefinitionText(p.fmo(), p.Work.NonBondedFPList, p.env.log, nullptr, layout));
+    WriteLogged(p.env.log, r.FileName,
+                FragmentDefinitionText(p.fmo(), p.Work.NonBondedFPList, p.env.log, nullptr, layout));
 }
 
 void LoadDefinitionFile(FmoPanel& p, FmoFragmentationEngine& engine) {
-    const DefinitionFlavour& layout = LayoutOf(p);
+    const DefinitionFlavour& layout = DefinitionLayout(p.Version);
     const FileDialogResult r = p.env.prompts.OpenFile(DefinitionOpenDialog(layout, p.env.frag.mol.CurrentFileName));
     if (!r.Accepted || !Exists(r.FileName)) {
         p.env.prompts.Message("Warning: Specify Fragment Definition File.");
@@ -152,7 +145,8 @@ void LoadNonBondedFile(FmoPanel& p, FmoFragmentationEngine& engine) {
         return;
     }
     FmoFragmentation f = p.env.frag;
-    const NonBondedLoadResult res = ApplyNonBondedPoints(f, p.Work, FileLines(r.FileName), Hop(p), p.env.log);
+    const NonBondedLoadResult res =
+        ApplyNonBondedPoints(f, p.Work, FileLines(r.FileName), Hop(p), p.env.log, p.Version.StrictNonBondedFile);
     if (res.Status == NonBondedRead::Invalid) {
         p.env.prompts.Message(kInvalidFormat);
         engine.InitStep(p);

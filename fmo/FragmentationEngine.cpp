@@ -235,7 +235,8 @@ void FmoFragmentationEngine::ManualPoint(FmoPanel& p, FragmentationCommand comma
                        .prompts = p.env.prompts,
                        .ExpertMode = p.ExpertMode,
                        .Hop = m.ItemIndex("RadioGroup5") != 1,
-                       .Paint = p.env.Paint};
+                       .Paint = p.env.Paint,
+                       .Rows = p.Version.PartnerRows};
     const std::string bda = m.Text("Edit3"), baa = m.Text("Edit4");
     ManualPointOutcome r;
     switch (command) {

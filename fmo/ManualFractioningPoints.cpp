@@ -42,10 +42,10 @@ bool ReadPair(const std::string& a, const std::string& b, int32_t& p1, int32_t& 
 }
 
 // Outside expert mode no new point may touch an atom bonded to an atom that is already marked.
-bool NextToMarked(const Molecule& mol, const PartnerTable& t, int32_t p1, int32_t p2) {
+bool NextToMarked(const Molecule& mol, const PartnerTable& t, int32_t p1, int32_t p2, int rows) {
     for (int32_t s = 1; s <= mol.MaxAtmNum; ++s) {
         if (Get(mol.FP_Mark, s).empty()) continue;
-        for (int row = 1; row <= 7; ++row) {
+        for (int row = 1; row <= rows; ++row) {
             const int32_t q = t.At(s, row);
             if (q != 0 && (q == p1 || q == p2)) return true;
         }
@@ -117,7 +117,7 @@ ManualPointOutcome ManualDefineFP(ManualPointEnv& env, const std::string& bda, c
     char code = 'P';  // passed
     if (!InRange(mol, p1, p2)) {
         code = '3';
-    } else if (!Bonded(t, p1, p2, 7)) {
+    } else if (!Bonded(t, p1, p2, env.Rows.Define)) {
         code = '0';
     } else {
         const std::string& sym = SymbolOf(mol, p1);
@@ -141,7 +141,7 @@ ManualPointOutcome ManualDefineFP(ManualPointEnv& env, const std::string& bda, c
                                     "instead,\r\nbut you should exchange BDA for BAA or provide $FMOHYB for your BDA.");
             }
         }
-        if (!env.ExpertMode && !contiguous && NextToMarked(mol, t, p1, p2)) {
+        if (!env.ExpertMode && !contiguous && NextToMarked(mol, t, p1, p2, env.Rows.Neighbour)) {
             code = '1';
         } else if (contiguous) {
             if (t.At(p1, 2) == 0) code = '2';
@@ -212,7 +212,7 @@ ManualPointOutcome ManualUndefineFP(ManualPointEnv& env, const std::string& bda,
     int32_t p1 = 0, p2 = 0;
     if (!ReadPair(bda, baa, p1, p2) || !InRange(mol, p1, p2)) {
         env.prompts.Message("Invalid fractioning points were specified.");
-    } else if (!Bonded(t, p1, p2, 6)) {
+    } else if (!Bonded(t, p1, p2, env.Rows.Undefine)) {
         env.prompts.Message("Specified atoms are NOT connected each other.");
     } else if (Get(mol.FP_Mark, p1) == "A" && Get(mol.FP_Mark, p2) == "B") {
         ClearPair(env, p1, p2);
@@ -256,8 +256,8 @@ ManualPointOutcome DefineNonBondedFP(ManualPointEnv& env, const std::string& bda
     if (!InRange(mol, p1, p2)) return out;
     out.DisableDefinitionRun = true;
     const PartnerTable t(mol);
-    if (Bonded(t, p1, p2, 7)) return out;
-    if (!env.ExpertMode && NextToMarked(mol, t, p1, p2)) return out;
+    if (Bonded(t, p1, p2, env.Rows.NonBonded)) return out;
+    if (!env.ExpertMode && NextToMarked(mol, t, p1, p2, env.Rows.Neighbour)) return out;
     if (IsPair(mol, p1, p2)) return out;
     const std::string& sym = SymbolOf(mol, p1);
     if (sym != "C" && sym != "S" && env.Hop) {

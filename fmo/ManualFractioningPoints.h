@@ -25,6 +25,8 @@ struct ManualPointEnv {
     bool Elongation = false;
     bool AllowContiguousFP = false;
     std::function<void()> Paint = {};
+    // The ConRec rows each test reads, from the panel's version row.
+    ManualPartnerRows Rows = {};
 };
 
 // What a command did to the panel's commands.

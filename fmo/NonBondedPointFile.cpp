@@ -39,31 +39,33 @@ std::string NonBondedPointText(const TStringList& nonBonded) {
 }
 
 NonBondedRead ReadNonBondedPoints(const std::vector<std::string>& lines, int32_t maxAtom,
-                                  std::vector<std::pair<int32_t, int32_t>>& pairs) {
+                                  std::vector<std::pair<int32_t, int32_t>>& pairs, bool strict) {
     pairs.clear();
-    if (lines.empty() || !ContainsNoCase(lines[0], "FMO Non-Bonded fragment definition"))
-        return NonBondedRead::NotANonBondedFile;
+    if (lines.empty()) return strict ? NonBondedRead::Invalid : NonBondedRead::NotANonBondedFile;
+    if (!ContainsNoCase(lines[0], "FMO Non-Bonded fragment definition")) return NonBondedRead::NotANonBondedFile;
     size_t i = 0;
     while (i < lines.size() && !ContainsNoCase(lines[i], kHeading)) ++i;
+    if (strict && i == lines.size()) return NonBondedRead::Invalid;
     for (++i; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const std::string t = Trim(line);
-        if (t.empty() || t[0] == '[') break;
+        if (t.empty() || (!strict && t[0] == '[')) break;
         int32_t bda = 0, baa = 0;
         if (!DecimalInteger(Column(line, 0, 10), bda) || !DecimalInteger(Column(line, 10, 10), baa))
             return NonBondedRead::Invalid;
         if (bda < 1 || bda > maxAtom || baa < 1 || baa > maxAtom) return NonBondedRead::Invalid;
         pairs.emplace_back(bda, baa);
     }
+    if (strict && i >= lines.size()) return NonBondedRead::Invalid;
     return NonBondedRead::Read;
 }
 
 NonBondedLoadResult ApplyNonBondedPoints(FmoFragmentation& f, FragmentationLists& work,
-                                         const std::vector<std::string>& lines, bool hop, Log& log) {
+                                         const std::vector<std::string>& lines, bool hop, Log& log, bool strict) {
     NonBondedLoadResult r;
     work.NonBondedFPList.Clear();
     std::vector<std::pair<int32_t, int32_t>> pairs;
-    r.Status = ReadNonBondedPoints(lines, f.mol.MaxAtmNum, pairs);
+    r.Status = ReadNonBondedPoints(lines, f.mol.MaxAtmNum, pairs, strict);
     if (r.Status != NonBondedRead::Read) return r;
     Molecule& mol = f.mol;
     auto mark = [&](int32_t n, const char* m) {

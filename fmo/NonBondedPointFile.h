@@ -26,9 +26,11 @@ enum class NonBondedRead {
 
 // The rows under the "[Non-Bonded Fractioning Point]" heading, up to a line that is empty after
 // trimming, a line starting with "[", or the end of the file; a file without the heading has no
-// points. Each row gives (BDA, BAA) from columns 1-10 and 11-20, both in 1..maxAtom.
+// points. Each row gives (BDA, BAA) from columns 1-10 and 11-20, both in 1..maxAtom. Read
+// strictly, an empty file, a file without the heading and rows that run to the end of the file
+// are invalid, and only a line that is empty after trimming ends the rows.
 NonBondedRead ReadNonBondedPoints(const std::vector<std::string>& lines, int32_t maxAtom,
-                                  std::vector<std::pair<int32_t, int32_t>>& pairs);
+                                  std::vector<std::pair<int32_t, int32_t>>& pairs, bool strict = false);
 
 // The "%10d%10d" line of a point (leading zeros and blanks of a file's row normalised).
 std::string NonBondedRow(int32_t bda, int32_t baa);
@@ -43,6 +45,7 @@ struct NonBondedLoadResult {
 // Paired1/Paired2 and FMOBND_List unless it is there already; the unsupported BDAs are listed
 // (and logged with "HOP"). An invalid file sets nothing; the caller resets the panel.
 NonBondedLoadResult ApplyNonBondedPoints(FmoFragmentation& f, FragmentationLists& work,
-                                         const std::vector<std::string>& lines, bool hop, Log& log);
+                                         const std::vector<std::string>& lines, bool hop, Log& log,
+                                         bool strict = false);
 
 }  // namespace vexel

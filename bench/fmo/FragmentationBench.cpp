@@ -17,12 +17,15 @@
 #include "model/PdbLoader.h"
 #include "fmo/BondFractioning.h"
 #include "fmo/FragmentDefinition.h"
+#include "fmo/FragmentDefinitionFile.h"
+#include "fmo/ManualFractioningPoints.h"
 #include "fmo/ResidueEstimation.h"
 #include "model/GamessInputReader.h"
 #include "platform/Paths.h"
 #include "fmo/InitialFractioningPoints.h"
 #include "fmo/PeptideCut.h"
 #include "platform/Prompts.h"
+#include "platform/StringList.h"
 #include "bench/support/SharedTestData.h"
 
 namespace {
@@ -245,6 +248,63 @@ void BM_WholeFragmentationTiled1tiiWithHydrogens(benchmark::State& state) {
     state.counters["fragments"] = w.session.NumFrag;
 }
 BENCHMARK(BM_WholeFragmentationTiled1tiiWithHydrogens)->ArgName("fmo")->Arg(55)->Arg(54)->Arg(53)->Unit(benchmark::kMillisecond);
+
+
+// The ".def" of the 10,000-residue chain (9,999 pairs, 10,000 fragments) in the layout of each
+// panel: written, read back and its pairs marked, on fresh pair lists each time.
+void BM_DefinitionFileSaveAndLoad10000Fragments(benchmark::State& state) {
+    World w;
+    Fill(w.mol, Polyalanine(10000));
+    const auto atoms = static_cast<size_t>(w.mol.MaxAtmNum);
+    w.mol.FP_Mark.assign(atoms, "");
+    w.mol.FP_Element.assign(atoms, "");
+    // The alpha carbon and the carbonyl carbon of residues 2 to 10,000 (see below).
+    for (int32_t r = 1; r < 10000; ++r) w.fmo.FMOBND_List.Add(FmoBondLine(10 * r + 4, 10 * r + 11));
+    w.fmo.FMO_Charge.assign(10000, 0);
+    w.fmo.FMO_Subsystem.assign(10000, 1);
+    w.fmo.FMO_FragLayer.assign(10000, 1);
+    w.fmo.FMO_ActiveFrag.assign(10000, 0);
+    for (int i = 1; i <= 10000; ++i) w.fmo.FMO_FragName.push_back("Ala-" + std::to_string(i));
+    const DefinitionFlavour& layout = DefinitionLayout(FmoVersionRow(GenerationOf(state)));
+    for (auto _ : state) {
+        const std::string text = FragmentDefinitionText(w.fmo, TStringList{}, w.log, nullptr, layout);
+        TStringList lines;
+        lines.SetText(text);
+        w.work = FragmentationLists{};
+        FmoFragmentation f = w.Frag();
+        const DefinitionLoadResult r = ApplyFragmentDefinition(f, w.work, lines.Lines(), true, w.log, false, layout);
+        benchmark::DoNotOptimize(r.PairsAdded);
+    }
+}
+BENCHMARK(BM_DefinitionFileSaveAndLoad10000Fragments)->ArgName("fmo54")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One "Define" by hand on the chain of 100,002 atoms (an alpha carbon and its carbonyl carbon),
+// among 1,000 points defined already; the undefine that restores the model is not timed.
+void BM_ManualDefine100000Atoms(benchmark::State& state) {
+    World w;
+    Fill(w.mol, Polyalanine(10000));
+    const auto atoms = static_cast<size_t>(w.mol.MaxAtmNum);
+    w.mol.FP_Mark.assign(atoms, "");
+    w.mol.IFP_Mark.assign(atoms, "");
+    w.mol.FP_Element.assign(atoms, "");
+    const FmoVersionTraits& row = FmoVersionRow(GenerationOf(state));
+    ManualPointEnv env{.f = w.Frag(), .work = w.work, .log = w.log, .prompts = w.prompts, .Rows = row.PartnerRows};
+    // Residue r >= 1 starts at 10 r + 3 (N), its alpha carbon next, its carbonyl carbon at 10 r + 11.
+    auto ca = [](int r) { return r == 0 ? 2 : 10 * r + 4; };
+    auto c = [](int r) { return 10 * r + 11; };
+    for (int r = 0; r < 10000; r += 10) ManualDefineFP(env, std::to_string(ca(r)), std::to_string(c(r)));
+    const std::string bda = std::to_string(ca(5005)), baa = std::to_string(c(5005));
+    for (auto _ : state) {
+        const ManualPointOutcome out = ManualDefineFP(env, bda, baa);
+        state.PauseTiming();
+        if (!out.Defined) state.SkipWithError("the point was not defined");
+        ManualUndefineFP(env, bda, baa);
+        w.log.Clear();
+        state.ResumeTiming();
+    }
+    state.counters["points"] = w.work.Paired1.Count();
+}
+BENCHMARK(BM_ManualDefine100000Atoms)->ArgName("fmo54")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -62,8 +62,8 @@ TEST(Fmo53Row, WindowAndFilesOfTheRow) {
     EXPECT_EQ(V53().OptionsLeft, 400);
     EXPECT_TRUE(V53().ContiguousBdaPerRun);
     EXPECT_FALSE(V55().ContiguousBdaPerRun);
-    EXPECT_EQ(V53().DefinitionLayout, &kFmo53Definition);
-    EXPECT_EQ(V55().DefinitionLayout, nullptr);
+    EXPECT_EQ(V53().Definition, &kFmoNoSubsystemDefinition);
+    EXPECT_EQ(&DefinitionLayout(V55()), &kFmoDefinition);
 }
 
 // Each DFTB folder setting by its last component, in both modes.
@@ -202,7 +202,7 @@ protected:
 
 TEST_F(Fmo53Definition, TheLayoutsReadEachOther) {
     Fill();
-    const std::vector<std::string> t53 = Text(kFmo53Definition), t55 = Text(kFmoDefinition);
+    const std::vector<std::string> t53 = Text(kFmoNoSubsystemDefinition), t55 = Text(kFmoDefinition);
     EXPECT_EQ(t53[0], t55[0]);
     EXPECT_EQ(t53[0].rfind("FMO fragment definition file for FMO 5.2 or later created by ", 0), 0u);
     EXPECT_EQ(std::count_if(t53.begin(), t53.end(), [](const std::string& l) { return l.find("[Fragment Subsystem]") != std::string::npos; }),
@@ -214,8 +214,8 @@ TEST_F(Fmo53Definition, TheLayoutsReadEachOther) {
         const DefinitionFlavour* reader;
         std::vector<int32_t> subsystems;
     } cases[] = {{"5.3 file, 5.5 reader", &t53, &kFmoDefinition, {}},
-                 {"5.5 file, 5.3 reader", &t55, &kFmo53Definition, {}},
-                 {"5.3 file, 5.3 reader", &t53, &kFmo53Definition, {}},
+                 {"5.5 file, 5.3 reader", &t55, &kFmoNoSubsystemDefinition, {}},
+                 {"5.3 file, 5.3 reader", &t53, &kFmoNoSubsystemDefinition, {}},
                  {"5.5 file, 5.5 reader", &t55, &kFmoDefinition, {1, 1, 2}}};
     for (const auto& c : cases) {
         FragmentDefinitionValues v;
@@ -234,7 +234,7 @@ TEST_F(Fmo53Definition, TheLayoutsReadEachOther) {
 // Which files the 5.3 reader takes, and what it makes of bad ones.
 TEST_F(Fmo53Definition, IdentificationAndBadFiles) {
     Fill();
-    std::vector<std::string> good = Text(kFmo53Definition);
+    std::vector<std::string> good = Text(kFmoNoSubsystemDefinition);
     auto with = [&](size_t line, const std::string& text) {
         std::vector<std::string> l = good;
         l[line] = text;
@@ -260,11 +260,11 @@ TEST_F(Fmo53Definition, IdentificationAndBadFiles) {
         {"atom 0", with(3, FmoBond(0, 3)), DefinitionRead::Invalid, DefinitionRead::Invalid, {}},
         {"no pair heading", with(2, "[Bonds]"), DefinitionRead::Invalid, DefinitionRead::Invalid, {}},
         {"runs off the end", unclosed, DefinitionRead::Invalid, DefinitionRead::Read, {}},
-        {"empty", {}, DefinitionRead::NotADefinition, DefinitionRead::NotADefinition, {}},
+        {"empty", {}, DefinitionRead::Invalid, DefinitionRead::NotADefinition, {}},  // read strictly
     };
     for (const auto& c : cases) {
         FragmentDefinitionValues v;
-        EXPECT_EQ(ReadFragmentDefinition(c.lines, 10, v, kFmo53Definition), c.r53) << c.what;
+        EXPECT_EQ(ReadFragmentDefinition(c.lines, 10, v, kFmoNoSubsystemDefinition), c.r53) << c.what;
         if (c.r53 != DefinitionRead::Invalid) {
             EXPECT_EQ(v.ActiveAtom, c.activeAtoms53) << c.what;
         }
@@ -284,10 +284,10 @@ TEST_F(Fmo53Definition, AnUnidentifiedFileGivesItsActiveAtomsAlone) {
     FmoFragmentation f = Frag();
     DefinitionLoadResult r =
         ApplyFragmentDefinition(f, p.Work, {"ELG", "[Bond Fractioning Point]", FmoBond(2, 3), ""}, true, w.log, false,
-                                kFmo53Definition);
+                                kFmoNoSubsystemDefinition);
     EXPECT_EQ(r.Status, DefinitionRead::ActiveAtomsOnly);
     EXPECT_EQ(fmo.preFMO_ActiveAtom, std::vector<int32_t>{9});
-    r = ApplyFragmentDefinition(f, p.Work, {"ELG", "[Active Atom]", "    3", ""}, true, w.log, false, kFmo53Definition);
+    r = ApplyFragmentDefinition(f, p.Work, {"ELG", "[Active Atom]", "    3", ""}, true, w.log, false, kFmoNoSubsystemDefinition);
     EXPECT_EQ(fmo.preFMO_ActiveAtom, std::vector<int32_t>{3});
     EXPECT_EQ(fmo.preFMO_Charge, std::vector<int32_t>{7});
     EXPECT_TRUE(p.Work.Paired1.Empty());

@@ -21,6 +21,7 @@
 #include "fmo/PeptideCut.h"
 #include "model/PdbLoader.h"
 #include "platform/Text.h"
+#include "tests/fmo/FmoReferenceInput.h"
 #include "tests/fmo/FmoWorld.h"
 #include "tests/fmo/PeptideChain.h"
 #include "tests/support/TestData.h"
@@ -273,14 +274,6 @@ TEST_F(FmoVersionTest, ACommandIsNotEnteredFromInsideARun) {
 
 // ---- Real inputs ----
 
-std::string WithoutTer(const std::string& path) {
-    std::ifstream in(path);
-    std::string line, text;
-    while (std::getline(in, line))
-        if (line.rfind("TER", 0) != 0) text += line + "\n";
-    return text;
-}
-
 // The INDAT fields of each fragment of an FMO input ("indat(1)= 0" and the lists after it).
 std::vector<std::vector<std::string>> ReferenceIndat(const std::string& path) {
     std::ifstream in(path);
@@ -313,24 +306,6 @@ std::vector<std::string> Fields(const std::string& text) {
     std::vector<std::string> f;
     for (std::string s; in >> s;) f.push_back(s);
     return f;
-}
-
-std::set<std::pair<int, int>> ReferenceBonds(const std::string& path) {
-    std::ifstream in(path);
-    std::set<std::pair<int, int>> bonds;
-    bool on = false;
-    for (std::string line; std::getline(in, line);) {
-        const std::string t = LowerCase(Trim(line));
-        if (!on) {
-            on = t == "$fmobnd";
-            continue;
-        }
-        if (t == "$end") break;
-        std::istringstream f(t);
-        int a = 0, b = 0;
-        if (f >> a >> b) bonds.insert({-a, b});
-    }
-    return bonds;
 }
 
 // The ICHARG values of an FMO input, up to the next keyword.

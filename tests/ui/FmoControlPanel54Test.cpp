@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fmo/ui/ControlPanel54.h"
 #include "platform/Format.h"
@@ -51,6 +53,17 @@ TEST_F(FmoPanel54Window, OpensNavyAtItsPlaceKeepsThePicksAndStoresItsKeys) {
     for (QWidget* lacking : {static_cast<QWidget*>(w->CheckBox29), static_cast<QWidget*>(w->CheckBox25),
                              static_cast<QWidget*>(w->ComboBox42), static_cast<QWidget*>(w->Edit13)})
         EXPECT_TRUE(lacking->isHidden());
+    // The tools of the fragmentation by hand and its files are the shared ones, shown.
+    for (const auto& [button, caption] : std::vector<std::pair<QPushButton*, const char*>>{
+             {w->Button10, "Define"}, {w->Button11, "Undefine"}, {w->Button15, "Exchange"},
+             {w->Button16, "Define"}, {w->Button17, "Undefine"}, {w->Button18, "Load NBF File"},
+             {w->Button19, "Save As NBF File"}, {w->Button20, "Load RSQ File"}, {w->Button24, "Add IFP"},
+             {w->Button22, "Del IFP"}, {w->Button23, "Define Domain"}, {w->Button21, "Load Water for EFP"},
+             {w->Button5, "Load Def. File"}, {w->Button6, "Save As Def. File"}}) {
+        ASSERT_NE(button, nullptr) << caption;
+        EXPECT_FALSE(button->isHidden()) << caption;
+        EXPECT_EQ(button->text().toStdString(), caption);
+    }
     EXPECT_FALSE(w->CheckBox7->isChecked());
     EXPECT_FALSE(w->CheckBox21->isChecked());
     EXPECT_EQ(w->ComboBox36->currentText().toStdString(), "Local");
