@@ -77,13 +77,18 @@ run_tests() {  # dir, extra ctest args...
 
 release=build/release
 
+# CI builds carry no full debug information (the sanitizer build keeps its line tables for the
+# reports): it is a third of the compile and link time and nothing reads it there.
+ci_flags=()
+[ "${CI:-}" = true ] && ci_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
+
 # One clang build serves the sanitizer tests and the fuzz targets (fuzz/README.md): its libraries
 # are compiled once, with AddressSanitizer, UBSan and the fuzzer's coverage, and its core tests
 # and the libFuzzer targets link them.
 sanitize=build/fuzz
 sanitize_build() {  # extra build args (--target fuzz_targets)...
     cmake -S "$top" -B "$sanitize" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVEXEL_FUZZ=ON -DVEXEL_CORE_ONLY=ON \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ci_flags[@]}" >/dev/null
     cmake --build "$sanitize" -j "$jobs" "$@"
 }
 sanitize_tests() {
@@ -107,7 +112,7 @@ case "$cmd" in
     test)
         install_packages
         comma_locale
-        stage "release build" configure_and_build "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        stage "release build" configure_and_build "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ci_flags[@]}"
         stage "release tests" run_tests "$release"
         stage "sanitizer build" sanitize_build
         stage "sanitizer tests" sanitize_tests
