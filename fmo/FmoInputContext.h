@@ -26,9 +26,12 @@ struct FmoInputRun {
     std::vector<std::string> out;
     FmoInputText result;
 
-    // The level the input is written for (the panel's row); FMO 5.4 differs group by group.
+    // The level the input is written for (the panel's row); FMO 5.4 and 5.3 differ group by
+    // group, mostly alike.
     FmoGeneration Generation;
     bool Fmo54() const { return Generation == FmoGeneration::Fmo54; }
+    bool Fmo53() const { return Generation == FmoGeneration::Fmo53; }
+    bool OlderThan55() const { return Fmo54() || Fmo53(); }
 
     // Controls read by item, text and state. A control the panel's level lacks reads as no item,
     // no text, unchecked and disabled, so a group that needs it is left out.

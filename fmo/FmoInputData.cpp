@@ -347,12 +347,12 @@ void WriteDataGroup(FmoInputRun& r) {
     L1.Ap = ap;
     L1.DiffLines = &diff1;
     const int basis1 = r.Item("ComboBox5");
-    // 5.5 closes every type without DFTB with four blanks; 5.4 with three, and only for the
-    // first seven basis sets (STO-3G to 6-311G**).
-    const bool close54 = !r.Dftb && basis1 >= 0 && basis1 < 7;
+    // 5.5 closes every type without DFTB with four blanks; 5.4 and 5.3 with three, and only for
+    // the first seven basis sets (STO-3G to 6-311G**; 5.3 also for a typed basis, no item).
+    const bool close54 = !r.Dftb && basis1 < 7 && (basis1 >= 0 || r.Fmo53());
     for (size_t j = 0; j < lines1.size(); ++j) {
         WriteType(r, L1, lines1[j], symbols1[j], j, symbols1.size());
-        if (r.Fmo54()) {
+        if (r.OlderThan55()) {
             if (close54) r.Add("   ");
         } else if (!r.Dftb) {
             r.Add("    ");
@@ -403,7 +403,7 @@ void WriteDataGroup(FmoInputRun& r) {
     }
     if (carboxylate && diffuse1 == "Carboxylate")
         WriteCarboxylateTypes(r, "1", r.DataBasisText, r.CarbonHybridName,
-                              r.Fmo54() ? close54 : !r.Dftb && basis1 != 7 && basis1 != 8 && basis1 != 9);
+                              r.OlderThan55() ? close54 : !r.Dftb && basis1 != 7 && basis1 != 8 && basis1 != 9);
     // Layer 2.
     if (r.TwoLayers) {
         std::vector<std::string> lines2, symbols2, diff2;
@@ -428,7 +428,7 @@ void WriteDataGroup(FmoInputRun& r) {
         L2.PolarH6311 = h2 == "6-311G**";
         L2.DiffLines = &diff2;
         const int basis2 = r.Item("ComboBox14");
-        const bool closing = basis2 >= 0 && basis2 < 7;
+        const bool closing = basis2 < 7 && (basis2 >= 0 || r.Fmo53());
         for (size_t i = 0; i < lines2.size(); ++i) {
             WriteType(r, L2, lines2[i], symbols2[i], i, symbols2.size());
             if (closing) r.Add("   ");

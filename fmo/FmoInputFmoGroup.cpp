@@ -44,7 +44,7 @@ void WritePropertyGroups(FmoInputRun& r) {
     if (lmo == "LCMO" || lmo == "LCMOX")
         r.Add(std::string("    NLCMO(1)=") + (lmo == "LCMO" ? "13, " : "15, ") + r.Text("Edit13") + ", " +
               r.Text("Edit14"));
-    if (r.Fmo54() && r.Checked("CheckBox8") && r.Text("ComboBox36") == "Partial") r.Add("    MODPAR=8205");
+    if (r.OlderThan55() && r.Checked("CheckBox8") && r.Text("ComboBox36") == "Partial") r.Add("    MODPAR=8205");
     if (r.Enabled("ComboBox39")) {
         const bool shortOut = r.Text("ComboBox39") == "short";
         if (r.Checked("CheckBox8"))
@@ -67,7 +67,8 @@ void WritePropertyGroups(FmoInputRun& r) {
     if (r.Checked("CheckBox12")) r.Add(std::string("    MCONV(4)=") + conv);
     // GDDI groups of every n-mer level.
     const bool two = r.Item("RadioGroup1") == 0;
-    const std::string t = IntToStr(r.Nodes);  // the checked count, never the typed blanks
+    // The checked count (5.3: the node box as typed, checked to be an integer before).
+    const std::string t = r.Fmo53() ? r.Text("Edit6") : IntToStr(r.Nodes);
     const std::string a1 = r.Dftb ? t : IntToStr(r.G1), a2 = r.Dftb ? t : IntToStr(r.G2),
                       a3 = r.Dftb ? t : IntToStr(r.G3);
     const std::string b1 = r.Dftb ? t : IntToStr(r.H1), b2 = r.Dftb ? t : IntToStr(r.H2),
@@ -91,7 +92,7 @@ void WritePropertyGroups(FmoInputRun& r) {
     const bool seminum = run == "FMOHESS" && r.Text("ComboBox38") == "seminumeric";
     const bool normal = r.Text("ComboBox39") == "normal";
     const bool mulliken = r.Checked("CheckBox3");
-    if (r.Fmo54()) {
+    if (r.OlderThan55()) {
         if (mulliken) r.Add(run == "ENERGY" || run == "GRADIENT" ? "    NPRINT=9" : "    NPRINT=3");
     } else if (run == "MD") {
         if (normal)
@@ -104,7 +105,7 @@ void WritePropertyGroups(FmoInputRun& r) {
     }
     if (r.Checked("CheckBox8") && r.Text("ComboBox10") == "PCM[1(2)]") r.Add("    NPCMIT=2");
     r.Add(" $END");
-    if (cube != "None" && !r.Fmo54()) {
+    if (cube != "None" && !r.OlderThan55()) {
         r.Add(" $GRID SIZE=0.2 XVEC(1)=1 YVEC(2)=1 ZVEC(3)=1 $END");
         if (r.Dftb) r.Add(" $DFTBAO $END");
     }
@@ -190,7 +191,7 @@ void WriteFmoGroup(FmoInputRun& r) {
     const std::string& corr1 = r.Text("ComboBox21");
     const std::string& corr2 = r.Text("ComboBox23");
     // 5.5 leaves a coupled-cluster layer out of MPLEVL, 5.4 writes 0 for it.
-    const bool older = r.Fmo54();
+    const bool older = r.OlderThan55();
     auto mp = [older](const std::string& corr) {
         if (corr == "None") return std::string("0");
         if (corr == "MP2" || corr == "SCS-MP2") return std::string("2");

@@ -352,7 +352,7 @@ std::vector<int32_t> FindAFOCharge(const Molecule& mol, const std::vector<FmoBon
 }
 
 void WriteHybridGroups(FmoInputRun& r) {
-    if (r.Fmo54())
+    if (r.OlderThan55())
         r.Hop ? HopSets54(r) : AfoNames54(r);
     else if (r.Hop)
         HopSets(r);
@@ -364,7 +364,7 @@ void WriteBondGroup(FmoInputRun& r) {
     if (!r.Hop) r.fmo.AFOCharge = FindAFOCharge(r.mol, r.Bonds, r.Item("RadioGroup6") != 1);
     if (r.Fragments >= 2) {
         r.Add(" $FMOBND");
-        if (!r.TwoLayers && !r.Fmo54()) {
+        if (!r.TwoLayers && !r.OlderThan55()) {
             r.result.SideFiles.emplace_back("RDA.txt", r.work.RDA);
             r.result.SideFiles.emplace_back("FMOBND_List.txt", r.fmo.FMOBND_List);
         }
@@ -372,8 +372,8 @@ void WriteBondGroup(FmoInputRun& r) {
         const bool ap = r.Checked("CheckBox24");
         const bool dftb1 = r.Item("ComboBox34") == 1, hf3c = r.Item("ComboBox5") == 9;
         // The 5.4 names are the same for every bond of a BDA element: made once.
-        const std::string carbon54 = r.Fmo54() && r.Hop ? HopNames54(r, false) : std::string();
-        const std::string sulphur54 = r.Fmo54() && r.Hop ? HopNames54(r, true) : std::string();
+        const std::string carbon54 = r.OlderThan55() && r.Hop ? HopNames54(r, false) : std::string();
+        const std::string sulphur54 = r.OlderThan55() && r.Hop ? HopNames54(r, true) : std::string();
         for (size_t i = 0; i < r.Bonds.size(); ++i) {
             const FmoBond& b = r.Bonds[i];
             std::string line = Format("%10d%10d", -b.Bda, b.Baa);
@@ -382,7 +382,7 @@ void WriteBondGroup(FmoInputRun& r) {
             if (!r.Hop) {
                 const int32_t q = r.fmo.AFOCharge[i];
                 if (q != 0) line += (r.TwoLayers ? "   NONE  NONE " : "   NONE ") + IntToStr(q);
-            } else if (r.Fmo54()) {
+            } else if (r.OlderThan55()) {
                 line += sulphur ? sulphur54 : carbon54;
             } else if (!r.TwoLayers) {
                 if (sulphur && ap)

@@ -1,5 +1,7 @@
 // The run, method and solvent groups of the FMO input: $CONTRL to $FMOEFP.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "fmo/FmoInputContext.h"
 #include "platform/Text.h"
@@ -20,7 +22,7 @@ void WriteControl(FmoInputRun& r) {
     const std::string& excitation = r.Text("ComboBox22");
     if (excitation == "CIS") line += " CITYP=CIS";
     if (excitation == "TDDFT") line += " TDDFT=EXCITE";
-    if (excitation == "EOM-CCSD" && !r.Fmo54()) line += " CCTYP=EOM-CCSD";
+    if (excitation == "EOM-CCSD" && !r.OlderThan55()) line += " CCTYP=EOM-CCSD";
     const char* maxit = r.Robust ? "MAXIT=80" : "MAXIT=50";
     if (!r.Hop) {
         line += r.Dftb ? " LOCAL=POP" : " LOCAL=RUEDNBRG";
@@ -57,7 +59,7 @@ void WriteCorrelation(FmoInputRun& r) {
     const int basis = r.Item("ComboBox5");
     // 5.4 takes the double-zeta set only for the sets it names (STO-3G to 6-31G**, cc-pVDZ), so a
     // typed basis gets the triple-zeta one.
-    const bool triple = r.Fmo54() ? !((basis >= 0 && basis <= 4) || basis == 7)
+    const bool triple = r.OlderThan55() ? !((basis >= 0 && basis <= 4) || basis == 7)
                                   : basis == 5 || basis == 6 || basis == 8 || basis == 9;
     const std::string& diffuse = r.Text("ComboBox28");
     const bool aug = diffuse == "Heavy Atoms" || diffuse == "All Atoms";
@@ -72,7 +74,7 @@ void WriteExcitation(FmoInputRun& r) {
 }
 
 void WriteMd(FmoInputRun& r) {
-    if (r.Fmo54()) {
+    if (r.OlderThan55()) {
         // 0.25 fs steps: four per femtosecond of the duration (checked as an integer before).
         const int64_t steps = 4 * static_cast<int64_t>(StrToIntDef(Trim(r.Text("Edit5")), 0));
         r.Add(" $MD DT=2.5E-16 MBT=.TRUE. MBR=.TRUE. NSTEPS=" + IntToStr(steps));
@@ -114,13 +116,14 @@ void WriteSystemAndScf(FmoInputRun& r) {
             r.Add(" $STATPT NSTEP=200 OPTTOL=1E-4 NPRT=-2 NPUN=-2 $END");
         }
     }
-    r.Add(" $GDDI NGROUP=" + (r.Dftb ? IntToStr(static_cast<int64_t>(r.Nodes) * r.Cores) : IntToStr(r.Nodes)) +
-          " $END");
+    // 5.3 writes the node count as typed (checked to be a number before).
+    const std::string nodes = r.Fmo53() ? r.Text("Edit6") : IntToStr(r.Nodes);
+    r.Add(" $GDDI NGROUP=" + (r.Dftb ? IntToStr(static_cast<int64_t>(r.Nodes) * r.Cores) : nodes) + " $END");
     const bool robustDft = r.Checked("CheckBox13") && r.Enabled("CheckBox13");
     std::string items;
     if (r.Checked("CheckBox20")) items += " DIIS=.TRUE. DAMP=.TRUE.";
     if (r.Checked("CheckBox12")) items += robustDft ? " SWDIIS=3E-4" : " SWDIIS=1E-3";
-    if (r.MW < 20 || r.Checked("CheckBox21") || (r.Dftb && !r.Fmo54())) {
+    if (r.MW < 20 || r.Checked("CheckBox21") || (r.Dftb && !r.OlderThan55())) {
         if (r.Checked("CheckBox14")) items += " DIRTHR=1E-9";
         if (r.Checked("CheckBox15")) items += " CONV=3E-8";
         r.Add(" $SCF DIRSCF=.TRUE. NPUNCH=0" + items + " $END");
@@ -128,12 +131,37 @@ void WriteSystemAndScf(FmoInputRun& r) {
         r.Add(" $INTGRL NINTIC=-" + IntToStr(r.NB) + " $END");
         r.Add(" $SCF DIRSCF=.FALSE. NPUNCH=0" + items + " $END");
     }
-    if (r.Text("ComboBox3") == "FMOHESS" && !r.Fmo54())
+    if (r.Text("ComboBox3") == "FMOHESS" && !r.OlderThan55())
         r.Add(r.Text("ComboBox38") == "analytic" ? " $FORCE METHOD=ANALYTIC $END" : " $FORCE METHOD=SEMINUM $END");
 }
 
-// The 5.4 basis group, by "Diffuse Function" of either layer's basis: the correlation-consistent
-// sets by name (augmented with "All Atoms"), else with "None" the DFTB block.
+// The 5.3 Slater-Koster files: one line per ordered pair of the model's elements (the first
+// spelling met, letter case ignored), in the parameter folder of the chosen set.
+void WriteDftbPairs(FmoInputRun& r) {
+    std::vector<std::string> elements;
+    std::vector<std::string> seen;
+    for (int32_t i = 1; i <= r.mol.MaxAtmNum; ++i) {
+        const std::string& symbol = r.Symbol(i);
+        const std::string key = UpperCase(symbol);
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+        seen.push_back(key);
+        elements.push_back(symbol);
+    }
+    const Settings& s = r.p.env.settings;
+    const std::string* folders[] = {&s.DFTBpath1, &s.DFTBpath2, &s.DFTBpath3, &s.DFTBpath4};
+    const int item = r.Item("ComboBox34");
+    r.result.DftbPath = item >= 1 && item <= 4 ? *folders[item - 1] : std::string();
+    const std::string separator = s.Linux ? "/" : "\\";
+    r.Add(" $DFTBSK");
+    for (const std::string& a : elements)
+        for (const std::string& b : elements)
+            r.Add("   " + a + " " + b + " " + r.result.DftbPath + separator + a + "-" + b + ".skf");
+    r.Add(" $END");
+}
+
+// The basis group of 5.3 and 5.4, by "Diffuse Function" of either layer's basis: the
+// correlation-consistent sets by name (augmented with "All Atoms"), else with "None" the DFTB
+// block (5.4 names the set, 5.3 lists its files).
 void WriteBasis54(FmoInputRun& r) {
     const std::string& diffuse = r.Text("ComboBox28");
     auto either = [&](const char* set) { return r.Text("ComboBox5") == set || r.Text("ComboBox14") == set; };
@@ -153,8 +181,9 @@ void WriteBasis54(FmoInputRun& r) {
         r.Add(" $DFTB");
         r.Add(std::string("   SCC=.TRUE.") + (LowerCase(set).find("3ob") != std::string::npos ? " DFTB3=.TRUE." : " DFTB3=.FALSE.") +
               (r.Item("ComboBox18") == 4 ? " DISP=UFF" : "") + " DAMPXH=.TRUE. DAMPEX=4.00");
-        r.Add("   PARAM=" + set);
+        if (r.Fmo54()) r.Add("   PARAM=" + set);
         r.Add(" $END");
+        if (r.Fmo53()) WriteDftbPairs(r);
     }
 }
 
@@ -192,9 +221,11 @@ void WriteOptimizerAndDft(FmoInputRun& r) {
         const std::string method = hessian ? "METHOD=HSSUPD NSTEP=200 OPTTOL=1E-4" : "METHOD=CG NSTEP=200 OPTTOL=1E-4";
         if (r.Checked("CheckBox20")) {
             r.Add(" $OPTFMO " + method);
-            WriteActiveAtoms(r);
+            // 5.3 writes the label alone; the active atoms are in $FMO.
+            if (r.Fmo53()) r.Add("         IACTAT(1)=");
+            else WriteActiveAtoms(r);
             r.Add(" $END");
-        } else if (r.Fmo54()) {
+        } else if (r.OlderThan55()) {
             r.Add(" $OPTFMO " + method + " $END");
         } else {
             r.Add(" $OPTFMO");
@@ -229,7 +260,7 @@ void WriteSolvent(FmoInputRun& r) {
         static const std::string kNoItem;
         static const std::string kTypes[] = {"C-PCM", "IEF-PCM", "C-SMD"};
         const int typeItem = r.Item("ComboBox2");
-        const std::string& type = !r.Fmo54()                    ? r.Text("ComboBox2")
+        const std::string& type = !r.OlderThan55()                    ? r.Text("ComboBox2")
                                   : typeItem >= 0 && typeItem < 3 ? kTypes[typeItem]
                                                                   : kNoItem;
         const bool smd = type == "C-SMD";
@@ -242,7 +273,7 @@ void WriteSolvent(FmoInputRun& r) {
         else
             line += " ICOMP=" + r.Text("ComboBox7") + " ICAV=" + r.Text("ComboBox8") + " IDISP=" + r.Text("ComboBox9");
         const std::string& run = r.Text("ComboBox3");
-        if (r.Fmo54()) {
+        if (r.OlderThan55()) {
             if (r.Text("ComboBox36") == "Partial") line += " MODPAR=9";
         } else if (run == "ENERGY" || run == "OPTIMIZE" || run == "MD") {
             if (r.Text("ComboBox36") == "Local") line += " MODPAR=65";
@@ -251,7 +282,7 @@ void WriteSolvent(FmoInputRun& r) {
         const std::string& level = r.Text("ComboBox10");
         if (level == "PCM[1]") line += " IFMO=1 $END";
         else if (level == "PCM<1>") line += " IFMO=-1 $END";
-        else if (level == "PCM[1(2)]" || level == "PCM[2]" || r.Fmo54()) line += " IFMO=2 $END";
+        else if (level == "PCM[1(2)]" || level == "PCM[2]" || r.OlderThan55()) line += " IFMO=2 $END";
         else line += " $END";
         r.Add(line);
         if (!smd) {
@@ -265,7 +296,7 @@ void WriteSolvent(FmoInputRun& r) {
         r.Add(std::string(" $FMOEFP") + (r.Checked("CheckBox18") ? " IEACAL=1" : "") +
               (monomer ? " NLEVEL=2 $END" : " NLEVEL=1 $END"));
     }
-    if (r.Fmo54() && r.Item("ComboBox5") == 9) r.Add(" $BASIS GBASIS=HF-3c $END");
+    if (r.OlderThan55() && r.Item("ComboBox5") == 9) r.Add(" $BASIS GBASIS=HF-3c $END");
 }
 
 }  // namespace
@@ -276,7 +307,7 @@ void WriteRunGroups(FmoInputRun& r) {
     WriteExcitation(r);
     if (r.Text("ComboBox3") == "MD") WriteMd(r);
     WriteSystemAndScf(r);
-    if (r.Fmo54())
+    if (r.OlderThan55())
         WriteBasis54(r);
     else
         WriteDftb(r);

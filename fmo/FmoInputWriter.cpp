@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "fmo/FmoInputContext.h"
+#include "jobs/GamessOptions.h"
 #include "model/LoadServices.h"
 #include "model/SaveDialogFilter.h"
 #include "platform/FileIO.h"
@@ -40,8 +41,8 @@ const std::string& FmoInputRun::Symbol(int32_t atom) const {
 namespace {
 
 // A fractioned-bond line: the BDA in columns 1 to 10, the BAA in the 21 characters from
-// column 11 (FMO 5.5) or in columns 11 to 20 (FMO 5.4, which reads the BAA field alone, so a
-// row with text after column 20 still names its bond). False when either is not an integer.
+// column 11 (FMO 5.5 and 5.3) or in columns 11 to 20 (FMO 5.4, which reads the BAA field alone,
+// so a row with text after column 20 still names its bond). False when either is not an integer.
 bool ReadBondLine(const std::string& line, FmoBond& bond, FmoGeneration g) {
     return TryStrToInt(Trim(Copy(line, 1, 10)), bond.Bda) &&
            TryStrToInt(Trim(Copy(line, 11, g == FmoGeneration::Fmo54 ? 10 : 21)), bond.Baa);
@@ -76,18 +77,20 @@ bool ExcitationIs(const ControlModel& c, const char* method) {
 }
 
 // The job size: nodes and cores positive integers, memory a positive number.
-std::string CheckJobSize(const ControlModel& c, int& nodes, int& cores, double& memory) {
+std::string CheckJobSize(const ControlModel& c, FmoGeneration g, int& nodes, int& cores, double& memory) {
+    const FmoJobSizeLabels labels = JobSizeLabelsOf(g);
     int32_t n = 0;
     if (!TryStrToInt(Trim(c.Text("Edit6")), n) || n <= 0)
         return "\"Number of Node\" should be a positive integer.\r\n\"" + c.Text("Edit6") + "\" cannot be used.";
     nodes = n;
     if (!TryStrToInt(Trim(c.Text("Edit7")), n) || n <= 0)
-        return "\"Number of CPU Core / Node\" should be a positive integer.\r\n\"" + c.Text("Edit7") +
+        return std::string("\"") + labels.Cores + "\" should be a positive integer.\r\n\"" + c.Text("Edit7") +
                "\" cannot be used.";
     cores = n;
     double m = 0;
     if (!TryStrToFloat(Trim(c.Text("Edit1")), m) || !std::isfinite(m) || m <= 0)
-        return "\"Memory / Node\" should be a positive number.\r\n\"" + c.Text("Edit1") + "\" cannot be used.";
+        return std::string("\"") + labels.Memory + "\" should be a positive number.\r\n\"" + c.Text("Edit1") +
+               "\" cannot be used.";
     memory = m;
     return {};
 }
@@ -105,7 +108,7 @@ std::string CheckFmoInput(FmoPanel& p) {
         return "No FMO fragment";
     int nodes = 1, cores = 1;
     double memory = 0;
-    if (std::string problem = CheckJobSize(c, nodes, cores, memory); !problem.empty()) return problem;
+    if (std::string problem = CheckJobSize(c, p.Version.Generation, nodes, cores, memory); !problem.empty()) return problem;
     // Every fractioned bond names two atoms of the model.
     const int32_t atoms = std::min<int32_t>(f.mol.MaxAtmNum, static_cast<int32_t>(f.mol.AtomSymbol.size()));
     for (int i = 0; i < fmo.FMOBND_List.Count(); ++i) {
@@ -223,7 +226,7 @@ FmoInputText BuildFmoInput(FmoPanel& panel) {
         if (r.fmo.FMO_FragLayer[static_cast<size_t>(i)] == 2) ++r.L2;
     }
     if (r.L1 + r.L2 != r.session.NumFrag) panel.env.prompts.Message("WARNING: Check the fragment layer setting.");
-    CheckJobSize(c, r.Nodes, r.Cores, r.MemoryMB);
+    CheckJobSize(c, r.Generation, r.Nodes, r.Cores, r.MemoryMB);
     r.MW = Round(r.MemoryMB * 0.9 / (r.Cores * 8.0));
     r.NB = (r.MW - 20 > 1 ? r.MW - 20 : 1) * 1000000;
     // GDDI group counts.
@@ -290,7 +293,7 @@ std::string FmoInputBytes(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-bool MakeFmoInput(FmoPanel& p, Settings& settings) {
+bool MakeFmoInput(FmoPanel& p, Settings& settings, GamessJobState* gamess) {
     FmoPanelEnv& env = p.env;
     Molecule& mol = env.frag.mol;
     if (std::string problem = CheckFmoInput(p); !problem.empty()) {
@@ -302,9 +305,9 @@ bool MakeFmoInput(FmoPanel& p, Settings& settings) {
     o.Filter = kSaveDialog1Filter;
     o.FilterIndex = 3;
     o.Title = "Save As FMO (GAMESS) input file";
-    // FMO 5.4 opens where the last GAMESS file went, 5.5 beside the model's file.
-    o.InitialDir = p.Version.Generation == FmoGeneration::Fmo54 ? settings.CurrDirGamess
-                                                                 : ExtractFileDir(mol.CurrentFileName);
+    // FMO 5.3 and 5.4 open where the last GAMESS file went, 5.5 beside the model's file.
+    const bool older = p.Version.Generation == FmoGeneration::Fmo54 || p.Version.Generation == FmoGeneration::Fmo53;
+    o.InitialDir = older ? settings.CurrDirGamess : ExtractFileDir(mol.CurrentFileName);
     const FileDialogResult chosen = env.prompts.SaveFile(o);
     if (!chosen.Accepted || chosen.FileName.empty()) return false;
     const std::string name = chosen.FileName;
@@ -327,6 +330,7 @@ bool MakeFmoInput(FmoPanel& p, Settings& settings) {
         env.prompts.Message("The FMO input cannot be written: " + name + (error.empty() ? "" : "\r\n" + error));
         return false;
     }
+    if (gamess && !text.DftbPath.empty()) gamess->DFTBpath = text.DftbPath;
     // What the user must still complete.
     std::vector<std::string> notes;
     if (!text.UnsupportedBdaElement.empty()) {

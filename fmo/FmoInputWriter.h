@@ -16,6 +16,8 @@
 
 namespace vexel {
 
+struct GamessJobState;
+
 struct FmoInputText {
     bool Ok = false;
     std::string Refusal;             // why no input can be written (shown as a message)
@@ -27,6 +29,8 @@ struct FmoInputText {
     // The lists saved beside the process with the input (CR LF text files): the bond lists of a
     // one-layer run, and the atom-type lists while "Verbose" is checked.
     std::vector<std::pair<std::string, TStringList>> SideFiles;
+    // The parameter folder of the chosen DFTB set (5.3, which lists its files); empty otherwise.
+    std::string DftbPath;
 };
 
 // What a run can be refused for, checked before anything is asked or written: no
@@ -42,8 +46,9 @@ FmoInputText BuildFmoInput(FmoPanel& p);
 // The file bytes: every line followed by LF.
 std::string FmoInputBytes(const std::vector<std::string>& lines);
 
-// "Make FMO Input" (Button8). The chosen folder becomes settings.CurrDirGamess.
-bool MakeFmoInput(FmoPanel& p, Settings& settings);
+// "Make FMO Input" (Button8). The chosen folder becomes settings.CurrDirGamess; a written input
+// with DFTB files gives the GAMESS job state its DFTBpath.
+bool MakeFmoInput(FmoPanel& p, Settings& settings, GamessJobState* gamess = nullptr);
 
 // "Load Water for EFP" (Button21): loads the atom records of a water file, or resets them.
 void LoadWaterForEfp(FmoPanel& p);

@@ -79,14 +79,12 @@ void Companion(FmoPanel& p, const std::function<void(FmoPanel&)>& part, const ch
     p.env.log.Add(std::string("*** \"") + C(p).Text(button) + "\" is not available in this build yet. ***");
 }
 
-// Binds the rules of the options column: the rules both levels share, then the level's own.
-// The 5.4 panel has its own RUNTYP and n-Body rules, runs the DFTB compatibility check alone on
-// "DFTB", and has no rule for the Cube, AP, Hessian, Output, Mulliken, PA, Segmentation, SA, PBC
-// and Screening controls (their shared rules leave out the steps of controls 5.4 lacks).
+// Binds the rules of the options column: the rules every level shares, then the level's own.
+// The 5.3 and 5.4 panels have their own RUNTYP and n-Body rules, run the DFTB compatibility
+// check alone on "DFTB", and have no rule for the Cube, AP, Hessian, Output, Mulliken, PA,
+// Segmentation, SA, PBC and Screening controls (the shared rules leave out the steps of
+// controls those panels lack).
 void BindInputOptionRules(FmoPanel& p) {
-    // The 5.3 panel's own option rules are not in this build, and the shared ones name controls
-    // it lacks: its option column keeps its initial states.
-    if (p.Version.Generation == FmoGeneration::Fmo53) return;
     ControlModel& m = p.Controls;
     auto change = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnChange(name, [&p, rule] { rule(p); }); };
     auto click = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnClick(name, [&p, rule] { rule(p); }); };
@@ -117,7 +115,7 @@ void BindInputOptionRules(FmoPanel& p) {
     change("ComboBox26", ComboBox26Change);
     change("ComboBox27", ComboBox27Change);
     click("CheckBox2", CheckBox2Click);
-    if (p.Version.Generation == FmoGeneration::Fmo54) {
+    if (p.Version.Generation != FmoGeneration::Fmo55) {  // 5.3 and 5.4
         change("ComboBox3", ComboBox3Change54);
         change("ComboBox34", CheckDFTBCompatibility);
         click("RadioGroup1", RadioGroup1Click54);

@@ -39,7 +39,7 @@ void CheckBox8Click(FmoPanel& p) {
         Check(p, "CheckBox18", false);
         Enable(p, "CheckBox18", false);
         Enable(p, {"ComboBox32", "Button21"}, false);
-        if (!Fmo54(p)) {  // no PA and no PBC box in 5.4
+        if (!OlderThan55(p)) {  // no PA and no PBC box before 5.5
             if (Checked(p, "CheckBox23")) Choose(p, "ComboBox36", "Partial");
             if (Is(p, "ComboBox2", "C-SMD")) Check(p, "CheckBox28", false);
         }
@@ -66,7 +66,7 @@ void CheckBox8Click(FmoPanel& p) {
 void ComboBox2Change(FmoPanel& p) {
     if (Is(p, "ComboBox2", "C-SMD")) {
         Enable(p, {"ComboBox7", "ComboBox8", "ComboBox9", "ComboBox11"}, false);
-        if (!Fmo54(p)) Check(p, "CheckBox28", false);
+        if (!OlderThan55(p)) Check(p, "CheckBox28", false);
     } else if (IsAny(p, "ComboBox2", {"C-PCM", "IEF-PCM"})) {
         Enable(p, {"ComboBox7", "ComboBox8", "ComboBox9", "ComboBox11"}, true);
     }
@@ -147,7 +147,7 @@ void RadioGroup1Click(FmoPanel& p) {
     }
 }
 
-// 5.4: "3" wins over MCSCF's "2" (the nested run of each choice is the guarded one), and the
+// 5.3 and 5.4: "3" wins over MCSCF's "2" (the nested run of each choice is the guarded one), and the
 // three-body expansion takes PIEDA away.
 void RadioGroup1Click54(FmoPanel& p) {
     if (AnyLayerIs(p, {"MCSCF"})) ChooseRadio(p, "RadioGroup1", "2");

@@ -61,7 +61,7 @@ void RunTypeMethodSteps(FmoPanel& p) {
 // ---- Shared sub-rules ----
 
 void LatticeOptRule(FmoPanel& p) {
-    if (!RunIs(p, "OPTIMIZE") || Fmo54(p)) return;  // 5.4 has no lattice optimisation
+    if (!RunIs(p, "OPTIMIZE") || OlderThan55(p)) return;  // no lattice optimisation before 5.5
     if (RadioIs(p, "RadioGroup3", "Conjugate Gradient") || RadioIs(p, "RadioGroup3", "Simple Hessian Update"))
         Enable(p, "CheckBox27", true);
     else if (RadioIs(p, "RadioGroup3", "GAMESS Standard Optimizer"))
@@ -106,7 +106,7 @@ void DiffuseCoupling(FmoPanel& p, const char* diffuse) {
 }
 
 void APMarkOffer(FmoPanel& p) {
-    if (Fmo54(p)) return;  // no auxiliary polarization in 5.4
+    if (OlderThan55(p)) return;  // no auxiliary polarization before 5.5
     if (IsAny(p, "ComboBox5", {"6-31G**", "cc-pVDZ"}) && Is(p, "ComboBox28", "All Atoms")) {
         Enable(p, "CheckBox24", true);
     } else {
@@ -177,8 +177,9 @@ void ComboBox3Change(FmoPanel& p) {
     if (RunIs(p, "OPTIMIZE")) LatticeOptRule(p);
 }
 
-// The 5.4 panel has no amide cut, AP, Hessian, Output, PA, exact-gradient or lattice steps; its
-// "Screening" goes back to "Local" on every change and is offered for "ENERGY" only.
+// The 5.3 and 5.4 panels have no amide cut, AP, Hessian, Output, PA, exact-gradient or lattice
+// steps. The 5.4 "Screening" goes back to "Local" on every change and is offered for "ENERGY"
+// only; 5.3 has no "Screening" and no TDDFT-with-PCM step.
 void ComboBox3Change54(FmoPanel& p) {
     // 1.
     if (CoupledClusters(p)) Choose(p, "ComboBox3", "ENERGY");
@@ -189,19 +190,20 @@ void ComboBox3Change54(FmoPanel& p) {
         if (!p.TwoLayers() && !Is(p, "ComboBox4", "ROHF") && RadioIs(p, "RadioGroup1", "2") &&
             RadioIs(p, "RadioGroup5", "HOP"))
             Enable(p, "CheckBox2", true);
-        Enable(p, "ComboBox36", true);
     } else {
         Enable(p, "CheckBox2", false);
         Check(p, "CheckBox2", false);
         Choose(p, "ComboBox7", "0");
-        Enable(p, "ComboBox36", false);
     }
-    Choose(p, "ComboBox36", "Local");
+    if (Fmo54(p)) {
+        Enable(p, "ComboBox36", RunIs(p, "ENERGY"));
+        Choose(p, "ComboBox36", "Local");
+    }
     // 4. to 6.
     RunTypeMethodSteps(p);
     // 7., 8.
     if (Is(p, "ComboBox22", "CIS") || Is(p, "ComboBox24", "CIS")) Choose(p, "ComboBox3", "ENERGY");
-    if (Is(p, "ComboBox22", "TDDFT") && Checked(p, "CheckBox8")) Choose(p, "ComboBox3", "ENERGY");
+    if (Fmo54(p) && Is(p, "ComboBox22", "TDDFT") && Checked(p, "CheckBox8")) Choose(p, "ComboBox3", "ENERGY");
 }
 
 // ---- Optimization method, FMO/FDD, Hessian, Output, ICOMP ----
@@ -331,7 +333,7 @@ void ScftypRule(FmoPanel& p, const Layer& layer, bool main) {
     // 11.
     Enable(p, "CheckBox19", Is(p, "ComboBox21", "MP2") && Is(p, "ComboBox4", "RHF"));
     // 12.
-    if (Fmo54(p)) return;  // no cube files in 5.4
+    if (OlderThan55(p)) return;  // no cube files before 5.5
     if (IsAny(p, scf, {"RHF", "MCSCF"}) && Is(p, "ComboBox41", "SpinDen")) Choose(p, "ComboBox41", "None");
 }
 
@@ -361,7 +363,9 @@ void ComboBox5Change(FmoPanel& p) {
 }
 
 void ComboBox14Change(FmoPanel& p) {
-    if (Is(p, "ComboBox14", "STO-3G") || C(p).ItemIndex("ComboBox14") < 0) Choose(p, "ComboBox28", "None");
+    // 5.3 resets the high layer's own diffuse choice; 5.4 and 5.5 reset the first layer's.
+    if (Is(p, "ComboBox14", "STO-3G") || C(p).ItemIndex("ComboBox14") < 0)
+        Choose(p, Fmo53(p) ? "ComboBox33" : "ComboBox28", "None");
     if (Is(p, "ComboBox14", "cc-pVTZ")) ChooseRadio(p, "RadioGroup5", "AFO");
 }
 
@@ -478,7 +482,7 @@ void CheckDFTBCompatibility(FmoPanel& p) {
             Choose(p, l.Scftyp, "RHF");
             Enable(p, l.Scftyp, false);
         });
-        if (RunIs(p, "ENERGY") && !Fmo54(p)) Enable(p, "CheckBox23", true);
+        if (RunIs(p, "ENERGY") && !OlderThan55(p)) Enable(p, "CheckBox23", true);
     } else {
         ChooseRadio(p, "RadioGroup5", "HOP");
         Enable(p, "RadioGroup5", true);
@@ -508,7 +512,7 @@ void CheckDFTBCompatibility(FmoPanel& p) {
             Choose(p, l.Scftyp, "RHF");
             Enable(p, l.Scftyp, true);
         });
-        if (!Fmo54(p)) {
+        if (!OlderThan55(p)) {
             Enable(p, "CheckBox23", false);
             Check(p, "CheckBox23", false);
         }
@@ -607,8 +611,8 @@ void ComboBox18Change(FmoPanel& p) {
     } else if (Is(p, "ComboBox18", "3c") && IsNone(p, "ComboBox34")) {
         // Only the "3c" item itself: the DFTB dispersion list has "UFF" in that place.
         Choose(p, "ComboBox5", "HF-3c");
-    } else if (Fmo54(p)) {
-        // 5.4: any other dispersion ("None" and "UFF" included) goes back to 3-21G.
+    } else if (OlderThan55(p)) {
+        // 5.3 and 5.4: any other dispersion ("None" and "UFF" included) goes back to 3-21G.
         Choose(p, "ComboBox5", "3-21G");
     }
 }

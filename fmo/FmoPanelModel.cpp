@@ -327,10 +327,16 @@ bool ReadPositiveField(FmoPanel& p, const std::string& control, const std::strin
     return false;
 }
 
+FmoJobSizeLabels JobSizeLabelsOf(FmoGeneration g) {
+    if (g == FmoGeneration::Fmo53) return {"Number of CPU Core per Node", "Memory per Node"};
+    return {"Number of CPU Core / Node", "Memory / Node"};
+}
+
 bool ReadJobSize(FmoPanel& p, FmoJobSize& size) {
+    const FmoJobSizeLabels labels = JobSizeLabelsOf(p.Version.Generation);
     return ReadPositiveField(p, "Edit6", "Number of Node", size.Nodes) &&
-           ReadPositiveField(p, "Edit7", "Number of CPU Core / Node", size.Cores) &&
-           ReadPositiveField(p, "Edit1", "Memory / Node", size.MemoryMB);
+           ReadPositiveField(p, "Edit7", labels.Cores, size.Cores) &&
+           ReadPositiveField(p, "Edit1", labels.Memory, size.MemoryMB);
 }
 
 int32_t CheckedAtomNumber(const FmoPanel& p, const std::string& control) {

@@ -167,11 +167,18 @@ std::vector<std::string> FmoDftbItems(const Settings& s);
 // positive integer; value then holds it.
 bool ReadPositiveField(FmoPanel& p, const std::string& control, const std::string& label, int& value);
 // The job size of the input: Edit6 "Number of Node", Edit7 "Number of CPU Core / Node", Edit1
-// "Memory / Node"; false (after the message) at the first that is not a positive integer.
+// "Memory / Node" (5.3: "Number of CPU Core per Node", "Memory per Node"); false (after the
+// message) at the first that is not a positive integer.
 struct FmoJobSize {
     int Nodes = 1, Cores = 1, MemoryMB = 64;
 };
 bool ReadJobSize(FmoPanel& p, FmoJobSize& size);
+// The captions of the cores and memory fields on the panel of a level.
+struct FmoJobSizeLabels {
+    const char* Cores;
+    const char* Memory;
+};
+FmoJobSizeLabels JobSizeLabelsOf(FmoGeneration g);
 // The atom number a list item or a typed box names, 0 unless it is an integer from 1 to MaxAtmNum.
 int32_t CheckedAtomNumber(const FmoPanel& p, const std::string& control);
 // The fragment number "non-RHF Fragment" names, 0 unless it is from 1 to the usable fragments.

@@ -11,8 +11,12 @@ namespace vexel::fmo_rules {
 
 inline ControlModel& C(FmoPanel& p) { return p.Controls; }
 
-// The panel is the FMO 5.4 one: its rules leave out the steps of the controls it lacks.
+// The panel is the FMO 5.4 one.
 inline bool Fmo54(const FmoPanel& p) { return p.Version.Generation == FmoGeneration::Fmo54; }
+inline bool Fmo53(const FmoPanel& p) { return p.Version.Generation == FmoGeneration::Fmo53; }
+// The panel is one of the levels before 5.5 (5.3, 5.4): their rules leave out the steps of the
+// controls those panels lack.
+inline bool OlderThan55(const FmoPanel& p) { return Fmo54(p) || Fmo53(p); }
 
 // The list shows that item as its chosen one.
 inline bool Is(const FmoPanel& p, const char* list, const char* item) {

@@ -38,6 +38,12 @@ void InitialState54(const std::string& name, ControlState& c) {
     }
 }
 
+// 5.3 has the 5.4 column; its PIEDA box has the short caption.
+void InitialState53(const std::string& name, ControlState& c) {
+    InitialState54(name, c);
+    if (name == "CheckBox2") c.Text = "PIEDA ";
+}
+
 std::vector<std::string> Dftb54(const Settings&) { return {"3OB-3-1", "MATSCI03"}; }
 
 std::vector<std::string> Absent54() {
@@ -120,7 +126,7 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .Color = kNavy,
                                       .FontColor = FmoPanel::kWhite,
                                       .AbsentControls = Absent53(),
-                                      .InitialState = InitialState54,
+                                      .InitialState = InitialState53,
                                       .DftbItems = Dftb53,
                                       .AmideCut = false,
                                       .ConventionalNucleotide = false,

@@ -1,7 +1,7 @@
 // "Make FMO Input" without its dialog on a large fragmentation: a chain of 10,000 alanines
 // (100,003 atoms), one fragment per residue, 9,999 fractioned bonds; the whole input in memory
 // with the hybrid orbital projection (6-31G) and with adaptive frozen orbitals, for the FMO 5.5
-// panel and for the FMO 5.4 one (Arg 1: the two-basis layout).
+// panel and for the FMO 5.4 and 5.3 ones (the two-basis layout); argument "fmo": 55, 54, 53.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -31,7 +31,7 @@ struct World {
     bool open = true, pick = true, enabled = false;
     std::unique_ptr<FmoPanel> panel;
 
-    World(int residues, bool fmo54) {
+    World(int residues, int level) {
         std::vector<std::string> symbols;
         std::vector<std::pair<int32_t, int32_t>> bonds;
         auto add = [&](const char* s) {
@@ -101,7 +101,8 @@ struct World {
                         .winPos = winPos,
                         .place = FmoPanelPlace{},
                         .Paint = [] {}};
-        if (fmo54) env.version = &FmoVersionRow(FmoGeneration::Fmo54);
+        if (level == 54) env.version = &FmoVersionRow(FmoGeneration::Fmo54);
+        if (level == 53) env.version = &FmoVersionRow(FmoGeneration::Fmo53);
         panel = std::make_unique<FmoPanel>(std::move(env));
         panel->Controls.SetItemIndex("ComboBox5", 2);
         panel->Controls.SetText("ComboBox5", "6-31G");
@@ -109,7 +110,7 @@ struct World {
 };
 
 void BM_FmoInputHop(benchmark::State& state) {
-    World w(static_cast<int>(state.range(0)), state.range(1) != 0);
+    World w(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         FmoInputText t = BuildFmoInput(*w.panel);
         benchmark::DoNotOptimize(t.Lines.data());
@@ -117,10 +118,10 @@ void BM_FmoInputHop(benchmark::State& state) {
     }
     state.counters["atoms"] = w.mol.MaxAtmNum;
 }
-BENCHMARK(BM_FmoInputHop)->ArgNames({"residues", "fmo54"})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FmoInputHop)->ArgNames({"residues", "fmo"})->Args({10000, 55})->Args({10000, 54})->Args({10000, 53})->Unit(benchmark::kMillisecond);
 
 void BM_FmoInputAfo(benchmark::State& state) {
-    World w(static_cast<int>(state.range(0)), state.range(1) != 0);
+    World w(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     w.panel->Controls.SetItemIndex("RadioGroup5", 1);
     for (auto _ : state) {
         FmoInputText t = BuildFmoInput(*w.panel);
@@ -128,7 +129,7 @@ void BM_FmoInputAfo(benchmark::State& state) {
         if (!t.Ok) state.SkipWithError(t.Refusal.c_str());
     }
 }
-BENCHMARK(BM_FmoInputAfo)->ArgNames({"residues", "fmo54"})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FmoInputAfo)->ArgNames({"residues", "fmo"})->Args({10000, 55})->Args({10000, 54})->Args({10000, 53})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -56,14 +56,7 @@ FmoPanelEnv EnvFor(Workspace& ws) {
                            },
                        .picks = &ws.edit.picks,
                        .MakeFMOInput =
-                           [&ws](FmoPanel& p) {
-                               // The 5.3 input writer is not in this build; the writer reads options
-                               // its panel does not have.
-                               if (p.Version.Generation != FmoGeneration::Fmo53) MakeFmoInput(p, ws.settings);
-                               else
-                                   ws.log.Add(std::string("*** \"Make FMO Input\" of the FMO ") + p.Version.Version +
-                                              " panel is not available in this build yet. ***");
-                           },
+                           [&ws](FmoPanel& p) { MakeFmoInput(p, ws.settings, &ws.gamess); },
                        .LoadWaterForEFP = [](FmoPanel& p) { LoadWaterForEfp(p); },
                        // The rainbow itself is the definer's "Rainbow Fragment with".
                        .ShowFragments = [&ws] { ws.session.AtomFragIndex = FragmentIndexOfAtoms(ws.FmoCtx()); },

@@ -10,10 +10,13 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "fmo/BondFractioning.h"
 #include "fmo/FragmentMemberFill.h"
+#include "fmo/FmoInputWriter.h"
 #include "fmo/FmoVersion.h"
 #include "fmo/FragmentationEngine.h"
 #include "fmo/ResidueEstimation.h"
@@ -725,6 +728,35 @@ TEST_F(ReferenceFragmentation, SmallInputsOnThe53Panel) {
             for (std::string t; fields >> t;) got.push_back(t);
             EXPECT_EQ(got, ref.indat[f]) << file << " fragment " << f + 1;
         }
+        // The 5.3 input of this fragmentation, in the reference's bond detachment: its $FMOBND
+        // pairs are the reference's.
+        const bool afo = std::string(file).find("afo") != std::string::npos;
+        M().SetItemIndex("RadioGroup5", afo ? 1 : 0);
+        const FmoInputText input = BuildFmoInput(*panel);
+        ASSERT_TRUE(input.Ok) << file << ": " << input.Refusal;
+        auto bondPairs = [](const std::vector<std::string>& lines) {
+            std::set<std::pair<int, int>> pairs;
+            bool on = false;
+            for (const std::string& l : lines) {
+                std::istringstream words(l);
+                std::string first, second;
+                words >> first;
+                if (!on) {
+                    on = first == "$FMOBND" || first == "$fmobnd";
+                    continue;
+                }
+                if (first == "$END" || first == "$end") break;
+                if (words >> second) pairs.insert({std::stoi(first), std::stoi(second)});
+            }
+            return pairs;
+        };
+        std::ifstream in(path);
+        std::vector<std::string> theirs;
+        for (std::string l; std::getline(in, l);) theirs.push_back(l);
+        const auto refPairs = bondPairs(theirs);
+        EXPECT_FALSE(refPairs.empty()) << file;
+        EXPECT_EQ(bondPairs(input.Lines), refPairs) << file;
+        EXPECT_EQ(input.Lines[0].rfind("!*** FMO 5.3 (Gamess) INPUT", 0), 0u);
     }
     if (ran == 0) GTEST_SKIP() << "reference inputs not found beside the project; skipped";
 }
