@@ -11,7 +11,7 @@
 
 namespace vexel {
 
-enum class FmoGeneration { Fmo54, Fmo55, Fmo53 };
+enum class FmoGeneration { Fmo54, Fmo55, Fmo53, Fmo41 };
 
 struct DefinitionFlavour;
 
@@ -40,11 +40,23 @@ struct FmoVersionTraits {
     bool ContiguousBdaPerRun = false;
     // The sections and header of its ".def" files; null: the 5.5 ones (kFmoDefinition).
     const DefinitionFlavour* DefinitionLayout = nullptr;
+    // Expert mode has its own height ("H1" normal, "H2" expert) and shows the non-bonded group;
+    // closing writes only the place ("T", "L"); the size line is written without "Verbose" and
+    // replaces the size line before it.
+    bool ExpertHeight = false;
+    // A "Nucleotide" run forgets the unsupported BDAs found before it.
+    bool NucleotideClearsUnsupportedBDA = false;
+    // The peptide cut looks for bonded alpha carbons.
+    bool ContiguousBdaCheck = true;
+    // "Define Domain" ends with "-----working".
+    bool DomainLogsWorking = false;
+    // A definition run ends with the intrafragment check.
+    bool IntrafragmentCheck = true;
 };
 
 const FmoVersionTraits& FmoVersionRow(FmoGeneration g);
-// The row the version setting chooses: "5.3" and "5.4" exactly give theirs, "4.1" none (its
-// panel is not in this build), any other text 5.5.
+// The row the version setting chooses: "4.1", "5.3" and "5.4" exactly give theirs, any other
+// text 5.5. Never null.
 const FmoVersionTraits* FmoVersionForSetting(const std::string& fmoVersion);
 
 }  // namespace vexel

@@ -147,11 +147,13 @@ TEST_F(FmoPanelWindow, TheVersionItemsChangeTheCommandsCaption) {
     EXPECT_EQ(Item("FMOInput1")->text().toStdString(), "FMO 5.3 (Gamess) Control Panel");
     EXPECT_TRUE(Item("UseFMO53GUI1")->isChecked());
     EXPECT_FALSE(Item("UseFMO55GUI1")->isChecked());
-    // The 4.1 panel is not in this build: nothing opens.
     Item("UseFMO41GUI1")->trigger();
     EXPECT_EQ(Item("FMOInput1")->text().toStdString(), "FMO 4.1 (Gamess) Control Panel");
     form->CommandLineWakeUp(WriteTempFile("carbons.pdb", Carbons(3)));
-    EXPECT_EQ(Open(), nullptr);
+    TForm156* old = Open();
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->objectName().toStdString(), "Form140");
+    Close(old);
     Item("UseFMO55GUI1")->trigger();
     EXPECT_EQ(Item("FMOInput1")->text().toStdString(), "FMO 5.5 (Gamess) Control Panel");
     TForm156* w = Open();
