@@ -14,6 +14,9 @@ void CheckBox1Click(FmoPanel& p) { p.Width = Checked(p, "CheckBox1") ? p.env.pla
 void CheckBox10Click(FmoPanel& p) {
     p.ExpertMode = Checked(p, "CheckBox10");
     p.Height = p.Version.ExpertHeight && p.ExpertMode ? p.env.place.ExpertHeight : p.env.place.Height;
+    // The non-bonded group lies below the normal height: there in expert mode only.
+    if (p.Version.ExpertHeight)
+        for (const char* b : {"Button16", "Button17", "Button18", "Button19"}) C(p).SetVisible(b, p.ExpertMode);
     Enable(p, {"Button24", "Button22", "Button23", "ComboBox19"}, p.ExpertMode);
 }
 

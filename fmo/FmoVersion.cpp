@@ -110,6 +110,8 @@ void InitialState41(const std::string& name, ControlState& c) {
         c.Checked = false;
     } else if (name == "CheckBox6") {
         c.Text = "Break Base";
+    } else if (name == "Button16" || name == "Button17" || name == "Button18" || name == "Button19") {
+        c.Visible = false;  // the non-bonded group shows in expert mode only
     }
     // The PCM details wait for "Use PCM", which 4.1 opens disabled.
     if (name == "ComboBox1" || name == "ComboBox7" || name == "ComboBox2" || name == "ComboBox8" || name == "ComboBox9" ||
@@ -210,6 +212,7 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .FirstResidueNames = true,
                                       .IndatRunsOfThree = false,
                                       .AcetylLogsAmideNitrogen = true,
+                                      .DefinitionLayout = &kFmo41Definition,
                                       .ExpertHeight = true,
                                       .NucleotideClearsUnsupportedBDA = true,
                                       .ContiguousBdaCheck = false,

@@ -30,6 +30,19 @@ const DefinitionFlavour kFmo53Definition{.Header = "FMO fragment definition file
                                          .ActiveAtomsOfUnidentified = true,
                                          .UnclosedSectionInvalid = true};
 
+const DefinitionFlavour kFmo41Definition{.Header = "FMO fragment definition file created by ",
+                                         .AllSections = true,
+                                         .SaveTitle = "Save As FMO Fractioning Point Definition File",
+                                         .LoadTitle = "Load FMO Fractioning Point Definition File",
+                                         .SaveFilter = 14,
+                                         .OpenFilter = kOpenFilterFragmentDefinition,
+                                         .Identifiers = {"FMO fragment definition"},
+                                         .SubsystemSection = false,
+                                         .UnclosedSectionInvalid = true,
+                                         .ActiveSections = false,
+                                         .MissingSectionInvalid = true,
+                                         .SecondLayerControls = {"ComboBox13", "ComboBox14"}};
+
 namespace {
 
 constexpr const char* kPairTitle = "[Bond Fractioning Point]";
@@ -140,11 +153,14 @@ std::vector<std::string> NameRows(const std::vector<std::string>& names) {
 DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int32_t maxAtom,
                                       FragmentDefinitionValues& out, const DefinitionFlavour& flavour) {
     out = FragmentDefinitionValues{};
+    // Without lines there is no bond heading either.
+    if (lines.empty() && flavour.MissingSectionInvalid) return DefinitionRead::Invalid;
     const bool identified =
         !lines.empty() && std::any_of(flavour.Identifiers.begin(), flavour.Identifiers.end(),
                                       [&](const std::string& phrase) { return ContainsNoCase(lines[0], phrase); });
     bool unclosed = false;
-    auto closed = [&] { return !(flavour.UnclosedSectionInvalid && unclosed); };
+    bool missing = false;  // a heading that is not there
+    auto closed = [&] { return !(flavour.UnclosedSectionInvalid && unclosed) && !(flavour.MissingSectionInvalid && missing); };
     if (!identified) {
         if (lines.empty() || !flavour.ActiveAtomsOfUnidentified) return DefinitionRead::NotADefinition;
         // No earlier section sets a place to read from: without its heading nothing is read.
@@ -176,6 +192,7 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
     // Each later section from its heading, or from where the previous one ended.
     auto section = [&](const char* title, size_t width, bool names) {
         const int h = FindTitle(lines, title);
+        missing = missing || h < 0;
         const int start = h >= 0 ? h : pos;
         return SectionFields(lines, start, width, names, pos, &unclosed);
     };
@@ -193,6 +210,7 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
     if (!ToIntegers(layers, out.Layer) || !closed()) return DefinitionRead::Invalid;
     for (const std::string& l : layers) out.SecondLayer = out.SecondLayer || l == "2";
     out.SectionsRead = 5;
+    if (!flavour.ActiveSections) return DefinitionRead::Read;
     if (!ToIntegers(section(kActiveFragTitle, 5, false), out.ActiveFrag) || !closed()) return DefinitionRead::Invalid;
     out.SectionsRead = 6;
     if (!ToIntegers(section(kActiveAtomTitle, 5, false), out.ActiveAtom) || !closed()) return DefinitionRead::Invalid;
@@ -231,11 +249,13 @@ std::string FragmentDefinitionText(const FmoState& fmo, const TStringList& nonBo
         if (flavour.SubsystemSection) add("[Fragment Subsystem] : format 10I5", IntegerRows(fmo.FMO_Subsystem));
         add("[Fragment Name] : format 5(2X, A8) : Up to 8 characters long name is allowed.", NameRows(fmo.FMO_FragName));
         add("[Fragment Layer] : format 10I5", IntegerRows(fmo.FMO_FragLayer));
-        add("[Active Fragment] : format 10I5", IntegerRows(fmo.FMO_ActiveFrag));
-        add("[Active Atom] : format 10I5", IntegerRows(fmo.FMO_ActiveAtom));
+        if (flavour.ActiveSections) {
+            add("[Active Fragment] : format 10I5", IntegerRows(fmo.FMO_ActiveFrag));
+            add("[Active Atom] : format 10I5", IntegerRows(fmo.FMO_ActiveAtom));
+        }
     }
     out.emplace_back();
-    if (fmo.FMO_ActiveAtom.empty()) out.emplace_back();
+    if (flavour.ActiveSections && fmo.FMO_ActiveAtom.empty()) out.emplace_back();
     out.push_back("[End of Definition]");
     std::string text;
     for (const std::string& l : out) text += l + "\r\n";
@@ -346,6 +366,7 @@ DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationL
     fmo.preFMO_FragLayer = v.Layer;
     if (v.SecondLayer) fmo.FMO_TwoLayer = true;
     r.SecondLayer = v.SecondLayer;
+    if (!flavour.ActiveSections) return r;
     fmo.preFMO_ActiveFrag = v.ActiveFrag;
     fmo.preFMO_ActiveAtom = v.ActiveAtom;
     return r;

@@ -33,11 +33,21 @@ struct DefinitionFlavour {
     bool ActiveAtomsOfUnidentified = false;
     // A section that runs to the end of the file without its closing line makes the file invalid.
     bool UnclosedSectionInvalid = false;
+    // "[Active Fragment]" and "[Active Atom]" are written and read.
+    bool ActiveSections = true;
+    // A section whose heading is missing makes the file invalid (else it is read from where the
+    // previous one ended).
+    bool MissingSectionInvalid = false;
+    // The high-layer choices a layer "2" opens.
+    std::vector<std::string> SecondLayerControls = {"ComboBox13", "ComboBox14", "ComboBox16",
+                                                    "ComboBox23", "ComboBox24", "ComboBox33"};
 };
 // FMO 5.5 panel's files.
 extern const DefinitionFlavour kFmoDefinition;
 // FMO 5.3's: the 5.5 header, no subsystems, only "FMO fragment definition" identifies a file.
 extern const DefinitionFlavour kFmo53Definition;
+// FMO 4.1's: its own header; bonds, charges, names and layers only; every heading required.
+extern const DefinitionFlavour kFmo41Definition;
 
 // What a definition file holds, its atom numbers checked against the model.
 struct FragmentDefinitionValues {

@@ -206,7 +206,7 @@ void TForm156::BuildLeftColumn() {
     QLabel* nonBondedNote =
         Text(this, "These FPs are not used for bond fractioning.  --- For Expert Users Only ---", 14, 604, 370);
     nonBondedNote->setToolTip("Used only for $FMOBND data. ");
-    GroupBox10 = {nonBonded, Button16, Button17, Button18, Button19, nonBondedNote};
+    GroupBox10 = {nonBonded, nonBondedNote};
 
     Button8 = Push(this, "Button8", 8, 632, 130, 28);
     CheckBox1 = Check(this, "CheckBox1", 146, 636, 170);
@@ -485,7 +485,8 @@ void TForm156::Sync() {
         SyncControl(name, widget);
     }
     setWindowTitle(Q(core_->Caption));
-    // With an expert-mode height, the non-bonded group is there in expert mode only.
+    // With an expert-mode height, the non-bonded group is there in expert mode only (its buttons
+    // follow the model).
     if (core_->Version.ExpertHeight)
         for (QWidget* w : GroupBox10) w->setVisible(core_->ExpertMode);
     if (width() != core_->Width || height() != core_->Height) resize(core_->Width, core_->Height);
