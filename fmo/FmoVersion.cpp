@@ -217,7 +217,8 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .NucleotideClearsUnsupportedBDA = true,
                                       .ContiguousBdaCheck = false,
                                       .DomainLogsWorking = true,
-                                      .IntrafragmentCheck = false};
+                                      .IntrafragmentCheck = false,
+                                      .ExpertLiftsNeighbourRuleOnly = true};
     switch (g) {
         case FmoGeneration::Fmo41: return v41;
         case FmoGeneration::Fmo54: return v54;

@@ -52,6 +52,9 @@ struct FmoVersionTraits {
     bool DomainLogsWorking = false;
     // A definition run ends with the intrafragment check.
     bool IntrafragmentCheck = true;
+    // Expert mode lifts only the neighbour rule of manual points (no sp2 BDAs, no quiet
+    // unsupported BDAs).
+    bool ExpertLiftsNeighbourRuleOnly = false;
 };
 
 const FmoVersionTraits& FmoVersionRow(FmoGeneration g);

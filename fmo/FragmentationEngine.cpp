@@ -238,6 +238,7 @@ void FmoFragmentationEngine::ManualPoint(FmoPanel& p, FragmentationCommand comma
                        .prompts = p.env.prompts,
                        .ExpertMode = p.ExpertMode,
                        .Hop = m.ItemIndex("RadioGroup5") != 1,
+                       .ExpertLiftsNeighbourRuleOnly = p.Version.ExpertLiftsNeighbourRuleOnly,
                        .Paint = p.env.Paint};
     const std::string bda = m.Text("Edit3"), baa = m.Text("Edit4");
     ManualPointOutcome r;

@@ -150,10 +150,12 @@ TEST_F(FmoPanelWindow, TheVersionItemsChangeTheCommandsCaption) {
     Item("UseFMO41GUI1")->trigger();
     EXPECT_EQ(Item("FMOInput1")->text().toStdString(), "FMO 4.1 (Gamess) Control Panel");
     form->CommandLineWakeUp(WriteTempFile("carbons.pdb", Carbons(3)));
-    TForm156* old = Open();
+    Item("FMOInput1")->trigger();
+    TForm156* old = Window<TForm156>("Form140");
     ASSERT_NE(old, nullptr);
-    EXPECT_EQ(old->objectName().toStdString(), "Form140");
-    Close(old);
+    old->close();
+    ProcessDeletes();
+    EXPECT_EQ(Window<TForm156>("Form140"), nullptr);
     Item("UseFMO55GUI1")->trigger();
     EXPECT_EQ(Item("FMOInput1")->text().toStdString(), "FMO 5.5 (Gamess) Control Panel");
     TForm156* w = Open();
