@@ -18,6 +18,7 @@ void SelectFMOVersion(Settings& settings, MenuState& menu, const std::string& ve
 
 FmoPickPanel*& PanelSlot(PickReceivers& picks, const FmoVersionTraits& version) {
     switch (version.Generation) {
+        case FmoGeneration::Fmo41: return picks.Form140;
         case FmoGeneration::Fmo53: return picks.Form103;
         case FmoGeneration::Fmo54: return picks.Form154;
         case FmoGeneration::Fmo55: break;
@@ -54,7 +55,7 @@ FmoPanel* FMOInput1Click(ModelContext& ctx, FmoWindows& windows, FmoPanelEnv env
     const FmoVersionTraits* version = FmoVersionForSetting(ctx.settings.FMOVersion);
     if (!version) {
         ctx.log.Add("*** The FMO " + ctx.settings.FMOVersion +
-                    " control panel is not available in this build yet; choose FMO 5.3, 5.4 or 5.5 in \"Select FMO Version\". ***");
+                    " control panel is not available in this build yet; choose FMO 4.1, 5.3, 5.4 or 5.5 in \"Select FMO Version\". ***");
         return nullptr;
     }
     // 4.
@@ -86,9 +87,12 @@ void FormClose(FmoPanel& p) {
         const std::string section = p.Version.FormName, key = p.Version.KeyPrefix;
         w.WriteInteger(section, key + "T", p.Top);
         w.WriteInteger(section, key + "L", p.Left);
-        w.WriteInteger(section, key + "W1", p.PanelNarrowWidth);
-        w.WriteInteger(section, key + "W2", p.PanelWideWidth);
-        w.WriteInteger(section, key + "H", p.Height);
+        // A version with two heights keeps its sizes as the file gives them.
+        if (!p.Version.ExpertHeight) {
+            w.WriteInteger(section, key + "W1", p.PanelNarrowWidth);
+            w.WriteInteger(section, key + "W2", p.PanelWideWidth);
+            w.WriteInteger(section, key + "H", p.Height);
+        }
     } catch (const std::exception&) {
     }
     // 2.

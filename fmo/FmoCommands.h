@@ -32,7 +32,7 @@ struct FmoWindows {
 // Panel"). The choice is not written to any file.
 void SelectFMOVersion(Settings& settings, MenuState& menu, const std::string& version);
 
-// The entry of the pick receivers that a panel of that version registers as (Form103, Form154, Form156).
+// The entry of the pick receivers that a panel of that version registers as (Form140, Form103, Form154, Form156).
 FmoPickPanel*& PanelSlot(PickReceivers& picks, const FmoVersionTraits& version);
 
 // The message of a dummy atom (1-based number) that the panel refuses to open on.
@@ -44,9 +44,8 @@ std::string DummyAtomMessage(int32_t atom);
 // place with the comment, node, core and memory fields filled (and "Simple Hessian Update" for
 // more than 500 atoms), FMOPanelOpen is set and FMOInput1 disabled. Returns the panel, which
 // windows.Form156 holds; null when none opened. The version setting chooses the panel's row
-// once (FmoVersionForSetting): "5.3" and "5.4" their panels, any other text the 5.5 one; the 4.1
-// panel is not built yet: that is logged and nothing opens. A panel already open stays the
-// only one.
+// once (FmoVersionForSetting): "4.1", "5.3" and "5.4" their panels, any other text the 5.5
+// one. A panel already open stays the only one.
 FmoPanel* FMOInput1Click(ModelContext& ctx, FmoWindows& windows, FmoPanelEnv env);
 
 // FormClose: the place into "WinPos.ini", the neighbouring-fragment window closed, every

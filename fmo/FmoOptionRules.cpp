@@ -13,7 +13,10 @@ void CheckBox1Click(FmoPanel& p) { p.Width = Checked(p, "CheckBox1") ? p.env.pla
 
 void CheckBox10Click(FmoPanel& p) {
     p.ExpertMode = Checked(p, "CheckBox10");
-    p.Height = p.env.place.Height;
+    p.Height = p.Version.ExpertHeight && p.ExpertMode ? p.env.place.ExpertHeight : p.env.place.Height;
+    // The non-bonded group lies below the normal height: there in expert mode only.
+    if (p.Version.ExpertHeight)
+        for (const char* b : {"Button16", "Button17", "Button18", "Button19"}) C(p).SetVisible(b, p.ExpertMode);
     Enable(p, {"Button24", "Button22", "Button23", "ComboBox19"}, p.ExpertMode);
 }
 
@@ -50,7 +53,15 @@ void RadioGroup5Click(FmoPanel& p) {
 
 void FormResize(FmoPanel& p, int width, int height) {
     const bool shown = Checked(p, "CheckBox1");
-    if (p.env.menu.Verbose1.Checked) {
+    if (p.Version.ExpertHeight) {
+        // Always written, in place of this panel's size line before it (never of another line).
+        const std::string key = std::string("FMO Control Panel       ") + p.Version.KeyPrefix;
+        const std::string line = key + (shown ? "W2 : " : "W1 : ") + IntToStr(width) + "        " + p.Version.KeyPrefix +
+                                 (Checked(p, "CheckBox10") ? "H2 : " : "H1 : ") + IntToStr(height);
+        const auto& entries = p.env.log.Entries();
+        if (!entries.empty() && entries.back().starts_with(key)) p.env.log.ReplaceLast(line);
+        else p.env.log.Add(line);
+    } else if (p.env.menu.Verbose1.Checked) {
         const std::string key = p.Version.KeyPrefix;
         p.env.log.Add("FMO Control Panel       " + key + (shown ? "W2 : " : "W1 : ") + IntToStr(width) + "        " +
                       key + "H : " + IntToStr(height));
@@ -85,6 +96,9 @@ void Companion(FmoPanel& p, const std::function<void(FmoPanel&)>& part, const ch
 // Segmentation, SA, PBC and Screening controls (the shared rules leave out the steps of
 // controls those panels lack).
 void BindInputOptionRules(FmoPanel& p) {
+    // The 4.1 panel's own option rules are not in this build, and the shared ones name controls
+    // it lacks: its option column keeps its initial states.
+    if (p.Version.Generation == FmoGeneration::Fmo41) return;
     ControlModel& m = p.Controls;
     auto change = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnChange(name, [&p, rule] { rule(p); }); };
     auto click = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnClick(name, [&p, rule] { rule(p); }); };

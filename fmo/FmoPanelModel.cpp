@@ -294,7 +294,7 @@ FmoPanel::FmoPanel(FmoPanelEnv e)
     StandardOptimizerAllowed = true;
     // 5.
     for (std::string& item : Version.DftbItems(env.settings)) Controls.AddItem("ComboBox34", std::move(item));
-    Controls.SetItemIndex("ComboBox34", 0);
+    if (Controls.Has("ComboBox34")) Controls.SetItemIndex("ComboBox34", 0);
     // 6.
     PanelNarrowWidth = env.place.NarrowWidth;
     PanelWideWidth = env.place.WideWidth;

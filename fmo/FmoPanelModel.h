@@ -64,10 +64,12 @@ public:
     virtual void Run(FmoPanel& panel, FragmentationCommand command) = 0;
 };
 
-// The window settings of the panel ("WinPos.ini", section "Form156"; "Form154" for FMO 5.4).
+// The window settings of the panel ("WinPos.ini", section "Form156"; "Form154" for FMO 5.4 ...).
 struct FmoPanelPlace {
     int Top = 157, Left = 61;
     int NarrowWidth = 415, WideWidth = 1256, Height = 706;  // F156_W1, F156_W2, F156_H
+    // The expert-mode height of a version with two (F140_H2; Height is then F140_H1).
+    int ExpertHeight = 0;
 };
 
 // Everything the panel reads or sets besides its own controls.

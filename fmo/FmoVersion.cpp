@@ -72,6 +72,77 @@ std::vector<std::string> Absent53() {
     return names;
 }
 
+// The 4.1 option column: fewer methods, basis sets and solvent choices, captions of its own.
+void InitialState41(const std::string& name, ControlState& c) {
+    static const std::vector<std::string> basis = {"STO-3G", "3-21G", "6-31G", "6-31G*", "6-31G**", "6-311G*", "6-311G**"};
+    static const std::vector<std::string> functionals = {"B3LYP", "PBE0", "PW91", "LCBLYP"};
+    if (name == "ComboBox3") {
+        c.Items = {"ENERGY", "GRADIENT", "OPTIMIZE"};
+        Choose(c, "ENERGY");
+    } else if (name == "ComboBox4" || name == "ComboBox13") {
+        c.Items = {"RHF", "DFT", "MP2"};
+        Choose(c, "RHF");
+    } else if (name == "ComboBox5" || name == "ComboBox14") {
+        c.Items = basis;
+        Choose(c, "3-21G");
+    } else if (name == "ComboBox18") {
+        c.Items = {"none", "Grimme, v2", "Grimme, v3"};
+        Choose(c, "none");
+    } else if (name == "ComboBox15" || name == "ComboBox16") {
+        c.Items = functionals;
+        Choose(c, "B3LYP");
+        c.Enabled = false;
+    } else if (name == "ComboBox17") {
+        c.Items = {"Lebedev", "SG1"};
+        Choose(c, "Lebedev");
+    } else if (name == "ComboBox2") {
+        c.Items = {"C-PCM", "IEF-PCM"};
+        Choose(c, "C-PCM");
+    } else if (name == "ComboBox10") {
+        c.Items = {"PCM[1]", "PCM[1(2)]", "PCM[2]"};
+        Choose(c, "PCM[1(2)]");
+    } else if (name == "CheckBox8") {
+        c.Text = "Use PCM";
+        c.Enabled = false;
+    } else if (name == "CheckBox17") {
+        c.Text = "Add Diffuse Functions on Carboxylate ";
+        c.Checked = true;
+    } else if (name == "CheckBox2") {
+        c.Text = "PIEDA ";
+    } else if (name == "RadioGroup2") {
+        c.Items = {"1 Residue per Fragment", "2 Residues per Fragment"};
+    } else if (name == "CheckBox7") {
+        c.Text = "Detach at N-Terminus";
+        c.Checked = false;
+    } else if (name == "CheckBox6") {
+        c.Text = "Break Base";
+    } else if (name == "Button16" || name == "Button17" || name == "Button18" || name == "Button19") {
+        c.Visible = false;  // the non-bonded group shows in expert mode only
+    }
+    // The PCM details wait for "Use PCM", which 4.1 opens disabled.
+    if (name == "ComboBox1" || name == "ComboBox7" || name == "ComboBox2" || name == "ComboBox8" || name == "ComboBox9" ||
+        name == "ComboBox10" || name == "CheckBox9" || name == "ComboBox11" || name == "ComboBox12")
+        c.Enabled = false;
+}
+
+std::vector<std::string> NoDftb(const Settings&) { return {}; }
+
+// The 5.5 controls the 4.1 panel does not have: everything of the option column but run type,
+// wave function, basis, dispersion, DFT, PCM, the high layer, the SCF converger, n-body, PIEDA,
+// Mulliken, EFP water and the job size; and the conventional cuts of the left column.
+std::vector<std::string> Absent41() {
+    std::vector<std::string> names = {"CheckBox20", "ComboBox41", "ComboBox29", "ComboBox20", "ComboBox34", "ComboBox28",
+                                      "CheckBox24", "ComboBox21", "CheckBox19", "ComboBox22", "ComboBox30", "Edit8",
+                                      "Edit9",      "ComboBox36", "ComboBox32", "CheckBox18", "CheckBox21", "ComboBox33",
+                                      "ComboBox23", "ComboBox24", "ComboBox25", "ComboBox26", "ComboBox27", "Edit12",
+                                      "ComboBox35", "ComboBox31", "Edit5",      "Edit10",     "Edit11",     "CheckBox22",
+                                      "CheckBox28", "CheckBox27", "CheckBox23", "CheckBox26", "CheckBox30", "CheckBox29",
+                                      "CheckBox25"};
+    for (int i = 37; i <= 44; ++i) names.push_back("ComboBox" + std::to_string(i));
+    for (int i = 13; i <= 23; ++i) names.push_back("Edit" + std::to_string(i));
+    return names;
+}
+
 constexpr int kNavy = 0x000080, kBlack = 0x000000;
 
 }  // namespace
@@ -136,7 +207,32 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .AcetylLogsAmideNitrogen = true,
                                       .ContiguousBdaPerRun = true,
                                       .Definition = &kFmoNoSubsystemDefinition};
+    static const FmoVersionTraits v41{.Generation = FmoGeneration::Fmo41,
+                                      .Version = "4.1",
+                                      .FormName = "Form140",
+                                      .KeyPrefix = "F140_",
+                                      .Caption = "FMO 4.1 (Gamess)  Control Panel",
+                                      .OptionsLeft = 400,
+                                      .Color = kBlack,
+                                      .FontColor = FmoPanel::kWhite,
+                                      .AbsentControls = Absent41(),
+                                      .InitialState = InitialState41,
+                                      .DftbItems = NoDftb,
+                                      .AmideCut = false,
+                                      .ConventionalNucleotide = false,
+                                      .Subsystems = false,
+                                      .FirstResidueNames = true,
+                                      .IndatRunsOfThree = false,
+                                      .AcetylLogsAmideNitrogen = true,
+                                      .Definition = &kFmo41Definition,
+                                      .ExpertHeight = true,
+                                      .NucleotideClearsUnsupportedBDA = true,
+                                      .ContiguousBdaCheck = false,
+                                      .DomainLogsWorking = true,
+                                      .IntrafragmentCheck = false,
+                                      .ExpertLiftsNeighbourRuleOnly = true};
     switch (g) {
+        case FmoGeneration::Fmo41: return v41;
         case FmoGeneration::Fmo54: return v54;
         case FmoGeneration::Fmo53: return v53;
         case FmoGeneration::Fmo55: break;
@@ -149,7 +245,7 @@ const DefinitionFlavour& DefinitionLayout(const FmoVersionTraits& row) {
 }
 
 const FmoVersionTraits* FmoVersionForSetting(const std::string& fmoVersion) {
-    if (fmoVersion == "4.1") return nullptr;
+    if (fmoVersion == "4.1") return &FmoVersionRow(FmoGeneration::Fmo41);
     if (fmoVersion == "5.3") return &FmoVersionRow(FmoGeneration::Fmo53);
     return &FmoVersionRow(fmoVersion == "5.4" ? FmoGeneration::Fmo54 : FmoGeneration::Fmo55);
 }

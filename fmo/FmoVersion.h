@@ -19,7 +19,7 @@ struct ManualPartnerRows {
     int Define = 7, Neighbour = 7, Undefine = 6, NonBonded = 7;
 };
 
-enum class FmoGeneration { Fmo54, Fmo55, Fmo53 };
+enum class FmoGeneration { Fmo54, Fmo55, Fmo53, Fmo41 };
 
 struct FmoVersionTraits {
     FmoGeneration Generation;
@@ -48,14 +48,29 @@ struct FmoVersionTraits {
     ManualPartnerRows PartnerRows = {};
     const DefinitionFlavour* Definition = nullptr;  // the ".def" layout; null: the 5.5 layout
     bool StrictNonBondedFile = false;               // a ".nbf" without its heading or its closing blank line is invalid
+    // Expert mode has its own height ("H1" normal, "H2" expert) and shows the non-bonded group;
+    // closing writes only the place ("T", "L"); the size line is written without "Verbose" and
+    // replaces the size line before it.
+    bool ExpertHeight = false;
+    // A "Nucleotide" run forgets the unsupported BDAs found before it.
+    bool NucleotideClearsUnsupportedBDA = false;
+    // The peptide cut looks for bonded alpha carbons.
+    bool ContiguousBdaCheck = true;
+    // "Define Domain" ends with "-----working".
+    bool DomainLogsWorking = false;
+    // A definition run ends with the intrafragment check.
+    bool IntrafragmentCheck = true;
+    // Expert mode lifts only the neighbour rule of manual points (no sp2 BDAs, no quiet
+    // unsupported BDAs).
+    bool ExpertLiftsNeighbourRuleOnly = false;
 };
 
 // The ".def" layout of a row (the 5.5 layout for a row without one).
 const DefinitionFlavour& DefinitionLayout(const FmoVersionTraits& row);
 
 const FmoVersionTraits& FmoVersionRow(FmoGeneration g);
-// The row the version setting chooses: "5.3" and "5.4" exactly give theirs, "4.1" none (its
-// panel is not in this build), any other text 5.5.
+// The row the version setting chooses: "4.1", "5.3" and "5.4" exactly give theirs, any other
+// text 5.5. Never null.
 const FmoVersionTraits* FmoVersionForSetting(const std::string& fmoVersion);
 
 }  // namespace vexel

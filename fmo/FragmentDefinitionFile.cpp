@@ -30,6 +30,19 @@ const DefinitionFlavour kFmoNoSubsystemDefinition{.Header = kFmoDefinition.Heade
                                          .UnidentifiedReadsActiveAtoms = true,
                                          .EndOfFileIsInvalid = true};
 
+const DefinitionFlavour kFmo41Definition{.Header = "FMO fragment definition file created by ",
+                                         .AllSections = true,
+                                         .SaveTitle = kFmoDefinition.SaveTitle,
+                                         .LoadTitle = kFmoDefinition.LoadTitle,
+                                         .SaveFilter = kFmoDefinition.SaveFilter,
+                                         .OpenFilter = kFmoDefinition.OpenFilter,
+                                         .Subsystems = false,
+                                         .ElgHeader = false,
+                                         .EndOfFileIsInvalid = true,
+                                         .ActiveSections = false,
+                                         .MissingSectionInvalid = true,
+                                         .SecondLayerControls = {"ComboBox13", "ComboBox14"}};
+
 namespace {
 
 constexpr const char* kPairTitle = "[Bond Fractioning Point]";
@@ -143,15 +156,19 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
     const int count = static_cast<int>(lines.size());
     // A strict layout treats a section that meets the end of the file as a damaged file.
     bool ranOff = false;
+    bool missing = false;  // a heading that is not there
     auto section = [&](const char* title, size_t width, bool names, int& pos) {
         const int h = FindTitle(lines, title);
+        missing = missing || h < 0;
         const int start = h >= 0 ? h : pos;
         std::vector<std::string> fields = SectionFields(lines, start, width, names, pos);
         ranOff = ranOff || pos >= count;
         return fields;
     };
     const bool strict = flavour.EndOfFileIsInvalid;
-    if (lines.empty()) return strict ? DefinitionRead::Invalid : DefinitionRead::NotADefinition;
+    // Without lines there is no bond heading either.
+    if (lines.empty())
+        return strict || flavour.MissingSectionInvalid ? DefinitionRead::Invalid : DefinitionRead::NotADefinition;
     const bool identified = ContainsNoCase(lines[0], "FMO fragment definition") ||
                             (flavour.ElgHeader && ContainsNoCase(lines[0], "ELG fragment definition"));
     if (!identified) {
@@ -185,7 +202,9 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
     }
     if (strict && ranOff) return DefinitionRead::Invalid;
     // Each later section from its heading, or from where the previous one ended.
-    auto failed = [&](bool converted) { return !converted || (strict && ranOff); };
+    auto failed = [&](bool converted) {
+        return !converted || (strict && ranOff) || (flavour.MissingSectionInvalid && missing);
+    };
     if (failed(ToIntegers(section(kChargeTitle, 5, false, pos), out.Charge))) return DefinitionRead::Invalid;
     out.SectionsRead = 2;
     if (!flavour.AllSections) return DefinitionRead::Read;
@@ -199,6 +218,7 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
     if (failed(ToIntegers(layers, out.Layer))) return DefinitionRead::Invalid;
     for (const std::string& l : layers) out.SecondLayer = out.SecondLayer || l == "2";
     out.SectionsRead = 5;
+    if (!flavour.ActiveSections) return DefinitionRead::Read;
     if (failed(ToIntegers(section(kActiveFragTitle, 5, false, pos), out.ActiveFrag))) return DefinitionRead::Invalid;
     out.SectionsRead = 6;
     if (failed(ToIntegers(section(kActiveAtomTitle, 5, false, pos), out.ActiveAtom))) return DefinitionRead::Invalid;
@@ -237,11 +257,13 @@ std::string FragmentDefinitionText(const FmoState& fmo, const TStringList& nonBo
         if (flavour.Subsystems) add("[Fragment Subsystem] : format 10I5", IntegerRows(fmo.FMO_Subsystem));
         add("[Fragment Name] : format 5(2X, A8) : Up to 8 characters long name is allowed.", NameRows(fmo.FMO_FragName));
         add("[Fragment Layer] : format 10I5", IntegerRows(fmo.FMO_FragLayer));
-        add("[Active Fragment] : format 10I5", IntegerRows(fmo.FMO_ActiveFrag));
-        add("[Active Atom] : format 10I5", IntegerRows(fmo.FMO_ActiveAtom));
+        if (flavour.ActiveSections) {
+            add("[Active Fragment] : format 10I5", IntegerRows(fmo.FMO_ActiveFrag));
+            add("[Active Atom] : format 10I5", IntegerRows(fmo.FMO_ActiveAtom));
+        }
     }
     out.emplace_back();
-    if (fmo.FMO_ActiveAtom.empty()) out.emplace_back();
+    if (flavour.ActiveSections && fmo.FMO_ActiveAtom.empty()) out.emplace_back();
     out.push_back("[End of Definition]");
     std::string text;
     for (const std::string& l : out) text += l + "\r\n";
@@ -354,6 +376,7 @@ DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationL
     fmo.preFMO_FragLayer = v.Layer;
     if (v.SecondLayer) fmo.FMO_TwoLayer = true;
     r.SecondLayer = v.SecondLayer;
+    if (!flavour.ActiveSections) return r;
     fmo.preFMO_ActiveFrag = v.ActiveFrag;
     fmo.preFMO_ActiveAtom = v.ActiveAtom;
     return r;

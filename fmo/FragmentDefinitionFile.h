@@ -32,11 +32,21 @@ struct DefinitionFlavour {
     bool UnidentifiedReadsActiveAtoms = false;
     // An empty file, or a section that reaches the last line without its closing line, is invalid.
     bool EndOfFileIsInvalid = false;
+    // "[Active Fragment]" and "[Active Atom]" are written and read.
+    bool ActiveSections = true;
+    // A section whose heading is missing makes the file invalid (else it is read from where the
+    // previous one ended); an empty file is invalid too.
+    bool MissingSectionInvalid = false;
+    // The high-layer choices a layer "2" opens.
+    std::vector<std::string> SecondLayerControls = {"ComboBox13", "ComboBox14", "ComboBox16",
+                                                    "ComboBox23", "ComboBox24", "ComboBox33"};
 };
 // The FMO 5.5 panel's layout, and the one of the FMO 5.3 and 5.4 panels: no subsystems, only
 // "FMO fragment definition" identifies a file, and it is read strictly.
 extern const DefinitionFlavour kFmoDefinition;
 extern const DefinitionFlavour kFmoNoSubsystemDefinition;
+// FMO 4.1's: its own header; bonds, charges, names and layers only; every heading required.
+extern const DefinitionFlavour kFmo41Definition;
 
 // What a definition file holds, its atom numbers checked against the model.
 struct FragmentDefinitionValues {

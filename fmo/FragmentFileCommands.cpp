@@ -110,8 +110,7 @@ void LoadDefinitionFile(FmoPanel& p, FmoFragmentationEngine& engine) {
         for (const std::string& m : res.Messages) p.env.prompts.Message(m);
         if (res.SecondLayer) {
             p.Controls.SetChecked("CheckBox2", false);
-            p.Controls.SetEnabled({"ComboBox13", "ComboBox14", "ComboBox16", "ComboBox23", "ComboBox24", "ComboBox33"},
-                                  true);
+            for (const std::string& name : layout.SecondLayerControls) p.Controls.SetEnabled(name, true);
         }
     }
     Redraw(p);

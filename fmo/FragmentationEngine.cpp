@@ -166,6 +166,7 @@ void FmoFragmentationEngine::MarkInitialPoint(FmoPanel& p, bool mark) {
 
 int FmoFragmentationEngine::DefineDomainByHand(FmoPanel& p) {
     const int domains = DefineDomain(p.env.frag.mol, Domains, p.env.log);
+    if (p.Version.DomainLogsWorking) p.env.log.Add("-----working");
     // The same commands as a reset that found valid initial points.
     p.Controls.SetEnabled({"Button1", "Button4", "Button13", "Button14", "Button10", "Button11", "Button15", "Edit3",
                            "Edit4", "Button5", "CheckBox7"},
@@ -185,6 +186,7 @@ PeptideCutResult FmoFragmentationEngine::Peptide(FmoPanel& p) {
     o.Conventional = p.Version.AmideCut && m.Checked("CheckBox29");
     o.AcetylLogsAmideNitrogen = p.Version.AcetylLogsAmideNitrogen;
     o.FreshContiguousBDA = p.Version.ContiguousBdaPerRun;
+    o.ContiguousBDACheck = p.Version.ContiguousBdaCheck;
     o.Verbose = p.env.menu.Verbose1.Checked;
     m.SetEnabled({"Button4", "Button1", "Button13", "Button14", "CheckBox7"}, false);
     FmoFragmentation f = p.env.frag;
@@ -217,6 +219,7 @@ AutomaticCutResult FmoFragmentationEngine::AutomaticCut(FmoPanel& p, bool nucleo
         o.FragmentSize = size;
         o.Conventional = p.Version.ConventionalNucleotide && m.Checked("CheckBox25");
         o.BreakNucleobase = m.Checked("CheckBox6");
+        if (p.Version.NucleotideClearsUnsupportedBDA) p.Work.UnsupportedBDAList.Clear();
         r = FragNucleotide(f, p.Work, o, p.env.log);
     } else {
         r = FragSaccharide(f, p.Work, size, p.env.log);
@@ -235,6 +238,7 @@ void FmoFragmentationEngine::ManualPoint(FmoPanel& p, FragmentationCommand comma
                        .prompts = p.env.prompts,
                        .ExpertMode = p.ExpertMode,
                        .Hop = m.ItemIndex("RadioGroup5") != 1,
+                       .ExpertLiftsNeighbourRuleOnly = p.Version.ExpertLiftsNeighbourRuleOnly,
                        .Paint = p.env.Paint,
                        .Rows = p.Version.PartnerRows};
     const std::string bda = m.Text("Edit3"), baa = m.Text("Edit4");
@@ -283,7 +287,7 @@ void FmoFragmentationEngine::FindGroupMember(FmoPanel& p) {
     if (ExecuteBondFactioning(f, p.Work, Domains, env)) {
         try {
             DefineFMOFragment(f, p.Work, Domains, env);
-            CheckIntrafragment(f, log);
+            if (p.Version.IntrafragmentCheck) CheckIntrafragment(f, log);
         } catch (const std::exception&) {
             log.Add("*** Definition was not completed. ***");
             p.env.prompts.Message("WARNING : Definition of FMO Fragment was not completed.");
@@ -303,11 +307,13 @@ void FmoFragmentationEngine::FindGroupMember(FmoPanel& p) {
         m.SetChecked("CheckBox1", true);
         m.SetEnabled({"Button6", "Button16", "Button17", "Button18", "Button19"}, true);
         p.env.menu.FindNeighboringFragments1.Enabled = true;
-        std::vector<std::string> items;
-        items.reserve(static_cast<size_t>(frags));
-        for (int i = 1; i <= frags; ++i) items.push_back(std::to_string(i));
-        m.SetItems("ComboBox29", std::move(items));
-        m.SetItemIndex("ComboBox29", 0);
+        if (m.Has("ComboBox29")) {
+            std::vector<std::string> items;
+            items.reserve(static_cast<size_t>(frags));
+            for (int i = 1; i <= frags; ++i) items.push_back(std::to_string(i));
+            m.SetItems("ComboBox29", std::move(items));
+            m.SetItemIndex("ComboBox29", 0);
+        }
         if (p.env.ShowFragments) p.env.ShowFragments();
     }
     Redraw(p);

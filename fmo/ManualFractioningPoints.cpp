@@ -130,14 +130,16 @@ ManualPointOutcome ManualDefineFP(ManualPointEnv& env, const std::string& bda, c
             }
         } else if (sym != "C" && sym != "S" && env.Hop) {
             RecordUnsupportedElement(env, p1, p2);
-            if (env.ExpertMode) {
+            if (env.ExpertMode && !env.ExpertLiftsNeighbourRuleOnly) {
                 env.prompts.Message(
                     "In expert mode, other than carbon atom is allowed as BDA.\r\nbut be sure to provide $FMOHYB for "
                     "your BDA.");
             } else {
                 env.log.Add("### Unsupported element for BDA ###");
+                // The 4.1 panel's own wording, kept.
                 env.prompts.Message("Atom #" + std::to_string(p1) + "(" + sym +
-                                    ") is unsupported element for BDA.\r\n\r\n$FMOHYB for carbon will be used "
+                                    (env.ExpertLiftsNeighbourRuleOnly ? ") is nsupported" : ") is unsupported") +
+                                    " element for BDA.\r\n\r\n$FMOHYB for carbon will be used "
                                     "instead,\r\nbut you should exchange BDA for BAA or provide $FMOHYB for your BDA.");
             }
         }
@@ -145,7 +147,7 @@ ManualPointOutcome ManualDefineFP(ManualPointEnv& env, const std::string& bda, c
             code = '1';
         } else if (contiguous) {
             if (t.At(p1, 2) == 0) code = '2';
-        } else if (env.ExpertMode && env.Hop) {
+        } else if (env.ExpertMode && env.Hop && !env.ExpertLiftsNeighbourRuleOnly) {
             if (t.At(p1, 3) != 0 && (sym == "C" || sym == "Si")) {
                 env.prompts.Message(
                     "Warning :\r\nIn expert mode, sp2 carbon/silicon is allowed as BDA (Bond Detached Atom),\r\nBut, "

@@ -24,6 +24,9 @@ struct ManualPointEnv {
     // only two bonds of the BDA.
     bool Elongation = false;
     bool AllowContiguousFP = false;
+    // FMO 4.1: expert mode lifts the neighbour rule only; an unsupported BDA is always logged and
+    // shown, the sp3-carbon rule stays, and there are no sp2 warnings.
+    bool ExpertLiftsNeighbourRuleOnly = false;
     std::function<void()> Paint = {};
     // The ConRec rows each test reads, from the panel's version row.
     ManualPartnerRows Rows = {};

@@ -207,10 +207,10 @@ PeptideCutResult FragPeptide(FmoFragmentation& f, FragmentationLists& work, cons
 
     // 3. Bonded alpha carbons: one cut of each pair goes, the one on the smaller side.
     // For each position the first later position holding a bonded alpha carbon (slots 1 to 4).
-    if (options.FreshContiguousBDA) work.ContiguousBDA.Clear();
+    if (options.FreshContiguousBDA || !options.ContiguousBDACheck) work.ContiguousBDA.Clear();
     std::unordered_map<int32_t, std::vector<size_t>> positions;
     for (size_t i = 0; i < alpha.size(); ++i) positions[alpha[i]].push_back(i);
-    for (size_t i = 0; i + 1 < alpha.size(); ++i) {
+    for (size_t i = 0; options.ContiguousBDACheck && i + 1 < alpha.size(); ++i) {
         size_t best = alpha.size();
         for (int row = 1; row <= 4; ++row) {
             const auto it = positions.find(t.At(alpha[i], row));

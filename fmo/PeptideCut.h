@@ -31,6 +31,8 @@ struct PeptideCutOptions {
     // The run finds its contiguous alpha carbons afresh (FMO 5.3); otherwise ContiguousBDA keeps
     // the pairs of earlier runs until the reset.
     bool FreshContiguousBDA = false;
+    // Bonded alpha carbons are looked for at all (FMO 4.1 has no such check).
+    bool ContiguousBDACheck = true;
 };
 
 // The name of the residue of alpha carbon ca with beta carbon cb (serials).

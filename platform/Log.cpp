@@ -57,9 +57,23 @@ bool Log::Contains(std::string_view text) const {
     return false;
 }
 
-void Log::SetListener(Listener onAdd, std::function<void()> onClear) {
+void Log::SetListener(Listener onAdd, std::function<void()> onClear, Listener onReplaceLast) {
     onAdd_ = std::move(onAdd);
     onClear_ = std::move(onClear);
+    onReplaceLast_ = std::move(onReplaceLast);
+}
+
+void Log::ReplaceLast(std::string entry) {
+    if (entries_.empty()) {
+        Add(std::move(entry));
+        return;
+    }
+    entries_.back() = std::move(entry);
+    const Listener listener = onReplaceLast_ ? onReplaceLast_ : onAdd_;
+    if (listener) {
+        const std::string replaced = entries_.back();
+        listener(replaced);
+    }
 }
 
 }  // namespace vexel

@@ -14,6 +14,9 @@ public:
     using Listener = std::function<void(const std::string& entry)>;
 
     void Add(std::string entry);
+    // Puts entry in place of the last one (appends it to an empty log); the replace listener,
+    // or when there is none the add listener, is told.
+    void ReplaceLast(std::string entry);
     void Clear();
 
     // The entries as appended.
@@ -25,12 +28,13 @@ public:
     bool Contains(std::string_view text) const;
 
     // Called for every new entry (the Worksheet window), and when the log is cleared.
-    void SetListener(Listener onAdd, std::function<void()> onClear = {});
+    void SetListener(Listener onAdd, std::function<void()> onClear = {}, Listener onReplaceLast = {});
 
 private:
     std::vector<std::string> entries_;
     Listener onAdd_;
     std::function<void()> onClear_;
+    Listener onReplaceLast_;
 };
 
 }  // namespace vexel

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -48,7 +50,8 @@ TForm2::TForm2(Log& log, TIniFile* settingsIni, QWidget* owner)
     layout->addWidget(Memo1);
     SetTextColor(WorksheetColor::Teal);
     for (const std::string& entry : log_.Entries()) Append(entry);
-    log_.SetListener([this](const std::string& entry) { Append(entry); }, [this] { Memo1->clear(); });
+    log_.SetListener([this](const std::string& entry) { Append(entry); }, [this] { Memo1->clear(); },
+                     [this](const std::string& entry) { ReplaceLast(entry); });
 }
 
 TForm2::~TForm2() {
@@ -90,6 +93,17 @@ void TForm2::Append(const std::string& entry) {
     QString text = QString::fromLatin1(entry.data(), static_cast<int>(entry.size()));
     text.replace("\r\n", "\n");
     Memo1->appendPlainText(text);
+    Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+}
+
+void TForm2::ReplaceLast(const std::string& entry) {
+    // The replaced entries are one-line size reports; the last block is the last entry.
+    QTextCursor c(Memo1->document());
+    c.movePosition(QTextCursor::End);
+    c.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    QString text = QString::fromLatin1(entry.data(), static_cast<int>(entry.size()));
+    text.replace("\r\n", "\n");
+    c.insertText(text);
     Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
 }
 

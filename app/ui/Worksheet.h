@@ -36,6 +36,7 @@ protected:
 
 private:
     void Append(const std::string& entry);
+    void ReplaceLast(const std::string& entry);
 
     Log& log_;
     TIniFile* settingsIni_;

@@ -134,6 +134,7 @@ BENCHMARK(BM_DomainSearch10000Waters)->Unit(benchmark::kMillisecond);
 FmoGeneration GenerationOf(const benchmark::State& state) {
     if (state.range(0) == 54) return FmoGeneration::Fmo54;
     if (state.range(0) == 53) return FmoGeneration::Fmo53;
+    if (state.range(0) == 41) return FmoGeneration::Fmo41;
     return FmoGeneration::Fmo55;
 }
 
@@ -150,6 +151,7 @@ void FragmentWhole(World& w, bool detachAtNTerminus, FmoGeneration generation) {
     o.DetachAtNTerminus = detachAtNTerminus;
     o.AcetylLogsAmideNitrogen = FmoVersionRow(generation).AcetylLogsAmideNitrogen;
     o.FreshContiguousBDA = FmoVersionRow(generation).ContiguousBdaPerRun;
+    o.ContiguousBDACheck = FmoVersionRow(generation).ContiguousBdaCheck;
     const PartnerTable t(w.mol);
     std::unordered_set<int32_t> amide;
     bool amideRead = false;
@@ -159,7 +161,7 @@ void FragmentWhole(World& w, bool detachAtNTerminus, FmoGeneration generation) {
     });
     if (ExecuteBondFactioning(f, w.work, d, env)) {
         DefineFMOFragment(f, w.work, d, env);
-        CheckIntrafragment(f, w.log);
+        if (FmoVersionRow(generation).IntrafragmentCheck) CheckIntrafragment(f, w.log);
     }
 }
 
@@ -172,7 +174,7 @@ void BM_WholeFragmentation10000Residues(benchmark::State& state) {
     }
     state.counters["fragments"] = w.session.NumFrag;
 }
-BENCHMARK(BM_WholeFragmentation10000Residues)->ArgName("fmo")->Arg(55)->Arg(54)->Arg(53)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFragmentation10000Residues)->ArgName("fmo")->Arg(55)->Arg(54)->Arg(53)->Arg(41)->Unit(benchmark::kMillisecond);
 
 void Repeat(const Molecule& one, Molecule& out, int copies);
 
@@ -202,7 +204,7 @@ void BM_WholeFragmentationTiledCrambin(benchmark::State& state) {
     state.counters["atoms"] = w.mol.MaxAtmNum;
     state.counters["fragments"] = w.session.NumFrag;
 }
-BENCHMARK(BM_WholeFragmentationTiledCrambin)->ArgName("fmo")->Arg(55)->Arg(54)->Arg(53)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFragmentationTiledCrambin)->ArgName("fmo")->Arg(55)->Arg(54)->Arg(53)->Arg(41)->Unit(benchmark::kMillisecond);
 
 // The model repeated: serials shifted by the atoms of one copy.
 void Repeat(const Molecule& one, Molecule& out, int copies) {
@@ -247,7 +249,7 @@ void BM_WholeFragmentationTiled1tiiWithHydrogens(benchmark::State& state) {
     state.counters["residues"] = w.fmo.AlphaC.Count();
     state.counters["fragments"] = w.session.NumFrag;
 }
-BENCHMARK(BM_WholeFragmentationTiled1tiiWithHydrogens)->ArgName("fmo")->Arg(55)->Arg(54)->Arg(53)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFragmentationTiled1tiiWithHydrogens)->ArgName("fmo")->Arg(55)->Arg(54)->Arg(53)->Arg(41)->Unit(benchmark::kMillisecond);
 
 
 // The ".def" of the 10,000-residue chain (9,999 pairs, 10,000 fragments) in the layout of each

@@ -61,10 +61,11 @@ QPushButton* Push(QWidget* parent, const char* name, int x, int y, int w, int h 
 QLabel* NamedLabel(QWidget* parent, const char* name, int x, int y, int w) { return Place(new QLabel(parent), name, x, y, w); }
 
 // A frame drawn behind the controls placed over it.
-void Frame(QWidget* parent, const char* caption, int x, int y, int w, int h) {
+QGroupBox* Frame(QWidget* parent, const char* caption, int x, int y, int w, int h) {
     auto* g = new QGroupBox(QString::fromLatin1(caption), parent);
     g->setGeometry(x, y, w, h);
     g->lower();
+    return g;
 }
 
 // A labelled list in one row: the label at x, the list after it.
@@ -164,10 +165,14 @@ void TForm156::BuildLeftColumn() {
     CheckBox6 = Check(this, "CheckBox6", 198, 256, 186);
     CheckBox7 = Check(this, "CheckBox7", 14, 278, 180);
     CheckBox5 = Check(this, "CheckBox5", 198, 278, 186);
-    RadioGroup2 = Place(new RadioGroupBox({"1", "2", "3", "4", "5", "6"}, true, this), "RadioGroup2", 14, 300, 240,
-                        38);
-    RadioGroup2->setTitle(" Fragment Size (*) ");
-    Text(this, "(*) residue(s) per fragmennt", 14, 338, 200);
+    // The sizes are numbers with a footnote, or (FMO 4.1) whole captions.
+    const std::vector<std::string> sizes =
+        core_ ? core_->Controls["RadioGroup2"].Items : std::vector<std::string>{"1", "2", "3", "4", "5", "6"};
+    const bool numbered = !sizes.empty() && sizes[0] == "1";
+    RadioGroup2 = Place(new RadioGroupBox(sizes, numbered, this), "RadioGroup2", 14, 300, numbered ? 240 : 190,
+                        numbered ? 38 : 56);
+    RadioGroup2->setTitle(numbered ? " Fragment Size (*) " : " Fragment Size ");
+    if (numbered) Text(this, "(*) residue(s) per fragmennt", 14, 338, 200);
     CheckBox16 = Check(this, "CheckBox16", 210, 338, 176);
 
     Frame(this, "  Manual Definition  ", 8, 362, 382, 118);
@@ -193,13 +198,15 @@ void TForm156::BuildLeftColumn() {
     Button6 = Push(this, "Button6", 204, 500, 180);
     Button3 = Push(this, "Button3", 8, 534, 382, 26);
 
-    Frame(this, " Manual Definition of Non-Bonded Fractioning Points ", 8, 564, 382, 62);
+    QGroupBox* nonBonded = Frame(this, " Manual Definition of Non-Bonded Fractioning Points ", 8, 564, 382, 62);
     Button16 = Push(this, "Button16", 14, 580, 70);
     Button17 = Push(this, "Button17", 88, 580, 70);
     Button18 = Push(this, "Button18", 162, 580, 108);
     Button19 = Push(this, "Button19", 274, 580, 110);
-    Text(this, "These FPs are not used for bond fractioning.  --- For Expert Users Only ---", 14, 604, 370)
-        ->setToolTip("Used only for $FMOBND data. ");
+    QLabel* nonBondedNote =
+        Text(this, "These FPs are not used for bond fractioning.  --- For Expert Users Only ---", 14, 604, 370);
+    nonBondedNote->setToolTip("Used only for $FMOBND data. ");
+    GroupBox10 = {nonBonded, nonBondedNote};
 
     Button8 = Push(this, "Button8", 8, 632, 130, 28);
     CheckBox1 = Check(this, "CheckBox1", 146, 636, 170);
@@ -478,6 +485,10 @@ void TForm156::Sync() {
         SyncControl(name, widget);
     }
     setWindowTitle(Q(core_->Caption));
+    // With an expert-mode height, the non-bonded group is there in expert mode only (its buttons
+    // follow the model).
+    if (core_->Version.ExpertHeight)
+        for (QWidget* w : GroupBox10) w->setVisible(core_->ExpertMode);
     if (width() != core_->Width || height() != core_->Height) resize(core_->Width, core_->Height);
     syncing_ = false;
 }

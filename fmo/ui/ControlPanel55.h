@@ -105,6 +105,8 @@ private:
     FmoPanel* core_ = nullptr;
     std::unordered_map<std::string, QWidget*> widgets_;
     bool syncing_ = false, handling_ = false, syncPosted_ = false;
+    // The non-bonded group's frame and note.
+    std::vector<QWidget*> GroupBox10;
     int reportedWidth_ = -1, reportedHeight_ = -1;
 };
 

@@ -1,4 +1,4 @@
-// The FMO menu's control-panel commands: "FMO 5.5 (Gamess) Control Panel" (or the 5.3 or 5.4 one), the four items of
+// The FMO menu's control-panel commands: "FMO 5.5 (Gamess) Control Panel" (or the 4.1, 5.3 or 5.4 one), the four items of
 // "Select FMO Version", and "Find Neighboring Fragments".
 #include <QObject>
 #include <QPointer>
@@ -9,6 +9,7 @@
 #include "fmo/FmoCommands.h"
 #include "fmo/FmoInputWriter.h"
 #include "fmo/FragmentDefinition.h"
+#include "fmo/ui/ControlPanel41.h"
 #include "fmo/ui/ControlPanel53.h"
 #include "fmo/ui/ControlPanel54.h"
 #include "fmo/ui/ControlPanel55.h"
@@ -34,6 +35,8 @@ FmoPanelPlace PlaceFor(const MainWindowGlobals& g, const std::string& fmoVersion
         return FmoPanelPlace{g.F154_T, g.F154_L, g.F154_W1, g.F154_W2, g.F154_H};
     if (v && v->Generation == FmoGeneration::Fmo53)
         return FmoPanelPlace{g.F103_T, g.F103_L, g.F103_W1, g.F103_W2, g.F103_H};
+    if (v && v->Generation == FmoGeneration::Fmo41)
+        return FmoPanelPlace{g.F140_T, g.F140_L, g.F140_W1, g.F140_W2, g.F140_H1, g.F140_H2};
     return FmoPanelPlace{g.F156_T, g.F156_L, g.F156_W1, g.F156_W2, g.F156_H};
 }
 
@@ -56,7 +59,14 @@ FmoPanelEnv EnvFor(Workspace& ws) {
                            },
                        .picks = &ws.edit.picks,
                        .MakeFMOInput =
-                           [&ws](FmoPanel& p) { MakeFmoInput(p, ws.settings, &ws.gamess); },
+                           [&ws](FmoPanel& p) {
+                               // The 4.1 input writer is not in this build; the writer reads
+                               // options its panel does not have.
+                               if (p.Version.Generation != FmoGeneration::Fmo41) MakeFmoInput(p, ws.settings, &ws.gamess);
+                               else
+                                   ws.log.Add(std::string("*** \"Make FMO Input\" of the FMO ") + p.Version.Version +
+                                              " panel is not available in this build yet. ***");
+                           },
                        .LoadWaterForEFP = [](FmoPanel& p) { LoadWaterForEfp(p); },
                        // The rainbow itself is the definer's "Rainbow Fragment with".
                        .ShowFragments = [&ws] { ws.session.AtomFragIndex = FragmentIndexOfAtoms(ws.FmoCtx()); },
@@ -86,6 +96,7 @@ void OpenPanel(TMainForm& form, FmoPanelWindows& windows) {
                                       }};
         TForm156* w = nullptr;
         switch (core->Version.Generation) {
+            case FmoGeneration::Fmo41: w = new TForm140(std::move(context), &form); break;
             case FmoGeneration::Fmo53: w = new TForm103(std::move(context), &form); break;
             case FmoGeneration::Fmo54: w = new TForm154(std::move(context), &form); break;
             case FmoGeneration::Fmo55: w = new TForm156(std::move(context), &form); break;

@@ -80,15 +80,13 @@ TEST_F(FmoCommands, WithoutAMoleculeNothingHappens) {
     EXPECT_TRUE(w.menu.FMOInput1.Enabled);
 }
 
-TEST_F(FmoCommands, EarlierVersionsAreNotBuiltYetAndOpenNothing) {
-    for (const char* v : {"4.1"}) {
-        w.settings.FMOVersion = v;
-        EXPECT_EQ(Open(), nullptr);
-        EXPECT_TRUE(w.log.Contains(std::string("FMO ") + v + " control panel is not available"));
-    }
-    // Any other text opens the 5.5 panel.
-    w.settings.FMOVersion = "6.0";
-    EXPECT_NE(Open(), nullptr);
+TEST_F(FmoCommands, TheEarliestVersionOpensItsOwnPanel) {
+    w.settings.FMOVersion = "4.1";
+    const FmoPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Version.Generation, FmoGeneration::Fmo41);
+    EXPECT_EQ(p->Caption, "FMO 4.1 (Gamess)  Control Panel");
+    EXPECT_FALSE(w.log.Contains("control panel is not available"));
 }
 
 TEST_F(FmoCommands, ClosingSavesThePlaceAndClearsTheFragmentation) {

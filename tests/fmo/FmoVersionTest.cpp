@@ -32,6 +32,7 @@ namespace version_rows {
 const FmoVersionTraits& V54() { return FmoVersionRow(FmoGeneration::Fmo54); }
 const FmoVersionTraits& V55() { return FmoVersionRow(FmoGeneration::Fmo55); }
 const FmoVersionTraits& V53() { return FmoVersionRow(FmoGeneration::Fmo53); }
+const FmoVersionTraits& V41() { return FmoVersionRow(FmoGeneration::Fmo41); }
 
 class FmoVersionTest : public FmoWorld {
 protected:
@@ -51,7 +52,7 @@ TEST(FmoVersionRows, TheSettingChoosesTheRowOnce) {
         const char* setting;
         const FmoVersionTraits* row;
     } cases[] = {{"5.4", &V54()}, {"5.5", &V55()}, {"6.0", &V55()}, {"", &V55()},
-                 {" 5.4", &V55()}, {"5.40", &V55()}, {"4.1", nullptr}, {"5.3", &V53()},
+                 {" 5.4", &V55()}, {"5.40", &V55()}, {"4.1", &V41()}, {"5.3", &V53()},
                  {"5.30", &V55()}, {"5.3 ", &V55()}};
     for (const auto& c : cases) EXPECT_EQ(FmoVersionForSetting(c.setting), c.row) << "[" << c.setting << "]";
     EXPECT_STREQ(V54().Caption, "FMO 5.4 (Gamess)  Control Panel ");
@@ -447,6 +448,25 @@ TEST_F(FmoVersionRoad, CappedPeptideOnThe54PanelGivesTheReferenceFragments) {
 // The same difference on the 5.3 panel, for the same reason.
 TEST_F(FmoVersionRoad, CappedPeptideOnThe53PanelGivesTheReferenceFragments) {
     HoldAgainst(V53(), "gamess-fmo-5.5/5awl-addH.pdb", "gamess-fmo-5.5/5awl-fmo.inp", 21, 1, 2);
+}
+
+// 4.1 cuts as 5.4 does, without the contiguous check; INDAT, charges as the reference.
+TEST_F(FmoVersionRoad, CrambinOnThe41PanelGivesTheReferenceFragments) {
+    HoldAgainst(V41(), "gamess-fmo-5.5/1crn-addH.pdb", "gamess-fmo-5.5/1crn-fmo.inp", 43);
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_EQ(fmo.FMO_FragName.size(), 43u);
+    for (const std::string& name : fmo.FMO_FragName) EXPECT_EQ(std::count(name.begin(), name.end(), '-'), 1) << name;
+    const std::vector<int> charges(fmo.FMO_Charge.begin(), fmo.FMO_Charge.end());
+    EXPECT_EQ(charges, ReferenceCharges(RealOutput("gamess-fmo-5.5/1crn-fmo.inp")));
+    EXPECT_EQ(charges[9], 1);
+    EXPECT_EQ(charges[16], 1);
+    EXPECT_EQ(charges[42], -1);
+    EXPECT_TRUE(fmo.preFMO_Subsystem.empty());
+}
+
+// The same named difference as on 5.4 and 5.3.
+TEST_F(FmoVersionRoad, CappedPeptideOnThe41PanelGivesTheReferenceFragments) {
+    HoldAgainst(V41(), "gamess-fmo-5.5/5awl-addH.pdb", "gamess-fmo-5.5/5awl-fmo.inp", 21, 1, 2);
 }
 
 }  // namespace version_rows

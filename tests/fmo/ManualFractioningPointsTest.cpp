@@ -147,6 +147,26 @@ TEST_F(ManualFractioningPointsTest, RefusalsNameTheirReason) {
     EXPECT_THROW(ManualDefineFP(env, "x", S(c)), std::exception);
 }
 
+// The 4.1 panel's expert mode lifts the neighbour rule only: the sp3-carbon rule stays, no sp2
+// warning, and an unsupported BDA gets its line and its box as outside expert mode.
+TEST_F(ManualFractioningPointsTest, TheEarliestExpertModeLiftsOnlyTheNeighbourRule) {
+    const std::string head = "WARNING: Specified fractioning points are invalid.\r\n";
+    env.ExpertMode = true;
+    env.ExpertLiftsNeighbourRuleOnly = true;
+    ASSERT_TRUE(ManualDefineFP(env, S(ca), S(c)).Defined);
+    EXPECT_TRUE(ManualDefineFP(env, S(cb), S(cb + 1)).Defined);  // next to the pair: allowed
+    EXPECT_FALSE(work.Sp2BDAUsed);
+    EXPECT_FALSE(ManualDefineFP(env, S(ch.c[0]), S(ch.n[1])).Defined);  // a carbonyl carbon
+    EXPECT_TRUE(Shown(head + "Bond Detached Atom should be sp3 carbon.")) << "the sp3 rule stays";
+    EXPECT_FALSE(work.Sp2BDAUsed);
+    w.log.Clear();
+    ManualDefineFP(env, S(ch.n[2]), S(ch.ca[2]));
+    EXPECT_TRUE(Logged("### Unsupported element for BDA ###"));
+    EXPECT_TRUE(Shown("Atom #" + S(ch.n[2]) + "(N) is nsupported element for BDA.\r\n\r\n$FMOHYB for carbon will be "
+                      "used instead,\r\nbut you should exchange BDA for BAA or provide $FMOHYB for your BDA."));
+    EXPECT_EQ(work.UnsupportedBDAList.Lines().back(), S(ch.n[2]));
+}
+
 TEST_F(ManualFractioningPointsTest, ExchangeTurnsTheRolesOfAPair) {
     ASSERT_TRUE(ManualDefineFP(env, S(ca), S(cb)).Defined);
     std::string bda = S(ca), baa = S(cb);

@@ -147,11 +147,15 @@ TEST_F(FmoPanelWindow, TheVersionItemsChangeTheCommandsCaption) {
     EXPECT_EQ(Item("FMOInput1")->text().toStdString(), "FMO 5.3 (Gamess) Control Panel");
     EXPECT_TRUE(Item("UseFMO53GUI1")->isChecked());
     EXPECT_FALSE(Item("UseFMO55GUI1")->isChecked());
-    // The 4.1 panel is not in this build: nothing opens.
     Item("UseFMO41GUI1")->trigger();
     EXPECT_EQ(Item("FMOInput1")->text().toStdString(), "FMO 4.1 (Gamess) Control Panel");
     form->CommandLineWakeUp(WriteTempFile("carbons.pdb", Carbons(3)));
-    EXPECT_EQ(Open(), nullptr);
+    Item("FMOInput1")->trigger();
+    TForm156* old = Window<TForm156>("Form140");
+    ASSERT_NE(old, nullptr);
+    old->close();
+    ProcessDeletes();
+    EXPECT_EQ(Window<TForm156>("Form140"), nullptr);
     Item("UseFMO55GUI1")->trigger();
     EXPECT_EQ(Item("FMOInput1")->text().toStdString(), "FMO 5.5 (Gamess) Control Panel");
     TForm156* w = Open();
