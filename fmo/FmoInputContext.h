@@ -31,7 +31,9 @@ struct FmoInputRun {
     FmoGeneration Generation;
     bool Fmo54() const { return Generation == FmoGeneration::Fmo54; }
     bool Fmo53() const { return Generation == FmoGeneration::Fmo53; }
-    bool OlderThan55() const { return Fmo54() || Fmo53(); }
+    bool Fmo41() const { return Generation == FmoGeneration::Fmo41; }
+    // 4.1 shares the hybrid, bond and $DATA layouts of 5.4 and 5.3.
+    bool OlderThan55() const { return Fmo54() || Fmo53() || Fmo41(); }
 
     // Controls read by item, text and state. A control the panel's level lacks reads as no item,
     // no text, unchecked and disabled, so a group that needs it is left out.

@@ -36,9 +36,95 @@ void WriteArray(FmoInputRun& r, const std::string& keyword, const std::vector<st
     for (size_t i = 0; i < entries.size(); ++i) r.Add((i == 0 ? keyword : std::string(17, ' ')) + entries[i]);
 }
 
+// FMO 4.1 $FMOPRP: NAODIR from the basis text, the NGRFMO tails as GAMESS 4.1 reads them.
+void WritePropertyGroups41(FmoInputRun& r) {
+    const bool inCore = r.MW >= 20;
+    r.Add(" $FMOPRP");
+    if (inCore) {
+        const std::string& b = r.Text("ComboBox5");
+        r.Add(b == "STO-3G" ? "    NAODIR=220" : b == "3-21G" ? "    NAODIR=210" : b == "6-31G" ? "    NAODIR=200"
+                                                                                       : "    NAODIR=180");
+    }
+    if (r.Text("ComboBox4") == "DFT" || (r.TwoLayers && r.Text("ComboBox13") == "DFT") || r.Robust)
+        r.Add("    MAXIT=50");
+    if (r.Checked("CheckBox11")) r.Add(inCore ? "    NCVSCF=2 MCONV(2)=17" : "    NCVSCF=2 MCONV(2)=785");
+    if (r.Checked("CheckBox12")) r.Add(inCore ? "    MCONV(4)=17" : "    MCONV(4)=785");
+    const bool two = r.Item("RadioGroup1") == 0;
+    const std::string a = "    NGRFMO(1)=" + IntToStr(r.G1) + ", " + IntToStr(r.G2) + ", ";
+    if (!r.TwoLayers) {
+        r.Add(a + (two ? "0, 0, 0,   0, 0, 0, 0, 0" : IntToStr(r.G3) + ", 0, 0,   0, 0, 0, 0, 0"));
+    } else if (two) {
+        r.Add(a + "0, 0, 0,   0, 0, 0, 0, 0,");
+        r.Add("              " + IntToStr(r.H1) + ", " + IntToStr(r.H2) + ", 0 ,0, 0,   0, 0, 0, 0, 0");
+    } else {
+        r.Add(a + IntToStr(r.G3) + ", 0, 0,   0, 0, 0, 0, 0,");
+        r.Add("              " + IntToStr(r.H1) + ", " + IntToStr(r.H2) + ", " + IntToStr(r.H3) +
+              ", 0, 0,   0, 0, 0, 0, 0");
+    }
+    if (r.Checked("CheckBox2") && r.session.NumFrag >= 2) r.Add("    IPIEDA=1");
+    if (r.Checked("CheckBox3")) r.Add("    NPRINT=9");
+    if (r.Checked("CheckBox8") && r.Item("ComboBox10") == 1) r.Add("    NPCMIT=2");
+    r.Add(" $END");
+}
+
+// FMO 4.1 $FMO: the method lines come from the wave-function boxes.
+void WriteFmoGroup41(FmoInputRun& r) {
+    r.Add(" $FMO");
+    if (!r.Hop) {
+        const std::string f = Format("%2.1f", r.p.env.settings.BondCriterion / 2.1);
+        r.Add(std::string("      RAFO(1)=") + (r.Item("RadioGroup6") == 0 ? "1, " : "0.1, ") + f + ", 1");
+    }
+    if (r.session.NumFrag == 1) {
+        r.Add("      NBODY=1");
+    } else if (r.Item("RadioGroup1") == 1) {
+        static const char* const kAccuracy[3] = {"      RESPPC=2.5 RESDIM=2.5 RITRIM(1)=0.001,-1,1.25",
+                                                 "      RESPPC=2.5 RESDIM=3.25 RITRIM(1)=1.25,-1,2",
+                                                 "      RESPPC=2.5 RESDIM=4.0 RITRIM(1)=2,2,2"};
+        const int acc = r.Item("ComboBox6");
+        if (acc >= 0 && acc <= 2) r.Add(kAccuracy[acc]);
+        r.Add("      NBODY=3");
+    }
+    r.Add(r.SulphurBDAUsed || r.ThirdPeriodBDAUsed ? "      MAXCAO=9" : "      MAXCAO=5");
+    r.Add("      MAXBND=" + IntToStr(r.fmo.FMOBND_List.Count() + 1));
+    r.Add(r.TwoLayers ? "      NLAYER=2" : "      NLAYER=1");
+    const int w1 = r.Item("ComboBox4");
+    if (r.TwoLayers) {
+        const int w2 = r.Item("ComboBox13");
+        if (w1 == 1 || w2 == 1) {
+            std::string line = "      DFTTYP(1)=";
+            if (w1 == 0 || w1 == 2) line += "NONE, ";
+            if (w1 == 1) line += r.Text("ComboBox15") + ", ";
+            if (w2 == 0 || w2 == 2) line += "NONE";
+            if (w2 == 1) line += r.Text("ComboBox16");
+            r.Add(line);
+        }
+        if (w1 == 2 || w2 == 2) {
+            std::string line = "      MPLEVL(1)=";
+            if (w1 == 0 || w1 == 1) line += "0, ";
+            if (w1 == 2) line += "2, ";
+            if (w2 == 0 || w2 == 1) line += "0";
+            if (w2 == 2) line += "2";
+            r.Add(line);
+        }
+    } else if (w1 == 1) {
+        r.Add("      DFTTYP(1)=" + r.Text("ComboBox15"));
+    } else if (w1 == 2) {
+        r.Add("      MPLEVL(1)=2");
+    }
+    r.Add("      NFRAG=" + IntToStr(r.Fragments));
+    if (r.TwoLayers) WriteArray(r, "       LAYER(1)= ", r.fmo.FMO_LayerStr);
+    WriteArray(r, "      ICHARG(1)= ", r.fmo.FMO_IchargStr);
+    WriteArray(r, "      FRGNAM(1)= ", r.fmo.FMO_FrgnamStr);
+    r.Add("      INDAT(1)= 0");
+    for (int i = 0; i < r.Fragments && static_cast<size_t>(i) < r.fmo.FMO_Indat.size(); ++i)
+        for (const std::string& line : IndatLines(r.fmo.FMO_Indat[static_cast<size_t>(i)])) r.Add(line);
+    r.Add(" $END");
+}
+
 }  // namespace
 
 void WritePropertyGroups(FmoInputRun& r) {
+    if (r.Fmo41()) return WritePropertyGroups41(r);
     r.Add(" $FMOPRP");
     const std::string& lmo = r.Text("ComboBox37");
     if (lmo == "LCMO" || lmo == "LCMOX")
@@ -112,6 +198,7 @@ void WritePropertyGroups(FmoInputRun& r) {
 }
 
 void WriteFmoGroup(FmoInputRun& r) {
+    if (r.Fmo41()) return WriteFmoGroup41(r);
     const bool energy = r.Item("ComboBox3") == 0;
     const bool ap = r.Checked("CheckBox24");
     const bool fdd = r.Checked("CheckBox20");

@@ -301,7 +301,61 @@ void WriteSolvent(FmoInputRun& r) {
 
 }  // namespace
 
+// FMO 4.1: $CONTRL to $PCMITR. The wave function is a box of its own ("RHF", "DFT", "MP2").
+static void WriteRunGroups41(FmoInputRun& r) {
+    const bool dft1 = r.Item("ComboBox4") == 1;
+    // The high-layer boxes count only while the fragmentation has two layers: after a reset they
+    // may still hold an earlier two-layer choice.
+    const bool dft2 = r.TwoLayers && r.Item("ComboBox13") == 1;
+    std::string line = " $CONTRL RUNTYP=" + r.Runtyp;
+    if (dft1 || dft2) line += " DFTTYP=" + (dft1 ? r.Text("ComboBox15") : r.Text("ComboBox16"));
+    line += " NPRINT=-5 ISPHER=" + r.Ispher;
+    const std::string maxit = r.Robust ? "MAXIT=80 $END" : "MAXIT=50 $END";
+    if (!r.Hop) {
+        r.Add(line + " LOCAL=RUEDNBRG");
+        r.Add("         " + maxit);
+    } else {
+        r.Add(line + " " + maxit);
+    }
+    r.Add(" $SYSTEM MWORDS=" + IntToStr(r.MW) + " $END");
+    if (r.Runtyp == "OPTIMIZE") r.Add(" $STATPT NSTEP=200 $END");
+    r.Add(" $GDDI NGROUP=" + r.Text("Edit6") + " $END");
+    const bool robustDft = r.Checked("CheckBox13") && r.Enabled("CheckBox13");
+    const std::string diis = r.Checked("CheckBox12") ? (robustDft ? " SWDIIS=3E-4" : " SWDIIS=1E-3") : "";
+    if (r.MW >= 20) {
+        r.Add(" $INTGRL NINTIC=-" + IntToStr(r.NB) + " $END");
+        r.Add(" $SCF DIRSCF=.FALSE. NPUNCH=0" + diis + " $END");
+    } else {
+        r.Add(" $SCF DIRSCF=.TRUE. NPUNCH=0" + diis + (r.Checked("CheckBox14") ? " DIRTHR=1E-9" : "") +
+              (r.Checked("CheckBox15") ? " CONV=3E-8" : "") + " $END");
+    }
+    r.Add("!*** NumCPU : " + r.Text("Edit7") + "  MemPerNode : " + r.Text("Edit1") + "MB");
+    if (r.Runtyp == "OPTFMO") {
+        const int method = r.Item("RadioGroup3");
+        if (method == 0 || method == 2) r.Add(" $OPTFMO METHOD=CG $END");
+        if (method == 1) r.Add(" $OPTFMO METHOD=HSSUPD $END");
+    }
+    const int disp = r.Item("ComboBox18");
+    const std::string dc = disp == 1 ? " DC=.TRUE. IDCVER=2" : disp == 2 ? " DC=.TRUE. IDCVER=3" : "";
+    if (dft1 || dft2) {
+        r.Add(std::string(r.Item("ComboBox17") == 0 ? " $DFT NRAD0=96 NLEB0=302" : " $DFT SG1=.TRUE.") + dc +
+              (robustDft ? (r.Checked("CheckBox12") ? " SWOFF=3E-3" : " SWOFF=1E-3") : "") + " $END");
+    } else if (!dc.empty()) {
+        r.Add(" $DFT" + dc + " $END");
+    }
+    if (r.Checked("CheckBox8")) {
+        const int ief = r.Item("ComboBox2");
+        r.Add(" $PCM SOLVNT=" + r.Text("ComboBox1") + (ief == 0 ? " IEF=-10" : ief == 1 ? " IEF=-3" : "") +
+              " ICOMP=" + r.Text("ComboBox7") + " ICAV=" + r.Text("ComboBox8") + " IDISP=" + r.Text("ComboBox9") +
+              (r.Item("ComboBox10") == 0 ? " IFMO=1 $END" : " IFMO=2 $END"));
+        r.Add(" $PCMCAV RADII=" + r.Text("ComboBox11") + " $END");
+        r.Add(" $TESCAV NTSALL=" + r.Text("ComboBox12") + " $END");
+    }
+    if (!r.Checked("CheckBox9")) r.Add(" $PCMITR IMUL=0 RCUT1=9999 RCUT2=9999 $END");
+}
+
 void WriteRunGroups(FmoInputRun& r) {
+    if (r.Fmo41()) return WriteRunGroups41(r);
     WriteControl(r);
     WriteCorrelation(r);
     WriteExcitation(r);

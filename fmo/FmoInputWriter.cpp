@@ -73,7 +73,7 @@ std::string NotInteger(const std::string& label, const std::string& text) {
 }
 
 bool ExcitationIs(const ControlModel& c, const char* method) {
-    return c.Text("ComboBox22") == method || c.Text("ComboBox24") == method;
+    return TextOf(c, "ComboBox22") == method || TextOf(c, "ComboBox24") == method;
 }
 
 // The job size: nodes and cores positive integers, memory a positive number.
@@ -133,7 +133,7 @@ std::string CheckFmoInput(FmoPanel& p) {
                 return "The carbonyl oxygen \"" + p.Work.RDA[i] + "\" of the amide cut is not an atom number.";
     }
     // Frozen domain: the active fragments and atoms must be there.
-    if (c.Checked("CheckBox20")) {
+    if (On(c, "CheckBox20")) {
         bool active = false;
         const int n = UsableFragmentCount(f);
         for (int i = 0; i < n && static_cast<size_t>(i) < fmo.FMO_ActiveFrag.size(); ++i)
@@ -144,8 +144,9 @@ std::string CheckFmoInput(FmoPanel& p) {
     if (On(c, "CheckBox26") && fmo.FMO_MolfrgStr.empty()) return "No FMO fragment";
     // The fragment of the open shell or the excitation is a number of the fragmentation.
     const bool openShell = c.Text("ComboBox4") != "RHF" || c.Text("ComboBox13") != "RHF";
-    const bool excited = c.Text("ComboBox22") == "CIS" || c.Text("ComboBox22") == "TDDFT";
-    if ((openShell || excited) && CheckedFragmentNumber(p, "ComboBox29") == 0)
+    const bool excited = TextOf(c, "ComboBox22") == "CIS" || TextOf(c, "ComboBox22") == "TDDFT";
+    // FMO 4.1 names no open-shell fragment: its boxes hold RHF, DFT and MP2, all closed shell.
+    if (c.Has("ComboBox29") && (openShell || excited) && CheckedFragmentNumber(p, "ComboBox29") == 0)
         return "\"non-RHF Fragment\" should be a fragment from 1 to " + IntToStr(fragments) + ".\r\n\"" +
                c.Text("ComboBox29") + "\" cannot be written into the FMO input.";
     // Typed values of the groups that will be written.
@@ -153,13 +154,13 @@ std::string CheckFmoInput(FmoPanel& p) {
         if (!IsInteger(c.Text("Edit8"))) return NotInteger("Root", c.Text("Edit8"));
         if (!IsInteger(c.Text("Edit9"))) return NotInteger("State", c.Text("Edit9"));
     }
-    if (c.ItemIndex("ComboBox3") == 3) {
+    if (c.ItemIndex("ComboBox3") == 3 && p.Version.Generation != FmoGeneration::Fmo41) {
         if (!IsInteger(c.Text("Edit5"))) return NotInteger("Duration", c.Text("Edit5"));
         if (!IsNumber(c.Text("Edit10"))) return NotNumber("Temperature", c.Text("Edit10"));
         if (Trim(c.Text("Edit11")) != "0" && !IsNumber(c.Text("Edit11")))
             return NotNumber("SSBP Radius", c.Text("Edit11"));
     }
-    const bool dftb = c.ItemIndex("ComboBox34") > 0;
+    const bool dftb = c.Has("ComboBox34") && c.ItemIndex("ComboBox34") > 0;
     if (dftb && On(c, "CheckBox28") && !Trim(c.Text("Edit15")).empty() && !Trim(c.Text("Edit19")).empty() &&
         !Trim(c.Text("Edit23")).empty()) {
         for (int i = 15; i <= 23; ++i) {
@@ -171,7 +172,8 @@ std::string CheckFmoInput(FmoPanel& p) {
         if (!IsInteger(c.Text("Edit13"))) return NotInteger("occ", c.Text("Edit13"));
         if (!IsInteger(c.Text("Edit14"))) return NotInteger("virt", c.Text("Edit14"));
     }
-    if (!c.Text("Edit12").empty() && c.ItemIndex("ComboBox35") > 0 && !IsInteger(c.Text("Edit12")))
+    if (!TextOf(c, "Edit12").empty() && c.Has("ComboBox35") && c.ItemIndex("ComboBox35") > 0 &&
+        !IsInteger(c.Text("Edit12")))
         return NotInteger("Use Core Potential for Z >=", c.Text("Edit12"));
     return {};
 }
@@ -219,7 +221,7 @@ FmoInputText BuildFmoInput(FmoPanel& panel) {
     r.Fragments = UsableFragmentCount(panel.env.frag);
     r.TwoLayers = r.fmo.FMO_TwoLayer;
     r.Hop = c.ItemIndex("RadioGroup5") != 1;
-    r.Dftb = c.ItemIndex("ComboBox34") > 0;
+    r.Dftb = r.Item("ComboBox34") > 0;
     r.Ispher = FmoIspher(c, r.mol);
     for (int i = 0; i < r.Fragments && static_cast<size_t>(i) < r.fmo.FMO_FragLayer.size(); ++i) {
         if (r.fmo.FMO_FragLayer[static_cast<size_t>(i)] == 1) ++r.L1;
@@ -306,7 +308,7 @@ bool MakeFmoInput(FmoPanel& p, Settings& settings, GamessJobState* gamess) {
     o.FilterIndex = 3;
     o.Title = "Save As FMO (GAMESS) input file";
     // FMO 5.3 and 5.4 open where the last GAMESS file went, 5.5 beside the model's file.
-    const bool older = p.Version.Generation == FmoGeneration::Fmo54 || p.Version.Generation == FmoGeneration::Fmo53;
+    const bool older = p.Version.Generation != FmoGeneration::Fmo55;
     o.InitialDir = older ? settings.CurrDirGamess : ExtractFileDir(mol.CurrentFileName);
     const FileDialogResult chosen = env.prompts.SaveFile(o);
     if (!chosen.Accepted || chosen.FileName.empty()) return false;

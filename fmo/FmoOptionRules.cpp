@@ -36,7 +36,9 @@ void RadioGroup4Click(FmoPanel& p) {
 
 void RadioGroup5Click(FmoPanel& p) {
     // 1. Diffuse functions on heavy atoms need AFO, unless auxiliary polarization is chosen.
-    if (IsAny(p, "ComboBox28", {"Heavy Atoms", "All Atoms"}) || IsAny(p, "ComboBox33", {"Heavy Atoms", "All Atoms"}))
+    // The 4.1 panel has no diffuse-function boxes: its rule is steps 2 and 3 alone.
+    if (C(p).Has("ComboBox28") &&
+        (IsAny(p, "ComboBox28", {"Heavy Atoms", "All Atoms"}) || IsAny(p, "ComboBox33", {"Heavy Atoms", "All Atoms"})))
         ChooseRadio(p, "RadioGroup5", C(p).Has("CheckBox24") && Checked(p, "CheckBox24") ? "HOP" : "AFO");
     // 2., 3.
     if (RadioIs(p, "RadioGroup5", "AFO")) {

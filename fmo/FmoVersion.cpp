@@ -109,6 +109,7 @@ void InitialState41(const std::string& name, ControlState& c) {
         c.Checked = true;
     } else if (name == "CheckBox2") {
         c.Text = "PIEDA ";
+        c.Checked = true;
     } else if (name == "RadioGroup2") {
         c.Items = {"1 Residue per Fragment", "2 Residues per Fragment"};
     } else if (name == "CheckBox7") {

@@ -60,12 +60,7 @@ FmoPanelEnv EnvFor(Workspace& ws) {
                        .picks = &ws.edit.picks,
                        .MakeFMOInput =
                            [&ws](FmoPanel& p) {
-                               // The 4.1 input writer is not in this build; the writer reads
-                               // options its panel does not have.
-                               if (p.Version.Generation != FmoGeneration::Fmo41) MakeFmoInput(p, ws.settings, &ws.gamess);
-                               else
-                                   ws.log.Add(std::string("*** \"Make FMO Input\" of the FMO ") + p.Version.Version +
-                                              " panel is not available in this build yet. ***");
+                               MakeFmoInput(p, ws.settings, &ws.gamess);
                            },
                        .LoadWaterForEFP = [](FmoPanel& p) { LoadWaterForEfp(p); },
                        // The rainbow itself is the definer's "Rainbow Fragment with".
