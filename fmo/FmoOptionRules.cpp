@@ -98,9 +98,8 @@ void Companion(FmoPanel& p, const std::function<void(FmoPanel&)>& part, const ch
 // Segmentation, SA, PBC and Screening controls (the shared rules leave out the steps of
 // controls those panels lack).
 void BindInputOptionRules(FmoPanel& p) {
-    // The 4.1 panel's own option rules are not in this build, and the shared ones name controls
-    // it lacks: its option column keeps its initial states.
-    if (p.Version.Generation == FmoGeneration::Fmo41) return;
+    // The 4.1 panel has a rule set of its own (its method boxes differ from every 5.x level).
+    if (p.Version.Generation == FmoGeneration::Fmo41) return BindInputOptionRules41(p);
     ControlModel& m = p.Controls;
     auto change = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnChange(name, [&p, rule] { rule(p); }); };
     auto click = [&](const char* name, void (*rule)(FmoPanel&)) { m.OnClick(name, [&p, rule] { rule(p); }); };

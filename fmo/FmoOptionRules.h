@@ -17,6 +17,8 @@ void DFTGridFollowUp(FmoPanel& p, const char* dftFunctional);
 void PCMByMethod(FmoPanel& p, const char* dftFunctional, const char* correlation);
 void DiffuseCoupling(FmoPanel& p, const char* diffuse);
 void APMarkOffer(FmoPanel& p);
+// The option rules of the FMO 4.1 panel.
+void BindInputOptionRules41(FmoPanel& p);
 void EnablePCM(FmoPanel& p);
 void DisablePCM(FmoPanel& p);
 // The DFTB restrictions for the DFTB item chosen; also run after a fragment's layer changed.

@@ -16,7 +16,8 @@ inline bool Fmo54(const FmoPanel& p) { return p.Version.Generation == FmoGenerat
 inline bool Fmo53(const FmoPanel& p) { return p.Version.Generation == FmoGeneration::Fmo53; }
 // The panel is one of the levels before 5.5 (5.3, 5.4): their rules leave out the steps of the
 // controls those panels lack.
-inline bool OlderThan55(const FmoPanel& p) { return Fmo54(p) || Fmo53(p); }
+inline bool Fmo41(const FmoPanel& p) { return p.Version.Generation == FmoGeneration::Fmo41; }
+inline bool OlderThan55(const FmoPanel& p) { return Fmo54(p) || Fmo53(p) || Fmo41(p); }
 
 // The list shows that item as its chosen one.
 inline bool Is(const FmoPanel& p, const char* list, const char* item) {
