@@ -18,6 +18,12 @@ void FmoInputRun::WriteHybridSet(const std::string& name, int use) {
     }
     Add(std::string(set->Header));
     for (std::string_view row : set->Rows) Add(std::string(row));
+    // The 4.1 table of 6-31G* carries its own first row, one digit off the later levels' value.
+    if (Fmo41() && name == "6-31G*" && !set->Rows.empty()) {
+        std::string& first = out[out.size() - set->Rows.size()];
+        if (first.size() >= 8 && first.compare(first.size() - 8, 8, "0.604413") == 0)
+            first.replace(first.size() - 8, 8, "0.604412");
+    }
 }
 
 namespace {

@@ -310,6 +310,17 @@ bool MakeFmoInput(FmoPanel& p, Settings& settings, GamessJobState* gamess) {
     // FMO 5.3 and 5.4 open where the last GAMESS file went, 5.5 beside the model's file.
     const bool older = p.Version.Generation != FmoGeneration::Fmo55;
     o.InitialDir = older ? settings.CurrDirGamess : ExtractFileDir(mol.CurrentFileName);
+    // A second start while the distance check pumps messages would write the file twice.
+    struct ButtonGuard {
+        ControlModel& c;
+        bool had;
+        explicit ButtonGuard(ControlModel& m) : c(m), had(m.Has("Button8") && m.Enabled("Button8")) {
+            if (had) c.SetEnabled("Button8", false);
+        }
+        ~ButtonGuard() {
+            if (had) c.SetEnabled("Button8", true);
+        }
+    } guard(p.Controls);
     const FileDialogResult chosen = env.prompts.SaveFile(o);
     if (!chosen.Accepted || chosen.FileName.empty()) return false;
     const std::string name = chosen.FileName;
