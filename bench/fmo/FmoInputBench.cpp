@@ -103,6 +103,7 @@ struct World {
                         .Paint = [] {}};
         if (level == 54) env.version = &FmoVersionRow(FmoGeneration::Fmo54);
         if (level == 53) env.version = &FmoVersionRow(FmoGeneration::Fmo53);
+        if (level == 41) env.version = &FmoVersionRow(FmoGeneration::Fmo41);
         panel = std::make_unique<FmoPanel>(std::move(env));
         panel->Controls.SetItemIndex("ComboBox5", 2);
         panel->Controls.SetText("ComboBox5", "6-31G");
@@ -118,7 +119,7 @@ void BM_FmoInputHop(benchmark::State& state) {
     }
     state.counters["atoms"] = w.mol.MaxAtmNum;
 }
-BENCHMARK(BM_FmoInputHop)->ArgNames({"residues", "fmo"})->Args({10000, 55})->Args({10000, 54})->Args({10000, 53})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FmoInputHop)->ArgNames({"residues", "fmo"})->Args({10000, 55})->Args({10000, 54})->Args({10000, 53})->Args({10000, 41})->Unit(benchmark::kMillisecond);
 
 void BM_FmoInputAfo(benchmark::State& state) {
     World w(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -129,7 +130,7 @@ void BM_FmoInputAfo(benchmark::State& state) {
         if (!t.Ok) state.SkipWithError(t.Refusal.c_str());
     }
 }
-BENCHMARK(BM_FmoInputAfo)->ArgNames({"residues", "fmo"})->Args({10000, 55})->Args({10000, 54})->Args({10000, 53})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FmoInputAfo)->ArgNames({"residues", "fmo"})->Args({10000, 55})->Args({10000, 54})->Args({10000, 53})->Args({10000, 41})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
