@@ -141,6 +141,23 @@ TEST_F(FmoInput41Test, DefaultOpeningLines) {
         EXPECT_FALSE(Mentions(t.Lines, word)) << word;
 }
 
+// $DATA and $FMOXYZ of the 3-21G default: one block per element, closed by three blanks.
+TEST_F(FmoInput41Test, DataAndCoordinates) {
+    TwoFragments("C");
+    Panel41();
+    const std::vector<std::string> lines = Build().Lines;
+    const std::vector<std::string> data = Group(lines, " $DATA");
+    const std::vector<std::string> expected = {" $DATA", " C.1-1    6", "      N21 3", "   ", " H.1-1    1", "      N21 3", "   ", " $END"};
+    ASSERT_GE(data.size(), 3u);
+    EXPECT_EQ(data[2], " C1 ");
+    std::vector<std::string> blocks = {data[0]};
+    blocks.insert(blocks.end(), data.begin() + 3, data.end());
+    EXPECT_EQ(blocks, expected);
+    const std::vector<std::string> xyz = Group(lines, " $FMOXYZ");
+    ASSERT_EQ(xyz.size(), 6u);
+    EXPECT_EQ(xyz[1].substr(0, 18), Format("%7d%7s%4s", 1, "C", ""));
+}
+
 // The control groups where the options change them, one case a row.
 TEST_F(FmoInput41Test, ControlGroupsByOption) {
     struct Case {
