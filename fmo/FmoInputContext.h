@@ -42,6 +42,12 @@ struct FmoInputRun {
     bool Checked(const char* name) const { return c.Has(name) && c.Checked(name); }
     bool Enabled(const char* name) const { return c.Has(name) && c.Enabled(name); }
     void Add(std::string line) { out.push_back(std::move(line)); }
+    // The diffuse-function choice of a layer. FMO 4.1 has one box for both layers, "Add Diffuse
+    // Functions on Carboxylate ", which reads as the 5.x choice "Carboxylate".
+    std::string Diffuse(bool high) const {
+        if (Fmo41()) return Checked("CheckBox17") ? "Carboxylate" : "None";
+        return Text(high ? "ComboBox33" : "ComboBox28");
+    }
 
     // The job size and the values derived from it.
     int Nodes = 1, Cores = 1;

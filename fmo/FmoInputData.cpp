@@ -311,8 +311,8 @@ void WriteDataGroup(FmoInputRun& r) {
     r.Add(" C1 ");
     const std::vector<const AtomType*> types = ModelTypes(r);
     const bool ap = r.Checked("CheckBox24");
-    const std::string& diffuse1 = r.Text("ComboBox28");
-    const std::string& diffuse2 = r.Text("ComboBox33");
+    const std::string diffuse1 = r.Diffuse(false);
+    const std::string diffuse2 = r.Diffuse(true);
     // Layer 1 lists.
     std::vector<std::string> lines1, symbols1, apLines, apSymbols, diff1;
     for (const AtomType* t : types) {
@@ -496,7 +496,7 @@ void WriteCoordinateGroups(FmoInputRun& r) {
     const Molecule& mol = r.mol;
     const size_t n = std::min(static_cast<size_t>(std::max(mol.MaxAtmNum, 0)), mol.AtomSymbol.size());
     const bool exact = mol.HasInputCoords && mol.InputX.size() >= n && mol.InputY.size() >= n && mol.InputZ.size() >= n;
-    const std::string d1 = r.Text("ComboBox28"), d2 = r.Text("ComboBox33");
+    const std::string d1 = r.Diffuse(false), d2 = r.Diffuse(true);
     const bool carboxylate = CarboxylateListsOk(r) && (d1 == "Carboxylate" || d2 == "Carboxylate");
     const std::unordered_set<std::string> carboxylateAtoms =
         carboxylate ? AtomNumberSet(r.work.Carboxylate_C, r.work.Carboxylate_O) : std::unordered_set<std::string>{};

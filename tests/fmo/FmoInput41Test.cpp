@@ -158,6 +158,42 @@ TEST_F(FmoInput41Test, DataAndCoordinates) {
     EXPECT_EQ(xyz[1].substr(0, 18), Format("%7d%7s%4s", 1, "C", ""));
 }
 
+// A carboxylate with "Add Diffuse Functions on Carboxylate " under 6-31G*: basis set 2 of C and O
+// with the diffuse sp shell, and ".2" atoms in $FMOXYZ; unticked, neither.
+TEST_F(FmoInput41Test, CarboxylateShellsAndSecondBasisAtoms) {
+    for (bool diffuse : {true, false}) {
+        SCOPED_TRACE(diffuse);
+        TwoFragments("C");
+        w.mol.AtomSymbol[2] = "O";
+        w.mol.AtomSymbol[3] = "O";
+        Panel41();
+        panel->Work.Carboxylate_C.Clear();
+        panel->Work.Carboxylate_O.Clear();
+        panel->Work.Carboxylate_C.Add("2");
+        panel->Work.Carboxylate_O.Add("3");
+        panel->Work.Carboxylate_O.Add("4");
+        Item("ComboBox5", "6-31G*");
+        M().SetChecked("CheckBox17", diffuse);
+        const std::vector<std::string> lines = Build().Lines;
+        const std::vector<std::string> data = Group(lines, " $DATA");
+        std::vector<std::string> expected = {" C.1-1    6", "      N31 6", "      d 1", "      1 0.800 1.0", "   ",
+                                             " O.1-1    8", "      N31 6", "      d 1", "      1 0.800 1.0", "   "};
+        if (diffuse)
+            for (const char* l : {" C.2-1    6", "      N31 6", "      l 1", "      1 0.0438 1.0 1.0", "      d 1",
+                                         "      1 0.800 1.0", "   ", " O.2-1    8", "      N31 6", "      l 1",
+                                         "      1 0.0845 1.0 1.0", "      d 1", "      1 0.800 1.0", "   "})
+                expected.push_back(l);
+        expected.push_back(" $END");
+        ASSERT_GE(data.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(data.begin() + 3, data.end()), expected);
+        const std::vector<std::string> xyz = Group(lines, " $FMOXYZ");
+        ASSERT_EQ(xyz.size(), 6u);
+        EXPECT_EQ(xyz[1].substr(0, 18), Format("%7d%7s%4s", 1, "C", ""));
+        EXPECT_EQ(xyz[2].substr(0, 18), diffuse ? Format("%7d%2s%5s%4s", 2, ".2", "C", "") : Format("%7d%7s%4s", 2, "C", ""));
+        EXPECT_EQ(xyz[3].substr(0, 18), diffuse ? Format("%7d%2s%5s%4s", 3, ".2", "O", "") : Format("%7d%7s%4s", 3, "O", ""));
+    }
+}
+
 // The control groups where the options change them, one case a row.
 TEST_F(FmoInput41Test, ControlGroupsByOption) {
     struct Case {
