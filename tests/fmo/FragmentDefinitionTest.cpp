@@ -701,6 +701,8 @@ TEST_F(ReferenceFragmentation, SmallInputsOnThe53Panel) {
         {"fmo-inputs/water_5.fixture", false},     {"fmo-inputs/2form8wat_2.fixture", false},
     };
     int ran = 0;
+    // The 4.1 panel writes its own input of the same fragmentation.
+    for (const FmoGeneration level : {FmoGeneration::Fmo53, FmoGeneration::Fmo41})
     for (const auto& [file, sameOrder] : cases) {
         const std::string path = RealOutput(file);
         if (path.empty()) continue;
@@ -708,7 +710,7 @@ TEST_F(ReferenceFragmentation, SmallInputsOnThe53Panel) {
         Load(path);
         FmoPanelEnv env = Env();
         env.engine = &engine;
-        env.version = &FmoVersionRow(FmoGeneration::Fmo53);
+        env.version = &FmoVersionRow(level);
         panel = std::make_unique<FmoPanel>(std::move(env));
         Fragment();
         const ReferenceFmo ref = ReadReference(path);
@@ -756,7 +758,10 @@ TEST_F(ReferenceFragmentation, SmallInputsOnThe53Panel) {
         const auto refPairs = bondPairs(theirs);
         EXPECT_FALSE(refPairs.empty()) << file;
         EXPECT_EQ(bondPairs(input.Lines), refPairs) << file;
-        EXPECT_EQ(input.Lines[0].rfind("!*** FMO 5.3 (Gamess) INPUT", 0), 0u);
+        EXPECT_EQ(input.Lines[0].rfind(level == FmoGeneration::Fmo41 ? "!*** FMO 4.1 (Gamess) INPUT"
+                                                                     : "!*** FMO 5.3 (Gamess) INPUT",
+                                       0),
+                  0u);
     }
     if (ran == 0) GTEST_SKIP() << "reference inputs not found beside the project; skipped";
 }
