@@ -307,10 +307,20 @@ TEST_F(FmoInput41Test, TypedJobSizeIsRefusedBeforeTheDialog) {
         M().SetText(edit, before);
     }
     M().SetText("Edit7", "0");
-    EXPECT_FALSE(CheckFmoInput(*panel).empty());
+    EXPECT_NE(CheckFmoInput(*panel).find("\"Number of CPU Core per Node\""), std::string::npos);
+    M().SetText("Edit7", "1");
+    M().SetText("Edit1", "-");
+    EXPECT_NE(CheckFmoInput(*panel).find("\"Memory per Node\""), std::string::npos);
+    M().SetText("Edit1", "64");
+    M().SetText("Edit6", "two");
+    EXPECT_NE(CheckFmoInput(*panel).find("\"Number of Node\""), std::string::npos);
+    M().SetText("Edit6", "1");
     for (const auto& a : w.prompts.History()) EXPECT_NE(a.Kind, "SaveFile");
     // No completed definition.
     M().SetText("Edit7", "1");
+    fmo.FMOBND_List.Add(Format("%10d%10d", 99, 2));
+    EXPECT_NE(CheckFmoInput(*panel).find("does not name two atoms from 1 to 4"), std::string::npos);
+    EXPECT_FALSE(MakeFmoInput(*panel, w.settings));
     fmo.FMO_IchargStr.clear();
     EXPECT_EQ(CheckFmoInput(*panel), "No FMO fragment");
 }
