@@ -1,7 +1,7 @@
 #pragma once
 // "Gaussian/AMBER Utility for Polypeptide" without its window: every ATOM and HETATM record of a
 // PDB file gets its AMBER atom type and ff94 partial charge as the text that follows the element
-// symbol in a Gaussian molecule specification ("-CT--0.1825"), written to "<base>_GAATPC.txt".
+// symbol in the atom lines of a Gaussian input ("-CT--0.1825"), written to "<base>_GAATPC.txt".
 // The model of the main window is neither read nor changed.
 #include <string>
 #include <string_view>

@@ -44,8 +44,7 @@ public:
 // The radio choice of a layer window.
 enum class LayerChoice { None, High, Medium, Low };
 
-// The "ONIOM Layers Specification" window (TForm48) and the "SIMOMM Layers Specification"
-// window (TForm101). The layers themselves are Molecule::ONIOMLayer and Molecule::SimommLayer.
+// The ONIOM and SIMOMM layers windows (TForm48, TForm101). The layers themselves are Molecule::ONIOMLayer and Molecule::SimommLayer.
 class LayerPickWindow {
 public:
     virtual ~LayerPickWindow() = default;

@@ -1,5 +1,5 @@
 #pragma once
-// The "ONIOM Layers Specification" window (TForm48) without its widgets: each atom goes into the
+// The ONIOM layers window (TForm48) without its widgets: each atom goes into the
 // High, Medium or Low layer by clicks in the main view while the window is open; the charges and
 // multiplicities of the real system, the intermediate and the small model are set in its boxes;
 // "Apply and Find Link Atom" finds, for every atom bonded to a higher layer, the partner its link

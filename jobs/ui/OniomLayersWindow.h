@@ -1,5 +1,5 @@
 #pragma once
-// The "ONIOM Layers Specification" window (Form48): the core layer window (jobs/OniomLayers.h)
+// The ONIOM layers window (Form48): the core layer window (jobs/OniomLayers.h)
 // in widgets. Owned by the main window; while it is open the click dispatcher hands it the
 // atoms clicked in the main view.
 #include <functional>
