@@ -11,18 +11,12 @@
 #include "fmo/LocalStructures.h"
 #include "model/PdbLoader.h"
 #include "tests/fmo/FmoWorld.h"
+#include "tests/fmo/FmoReferenceInput.h"
 
 namespace vexel::test {
 
 class CrambinWorld : public FmoWorld {
 protected:
-    static std::string WithoutTer(const std::string& path) {
-        std::ifstream in(path);
-        std::string line, t;
-        while (std::getline(in, line))
-            if (line.rfind("TER", 0) != 0) t += line + "\n";
-        return t;
-    }
     // Loads the file as "crambin.pdb" in the test's folder and runs the three buttons.
     bool Fragment(const std::string& path) {
         w.mol = Molecule{};

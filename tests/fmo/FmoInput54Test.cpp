@@ -22,29 +22,23 @@
 #include "platform/Format.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
+#include "tests/fmo/FmoInputLines.h"
+#include "tests/fmo/FmoInputWorld.h"
+#include "tests/fmo/FmoReferenceInput.h"
 #include "tests/fmo/FmoWorld.h"
 
 namespace vexel::test {
 namespace fmo54_input {
 
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-// The lines from `open` to the next " $END", both included.
-std::vector<std::string> Group(const std::vector<std::string>& lines, const std::string& open) {
-    auto at = std::find(lines.begin(), lines.end(), open);
-    if (at == lines.end()) return {};
-    auto end = std::find(at, lines.end(), " $END");
-    return {at, end == lines.end() ? end : end + 1};
-}
-
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string x; in >> x;) w.push_back(x);
-    return w;
-}
+using fmo_input_lines::BondPairs;
+using fmo_input_lines::Charges;
+using fmo_input_lines::Commas;
+using fmo_input_lines::Field;
+using fmo_input_lines::FileLines;
+using fmo_input_lines::Fragments;
+using fmo_input_lines::Group;
+using fmo_input_lines::Has;
+using fmo_input_lines::Words;
 
 std::vector<std::string> Rows(const HybridOrbitalSet& s) {
     std::vector<std::string> rows{std::string(s.Header)};
@@ -52,50 +46,7 @@ std::vector<std::string> Rows(const HybridOrbitalSet& s) {
     return rows;
 }
 
-class FmoInput54Test : public FmoWorld {
-public:
-    // The cases of the tables set the panel through these.
-    using FmoWorld::M;
-    FmoPanel& PanelOf(FmoGeneration g) {
-        FmoPanelEnv env = Env();
-        env.version = &FmoVersionRow(g);
-        panel = std::make_unique<FmoPanel>(std::move(env));
-        return *panel;
-    }
-    // Two fragments cut at the bond from atom 1 (the BDA) to atom 2.
-    void TwoFragments(const char* bda) {
-        BondedAtoms({bda, "C", "H", "H"}, {{1, 2}, {1, 3}, {2, 4}});
-        w.mol.FMO_Frag = {{1, 3}, {2, 4}};
-        w.session.NumFrag = 2;
-        fmo.FMO_Charge = {0, 0};
-        fmo.FMO_FragLayer = {1, 1};
-        fmo.FMO_ActiveFrag = {0, 0};
-        fmo.FMO_Subsystem = {1, 1};
-        fmo.FMO_Indat = {Format("%7d%7d%7d", 1, 3, 0), Format("%7d%7d%7d", 2, 4, 0)};
-        fmo.FMO_IchargStr = {"  0,  0"};
-        fmo.FMO_FrgnamStr = {"FRAG01, FRAG02"};
-        fmo.FMO_LayerStr = {"1, 1"};
-        fmo.FMOBND_List.Clear();
-        fmo.FMOBND_List.Add(Format("%10d%10d", 1, 2));
-        w.mol.FP_Mark[0] = "A";
-        w.mol.FP_Element[0] = bda;
-    }
-    void TwoLayers() {
-        fmo.FMO_TwoLayer = true;
-        fmo.FMO_FragLayer = {1, 2};
-        fmo.FMO_LayerStr = {"1, 2"};
-    }
-    void Item(const char* list, const char* item) {
-        const int i = M().IndexOfItem(list, item);
-        ASSERT_GE(i, 0) << list << " has no " << item;
-        M().SetItemIndex(list, i);
-    }
-    FmoInputText Build() {
-        FmoInputText t = BuildFmoInput(*panel);
-        EXPECT_TRUE(t.Ok) << t.Refusal;
-        return t;
-    }
-};
+class FmoInput54Test : public FmoInputWorld {};
 
 // ---- The run groups and $FMO: one table over both levels ----
 
@@ -470,16 +421,6 @@ TEST(HybridOrbitalTwoBasis, HeadersAndLayout) {
 
 // ---- Real inputs of the two-basis layout ----
 
-std::vector<std::string> FileLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        lines.push_back(l);
-    }
-    return lines;
-}
-
 // The sets of a hybrid group in order: name and the words of its rows.
 std::vector<std::pair<std::string, std::vector<std::string>>> HybridSets(const std::vector<std::string>& lines) {
     std::vector<std::pair<std::string, std::vector<std::string>>> sets;
@@ -546,14 +487,6 @@ std::set<std::vector<std::string>> DataTypes(const std::vector<std::string>& lin
     }
     if (!current.empty()) types.insert(current);
     return types;
-}
-
-std::string WithoutTer(const std::string& path) {
-    std::ifstream in(path);
-    std::string line, text;
-    while (std::getline(in, line))
-        if (line.rfind("TER", 0) != 0) text += line + "\n";
-    return text;
 }
 
 class FmoInput54Road : public FmoInput54Test {

@@ -20,6 +20,7 @@
 #include "model/PdbLoader.h"
 #include "platform/Text.h"
 #include "tests/fmo/FmoWorld.h"
+#include "tests/fmo/FmoReferenceInput.h"
 
 namespace vexel::test {
 namespace {
@@ -131,13 +132,6 @@ class FmoInputRoad : public FmoWorld {
 protected:
     FmoWindows windows;
 
-    static std::string WithoutTer(const std::string& path) {
-        std::ifstream in(path);
-        std::string line, text;
-        while (std::getline(in, line))
-            if (line.rfind("TER", 0) != 0) text += line + "\n";
-        return text;
-    }
     FmoPanel* LoadAndOpen(const std::string& text) {
         w.mol = Molecule{};
         std::ofstream("protein.pdb") << text;

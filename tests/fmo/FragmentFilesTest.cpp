@@ -17,6 +17,7 @@
 #include "platform/Text.h"
 #include "platform/Version.h"
 #include "tests/fmo/FmoWorld.h"
+#include "tests/fmo/FmoReferenceInput.h"
 
 namespace vexel::test {
 namespace {
@@ -271,13 +272,6 @@ class DefinitionRoundTrip : public FmoWorld {
 protected:
     FmoWindows windows;
 
-    static std::string WithoutTer(const std::string& path) {
-        std::ifstream in(path);
-        std::string line, text;
-        while (std::getline(in, line))
-            if (line.rfind("TER", 0) != 0) text += line + "\n";
-        return text;
-    }
     FmoPanel* LoadAndOpen(const std::string& text) {
         w.mol = Molecule{};
         std::ofstream("crambin.pdb") << text;

@@ -8,6 +8,7 @@
 #include "fmo/FmoCommands.h"
 #include "model/PdbLoader.h"
 #include "tests/fmo/FmoWorld.h"
+#include "tests/fmo/FmoReferenceInput.h"
 
 namespace vexel::test {
 namespace {
@@ -18,13 +19,6 @@ protected:
     int shown = 0;
 
     // The file's text without its TER records (the panel refuses a model with a TER dummy).
-    static std::string WithoutTer(const std::string& path) {
-        std::ifstream in(path);
-        std::string line, text;
-        while (std::getline(in, line))
-            if (line.rfind("TER", 0) != 0) text += line + "\n";
-        return text;
-    }
     FmoPanel* LoadAndOpen(const std::string& text) {
         w.mol = Molecule{};
         std::ofstream("crambin.pdb") << text;
