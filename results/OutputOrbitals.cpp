@@ -349,6 +349,7 @@ void ParseGamessOutput4MO(ResultsContext& rc) {
     KeepOrbitalGeometry(o, lines.Count() > 0 && ctx.mol.MaxAtmNum > 0
                                ? FullGeometryBefore(lines, marks, title, ctx.mol.MaxAtmNum)
                                : std::vector<RoadAtom>{});
+    RecordOrbitalMolecule(o, ctx.mol);
     // One spin set is read: a flag of an earlier unrestricted set would send the viewers to
     // rows this set does not hold.
     o.IsUHF = false;
