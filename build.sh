@@ -78,9 +78,10 @@ run_tests() {  # dir, extra ctest args...
 release=build/release
 
 # CI builds carry no full debug information (the sanitizer build keeps its line tables for the
-# reports): it is a third of the compile and link time and nothing reads it there.
+# reports): it is a third of the compile and link time and nothing reads it there. Window code
+# is compiled at -O1 there: it computes little, and -O2 doubles the time of its larger files.
 ci_flags=()
-[ "${CI:-}" = true ] && ci_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
+[ "${CI:-}" = true ] && ci_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DVEXEL_UI_COMPILE_OPTIONS=-O1)
 
 # One clang build serves the sanitizer tests and the fuzz targets (fuzz/README.md): its libraries
 # are compiled once, with AddressSanitizer, UBSan and the fuzzer's coverage, and its core tests
@@ -112,7 +113,8 @@ case "$cmd" in
     test)
         install_packages
         comma_locale
-        stage "release build" configure_and_build "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ci_flags[@]}"
+        # The benchmarks are left out here: the bench command builds them in Release.
+        stage "release build" configure_and_build "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXEL_BENCH=OFF "${ci_flags[@]}"
         stage "release tests" run_tests "$release"
         stage "sanitizer build" sanitize_build
         stage "sanitizer tests" sanitize_tests
