@@ -97,9 +97,10 @@ sanitize_tests() {
         run_tests "$sanitize" -L core
 }
 
-# The bounded run of every target that the test command ends with, as many at a time as there
-# are cores (at least two).
-fuzz_seconds_in_test=10
+# The bounded run of every target that the test command ends with: fixed inputs from a fixed
+# seed (fuzz/bounded-runs.txt), so one commit gives one verdict; as many at a time as there are
+# cores (at least two).
+fuzz_runs_in_test=2000
 fuzz_parallel=$(( jobs > 2 ? jobs : 2 ))
 
 cmd=${1:-}
@@ -118,7 +119,7 @@ case "$cmd" in
         stage "release tests" run_tests "$release"
         stage "sanitizer build" sanitize_build
         stage "sanitizer tests" sanitize_tests
-        stage "fuzz run" env FUZZ_PARALLEL="$fuzz_parallel" fuzz/run.sh "$sanitize" "$fuzz_seconds_in_test"
+        stage "fuzz run" env FUZZ_PARALLEL="$fuzz_parallel" fuzz/run.sh --runs "$fuzz_runs_in_test" "$sanitize"
         echo "build.sh: test: $SECONDS s in all"
         ;;
     test-asan)

@@ -8,7 +8,7 @@
 # (fuzz/seeds.txt), and keeps the corpus it grows in BUILD_DIR/fuzz-work/NAME/corpus for the next
 # run. FUZZ_RUNS=N ends a target after N inputs when that comes before SECONDS.
 # The second form is the bounded run of the test command, which gives one verdict per commit: N
-# inputs a target from a fixed random seed, the project's own seeds only (whether or not the
+# inputs a target (or its count in fuzz/bounded-runs.txt) from a fixed random seed, the project's own seeds only (whether or not the
 # shared test data is there), a fresh corpus, in a work folder of a fixed name.
 # An input that crashes, hangs (more than 10 s) or takes more than 2 GB is written to
 # BUILD_DIR/fuzz-work/NAME/findings/ and makes the script fail.
@@ -91,22 +91,31 @@ make_seeds() {  # target dir
     echo "$n"
 }
 
+# The inputs of a target's bounded run (fuzz/bounded-runs.txt; the count given to --runs when not
+# listed).
+runs_of() {
+    awk -v t="$1" -v d="$bounded_runs" '$1 == t { print $2; found = 1; exit } END { if (!found) print d }' \
+        "$here/bounded-runs.txt"
+}
+
 run_one() {  # target
     local target=$1 exe=$build/fuzz/$1_fuzz dir=$work/$1
     mkdir -p "$dir/corpus" "$dir/findings"
     local seeds
     seeds=$(make_seeds "$target" "$dir/seeds")
-    local dict=() limits=() inputs=() env=()
+    local dict=() limits=() inputs=() env=() norandom=()
     [ -f "$here/dict/$target.dict" ] && dict=(-dict="$here/dict/$target.dict")
     if [ -n "$bounded_runs" ]; then
         # The seeds in a listed order (a folder is read in the file system's order), a corpus
         # that starts empty, and a work folder whose name does not change from run to run.
         rm -rf "$dir/bounded-corpus" && mkdir -p "$dir/bounded-corpus"
         find "$dir/seeds" -mindepth 1 -maxdepth 1 | sort | paste -sd, - >"$dir/seed-list"
-        limits=(-seed=1 -runs="$bounded_runs")
+        limits=(-seed=1 -runs="$(runs_of "$target")" -reload=0)
         inputs=("$dir/bounded-corpus")
         [ -s "$dir/seed-list" ] && limits+=(-seed_inputs=@"$dir/seed-list")
         env=(VEXEL_FUZZ_WORK_FOLDER="$bounded_folder/$target")
+        # Addresses the same in every run too, where the system allows it.
+        setarch "$(uname -m)" -R true 2>/dev/null && norandom=(setarch "$(uname -m)" -R)
     else
         limits=(-max_total_time="$seconds")
         [ -n "${FUZZ_RUNS:-}" ] && limits+=(-runs="$FUZZ_RUNS")
@@ -114,7 +123,7 @@ run_one() {  # target
     fi
     env "${env[@]}" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        "$exe" "${dict[@]}" "${limits[@]}" -timeout=10 -rss_limit_mb=2048 \
+        ${norandom[@]+"${norandom[@]}"} "$exe" "${dict[@]}" "${limits[@]}" -timeout=10 -rss_limit_mb=2048 \
         -max_len="$(max_len_of "$target")" -print_final_stats=1 -artifact_prefix="$dir/findings/" \
         "${inputs[@]}" >"$dir/last-run.log" 2>&1
     local rc=$?
