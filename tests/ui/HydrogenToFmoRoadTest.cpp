@@ -14,6 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "tests/support/TestData.h"
+#include "tests/ui/FmoPanelButtons.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel::test {
@@ -68,14 +69,7 @@ TEST_F(HydrogenToFmoRoad, CrambinWithHydrogensAndTheTerSerialDeletedIsCutIntoFor
     Item("FMOInput1")->trigger();
     TForm156* w = Window<TForm156>("Form156");
     ASSERT_NE(w, nullptr) << (prompts.Messages().empty() ? "" : prompts.Messages().back());
-    w->Button7->click();
-    ASSERT_TRUE(w->Button4->isEnabled());
-    w->Button4->click();
-    EXPECT_TRUE(ws().log.Contains("*** 45 Fractioning Points : Found"));
-    ASSERT_TRUE(w->Button3->isEnabled());
-    w->Button3->click();
-    PumpEvents();
-    EXPECT_EQ(ws().session.NumFrag, 43);
+    CutCrambinFromThePanelButtons(w, ws());
     EXPECT_TRUE(ws().log.Contains("*** Number of Fragment :  43"));
     EXPECT_TRUE(w->Button8->isEnabled());
     w->close();
