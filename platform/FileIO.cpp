@@ -10,6 +10,8 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "platform/Exceptions.h"
 
@@ -92,7 +94,7 @@ mode_t CurrentUmask() {
     return mask;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
@@ -196,13 +198,33 @@ RawFileBytes ReadRawFileBytes(const std::string& path) {
     return raw;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+namespace {
+
+// One file of a set written whole: its bytes in a temporary file beside the target, renamed
+// into place once every file of the set is ready.
+struct StagedFile {
+    std::string Target, Temp;
+    bool Replacing = false;
+    std::string Backup;  // a second name of the file it replaces, while the set is committed
+};
+
+void RemoveTemporaries(const std::vector<StagedFile>& staged) {
+    for (const StagedFile& f : staged) {
+        if (!f.Temp.empty()) ::unlink(f.Temp.c_str());
+        if (!f.Backup.empty()) ::unlink(f.Backup.c_str());
+    }
+}
+
+// The checks and the temporary file of one file; false with the reason, nothing left behind.
+bool Stage(const FileToWrite& file, StagedFile& staged, std::string* error) {
+    const std::string& path = file.Path;
     if (path.empty()) return Fail(error, "Cannot write a file without a name", ENOENT);
-    std::string target;
+    std::string& target = staged.Target;
     if (!ResolveLinks(path, target)) return Fail(error, "Cannot follow the link \"" + path + "\"", errno);
 
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
+    staged.Replacing = replacing;
     if (replacing && S_ISDIR(old.st_mode)) return Fail(error, "Cannot write \"" + target + "\"", EISDIR);
     // The rename needs only the folder's permission; a file that may not be written keeps its
     // content as an ordinary write would. A file without any write permission is kept even
@@ -221,23 +243,77 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
         return Fail(error, what, err);
     };
 
-    // mkstemp creates the file 0600; give it the mode the file it replaces had, or the mode a
-    // plain new file would get. Owner and group are kept where we may set them.
+    // mkstemp creates the file 0600; give it the mode asked for, else the mode the file it
+    // replaces had, or the mode a plain new file would get. Owner and group are kept where we
+    // may set them.
     if (replacing) {
         if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
             [[maybe_unused]] const int ignored = ::fchown(fd.get(), old.st_uid, old.st_gid);
         }
     }
-    const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+    const mode_t mode = file.Mode >= 0 ? static_cast<mode_t>(file.Mode)
+                                       : replacing ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
     if (::fchmod(fd.get(), mode) != 0) return failAndRemove("Cannot set the mode of \"" + temp + "\"", errno);
 
-    if (!WriteAll(fd.get(), bytes)) return failAndRemove("Cannot write \"" + target + "\"", errno);
+    if (!WriteAll(fd.get(), file.Bytes)) return failAndRemove("Cannot write \"" + target + "\"", errno);
     // No fsync: the INI writer rewrites its file once per key on a save, hundreds of times, and
     // the rename already guarantees that readers see either the old or the new file whole.
     if (::close(fd.release()) != 0) return failAndRemove("Cannot write \"" + target + "\"", errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0)
-        return failAndRemove("Cannot replace \"" + target + "\"", errno);
+    staged.Temp = std::move(temp);
     return true;
+}
+
+// A second name for the file a set replaces, so that a rename that fails later in the set can
+// put it back. False when the file system has no such names: the set then goes on without.
+bool KeepOldFile(StagedFile& f) {
+    if (!f.Replacing) return true;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string name = FolderOf(f.Target) + "/.vexel-oldXXXXXX";
+        FileDescriptor probe(::mkstemp(name.data()));
+        if (probe.get() < 0) return false;
+        ::unlink(name.c_str());
+        if (::link(f.Target.c_str(), name.c_str()) == 0) {
+            f.Backup = std::move(name);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool WriteFilesAtomically(const std::vector<FileToWrite>& files, std::string* error) {
+    std::vector<StagedFile> staged(files.size());
+    for (size_t i = 0; i < files.size(); ++i)
+        if (!Stage(files[i], staged[i], error)) {
+            RemoveTemporaries(staged);
+            return false;
+        }
+    if (files.size() > 1)
+        for (StagedFile& f : staged) KeepOldFile(f);
+    for (size_t i = 0; i < staged.size(); ++i) {
+        if (::rename(staged[i].Temp.c_str(), staged[i].Target.c_str()) == 0) {
+            staged[i].Temp.clear();
+            continue;
+        }
+        const int err = errno;
+        // Put back what the set replaced so far: the old files, or none where there was none.
+        for (size_t k = 0; k < i; ++k) {
+            if (!staged[k].Backup.empty() && ::rename(staged[k].Backup.c_str(), staged[k].Target.c_str()) == 0)
+                staged[k].Backup.clear();
+            else if (!staged[k].Replacing)
+                ::unlink(staged[k].Target.c_str());
+        }
+        RemoveTemporaries(staged);
+        return Fail(error, "Cannot replace \"" + staged[i].Target + "\"", err);
+    }
+    RemoveTemporaries(staged);
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+    return WriteFilesAtomically({FileToWrite{path, bytes}}, error);
 }
 
 }  // namespace vexel

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexel {
 
@@ -34,5 +35,20 @@ RawFileBytes ReadRawFileBytes(const std::string& path);
 // has no write permission at all) is refused. Returns false and sets error on failure, in
 // which case the old file, if any, is untouched.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+// One file of a set: its path, its bytes (held by the caller), and the mode it is given (-1:
+// the mode of the file it replaces, or that of a new file).
+struct FileToWrite {
+    std::string Path;
+    std::string_view Bytes;
+    int Mode = -1;
+};
+
+// Writes files that belong together (an input, its key file, the script that reads them) so
+// that either every one is replaced or none: each is checked and written to a temporary file
+// first, as WriteFileAtomically does, and only then are they renamed into place; a rename that
+// fails puts back the files renamed before it. Returns false and sets error (naming the file)
+// on failure.
+bool WriteFilesAtomically(const std::vector<FileToWrite>& files, std::string* error = nullptr);
 
 }  // namespace vexel

@@ -397,6 +397,45 @@ TEST_F(TinkerInputMakerRun, ScriptReplacesTheStructureOnlyAfterASuccessfulRun) {
     }
 }
 
+// The coordinates, the script and the key file are one set: when one of them cannot be replaced
+// (a read-only file), none is, no temporary file stays behind, and a message box says so.
+TEST_F(TinkerInputMakerRun, ASetThatCannotBeWrittenWholeReplacesNoneOfItsFiles) {
+    SmallPeptide p;
+    const std::string p1 = WritePdb("p1.pdb", p.Pdb1), p2 = WritePdb("p2.pdb", p.Pdb2);
+    const std::vector<std::string> set = {"Amber.xyz", "Amber.sh", "Amber.key"};
+    for (const std::string& readOnly : set) {
+        SCOPED_TRACE(readOnly);
+        for (const std::string& name : set) {
+            WriteTempFile(File(name), "old " + name + "\n");
+            chmod(File(name).c_str(), name == readOnly ? 0444 : 0644);
+        }
+        const size_t boxes = w.prompts.Messages().size();
+        EXPECT_FALSE(Make(p1, p2));
+        for (const std::string& name : set) EXPECT_EQ(ReadLines(File(name)).Lines(), std::vector<std::string>{"old " + name});
+        std::vector<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator(tinker)) left.push_back(e.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"Amber.key", "Amber.sh", "Amber.xyz"}));
+        ASSERT_EQ(w.prompts.Messages().size(), boxes + 1);
+        const std::string box = w.prompts.Messages().back();
+        EXPECT_EQ(box.rfind("The TINKER input files were not written:\r\nCannot write \"" + File(readOnly) + "\"", 0), 0u)
+            << box;
+        EXPECT_NE(box.find("None of \"Amber.xyz\", \"Amber.sh\" and \"Amber.key\" in the TINKER folder was replaced."),
+                  std::string::npos)
+            << box;
+        EXPECT_EQ(WorksheetTail(5)[0].rfind("Warning: Cannot write \"" + File(readOnly) + "\"", 0), 0u);
+        EXPECT_EQ(WorksheetTail(5)[2], "*** No AMBER Input File will be created. ***");
+        EXPECT_EQ(w.log.Lines().back(), "Done.");
+        chmod(File(readOnly).c_str(), 0644);
+    }
+    // Writable again, the whole set is replaced, the script executable.
+    ASSERT_TRUE(Make(p1, p2));
+    for (const std::string& name : set) EXPECT_NE(ReadLines(File(name))[0].rfind("old ", 0), 0u) << name;
+    struct stat st {};
+    ASSERT_EQ(stat(File("Amber.sh").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+}
+
 // ---- Real entries ----
 
 class TinkerInputMakerReal : public TinkerInputMakerRun {
