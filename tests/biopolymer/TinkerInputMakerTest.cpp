@@ -364,6 +364,34 @@ TEST(TinkerInputMaker, WindowsModeWritesTheBatchFileThatKeepsTheStructure) {
               "PARAMETERS   \"C:\\Program Files\\Tinker\\params\\amber99.prm\"");
 }
 
+// The script runs the chosen optimiser under its Linux name, also when it is written before
+// TINKER is installed; a Windows build is named only when it alone is there.
+TEST_F(TinkerInputMakerRun, LinuxScriptNamesTheOptimiserByItsLinuxName) {
+    struct Case {
+        int optimizer;
+        std::vector<std::string> installed;
+        const char* runs;
+    };
+    const std::vector<Case> cases = {
+        {0, {}, "minimize"},
+        {1, {}, "newton"},
+        {2, {}, "optimize"},
+        {0, {"minimize"}, "minimize"},
+        {0, {"minimize.exe"}, "minimize.exe"},
+        {0, {"minimize", "minimize.exe"}, "minimize"},
+        {2, {"minimize", "optimize.exe"}, "optimize.exe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.optimizer) + " with " + std::to_string(c.installed.size()) + " installed");
+        std::filesystem::remove_all(tinker);
+        std::filesystem::create_directories(tinker);
+        for (const std::string& file : c.installed) WriteTempFile(File(file), "");
+        const TStringList lines = TinkerInputScriptLines(w.settings, "B", c.optimizer);
+        ASSERT_EQ(lines.Count(), 6);
+        EXPECT_EQ(lines[4], ShellQuote(File(c.runs)) + " 'B.xyz' -k 'B.key' 0.1 && [ -f 'B.xyz_2' ] && mv -f -- 'B.xyz_2' 'B.xyz'");
+    }
+}
+
 // ---- The script against a stand-in optimiser ----
 
 std::string StandIn(bool succeed) {
