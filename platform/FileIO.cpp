@@ -17,7 +17,7 @@ namespace vexel {
 
 namespace {
 
-// Closes a descriptor on every way out of a function unless released.
+// Closes a descriptor on every way out of a function.
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -27,11 +27,6 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
 
 private:
     int fd_;
@@ -92,7 +87,7 @@ mode_t CurrentUmask() {
     return mask;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
@@ -196,48 +191,85 @@ RawFileBytes ReadRawFileBytes(const std::string& path) {
     return raw;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-    if (path.empty()) return Fail(error, "Cannot write a file without a name", ENOENT);
-    std::string target;
-    if (!ResolveLinks(path, target)) return Fail(error, "Cannot follow the link \"" + path + "\"", errno);
+AtomicFileWriter::AtomicFileWriter(const std::string& path) {
+    if (path.empty()) {
+        Fail(&error_, "Cannot write a file without a name", ENOENT);
+        return;
+    }
+    if (!ResolveLinks(path, target_)) {
+        Fail(&error_, "Cannot follow the link \"" + path + "\"", errno);
+        return;
+    }
 
     struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode)) return Fail(error, "Cannot write \"" + target + "\"", EISDIR);
+    const bool replacing = ::stat(target_.c_str(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode)) {
+        Fail(&error_, "Cannot write \"" + target_ + "\"", EISDIR);
+        return;
+    }
     // The rename needs only the folder's permission; a file that may not be written keeps its
     // content as an ordinary write would. A file without any write permission is kept even
     // for root, whom the permissions would not stop.
-    if (replacing && ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0))
-        return Fail(error, "Cannot write \"" + target + "\"", EACCES);
+    if (replacing && ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)) {
+        Fail(&error_, "Cannot write \"" + target_ + "\"", EACCES);
+        return;
+    }
 
     // A short name of its own: the target's name with a suffix would pass the 255 bytes a
     // file name may have when the target's name is long already.
-    std::string temp = FolderOf(target) + "/.vexel-tmpXXXXXX";
-    FileDescriptor fd(::mkstemp(temp.data()));
-    if (fd.get() < 0) return Fail(error, "Cannot create a temporary file for \"" + target + "\"", errno);
-
-    auto failAndRemove = [&](const std::string& what, int err) {
-        ::unlink(temp.c_str());
-        return Fail(error, what, err);
-    };
+    std::string temp = FolderOf(target_) + "/.vexel-tmpXXXXXX";
+    fd_ = ::mkstemp(temp.data());
+    if (fd_ < 0) {
+        Fail(&error_, "Cannot create a temporary file for \"" + target_ + "\"", errno);
+        return;
+    }
+    temp_ = std::move(temp);
 
     // mkstemp creates the file 0600; give it the mode the file it replaces had, or the mode a
     // plain new file would get. Owner and group are kept where we may set them.
     if (replacing) {
         if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            [[maybe_unused]] const int ignored = ::fchown(fd.get(), old.st_uid, old.st_gid);
+            [[maybe_unused]] const int ignored = ::fchown(fd_, old.st_uid, old.st_gid);
         }
     }
     const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
-    if (::fchmod(fd.get(), mode) != 0) return failAndRemove("Cannot set the mode of \"" + temp + "\"", errno);
+    if (::fchmod(fd_, mode) != 0) Abandon("Cannot set the mode of \"" + temp_ + "\"", errno);
+}
 
-    if (!WriteAll(fd.get(), bytes)) return failAndRemove("Cannot write \"" + target + "\"", errno);
+AtomicFileWriter::~AtomicFileWriter() { Abandon({}, 0); }
+
+bool AtomicFileWriter::Abandon(const std::string& what, int err) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    temp_.clear();
+    if (!what.empty() && error_.empty()) Fail(&error_, what, err);
+    return false;
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes) {
+    if (fd_ < 0) return false;
+    if (!WriteAll(fd_, bytes)) return Abandon("Cannot write \"" + target_ + "\"", errno);
+    return true;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (fd_ < 0) return false;
     // No fsync: the INI writer rewrites its file once per key on a save, hundreds of times, and
     // the rename already guarantees that readers see either the old or the new file whole.
-    if (::close(fd.release()) != 0) return failAndRemove("Cannot write \"" + target + "\"", errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0)
-        return failAndRemove("Cannot replace \"" + target + "\"", errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return Abandon("Cannot write \"" + target_ + "\"", errno);
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) return Abandon("Cannot replace \"" + target_ + "\"", errno);
+    temp_.clear();
     return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+    AtomicFileWriter file(path);
+    const bool written = file.Write(bytes) && file.Commit();
+    if (!written && error) *error = file.Error();
+    return written;
 }
 
 }  // namespace vexel

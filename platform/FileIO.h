@@ -35,4 +35,26 @@ RawFileBytes ReadRawFileBytes(const std::string& path);
 // which case the old file, if any, is untouched.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
+// The same write in pieces, for a file too large to be held whole: the checks are made when the
+// writer is made, the pieces go to the temporary file, and only Commit puts the file in place.
+// A writer given up without a Commit, or after a failure, removes its temporary file and leaves
+// the old file untouched; every call after a failure returns false, and Error says why.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::string& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool Write(std::string_view bytes);
+    bool Commit();
+    const std::string& Error() const { return error_; }
+
+private:
+    bool Abandon(const std::string& what, int err);
+
+    std::string target_, temp_, error_;
+    int fd_ = -1;
+};
+
 }  // namespace vexel
