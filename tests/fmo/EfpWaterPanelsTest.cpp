@@ -1,4 +1,4 @@
-// "Load Water for EFP" and "Reset Water for EFP" on every FMO panel: the water list and the two
+// "Load Water for EFP" and "Reset Water for EFP" (the button) on every FMO panel: the water list and the two
 // captions everywhere; the 5.x panels also switch their "IEA" and "FMO/EFP" choices and keep the
 // waters apart from "Use PCM / SMD", while the 4.1 panel, which has neither choice, leaves its
 // "Use PCM" to its own rules.
@@ -8,7 +8,6 @@
 #include <fstream>
 #include <string>
 
-#include "fmo/FmoInputWriter.h"
 #include "fmo/FmoVersion.h"
 #include "fmo/FragmentationEngine.h"
 #include "tests/fmo/FmoWorld.h"
@@ -60,11 +59,17 @@ TEST_F(EfpWaterPanels, LoadAndResetOnEveryPanel) {
             ASSERT_TRUE(M().Checked("CheckBox8"));
             ASSERT_TRUE(M().Enabled("ComboBox1"));
         }
+        // "Use PCM" and its details as they were before the waters came.
         const bool pcmChecked = M().Checked("CheckBox8"), pcmEnabled = M().Enabled("CheckBox8");
         const bool detailsEnabled = M().Enabled("ComboBox1");
+        auto pcmAsBefore = [&] {
+            EXPECT_EQ(M().Checked("CheckBox8"), pcmChecked);
+            EXPECT_EQ(M().Enabled("CheckBox8"), pcmEnabled);
+            EXPECT_EQ(M().Enabled("ComboBox1"), detailsEnabled);
+        };
 
         w.prompts.AnswerOpen(TwoWatersFile());
-        LoadWaterForEfp(*panel);
+        Click("Button21");
         ASSERT_FALSE(w.prompts.History().empty());
         EXPECT_EQ(w.prompts.History().back().Kind, "OpenFile");
         EXPECT_EQ(w.prompts.History().back().Text, "Load Solvent for FMO/EFP");
@@ -80,14 +85,12 @@ TEST_F(EfpWaterPanels, LoadAndResetOnEveryPanel) {
             EXPECT_FALSE(M().Enabled("CheckBox8"));
             EXPECT_FALSE(M().Enabled("ComboBox1"));
         } else {
-            EXPECT_EQ(M().Checked("CheckBox8"), pcmChecked);
-            EXPECT_EQ(M().Enabled("CheckBox8"), pcmEnabled);
-            EXPECT_EQ(M().Enabled("ComboBox1"), detailsEnabled);
+            pcmAsBefore();
         }
 
         // The next click resets without a dialog.
         const size_t asked = w.prompts.History().size();
-        LoadWaterForEfp(*panel);
+        Click("Button21");
         EXPECT_EQ(w.prompts.History().size(), asked);
         EXPECT_TRUE(panel->EFPWaterList.Empty());
         EXPECT_EQ(M().Text("Button21"), "Load Water for EFP");
@@ -99,9 +102,7 @@ TEST_F(EfpWaterPanels, LoadAndResetOnEveryPanel) {
             EXPECT_TRUE(M().Enabled("CheckBox8"));
             EXPECT_TRUE(M().Enabled("ComboBox1"));
         } else {
-            EXPECT_EQ(M().Checked("CheckBox8"), pcmChecked);
-            EXPECT_EQ(M().Enabled("CheckBox8"), pcmEnabled);
-            EXPECT_EQ(M().Enabled("ComboBox1"), detailsEnabled);
+            pcmAsBefore();
         }
         EXPECT_TRUE(Messages().empty());
     }
