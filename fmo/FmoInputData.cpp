@@ -542,17 +542,39 @@ void WriteCoordinateGroups(FmoInputRun& r) {
     }
 }
 
+namespace {
+
+// The 5.x panels pair the waters with their "IEA" and "FMO/EFP" choices and keep them apart from
+// the continuum solvent; the 4.1 panel has neither choice, and its "Use PCM" follows its own
+// option rules alone.
+void SwitchEfpOptions(FmoPanel& p, bool watersLoaded) {
+    if (p.Version.Generation == FmoGeneration::Fmo41) return;
+    ControlModel& c = p.Controls;
+    if (watersLoaded) {
+        c.SetEnabled("CheckBox18", true);
+        c.SetEnabled("ComboBox32", true);
+        c.SetItemIndex("ComboBox32", 0);
+        c.SetChecked("CheckBox8", false);
+        c.SetEnabled("CheckBox8", false);
+        DisablePCM(p);
+    } else {
+        c.SetChecked("CheckBox18", false);
+        c.SetEnabled("CheckBox18", false);
+        c.SetEnabled("ComboBox32", false);
+        c.SetEnabled("CheckBox8", true);
+        EnablePCM(p);
+    }
+}
+
+}  // namespace
+
 void LoadWaterForEfp(FmoPanel& p) {
     ControlModel& c = p.Controls;
     if (!p.EFPWaterList.Empty()) {
         p.EFPWaterList.Clear();
         c.SetText("Button21", "Load Water for EFP");
         c.SetText("Label35", "none");
-        c.SetChecked("CheckBox18", false);
-        c.SetEnabled("CheckBox18", false);
-        c.SetEnabled("ComboBox32", false);
-        c.SetEnabled("CheckBox8", true);
-        EnablePCM(p);
+        SwitchEfpOptions(p, false);
         return;
     }
     FileDialogOptions o;
@@ -580,12 +602,7 @@ void LoadWaterForEfp(FmoPanel& p) {
     if (!p.EFPWaterList.Empty() && p.EFPWaterList.Count() % 3 == 0) {
         c.SetText("Button21", "Reset Water for EFP");
         c.SetText("Label35", ExtractFileName(chosen.FileName));
-        c.SetEnabled("CheckBox18", true);
-        c.SetEnabled("ComboBox32", true);
-        c.SetItemIndex("ComboBox32", 0);
-        c.SetChecked("CheckBox8", false);
-        c.SetEnabled("CheckBox8", false);
-        DisablePCM(p);
+        SwitchEfpOptions(p, true);
     }
 }
 

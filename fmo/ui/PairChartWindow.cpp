@@ -206,13 +206,11 @@ void PairChartWindow::Build() {
             return;
         }
         bool ok = false;
-        if (!w.AcceptSegmentSync) {
-            ws_.log.Add("*** The local structure viewers are not available in this build; the chart is not synchronized. ***");
-        } else if (!IsPartition(family_) && !FluctuationSyncAccepted(chart_.N, ws_.session.PA_SegMembers.size())) {
+        if (!IsPartition(family_) && !FluctuationSyncAccepted(chart_.N, ws_.session.PA_SegMembers.size())) {
             // The FA fragments are looked up as segments: there must be as many.
             ws_.prompts->Message(std::string("WARNING : The number of fragments of the fluctuation analysis differs") +
                                  "\r\nfrom the number of segments of the local structure viewers.");
-        } else {
+        } else if (w.AcceptSegmentSync) {  // the local structure tools, filled at start-up
             ok = w.AcceptSegmentSync(chart_.N);
         }
         w.SyncWithLocalStructure = ok;

@@ -216,13 +216,10 @@ void TForm110::Build() {
             ws_.fmoResultWindows.SyncWithLocalStructure = false;
             return;
         }
+        // The local structure tools fill both hooks at start-up.
         const FmoResultWindows& w = ws_.fmoResultWindows;
-        if (!w.AcceptLocalStructureSync || !w.SyncLocalStructureViewer) {
-            ws_.log.Add("*** The local structure viewers are not available in this build; the chart is not synchronized. ***");
-            ws_.fmoResultWindows.SyncWithLocalStructure = false;
-        } else {
-            ws_.fmoResultWindows.SyncWithLocalStructure = w.AcceptLocalStructureSync(chart_.Count());
-        }
+        ws_.fmoResultWindows.SyncWithLocalStructure =
+            w.AcceptLocalStructureSync && w.SyncLocalStructureViewer && w.AcceptLocalStructureSync(chart_.Count());
         if (ws_.fmoResultWindows.SyncWithLocalStructure) {
             SyncViewers(1, chart_.RefFrag + 1);
             SyncViewers(2, chart_.Cursor + 1);

@@ -388,5 +388,34 @@ TEST(WriteFilesAtomically, ASetThatCanBeWrittenReplacesEveryFile) {
     EXPECT_EQ(Entries(dir), (std::set<std::string>{"a.key", "a.sh", "a.xyz"}));
 }
 
+// The piecewise writer: the file appears whole at the commit and not before; a writer given up
+// (or refused at the start) leaves the old file and no temporary file behind.
+TEST(AtomicFileWriter, PiecesAppearOnlyAtTheCommit) {
+    const std::string dir = MakeFolder("pieces");
+    const std::string path = WriteTempFile(dir + "/dump.txt", "old");
+    {
+        AtomicFileWriter w(path);
+        ASSERT_TRUE(w.Write("first, ")) << w.Error();
+        ASSERT_TRUE(w.Write("second")) << w.Error();
+        EXPECT_EQ(ReadFileBytes(path), "old");
+        EXPECT_EQ(Entries(dir).size(), 2u);  // the file and the temporary one
+    }
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    EXPECT_EQ(Entries(dir), std::set<std::string>{"dump.txt"});
+    AtomicFileWriter w(path);
+    ASSERT_TRUE(w.Write("first, ") && w.Write("second") && w.Commit()) << w.Error();
+    EXPECT_EQ(ReadFileBytes(path), "first, second");
+    EXPECT_FALSE(w.Write("more"));  // committed: nothing further
+    EXPECT_EQ(Entries(dir), std::set<std::string>{"dump.txt"});
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    AtomicFileWriter refused(path);
+    EXPECT_FALSE(refused.Write("new"));
+    EXPECT_FALSE(refused.Commit());
+    EXPECT_NE(refused.Error().find(std::strerror(EACCES)), std::string::npos) << refused.Error();
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(ReadFileBytes(path), "first, second");
+    EXPECT_EQ(Entries(dir), std::set<std::string>{"dump.txt"});
+}
+
 }  // namespace
 }  // namespace vexel
