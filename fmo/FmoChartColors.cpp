@@ -99,6 +99,14 @@ void ReadReferenceColor(const TIniFile& ini, FmoChartColors& c) {
     c.rf_B = ini.ReadInteger("RefFragColor", "rf_B", 154) & 255;
 }
 
+// What every pair chart does after its own term colours: the copies of Color1 .. Color9, then
+// the level colours of its maps, read and copied.
+void PrimeTermCopiesAndReadLevels(const TIniFile& ini, FmoChartColors& c) {
+    CopyTerms(c);
+    ReadLevelColors(ini, c);
+    CopyLevels(c);
+}
+
 // "3P" -> 3 and true within 1 .. most; 0 otherwise.
 int TermOfCode(const std::string& code, size_t from, int most, bool& positive) {
     if (code.size() < from + 2) return 0;
@@ -135,25 +143,19 @@ void LoadFmoChartColors(const TIniFile& ini, FmoChartColors& c) {
 
 void LoadPiedaChartColors(const TIniFile& ini, FmoChartColors& c) {
     ReadTermColors(ini, c, 1, 9, false);
-    CopyTerms(c);
-    ReadLevelColors(ini, c);
-    CopyLevels(c);
+    PrimeTermCopiesAndReadLevels(ini, c);
 }
 
 void LoadPartitionChartColors(const TIniFile& ini, FmoChartColors& c) {
     ReadPartitionColors(ini, c);
     ReadTermColors(ini, c, 6, 9, true);
-    CopyTerms(c);
-    ReadLevelColors(ini, c);
-    CopyLevels(c);
+    PrimeTermCopiesAndReadLevels(ini, c);
 }
 
 void LoadFluctuationChartColors(const TIniFile& ini, FmoChartColors& c) {
     ReadFluctuationColors(ini, c);
     CopyFluctuation(c);
-    CopyTerms(c);
-    ReadLevelColors(ini, c);
-    CopyLevels(c);
+    PrimeTermCopiesAndReadLevels(ini, c);
 }
 
 void LoadMonomerChartColors(const TIniFile& ini, FmoChartColors& c) {
