@@ -14,10 +14,12 @@
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
+#include "fmo/FmoChartColors.h"
 #include "fmo/InteractionPdb.h"
 #include "fmo/ui/ChartControls.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/PairMapWindow.h"
+#include "platform/IniFile.h"
 #include "platform/ui/PixelDrawingPainter.h"
 #include "settings/ShippedFiles.h"
 
@@ -69,6 +71,8 @@ PairChartWindow::PairChartWindow(const PairFamily& family, TMainForm& main, TFor
     font.setPixelSize(12);
     setFont(font);
     const FmoChartView& view = IsPartition(family) ? ws_.fmoResultWindows.Partition : ws_.fmoResultWindows.Fluctuation;
+    if (const TIniFile* ini = ws_.ini.FMOColumnChartIni.get())
+        (IsPartition(family) ? LoadPartitionChartColors : LoadFluctuationChartColors)(*ini, ws_.fmoChartColors);
     PairFamilyCreate(chart_, family, ws_.fmoResults,
                      PairFamilyCount(family.Kind, ws_.fmoResults, ws_.session.PA_NumSeg));
     chart_.FrameCap = view.FrameCap;

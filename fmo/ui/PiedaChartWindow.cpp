@@ -15,6 +15,7 @@
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
+#include "fmo/FmoChartColors.h"
 #include "fmo/InteractionPdb.h"
 #include "fmo/ui/ChartControls.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
@@ -84,6 +85,7 @@ TForm110::TForm110(TMainForm& main, TForm117* colors, QWidget* owner)
     font.setPixelSize(12);
     setFont(font);
     const FmoChartView& view = ws_.fmoResultWindows.Pieda;
+    if (ws_.ini.FMOColumnChartIni) LoadPiedaChartColors(*ws_.ini.FMOColumnChartIni, ws_.fmoChartColors);
     PiedaFormCreate(chart_, ws_.fmoResults);
     // The view's fragment colours are the chart's fragments from now on.
     const size_t n = static_cast<size_t>(std::max(chart_.Count(), 0));
