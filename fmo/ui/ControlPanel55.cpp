@@ -16,6 +16,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "fmo/FmoOptionRules.h"
 #include "platform/ui/ControlModelWidgets.h"
@@ -322,8 +325,15 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
     OptionsPage->setObjectName("OptionsPage");
     const QRect frame = design.Options;
     auto combo = [page](const char* name, int width) { return Combo(page, name, 0, 0, width); };
+    // Boxes of one width, each with its name.
+    auto combos = [&combo](int width, std::initializer_list<std::pair<QComboBox**, const char*>> boxes) {
+        for (const auto& [box, name] : boxes) *box = combo(name, width);
+    };
     auto line = [page](const char* name) { return Line(page, name, 0, 0, 0); };
     auto check = [page](const char* name) { return Check(page, name, 0, 0, 0); };
+    auto checks = [&check](std::initializer_list<std::pair<QCheckBox**, const char*>> boxes) {
+        for (const auto& [box, name] : boxes) *box = check(name);
+    };
     auto label = [page](const QString& text) { return new QLabel(text, page); };
     auto group = [page](const char* title) {
         auto* g = new QGroupBox(QString::fromLatin1(title), page);
@@ -338,6 +348,12 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
     auto alone = [](QWidget* field, int width = 0) { return PanelCell{nullptr, field, width}; };
     auto unit = [&label](const char* caption, const QWidget* with) {
         return PanelCell{label(QString::fromLatin1(caption)), nullptr, 0, 0, kH, with};
+    };
+    // Labelled fields of one width, one a row.
+    auto stacked = [&labelled](int width, int least, std::initializer_list<std::pair<const char*, QWidget*>> fields) {
+        std::vector<PanelRow> rows;
+        for (const auto& [caption, field] : fields) rows.push_back({labelled(caption, field, width, least)});
+        return rows;
     };
 
     // Run type and methods
@@ -370,21 +386,13 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
     Edit8 = line("Edit8");
     Edit9 = line("Edit9");
     QGroupBox* highLayer = group(" High Layer ");
-    ComboBox13 = combo("ComboBox13", 136);
-    ComboBox14 = combo("ComboBox14", 136);
-    ComboBox33 = combo("ComboBox33", 136);
-    ComboBox16 = combo("ComboBox16", 136);
-    ComboBox23 = combo("ComboBox23", 136);
-    ComboBox24 = combo("ComboBox24", 136);
+    combos(136, {{&ComboBox13, "ComboBox13"}, {&ComboBox14, "ComboBox14"}, {&ComboBox33, "ComboBox33"},
+                 {&ComboBox16, "ComboBox16"}, {&ComboBox23, "ComboBox23"}, {&ComboBox24, "ComboBox24"}});
     // Solvent, EFP waters, SCF
     CheckBox8 = check("CheckBox8");
     QGroupBox* pcm = group(" $PCM ");
-    ComboBox1 = combo("ComboBox1", 110);
-    ComboBox2 = combo("ComboBox2", 110);
-    ComboBox7 = combo("ComboBox7", 110);
-    ComboBox8 = combo("ComboBox8", 110);
-    ComboBox9 = combo("ComboBox9", 110);
-    ComboBox10 = combo("ComboBox10", 110);
+    combos(110, {{&ComboBox1, "ComboBox1"}, {&ComboBox2, "ComboBox2"}, {&ComboBox7, "ComboBox7"},
+                 {&ComboBox8, "ComboBox8"}, {&ComboBox9, "ComboBox9"}, {&ComboBox10, "ComboBox10"}});
     CheckBox9 = check("CheckBox9");
     ComboBox36 = combo("ComboBox36", 110);
     QGroupBox* pcmcav = group(" $PCMCAV ");
@@ -397,17 +405,15 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
     ComboBox32 = combo("ComboBox32", 96);
     CheckBox18 = check("CheckBox18");
     QGroupBox* converger = group(" SCF Converger ");
-    CheckBox11 = check("CheckBox11");
-    CheckBox13 = check("CheckBox13");
-    CheckBox14 = check("CheckBox14");
-    CheckBox12 = check("CheckBox12");
-    CheckBox15 = check("CheckBox15");
-    CheckBox21 = check("CheckBox21");
-    CheckBox3 = check("CheckBox3");
+    checks({{&CheckBox11, "CheckBox11"},
+            {&CheckBox13, "CheckBox13"},
+            {&CheckBox14, "CheckBox14"},
+            {&CheckBox12, "CheckBox12"},
+            {&CheckBox15, "CheckBox15"},
+            {&CheckBox21, "CheckBox21"},
+            {&CheckBox3, "CheckBox3"}});
     QGroupBox* accuracy = group(" Accuracy and Acceleration ");
-    ComboBox25 = combo("ComboBox25", 130);
-    ComboBox26 = combo("ComboBox26", 130);
-    ComboBox27 = combo("ComboBox27", 130);
+    combos(130, {{&ComboBox25, "ComboBox25"}, {&ComboBox26, "ComboBox26"}, {&ComboBox27, "ComboBox27"}});
     // Resources, MD, periodic cell, output and analyses
     Edit12 = line("Edit12");
     ComboBox35 = combo("ComboBox35", 110);
@@ -422,16 +428,12 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
     Edit5 = line("Edit5");
     Edit10 = line("Edit10");
     Edit11 = line("Edit11");
-    CheckBox22 = check("CheckBox22");
-    CheckBox28 = check("CheckBox28");
-    CheckBox27 = check("CheckBox27");
+    checks({{&CheckBox22, "CheckBox22"}, {&CheckBox28, "CheckBox28"}, {&CheckBox27, "CheckBox27"}});
     for (int i = 0; i < 9; ++i) {
         UnitVectors[i] = line(nullptr);
         UnitVectors[i]->setObjectName(QString::fromStdString("Edit" + std::to_string(15 + i)));
     }
-    ComboBox39 = combo("ComboBox39", 110);
-    ComboBox40 = combo("ComboBox40", 110);
-    ComboBox38 = combo("ComboBox38", 110);
+    combos(110, {{&ComboBox39, "ComboBox39"}, {&ComboBox40, "ComboBox40"}, {&ComboBox38, "ComboBox38"}});
     QGroupBox* orbital = group(" Molecular Orbital ");
     ComboBox37 = combo("ComboBox37", 70);
     Edit13 = line("Edit13");
@@ -520,24 +522,27 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
          }},
         {"high",
          [&] {
-             flow.Framed(highLayer, {{labelled("SCFTYP", ComboBox13, 136, 70)},
-                                     {labelled("Basis Set", ComboBox14, 136, 70)},
-                                     {labelled("Diffuse Function", ComboBox33, 136, 70)},
-                                     {labelled("DFT Functional", ComboBox16, 136, 70)},
-                                     {labelled("Correlation", ComboBox23, 136, 70)},
-                                     {labelled("Excitation Method", ComboBox24, 136, 70)}});
+             flow.Framed(highLayer, stacked(136, 70,
+                                            {{"SCFTYP", ComboBox13},
+                                             {"Basis Set", ComboBox14},
+                                             {"Diffuse Function", ComboBox33},
+                                             {"DFT Functional", ComboBox16},
+                                             {"Correlation", ComboBox23},
+                                             {"Excitation Method", ComboBox24}}));
          }},
         {"solvent", [&] { flow.Rows({{alone(CheckBox8)}}); }},
         {"pcm",
          [&] {
-             flow.Framed(pcm, {{labelled("SOLVNT", ComboBox1, 110, 70)},
-                               {labelled("TYPE", ComboBox2, 110, 70)},
-                               {labelled("ICOMP", ComboBox7, 110, 70)},
-                               {labelled("ICAV", ComboBox8, 110, 70)},
-                               {labelled("IDISP", ComboBox9, 110, 70)},
-                               {labelled("FMO Level", ComboBox10, 110, 70)},
-                               {alone(CheckBox9)},
-                               {labelled("Screening", ComboBox36, 110, 70)}});
+             std::vector<PanelRow> rows = stacked(110, 70,
+                                                  {{"SOLVNT", ComboBox1},
+                                                   {"TYPE", ComboBox2},
+                                                   {"ICOMP", ComboBox7},
+                                                   {"ICAV", ComboBox8},
+                                                   {"IDISP", ComboBox9},
+                                                   {"FMO Level", ComboBox10}});
+             rows.push_back({alone(CheckBox9)});
+             rows.push_back({labelled("Screening", ComboBox36, 110, 70)});
+             flow.Framed(pcm, rows);
          }},
         {"pcmcav", [&] { flow.Framed(pcmcav, {{labelled("RADII", ComboBox11, 110, 70)}}); }},
         {"tescav", [&] { flow.Framed(tescav, {{labelled("NTSALL", ComboBox12, 110, 70)}}); }},

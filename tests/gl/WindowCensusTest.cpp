@@ -120,29 +120,26 @@ struct CensusVariant {
 };
 
 const std::vector<CensusVariant>& CensusVariants() {
-    static const std::vector<CensusVariant> variants = {
-        {"Form156", "input options shown", {"CheckBox1"}},
-        {"Form156", "expert mode", {"CheckBox10"}},
-        {"Form156", "expert mode, input options shown", {"CheckBox10", "CheckBox1"}},
-        {"Form154", "input options shown", {"CheckBox1"}},
-        {"Form154", "expert mode", {"CheckBox10"}},
-        {"Form154", "expert mode, input options shown", {"CheckBox10", "CheckBox1"}},
-        {"Form103", "input options shown", {"CheckBox1"}},
-        {"Form103", "expert mode", {"CheckBox10"}},
-        {"Form103", "expert mode, input options shown", {"CheckBox10", "CheckBox1"}},
-        {"Form140", "input options shown", {"CheckBox1"}},
-        {"Form140", "expert mode", {"CheckBox10"}},
-        {"Form140", "expert mode, input options shown", {"CheckBox10", "CheckBox1"}},
-        {"Form12", "more options", {"CheckBox12"}},
-        {"Form12", "relaxed scan options", {"CheckBox12", "Button5"}, true},
-        {"Form61", "custom keywords", {"Button3"}, true},
-        {"Form36", "batch job script", {"Button6"}, true},
-        {"Form36", "route sections", {"Button24"}, true},
-        {"Form36", "multi-step jobs", {"Button25"}, true},
-        {"Form21", "spectra", {"Button5"}, true},
-        {"Form110", "tall chart", {"CheckBox13"}},
-        {"Form110", "map", {"CheckBox14"}, true},
-    };
+    static const std::vector<CensusVariant> variants = [] {
+        std::vector<CensusVariant> all = {
+            {"Form12", "more options", {"CheckBox12"}},
+            {"Form12", "relaxed scan options", {"CheckBox12", "Button5"}, true},
+            {"Form61", "custom keywords", {"Button3"}, true},
+            {"Form36", "batch job script", {"Button6"}, true},
+            {"Form36", "route sections", {"Button24"}, true},
+            {"Form36", "multi-step jobs", {"Button25"}, true},
+            {"Form21", "spectra", {"Button5"}, true},
+            {"Form110", "tall chart", {"CheckBox13"}},
+            {"Form110", "map", {"CheckBox14"}, true},
+        };
+        // The FMO control panels of every version: options shown, expert mode, and both.
+        for (const char* panel : {"Form156", "Form154", "Form103", "Form140"}) {
+            all.push_back({panel, "input options shown", {"CheckBox1"}});
+            all.push_back({panel, "expert mode", {"CheckBox10"}});
+            all.push_back({panel, "expert mode, input options shown", {"CheckBox10", "CheckBox1"}});
+        }
+        return all;
+    }();
     return variants;
 }
 
