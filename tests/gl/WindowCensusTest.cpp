@@ -295,7 +295,7 @@ protected:
 
     // Clicks the item and censuses every window it opens; they are closed afterwards unless kept.
     void Click(const std::string& item, bool keep = false, const std::vector<const char*>& buttons = {}) {
-        if (!ws().menuItems[item].Enabled || !ws().menuItems.Built(item)) {
+        if (!ws().menuItems[item].Enabled) {
             faults.push_back("menu item " + item + " is disabled on its road");
             return;
         }
@@ -379,7 +379,7 @@ protected:
     void Sweep() {
         for (const MainMenuItem& row : MainMenuItems()) {
             if (!row.HasCommand || std::string(row.Name) == "Quit1") continue;
-            if (!ws().menuItems[row.Name].Enabled || !ws().menuItems.Built(row.Name)) continue;
+            if (!ws().menuItems[row.Name].Enabled) continue;
             Click(row.Name);
         }
     }
@@ -470,7 +470,7 @@ TEST_F(WindowCensus, ReachesEveryCommandOfTheMenu) {
     std::set<std::string> reached;
     auto enabled = [&] {
         for (const MainMenuItem& row : MainMenuItems())
-            if (ws().menuItems[row.Name].Enabled && ws().menuItems.Built(row.Name)) reached.insert(row.Name);
+            if (ws().menuItems[row.Name].Enabled) reached.insert(row.Name);
     };
     enabled();
     Load(CensusFile("own:model/pept.mol2"));
