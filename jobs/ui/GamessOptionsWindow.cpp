@@ -309,7 +309,7 @@ void TForm12::Build() {
     Button8 = Push(this, "Button8", 132, 641, 130);
     Button9 = Push(this, "Button9", 266, 641, 122);
 
-    // ---- The part "More Options" shows: hidden rather than cut off at the narrow width ----
+    // ---- What "More Options" shows: hidden rather than cut off at the narrow width ----
     const int rw = 137;
     MoreOptions = new QWidget(this);
     MoreOptions->setObjectName("MoreOptions");
