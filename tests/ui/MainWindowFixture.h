@@ -93,6 +93,14 @@ protected:
         return form->findChild<W*>(name);
     }
 
+    // The file name the last save dialog proposed; "" when none was asked.
+    std::string ProposedSaveName() const {
+        std::string proposed;
+        for (const ScriptedPrompts::Asked& a : prompts.History())
+            if (a.Kind == "SaveFile") proposed = a.Options.FileName;
+        return proposed;
+    }
+
     std::string home;
     ScriptedPrompts prompts;
     std::unique_ptr<TMainForm> form;
