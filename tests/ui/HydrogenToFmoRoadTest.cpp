@@ -80,10 +80,7 @@ TEST_F(HydrogenToFmoRoad, CrambinWithHydrogensAndWithoutTerSerialsBecomesAnFmoIn
     ASSERT_TRUE(w->Button8->isEnabled());
 
     // "Make FMO Input" with a basis of its list: the save dialog proposes the model's name.
-    const int basis = w->ComboBox5->findText("6-31G");
-    ASSERT_GE(basis, 0);
-    w->ComboBox5->setCurrentIndex(basis);
-    emit w->ComboBox5->activated(basis);
+    ASSERT_TRUE(ChooseListItem(w->ComboBox5, "6-31G"));
     const std::string input = GetCurrentDir() + "/1crn_H_R-fmo.inp";
     prompts.AnswerSave(input);
     w->Button8->click();
