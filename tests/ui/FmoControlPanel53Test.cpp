@@ -115,9 +115,7 @@ TEST_F(FmoPanel53Window, MakeFmoInputWritesThe53InputOfCrambin) {
     emit w->ComboBox34->activated(0);
     PumpEvents();
 
-    const int basis = w->ComboBox5->findText("6-31G");
-    w->ComboBox5->setCurrentIndex(basis);
-    emit w->ComboBox5->activated(basis);
+    ASSERT_TRUE(ChooseListItem(w->ComboBox5, "6-31G"));
     const std::string path = TempDir() + "/1crn-fmo53.inp";
     prompts.AnswerSave(path);
     w->Button8->click();

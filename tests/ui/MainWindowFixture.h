@@ -4,6 +4,7 @@
 // by name, posted events.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -110,6 +111,24 @@ protected:
     template <class W>
     W* Window(const char* name) const {
         return form->findChild<W*>(name);
+    }
+
+    // The file name the last save dialog proposed; "" when none was asked.
+    // Chooses an item of a list by its text as the user does: selected, then activated.
+    // False when the list has no such item.
+    static bool ChooseListItem(QComboBox* list, const QString& text) {
+        const int index = list->findText(text);
+        if (index < 0) return false;
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+        return true;
+    }
+
+    std::string ProposedSaveName() const {
+        std::string proposed;
+        for (const ScriptedPrompts::Asked& a : prompts.History())
+            if (a.Kind == "SaveFile") proposed = a.Options.FileName;
+        return proposed;
     }
 
     std::string home;
