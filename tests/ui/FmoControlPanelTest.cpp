@@ -16,6 +16,7 @@
 #include "fmo/ui/ControlPanel55.h"
 #include "platform/Format.h"
 #include "platform/IniFile.h"
+#include "tests/ui/FmoPanelButtons.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel::test {
@@ -201,14 +202,7 @@ TEST_F(FmoPanelWindow, CrambinIsFragmentedFromTheButtonsAndNumberedByFragment) {
     ASSERT_EQ(ws().mol.MaxAtmNum, 643);
     TForm156* w = Open();
     ASSERT_NE(w, nullptr);
-    w->Button7->click();
-    ASSERT_TRUE(w->Button4->isEnabled());
-    w->Button4->click();
-    EXPECT_TRUE(ws().log.Contains("*** 45 Fractioning Points : Found"));
-    ASSERT_TRUE(w->Button3->isEnabled());
-    w->Button3->click();
-    PumpEvents();
-    EXPECT_EQ(ws().session.NumFrag, 43);
+    CutCrambinFromThePanelButtons(w, ws());
     EXPECT_TRUE(w->Button8->isEnabled());
     EXPECT_EQ(w->ComboBox29->count(), 43);
     EXPECT_FALSE(ws().session.RainbowFragment);
@@ -235,9 +229,7 @@ TEST_F(FmoPanelWindow, MakeFmoInputWritesTheFileOfTheFragmentedCrambin) {
     w->Button3->click();
     PumpEvents();
     ASSERT_TRUE(w->Button8->isEnabled());
-    const int basis = w->ComboBox5->findText("6-31G");
-    w->ComboBox5->setCurrentIndex(basis);
-    emit w->ComboBox5->activated(basis);
+    ASSERT_TRUE(ChooseListItem(w->ComboBox5, "6-31G"));
     const std::string path = TempDir() + "/1crn-fmo.inp";
     prompts.AnswerSave(path);
     w->Button8->click();
