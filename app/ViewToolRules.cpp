@@ -134,9 +134,9 @@ std::string SaveBoxAsPdb(const TPoint3 (&v)[8], const std::string& currentFileNa
 
 void ShowDipoleMoment1Click(bool nowChecked, bool standardOrientationChecked, Prompts& prompts,
                             const std::function<void()>& formPaint) {
-    // Turned on, the arrow comes with the next redraw of the view; turned off it goes at once.
     if (!nowChecked && formPaint) formPaint();
     if (!standardOrientationChecked) prompts.Message(kUseStandardOrientation);
+    if (nowChecked && formPaint) formPaint();
 }
 
 std::string PronunciationText() {

@@ -79,8 +79,10 @@ std::string SaveBoxAsPdb(const TPoint3 (&vertex)[8], const std::string& currentF
 inline constexpr const char* kUseStandardOrientation =
     "Be sure to use Standard Orientation for Gaussian Coordinate System";
 
-// "Dipole Moment": the item has toggled itself to nowChecked. Turning it off redraws at once;
-// either way the user is reminded of the standard orientation when that item is not checked.
+// "Dipole Moment": the item has toggled itself to nowChecked. Either way the user is reminded of
+// the standard orientation when that item is not checked, and the view is redrawn: turned off at
+// once, turned on after the reminder (the 3-D view keeps its last frame when a box over it goes,
+// so without a redraw of its own the arrow would not show until the next one).
 void ShowDipoleMoment1Click(bool nowChecked, bool standardOrientationChecked, Prompts& prompts,
                             const std::function<void()>& formPaint);
 

@@ -37,6 +37,44 @@ OrbitalNumberTexts OrbitalTextsAt(const OrbitalSet& set, int32_t position) {
     return t;
 }
 
+TypedOrbital TypedOrbitalPosition(const OrbitalSet& set, std::string_view text, int32_t min, int32_t max) {
+    TypedOrbital t;
+    int32_t typed = 0;
+    if (max < min || !TryStrToInt(Trim(text), typed)) return t;
+    t.Valid = true;
+    const int64_t n = typed;
+    // The last alpha position: the whole range unless a UHF set's beta orbitals follow.
+    int64_t lastAlpha = max;
+    if (set.IsUHF)
+        lastAlpha = set.MopacMOSet ? int64_t{set.MopacLastMO}
+                                   : (set.NumMO > 0 ? int64_t{set.NumMO} : static_cast<int64_t>(set.MOEnergy.size() / 2));
+    lastAlpha = std::clamp<int64_t>(lastAlpha, min, max);
+    const bool beta = n < 0 && set.IsUHF && lastAlpha < max;
+    int64_t p, lo, hi;
+    if (beta) {
+        // The inverse of the numbering ScrollBar1Change shows.
+        p = set.MopacMOSet ? -n + set.MopacLastMO - set.MopacFirstMO + 1 : -n + lastAlpha;
+        lo = lastAlpha + 1;
+        hi = max;
+    } else {
+        p = n;
+        lo = min;
+        hi = lastAlpha;
+    }
+    const int64_t held = std::clamp(p, lo, hi);
+    t.Clamped = held != p;
+    t.Position = static_cast<int32_t>(held);
+    return t;
+}
+
+std::string ClampedOrbitalLine(std::string_view typed, const std::string& taken) {
+    return "### MO #" + Trim(std::string(typed)) + " is not held; MO #" + taken + " is taken.";
+}
+
+std::string UnreadOrbitalLine(std::string_view typed, const std::string& kept) {
+    return "### \"" + std::string(typed) + "\" is no orbital number; MO #" + kept + " is kept.";
+}
+
 std::string IsoValueText(int32_t position, int radioChecked) {
     switch (radioChecked) {
     case 1: return FloatToStr(position / 1000.0);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 namespace vexel {
 
@@ -45,6 +46,27 @@ std::vector<FileFilter> ParseFileFilter(const std::string& filter) {
     return filters;
 }
 
+std::string WithDefaultExt(const std::string& fileName, const FileDialogOptions& options, int filterIndex) {
+    if (options.DefaultExt.empty() || fileName.empty() || fileName.back() == '/') return fileName;
+    const std::string name = ExtractFileName(fileName);
+    auto endsIn = [&name](const std::string& ext) {
+        return ext.size() > 1 && name.size() > ext.size() &&
+               SameText(std::string_view(name).substr(name.size() - ext.size()), ext);
+    };
+    if (endsIn("." + options.DefaultExt)) return fileName;
+    const std::vector<FileFilter> filters = ParseFileFilter(options.Filter);
+    for (size_t f = 0; f < filters.size(); ++f)
+        for (const std::string& pattern : filters[f].Patterns) {
+            if (pattern == "*" || pattern == "*.*") {
+                if (static_cast<int>(f) + 1 == filterIndex && !ExtractFileExt(name).empty()) return fileName;
+            } else if (pattern.size() > 2 && pattern.compare(0, 2, "*.") == 0 &&
+                       pattern.find_first_of("*?", 2) == std::string::npos && endsIn(pattern.substr(1))) {
+                return fileName;
+            }
+        }
+    return fileName + "." + options.DefaultExt;
+}
+
 ScriptedPrompts::Answer ScriptedPrompts::Take(const std::string& kind, const std::string& text) {
     const std::string asked = kind + " \"" + text + "\"";
     if (answers_.empty()) throw std::logic_error("ScriptedPrompts: asked " + asked + " but the script holds no answer");
@@ -76,6 +98,8 @@ FileDialogResult ScriptedPrompts::Dialog(const std::string& kind, const FileDial
     result.Accepted = !answer.Value.empty();
     result.FileName = result.Accepted ? answer.Value : options.FileName;
     result.FilterIndex = options.FilterIndex;
+    // As the real dialog hands its answer back.
+    if (result.Accepted && kind == "SaveFile") result.FileName = WithDefaultExt(result.FileName, options, result.FilterIndex);
     return result;
 }
 

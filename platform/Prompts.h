@@ -57,6 +57,12 @@ struct FileFilter {
 // Splits the original's "description|pattern;pattern|..." form; an odd last field is ignored.
 std::vector<FileFilter> ParseFileFilter(const std::string& filter);
 
+// The name a save dialog hands back: ".DefaultExt" is added unless the name already ends in the
+// default extension or in an extension one of the filters names (letter case aside). A dot
+// inside the name ("..._2.5-4.0A") makes no extension; only under a chosen filter that takes
+// every name ("*", "*.*") does any extension count.
+std::string WithDefaultExt(const std::string& fileName, const FileDialogOptions& options, int filterIndex);
+
 // Answers from a script, in order, and records what was asked. An answer of the wrong kind, or
 // a question with no answer left, throws std::logic_error, so a test sees the surprise.
 class ScriptedPrompts : public Prompts {

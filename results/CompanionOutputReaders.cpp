@@ -258,6 +258,8 @@ void ParseGamessOutput4Energy(ResultsContext& rc) {
                 }
                 o.MOEnergy = std::move(values);
                 o.MOSymmetry = std::move(labels);
+                // The punch file's molecule, which its reader has just made the model.
+                o.MoleculeAtoms = ModelAtomSites(ctx.mol);
             }
         } else {
             ctx.log.Add("Warning: Loaded file is not a GAMESS Output!");

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "results/AtomSites.h"
 #include "results/GridFrame.h"
 
 namespace vexel {
@@ -26,6 +27,8 @@ struct CubeGrid {
     // potential load moves nxcube .. CubeStepZ to its own grid and leaves the orbitals alone, so
     // CubeValues is only ever addressed through this frame.
     GridFrame OrbitalFrame;
+    // The atoms of the file the orbitals were read from.
+    AtomSites CubeAtoms;
 
     // Density and potential [x][y][z]; empty when the last load held no such group.
     std::vector<double> DisplayDensityGrid, ElPotGrid;

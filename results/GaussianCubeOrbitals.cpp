@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/Elements.h"
 #include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
@@ -61,13 +62,16 @@ bool BuildCubeModel(ResultsContext& rc, const std::vector<RoadAtom>& atoms) {
     return true;
 }
 
-// The orbitals of one layout on the frame of header h.
-void CommitOrbitals(CubeGrid& cube, const CubeHeader& h, std::vector<int> orbitals, std::vector<double> values) {
+// The orbitals of one layout on the frame of header h, read from a file of these atoms.
+void CommitOrbitals(CubeGrid& cube, const CubeHeader& h, std::vector<int> orbitals, std::vector<double> values,
+                    const std::vector<RoadAtom>& atoms) {
     SetCubeGeometry(cube, h);
     cube.CubeMOCount = static_cast<int32_t>(orbitals.size());
     cube.CubeMOList = std::move(orbitals);
     cube.CubeValues = std::move(values);
     cube.OrbitalFrame = CubeFrameOfHeader(h);
+    cube.CubeAtoms.clear();
+    for (const RoadAtom& a : atoms) cube.CubeAtoms.push_back({AtomNameToAtomicNumber(a.Label), a.X, a.Y, a.Z});
 }
 
 }  // namespace
@@ -308,7 +312,7 @@ void LoadGaussianCube(ResultsContext& rc, const CubeLoadTexts& t) {
                 mol.HasInputCoords = true;
                 if (orbitals) {
                     LogExtracting(ctx);
-                    CommitOrbitals(rc.results.cube, h, std::move(head.Orbitals), std::move(values));
+                    CommitOrbitals(rc.results.cube, h, std::move(head.Orbitals), std::move(values), head.Atoms);
                     log.Add("Extraction of CUBE MO : Done");
                     ctx.menu.CUBEMOViewer1.Enabled = true;
                     ctx.menu.MOProperties.Enabled = true;
@@ -539,7 +543,8 @@ CubeMergeResult GaussCubeMO_Multi(ResultsContext& rc, const std::vector<std::str
             orbitals.insert(orbitals.end(), e.Head.Orbitals.begin(), e.Head.Orbitals.end());
         const size_t points = static_cast<size_t>(CubeFrameOfHeader(mergedFrame).PointCount());
         std::vector<double> values = LayOrbitals(merged, points, orbitals.size());
-        CommitOrbitals(rc.results.cube, mergedFrame, std::move(orbitals), std::move(values));
+        CommitOrbitals(rc.results.cube, mergedFrame, std::move(orbitals), std::move(values),
+                       merged.front().Head.Atoms);
         // The orbitals are there whatever entry came last.
         ctx.menu.CUBEMOViewer1.Enabled = true;
         ctx.menu.MOProperties.Enabled = true;

@@ -339,6 +339,8 @@ void LevelForm::Button3Click() {
         } else {
             set.MOEnergy = std::move(read.Energies);
             set.MOSymmetry = std::move(read.Symmetries);
+            // The output's molecule is the model only once the reader below has run.
+            set.MoleculeAtoms.clear();
         }
         PresentLevels(std::move(read.Load));
         // 21: the main window's reader takes the lines and markers read here.

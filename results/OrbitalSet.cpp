@@ -46,4 +46,10 @@ std::string OrbitalSymmetryText(const OrbitalSet& set, int row) {
     return set.MOSymmetry[static_cast<size_t>(row)];
 }
 
+void RecordOrbitalMolecule(OrbitalSet& set, const Molecule& mol) {
+    set.MoleculeAtoms = set.GeometrySymbol.empty()
+                            ? ModelAtomSites(mol)
+                            : AtomSitesOf(set.GeometrySymbol, set.GeometryX, set.GeometryY, set.GeometryZ);
+}
+
 }  // namespace vexel

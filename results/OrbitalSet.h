@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/StringList.h"
+#include "results/AtomSites.h"
 
 namespace vexel {
 
@@ -30,7 +31,14 @@ struct OrbitalSet {
     // loaded with only its symmetry-unique atoms); empty when the model's atoms are those atoms.
     std::vector<std::string> GeometrySymbol;
     std::vector<double> GeometryX, GeometryY, GeometryZ;
+    // The molecule the energies and labels were read for, all its atoms; empty when a reader
+    // replaced them without knowing it.
+    AtomSites MoleculeAtoms;
 };
+
+// The atoms the set was read on, after its reader filled it: the whole geometry it keeps, else
+// the model's atoms.
+void RecordOrbitalMolecule(OrbitalSet& set, const Molecule& mol);
 
 // The row of orbital number n of the set: positive n an alpha orbital (or one of a set that is
 // not UHF), negative n the beta orbital -n. -1 when the set holds no such row.

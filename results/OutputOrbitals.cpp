@@ -477,6 +477,7 @@ void ParseGamessOutput4MO(ResultsContext& rc) {
     KeepOrbitalGeometry(o, lines.Count() > 0 && ctx.mol.MaxAtmNum > 0
                                ? FullGeometryBefore(lines, marks, sections.Title, ctx.mol.MaxAtmNum)
                                : std::vector<RoadAtom>{});
+    RecordOrbitalMolecule(o, ctx.mol);
     // The flag says what was read: a flag of an earlier unrestricted set would send the viewers
     // to rows a restricted set does not hold.
     o.IsUHF = uhf;

@@ -134,6 +134,7 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
                         cube.CubeMOCount = grid.CubeMOCount;
                         cube.CubeValues = std::move(grid.CubeValues);
                         cube.OrbitalFrame = CubeFrameOf(cube);
+                        cube.CubeAtoms = ModelAtomSites(ctx.mol);
                         if (ctx.menu.Verbose1.Checked) {
                             log.Add("nxcube : " + IntToStr(cube.nxcube));
                             log.Add("nycube : " + IntToStr(cube.nycube));

@@ -120,6 +120,7 @@ bool ParseGamessPunch4ElDensPot(const TStringList& punch, const DensityGroups& g
     g.CubeMOCount = grid.CubeMOCount;
     g.CubeValues = std::move(grid.CubeValues);
     g.OrbitalFrame = grid.OrbitalFrame;
+    g.CubeAtoms = std::move(grid.CubeAtoms);
     grid = std::move(g);
     return true;
 }
@@ -195,6 +196,7 @@ void LoadNewGAMESSPunchpunforElDensElPot1Click(ResultsContext& rc) {
                         grid.CubeMOCount = cube.CubeMOCount;
                         grid.CubeValues = std::move(cube.CubeValues);
                         grid.OrbitalFrame = cube.OrbitalFrame;
+                        grid.CubeAtoms = std::move(cube.CubeAtoms);
                         cube = std::move(grid);
                         if (verbose) {
                             log.Add("nxcube : " + IntToStr(cube.nxcube));

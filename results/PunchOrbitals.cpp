@@ -205,6 +205,8 @@ bool ParseGamessPunch4MO(ResultsContext& rc) {
     o.MOCoef = std::move(vec.MOCoef);
     o.MopacMOSet = false;
     KeepOrbitalGeometry(o, {});
+    // Energies come only with the output read next; those held now are of another set.
+    o.MoleculeAtoms.clear();
     g.PunchLines.Clear();
     // 10
     ctx.log.Add("Extraction of $VEC : Done");

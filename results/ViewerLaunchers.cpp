@@ -62,16 +62,31 @@ void CubeOrbitalTexts(const OrbitalSet& set, int m, std::string& energy, std::st
     symmetry = OrbitalSymmetryText(set, static_cast<int>(entry));
 }
 
+bool OrbitalSetFitsCube(const OrbitalSet& set, const CubeGrid& cube) {
+    return SameMolecule(set.MoleculeAtoms, cube.CubeAtoms, kCubeAtomTolerance);
+}
+
+CubeOrbitalHead CubeOrbitalHeadAt(const OrbitalSet& set, const CubeGrid& cube, int index) {
+    CubeOrbitalHead h;
+    if (!OrbitalSetFitsCube(set, cube)) return h;
+    if (!set.MOEnergy.empty() && index >= 0 && index < static_cast<int>(cube.CubeMOList.size()))
+        CubeOrbitalTexts(set, cube.CubeMOList[static_cast<size_t>(index)], h.Edit3, h.Edit4);
+    const int homo = HomoIndexOf(set.NumElectron);
+    if (homo != 0) h.Label6 = "cf. HOMO: #" + IntToStr(homo);
+    return h;
+}
+
 CubeViewerPreset MakeCubeViewerPreset(const OrbitalSet& set, const CubeGrid& cube, bool asPNG) {
     CubeViewerPreset p;
     // 2
     for (int m : cube.CubeMOList) p.ComboBox1.push_back(IntToStr(m));
     p.CubeMOIndex = p.ComboBox1.empty() ? -1 : 0;
-    // 3
-    if (!set.MOEnergy.empty() && !cube.CubeMOList.empty()) CubeOrbitalTexts(set, cube.CubeMOList[0], p.Edit3, p.Edit4);
-    // 5, 6
+    // 3, 5, 6: the set's values only for its own molecule.
+    const CubeOrbitalHead head = CubeOrbitalHeadAt(set, cube, 0);
+    p.Edit3 = head.Edit3;
+    p.Edit4 = head.Edit4;
+    p.Label6 = head.Label6;
     p.HomoIndex = HomoIndexOf(set.NumElectron);
-    if (p.HomoIndex != 0) p.Label6 = "cf. HOMO: #" + IntToStr(p.HomoIndex);
     p.RadioButton4 = asPNG;
     p.RadioButton5 = !asPNG;
     return p;

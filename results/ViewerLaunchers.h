@@ -60,6 +60,22 @@ CubeViewerPreset MakeCubeViewerPreset(const OrbitalSet& set, const CubeGrid& cub
 // The energy and symmetry the cube viewer shows for cube orbital m.
 void CubeOrbitalTexts(const OrbitalSet& set, int m, std::string& energy, std::string& symmetry);
 
+// How far (bohr) an atom of the cube may lie from the set's atom and still be the same: beyond
+// the rounding of the coordinates either file prints.
+inline constexpr double kCubeAtomTolerance = 0.01;
+// Whether the orbital set was read for the cube's molecule (OrbitalSet::MoleculeAtoms against
+// CubeGrid::CubeAtoms). The set held may be that of any output read last; only its own
+// molecule's cube may show its energies, labels and HOMO.
+bool OrbitalSetFitsCube(const OrbitalSet& set, const CubeGrid& cube);
+
+// What the cube viewer shows beside item `index` of the list when it fills the list: the set's
+// energy and symmetry and the HOMO hint when the set fits the cube, else "Not available", "---"
+// and no hint.
+struct CubeOrbitalHead {
+    std::string Edit3 = "Not available", Edit4 = "---", Label6;
+};
+CubeOrbitalHead CubeOrbitalHeadAt(const OrbitalSet& set, const CubeGrid& cube, int index);
+
 // "PES Scan Data Viewer": the extremes over the energies the list holds (it may hold fewer
 // than the scan has points), and the texts of each point.
 struct PesScanPreset {

@@ -28,14 +28,15 @@ int main(int argc, char** argv) {
     vexel::SetApplicationIdentity();
     // Qt takes the user's locale; every number the program reads or writes uses ".".
     std::setlocale(LC_NUMERIC, "C");
-    // The Worksheet and the tool windows do not keep the program alive: it ends with the main window.
+    // The Worksheet and the tool windows do not keep the program alive, nor does a message box of
+    // the start-up: it ends with the main window (EndWithMainWindow).
     app.setQuitOnLastWindowClosed(false);
 
     vexel::TMainForm::Options options;
     options.ExePath = QCoreApplication::applicationFilePath().toStdString();
     vexel::TMainForm mainForm(options);
     app.OnException = [&mainForm](const std::string& message) { mainForm.ExceptionHandler(message); };
-    QObject::connect(&mainForm, &vexel::TMainForm::Closed, &app, &QCoreApplication::quit);
+    vexel::EndWithMainWindow(app, mainForm);
     if (argc > 1) {
         const std::string unknown = mainForm.CommandLineWakeUp(argv[1]);
         if (!unknown.empty()) std::fprintf(stderr, "%s\n", unknown.c_str());

@@ -15,6 +15,7 @@
 
 #include "mogrid/MOGridEngine.h"
 #include "mogrid/OrbitalViewerTexts.h"
+#include "platform/Text.h"
 
 namespace vexel {
 
@@ -175,6 +176,7 @@ OrbitalViewerForm::OrbitalViewerForm(const OrbitalViewerLook& look, Workspace& w
     }
 
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
+    connect(Edit1, &QLineEdit::returnPressed, this, [this] { Edit1Enter(); });
     connect(ScrollBar2, &QScrollBar::valueChanged, this, [this] { ScrollBar2Change(); });
     connect(ScrollBar3, &QScrollBar::valueChanged, this, [this] { ScrollBar3Change(); });
     connect(ScrollBar4, &QScrollBar::valueChanged, this, [this] { ScrollBar4Change(); });
@@ -210,6 +212,23 @@ void OrbitalViewerForm::ScrollBar1Change() {
     Edit1->setText(Q(t.Edit1));
     Edit4->setText(Q(t.Edit4));
     Edit5->setText(Q(t.Edit5));
+}
+
+void OrbitalViewerForm::Edit1Enter() {
+    const std::string typed = S(Edit1->text());
+    const OrbitalSet& set = ws_.results.orbitals;
+    const TypedOrbital t = TypedOrbitalPosition(set, typed, ScrollBar1->minimum(), ScrollBar1->maximum());
+    if (!t.Valid) {
+        if (!Trim(typed).empty()) ws_.log.Add(UnreadOrbitalLine(typed, OrbitalTextsAt(set, ScrollBar1->value()).Edit1));
+        ScrollBar1Change();
+        return;
+    }
+    // A bar that does not move runs no change rule: the box is written all the same.
+    if (t.Position == ScrollBar1->value())
+        ScrollBar1Change();
+    else
+        ScrollBar1->setValue(t.Position);
+    if (t.Clamped) ws_.log.Add(ClampedOrbitalLine(typed, S(Edit1->text())));
 }
 
 void OrbitalViewerForm::ScrollBar2Change() {
@@ -251,6 +270,8 @@ void OrbitalViewerForm::Button1Click() {
     for (QWidget* w : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button3),
                        static_cast<QWidget*>(Button4), static_cast<QWidget*>(ComboBox1)})
         w->setEnabled(false);
+    // The orbital typed and not yet entered is the one asked for.
+    Edit1Enter();
     OrbitalRunRequest request;
     request.pointsPerAngstrom = S(ComboBox1->currentText());
     request.gridLimit = S(ComboBox2->currentText());

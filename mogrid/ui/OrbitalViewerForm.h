@@ -52,6 +52,10 @@ public:
     bool Running() const { return running_; }
 
     void ScrollBar1Change();
+    // Enter in Edit1, and the start of every orbital run: the number typed becomes the scroll
+    // bar's orbital, held to the orbitals of the set with a Worksheet line; text that is no
+    // number gives the box the bar's number back.
+    void Edit1Enter();
     void ScrollBar2Change();
     void ScrollBar3Change();
     void ScrollBar4Change();

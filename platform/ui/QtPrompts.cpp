@@ -95,7 +95,9 @@ FileDialogResult QtPrompts::FileDialog(const FileDialogOptions& options, bool sa
         if (options.FilterIndex >= 1 && options.FilterIndex <= nameFilters.size())
             dialog.selectNameFilter(nameFilters[options.FilterIndex - 1]);
     }
-    if (!options.DefaultExt.empty()) dialog.setDefaultSuffix(FromText(options.DefaultExt));
+    // A saved name takes the program's own default-extension rule below: the dialog's would take
+    // any dot of the name ("..._4.0A") for an extension.
+    if (!save && !options.DefaultExt.empty()) dialog.setDefaultSuffix(FromText(options.DefaultExt));
     if (!options.FileName.empty()) dialog.selectFile(FromPath(options.FileName));
 
     FileDialogResult result;
@@ -106,6 +108,7 @@ FileDialogResult QtPrompts::FileDialog(const FileDialogOptions& options, bool sa
     result.FileName = ToPath(dialog.selectedFiles().first());
     const qsizetype chosen = nameFilters.indexOf(dialog.selectedNameFilter());
     if (chosen >= 0) result.FilterIndex = int(chosen) + 1;
+    if (save) result.FileName = WithDefaultExt(result.FileName, options, result.FilterIndex);
     return result;
 }
 

@@ -223,7 +223,11 @@ void TForm31::RefreshOrbitalList() {
     ComboBox1->clear();
     for (int m : list) ComboBox1->addItem(QString::number(m));
     ComboBox1->setCurrentIndex(KeptCubeListIndex(old, static_cast<int>(list.size())));
-    ComboBox1Change();
+    // The new cube may be of another molecule than the orbital set: its texts start afresh.
+    const CubeOrbitalHead head = CubeOrbitalHeadAt(ws_.results.orbitals, ws_.results.cube, ComboBox1->currentIndex());
+    Edit3->setText(Q(head.Edit3));
+    Edit4->setText(Q(head.Edit4));
+    Label6->setText(Q(head.Label6));
 }
 
 void TForm31::ScrollBar1Change() {
@@ -247,8 +251,11 @@ void TForm31::ComboBox1Change() {
     const OrbitalSet& set = ws_.results.orbitals;
     const std::vector<int>& list = ws_.results.cube.CubeMOList;
     const int index = ComboBox1->currentIndex();
-    // Fewer energies than orbitals in the cube: the texts stay as they are.
-    if (set.MOEnergy.size() < list.size() || index < 0 || index >= static_cast<int>(list.size())) return;
+    // Fewer energies than orbitals in the cube, or energies of another molecule: the texts stay
+    // as they are.
+    if (!OrbitalSetFitsCube(set, ws_.results.cube) || set.MOEnergy.size() < list.size() || index < 0 ||
+        index >= static_cast<int>(list.size()))
+        return;
     std::string energy, symmetry;
     CubeOrbitalTexts(set, list[static_cast<size_t>(index)], energy, symmetry);
     Edit3->setText(Q(energy));

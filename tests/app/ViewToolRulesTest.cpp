@@ -227,22 +227,36 @@ TEST(HighlightTexts, AtomListHoldsOneItemPerAtom) {
 
 // ---- Layer switches ----
 
-TEST(DipoleSwitch, RedrawsOnlyWhenTurnedOffAndRemindsWithoutStandardOrientation) {
+// The reminder as one more event beside the redraws.
+class DipoleSwitchPrompts : public ScriptedPrompts {
+public:
+    explicit DipoleSwitchPrompts(std::vector<std::string>& events) : events_(events) {}
+    void Message(const std::string& text) override {
+        events_.push_back("message");
+        ScriptedPrompts::Message(text);
+    }
+
+private:
+    std::vector<std::string>& events_;
+};
+
+// Turned on, the arrow is drawn after the reminder; turned off it goes at once.
+TEST(DipoleSwitch, RedrawsEitherWayAndRemindsWithoutStandardOrientation) {
     struct Case {
         bool checked, standard;
-        int paints;
-        size_t messages;
+        std::vector<std::string> events;
     };
-    const std::vector<Case> cases = {{true, true, 0, 0}, {true, false, 0, 1}, {false, true, 1, 0}, {false, false, 1, 1}};
+    const std::vector<Case> cases = {{true, true, {"paint"}},
+                                     {true, false, {"message", "paint"}},
+                                     {false, true, {"paint"}},
+                                     {false, false, {"paint", "message"}}};
     for (const Case& c : cases) {
-        ScriptedPrompts prompts;
-        int paints = 0;
-        ShowDipoleMoment1Click(c.checked, c.standard, prompts, [&] { ++paints; });
-        EXPECT_EQ(paints, c.paints) << c.checked << c.standard;
-        ASSERT_EQ(prompts.Messages().size(), c.messages) << c.checked << c.standard;
-        if (c.messages) {
-            EXPECT_EQ(prompts.Messages()[0], "Be sure to use Standard Orientation for Gaussian Coordinate System");
-        }
+        std::vector<std::string> events;
+        DipoleSwitchPrompts prompts(events);
+        ShowDipoleMoment1Click(c.checked, c.standard, prompts, [&] { events.push_back("paint"); });
+        EXPECT_EQ(events, c.events) << c.checked << c.standard;
+        for (const std::string& m : prompts.Messages())
+            EXPECT_EQ(m, "Be sure to use Standard Orientation for Gaussian Coordinate System");
     }
 }
 

@@ -23,7 +23,9 @@
 #include "fmo/NeighbouringFragmentsFinder.h"
 #include "fmo/NeighbouringFragmentsSnapshot.h"
 #include "model/ConRecColumns.h"
+#include "model/OpenByKind.h"
 #include "model/PdbLoader.h"
+#include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "tests/support/ModelWorld.h"
 #include "tests/support/TestData.h"
@@ -98,6 +100,16 @@ protected:
             .RepaintViewer = [this] { ++repaints; }});
         Form137Create(*f);
         Form137Opened(*f);
+        return f;
+    }
+    // Two one-atom fragments 3 A apart, bonded, found by a search from the first.
+    std::unique_ptr<NeighbouringFragmentsFinder> TwoFragmentsSearched() {
+        Atoms({{0, 0, 0}, {3, 0, 0}}, {5, 9});
+        Column(5, {9});
+        Column(9, {5});
+        Fragments({{1}, {2}});
+        auto f = Finder();
+        f->Controls.UserClick("Button1");
         return f;
     }
 
@@ -468,13 +480,8 @@ TEST(NeighbouringFragmentsNames, SuggestedNamesCarryTheBoxTextsSafely) {
 }
 
 TEST_F(NeighbouringFragments, SaveAsksBeforeOverwritingAndWritesTheWholeFile) {
-    Atoms({{0, 0, 0}, {3, 0, 0}}, {5, 9});
-    Column(5, {9});
-    Column(9, {5});
-    Fragments({{1}, {2}});
-    auto f = Finder();
+    auto f = TwoFragmentsSearched();
     ControlModel& m = f->Controls;
-    m.UserClick("Button1");
     const std::string out = TempDir() + "/nf.pdb";
     WriteTempFile(out, "old\n");
     w.prompts.AnswerSave(out);
@@ -500,6 +507,24 @@ TEST_F(NeighbouringFragments, SaveAsksBeforeOverwritingAndWritesTheWholeFile) {
     std::ifstream raw(out, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
     EXPECT_NE(bytes.find("END\r\n"), std::string::npos);
+}
+
+// The suggested name holds a dot ("4.0A") but no extension: the file is saved as ".pdb", the
+// extension the PDB dialog and a drop open by.
+TEST_F(NeighbouringFragments, SuggestedNameIsSavedWithThePdbExtension) {
+    auto f = TwoFragmentsSearched();
+    ControlModel& m = f->Controls;
+    const std::string suggested = TempDir() + "/prot_NF(ref_1)_2.5-4.0A";
+    w.prompts.AnswerSave(suggested);
+    m.UserClick("Button4");
+    ASSERT_EQ(w.prompts.History().front().Options.FileName, ExtractFileName(suggested));
+    EXPECT_FALSE(FileExists(suggested));
+    ASSERT_TRUE(FileExists(suggested + ".pdb"));
+    EXPECT_EQ(KindOfExtension(ExtractFileExt(suggested + ".pdb")), FileKind::Pdb);
+    TStringList read;
+    read.LoadFromFile(suggested + ".pdb");
+    ASSERT_GT(read.Count(), 0);
+    EXPECT_EQ(read[0].rfind("HETATM", 0), 0u) << read[0];
 }
 
 // ---- Real inputs ----

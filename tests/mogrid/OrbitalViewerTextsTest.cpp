@@ -21,16 +21,28 @@ OrbitalSet SetWithEntries(int n) {
     return s;
 }
 
+// A UHF set of 10 orbitals a spin.
+OrbitalSet UhfSetOfTenASpin() {
+    OrbitalSet s = SetWithEntries(20);
+    s.IsUHF = true;
+    s.NumMO = 10;
+    return s;
+}
+
+// A UHF MOPAC set that holds the orbitals 3 to 8 of each spin.
+OrbitalSet UhfMopacSetOfThreeToEight() {
+    OrbitalSet s = SetWithEntries(12);
+    s.IsUHF = s.MopacMOSet = true;
+    s.MopacFirstMO = 3;
+    s.MopacLastMO = 8;
+    return s;
+}
+
 TEST(OrbitalTextsAt, NumberEnergyAndLabelOfEachKindOfSet) {
     OrbitalSet closed = SetWithEntries(10);
     closed.NumMO = 10;
-    OrbitalSet uhf = SetWithEntries(20);  // 10 alpha, 10 beta
-    uhf.IsUHF = true;
-    uhf.NumMO = 10;
-    OrbitalSet uhfMopac = SetWithEntries(12);
-    uhfMopac.IsUHF = uhfMopac.MopacMOSet = true;
-    uhfMopac.MopacFirstMO = 3;
-    uhfMopac.MopacLastMO = 8;
+    const OrbitalSet uhf = UhfSetOfTenASpin();
+    const OrbitalSet uhfMopac = UhfMopacSetOfThreeToEight();
     OrbitalSet mopac = SetWithEntries(6);
     mopac.MopacMOSet = true;
     mopac.MopacFirstMO = 3;
@@ -74,6 +86,69 @@ TEST(OrbitalTextsAt, NumberEnergyAndLabelOfEachKindOfSet) {
         EXPECT_EQ(t.Edit4, c.edit4);
         EXPECT_EQ(t.Edit5, c.edit5);
     }
+}
+
+// A number typed into the orbital box, as the box shows them, is taken at the position it names;
+// one the set does not hold is clamped to the nearest orbital of its own spin.
+TEST(TypedOrbitalPosition, TheNumberShownNamesItsPositionAndOthersAreClamped) {
+    OrbitalSet closed = SetWithEntries(45);
+    closed.NumMO = 45;
+    const OrbitalSet uhf = UhfSetOfTenASpin();
+    const OrbitalSet uhfMopac = UhfMopacSetOfThreeToEight();
+    struct Range {
+        const char* what;
+        const OrbitalSet& set;
+        int32_t min, max;  // the scroll range the viewers' opener gives the set
+    };
+    const Range kClosed{"closed shell", closed, 1, 45}, kUhf{"UHF", uhf, 1, 20},
+        kUhfMopac{"UHF MOPAC window", uhfMopac, 3, 14};
+    struct Case {
+        const Range& range;
+        const char* typed;
+        bool valid, clamped;
+        int32_t position;
+    };
+    const std::vector<Case> cases = {
+        {kClosed, "36", true, false, 36},
+        {kClosed, " 36 ", true, false, 36},
+        {kClosed, "99", true, true, 45},
+        {kClosed, "0", true, true, 1},
+        {kClosed, "-2", true, true, 1},  // no beta orbitals
+        {kClosed, "thirty", false, false, 0},
+        {kClosed, "", false, false, 0},
+        {kClosed, "3.5", false, false, 0},
+        {kClosed, "99999999999", false, false, 0},
+        {kUhf, "-2", true, false, 12},
+        {kUhf, "-10", true, false, 20},
+        {kUhf, "-11", true, true, 20},
+        {kUhf, "10", true, false, 10},
+        {kUhf, "11", true, true, 10},  // beyond the alpha set
+        {kUhfMopac, "-3", true, false, 9},
+        {kUhfMopac, "-8", true, false, 14},
+        {kUhfMopac, "-1", true, true, 9},  // the beta window starts at -3 too
+        {kUhfMopac, "5", true, false, 5},
+        {kUhfMopac, "2", true, true, 3},
+        {kUhfMopac, "9", true, true, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.range.what) + ": \"" + c.typed + "\"");
+        const TypedOrbital t = TypedOrbitalPosition(c.range.set, c.typed, c.range.min, c.range.max);
+        EXPECT_EQ(t.Valid, c.valid);
+        if (!c.valid) continue;
+        EXPECT_EQ(t.Clamped, c.clamped);
+        EXPECT_EQ(t.Position, c.position);
+    }
+    // Every number the box shows leads back to its own position.
+    for (const Range& r : {kClosed, kUhf, kUhfMopac})
+        for (int32_t p = r.min; p <= r.max; ++p) {
+            SCOPED_TRACE(std::string(r.what) + " at " + std::to_string(p));
+            const TypedOrbital t = TypedOrbitalPosition(r.set, OrbitalTextsAt(r.set, p).Edit1, r.min, r.max);
+            EXPECT_TRUE(t.Valid);
+            EXPECT_FALSE(t.Clamped);
+            EXPECT_EQ(t.Position, p);
+        }
+    EXPECT_EQ(ClampedOrbitalLine(" 99", "45"), "### MO #99 is not held; MO #45 is taken.");
+    EXPECT_EQ(UnreadOrbitalLine("thirty", "35"), "### \"thirty\" is no orbital number; MO #35 is kept.");
 }
 
 // Positions and first orbitals far apart: the entry index is worked out without wrapping round

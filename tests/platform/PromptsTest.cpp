@@ -103,6 +103,54 @@ TEST(ScriptedPrompts, AnswersInOrderAndRecordsEveryQuestion) {
     EXPECT_EQ(prompts.Messages(), (std::vector<std::string>{"*** hello", "bye"}));
 }
 
+// A saved name ends in the default extension or in one its filters name; a dot inside the name is
+// no extension.
+TEST(WithDefaultExt, AddsTheDefaultExtensionUnlessTheNameEndsInAKnownOne) {
+    struct Case {
+        const char* name;
+        const char* filter;
+        int filterIndex;
+        const char* defaultExt;
+        const char* expected;
+    };
+    const char* pdb = "PDB file ( *.pdb )|*.pdb";
+    const char* pictures = "PNG|*.png|Bitmap|*.bmp|All files|*.*";
+    const std::vector<Case> cases = {
+        {"/w/1crn_NF(ref_10)_2.5-4.0A", pdb, 1, "pdb", "/w/1crn_NF(ref_10)_2.5-4.0A.pdb"},
+        {"/w/mol", pdb, 1, "pdb", "/w/mol.pdb"},
+        {"/w/mol.pdb", pdb, 1, "pdb", "/w/mol.pdb"},
+        {"/w/mol.PDB", pdb, 1, "pdb", "/w/mol.PDB"},
+        {"/w/mol.ent", "PDB|*.pdb;*.ent", 1, "pdb", "/w/mol.ent"},
+        {"/w/mol.xyz", pdb, 1, "pdb", "/w/mol.xyz.pdb"},
+        {"/w/v1.2/mol", pdb, 1, "pdb", "/w/v1.2/mol.pdb"},
+        {"/w/.pdb", pdb, 1, "pdb", "/w/.pdb.pdb"},
+        {"/w/pic.bmp", pictures, 1, "png", "/w/pic.bmp"},
+        {"/w/pic", pictures, 2, "png", "/w/pic.png"},
+        {"/w/pic.4.0A", pictures, 2, "png", "/w/pic.4.0A.png"},
+        {"/w/pic.4.0A", pictures, 3, "png", "/w/pic.4.0A"},
+        {"/w/pic", pictures, 3, "png", "/w/pic.png"},
+        {"/w/notes", "", 1, "txt", "/w/notes.txt"},
+        {"/w/mol", pdb, 1, "", "/w/mol"},
+        {"", pdb, 1, "pdb", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " under " + c.filter + " #" + std::to_string(c.filterIndex));
+        FileDialogOptions o;
+        o.Filter = c.filter;
+        o.DefaultExt = c.defaultExt;
+        EXPECT_EQ(WithDefaultExt(c.name, o, c.filterIndex), c.expected);
+    }
+}
+
+TEST(ScriptedPrompts, SavedNamesTakeTheDefaultExtensionAsTheDialogGivesThem) {
+    ScriptedPrompts prompts;
+    prompts.AnswerSave("/data/1crn_NF(ref_10)_2.5-4.0A");
+    prompts.AnswerOpen("/data/in");
+    EXPECT_EQ(prompts.SaveFile(Dialog("Save PDB", "", 1)).FileName, "/data/1crn_NF(ref_10)_2.5-4.0A.pdb");
+    // An opened name is the file's own.
+    EXPECT_EQ(prompts.OpenFile(Dialog("Open PDB", "", 1)).FileName, "/data/in");
+}
+
 TEST(ScriptedPrompts, QuestionWithOwnCaptionsAnswersFromTheScript) {
     ScriptedPrompts prompts;
     prompts.AnswerQuestion(true);

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "results/AtomSites.h"
 #include "results/CompanionOutputReaders.h"
+#include "results/GridFrame.h"
 #include "results/PunchOrbitals.h"
 #include "tests/results/ResultsWorld.h"
 
@@ -57,7 +61,11 @@ TEST_F(RealOutputLaunchers, HighestOccupiedOrbitalOfRealOutputs) {
             EXPECT_EQ(p.ScrollBar1.Max, o.NumMO);
             EXPECT_EQ(o.NumElectron, 2 * c.homo);
         }
-        EXPECT_EQ(MakeCubeViewerPreset(o, CubeGrid{}, false).Label6, "cf. HOMO: #" + std::to_string(c.homo));
+        // A cube of the set's own molecule gives the same HOMO.
+        OrbitalSet fitted = o;
+        CubeGrid cube;
+        fitted.MoleculeAtoms = cube.CubeAtoms = {{8, 0, 0, 0}};
+        EXPECT_EQ(MakeCubeViewerPreset(fitted, cube, false).Label6, "cf. HOMO: #" + std::to_string(c.homo));
     }
 }
 
@@ -162,6 +170,7 @@ TEST(CubeViewerPresets, FirstListedOrbitalAndItsEnergy) {
     }
     CubeGrid cube;
     cube.CubeMOList = {-3, 4};
+    o.MoleculeAtoms = cube.CubeAtoms = {{8, 0, 0, 0.12}, {1, 0, 0.76, -0.47}, {1, 0, -0.76, -0.47}};
     CubeViewerPreset p = MakeCubeViewerPreset(o, cube, true);
     EXPECT_EQ(p.ComboBox1, (std::vector<std::string>{"-3", "4"}));
     EXPECT_EQ(p.CubeMOIndex, 0);
@@ -190,6 +199,56 @@ TEST(CubeViewerPresets, FirstListedOrbitalAndItsEnergy) {
         EXPECT_EQ(p.Edit4, "---");
         EXPECT_EQ(p.CubeMOIndex, c.list.empty() ? -1 : 0);
     }
+}
+
+// The set held is that of the output read last: only a cube of its own atoms shows its energy,
+// symmetry and HOMO.
+TEST(CubeViewerPresets, EnergiesShowOnlyForACubeOfTheSetsOwnMolecule) {
+    const AtomSites water = {{8, 0, 0, 0.117790}, {1, 0, 0.755453, -0.471161}, {1, 0, -0.755453, -0.471161}};
+    OrbitalSet o;
+    o.NumElectron = 10;
+    o.MOEnergy = {-20.25, -1.26, -0.59, -0.45, -0.39, 0.58};
+    o.MOSymmetry = {"A1", "A1", "B2", "A1", "B1", "A1"};
+    CubeGrid cube;
+    cube.CubeMOList = {5, 6};
+    cube.CubeAtoms = water;
+    auto moved = [&](size_t atom, double dyBohr) {
+        AtomSites a = water;
+        a[atom].Y += dyBohr * kBohrToAngstrom;
+        return a;
+    };
+    AtomSites otherElement = water, otherOrder = {water[1], water[0], water[2]};
+    otherElement[0].AtomicNumber = 16;
+    struct Case {
+        const char* name;
+        AtomSites setAtoms;
+        bool fits;
+    };
+    const std::vector<Case> cases = {
+        {"the same atoms", water, true},
+        {"within the tolerance", moved(1, 0.009), true},
+        {"beyond the tolerance", moved(1, 0.011), false},
+        {"another element", otherElement, false},
+        {"another order", otherOrder, false},
+        {"fewer atoms", {water[0], water[1]}, false},
+        {"a set read without its molecule", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        o.MoleculeAtoms = c.setAtoms;
+        EXPECT_EQ(OrbitalSetFitsCube(o, cube), c.fits);
+        const CubeViewerPreset p = MakeCubeViewerPreset(o, cube, false);
+        EXPECT_EQ(p.Edit3, c.fits ? "-0.39" : "Not available");
+        EXPECT_EQ(p.Edit4, c.fits ? "B1" : "---");
+        EXPECT_EQ(p.Label6, c.fits ? "cf. HOMO: #5" : "");
+        EXPECT_EQ(p.ComboBox1, (std::vector<std::string>{"5", "6"}));
+        const CubeOrbitalHead second = CubeOrbitalHeadAt(o, cube, 1);
+        EXPECT_EQ(second.Edit3, c.fits ? "0.58" : "Not available");
+    }
+    // A cube read without atoms fits no set.
+    o.MoleculeAtoms = water;
+    cube.CubeAtoms.clear();
+    EXPECT_FALSE(OrbitalSetFitsCube(o, cube));
 }
 
 TStringList Energies(std::initializer_list<std::string> e) { return TStringList(e); }

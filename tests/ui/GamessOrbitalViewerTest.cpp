@@ -1,6 +1,8 @@
 // "GAMESS Molecular Orbital Viewer": its controls at creation, the slider texts and display boxes,
 // the opening from a loaded output, "Close", refused runs, and closes and loads during a run.
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -477,6 +479,53 @@ TEST_F(OrbitalViewerWindow, ClosesAndLoadsWaitForTheRun) {
     EXPECT_EQ(Window<TForm167>("Form167"), nullptr);  // closed once the run ended
     EXPECT_FALSE(ws().session.GamessMOViewerOpen);
     EXPECT_TRUE(ItemEnabled("GAMESSMOViewer1"));
+}
+
+// The number typed into the orbital box is the orbital drawn, by Enter or by the run itself;
+// one the set does not hold is clamped with a Worksheet line, text that is no number is undone.
+TEST_F(OrbitalViewerWindow, TypedOrbitalNumberIsTheOneDrawn) {
+    VEXEL_REQUIRE_DVB();
+    TForm167* v = Open();
+    ASSERT_NE(v, nullptr);
+    const OrbitalSet& o = ws().results.orbitals;
+    auto enter = [v](const char* text) {
+        v->Edit1->setText(text);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(v->Edit1, &press);
+    };
+    struct Case {
+        const char* typed;
+        int position;
+        const char* shown;
+        const char* line;  // the Worksheet line, or null
+    };
+    const std::vector<Case> cases = {
+        {"36", 36, "36", nullptr},
+        {" 33", 33, "33", nullptr},
+        {"99", 45, "45", "### MO #99 is not held; MO #45 is taken."},
+        {"0", 1, "1", "### MO #0 is not held; MO #1 is taken."},
+        {"-2", 1, "1", "### MO #-2 is not held; MO #1 is taken."},  // no beta orbitals
+        {"abc", 1, "1", "### \"abc\" is no orbital number; MO #1 is kept."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ws().log.Clear();
+        enter(c.typed);
+        EXPECT_EQ(v->ScrollBar1->value(), c.position);
+        EXPECT_EQ(v->Edit1->text(), c.shown);
+        EXPECT_EQ(v->Edit4->text().toStdString(), FloatToStr(o.MOEnergy[static_cast<size_t>(c.position - 1)]));
+        if (c.line)
+            EXPECT_TRUE(ws().log.Contains(c.line)) << ws().log.Text();
+        else
+            EXPECT_TRUE(ws().log.Entries().empty()) << ws().log.Text();
+    }
+    // Typed without Enter: the run takes it.
+    v->Edit1->setText("36");
+    v->Button1->click();
+    ASSERT_TRUE(ws().session.MOLobesReady) << ws().log.Text();
+    EXPECT_EQ(ws().gamessEngine.LastRun().row, 35);
+    EXPECT_EQ(v->ScrollBar1->value(), 36);
+    EXPECT_EQ(v->Edit1->text(), "36");
 }
 
 // "Mesh surface" checked after a run without the mesh builds the mesh of the dots shown.

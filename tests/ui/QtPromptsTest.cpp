@@ -87,5 +87,42 @@ TEST(QtPromptsDialogs, ASaveDialogOpensInItsFolderElseInTheWorkingFolder) {
     }
 }
 
+// The name the real save dialog hands back for a name typed into it: the dialog's default
+// extension is added unless the name ends in an extension of its filters; a dot inside the name
+// ("..._2.5-4.0A") is none.
+TEST(QtPromptsDialogs, ASavedNameTakesTheDefaultExtensionUnlessItEndsInOne) {
+    test::EnsureApp();
+    const std::string here = GetCurrentDir();
+    struct Case {
+        std::string typed, expected;
+    };
+    const std::vector<Case> cases = {
+        {"1crn_NF(ref_10)_2.5-4.0A", "1crn_NF(ref_10)_2.5-4.0A.pdb"},
+        {"model", "model.pdb"},
+        {"model.pdb", "model.pdb"},
+        {"model.PDB", "model.PDB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QtPrompts prompts(nullptr);
+        QTimer::singleShot(0, [&c] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                if (!dialog || !dialog->isVisible()) continue;
+                dialog->selectFile(QString::fromStdString(c.typed));
+                static_cast<QDialog*>(dialog)->accept();
+            }
+        });
+        FileDialogOptions o;
+        o.Title = "Save Neighboring Fragments As PDB";
+        o.InitialDir = here;
+        o.Filter = "PDB file ( *.pdb )|*.pdb";
+        o.DefaultExt = "pdb";
+        const FileDialogResult r = prompts.SaveFile(o);
+        ASSERT_TRUE(r.Accepted);
+        EXPECT_EQ(r.FileName, here + "/" + c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace vexel

@@ -1,6 +1,8 @@
 // "$VEC/Molecular Orbital Viewer": opened from the orbitals of a GAMESS punch file, its look, the
 // read-outs of a UHF set, a run on the second engine, and the close by a new model.
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +119,26 @@ TEST_F(VecOrbitalViewer, UnrestrictedPunchSetNumbersItsBetaOrbitals) {
     EXPECT_EQ(Window<TForm22>("Form22"), nullptr);
     EXPECT_TRUE(ItemEnabled("MolecularOrbitalViewer1"));
     EXPECT_FALSE(ws().session.VecMOViewerOpen);
+}
+
+// The $VEC viewer takes a typed beta orbital as its box shows it: -2 is position NumMO + 2.
+TEST_F(VecOrbitalViewer, TypedBetaOrbitalIsTheOneDrawn) {
+    VEXEL_REQUIRE_REAL_OUTPUT(punch, "gamess-us-2017/dvb_un_sp.dat");
+    LoadPunch(punch);
+    TForm22* v = Open();
+    ASSERT_NE(v, nullptr);
+    v->Edit1->setText("-2");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+    QApplication::sendEvent(v->Edit1, &press);
+    EXPECT_EQ(v->ScrollBar1->value(), 62);
+    EXPECT_EQ(v->Edit1->text(), "-2");
+    ws().log.Clear();
+    v->Edit1->setText("-70");
+    v->Button1->click();
+    EXPECT_TRUE(ws().log.Contains("### MO #-70 is not held; MO #-60 is taken.")) << ws().log.Text();
+    ASSERT_TRUE(ws().session.MOLobesReady) << ws().log.Text();
+    EXPECT_EQ(ws().vecEngine.LastRun().row, 119);
+    EXPECT_EQ(v->Edit1->text(), "-60");
 }
 
 // The same orbital from the output through the first engine ("STO-3G") and from the punch file
