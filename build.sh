@@ -78,9 +78,10 @@ run_tests() {  # dir, extra ctest args...
 release=build/release
 
 # CI builds carry no full debug information (the sanitizer build keeps its line tables for the
-# reports): it is a third of the compile and link time and nothing reads it there.
+# reports): it is a third of the compile and link time and nothing reads it there. Window code
+# is compiled at -O1 there: it computes little, and -O2 doubles the time of its larger files.
 ci_flags=()
-[ "${CI:-}" = true ] && ci_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
+[ "${CI:-}" = true ] && ci_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DVEXEL_UI_COMPILE_OPTIONS=-O1)
 
 # One clang build serves the sanitizer tests and the fuzz targets (fuzz/README.md): its libraries
 # are compiled once, with AddressSanitizer, UBSan and the fuzzer's coverage, and its core tests
@@ -96,9 +97,10 @@ sanitize_tests() {
         run_tests "$sanitize" -L core
 }
 
-# The bounded run of every target that the test command ends with, as many at a time as there
-# are cores (at least two).
-fuzz_seconds_in_test=10
+# The bounded run of every target that the test command ends with: fixed inputs from a fixed
+# seed (fuzz/bounded-runs.txt), so one commit gives one verdict; as many at a time as there are
+# cores (at least two).
+fuzz_runs_in_test=2000
 fuzz_parallel=$(( jobs > 2 ? jobs : 2 ))
 
 cmd=${1:-}
@@ -112,11 +114,12 @@ case "$cmd" in
     test)
         install_packages
         comma_locale
-        stage "release build" configure_and_build "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ci_flags[@]}"
+        # The benchmarks are left out here: the bench command builds them in Release.
+        stage "release build" configure_and_build "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXEL_BENCH=OFF "${ci_flags[@]}"
         stage "release tests" run_tests "$release"
         stage "sanitizer build" sanitize_build
         stage "sanitizer tests" sanitize_tests
-        stage "fuzz run" env FUZZ_PARALLEL="$fuzz_parallel" fuzz/run.sh "$sanitize" "$fuzz_seconds_in_test"
+        stage "fuzz run" env FUZZ_PARALLEL="$fuzz_parallel" fuzz/run.sh --runs "$fuzz_runs_in_test" "$sanitize"
         echo "build.sh: test: $SECONDS s in all"
         ;;
     test-asan)

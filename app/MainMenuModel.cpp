@@ -76,7 +76,6 @@ std::vector<std::pair<std::string, MenuItemState*>> MenuMirrorFields(MenuState& 
 MainMenuModel::MainMenuModel() {
     for (const MainMenuItem& item : MainMenuItems()) {
         items_.emplace(item.Name, MenuItemState{item.Checked, item.Enabled, item.Visible, item.Caption});
-        if (item.HasCommand) built_.emplace(item.Name, CommandBuilt(item.Name));
     }
 }
 
@@ -110,13 +109,6 @@ std::vector<std::string> MainMenuModel::Click(std::string_view name) {
     }
     return changed;
 }
-
-bool MainMenuModel::Built(std::string_view name) const {
-    const auto it = built_.find(std::string(name));
-    return it == built_.end() || it->second;  // items without a command need no code
-}
-
-void MainMenuModel::MarkBuilt(std::string_view name) { built_[std::string(name)] = true; }
 
 void MainMenuModel::Push(MenuState& menu, ProgramMenuItems& programMenu, ViewState& view) const {
     for (auto& [name, field] : MenuMirrorFields(menu, programMenu, view)) *field = (*this)[name];

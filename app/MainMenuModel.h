@@ -34,17 +34,12 @@ public:
     // checked one leaves the group with none checked). Returns the names whose state changed.
     std::vector<std::string> Click(std::string_view name);
 
-    // Whether the command of the item can run: its code is in this build or was bound later.
-    bool Built(std::string_view name) const;
-    void MarkBuilt(std::string_view name);
-
     // Items into the mirrors (before a core step) and back (after it).
     void Push(MenuState& menu, ProgramMenuItems& programMenu, ViewState& view) const;
     void Pull(MenuState& menu, ProgramMenuItems& programMenu, ViewState& view);
 
 private:
     std::unordered_map<std::string, MenuItemState> items_;
-    std::unordered_map<std::string, bool> built_;
 };
 
 }  // namespace vexel

@@ -1,7 +1,5 @@
 #include "app/MainMenuTable.h"
 
-#include <algorithm>
-#include <array>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -365,132 +363,6 @@ const std::vector<MainMenuItem> kItems = {
     {"MetaballOption1", "Metaball Option", "About", "", false, "", false, true, false, true, ""},
 };
 
-// Commands whose code is in this build: the structure files of the model, the preferences and
-// program locations of the settings, the Worksheet, the main window's own and the view's.
-constexpr std::array kBuiltCommands = {
-    "New1", "SaveAsPDB", "Quit1", "Undo1", "DumpHydrogenBonds1",
-    "LoadNewCartesianCoordinateFilecc1cc21", "LoadNewFreeFormattedXYZFilexyz1", "LoadNewMDLMOLFilemol1",
-    "LoadNewTriposMol2Filemol21", "LoadNewCIFFilecif1", "LoadNewVCC1", "LoadNewGAMESSInput1", "LoadNewTinkerXYZ",
-    "Rendezvous2", "Save", "SaveAsCC2", "SaveasWebLab1", "SaveAsVCC",
-    "LocationofExternalPrograms1", "LinuxMode1", "SavePreferences1", "LoadDefaultPreferences1",
-    "SavePositionandSize1", "ShowOnlySymmetryUniqueforGAMESS1", "GaussianOutputCoordinate1",
-    "GaussianOutputCoordinate2", "ResetCurrentDirectoryofPDB1",
-    "ShowWorksheet", "EraseWorksheet", "InvokeMolekel1",
-    // The main view's commands.
-    "ViewalongXAxis1", "ViewalongYAxis1", "ViewalongZAxis1", "ResetTranslation1", "ResetZoom1", "Zoom01",
-    "ShowAtomNumber1", "ShowAtomSymbols1", "ShowatomsitelabelofCIF1", "OrthographicProjection1",
-    "AutoRotationaboutX1", "AutoRotationaboutY1", "AutoRotationaboutZ1", "N111Axis1",
-    // The display models, the view dialogs and tools, the captures.
-    "BallAndStick1", "CPK1", "Stick1", "SeeThrough1", "SeeThrough2", "Wire1", "RainbowWire1",
-    "WirecoloredbychainID1", "WirecoloredbySecondaryStructure1", "DotSurfaceandWire1", "TrapezoidalQuad1",
-    "DifferentColorforEachMolecule1", "AtomProperties1", "BondProperties1", "GraphicsQuality21",
-    "DotSurfaceProperties1", "MOProperties", "IsosurfaceProperties1", "Background1", "ArrowProperties1",
-    "SpinningRate1", "LabelProperties1", "MousePickingSensitivity1", "OpenGL1", "ShowCoordinateAxis1",
-    "ShowGuides1", "ShowDipoleMoment1", "ShowHydrogenBonds1", "PickOutSpecifiedAtom1",
-    "SkipHydrogenBondDetection1", "AutoZoom1", "WireColoredbyChainIDOptions1", "ShowCaptureScreenButton1",
-    "ShowPeriodicTable1", "ShowPeriodicTable2", "ViewAlong3DLissajousCurve1", "ViewController1",
-    "TetrahedronDrawer1", "BoxDrawer1", "AboutVexel", "WineskinApp1", "WithWINEonUbuntu1",
-    "PronunciationofVexel1", "OpenGLTest1", "MetaballOption1",
-    // Editing by clicks: the modes whose edits need no tool window, and the structure checks.
-    "DeleteAtom", "AddHydrogen", "MakeBond", "DeleteBond", "AlignFourAtoms1", "InteratomicDistance1", "BondAngle1",
-    "DihedralAngle1", "EnableSafetyMode1", "SmallInteratomicDistance1", "FindIsolatedAtom1",
-    "Hatomwhichhastwobonds1",
-    // The group and modify modes, carried out by the Angle / Length Modification Panel.
-    "MoveGroupAlongBond1", "MoveGroupwithAngleChange1", "RotateGroupAroundBond1", "ModifyBondLength1",
-    "ModifyBondAngle1", "ModifyDihedralAngle",
-    // The edit tool windows: Move Atom, Change Atom, the substituents, the Edit Tool Box.
-    "MoveAtom", "ChangeAtom", "AddMethyl", "AddSP2", "AddSP1", "AddPhenyl", "AddGlycosyl", "AddOH", "AddFormyl",
-    "AddNH2", "ShowEditToolBox1",
-    // Whole-model geometry: centring, mirrors, snaps, principal axes, fit, reports, completions.
-    "Movetocenter1", "Movespecifiedatomtocenter1", "ConverttoEnantiomer1", "ReflectioninYZPlanemirrorimage1",
-    "ReflectioninZXPlanemirrorimage1", "AdjusttoXYPlane", "AdjusttoXZPlane", "AdjusttoYZPlanesigmavplane1",
-    "AdjusttoXAxisprincipalrotationaxis1", "AdjusttoYXLine1", "ToPrincipalAxes", "CompleteMissingBonds1",
-    "CompleteMissingH1", "DeleteTooCloseAtoms1", "LeastSquaresFit1", "CalculateRMSD1", "DumpDiff1", "DumpDiff2",
-    "Dump",
-    // The GAMESS options window, and the SIMOMM layers of its QM/MM jobs.
-    "Gamess1", "WinGamess1", "SIMOMMLayers1",
-    // The GAMESS input saved under a chosen name, and the groups taken from punch files.
-    "SaveAsGamess", "GetHESSgroupfromGAMESSPunchpun1", "GetVECgroupMolecularOrbitalfromGAMESSPunchpun1",
-    // The calculation tools.
-    "Tinker1", "MolecularBox",
-    // The Gaussian Input window and the ONIOM layers of its jobs.
-    "Gaussian1", "ONIOMLayers1",
-    // The MOPAC, UTChem and Gaussian utility windows.
-    "MOPAC", "UTChem1", "GaussianUtilities1",
-    // Symmetry and alignment: the outside symmetrizer, the one-by-one symmetry window, the axis/plane
-    // window, user-defined substituents.
-    "withSymmetrizeratTolerance001tight1", "atTolerance01default1", "withSymmetrizeratTolerance05loose1",
-    "atTolerance10loose1", "OnebyOneforSymmetryElement1", "bySettingSpecifiedAtomstoAxis1", "Substituent1",
-    "UserDefined1",
-    // The FMO 5.5 control panel, the version choice and the neighbouring-fragment check.
-    "FMOInput1", "UseFMO41GUI1", "UseFMO53GUI1", "UseFMO54GUI1", "UseFMO55GUI1", "FindNeighboringFragments1",
-    // The elongation input window and the two stacked-model windows.
-    "Elg2", "ModelStacking1", "MakeModelbyUnitStacking1",
-    // The ELG result windows: the energy comparison, the local DOS and the local normal modes.
-    "CompareELGConvOutput1", "VisualizeLocalDOS1", "VisualizeLocalVib1",
-    // GAMESS and Firefly outputs and punch files.
-    "LoadNewGamessOutput", "LoadNewGAMESSPunch", "LoadNewPCGAMESSOutputoutforPESScan1",
-    "LoadNewGAMESSPunchpunforMolecularOrbitals1", "LoadNewGAMESSPunchpunforElDensElPot1",
-    "LoadNewGAMESSPunchpunforCubeMO", "LoadNewGAMESSIRCdatairc1",
-    // Second-molecule positioning, renumbering by clicks, the Z-matrix editor, closely located atoms.
-    "AdjustRelativeDistance1", "ReassignAtomNumbers", "ZMatrixEditor1", "FindCloselyLocatedAtoms1",
-    // Gaussian outputs, the SIMOMM bulk model, UTChem atom files, the MOPAC reaction-path dialog,
-    // the normal-mode viewer and the normal-mode readers.
-    "LoadNewGaussian", "LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1", "LoadUTChemOutputatom1",
-    "LoadMOPACOutputforReactionPath1", "NormalModeViewer1",
-    // The Gaussian cube of orbitals.
-    "GaussianCubeMOViewer1",
-    // The FMO output reader, the output difference and the PIEDA writer.
-    "LoadFMOoutputout1", "MakeFMODifferenceFile1", "SavePIEDA1",
-    // The cube orbital list of dropped files.
-    "LoadGaussianCubesforMOsinMultiFileMode1",
-    // The MSMS vertex file loaded by hand.
-    "LoadMSMSvert1",
-    // The GAMESS and $VEC molecular orbital viewers.
-    "GAMESSMOViewer1", "MolecularOrbitalViewer1",
-    // The normal modes of Gaussian and MOPAC outputs.
-    "GaussianNormalModeVibViewer1", "LoadMOPACOutputforNormalModeVib1",
-    // The MOPAC output for the optimised geometry and orbitals.
-    "LoadMOPACOutputforOptimizedGeometry1",
-    // The formatted checkpoint readers and the GAMESS MD reader.
-    "LoadGaussianCubeforIRCdata1", "LoadGaussianFormattedCheckFileforTrajectory1",
-    "LoadGaussianFormattedCheckpointforGeometry1", "GamessMDxyztrj1",
-    // The cube orbital viewer.
-    "CUBEMOViewer1",
-    // The density and potential cubes, their viewer and the cross-section controller.
-    "GaussianCubeDensityViewer1", "GaussianCubeElectrostaticPotViewer1", "ElDensandElPot1",
-    "CrossSectionController1",
-    // The path viewers and the optimisation history window.
-    "IRCDataViewer1", "ADMPBOMDTrajectoryViewer1", "GamessMDTrajectoryViewer1", "PESScanViewer1",
-    "SummarizeEnergyChangesDuring1",
-    // The alpha and beta MO level windows.
-    "GaussianMOLevelsGraphicalViewer1", "GAMESSGaussianMOLevelsGraphicalViewerBeta1",
-    // The NMR shielding readers, the NMR Data Viewer and the van der Waals volume.
-    "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", "LoadGaussianOutputforNMRShieldingTensor1",
-    "NMRDataViewer1", "VanderWaalsVolume1",
-    // The PDB file tools of "PDB Utilities" and the TER record finder.
-    "DeleteAlternateLocationAtomVariantinPDB1", "RepairWrongAtomNameField", "TranslatetoCenter1",
-    "PDBAtomNameFieldConverterforXleapAMBER1", "ExtractMODEL1", "DeleteTERrecordserialnumberandRenumber1",
-    "MakeSerialNumberSerial1", "ShowTERRecord1",
-    // Contacting waters, the residue sequence viewer and the drop-target loaders.
-    "FindContactingWater1", "FindContactingWatersMultiJobMode1", "HighlightPDBResidue",
-    "LoadTwoFilesforGeometryComparison1", "LoadOneFileforGeometricInformation1", "Rendezvous",
-    // The Polypeptide and Polynucleotide Builders.
-    "PeptideSequencer1", "NucleotideSequencer1",
-    // The MSMS run, the probe-atom analysis window and its two visualisers.
-    "Msms1", "NEDAPAA1", "NBOonSESUtilities1", "FireflyNEDAPAAUtility1",
-    // The multi-file drag-and-drop loader.
-    "LoadNewinMultiFileDragandDropMode1",
-    // The local structure viewers and their definer.
-    "LocalStructureViewer1", "LocalStructureViewer2", "LocalStructureViewer3", "LocalStructureViewer4",
-    // The hydrogen adders of "PDB Utilities".
-    "AddHydrogenAtomstoPDBData1", "AddHydrogenAtomstoNucleicAcidPDBbyATOMRecord1",
-    // The point mutation window.
-    "PointMutation1",
-    // The TINKER input file maker and the Gaussian/AMBER utility.
-    "AMBERInputFileMaker1", "GaussianAMBERUtility1",
-};
-
 }  // namespace
 
 const std::vector<MainMenuItem>& MainMenuItems() { return kItems; }
@@ -514,17 +386,6 @@ bool IsSubmenu(const MainMenuItem& item) {
         return s;
     }();
     return parents.count(item.Name) > 0;
-}
-
-bool CommandBuilt(std::string_view name) {
-    return std::find(kBuiltCommands.begin(), kBuiltCommands.end(), name) != kBuiltCommands.end();
-}
-
-std::vector<std::string> UnbuiltCommands() {
-    std::vector<std::string> names;
-    for (const MainMenuItem& item : kItems)
-        if (item.HasCommand && !CommandBuilt(item.Name)) names.emplace_back(item.Name);
-    return names;
 }
 
 }  // namespace vexel

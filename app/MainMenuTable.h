@@ -32,9 +32,4 @@ bool IsSeparator(const MainMenuItem& item);
 // A top menu or an item with items under it.
 bool IsSubmenu(const MainMenuItem& item);
 
-// The commands this build carries out. Every other command item stays in the menu, disabled,
-// until the code of its command arrives; the window layer can bind more at run time.
-bool CommandBuilt(std::string_view name);
-std::vector<std::string> UnbuiltCommands();
-
 }  // namespace vexel

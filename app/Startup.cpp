@@ -120,8 +120,8 @@ void RunWithMenuMirrors(Workspace& ws, const std::function<void()>& step) {
 namespace {
 
 bool TinkerBuilderPresent(const Settings& s, const char* exe) {
-    // The runner takes the Linux name of the program when that file is there.
-    return (FileExists(ProgramPath(s.TinkerBase, exe)) || FileExists(ProgramPath(s.TinkerBase, LinuxProgramName(exe)))) &&
+    // Under either name: the runner takes the Linux one ("protein", "nucleic") when it is there.
+    return !FindProgramInFolder(s.TinkerBase, exe, [](const std::string& p) { return FileExists(p); }).empty() &&
            FileExists(ProgramPath(s.TinkerPrm, s.TinkerPrmName));
 }
 

@@ -56,10 +56,42 @@ struct BadCoordinate {
     std::string Text;
 };
 
-// A record kept from the split, with its line number in the input.
+// A record kept from the split, with its line number in the input and, for an ATOM record,
+// which copy of its residue it belongs to.
 struct KeptRecord {
     std::string Text;
     int InputLine;
+    int Copy = -1;
+};
+
+// An existing hydrogen and the copy of the residue it belongs to.
+struct ExistingHydrogen {
+    std::string Text;
+    int Copy = 0;
+};
+
+// A file may hold a residue more than once (several MODELs, a tiled crystal, chains without
+// letters): the residue name, chain and number (columns 18-27) repeat. Each run of heavy atoms
+// under one such key is a copy of it, numbered in record order; a hydrogen belongs to the copy
+// whose heavy atoms came last before it (the first when none came yet).
+class ResidueCopies {
+public:
+    int OfHeavyAtom(std::string_view line) {
+        const std::string key(PdbField(line, 18, 10));
+        if (key != previous_) {
+            latest_[key] = copies_[key]++;
+            previous_ = key;
+        }
+        return latest_[key];
+    }
+    int OfHydrogen(std::string_view line) const {
+        const auto it = latest_.find(std::string(PdbField(line, 18, 10)));
+        return it == latest_.end() ? 0 : it->second;
+    }
+
+private:
+    std::unordered_map<std::string, int> copies_, latest_;
+    std::string previous_;
 };
 
 // The coordinates of one residue run's named atoms, cleared for every run so a missing atom is
@@ -152,6 +184,8 @@ public:
     }
 
     std::vector<std::string>& Body() { return body_; }
+    // The copy of the residue each body line belongs to (-1 for TER records).
+    const std::vector<int>& BodyCopies() const { return bodyCopy_; }
     std::vector<std::string>& Hetatm() { return hetatm_; }
     std::vector<std::string>& Worksheet() { return worksheet_; }
 
@@ -163,7 +197,7 @@ private:
         const size_t atomEnd = endsWithTer ? last : last + 1;
         run_.clear();
         for (size_t k = first; k < atomEnd; ++k) run_.push_back(Column12(kept[k].Text));
-        for (const std::string& l : run_) body_.push_back(l);
+        for (size_t k = 0; k < run_.size(); ++k) AddBody(run_[k], kept[first + k].Copy);
 
         // The coordinate pass.
         table_.Clear();
@@ -186,7 +220,7 @@ private:
         skipped_.clear();
         missing_.clear();
         for (size_t k = 0; k < run_.size(); ++k) {
-            LineHydrogens(run_[k], k == 0, endsWithTer);
+            LineHydrogens(run_[k], k == 0, endsWithTer, kept[first + k].Copy);
             if (v_.ChainStartClearedPerLine) chainStart_ = false;
         }
         if (!skipped_.empty()) {
@@ -194,14 +228,19 @@ private:
                                  " (missing " + missing_ + ") :" + skipped_);
         }
         if (endsWithTer) {
-            body_.push_back("TER" + std::string(PdbField(kept[last].Text, 12, 16)));
+            AddBody("TER" + std::string(PdbField(kept[last].Text, 12, 16)), -1);
             chainStart_ = true;
         }
         if (v_.CarriesPreviousC)
             if (const Vec3* c = table_.Find("C")) previousC_ = *c;
     }
 
-    void LineHydrogens(const std::string& line, bool firstLine, bool endsWithTer) {
+    void AddBody(std::string line, int copy) {
+        body_.push_back(std::move(line));
+        bodyCopy_.push_back(copy);
+    }
+
+    void LineHydrogens(const std::string& line, bool firstLine, bool endsWithTer, int copy) {
         const std::string_view name = v_.TableName(TrimView(Col12Field(line, 12, 5)));
         for (const HydrogenTemplateRow* row : rows_) {
             if (row->Trigger == kAnyFirstLine ? !firstLine : (name.empty() || row->Trigger != name)) continue;
@@ -221,7 +260,7 @@ private:
             PadLeftTo(rec, Col12Field(line, 23, 5), 5);
             rec += "   ";
             rec += PdbCoordinateColumns(h.x, h.y, h.z);
-            body_.push_back(std::move(rec));
+            AddBody(std::move(rec), copy);
             if (row->Condition == HCondition::ChainStartNoO2P) chainStart_ = false;
         }
     }
@@ -311,6 +350,7 @@ private:
     Prompts& prompts_;
     std::unordered_set<std::string> ssbonds_;
     std::vector<std::string> body_, hetatm_, worksheet_;
+    std::vector<int> bodyCopy_;
     std::vector<std::string> run_;
     std::vector<const HydrogenTemplateRow*> rows_;
     CoordinateTable table_;
@@ -409,7 +449,8 @@ PdbRewrite AddHydrogensByAtomRecord(const TStringList& input, const std::string&
     HydrogenAdder adder(variant, prompts);
     std::vector<std::string> ssbondLines;
     std::vector<KeptRecord> kept;
-    std::vector<std::string> existing;
+    std::vector<ExistingHydrogen> existing;
+    ResidueCopies copies;
     kept.reserve(static_cast<size_t>(input.Count()) + 1);
     for (int i = 0; i < input.Count(); ++i) {
         const std::string& line = input[i];
@@ -425,8 +466,8 @@ PdbRewrite AddHydrogensByAtomRecord(const TStringList& input, const std::string&
         } else if (IsPdbRecord(line, "ATOM  ")) {
             const bool hydrogen =
                 PdbField(line, 14, 1) == "H" && IsBlankColumn(line, 18) != variant.ExistingHasResidueColumn;
-            if (hydrogen) existing.push_back(cut);
-            else kept.push_back({cut, i + 1});
+            if (hydrogen) existing.push_back({cut, copies.OfHydrogen(line)});
+            else kept.push_back({cut, i + 1, copies.OfHeavyAtom(line)});
         }
     }
     kept.push_back({"END", 0});
@@ -448,14 +489,18 @@ PdbRewrite AddHydrogensByAtomRecord(const TStringList& input, const std::string&
     std::vector<std::string>& hetatm = adder.Hetatm();
 
     // H13: the first body line with the same name field, residue and chain takes the existing
-    // hydrogen's coordinates.
+    // hydrogen's coordinates, within the hydrogen's own copy of its residue.
     if (useExisting) {
+        const auto keyOf = [](std::string_view nameAndResidue, int copy) {
+            return std::string(nameAndResidue) + '#' + IntToStr(copy);
+        };
+        const std::vector<int>& copyOf = adder.BodyCopies();
         std::unordered_map<std::string, size_t> firstByKey;
         firstByKey.reserve(body.size());
-        for (size_t k = 0; k < body.size(); ++k) firstByKey.emplace(body[k].substr(1, 15), k);
-        for (const std::string& h : existing) {
-            const auto it = firstByKey.find(std::string(PdbField(h, 13, 15)));
-            if (it != firstByKey.end()) body[it->second] = Column12(h);
+        for (size_t k = 0; k < body.size(); ++k) firstByKey.emplace(keyOf(body[k].substr(1, 15), copyOf[k]), k);
+        for (const ExistingHydrogen& h : existing) {
+            const auto it = firstByKey.find(keyOf(PdbField(h.Text, 13, 15), h.Copy));
+            if (it != firstByKey.end()) body[it->second] = Column12(h.Text);
         }
     }
 

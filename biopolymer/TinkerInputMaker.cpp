@@ -134,13 +134,6 @@ std::string XyzAtomLine(int n, const std::string& symbol, double x, double y, do
     return line;
 }
 
-bool SaveLines(const TStringList& lines, const std::string& path, LineBreak lb, bool executable, Log& log) {
-    std::string error;
-    if (WriteJobScript(path, lines.Text(lb), executable, &error)) return true;
-    log.Add("Warning: " + path + " could not be written: " + error);
-    return false;
-}
-
 }  // namespace
 
 const char* TinkerBaseNameOf(TinkerForceField ff) {
@@ -364,12 +357,22 @@ bool RunSteps(ModelContext& ctx, const TinkerInputOptions& o, TinkerInputResult&
     if (r.FirstUntyped >= 0)
         ctx.prompts.Message(std::string("WARNING : There exists an atom for which No Atom Type is specified.\r\n") +
                             "Check atom #" + IntToStr(r.FirstUntyped + 1) + " and others (if any).");
-    // 10-12: files read by a Linux TINKER get LF; a job for a Windows machine CR LF.
+    // 10-12: files read by a Linux TINKER get LF; a job for a Windows machine CR LF. The three
+    // are one set: new coordinates beside an old key file (or the reverse) would run a job
+    // nobody asked for, so either all three are replaced or none.
     const LineBreak lb = s.Linux ? LineBreak::LF : LineBreak::CRLF;
     const std::string base = ProgramPath(s.TinkerBase, o.BaseName);
-    return SaveLines(r.Xyz, base + ".xyz", lb, false, log) &&
-           SaveLines(r.Script, ProgramPath(s.TinkerBase, r.ScriptName), lb, s.Linux, log) &&
-           SaveLines(r.Key, base + ".key", lb, false, log);
+    const std::string xyz = r.Xyz.Text(lb), script = r.Script.Text(lb), key = r.Key.Text(lb);
+    std::string error;
+    if (WriteFilesAtomically({{base + ".xyz", xyz}, {ProgramPath(s.TinkerBase, r.ScriptName), script, s.Linux ? 0755 : -1},
+                              {base + ".key", key}},
+                             &error))
+        return true;
+    log.Add("Warning: " + error);
+    NoFilesBox(log);
+    ctx.prompts.Message("The TINKER input files were not written:\r\n" + error + "\r\n\r\nNone of \"" + o.BaseName +
+                        ".xyz\", \"" + r.ScriptName + "\" and \"" + o.BaseName + ".key\" in the TINKER folder was replaced.");
+    return false;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // with a title of their own and one of its filter entries, and the path as their edit shows it.
 #include <string>
 
+#include "model/OpenDialogFilter.h"
 #include "platform/Prompts.h"
 
 namespace vexel {
@@ -13,9 +14,5 @@ std::string ChooseElgOutput(Prompts& prompts, const std::string& title, int filt
 
 // The path as shown: "..." and its last 60 characters when it is longer than 60.
 std::string ShownElgPath(const std::string& path);
-
-// The entries of the shared open dialog these windows select.
-inline constexpr int kOpenFilterGamessOutput = 4;  // "*.out;*.log"
-inline constexpr int kOpenFilterElgLdos = 25;      // "*.ldos;*.LDOS"
 
 }  // namespace vexel

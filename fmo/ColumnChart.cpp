@@ -96,7 +96,7 @@ void Axis(PixelDrawing& d, const ColumnChartView& v, int columns) {
 
 void Captions(PixelDrawing& d, const ColumnChartView& v, int columns) {
     const int cw = v.CW;
-    if (!v.NormalizedCaption.empty()) d.Text(720, 2 * cw + 33, v.NormalizedCaption, kRed);
+    if (!v.NormalizedCaption.empty()) d.Text(v.NormalizedX, 2 * cw + v.NormalizedDy, v.NormalizedCaption, kRed);
     if (v.QUnits) {
         d.Text(0, 2 * cw + 5, "x10^(-3)", kRed);
         d.Text(0, 2 * cw + 20, "   au");
@@ -132,7 +132,7 @@ void Legend(PixelDrawing& d, const ColumnChartView& v, const std::vector<ColumnC
         }
     }
     for (const ColumnChartTerm& t : terms)
-        if (shown(t)) d.Text(t.LegendX + 10, 2 * cw + 33, t.Legend);
+        if (shown(t)) d.Text(t.LegendX + v.LegendTextDx, 2 * cw + 33, t.Legend);
 }
 
 struct Piles {

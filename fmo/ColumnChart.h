@@ -50,6 +50,9 @@ struct ColumnChartView {
     bool QUnits = false;             // the unit caption of the charge transfer
     std::string NormalizedCaption;   // empty: none
     std::string Unit;                // the unit caption; empty: "kcal/mol"
+    // Where each chart family writes its captions: the normalisation caption at
+    // (NormalizedX, 2 * CW + NormalizedDy), each legend name LegendTextDx right of its swatch.
+    int NormalizedX = 720, NormalizedDy = 33, LegendTextDx = 10;
     const PairMatrix* R = nullptr;   // separated pairs: R > 0
     bool EveryPartner = false;       // no distances (fluctuation analysis): every pair drawn
     const std::vector<std::string>* Names = nullptr;

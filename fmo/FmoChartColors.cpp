@@ -17,6 +17,8 @@ constexpr Rgb kTermP[10] = {{0, 0, 0},       {255, 0, 0},   {233, 0, 230},   {10
                             {142, 0, 0},     {244, 255, 153}, {255, 204, 51}, {255, 204, 255}, {255, 157, 51}};
 constexpr Rgb kTermM[10] = {{0, 0, 0},      {0, 0, 255},     {0, 106, 135},   {0, 226, 255},   {58, 84, 4},
                             {0, 0, 109},    {215, 226, 211}, {156, 204, 51},  {204, 204, 255}, {102, 135, 0}};
+// The PA chart's Color9, when the file has none.
+constexpr Rgb kPartitionColor9P = {255, 204, 255}, kPartitionColor9M = {204, 204, 255};
 // sColor8 .. sColor11; sColor1 .. sColor7 take Color1 .. Color7.
 constexpr Rgb kMonoP[4] = {{255, 128, 128}, {255, 204, 255}, {0, 113, 0}, {255, 0, 255}};
 constexpr Rgb kMonoM[4] = {{160, 208, 208}, {156, 255, 255}, {22, 22, 0}, {153, 0, 255}};
@@ -40,11 +42,69 @@ Rgb MonoDefault(int n, bool positive) {
     return positive ? kMonoP[n - 8] : kMonoM[n - 8];
 }
 
+// The copies "Cancel" restores, by family.
+void CopyTerms(FmoChartColors& c) { c.tmp_clP = c.clP, c.tmp_clM = c.clM; }
+void CopyLevels(FmoChartColors& c) { c.tmp_Levels = c.Levels; }
+void CopyFluctuation(FmoChartColors& c) { c.tmp_FA_clP = c.FA_clP, c.tmp_FA_clM = c.FA_clM; }
+void CopyMonomer(FmoChartColors& c) { c.tmp_sclP = c.sclP, c.tmp_sclM = c.sclM; }
+
 void Copy(FmoChartColors& c) {
-    c.tmp_clP = c.clP, c.tmp_clM = c.clM;
-    c.tmp_sclP = c.sclP, c.tmp_sclM = c.sclM;
-    c.tmp_Levels = c.Levels;
-    c.tmp_FA_clP = c.FA_clP, c.tmp_FA_clM = c.FA_clM;
+    CopyTerms(c);
+    CopyMonomer(c);
+    CopyLevels(c);
+    CopyFluctuation(c);
+}
+
+// Color<from> .. Color<to>; the PA chart gives Color9 a default of its own.
+void ReadTermColors(const TIniFile& ini, FmoChartColors& c, int from, int to, bool partitionColor9) {
+    for (int n = from; n <= to; ++n) {
+        const std::string s = "Color" + IntToStr(n), stem = "cl" + IntToStr(n);
+        const bool own = partitionColor9 && n == 9;
+        c.clP[n] = ReadColor(ini, s, stem + "P", own ? kPartitionColor9P : kTermP[n]);
+        c.clM[n] = ReadColor(ini, s, stem + "M", own ? kPartitionColor9M : kTermM[n]);
+    }
+}
+
+void ReadPartitionColors(const TIniFile& ini, FmoChartColors& c) {
+    for (int n = 1; n <= 5; ++n) {
+        const std::string s = "PA_Color" + IntToStr(n), stem = "PA_cl" + IntToStr(n);
+        c.PA_clP[n] = ReadColor(ini, s, stem + "P", kTermP[n]);
+        c.PA_clM[n] = ReadColor(ini, s, stem + "M", kTermM[n]);
+    }
+}
+
+void ReadFluctuationColors(const TIniFile& ini, FmoChartColors& c) {
+    for (int n = 1; n <= 3; ++n) {
+        const std::string s = "FA_Color" + IntToStr(n), stem = "FA_cl" + IntToStr(n);
+        c.FA_clP[n] = ReadColor(ini, s, stem + "P", kTermP[n]);
+        c.FA_clM[n] = ReadColor(ini, s, stem + "M", kTermM[n]);
+    }
+}
+
+void ReadMonomerColors(const TIniFile& ini, FmoChartColors& c) {
+    for (int n = 1; n <= 11; ++n) {
+        const std::string s = "sColor" + IntToStr(n), stem = "scl" + IntToStr(n);
+        c.sclP[n] = ReadColor(ini, s, stem + "P", MonoDefault(n, true));
+        c.sclM[n] = ReadColor(ini, s, stem + "M", MonoDefault(n, false));
+    }
+}
+
+void ReadLevelColors(const TIniFile& ini, FmoChartColors& c) {
+    for (int k = 0; k < kLevelColors; ++k) c.Levels[k] = ReadColor(ini, LevelSection(k), LevelStem(k), kLevels[k]);
+}
+
+void ReadReferenceColor(const TIniFile& ini, FmoChartColors& c) {
+    c.rf_R = ini.ReadInteger("RefFragColor", "rf_R", 154) & 255;
+    c.rf_G = ini.ReadInteger("RefFragColor", "rf_G", 154) & 255;
+    c.rf_B = ini.ReadInteger("RefFragColor", "rf_B", 154) & 255;
+}
+
+// What every pair chart does after its own term colours: the copies of Color1 .. Color9, then
+// the level colours of its maps, read and copied.
+void PrimeTermCopiesAndReadLevels(const TIniFile& ini, FmoChartColors& c) {
+    CopyTerms(c);
+    ReadLevelColors(ini, c);
+    CopyLevels(c);
 }
 
 // "3P" -> 3 and true within 1 .. most; 0 otherwise.
@@ -72,31 +132,40 @@ std::string LevelSection(int k) {
 std::string LevelStem(int k) { return k == 6 ? "clL0" : "cl" + LevelSection(k); }
 
 void LoadFmoChartColors(const TIniFile& ini, FmoChartColors& c) {
-    for (int n = 1; n <= 9; ++n) {
-        const std::string s = "Color" + IntToStr(n), stem = "cl" + IntToStr(n);
-        c.clP[n] = ReadColor(ini, s, stem + "P", kTermP[n]);
-        c.clM[n] = ReadColor(ini, s, stem + "M", kTermM[n]);
-    }
-    for (int n = 1; n <= 5; ++n) {
-        const std::string s = "PA_Color" + IntToStr(n), stem = "PA_cl" + IntToStr(n);
-        c.PA_clP[n] = ReadColor(ini, s, stem + "P", kTermP[n]);
-        c.PA_clM[n] = ReadColor(ini, s, stem + "M", kTermM[n]);
-    }
-    for (int n = 1; n <= 3; ++n) {
-        const std::string s = "FA_Color" + IntToStr(n), stem = "FA_cl" + IntToStr(n);
-        c.FA_clP[n] = ReadColor(ini, s, stem + "P", kTermP[n]);
-        c.FA_clM[n] = ReadColor(ini, s, stem + "M", kTermM[n]);
-    }
-    for (int n = 1; n <= 11; ++n) {
-        const std::string s = "sColor" + IntToStr(n), stem = "scl" + IntToStr(n);
-        c.sclP[n] = ReadColor(ini, s, stem + "P", MonoDefault(n, true));
-        c.sclM[n] = ReadColor(ini, s, stem + "M", MonoDefault(n, false));
-    }
-    for (int k = 0; k < kLevelColors; ++k) c.Levels[k] = ReadColor(ini, LevelSection(k), LevelStem(k), kLevels[k]);
-    c.rf_R = ini.ReadInteger("RefFragColor", "rf_R", 154);
-    c.rf_G = ini.ReadInteger("RefFragColor", "rf_G", 154);
-    c.rf_B = ini.ReadInteger("RefFragColor", "rf_B", 154);
+    ReadTermColors(ini, c, 1, 9, false);
+    ReadPartitionColors(ini, c);
+    ReadFluctuationColors(ini, c);
+    ReadMonomerColors(ini, c);
+    ReadLevelColors(ini, c);
+    ReadReferenceColor(ini, c);
     Copy(c);
+}
+
+void LoadPiedaChartColors(const TIniFile& ini, FmoChartColors& c) {
+    ReadTermColors(ini, c, 1, 9, false);
+    PrimeTermCopiesAndReadLevels(ini, c);
+}
+
+void LoadPartitionChartColors(const TIniFile& ini, FmoChartColors& c) {
+    ReadPartitionColors(ini, c);
+    ReadTermColors(ini, c, 6, 9, true);
+    PrimeTermCopiesAndReadLevels(ini, c);
+}
+
+void LoadFluctuationChartColors(const TIniFile& ini, FmoChartColors& c) {
+    ReadFluctuationColors(ini, c);
+    CopyFluctuation(c);
+    PrimeTermCopiesAndReadLevels(ini, c);
+}
+
+void LoadMonomerChartColors(const TIniFile& ini, FmoChartColors& c) {
+    ReadMonomerColors(ini, c);
+    CopyMonomer(c);
+}
+
+void LoadMapColors(const TIniFile& ini, FmoChartColors& c) {
+    ReadReferenceColor(ini, c);
+    CopyLevels(c);
 }
 
 bool SaveFmoChartColors(TIniFile& ini, FmoChartColors& c, Log& log) {

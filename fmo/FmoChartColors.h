@@ -1,8 +1,9 @@
 #pragma once
 // The colours of the FMO column charts and 2-D maps (TColor values, red + 256 * green +
-// 65536 * blue), kept in "FMOColumnChart.ini". Every family is read once, when the program
-// starts, each key with its own default; the colour dialog edits them, keeps the copies that
-// its "Cancel" restores and writes the editable families with "Apply and Save".
+// 65536 * blue), kept in "FMOColumnChart.ini". Every family is read when the program starts,
+// each key with its own default, and each chart and map reads its families again when it is
+// created; the colour dialog edits them, keeps the copies that its "Cancel" restores and
+// writes the editable families with "Apply and Save".
 #include <array>
 #include <string>
 
@@ -39,8 +40,25 @@ std::string LevelSection(int k);
 std::string LevelStem(int k);
 
 // Every family from the file, a missing key taking its default, a value its low eight bits;
-// the copies then equal the colours.
+// the copies then equal the colours. At start-up, so that "Apply and Save" never writes a
+// family no window has read.
 void LoadFmoChartColors(const TIniFile& ini, FmoChartColors& c);
+
+// What each window reads when it is created (a missing key its default, a value its low eight
+// bits), and the copies it primes for "Cancel", so that neither a colour applied only for an
+// earlier window nor the file as it stood at start-up carries into the new one:
+// the PIEDA chart: Color1 .. Color9 and the level colours, with their copies;
+void LoadPiedaChartColors(const TIniFile& ini, FmoChartColors& c);
+// the PA chart: PA_Color1 .. PA_Color5, Color6 .. Color9 (Color9 with a default of its own)
+// and the level colours; the copies of Color1 .. Color9 and of the levels;
+void LoadPartitionChartColors(const TIniFile& ini, FmoChartColors& c);
+// the FA chart: FA_Color1 .. FA_Color3 and the level colours; the copies of these and of the
+// current Color1 .. Color9;
+void LoadFluctuationChartColors(const TIniFile& ini, FmoChartColors& c);
+// the monomer chart: sColor1 .. sColor11 and their copies;
+void LoadMonomerChartColors(const TIniFile& ini, FmoChartColors& c);
+// a 2-D map: its reference colour ("RefFragColor") and the copies of the level colours.
+void LoadMapColors(const TIniFile& ini, FmoChartColors& c);
 
 // "Apply and Save": Color1 .. Color9, LP6 .. LM6 and sColor1 .. sColor11 (159 keys) in one
 // write; the copies take the colours. False (logged) when the file cannot be written.

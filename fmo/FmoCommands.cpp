@@ -51,16 +51,9 @@ FmoPanel* FMOInput1Click(ModelContext& ctx, FmoWindows& windows, FmoPanelEnv env
             return nullptr;
         }
     }
-    // The version is chosen once: the panel keeps its row whatever the setting says later.
-    const FmoVersionTraits* version = FmoVersionForSetting(ctx.settings.FMOVersion);
-    if (!version) {
-        ctx.log.Add("*** The FMO " + ctx.settings.FMOVersion +
-                    " control panel is not available in this build yet; choose FMO 4.1, 5.3, 5.4 or 5.5 in \"Select FMO Version\". ***");
-        return nullptr;
-    }
-    // 4.
+    // 4. The version is chosen once: the panel keeps its row whatever the setting says later.
     if (!env.engine) env.engine = &windows.Engine;
-    env.version = version;
+    env.version = FmoVersionForSetting(ctx.settings.FMOVersion);
     windows.Form156 = std::make_unique<FmoPanel>(std::move(env));
     FmoPanel& p = *windows.Form156;
     // 5.

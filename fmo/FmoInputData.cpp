@@ -274,12 +274,17 @@ bool CarboxylateListsOk(const FmoInputRun& r) {
            r.work.Carboxylate_O.Count() == 2 * r.work.Carboxylate_C.Count();
 }
 
+// The second-basis atom types of the carboxylate carbon and oxygen of a layer ("1" or "2").
+std::vector<std::string> CarboxylateTypeLines(const std::string& layer) {
+    return {" C.2-" + layer + "    6", " O.2-" + layer + "    8"};
+}
+
 void WriteCarboxylateTypes(FmoInputRun& r, const std::string& layer, const std::string& basisText,
                            const std::string& hybrid, bool closing) {
-    for (const char* s : {"C", "O"}) {
-        r.Add(std::string(" ") + s + ".2-" + layer + (s[0] == 'C' ? "    6" : "    8"));
+    for (const std::string& type : CarboxylateTypeLines(layer)) {
+        r.Add(type);
         if (!basisText.empty()) r.Add("      " + basisText);
-        const bool c = s[0] == 'C';
+        const bool c = type[1] == 'C';
         if (hybrid == "6-31G*" || hybrid == "6-31G**" || hybrid == "6-311G*" || hybrid == "6-311G**" ||
             hybrid == "3-21G" || hybrid == "6-31G") {
             r.Add("      l 1");
@@ -324,14 +329,23 @@ void WriteDataGroup(FmoInputRun& r) {
         if (ap && !r.Dftb && apElement) apLines.push_back(Replace(t->Line, ".1-1", ".2-1"));
         if (ap && apElement) apSymbols.push_back(s);
     }
-    if (diffuse1 == "Heavy Atoms" || diffuse1 == "All Atoms" || ap)
+    const bool diffuseList1 = diffuse1 == "Heavy Atoms" || diffuse1 == "All Atoms" || ap;
+    if (diffuseList1)
         for (const std::string& s : symbols1) diff1.push_back(DiffuseLine(s, diffuse1 == "All Atoms"));
-    SaveVerbose(r, lines1, "ExtraFMODATAStr.txt");
-    SaveVerbose(r, symbols1, "ExtraFMODATAStr_Atom.txt");
-    SaveVerbose(r, apLines, "ExtraFMODATAStr_Diffuse.txt");
-    SaveVerbose(r, apSymbols, "ExtraFMODATAStr_Atom_Diffuse.txt");
-    SaveVerbose(r, diff1, "DiffFuncDataStr.txt");
     const bool carboxylate = CarboxylateListsOk(r);
+    // The Verbose lists, each saved only in the run that builds it; the 4.1 panel saves none, and
+    // only 5.5 has the lists of auxiliary polarization.
+    const bool verboseLists = !r.Fmo41();
+    if (verboseLists) {
+        SaveVerbose(r, lines1, "ExtraFMODATAStr.txt");
+        SaveVerbose(r, symbols1, "ExtraFMODATAStr_Atom.txt");
+        if (!r.OlderThan55()) {
+            SaveVerbose(r, apLines, "ExtraFMODATAStr_Diffuse.txt");
+            SaveVerbose(r, apSymbols, "ExtraFMODATAStr_Atom_Diffuse.txt");
+        }
+        if (carboxylate && diffuse1 == "Carboxylate") SaveVerbose(r, CarboxylateTypeLines("1"), "EFDS_for2ndBS.txt");
+        if (diffuseList1) SaveVerbose(r, diff1, "DiffFuncDataStr.txt");
+    }
 
     LayerBasis L1;
     L1.BasisText = r.DataBasisText;
@@ -412,11 +426,18 @@ void WriteDataGroup(FmoInputRun& r) {
             lines2.push_back(Replace(t->Line, ".1-1", ".1-2"));
             symbols2.push_back(t->Symbol);
         }
-        if (diffuse2 == "Heavy Atoms" || diffuse2 == "All Atoms")
+        const bool diffuseList2 = diffuse2 == "Heavy Atoms" || diffuse2 == "All Atoms";
+        if (diffuseList2)
             for (const std::string& s : symbols2) diff2.push_back(DiffuseLine(s, diffuse2 == "All Atoms"));
-        SaveVerbose(r, lines2, "ExtraFMODATAStr2.txt");
-        SaveVerbose(r, symbols2, "ExtraFMODATAStr_Atom2.txt");
-        SaveVerbose(r, diff2, "DiffFuncDataStr2.txt");
+        if (verboseLists) {
+            SaveVerbose(r, lines2, "ExtraFMODATAStr2.txt");
+            SaveVerbose(r, symbols2, "ExtraFMODATAStr_Atom2.txt");
+            if (carboxylate && diffuse2 == "Carboxylate") {
+                SaveVerbose(r, CarboxylateTypeLines("2"), "EFDS_for2ndBS2.txt");
+                SaveVerbose(r, {"C", "O"}, "EFDS_for2ndBS_Atom2.txt");
+            }
+            if (diffuseList2) SaveVerbose(r, diff2, "DiffFuncDataStr2.txt");
+        }
         LayerBasis L2;
         L2.BasisText = r.DataBasisText2;
         L2.HybridName = r.CarbonHybridName2;
@@ -543,17 +564,39 @@ void WriteCoordinateGroups(FmoInputRun& r) {
     }
 }
 
+namespace {
+
+// The 5.x panels pair the waters with their "IEA" and "FMO/EFP" choices and keep them apart from
+// the continuum solvent; the 4.1 panel has neither choice, and its "Use PCM" follows its own
+// option rules alone.
+void SwitchEfpOptions(FmoPanel& p, bool watersLoaded) {
+    if (p.Version.Generation == FmoGeneration::Fmo41) return;
+    ControlModel& c = p.Controls;
+    if (watersLoaded) {
+        c.SetEnabled("CheckBox18", true);
+        c.SetEnabled("ComboBox32", true);
+        c.SetItemIndex("ComboBox32", 0);
+        c.SetChecked("CheckBox8", false);
+        c.SetEnabled("CheckBox8", false);
+        DisablePCM(p);
+    } else {
+        c.SetChecked("CheckBox18", false);
+        c.SetEnabled("CheckBox18", false);
+        c.SetEnabled("ComboBox32", false);
+        c.SetEnabled("CheckBox8", true);
+        EnablePCM(p);
+    }
+}
+
+}  // namespace
+
 void LoadWaterForEfp(FmoPanel& p) {
     ControlModel& c = p.Controls;
     if (!p.EFPWaterList.Empty()) {
         p.EFPWaterList.Clear();
         c.SetText("Button21", "Load Water for EFP");
         c.SetText("Label35", "none");
-        c.SetChecked("CheckBox18", false);
-        c.SetEnabled("CheckBox18", false);
-        c.SetEnabled("ComboBox32", false);
-        c.SetEnabled("CheckBox8", true);
-        EnablePCM(p);
+        SwitchEfpOptions(p, false);
         return;
     }
     FileDialogOptions o;
@@ -581,12 +624,7 @@ void LoadWaterForEfp(FmoPanel& p) {
     if (!p.EFPWaterList.Empty() && p.EFPWaterList.Count() % 3 == 0) {
         c.SetText("Button21", "Reset Water for EFP");
         c.SetText("Label35", ExtractFileName(chosen.FileName));
-        c.SetEnabled("CheckBox18", true);
-        c.SetEnabled("ComboBox32", true);
-        c.SetItemIndex("ComboBox32", 0);
-        c.SetChecked("CheckBox8", false);
-        c.SetEnabled("CheckBox8", false);
-        DisablePCM(p);
+        SwitchEfpOptions(p, true);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "fmo/FmoOptionRules.h"
 
 #include "fmo/FmoCommands.h"
+#include "fmo/FmoInputWriter.h"
 #include "fmo/FmoRuleTerms.h"
 #include "platform/Text.h"
 
@@ -76,20 +77,10 @@ void FormResize(FmoPanel& p, int width, int height) {
 
 namespace {
 
-void RunFragmentation(FmoPanel& p, FragmentationCommand command, const char* button) {
-    if (p.env.engine) {
-        p.env.engine->Run(p, command);
-        return;
-    }
-    p.env.log.Add(std::string("*** \"") + C(p).Text(button) + "\" : the fragmentation is not available in this build yet. ***");
-}
-
-void Companion(FmoPanel& p, const std::function<void(FmoPanel&)>& part, const char* button) {
-    if (part) {
-        part(p);
-        return;
-    }
-    p.env.log.Add(std::string("*** \"") + C(p).Text(button) + "\" is not available in this build yet. ***");
+// The opened panel always has its engine (and its input writer, Button8); a panel a test builds
+// without them runs nothing.
+void RunFragmentation(FmoPanel& p, FragmentationCommand command) {
+    if (p.env.engine) p.env.engine->Run(p, command);
 }
 
 // Binds the rules of the options column: the rules every level shares, then the level's own.
@@ -166,15 +157,16 @@ void BindFmoPanelRules(FmoPanel& p) {
     click("RadioGroup2", RadioGroup2Click);
     click("RadioGroup4", RadioGroup4Click);
     click("RadioGroup5", RadioGroup5Click);
-    // The fragmentation and the later parts
+    // The fragmentation, the input and the EFP waters
     for (const FragmentationButton& b : FragmentationButtons()) {
         const FragmentationCommand command = b.Command;
-        const char* button = b.Button;
-        m.OnClick(button, [&p, command, button] { RunFragmentation(p, command, button); });
+        m.OnClick(b.Button, [&p, command] { RunFragmentation(p, command); });
     }
     m.OnClick("Button2", [&p] { FormClose(p); });
-    m.OnClick("Button8", [&p] { Companion(p, p.env.MakeFMOInput, "Button8"); });
-    m.OnClick("Button21", [&p] { Companion(p, p.env.LoadWaterForEFP, "Button21"); });
+    m.OnClick("Button8", [&p] {
+        if (p.env.MakeFMOInput) p.env.MakeFMOInput(p);
+    });
+    m.OnClick("Button21", [&p] { LoadWaterForEfp(p); });
 }
 
 }  // namespace vexel

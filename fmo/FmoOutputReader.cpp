@@ -105,14 +105,12 @@ void AppendDumpValue(std::string& text, double v) {
 }  // namespace
 
 void WriteMatrixDump(const std::string& file, const std::string& name, const PairMatrix& m, int n) {
-    // n * n lines, streamed through a buffer into a temporary file that then takes the name, so
-    // a failed write leaves no half dump and the text is never held whole.
+    // n * n lines, streamed through a buffer into the checked writer of every other file: a
+    // read-only dump is kept, a failed write leaves no half dump, and the text is never held whole.
     const int rows = std::min(n, m.Rows());
     std::vector<std::string> index(static_cast<size_t>(std::max(0, rows)));
     for (int j = 0; j < rows; ++j) index[static_cast<size_t>(j)] = IntToStr(j);
-    const std::string temporary = file + ".tmp";
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) return;  // a dump that cannot be written is only a missing side file
+    AtomicFileWriter out(file);
     std::string text;
     text.reserve(size_t{1} << 20);
     bool ok = true;
@@ -127,13 +125,12 @@ void WriteMatrixDump(const std::string& file, const std::string& name, const Pai
             text += "\r\n";
         }
         if (text.size() >= (size_t{1} << 20) - 4096) {
-            ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+            ok = out.Write(text);
             text.clear();
         }
     }
-    if (ok && !text.empty()) ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    ok = std::fclose(out) == 0 && ok;
-    if (!ok || !RenameFile(temporary, file)) DeleteFile(temporary);
+    // A dump that cannot be written is only a missing side file.
+    if (ok && out.Write(text)) out.Commit();
 }
 
 bool PairMatricesFit(int64_t n, int matrices, Log& log) {

@@ -3,7 +3,7 @@
 // hand-over): program and version, the optimisation steps and the final geometry, the pair
 // tables with and without the energy decomposition, the monomer solvation table, the
 // partition analysis, the corresponding input, the auxiliary polarization and the fluctuation
-// analysis, into the FMO result set. The result windows belong to later parts: the reader
+// analysis, into the FMO result set. The result windows belong to the window layer: the reader
 // records what they are to show and calls them through FmoResultWindows.
 #include <functional>
 #include <string>
@@ -26,7 +26,7 @@ struct FmoChartView {
 };
 
 // The result windows as the readers see them: the state they were given, and the hooks the
-// window layer fills when the charts exist. Any hook may be empty.
+// window layer fills at start-up (a reader test may leave any of them empty).
 struct FmoResultWindows {
     FmoChartView Pieda, Partition, Fluctuation;
     bool SaveAsPdbEnabled = false;             // the PIEDA chart's "Save As PDB"
@@ -38,9 +38,9 @@ struct FmoResultWindows {
     std::function<void(FmoChart)> Show;   // a chart (and its map family) is to appear
     std::function<void(FmoChart)> Close;  // an open chart is to go
     std::function<void()> ResetEnergyTerm;
-    // The local structure viewers, when a later part provides them: whether the chart may follow
-    // them (the definer and both viewers open, by fragment, as many fragments), and showing one
-    // fragment (1-based) in viewer 1 or 2.
+    // The local structure viewers: whether the chart may follow them (the definer and both
+    // viewers open, by fragment, as many fragments), and showing one fragment (1-based) in
+    // viewer 1 or 2.
     std::function<bool(int fragments)> AcceptLocalStructureSync;
     // The same for the PA and FA charts, whose viewers show partition-analysis segments (the
     // definer "by Partition Analysis Segment", as many segments); SyncLocalStructureViewer then

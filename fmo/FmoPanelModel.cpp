@@ -308,12 +308,7 @@ FmoPanel::FmoPanel(FmoPanelEnv e)
 }
 
 void FmoPanel::ManualDefineFP() {
-    if (env.engine) {
-        env.engine->Run(*this, FragmentationCommand::ManualDefineFP);
-        return;
-    }
-    env.log.Add("*** The fractioning point " + Trim(BdaText()) + " - " + Trim(BaaText()) +
-                " : the fragmentation is not available in this build yet. ***");
+    if (env.engine) env.engine->Run(*this, FragmentationCommand::ManualDefineFP);
 }
 
 bool ReadPositiveField(FmoPanel& p, const std::string& control, const std::string& label, int& value) {

@@ -48,7 +48,7 @@ enum class FragmentationCommand {
     ManualDefineFP,             // the pair in the BDA and BAA boxes, from a pick in the main view
 };
 
-// The button of each command and its caption in the Worksheet note of a missing engine.
+// The button of each command.
 struct FragmentationButton {
     FragmentationCommand Command;
     const char* Button;
@@ -56,8 +56,8 @@ struct FragmentationButton {
 const std::vector<FragmentationButton>& FragmentationButtons();
 
 // The fragmentation engine of the panel (cuts, manual points, definition runs and files). The
-// panel hands it each command of its left column; without one, the Worksheet says that the
-// part is not there yet.
+// panel hands it each command of its left column; an opened panel always has one (a panel a
+// test builds without one runs nothing).
 class FragmentationEngine {
 public:
     virtual ~FragmentationEngine() = default;
@@ -87,9 +87,9 @@ struct FmoPanelEnv {
     FragmentationEngine* engine = nullptr;
     // Where the open panel takes the picks of the main view (its Form156 entry); may be null.
     PickReceivers* picks = nullptr;
-    // The parts of later issues: "Make FMO Input" and "Load Water for EFP"; an empty one says in
-    // the Worksheet that it is not there yet.
-    std::function<void(FmoPanel&)> MakeFMOInput = {}, LoadWaterForEFP = {};
+    // "Make FMO Input", which writes the settings and the GAMESS job state: filled by the window
+    // layer (a test may leave it empty: nothing is written).
+    std::function<void(FmoPanel&)> MakeFMOInput = {};
     // Shows the fragments of a definition run that made some (the main view colours them);
     // may be empty.
     std::function<void()> ShowFragments = {};

@@ -208,8 +208,12 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
     if (failed(ToIntegers(section(kChargeTitle, 5, false, pos), out.Charge))) return DefinitionRead::Invalid;
     out.SectionsRead = 2;
     if (!flavour.AllSections) return DefinitionRead::Read;
-    if (flavour.Subsystems && failed(ToIntegers(section(kSubsystemTitle, 5, false, pos), out.Subsystem)))
-        return DefinitionRead::Invalid;
+    if (flavour.Subsystems) {
+        // Names without subsystems are the older panels' layout, whose name rows would be read
+        // as subsystem numbers: not this panel's file.
+        if (FindTitle(lines, kSubsystemTitle) < 0 && FindTitle(lines, kNameTitle) >= 0) return DefinitionRead::Invalid;
+        if (failed(ToIntegers(section(kSubsystemTitle, 5, false, pos), out.Subsystem))) return DefinitionRead::Invalid;
+    }
     out.SectionsRead = 3;
     out.Name = section(kNameTitle, 10, true, pos);
     if (failed(true)) return DefinitionRead::Invalid;

@@ -74,7 +74,8 @@ enum class DefinitionRead {
 // name rows of 10 to 50 characters ten-column fields; a name row of any other length (a name
 // of more than ten characters) is split at its blanks. Pair serials must lie in 1..maxAtom.
 // A flavour without all sections stops after the charges; one without subsystems skips that
-// section. A strict flavour refuses an empty file and a section that runs to the end of the file.
+// section, and one with them refuses a file that has names but no subsystem section (the
+// layout of the FMO 5.4, 5.3 and 4.1 panels). A strict flavour refuses an empty file and a section that runs to the end of the file.
 DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int32_t maxAtom,
                                       FragmentDefinitionValues& out, const DefinitionFlavour& flavour = kFmoDefinition);
 

@@ -88,16 +88,7 @@ void FmoFragmentationEngine::RunCommand(FmoPanel& panel, FragmentationCommand co
     case FragmentationCommand::LoadRsqFile:
         LoadResidueSequenceFile(panel, *this);
         return;
-    default:
-        break;
     }
-    for (const FragmentationButton& b : FragmentationButtons())
-        if (b.Command == command) {
-            panel.env.log.Add("*** \"" + panel.Controls.Text(b.Button) +
-                              "\" : this part of the fragmentation is not available in this build yet. ***");
-            return;
-        }
-    panel.env.log.Add("*** This part of the fragmentation is not available in this build yet. ***");
 }
 
 void FmoFragmentationEngine::InitStep(FmoPanel& p) {

@@ -142,6 +142,9 @@ PixelDrawing MonomerDrawing(const MonomerChart& c, const FmoChartColors& colors)
     v.HideFrag = c.HideFrag;
     v.ShowCursorBox = c.ShowCursorBox;
     v.NormalizedCaption = MonomerNormalizedCaption(c);
+    v.NormalizedX = 650;
+    v.NormalizedDy = 20;  // on the unit's line
+    v.LegendTextDx = 13;
     v.Unit = MonomerUnit(c);
     v.EveryPartner = true;
     if (c.res) v.Names = &c.res->PIEDA_FragName;

@@ -47,9 +47,9 @@ const PairFamily& FluctuationFamily() {
                               "2D Map of FMO Fluctuation Analysis",
                               false,
                               false,
-                              {{"PIE (= E0 + <DE>)", "PIE", "PIE (= E0 + <DE>)", "PIE", kLvTot},
-                               {"E0", "E0", "E0", "E0", kLvEes},
-                               {"<DE>", "<DE>", "<DE>", "<DE>", kLvEex}}};
+                              {{"PIE (= E0 + <DE>)", "PIE", "PIE (= E0 + <DE>)", "PIE", kLvTot, "E_PIE"},
+                               {"E0", "E0", "E0", "E0", kLvEes, "E_E0"},
+                               {"<DE>", "<DE>", "<DE>", "<DE>", kLvEex, "E_<DE>"}}};
     return f;
 }
 
@@ -276,9 +276,11 @@ std::string PairNormalizedCaption(const PairFamilyChart& c) {
         return "Normalized with Max Abs(" + what + ")= " + FloatToStr(m) + " kcal/mol";
     };
     if (c.StackedColumn) return caption("Stacked Value", c.MaxStackCol);
-    for (int t = 0; t < Terms(c); ++t)
-        if (c.Checked[static_cast<size_t>(t)])
-            return caption(c.Family->Terms[static_cast<size_t>(t)].Legend, c.Max[static_cast<size_t>(t)]);
+    for (int t = 0; t < Terms(c); ++t) {
+        if (!c.Checked[static_cast<size_t>(t)]) continue;
+        const PairFamilyTerm& term = c.Family->Terms[static_cast<size_t>(t)];
+        return caption(term.NormalizedName ? term.NormalizedName : term.Legend, c.Max[static_cast<size_t>(t)]);
+    }
     return std::string();
 }
 
@@ -312,6 +314,10 @@ std::array<int, 2> TermColors(const PairFamilyChart& c, const FmoChartColors& co
 PixelDrawing PairFamilyDrawing(const PairFamilyChart& c, const FmoChartColors& colors) {
     ColumnChartView v = PairChartView(c);
     v.NormalizedCaption = PairNormalizedCaption(c);
+    // Both families place their captions alike, apart from the PIEDA chart's.
+    v.NormalizedX = 650;
+    v.LegendTextDx = 13;
+    v.Unit = " kcal/mol";
     v.R = c.Family->DistanceFilter ? &c.res->PA_RA : nullptr;
     v.EveryPartner = !c.Family->DistanceFilter;
     v.Names = &PairFamilyNames(c.Family->Kind, *c.res);

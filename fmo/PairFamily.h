@@ -29,6 +29,7 @@ struct PairFamilyTerm {
     const char* MapCaption; // the map's and editor's caption
     const char* ColorName;  // the colour dialog's name before " (Positive)"
     int Slot;               // the FmoLevelTable quantity (the PIEDA term in the same place)
+    const char* NormalizedName = nullptr;  // in the normalisation caption; null: the legend's
 };
 
 struct PairFamily {

@@ -57,16 +57,26 @@ void CheckOrbitals(const OrbitalSet& set) {
         if (row.size() != set.MOCoef[0].size()) Broken("the MOPAC orbital rows differ in length");
 }
 
+// Whether the reader gave this verdict. An output that ends abnormally has its last line shown
+// as it stands, after "*** Calculation was abnormally terminated. ***": that entry is the
+// file's own text, whatever it says, never the reader's verdict.
+bool Verdict(const ReaderWorld& w, std::string_view line) {
+    const std::vector<std::string>& e = w.log.Entries();
+    for (size_t i = 0; i < e.size(); ++i)
+        if (e[i] == line && !(i > 0 && e[i - 1] == "*** Calculation was abnormally terminated. ***")) return true;
+    return false;
+}
+
 void Check(ReaderWorld& w, const Kept& before) {
     CheckModelConsistent(w.mol);
     CheckOrbitals(w.results.orbitals);
     const MopacResults& m = w.results.mopac;
-    if (w.Logged("##### The previous model is kept.")) {
+    if (Verdict(w, "##### The previous model is kept.")) {
         if (!(PrintOf(w.mol) == before.model)) Broken("a failed read changed the model");
         if (!(w.mol.PdbBuffer == before.text)) Broken("a failed read changed the model's text");
         return;
     }
-    if (w.Logged("*** No Molecular Orbital or Fail to Read ***") &&
+    if (Verdict(w, "*** No Molecular Orbital or Fail to Read ***") &&
         (w.results.orbitals.NumMO != before.numMO || w.results.orbitals.MopacMOSet != before.mopacSet))
         Broken("an unreadable eigenvector section changed the orbital set");
     if (m.ModelBuilt) {

@@ -1,19 +1,34 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets of a clang fuzz build, two at a time.
 #   fuzz/run.sh BUILD_DIR SECONDS [TARGET...]
-# Every target (all built ones when none is named) runs for SECONDS under AddressSanitizer and
-# UBSan with its dictionary fuzz/dict/NAME.dict and its seeds from the shared test data
-# (fuzz/seeds.txt). The corpus grown by earlier runs is kept in BUILD_DIR/fuzz-work/NAME/corpus;
-# an input that crashes, hangs (more than 10 s) or takes more than 2 GB is written to
+#   fuzz/run.sh --runs N BUILD_DIR [TARGET...]
+# Every target (all built ones when none is named) runs under AddressSanitizer and UBSan with its
+# dictionary fuzz/dict/NAME.dict.
+# The first form fuzzes for SECONDS with its seeds from the shared test data and the project
+# (fuzz/seeds.txt), and keeps the corpus it grows in BUILD_DIR/fuzz-work/NAME/corpus for the next
+# run. FUZZ_RUNS=N ends a target after N inputs when that comes before SECONDS.
+# The second form is the bounded run of the test command, which gives one verdict per commit: N
+# inputs a target (or its count in fuzz/bounded-runs.txt) from a fixed random seed, the project's own seeds only (whether or not the
+# shared test data is there), a fresh corpus, in a work folder of a fixed name.
+# An input that crashes, hangs (more than 10 s) or takes more than 2 GB is written to
 # BUILD_DIR/fuzz-work/NAME/findings/ and makes the script fail.
-# FUZZ_PARALLEL sets how many targets run at once (2); FUZZ_RUNS=N ends a target after N inputs
-# when that comes before SECONDS.
+# FUZZ_PARALLEL sets how many targets run at once (2).
 set -uo pipefail
+export LC_ALL=C  # globs and seed lists in one order everywhere
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$here")
-build=${1:?usage: fuzz/run.sh BUILD_DIR SECONDS [TARGET...]}
-seconds=${2:?usage: fuzz/run.sh BUILD_DIR SECONDS [TARGET...]}
-shift 2
+usage="usage: fuzz/run.sh BUILD_DIR SECONDS [TARGET...] | fuzz/run.sh --runs N BUILD_DIR [TARGET...]"
+bounded_runs=""
+if [ "${1:-}" = "--runs" ]; then
+    bounded_runs=${2:?$usage}
+    build=${3:?$usage}
+    seconds=""
+    shift 3
+else
+    build=${1:?$usage}
+    seconds=${2:?$usage}
+    shift 2
+fi
 build=$(cd "$build" && pwd)
 parallel=${FUZZ_PARALLEL:-2}
 testdata=${VEXEL_SHARED_TESTDATA:-$top/../shared/testdata}
@@ -40,7 +55,7 @@ max_len_of() {
 make_seeds() {  # target dir
     local target=$1 dir=$2 prefix glob base f n=0
     rm -rf "$dir" && mkdir -p "$dir"
-    if [ ! -d "$testdata" ]; then
+    if [ -z "$bounded_runs" ] && [ ! -d "$testdata" ]; then
         echo "fuzz/run.sh: $target: no shared test data at $testdata; seeds from the project only" >&2
     fi
     local slice head=30
@@ -48,7 +63,8 @@ make_seeds() {  # target dir
         [ "$name" = "$target" ] || continue
         case "$glob" in
             tests/* | fuzz/*) base=$top ;;
-            *) base=$testdata ;;
+            *) [ -n "$bounded_runs" ] && continue
+               base=$testdata ;;
         esac
         [ "$prefix" = "-" ] && prefix=""
         for f in $base/$glob; do
@@ -75,19 +91,41 @@ make_seeds() {  # target dir
     echo "$n"
 }
 
+# The inputs of a target's bounded run (fuzz/bounded-runs.txt; the count given to --runs when not
+# listed).
+runs_of() {
+    awk -v t="$1" -v d="$bounded_runs" '$1 == t { print $2; found = 1; exit } END { if (!found) print d }' \
+        "$here/bounded-runs.txt"
+}
+
 run_one() {  # target
     local target=$1 exe=$build/fuzz/$1_fuzz dir=$work/$1
     mkdir -p "$dir/corpus" "$dir/findings"
     local seeds
     seeds=$(make_seeds "$target" "$dir/seeds")
-    local dict=() runs_limit=()
-    [ -n "${FUZZ_RUNS:-}" ] && runs_limit=(-runs="$FUZZ_RUNS")
+    local dict=() limits=() inputs=() env=() norandom=()
     [ -f "$here/dict/$target.dict" ] && dict=(-dict="$here/dict/$target.dict")
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    if [ -n "$bounded_runs" ]; then
+        # The seeds in a listed order (a folder is read in the file system's order), a corpus
+        # that starts empty, and a work folder whose name does not change from run to run.
+        rm -rf "$dir/bounded-corpus" && mkdir -p "$dir/bounded-corpus"
+        find "$dir/seeds" -mindepth 1 -maxdepth 1 | sort | paste -sd, - >"$dir/seed-list"
+        limits=(-seed=1 -runs="$(runs_of "$target")" -reload=0)
+        inputs=("$dir/bounded-corpus")
+        [ -s "$dir/seed-list" ] && limits+=(-seed_inputs=@"$dir/seed-list")
+        env=(VEXEL_FUZZ_WORK_FOLDER="$bounded_folder/$target")
+        # Addresses the same in every run too, where the system allows it.
+        setarch "$(uname -m)" -R true 2>/dev/null && norandom=(setarch "$(uname -m)" -R)
+    else
+        limits=(-max_total_time="$seconds")
+        [ -n "${FUZZ_RUNS:-}" ] && limits+=(-runs="$FUZZ_RUNS")
+        inputs=("$dir/corpus" "$dir/seeds")
+    fi
+    env "${env[@]}" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        "$exe" "${dict[@]}" "${runs_limit[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        ${norandom[@]+"${norandom[@]}"} "$exe" "${dict[@]}" "${limits[@]}" -timeout=10 -rss_limit_mb=2048 \
         -max_len="$(max_len_of "$target")" -print_final_stats=1 -artifact_prefix="$dir/findings/" \
-        "$dir/corpus" "$dir/seeds" >"$dir/last-run.log" 2>&1
+        "${inputs[@]}" >"$dir/last-run.log" 2>&1
     local rc=$?
     local done_line runs
     done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$dir/last-run.log" | tail -1)
@@ -96,10 +134,22 @@ run_one() {  # target
         echo "fuzz: $target: passed ($seeds seeds, ${runs:-?} runs) ${done_line#*DONE }"
     else
         echo "fuzz: $target: FAILED (exit $rc); see $dir/last-run.log and $dir/findings/"
-        grep -E '^==[0-9]+==ERROR|^SUMMARY|^==== ' "$dir/last-run.log" | head -5 | sed 's/^/    /'
+        grep -E '^==[0-9]+==ERROR|^SUMMARY|^==== |^fuzz check failed' "$dir/last-run.log" | head -5 | sed 's/^/    /'
     fi
     return $rc
 }
+
+# The bounded run's work folders have fixed names, so two bounded runs on one machine (two
+# clones) take turns.
+bounded_folder=""
+if [ -n "$bounded_runs" ]; then
+    shm=/dev/shm
+    [ -d "$shm" ] || shm=/tmp
+    bounded_folder=$shm/vexel-fuzz-bounded
+    mkdir -p "$bounded_folder"
+    exec 9>"$shm/vexel-fuzz-bounded.lock"
+    flock 9
+fi
 
 failed=0
 running=0

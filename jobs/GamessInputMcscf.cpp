@@ -71,8 +71,8 @@ void AddSimommGroups(const GamessInputValues& v, GamessInputSources& src, TStrin
     if (!v.Simomm) return;
     out.Add(" $ZMAT DLC=.TRUE. AUTO=.TRUE. $END");
     out.Add(" $TINXYZ");
+    // Start-up fills the hook; a test without it gets an empty group.
     if (src.jobs.MakeMM3Input) out.AddStrings(src.jobs.MakeMM3Input());
-    else src.log.Add("*** The TINKER MM3 coordinates are not available in this build yet. ***");
     out.Add(" $END");
     const TStringList& qm = src.mol.SimommQmAtoms;
     out.Add(" $LINK SIMOMM=.TRUE.");

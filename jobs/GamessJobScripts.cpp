@@ -225,10 +225,6 @@ std::string GamessScratchInScript(const std::string& userscr) {
     return !userscr.empty() && userscr[0] == '/' ? userscr : "./" + userscr;
 }
 
-std::string GamessScratchFolder(const std::string& jobFolder, const std::string& userscr) {
-    return !userscr.empty() && userscr[0] == '/' ? userscr : jobFolder + "/" + userscr;
-}
-
 bool IsSavedPointRun(const std::string& runtyp) {
     return runtyp == "HESSIAN" || runtyp == "SADPOINT" || runtyp == "IRC" || runtyp == "RAMAN";
 }

@@ -59,9 +59,8 @@ std::string GamessBatchValueProblem(const GamessScriptValues& v);
 std::string GamessScriptBytes(const GamessScriptFile& file);
 
 // The scratch folder of GAMESS (US) (USERSCR) as the job script names it from its job folder:
-// "./scratch", or the folder itself when it is a full path; and as a path of the job folder.
+// "./scratch", or the folder itself when it is a full path (as a path: GamessScratchFolder).
 std::string GamessScratchInScript(const std::string& userscr);
-std::string GamessScratchFolder(const std::string& jobFolder, const std::string& userscr);
 
 // RUNTYP texts whose jobs keep a restart or path file (IRCDATA, the trajectory).
 bool IsSavedPointRun(const std::string& runtyp);

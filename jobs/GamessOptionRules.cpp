@@ -47,12 +47,10 @@ ControlModel& C(GamessOptions& f) { return f.Controls; }
 bool SemiEmpirical(GamessOptions& f) { return IsSemiEmpiricalBasis(C(f).Text("ComboBox8")); }
 
 
-void Companion(GamessOptions& f, const std::function<void()>& open, const char* caption) {
-    if (open) {
-        open();
-        return;
-    }
-    f.env.log.Add(std::string("*** \"") + caption + "\" is not available in this build yet. ***");
+// The options window fills every companion when it opens; an empty one (a test without the
+// window) opens nothing.
+void Companion(const std::function<void()>& open) {
+    if (open) open();
 }
 
 std::vector<std::string> Descending(int from, int to) {
@@ -196,7 +194,7 @@ void ComboBox3Change(GamessOptions& f) {
             f.env.prompts.Message(Lines({"MOPAC calculations are allowed only for", "SCFTYP= RHF, UHF, ROHF, or GVB.",
                                          "Specify ab initio basis set for MCSCF calculations."}));
         } else if (!f.MCSCFOptionsOpen) {
-            Companion(f, f.env.ShowMCSCFOptions, "MCSCF Options");
+            Companion(f.env.ShowMCSCFOptions);
         }
     }
     m.SetEnabled("Button4", false);
@@ -499,15 +497,15 @@ void BindGamessOptionRules(GamessOptions& f) {
     m.OnClick("CheckBox10", bind(CheckBox10Click));
     m.OnClick("CheckBox12", bind(CheckBox12Click));
     m.OnClick("CheckBox13", bind(CheckBox13Click));
-    m.OnClick("Button1", [&f] { Companion(f, f.env.Execute, "Execute Calculation"); });
+    m.OnClick("Button1", [&f] { Companion(f.env.Execute); });
     m.OnClick("Button2", [&f] { Button2Click(f); });
     m.OnClick("Button3", [&f] { Button3Click(f); });
-    m.OnClick("Button4", [&f] { Companion(f, f.env.ShowMCSCFOptions, "MCSCF Options"); });
-    m.OnClick("Button5", [&f] { Companion(f, f.env.PesScan, "PES Scan"); });
-    m.OnClick("Button6", [&f] { Companion(f, f.env.PreviewInput, "Preview / Edit Input"); });
+    m.OnClick("Button4", [&f] { Companion(f.env.ShowMCSCFOptions); });
+    m.OnClick("Button5", [&f] { Companion(f.env.PesScan); });
+    m.OnClick("Button6", [&f] { Companion(f.env.PreviewInput); });
     m.OnClick("Button7", bind(Button7Click));
     m.OnClick("Button8", [&f] { Button8Click(f); });
-    m.OnClick("Button9", [&f] { Companion(f, f.env.MonitorEnergy, "Monitor Energy Conv."); });
+    m.OnClick("Button9", [&f] { Companion(f.env.MonitorEnergy); });
     m.OnClick("Button10", bind(Button10Click));
 }
 

@@ -96,7 +96,8 @@ struct GamessOptionsEnv {
     std::string WinGamessExeVer;
     std::function<void()> Paint;
     GamessFiles files = GamessFiles::Disk();
-    // The companions of later parts; an empty one says in the Worksheet that it is not there yet.
+    // The companion windows and the job, filled by the options window when it opens; an empty one
+    // (a test without the window) does nothing.
     std::function<void()> ShowMCSCFOptions = {}, PesScan = {}, PreviewInput = {}, SaveAsGamessInput = {},
                           MonitorEnergy = {}, Execute = {};
 };

@@ -199,11 +199,8 @@ void GaussianInputForm::Button13Click() {
             "before performing NBO/PAA (Probe Atom Analysis)");
         return;
     }
-    if (!env.OpenProbeAtomWindow) {
-        env.log.Add("*** The NBO / PAA (probe atom analysis) window is not available in this build. ***");
-        return;
-    }
-    if (env.OpenProbeAtomWindow()) Controls.SetEnabled("Button13", false);
+    // The Gaussian Input window fills the hook when it opens.
+    if (env.OpenProbeAtomWindow && env.OpenProbeAtomWindow()) Controls.SetEnabled("Button13", false);
 }
 
 RoutePresetsForm& GaussianInputForm::Button24Click() {

@@ -34,7 +34,8 @@ struct GaussianInputEnv {
     std::string ProgramDir;      // ends with "/"
     std::function<int()> SesVertexCount = {};        // points of the last molecular surface
     std::function<void()> CheckInteratomicDistance = {};
-    // "NBO / PAA": true when the probe-atom window opened; empty: not there yet.
+    // "NBO / PAA": true when the probe-atom window opened; filled by the window (a test may leave
+    // it empty: nothing opens).
     std::function<bool()> OpenProbeAtomWindow = {};
     // The environment variable of that name ("" when unset).
     std::function<std::string(const std::string&)> Environment = {};

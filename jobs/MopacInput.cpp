@@ -123,7 +123,7 @@ std::string MopacBatchFile(const MopacJobNames& n) {
 
 std::string MopacShellScript(const MopacJobNames& n) {
     const std::string& exe = n.MOPACExeName;
-    const std::string program = ShellQuote(ProgramPath(n.MOPACBase, exe));
+    const std::string program = ShellQuote(n.Program);
     const std::string arch = MopacArchiveFolder(exe);
     const std::string prefix = arch + "/" + n.BaseName;
     std::string s = "cd " + ShellQuote(n.MOPACBase) + " || exit 1\n";

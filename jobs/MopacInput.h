@@ -35,11 +35,14 @@ bool MakeMOPACInput(const MopacInputOptions& options, const MopacGrid& grid, int
 
 // The forms of the job. "RM1" decides the archive before "606"; "606" alone decides the run.
 struct MopacJobNames {
-    std::string MOPACBase;     // the MOPAC folder, no trailing separator
+    std::string MOPACBase;     // the MOPAC folder, no trailing separator: the job files go there
     std::string MOPACExeName;  // the executable's file name
     std::string MOPACDrive;    // the batch file's first line ("C:")
     std::string BaseName;      // checked with IsSafeBaseName before it gets here
     bool ArchiveExists = false;
+    // The executable the shell script runs, as MopacExecutable found it (in the MOPAC folder or
+    // on PATH); the batch file names MOPACExeName in its own folder.
+    std::string Program = {};
 };
 bool MopacIsRM1(const std::string& exeName);
 bool MopacIs606(const std::string& exeName);

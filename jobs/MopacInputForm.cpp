@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "settings/ProgramLocations.h"
 #include "settings/ProgramPaths.h"
 
 namespace vexel {
@@ -124,7 +125,7 @@ int MopacInputForm::AtomRows() const {
 
 bool MopacInputForm::ExecuteAllowed() const {
     const Settings& s = env.settings;
-    return FileExists(ProgramPath(s.MOPACBase, s.MOPACExeName)) && env.mol.MaxAtmNum > 0;
+    return !MopacExecutable(s).empty() && env.mol.MaxAtmNum > 0;
 }
 
 MopacInputOptions MopacInputForm::InputOptions() const {

@@ -97,7 +97,7 @@ public:
 private:
     void FillCartesianRows();
     void FillZMatrixRows(int from);
-    void RunJob(const std::string& base);
+    void RunJob(const std::string& base, const std::string& program);
     bool ReadBack();
 };
 

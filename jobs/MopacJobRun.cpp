@@ -10,6 +10,7 @@
 #include "platform/ShellQuote.h"
 #include "platform/Text.h"
 #include "results/MopacOutputReader.h"
+#include "settings/ProgramLocations.h"
 #include "settings/ProgramPaths.h"
 
 namespace vexel {
@@ -81,8 +82,15 @@ void MopacInputForm::Button1Click() {
     // Work files go into the MOPAC folder; a system folder (/usr/bin) cannot take them.
     if (!WorkFolderWritable(st.MOPACBase)) {
         env.prompts.Message("The MOPAC folder " + st.MOPACBase +
-                            " cannot be written: nothing is written. Choose a folder of your own that holds (a link "
-                            "to) the MOPAC executable in \"Location of External Programs\".");
+                            " cannot be written: nothing is written. Set MOPACBase (\"Preferences > External "
+                            "Programs\") to a folder of your own: MOPAC is looked for there and then on PATH.");
+        return;
+    }
+    // Looked for again: it may have gone since the window opened.
+    const std::string program = st.Linux ? MopacExecutable(st) : std::string();
+    if (st.Linux && program.empty()) {
+        env.prompts.Message("The MOPAC executable \"" + st.MOPACExeName + "\" is found neither in " + st.MOPACBase +
+                            " nor on PATH: nothing is written.");
         return;
     }
     if (!st.Linux) {
@@ -96,19 +104,19 @@ void MopacInputForm::Button1Click() {
     // 2
     if (!MakeMOPACInput()) return;
     Controls.SetEnabled("Button1", false);
-    RunJob(base);
+    RunJob(base, program);
     // 5: the window closes after every run, whether or not it started.
     Controls.SetEnabled("Button1", true);
     FormClose();
 }
 
-void MopacInputForm::RunJob(const std::string& base) {
+void MopacInputForm::RunJob(const std::string& base, const std::string& program) {
     const Settings& st = env.settings;
     const std::string& folder = st.MOPACBase;
     const std::string input = ProgramPath(folder, "Vexel.dat");
     const std::string output = ProgramPath(folder, "Vexel.out");
     MopacJobNames names{folder, st.MOPACExeName, env.MOPACDrive, base,
-                        DirectoryExists(ProgramPath(folder, MopacArchiveFolder(st.MOPACExeName)))};
+                        DirectoryExists(ProgramPath(folder, MopacArchiveFolder(st.MOPACExeName))), program};
     // An output of an earlier run never passes for this one's, whatever the job then does.
     std::vector<std::string> earlier = {output};
     if (MopacIs606(st.MOPACExeName)) earlier.push_back(ProgramPath(folder, "FOR006"));

@@ -16,10 +16,9 @@ const char* const kTinkerBusy = "### A TINKER run is still in progress: wait unt
 std::string TinkerWorkFile(const Settings& s, std::string_view name) { return ProgramPath(s.TinkerBase, name); }
 
 std::string TinkerProgramPath(const Settings& s, const std::string& windowsName) {
-    const std::string linuxName = LinuxProgramName(windowsName);
-    const std::string linuxPath = TinkerWorkFile(s, linuxName);
-    if (linuxName != windowsName && FileExists(linuxPath)) return linuxPath;
-    return TinkerWorkFile(s, windowsName);
+    const std::string found =
+        FindProgramInFolder(s.TinkerBase, windowsName, [](const std::string& p) { return FileExists(p); });
+    return found.empty() ? TinkerWorkFile(s, LinuxProgramName(windowsName)) : found;
 }
 
 namespace {

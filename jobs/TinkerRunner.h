@@ -26,9 +26,10 @@ inline constexpr const char* kTinkerStartCopy = "Vexel-1.xyz";
 // A file of the TINKER folder.
 std::string TinkerWorkFile(const Settings& s, std::string_view name);
 
-// The program file of a TINKER program named as on Windows ("Protein.exe", "minimize.exe"):
-// the Linux name (without ".exe", in lower case) when that file lies in the TINKER folder,
-// else the name as given.
+// The program file of a TINKER program named as on Windows ("Protein.exe", "minimize.exe") in
+// the TINKER folder: the Linux name (without ".exe", in lower case) when that file is there, else
+// the name as given when that one is, else the Linux name, which is what a TINKER built for
+// this system installs (a script written before TINKER is there still runs it).
 std::string TinkerProgramPath(const Settings& s, const std::string& windowsName);
 
 struct TinkerProgramRun {

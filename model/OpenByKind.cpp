@@ -32,12 +32,9 @@ const ExtensionEntry kExtensions[] = {
     {".VCC", FileKind::Vcc},
 };
 
-// Runs a reader of another part of the program; until that part is there, says so.
-void RunReader(ModelContext& ctx, const std::function<void()>& reader, const std::string& what) {
-    if (reader)
-        reader();
-    else
-        ctx.log.Add("Warning: " + what + " cannot be opened yet.");
+// Runs a reader of another part of the program, whose hook start-up fills.
+void RunReader(const std::function<void()>& reader) {
+    if (reader) reader();
 }
 
 // The lines of CurrentFileName into FileBuffer; false (with a Worksheet line) when unreadable.
@@ -85,9 +82,9 @@ void OpenOutput(ModelContext& ctx, bool allowMopac) {
     if (!ReadFileHead(ctx, kHeadLines)) return;
     SessionState& s = ctx.session;
     switch (ProgramNamedInOutput(ctx.mol.FileBuffer, allowMopac)) {
-        case OutputProgram::Gamess: RunReader(ctx, s.LoadGAMESS, "GAMESS outputs"); break;
-        case OutputProgram::Gaussian: RunReader(ctx, s.LoadGaussian, "Gaussian outputs"); break;
-        case OutputProgram::Mopac: RunReader(ctx, s.LoadMopacOptimizedGeometry, "MOPAC outputs"); break;
+        case OutputProgram::Gamess: RunReader(s.LoadGAMESS); break;
+        case OutputProgram::Gaussian: RunReader(s.LoadGaussian); break;
+        case OutputProgram::Mopac: RunReader(s.LoadMopacOptimizedGeometry); break;
         case OutputProgram::None: break;
     }
 }
@@ -103,11 +100,11 @@ void OpenXyz(ModelContext& ctx, bool fromCommandLine) {
     if (IsFreeFormatXyz(lines[lines.Count() - 1])) {
         ctx.log.Add("Loading XYZ file is a free format XYZ");
         if (fromCommandLine) ctx.log.Add("");
-        RunReader(ctx, ctx.session.LoadFFXYZ, "Free-format XYZ files");
+        RunReader(ctx.session.LoadFFXYZ);
     } else {
         ctx.log.Add("Loading XYZ file is a Tinker XYZ");
         if (fromCommandLine) ctx.log.Add("");
-        RunReader(ctx, ctx.session.LoadTinker, "Tinker XYZ files");
+        RunReader(ctx.session.LoadTinker);
     }
 }
 
@@ -118,12 +115,12 @@ bool OpenByExtension(ModelContext& ctx, const std::string& ext, bool fromCommand
         case FileKind::Pdb: LoadPDB(ctx); return true;
         case FileKind::Out: OpenOutput(ctx, true); return true;
         case FileKind::Log: OpenOutput(ctx, false); return true;
-        case FileKind::MdlMol: RunReader(ctx, s.LoadMDLMol, "MDL molfiles"); return true;
-        case FileKind::TriposMol2: RunReader(ctx, s.LoadTriposMol2, "Tripos mol2 files"); return true;
-        case FileKind::CC12: RunReader(ctx, s.LoadCC12, "Cartesian coordinate files"); return true;
+        case FileKind::MdlMol: RunReader(s.LoadMDLMol); return true;
+        case FileKind::TriposMol2: RunReader(s.LoadTriposMol2); return true;
+        case FileKind::CC12: RunReader(s.LoadCC12); return true;
         case FileKind::Xyz: OpenXyz(ctx, fromCommandLine); return true;
-        case FileKind::Cif: RunReader(ctx, s.LoadCIF, "CIF files"); return true;
-        case FileKind::Vcc: RunReader(ctx, s.LoadVCC, "vcc files"); return true;
+        case FileKind::Cif: RunReader(s.LoadCIF); return true;
+        case FileKind::Vcc: RunReader(s.LoadVCC); return true;
         case FileKind::Unknown: return false;
     }
     return false;

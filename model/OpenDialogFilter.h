@@ -8,8 +8,10 @@ namespace vexel {
 extern const char* const kOpenDialog1Filter;
 
 // Entries that readers select.
+inline constexpr int kOpenFilterGamessOutput = 4;         // "*.out;*.log"
 inline constexpr int kOpenFilterGaussianCube = 13;        // "*.cube"
 inline constexpr int kOpenFilterFragmentDefinition = 20;  // "*.def"
 inline constexpr int kOpenFilterNonBondedPoints = 23;     // "*.nbf;*NBF"
+inline constexpr int kOpenFilterElgLdos = 25;             // "*.ldos;*.LDOS"
 
 }  // namespace vexel

@@ -36,10 +36,17 @@ bool IsTerWithoutSerial(const std::string& line) {
     return RecordIs(line, "TER   ") && (line.size() < 11 || Trimmed(Columns(line, 7, 5)).empty());
 }
 
-// A TER record without a serial takes no part in the load.
-void BlankTerWithoutSerial(TStringList& text) {
+// A TER record without a serial becomes no atom (no dummy atom for the FMO panel to refuse),
+// but it still says that the ATOM records are terminated: the file that "Delete TER Record
+// Serial Number" writes keeps its residues. Returns whether there was one.
+bool BlankTerWithoutSerial(TStringList& text) {
+    bool blanked = false;
     for (std::string& line : text)
-        if (IsTerWithoutSerial(line)) line.clear();
+        if (IsTerWithoutSerial(line)) {
+            line.clear();
+            blanked = true;
+        }
+    return blanked;
 }
 
 // The first and the last ENDMDL line; First is -1 without models. The load keeps the lines
@@ -96,11 +103,11 @@ void KeepFirstModel(ModelContext& ctx) {
     mol.FileBuffer.Clear();
 }
 
-// Step 10: true when the text has atom records; ATOM records without any TER record become
-// HETATM records.
-bool CheckRecords(ModelContext& ctx) {
+// Step 10: true when the text has atom records; ATOM records without any TER record (with or
+// without its serial) become HETATM records.
+bool CheckRecords(ModelContext& ctx, bool terWithoutSerial) {
     TStringList& text = ctx.mol.PdbBuffer;
-    bool atoms = false, atom = false, ter = false;
+    bool atoms = false, atom = false, ter = terWithoutSerial;
     for (const std::string& line : text) {
         const std::string_view record = Columns(line, 1, 6);
         if (record == "HETATM") atoms = true;
@@ -222,9 +229,10 @@ void LoadPDB(ModelContext& ctx) {
 
     // 7 to 10
     if (HasMissingResiduesRemark(mol.PdbBuffer)) mol.MissingResiduesNoted = true;
-    BlankTerWithoutSerial(mol.PdbBuffer);
+    // The first model is kept before the TER records are looked at, so that only its own count.
     KeepFirstModel(ctx);
-    if (!CheckRecords(ctx)) {
+    const bool terWithoutSerial = BlankTerWithoutSerial(mol.PdbBuffer);
+    if (!CheckRecords(ctx, terWithoutSerial)) {
         // 11, without atom records
         ctx.log.Add("Warning: Loaded file is not a PDB file!");
         CaptionBackTo(ctx, previousName);

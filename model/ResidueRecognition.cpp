@@ -5,6 +5,7 @@
 
 #include "model/Elements.h"
 #include "model/RecordView.h"
+#include "model/ResidueDistanceBonds.h"
 #include "model/ResidueTemplates.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
@@ -115,11 +116,14 @@ void RunTemplates(ModelContext& ctx) {
         }
         // The templates leave out a link whose atoms are not within the bond criteria (a gap
         // of missing residues inside a chain).
+        const int templateLines = mol.ResidueConect.Count();
         const bool ran = RunResidueConectTemplate(ctx, name, link, p, q - 1);
+        if (ran) BondAtomsTheTemplateLeftOut(ctx, p, q - 1, templateLines);
         if (ran && name == "UNK") ++mol.ResidueTypeCount[UnknownResidue];
         p = q;
         link = candidate;
     }
+    BondDisulfideBridges(ctx);
 }
 
 void WriteCountSummary(ModelContext& ctx) {

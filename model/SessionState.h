@@ -99,8 +99,8 @@ struct SessionState {
     std::function<void()> CloseForm49, ShowForm123, CloseForm22, CloseForm167, CloseForm18, CloseForm173,
         CloseForm171, ShowForm2, EraseForm2, ShowForm89;
     std::function<void(int, int)> SetForm123Atoms;  // the two atom numbers of the distance window
-    // Readers of other formats, chosen by the opening of files by kind; an empty one means that
-    // this kind of file cannot be opened yet.
+    // Readers of other formats, chosen by the opening of files by kind; start-up fills them (a
+    // test of the model area alone may leave one empty: nothing is read).
     std::function<void()> LoadGAMESS, LoadGaussian, LoadMopacOptimizedGeometry, LoadMDLMol, LoadTriposMol2,
         LoadCC12, LoadFFXYZ, LoadTinker, LoadCIF, LoadVCC;
     std::function<void()> ParsePES_PDB;

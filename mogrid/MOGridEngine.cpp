@@ -24,8 +24,7 @@ namespace vexel {
 
 namespace {
 
-// Whether the family holds data for any element at all (a family whose tables are not built yet
-// holds none).
+// Whether the family holds data for any element at all.
 bool FamilyHasData(BasisFamily f) {
     for (int z = 1; z <= 86; ++z)
         if (FamilyColumnCount(f, z) > 0) return true;
@@ -123,11 +122,8 @@ std::string CheckRun(const MOGridEngine& engine, const OrbitalRunRequest& r, con
         return "The model's atom arrays are shorter than its atom count.";
 
     c.family = engine.FamilyOf(set.BasisSet);
-    if (c.family == BasisFamily::None)
+    if (c.family == BasisFamily::None || !FamilyHasData(c.family))
         return "MO lobes cannot be calculated for the basis " + Quoted(set.BasisSet) + ".";
-    if (!FamilyHasData(c.family))
-        return "MO lobes of " + Quoted(set.BasisSet) + " orbitals cannot be calculated yet: there are no " +
-               FamilyName(c.family) + " basis data.";
 
     const bool mopacRow = engine.Config().mopacFirstRowRule && set.MopacMOSet && IsSemiEmpiricalFamily(c.family);
     const int64_t row = mopacRow ? int64_t{r.orbital} - set.MopacFirstMO : int64_t{r.orbital} - 1;

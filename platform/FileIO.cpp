@@ -17,7 +17,7 @@ namespace vexel {
 
 namespace {
 
-// Closes a descriptor on every way out of a function unless released.
+// Closes a descriptor on every way out of a function.
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -27,11 +27,6 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
 
 private:
     int fd_;
@@ -92,7 +87,7 @@ mode_t CurrentUmask() {
     return mask;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
@@ -196,47 +191,151 @@ RawFileBytes ReadRawFileBytes(const std::string& path) {
     return raw;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-    if (path.empty()) return Fail(error, "Cannot write a file without a name", ENOENT);
-    std::string target;
-    if (!ResolveLinks(path, target)) return Fail(error, "Cannot follow the link \"" + path + "\"", errno);
+AtomicFileWriter::AtomicFileWriter(const std::string& path, int mode) {
+    if (path.empty()) {
+        Fail(&error_, "Cannot write a file without a name", ENOENT);
+        return;
+    }
+    if (!ResolveLinks(path, target_)) {
+        Fail(&error_, "Cannot follow the link \"" + path + "\"", errno);
+        return;
+    }
 
     struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode)) return Fail(error, "Cannot write \"" + target + "\"", EISDIR);
+    replacing_ = ::stat(target_.c_str(), &old) == 0;
+    if (replacing_ && S_ISDIR(old.st_mode)) {
+        Fail(&error_, "Cannot write \"" + target_ + "\"", EISDIR);
+        return;
+    }
     // The rename needs only the folder's permission; a file that may not be written keeps its
     // content as an ordinary write would. A file without any write permission is kept even
     // for root, whom the permissions would not stop.
-    if (replacing && ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0))
-        return Fail(error, "Cannot write \"" + target + "\"", EACCES);
+    if (replacing_ && ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)) {
+        Fail(&error_, "Cannot write \"" + target_ + "\"", EACCES);
+        return;
+    }
 
     // A short name of its own: the target's name with a suffix would pass the 255 bytes a
     // file name may have when the target's name is long already.
-    std::string temp = FolderOf(target) + "/.vexel-tmpXXXXXX";
-    FileDescriptor fd(::mkstemp(temp.data()));
-    if (fd.get() < 0) return Fail(error, "Cannot create a temporary file for \"" + target + "\"", errno);
+    std::string temp = FolderOf(target_) + "/.vexel-tmpXXXXXX";
+    fd_ = ::mkstemp(temp.data());
+    if (fd_ < 0) {
+        Fail(&error_, "Cannot create a temporary file for \"" + target_ + "\"", errno);
+        return;
+    }
+    temp_ = std::move(temp);
 
-    auto failAndRemove = [&](const std::string& what, int err) {
-        ::unlink(temp.c_str());
-        return Fail(error, what, err);
-    };
-
-    // mkstemp creates the file 0600; give it the mode the file it replaces had, or the mode a
-    // plain new file would get. Owner and group are kept where we may set them.
-    if (replacing) {
+    // mkstemp creates the file 0600; give it the mode asked for, else the mode the file it
+    // replaces had, or the mode a plain new file would get. Owner and group are kept where we
+    // may set them.
+    if (replacing_) {
         if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            [[maybe_unused]] const int ignored = ::fchown(fd.get(), old.st_uid, old.st_gid);
+            [[maybe_unused]] const int ignored = ::fchown(fd_, old.st_uid, old.st_gid);
         }
     }
-    const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
-    if (::fchmod(fd.get(), mode) != 0) return failAndRemove("Cannot set the mode of \"" + temp + "\"", errno);
+    const mode_t given = mode >= 0 ? static_cast<mode_t>(mode) : replacing_ ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+    if (::fchmod(fd_, given) != 0) Abandon("Cannot set the mode of \"" + temp_ + "\"", errno);
+}
 
-    if (!WriteAll(fd.get(), bytes)) return failAndRemove("Cannot write \"" + target + "\"", errno);
+AtomicFileWriter::~AtomicFileWriter() { Abandon({}, 0); }
+
+bool AtomicFileWriter::Abandon(const std::string& what, int err) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    temp_.clear();
+    closed_ = false;
+    if (!what.empty() && error_.empty()) Fail(&error_, what, err);
+    return false;
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes) {
+    if (fd_ < 0) return false;
+    if (!WriteAll(fd_, bytes)) return Abandon("Cannot write \"" + target_ + "\"", errno);
+    return true;
+}
+
+bool AtomicFileWriter::Close() {
+    if (closed_) return true;
+    if (fd_ < 0) return false;
     // No fsync: the INI writer rewrites its file once per key on a save, hundreds of times, and
     // the rename already guarantees that readers see either the old or the new file whole.
-    if (::close(fd.release()) != 0) return failAndRemove("Cannot write \"" + target + "\"", errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0)
-        return failAndRemove("Cannot replace \"" + target + "\"", errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return Abandon("Cannot write \"" + target_ + "\"", errno);
+    closed_ = true;
+    return true;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (!Close()) return false;
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) return Abandon("Cannot replace \"" + target_ + "\"", errno);
+    temp_.clear();
+    closed_ = false;
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+    AtomicFileWriter file(path);
+    const bool written = file.Write(bytes) && file.Commit();
+    if (!written && error) *error = file.Error();
+    return written;
+}
+
+namespace {
+
+// A second name for the file a set replaces, so that a rename that fails later in the set can
+// put it back; empty when there is no old file or the file system has no such names (the set
+// then goes on without).
+std::string KeepOldFile(const std::string& target) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string name = FolderOf(target) + "/.vexel-oldXXXXXX";
+        FileDescriptor probe(::mkstemp(name.data()));
+        if (probe.get() < 0) return {};
+        ::unlink(name.c_str());
+        if (::link(target.c_str(), name.c_str()) == 0) return name;
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+bool WriteFilesAtomically(const std::vector<FileToWrite>& files, std::string* error) {
+    // Every file checked and written to its temporary file before any is put in place; a writer
+    // given up removes its temporary file.
+    std::vector<std::unique_ptr<AtomicFileWriter>> staged;
+    for (const FileToWrite& f : files) {
+        staged.push_back(std::make_unique<AtomicFileWriter>(f.Path, f.Mode));
+        AtomicFileWriter& w = *staged.back();
+        if (!(w.Write(f.Bytes) && w.Close())) {
+            if (error) *error = w.Error();
+            return false;
+        }
+    }
+    std::vector<std::string> backups(staged.size());
+    if (staged.size() > 1)
+        for (size_t i = 0; i < staged.size(); ++i)
+            if (staged[i]->Replacing()) backups[i] = KeepOldFile(staged[i]->Target());
+    auto removeBackups = [&] {
+        for (const std::string& b : backups)
+            if (!b.empty()) ::unlink(b.c_str());
+    };
+    for (size_t i = 0; i < staged.size(); ++i) {
+        if (staged[i]->Commit()) continue;
+        // Put back what the set replaced so far: the old files, or none where there was none.
+        for (size_t k = 0; k < i; ++k) {
+            const std::string& target = staged[k]->Target();
+            if (!backups[k].empty() && ::rename(backups[k].c_str(), target.c_str()) == 0)
+                backups[k].clear();
+            else if (!staged[k]->Replacing())
+                ::unlink(target.c_str());
+        }
+        removeBackups();
+        if (error) *error = staged[i]->Error();
+        return false;
+    }
+    removeBackups();
     return true;
 }
 

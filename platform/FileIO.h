@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexel {
 
@@ -35,4 +36,46 @@ RawFileBytes ReadRawFileBytes(const std::string& path);
 // which case the old file, if any, is untouched.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
+// The same write in pieces, for a file too large to be held whole: the checks are made when the
+// writer is made, the pieces go to the temporary file, and only Commit puts the file in place.
+// A writer given up without a Commit, or after a failure, removes its temporary file and leaves
+// the old file untouched; every call after a failure returns false, and Error says why. Mode is
+// the mode the file is given (-1: the mode of the file it replaces, or that of a new file).
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::string& path, int mode = -1);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+    bool Write(std::string_view bytes);
+    // Ends the writing; the file waits beside its target for Commit (a set is put in place only
+    // once every file of it is written).
+    bool Close();
+    bool Commit();
+    const std::string& Error() const { return error_; }
+    // The file the write lands in (the target of a symbolic link), and whether one is there.
+    const std::string& Target() const { return target_; }
+    bool Replacing() const { return replacing_; }
+
+private:
+    bool Abandon(const std::string& what, int err);
+    std::string target_, temp_, error_;
+    int fd_ = -1;
+    bool replacing_ = false;
+    bool closed_ = false;
+};
+
+// One file of a set: its path, its bytes (held by the caller), and the mode it is given (-1:
+// the mode of the file it replaces, or that of a new file).
+struct FileToWrite {
+    std::string Path;
+    std::string_view Bytes;
+    int Mode = -1;
+};
+// Writes files that belong together (an input, its key file, the script that reads them) so
+// that either every one is replaced or none: each is checked and written to a temporary file
+// first, as WriteFileAtomically does, and only then are they renamed into place; a rename that
+// fails puts back the files renamed before it. Returns false and sets error (naming the file)
+// on failure.
+bool WriteFilesAtomically(const std::vector<FileToWrite>& files, std::string* error = nullptr);
 }  // namespace vexel

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -239,13 +240,15 @@ bool StartDetached(const ProcessOptions& options, std::string* error) {
     return true;
 }
 
-bool ProgramAvailable(const std::string& program) {
-    if (program.empty()) return false;
+bool ProgramAvailable(const std::string& program) { return !FindProgram(program).empty(); }
+
+std::string FindProgram(const std::string& program) {
+    if (program.empty()) return "";
     auto executableFile = [](const std::string& path) {
         struct stat st {};
         return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
     };
-    if (program.find('/') != std::string::npos) return executableFile(program);
+    if (program.find('/') != std::string::npos) return executableFile(program) ? program : "";
 
     const char* pathVar = std::getenv("PATH");
     const std::string path = pathVar ? pathVar : "/bin:/usr/bin";
@@ -253,13 +256,21 @@ bool ProgramAvailable(const std::string& program) {
     while (start <= path.size()) {
         size_t end = path.find(':', start);
         if (end == std::string::npos) end = path.size();
-        // An empty element of PATH stands for the current folder.
+        // An empty element of PATH stands for the current folder. A script that changes folder
+        // before it runs the program needs the folder in full.
         std::string dir = path.substr(start, end - start);
-        if (dir.empty()) dir = ".";
-        if (executableFile(dir + "/" + program)) return true;
+        if (dir.empty() || dir[0] != '/') {
+            std::error_code ec;
+            dir = std::filesystem::absolute(dir.empty() ? "." : dir, ec).lexically_normal().string();
+            if (ec) dir.clear();
+        }
+        if (!dir.empty()) {
+            const std::string candidate = (dir.back() == '/' ? dir : dir + "/") + program;
+            if (executableFile(candidate)) return candidate;
+        }
         start = end + 1;
     }
-    return false;
+    return "";
 }
 
 }  // namespace vexel

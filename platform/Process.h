@@ -43,4 +43,9 @@ bool StartDetached(const ProcessOptions& options, std::string* error = nullptr);
 // name in PATH).
 bool ProgramAvailable(const std::string& program);
 
+// The program a bare name runs as: the first executable file of that name in the folders of
+// PATH, as an absolute path; a path is taken as it stands when it names an executable file.
+// "" when none is found.
+std::string FindProgram(const std::string& program);
+
 }  // namespace vexel

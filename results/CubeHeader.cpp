@@ -1,5 +1,7 @@
 #include "results/CubeHeader.h"
 
+#include <cmath>
+
 #include "model/Elements.h"
 #include "platform/Text.h"
 #include "results/MarkerScan.h"
@@ -37,10 +39,19 @@ bool ReadHeaderOf(const Lines& lines, int line, const CubeHeaderLayout& layout, 
         problem = "Line " + LineNo(line) + of + " does not hold the atom count and the grid origin.";
         return false;
     }
+    // "nan" and "inf" read as numbers, but place every grid point nowhere.
+    if (!std::isfinite(h.Origin[0]) || !std::isfinite(h.Origin[1]) || !std::isfinite(h.Origin[2])) {
+        problem = "Line " + LineNo(line) + of + " holds a grid origin that is not a finite number.";
+        return false;
+    }
     for (int a = 0; a < 3; ++a) {
         const std::string_view l = lines[line + 1 + a];
         if (!CountField(l, layout, h.Points[a]) || h.Points[a] < 1 || !FloatField(l, layout.Step[a], h.Step[a])) {
             problem = "Line " + LineNo(line + 1 + a) + of + " does not hold a point count and a step.";
+            return false;
+        }
+        if (!std::isfinite(h.Step[a])) {
+            problem = "Line " + LineNo(line + 1 + a) + of + " holds a step that is not a finite number.";
             return false;
         }
     }

@@ -51,9 +51,10 @@ struct CubeHeader {
     int FirstValueLine() const { return Line + 4 + AtomCount; }
 };
 
-// Reads the count line `line` and the three axis lines below it. False (problem says why) for
-// a field that is not a number, a count below 1 (no atom counts as 0 and is allowed), or lines
-// beyond the end of the file.
+// Reads the count line `line` and the three axis lines below it. False (problem says why, with
+// the line) for a field that is not a number, an origin or a step that is not finite ("nan",
+// "inf"), a count below 1 (no atom counts as 0 and is allowed), or lines beyond the end of the
+// file.
 bool ReadCubeHeader(const TStringList& lines, int line, const CubeHeaderLayout& layout, CubeHeader& header,
                     std::string& problem);
 bool ReadCubeHeader(const TextLines& lines, int line, const CubeHeaderLayout& layout, CubeHeader& header,

@@ -60,6 +60,8 @@ const MarkerSet& GamessMarkerSet() {
         "TOTAL NUMBER OF SHELLS",
         "MOLECULAR ORBITALS",
         "PROPERTY VALUES",
+        "EIGENVECTORS",
+        "END OF",
     });
     static_assert(static_cast<int>(GM::Count) <= 64);
     return set;

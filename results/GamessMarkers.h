@@ -59,6 +59,8 @@ enum class GM : int {
     TotalShellsFirefly,  // "TOTAL NUMBER OF SHELLS"
     MolecularOrbitals,   // "MOLECULAR ORBITALS"
     PropertyValues,      // "PROPERTY VALUES"
+    Eigenvectors,        // "EIGENVECTORS"
+    EndOf,               // "END OF" (the "...... END OF RHF CALCULATION ......" lines)
     Count
 };
 

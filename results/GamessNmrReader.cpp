@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/OpenDialogFilter.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -12,7 +13,6 @@ namespace vexel {
 
 namespace {
 
-constexpr int kOpenFilterGamessOutput = 4;  // "Gamess output ( *out/*.log )"
 constexpr double kBohrToAngstrom = 0.529177249;
 // The lines of the banner that name the program that wrote the output.
 constexpr int kFlavourLines = 71;

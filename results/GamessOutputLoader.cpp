@@ -371,6 +371,7 @@ void LoadGAMESS(ResultsContext& rc) {
     LoadFailed(rc, end, previousName);
     if (end == LoadEnd::Fmo) {
         CaptionBackTo(ctx, previousName);
+        // Start-up gives the FMO reader; without it (a test of this loader alone) the model stays.
         if (rc.results.hooks.LoadGamessOutput4FMO) {
             mol.MaxAtmNum = 0;
             mol.BondCount = 0;
@@ -383,9 +384,6 @@ void LoadGAMESS(ResultsContext& rc) {
                 ~Offer() { flag = false; }
             } offer{g.OutLinesHandedOver};
             rc.results.hooks.LoadGamessOutput4FMO();
-        } else {
-            // The FMO reader is not there yet: the model stays as it was.
-            ctx.log.Add("### FMO outputs cannot be read yet; the model is kept.");
         }
     }
     FinishRoad(ctx);

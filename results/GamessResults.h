@@ -58,8 +58,8 @@ struct GamessResults {
     bool GamessGeomInBohr = false;
 };
 
-// Parts of the program that arrive later or live in the window layer. Each may be empty; an
-// empty one that stands for a reader says so in the Worksheet.
+// Parts of the program above the results area or in the window layer, filled at start-up.
+// A test of the results area alone may leave any of them empty: that step then does nothing.
 struct ResultsHooks {
     std::function<void()> LoadGamessOutput4FMO;      // the FMO output reader
     // The markers that reader looks for: the GAMESS loader marks an FMO output with them as it

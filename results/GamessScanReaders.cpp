@@ -1,8 +1,10 @@
 #include "results/GamessScanReaders.h"
 
+#include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
+#include "platform/Prompts.h"
 #include "platform/Text.h"
 #include "results/GamessOutputLoader.h"
 #include "results/GamessStepReader.h"
@@ -249,6 +251,7 @@ void LoadGAMESS_PESScan(ResultsContext& rc) {
     Molecule& mol = ctx.mol;
     const std::string name = mol.CurrentFileName;
     const std::string previousName = mol.CaptionFileName;
+    if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("GAMESS Output: " + name);
     g.GamessOutLines.Clear();
     g.Marks = OutputMarks{};
     if (!FileExists(name)) {
@@ -259,8 +262,9 @@ void LoadGAMESS_PESScan(ResultsContext& rc) {
         FinishRoad(ctx);
         return;
     }
-    g.CurrDirGamess = ExtractFilePath(name);
+    // The folder of the GAMESS dialogs stays where the last output of the other roads left it.
     SetCaptionFromFileName(ctx, name);
+    ctx.log.Add("---Extracting Opt. Geom. from Relaxed PES Scan Output ---");
     ReadGamessOutLines(g, name);
     const OutputMarks& marks = g.Marks;
     bool gamess = false, located = false;
@@ -319,8 +323,14 @@ void LoadGAMESS_PESScan(ResultsContext& rc) {
 
 void LoadNewPCGAMESSOutputoutforPESScan1Click(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
-    ctx.mol.CurrentFileName = AskOpenFileName(ctx, "Load Firefly Output for Relaxed PES Scan",
-                                              ctx.settings.CurrDirGamess, "Gamess output ( *out/*.log )|*.out;*.log");
+    FileDialogOptions options;
+    options.FileName = "";
+    options.Title = "Extract Opt. Geom. from Firefly (PC GAMESS) Relaxed PES Scan Output";
+    options.InitialDir = ctx.settings.CurrDirGamess;
+    options.Filter = kOpenDialog1Filter;
+    options.FilterIndex = kOpenFilterGamessOutput;
+    const FileDialogResult chosen = ctx.prompts.OpenFile(options);
+    ctx.mol.CurrentFileName = chosen.Accepted ? chosen.FileName : std::string();
     LoadGAMESS_PESScan(rc);
 }
 

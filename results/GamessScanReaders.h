@@ -15,10 +15,12 @@ void LoadNotConvergedGamessOutput(ResultsContext& rc);
 
 // The scan dispatcher on the output named by CurrentFileName: refuses files that are no GAMESS
 // output and GAMESS (US) outputs, calls one of the two readers, runs the structure road and
-// the scan viewer's reset. A read that fails part way keeps the previous model.
+// the scan viewer's reset. A read that fails part way keeps the previous model. It leaves the
+// folder of the GAMESS dialogs (CurrDirGamess) as it was.
 void LoadGAMESS_PESScan(ResultsContext& rc);
 
-// The menu item: asks for the output, then the dispatcher.
+// The menu item: asks for the output in the shared open dialog (its "Gamess output" entry,
+// starting in CurrDirGamess), then the dispatcher.
 void LoadNewPCGAMESSOutputoutforPESScan1Click(ResultsContext& rc);
 
 }  // namespace vexel

@@ -30,6 +30,9 @@ const MarkerSet& GaussianMarkerSet() {
         "Dipole moment",
         "Optimization completed",
         "Summary of the potential surface scan",
+        "Scan the potential surface",
+        "Summary of Optimized Potential Surface Scan",
+        "on scan point",
     });
     return set;
 }

@@ -27,6 +27,9 @@ enum class GX : int {
     DipoleMoment,      // "Dipole moment"
     OptimizationCompleted,  // "Optimization completed"
     RigidScanSummary,  // "Summary of the potential surface scan"
+    RigidScanHeading,  // "Scan the potential surface" (a rigid scan, before its first point)
+    RelaxedScanSummary,  // "Summary of Optimized Potential Surface Scan"
+    RelaxedScanStep,   // "on scan point" (each optimisation step of a relaxed scan)
     EnergyPrefix,      // the line starts with " Energy=" (exact case)
     Count
 };

@@ -222,15 +222,23 @@ void ReadEnergiesAndGradients(ResultsContext& rc, const GaussianMarks& marks) {
 }
 
 // Whether the last geometry block repeats a step before it. An optimisation prints its final
-// geometry once more after "Stationary point found" (a trajectory, too, at its end); a rigid
-// scan prints each of its points once, before its summary, so there the last block is the
-// last point, unless the scan's points are optimisations.
+// geometry once more after "Stationary point found" (a trajectory, too, at its end); a scan
+// prints each of its points (a relaxed scan each step of their optimisations) once, and repeats
+// only its last one, past its summary. A scan cut off before its summary, by a run still going
+// or stopped, has lost no point. A rigid scan is known by its heading or its summary, a relaxed
+// scan by its step lines or its summary.
 bool LastBlockRepeats(const GaussianMarks& marks, int last) {
-    const int summary = marks.First(GX::RigidScanSummary);
-    if (summary < 0 || summary < last) return true;
-    const int stationary = marks.First(GX::Stationary);
-    const int completed = marks.First(GX::OptimizationCompleted);
-    return (stationary >= 0 && stationary < last) || (completed >= 0 && completed < last);
+    const int rigidSummary = marks.First(GX::RigidScanSummary);
+    if (rigidSummary >= 0 || marks.First(GX::RigidScanHeading) >= 0) {
+        if (rigidSummary >= 0 && rigidSummary < last) return true;
+        // Unless the scan's points are optimisations.
+        const int stationary = marks.First(GX::Stationary);
+        const int completed = marks.First(GX::OptimizationCompleted);
+        return (stationary >= 0 && stationary < last) || (completed >= 0 && completed < last);
+    }
+    const int relaxedSummary = marks.First(GX::RelaxedScanSummary);
+    if (relaxedSummary >= 0 || marks.First(GX::RelaxedScanStep) >= 0) return relaxedSummary >= 0 && relaxedSummary < last;
+    return true;
 }
 
 // The step list, steps 1 to 4: the header lines of every optimisation step.

@@ -8,11 +8,9 @@ namespace vexel {
 
 namespace {
 
-void RunHook(ResultsContext& rc, const std::function<void()>& hook, const std::string& what) {
-    if (hook)
-        hook();
-    else
-        rc.log().Add("### " + what + " cannot be read yet.");
+// The readers live in the window layer, which fills their hooks at start-up.
+void RunHook(const std::function<void()>& hook) {
+    if (hook) hook();
 }
 
 // The MOPAC output dialog: the shared open dialog in the MOPAC folder.
@@ -53,10 +51,7 @@ NormalModeViewerPreset MakeNormalModeViewerPreset(const VibrationData& vib) {
 }
 
 void OpenNormalModeViewer(ResultsContext& rc) {
-    if (!rc.results.hooks.ShowForm21) {
-        rc.log().Add("### The Normal Mode of Vibration Viewer is not available yet.");
-        return;
-    }
+    if (!rc.results.hooks.ShowForm21) return;  // filled at start-up
     rc.results.hooks.ShowForm21(MakeNormalModeViewerPreset(rc.results.vib));
     rc.results.vib.VibViewerOpen = true;
     rc.model.menu.NormalModeViewer1.Enabled = false;
@@ -88,17 +83,17 @@ bool CalculateAnimationFrames(ResultsContext& rc, const AnimationRequest& reques
 
 void GaussianNormalModeVibViewer1Click(ResultsContext& rc) {
     if (rc.results.vib.VibViewerOpen && rc.results.hooks.CloseForm21) rc.results.hooks.CloseForm21();
-    RunHook(rc, rc.results.hooks.LoadGaussianNormalModes, "Normal modes of Gaussian outputs");
+    RunHook(rc.results.hooks.LoadGaussianNormalModes);
 }
 
 void LoadMOPACOutputforNormalModeVib1Click(ResultsContext& rc) {
-    RunHook(rc, rc.results.hooks.LoadMopacNormalModes, "Normal modes of MOPAC outputs");
+    RunHook(rc.results.hooks.LoadMopacNormalModes);
 }
 
 void LoadMOPACOutputforOptimizedGeometry1Click(ResultsContext& rc) {
     AskMopacOutput(rc, "Load new MOPAC Output File for Optimized Geometry");
     rc.model.session.MopacJobLaunched = false;
-    RunHook(rc, rc.model.session.LoadMopacOptimizedGeometry, "MOPAC outputs");
+    RunHook(rc.model.session.LoadMopacOptimizedGeometry);
 }
 
 void LoadMOPACOutputforReactionPath1Click(ResultsContext& rc) {

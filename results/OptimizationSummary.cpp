@@ -30,12 +30,9 @@ OptimizationSummaryPreset SummarizeEnergyChanges(ResultsContext& rc, const TIniF
 
 void SummarizeEnergyChangesDuring1Click(ResultsContext& rc, const TIniFile* winPos) {
     const OptimizationSummaryPreset p = SummarizeEnergyChanges(rc, winPos);
-    if (rc.results.hooks.ShowForm100) {
-        rc.results.hooks.ShowForm100(p);
-        rc.model.menu.SummarizeEnergyChangesDuring1.Enabled = false;
-    } else {
-        rc.log().Add("### The optimization history window is not available yet.");
-    }
+    if (!rc.results.hooks.ShowForm100) return;  // filled at start-up
+    rc.results.hooks.ShowForm100(p);
+    rc.model.menu.SummarizeEnergyChangesDuring1.Enabled = false;
 }
 
 }  // namespace vexel

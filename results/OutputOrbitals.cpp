@@ -1,5 +1,6 @@
 #include "results/OutputOrbitals.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -46,14 +47,50 @@ int OrbitalsOfNumberLine(std::string_view l) {
 // Columns 18 + 11c to 26 + 11c of orbital c.
 std::string OrbitalField(std::string_view l, int c) { return Field(l, 18 + 11 * c, 26 + 11 * c); }
 
-bool IsOrbitalTitle(const TextLines& lines, int i) {
-    return i > 0 && i + 1 < lines.Count() && Trim(lines[i]) == "MOLECULAR ORBITALS" &&
-           lines[i - 1].find("------------------") != std::string::npos &&
-           lines[i + 1].find("------------------") != std::string::npos;
+// A title between dash lines at least as long as the title word: "MOLECULAR ORBITALS" under
+// and over 18 dashes, "EIGENVECTORS" under and over 12.
+bool IsSectionTitle(const TextLines& lines, int i, std::string_view title, std::string_view dashes) {
+    return i > 0 && i + 1 < lines.Count() && Trim(lines[i]) == title &&
+           lines[i - 1].find(dashes) != std::string::npos && lines[i + 1].find(dashes) != std::string::npos;
 }
 
+bool IsOrbitalTitle(const TextLines& lines, int i) {
+    return IsSectionTitle(lines, i, "MOLECULAR ORBITALS", "------------------");
+}
+
+bool IsEigenvectorTitle(const TextLines& lines, int i) { return IsSectionTitle(lines, i, "EIGENVECTORS", "------------"); }
+
+// The spin set an unrestricted run prints above a title: its "----- ALPHA SET -----" or
+// "----- BETA SET -----" line, the first line with text above the title's upper dash line.
+enum class SpinSet { None, Alpha, Beta };
+
+SpinSet SpinSetLine(std::string_view l) {
+    if (l.find("-----") == std::string_view::npos) return SpinSet::None;
+    const auto frame = [](char c) { return c == '-' || static_cast<unsigned char>(c) <= ' '; };
+    while (!l.empty() && frame(l.front())) l.remove_prefix(1);
+    while (!l.empty() && frame(l.back())) l.remove_suffix(1);
+    if (l == "ALPHA SET") return SpinSet::Alpha;
+    if (l == "BETA SET") return SpinSet::Beta;
+    return SpinSet::None;
+}
+
+SpinSet SpinSetAbove(const TextLines& lines, int title) {
+    for (int i = title - 2; i >= 0 && i >= title - 5; --i) {
+        if (Trim(lines[i]).empty()) continue;
+        return SpinSetLine(lines[i]);
+    }
+    return SpinSet::None;
+}
+
+// The line that closes the blocks of a calculation: "...... END OF RHF CALCULATION ......" and
+// its UHF, ROHF, DFT and other forms.
+bool IsCalculationEnd(std::string_view l) {
+    const std::string t = Trim(l);
+    return t.rfind("...", 0) == 0 && ContainsNoCase(t, "END OF");
+}
+
+// The orbitals read, before the set changes: one set, or the alpha set followed by the beta set.
 struct PrintedOrbitals {
-    int NumMO = 0, Blocks = 0;
     TStringList Atoms;
     std::vector<double> Energy;
     std::vector<std::string> Symmetry;
@@ -63,19 +100,131 @@ struct PrintedOrbitals {
 // The blocks from line `first` on, each NumAO + 4 lines: numbers, energies, labels, one line
 // per basis function, a blank. A block counts when its number line shows its orbitals (the
 // first of them the next orbital number) and all its lines lie before `end`; a block of fewer
-// than five orbitals is the last.
-int CountBlocks(const TextLines& lines, int first, int end, int numAO, int& lastCount) {
-    int blocks = 0;
-    lastCount = 0;
+// than five orbitals is the last. The orbitals the counted blocks hold.
+int PrintedOrbitalCount(const TextLines& lines, int first, int end, int numAO, int& blocks) {
+    blocks = 0;
+    int count = 0;
     for (int s = first; s + numAO + 3 <= end; s += numAO + 4) {
         const int k = OrbitalsOfNumberLine(lines[s]);
         int firstNumber = 0;
         if (k == 0 || !TryStrToInt(Field(lines[s], 12, 23), firstNumber) || firstNumber != 5 * blocks + 1) break;
         ++blocks;
-        lastCount = k;
+        count += k;
         if (k < 5) break;
     }
-    return blocks;
+    return count;
+}
+
+// The first numMO orbitals of the set whose blocks begin at line `first`, appended to p; the
+// basis atoms come from the first block of the first set read. False, with the Worksheet told
+// why, for a field that is no number.
+bool ReadPrintedSet(const TextLines& lines, int first, int numMO, int numAO, const std::string& spin,
+                    PrintedOrbitals& p, Log& log) {
+    if (p.Coef.empty())
+        for (int k = 0; k < numAO; ++k) {
+            const std::string e = Field(lines[first + 3 + k], 6, 8);
+            if (!e.empty() && p.Atoms.IndexOf(e) < 0) p.Atoms.Add(e);
+        }
+    for (int orb = 0; orb < numMO; ++orb) {
+        const int s = first + orb / 5 * (numAO + 4), c = orb % 5;
+        const std::string which = spin + "orbital " + IntToStr(orb + 1);
+        double v = 0;
+        if (!TryStrToFloat(OrbitalField(lines[s + 1], c), v)) {
+            log.Add("##### The energy of " + which + " is not a number (line " + IntToStr(s + 2) +
+                    "); the orbitals are not read.");
+            return false;
+        }
+        std::vector<double> coef(static_cast<size_t>(numAO));
+        for (int k = 0; k < numAO; ++k)
+            if (!TryStrToFloat(OrbitalField(lines[s + 3 + k], c), coef[static_cast<size_t>(k)])) {
+                log.Add("##### A coefficient of " + which + " is not a number (line " + IntToStr(s + 4 + k) +
+                        "); the orbitals are not read.");
+                return false;
+            }
+        p.Energy.push_back(v);
+        p.Symmetry.push_back(OrbitalField(lines[s + 2], c));
+        p.Coef.push_back(std::move(coef));
+    }
+    return true;
+}
+
+// Where the output prints its orbitals: the first "MOLECULAR ORBITALS" section, else the last
+// "EIGENVECTORS" section (a single point, a Hessian run and most others print only these),
+// which for an unrestricted run is the beta set's, read with the alpha set's before it. Each
+// set's blocks begin three lines below its title and end before End.
+struct OrbitalSections {
+    int Title = -1, End = 0;
+    int BetaTitle = -1, BetaEnd = 0;
+    bool Eigenvectors = false;
+    std::string Problem;  // sections found that cannot be read as a set
+};
+
+// The first line from `from` on, before `limit`, that closes the blocks of a calculation.
+int CalculationEndFrom(const TextLines& lines, const OutputMarks& marks, int from, int limit) {
+    for (int i = marks.First(GM::EndOf, from); i >= 0 && i < limit; i = marks.First(GM::EndOf, i + 1))
+        if (IsCalculationEnd(lines[i])) return i;
+    return limit;
+}
+
+// The last "EIGENVECTORS" title before line `before`, -1 when none.
+int LastEigenvectorTitle(const TextLines& lines, const OutputMarks& marks, int before) {
+    // A title has a line above it: line 0 is none, and the search stops before it.
+    for (int i = before > 0 ? marks.Last(GM::Eigenvectors, before - 1) : -1; i > 0;
+         i = marks.Last(GM::Eigenvectors, i - 1))
+        if (IsEigenvectorTitle(lines, i)) return i;
+    return -1;
+}
+
+OrbitalSections FindOrbitalSections(const TextLines& lines, const OutputMarks& marks) {
+    OrbitalSections s;
+    for (int i = marks.First(GM::MolecularOrbitals, 1); i >= 0 && i + 1 < lines.Count();
+         i = marks.First(GM::MolecularOrbitals, i + 1))
+        if (IsOrbitalTitle(lines, i)) {
+            // Its blocks end before the line above "PROPERTY VALUES", or at the end of the file.
+            s.Title = i;
+            const int propertyValues = marks.First(GM::PropertyValues, i + 3);
+            s.End = propertyValues >= 0 ? propertyValues - 1 : lines.Count();
+            return s;
+        }
+    const int last = LastEigenvectorTitle(lines, marks, lines.Count());
+    if (last < 0) return s;
+    s.Eigenvectors = true;
+    switch (SpinSetAbove(lines, last)) {
+        case SpinSet::None:
+            s.Title = last;
+            s.End = CalculationEndFrom(lines, marks, last + 3, lines.Count());
+            break;
+        case SpinSet::Alpha:
+            s.Problem = "The unrestricted orbitals of the output end before their BETA SET; the orbitals are not read.";
+            break;
+        case SpinSet::Beta: {
+            const int alpha = LastEigenvectorTitle(lines, marks, last);
+            if (alpha < 0 || SpinSetAbove(lines, alpha) != SpinSet::Alpha) {
+                s.Problem = "The BETA SET of the unrestricted orbitals has no ALPHA SET before it; the orbitals are "
+                            "not read.";
+                break;
+            }
+            // The alpha blocks end at the beta set's line.
+            int betaLine = last - 2;
+            while (betaLine > alpha && SpinSetLine(lines[betaLine]) != SpinSet::Beta) --betaLine;
+            s.Title = alpha;
+            s.End = CalculationEndFrom(lines, marks, alpha + 3, betaLine);
+            s.BetaTitle = last;
+            s.BetaEnd = CalculationEndFrom(lines, marks, last + 3, lines.Count());
+            break;
+        }
+    }
+    return s;
+}
+
+// The Worksheet line naming the section read in place of "MOLECULAR ORBITALS".
+std::string EigenvectorSectionLine(const OrbitalSections& s) {
+    if (s.BetaTitle < 0)
+        return "*** No MOLECULAR ORBITALS section: the orbitals are read from the last EIGENVECTORS section (line " +
+               IntToStr(s.Title + 1) + "). ***";
+    return "*** No MOLECULAR ORBITALS section: the orbitals are read from the last EIGENVECTORS sections, ALPHA SET "
+           "(line " +
+           IntToStr(s.Title + 1) + ") and BETA SET (line " + IntToStr(s.BetaTitle + 1) + "). ***";
 }
 
 }  // namespace
@@ -283,25 +432,26 @@ void ParseGamessOutput4MO(ResultsContext& rc) {
     GamessResults& g = rc.gamess();
     if (g.Marks.Count() != lines.Count()) g.Marks = MarkOutput(lines);
     const OutputMarks& marks = g.Marks;
-    int title = -1;
-    for (int i = marks.First(GM::MolecularOrbitals, 1); i >= 0 && i + 1 < lines.Count() && title < 0;
-         i = marks.First(GM::MolecularOrbitals, i + 1))
-        if (IsOrbitalTitle(lines, i)) title = i;
-    if (title < 0) {
+    const OrbitalSections sections = FindOrbitalSections(lines, marks);
+    if (!sections.Problem.empty()) {
+        log.Add("### " + sections.Problem);
+        lastStep();
+        return;
+    }
+    if (sections.Title < 0) {
         log.Add("### There is No Molecular Orbital.");
         lastStep();
         return;
     }
-    // 5: the section ends before the line above "PROPERTY VALUES", or at the end of the file.
-    const int first = title + 3;
-    int end = lines.Count();
-    const int propertyValues = marks.First(GM::PropertyValues, first);
-    if (propertyValues >= 0) end = propertyValues - 1;
-    // 6
-    int lastCount = 0;
-    const int B = numAO > 0 ? CountBlocks(lines, first, end, numAO, lastCount) : 0;
+    const bool uhf = sections.BetaTitle >= 0;
+    if (sections.Eigenvectors) log.Add(EigenvectorSectionLine(sections));
+    // 5, 6: the sets of an unrestricted run hold as many orbitals each.
+    const int first = sections.Title + 3;
+    int B = 0, betaBlocks = 0;
+    int numMO = numAO > 0 ? PrintedOrbitalCount(lines, first, sections.End, numAO, B) : 0;
+    if (uhf && numMO > 0)
+        numMO = std::min(numMO, PrintedOrbitalCount(lines, sections.BetaTitle + 3, sections.BetaEnd, numAO, betaBlocks));
     log.Add("MO output blocks : " + IntToStr(B));
-    const int numMO = B > 0 ? 5 * (B - 1) + lastCount : 0;
     log.Add("NumMO : " + IntToStr(numMO));
     if (numMO == 0) {
         lastStep();
@@ -309,37 +459,15 @@ void ParseGamessOutput4MO(ResultsContext& rc) {
     }
     // 7, 8: everything is read before the set changes.
     PrintedOrbitals p;
-    p.NumMO = numMO;
-    for (int k = 0; k < numAO; ++k) {
-        const std::string e = Field(lines[first + 3 + k], 6, 8);
-        if (!e.empty() && p.Atoms.IndexOf(e) < 0) p.Atoms.Add(e);
+    if (!ReadPrintedSet(lines, first, numMO, numAO, uhf ? "alpha " : "", p, log) ||
+        (uhf && !ReadPrintedSet(lines, sections.BetaTitle + 3, numMO, numAO, "beta ", p, log))) {
+        lastStep();
+        return;
     }
-    p.Energy.resize(static_cast<size_t>(numMO));
-    p.Symmetry.resize(static_cast<size_t>(numMO));
-    p.Coef.assign(static_cast<size_t>(numMO), std::vector<double>(static_cast<size_t>(numAO)));
-    for (int b = 0; b < B; ++b) {
-        const int s = first + b * (numAO + 4);
-        const int m = b == B - 1 ? lastCount : 5;
-        for (int c = 0; c < m; ++c) {
-            const size_t orb = static_cast<size_t>(5 * b + c);
-            double v = 0;
-            if (!TryStrToFloat(OrbitalField(lines[s + 1], c), v)) {
-                log.Add("##### The energy of orbital " + IntToStr(static_cast<int64_t>(orb) + 1) +
-                        " is not a number (line " + IntToStr(s + 2) + "); the orbitals are not read.");
-                lastStep();
-                return;
-            }
-            p.Energy[orb] = v;
-            p.Symmetry[orb] = OrbitalField(lines[s + 2], c);
-            for (int k = 0; k < numAO; ++k) {
-                if (!TryStrToFloat(OrbitalField(lines[s + 3 + k], c), p.Coef[orb][static_cast<size_t>(k)])) {
-                    log.Add("##### A coefficient of orbital " + IntToStr(static_cast<int64_t>(orb) + 1) +
-                            " is not a number (line " + IntToStr(s + 4 + k) + "); the orbitals are not read.");
-                    lastStep();
-                    return;
-                }
-            }
-        }
+    int occAlpha = 0, occBeta = 0;
+    if (uhf) {
+        CountAfterEquals(lines, "NUMBER OF OCCUPIED ORBITALS (ALPHA)", occAlpha);
+        CountAfterEquals(lines, "NUMBER OF OCCUPIED ORBITALS (BETA )", occBeta);
     }
     o.NumMO = numMO;
     o.BasisAtomList = std::move(p.Atoms);
@@ -347,11 +475,15 @@ void ParseGamessOutput4MO(ResultsContext& rc) {
     o.MOSymmetry = std::move(p.Symmetry);
     o.MOCoef = std::move(p.Coef);
     KeepOrbitalGeometry(o, lines.Count() > 0 && ctx.mol.MaxAtmNum > 0
-                               ? FullGeometryBefore(lines, marks, title, ctx.mol.MaxAtmNum)
+                               ? FullGeometryBefore(lines, marks, sections.Title, ctx.mol.MaxAtmNum)
                                : std::vector<RoadAtom>{});
-    // One spin set is read: a flag of an earlier unrestricted set would send the viewers to
-    // rows this set does not hold.
-    o.IsUHF = false;
+    // The flag says what was read: a flag of an earlier unrestricted set would send the viewers
+    // to rows a restricted set does not hold.
+    o.IsUHF = uhf;
+    if (uhf) {
+        o.NumOccAlpha = occAlpha;
+        o.NumOccBeta = occBeta;
+    }
     // 9
     log.Add("Extraction of Eigenvectors : Done");
     o.MopacMOSet = false;

@@ -1,7 +1,8 @@
 #pragma once
 // Orbitals printed in a GAMESS (US), Firefly or PC GAMESS output: the basis-function and
-// electron counts, a label for the basis set, and the first "MOLECULAR ORBITALS" section
-// with its energies, symmetry labels and coefficients, for the GAMESS MO viewer.
+// electron counts, a label for the basis set, and the first "MOLECULAR ORBITALS" section (the
+// last "EIGENVECTORS" section of an output without one) with its energies, symmetry labels and
+// coefficients, for the GAMESS MO viewer.
 #include <string>
 #include <vector>
 
@@ -27,7 +28,11 @@ void KeepOrbitalGeometry(OrbitalSet& o, const std::vector<RoadAtom>& atoms);
 
 // The reader on GamessOutLines. The orbital set is replaced only when every block of the
 // section was read; the section ends after its last complete block (at the "PROPERTY VALUES"
-// line when the output has one). The set holds one spin set, so IsUHF is cleared with it.
+// line when the output has one, an "EIGENVECTORS" section at its "...... END OF ... ......"
+// line). An output of a single point, a Hessian and most other runs prints its orbitals only
+// under "EIGENVECTORS", an unrestricted run in an alpha and a beta section (each under its
+// "----- ALPHA SET -----" or "----- BETA SET -----" line): both are read, as many orbitals of
+// each, and IsUHF is set with the occupied counts of each spin; otherwise IsUHF is cleared.
 void ParseGamessOutput4MO(ResultsContext& rc);
 
 }  // namespace vexel

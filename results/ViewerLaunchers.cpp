@@ -204,10 +204,7 @@ bool LaunchOrbitalViewer(OrbitalSet& set, OrbitalViewerKind kind, MenuState& men
         log.Add(kNoOrbitalLine);
         return false;
     }
-    if (!show) {
-        log.Add("### The molecular orbital viewer is not available yet.");
-        return false;
-    }
+    if (!show) return false;
     set.HomoIndex = preset.HomoIndex;
     show(preset);
     menu.MOProperties.Enabled = true;

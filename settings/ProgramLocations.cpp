@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Paths.h"
+#include "platform/Process.h"
 #include "platform/Text.h"
 #include "settings/PlatformModes.h"
 #include "settings/ProgramPaths.h"
@@ -65,7 +66,19 @@ private:
 
 FileProbe FileProbe::Disk() {
     return FileProbe{[](const std::string& p) { return vexel::FileExists(p); },
-                     [](const std::string& p) { return vexel::DirectoryExists(p); }};
+                     [](const std::string& p) { return vexel::DirectoryExists(p); },
+                     [](const std::string& name) { return FindProgram(name); }};
+}
+
+std::string MopacExecutable(const Settings& s, const FileProbe& probe) {
+    const std::string& name = s.MOPACExeName;
+    if (std::string inFolder = FindProgramInFolder(s.MOPACBase, name, probe.FileExists); !inFolder.empty())
+        return inFolder;
+    // A name with a folder in it is no name to look for on PATH.
+    if (!probe.FindInPath || name.find_first_of("/\\") != std::string::npos) return "";
+    for (const std::string& candidate : {LinuxProgramName(name), name})
+        if (std::string found = candidate.empty() ? "" : probe.FindInPath(candidate); !found.empty()) return found;
+    return "";
 }
 
 ProgramLocationsFields FillProgramLocations(const Settings& s) {
@@ -239,14 +252,16 @@ ProgramLocationsApplyResult ApplyProgramLocations(ProgramLocationsFields& f, Set
             w.Line("$USERSCR for Gamess cannot be the GAMESS folder itself or a folder above it.");
         } else {
             s.USERSCR = f.Edit8;
-            if (!probe.DirectoryExists(ProgramPath(s.WinGamessBase, s.USERSCR)))
+            // A full path is the folder the job uses, not one below the GAMESS folder.
+            if (!probe.DirectoryExists(GamessScratchFolder(s.WinGamessBase, s.USERSCR)))
                 w.Line("$USERSCR for Gamess does not exist in the specified absolute path.");
         }
     }
 
     // 5.6 MOPAC
     d.MOPACDrive = UpperDrive(s.MOPACBase, s.MOPACExeName);
-    const bool mopacExists = exists(s.MOPACBase, s.MOPACExeName);
+    // Found where the job looks for it: a packaged MOPAC on PATH is no missing executable.
+    const bool mopacExists = !MopacExecutable(s, probe).empty();
     if (mopacExists && RunsMopacRm1Check(s)) {
         if (!exists(s.MOPACBase, "RM1.rm1") && ContainsText(s.MOPACExeName, "RM1")) {
             w.Line("RM1 parameter file, RM1.rm1 does not exist in the MOPAC6_RM1 base folder");
@@ -289,7 +304,7 @@ ProgramLocationsApplyResult ApplyProgramLocations(ProgramLocationsFields& f, Set
     // 7. The builders run TINKER's "Protein" and "Nucleic" with the parameter file.
     // Under either name: the runner takes the Linux one ("protein", "nucleic") when it is there.
     const auto builder = [&](const std::string& exe) {
-        return (exists(s.TinkerBase, exe) || exists(s.TinkerBase, LinuxProgramName(exe))) && tinkerPrmExists;
+        return !FindProgramInFolder(s.TinkerBase, exe, probe.FileExists).empty() && tinkerPrmExists;
     };
     menu.PeptideSequencer1.Enabled = builder("Protein.exe");
     menu.NucleotideSequencer1.Enabled = builder("Nucleic.exe");

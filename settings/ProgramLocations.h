@@ -41,8 +41,15 @@ struct ProgramMenuItems {
 struct FileProbe {
     std::function<bool(const std::string&)> FileExists;
     std::function<bool(const std::string&)> DirectoryExists;
+    // The full path of a program name found on PATH, "" when none; empty: nothing is found.
+    std::function<std::string(const std::string&)> FindInPath = {};
     static FileProbe Disk();
 };
+
+// The MOPAC executable a job runs: in MOPACBase under its Linux name, then under MOPACExeName,
+// then the same two names on PATH (a packaged MOPAC is /usr/bin/mopac); "" when none is found.
+// The job files stay in MOPACBase wherever the executable lies.
+std::string MopacExecutable(const Settings& settings, const FileProbe& probe = FileProbe::Disk());
 
 // The texts of the window's controls.
 struct ProgramLocationsFields {

@@ -86,6 +86,20 @@ std::string LinuxProgramName(std::string_view windowsName) {
     return LowerCase(name);
 }
 
+std::string FindProgramInFolder(std::string_view folder, std::string_view name,
+                                const std::function<bool(const std::string&)>& fileExists) {
+    if (name.empty()) return "";
+    const std::string linuxPath = ProgramPath(folder, LinuxProgramName(name));
+    if (fileExists(linuxPath)) return linuxPath;
+    const std::string given = ProgramPath(folder, name);
+    return fileExists(given) ? given : "";
+}
+
+std::string GamessScratchFolder(std::string_view gamessFolder, std::string_view userscr) {
+    if (!userscr.empty() && userscr[0] == '/') return std::string(userscr);
+    return ProgramPath(gamessFolder, userscr);
+}
+
 bool IsRootFolder(std::string_view folder) { return folder.size() < 4; }
 
 bool ContainsText(std::string_view text, std::string_view needle) {

@@ -2,6 +2,7 @@
 // Paths of the outside programs as the user types them: Windows paths ("C:\gamess\gamess.exe")
 // kept for jobs prepared for a Windows machine, and Unix paths ("/usr/local/gamess/rungms").
 // A program is kept as a folder and a file name; these helpers split, join and test them.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,16 @@ std::string ProgramPath(std::string_view folder, std::string_view fileName);
 // The Linux name of a program named as on Windows: without its ".exe" (any case), in lower case
 // ("Protein.exe" -> "protein").
 std::string LinuxProgramName(std::string_view windowsName);
+
+// The file of a program named as on Windows ("minimize.exe", "MOPAC2016.exe") or as here, in
+// folder: under its Linux name when fileExists finds that file, else under the name as given;
+// "" when neither is there.
+std::string FindProgramInFolder(std::string_view folder, std::string_view name,
+                                const std::function<bool(const std::string&)>& fileExists);
+
+// The scratch folder of GAMESS (US) that USERSCR names: a full path ("/scr/gamess") as it
+// stands, any other name below the GAMESS folder.
+std::string GamessScratchFolder(std::string_view gamessFolder, std::string_view userscr);
 
 // A folder is a root folder when its text is shorter than 4 characters ("C:\", "/", "").
 bool IsRootFolder(std::string_view folder);

@@ -192,7 +192,7 @@ void TMainForm::RenderItem(const std::string& name) {
     if (action->text() != MenuText(st.Caption) && !action->isSeparator()) action->setText(MenuText(st.Caption));
     if (st.Checked && !action->isCheckable()) action->setCheckable(true);
     if (action->isCheckable()) action->setChecked(st.Checked);
-    action->setEnabled(st.Enabled && ws_.menuItems.Built(name));
+    action->setEnabled(st.Enabled);
     action->setVisible(st.Visible);
 }
 
@@ -207,7 +207,6 @@ void TMainForm::MenuChanged() {
 
 void TMainForm::Bind(const std::string& name, std::function<void()> command) {
     commands_[name] = std::move(command);
-    ws_.menuItems.MarkBuilt(name);
     RenderItem(name);
 }
 
@@ -219,7 +218,7 @@ bool TMainForm::HasCommand(const std::string& name) const {
 void TMainForm::ItemClicked(const std::string& name) {
     // While the outside symmetrizer, a GAMESS job or a TINKER run is waited for, or an MO grid
     // run pumps messages, no command may load or change the model.
-    if (!ws_.menuItems[name].Enabled || !ws_.menuItems.Built(name) || ws_.session.SymmetrizerRunning ||
+    if (!ws_.menuItems[name].Enabled || ws_.session.SymmetrizerRunning ||
         ws_.gamess.JobRunning || ws_.session.MOEngineRunning || ws_.session.TinkerRunning) {
         RenderItem(name);
         return;

@@ -2,8 +2,8 @@
 // (88,240 ATOM, TER and HETATM records) and one CONECT record per atom, run with "Use": each of
 // the 42,712 existing hydrogens is looked up among the added ones and every CONECT field among
 // the input and output records. Each run reads the file, adds, reuses, renumbers and saves, as a
-// press of "Load New PDB and Execute" does. (The copies repeat their chains and numbers, so the
-// first copy's hydrogens take the coordinates of the last copy's.)
+// press of "Load New PDB and Execute" does. (The copies repeat their chains and numbers; each
+// existing hydrogen is taken by the added hydrogen of its own copy, in record order.)
 #include <benchmark/benchmark.h>
 
 #include <string>

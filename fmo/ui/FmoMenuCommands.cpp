@@ -62,7 +62,6 @@ FmoPanelEnv EnvFor(Workspace& ws) {
                            [&ws](FmoPanel& p) {
                                MakeFmoInput(p, ws.settings, &ws.gamess);
                            },
-                       .LoadWaterForEFP = [](FmoPanel& p) { LoadWaterForEfp(p); },
                        // The rainbow itself is the definer's "Rainbow Fragment with".
                        .ShowFragments = [&ws] { ws.session.AtomFragIndex = FragmentIndexOfAtoms(ws.FmoCtx()); },
                        .ResetLocalStructureFragments =

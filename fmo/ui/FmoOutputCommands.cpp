@@ -40,8 +40,9 @@ const char* ChartTitle(FmoChart chart) {
     return "chart";
 }
 
-// After a read: the charts not in this build count as closed at once, so that the menu items
-// come back; the PIEDA chart takes what the reader's later stages decided.
+// After a read: a chart the reader marked open but that did not open (it had nothing to show)
+// counts as closed at once, so that the menu items come back; the PIEDA chart takes what the
+// reader's later stages decided.
 void AfterRead(TMainForm& form, FmoOutputWindows& windows) {
     Workspace& ws = form.workspace();
     FmoReaderContext c = ws.FmoReaderCtx();
@@ -89,11 +90,6 @@ void BindFmoOutputCommands(TMainForm& form) {
             auto* w = new TForm142(form, windows->Form117, &form);
             windows->Form142 = w;
             w->show();
-            return;
-        }
-        if (chart != FmoChart::Pieda) {
-            ws.log.Add(std::string("*** The ") + ChartTitle(chart) + " is not available in this build yet; "
-                       "the results are kept. ***");
             return;
         }
         if (windows->Form110) windows->Form110->close();

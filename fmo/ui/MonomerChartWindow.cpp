@@ -12,6 +12,7 @@
 
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
+#include "fmo/FmoChartColors.h"
 #include "fmo/ui/ChartControls.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
 #include "platform/ui/PixelDrawingPainter.h"
@@ -45,6 +46,7 @@ TForm142::TForm142(TMainForm& main, TForm117* colors, QWidget* owner)
     QFont font("Arial");
     font.setPixelSize(12);
     setFont(font);
+    if (ws_.ini.FMOColumnChartIni) LoadMonomerChartColors(*ws_.ini.FMOColumnChartIni, ws_.fmoChartColors);
     MonomerCreate(chart_, ws_.fmoResults);
     Build();
     chart_.Patterns = LoadChartPatterns(ws_);

@@ -14,10 +14,12 @@
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
+#include "fmo/FmoChartColors.h"
 #include "fmo/InteractionPdb.h"
 #include "fmo/ui/ChartControls.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/PairMapWindow.h"
+#include "platform/IniFile.h"
 #include "platform/ui/PixelDrawingPainter.h"
 #include "settings/ShippedFiles.h"
 
@@ -69,6 +71,8 @@ PairChartWindow::PairChartWindow(const PairFamily& family, TMainForm& main, TFor
     font.setPixelSize(12);
     setFont(font);
     const FmoChartView& view = IsPartition(family) ? ws_.fmoResultWindows.Partition : ws_.fmoResultWindows.Fluctuation;
+    if (const TIniFile* ini = ws_.ini.FMOColumnChartIni.get())
+        (IsPartition(family) ? LoadPartitionChartColors : LoadFluctuationChartColors)(*ini, ws_.fmoChartColors);
     PairFamilyCreate(chart_, family, ws_.fmoResults,
                      PairFamilyCount(family.Kind, ws_.fmoResults, ws_.session.PA_NumSeg));
     chart_.FrameCap = view.FrameCap;
@@ -206,13 +210,11 @@ void PairChartWindow::Build() {
             return;
         }
         bool ok = false;
-        if (!w.AcceptSegmentSync) {
-            ws_.log.Add("*** The local structure viewers are not available in this build; the chart is not synchronized. ***");
-        } else if (!IsPartition(family_) && !FluctuationSyncAccepted(chart_.N, ws_.session.PA_SegMembers.size())) {
+        if (!IsPartition(family_) && !FluctuationSyncAccepted(chart_.N, ws_.session.PA_SegMembers.size())) {
             // The FA fragments are looked up as segments: there must be as many.
             ws_.prompts->Message(std::string("WARNING : The number of fragments of the fluctuation analysis differs") +
                                  "\r\nfrom the number of segments of the local structure viewers.");
-        } else {
+        } else if (w.AcceptSegmentSync) {  // the local structure tools, filled at start-up
             ok = w.AcceptSegmentSync(chart_.N);
         }
         w.SyncWithLocalStructure = ok;

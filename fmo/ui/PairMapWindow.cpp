@@ -15,6 +15,7 @@
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
 #include "fmo/ColoredFragmentModel.h"
+#include "fmo/FmoChartColors.h"
 #include "fmo/ui/ExtractedMapWindow.h"
 #include "fmo/ui/ChartControls.h"
 #include "fmo/ui/LevelsEditorWindow.h"
@@ -89,7 +90,9 @@ PairMapWindow::PairMapWindow(PairChartWindow& chart, TMainForm& main, TForm117*)
     setObjectName(pa ? "Form160" : "Form176");
     setWindowTitle(QString::fromLatin1(chart.family().MapTitle));
     const LevelsFamily family = pa ? LevelsFamily::Partition : LevelsFamily::Fluctuation;
-    // The map's start-up: the whole level table read afresh, the editor on Tot.
+    // The map's start-up: its reference colour and the whole level table read afresh, the
+    // editor on Tot.
+    if (ws_.ini.FMOColumnChartIni) LoadMapColors(*ws_.ini.FMOColumnChartIni, ws_.fmoChartColors);
     if (ws_.ini.FMO2DMapIni) ReadLevelTable(*ws_.ini.FMO2DMapIni, family, ws_.fmoLevels);
     map.ps = 4;
     map.pw = 3;

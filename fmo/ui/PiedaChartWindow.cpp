@@ -15,6 +15,7 @@
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
+#include "fmo/FmoChartColors.h"
 #include "fmo/InteractionPdb.h"
 #include "fmo/ui/ChartControls.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
@@ -84,6 +85,7 @@ TForm110::TForm110(TMainForm& main, TForm117* colors, QWidget* owner)
     font.setPixelSize(12);
     setFont(font);
     const FmoChartView& view = ws_.fmoResultWindows.Pieda;
+    if (ws_.ini.FMOColumnChartIni) LoadPiedaChartColors(*ws_.ini.FMOColumnChartIni, ws_.fmoChartColors);
     PiedaFormCreate(chart_, ws_.fmoResults);
     // The view's fragment colours are the chart's fragments from now on.
     const size_t n = static_cast<size_t>(std::max(chart_.Count(), 0));
@@ -216,13 +218,10 @@ void TForm110::Build() {
             ws_.fmoResultWindows.SyncWithLocalStructure = false;
             return;
         }
+        // The local structure tools fill both hooks at start-up.
         const FmoResultWindows& w = ws_.fmoResultWindows;
-        if (!w.AcceptLocalStructureSync || !w.SyncLocalStructureViewer) {
-            ws_.log.Add("*** The local structure viewers are not available in this build; the chart is not synchronized. ***");
-            ws_.fmoResultWindows.SyncWithLocalStructure = false;
-        } else {
-            ws_.fmoResultWindows.SyncWithLocalStructure = w.AcceptLocalStructureSync(chart_.Count());
-        }
+        ws_.fmoResultWindows.SyncWithLocalStructure =
+            w.AcceptLocalStructureSync && w.SyncLocalStructureViewer && w.AcceptLocalStructureSync(chart_.Count());
         if (ws_.fmoResultWindows.SyncWithLocalStructure) {
             SyncViewers(1, chart_.RefFrag + 1);
             SyncViewers(2, chart_.Cursor + 1);

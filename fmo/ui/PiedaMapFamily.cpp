@@ -5,6 +5,7 @@
 
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
+#include "fmo/FmoChartColors.h"
 #include "fmo/ui/ExtractedMapWindow.h"
 #include "fmo/ui/LevelsEditorWindow.h"
 #include "fmo/ui/PiedaChartWindow.h"
@@ -15,14 +16,9 @@ namespace vexel {
 PiedaMapFamily::PiedaMapFamily(TForm110& chart, TMainForm& main, TForm117* colors)
     : QObject(&chart), chart_(chart), main_(main), ws_(main.workspace()), colors_(colors) {
     // The map's start-up: the reference colour and the whole level table, read afresh.
-    if (const TIniFile* ini = ws_.ini.FMOColumnChartIni.get()) {
-        ws_.fmoChartColors.rf_R = ini->ReadInteger("RefFragColor", "rf_R", 154) & 255;
-        ws_.fmoChartColors.rf_G = ini->ReadInteger("RefFragColor", "rf_G", 154) & 255;
-        ws_.fmoChartColors.rf_B = ini->ReadInteger("RefFragColor", "rf_B", 154) & 255;
-    }
+    if (ws_.ini.FMOColumnChartIni) LoadMapColors(*ws_.ini.FMOColumnChartIni, ws_.fmoChartColors);
     if (ws_.ini.FMO2DMapIni) ReadLevelTable(*ws_.ini.FMO2DMapIni, LevelsFamily::Pieda, ws_.fmoLevels);
     PiedaMapCreate(map, chart.chart(), ws_.fmoChartColors);
-    ws_.fmoChartColors.tmp_Levels = ws_.fmoChartColors.Levels;
     ExtractedMapCreate(extracted, chart.chart().Count());
     SetLevelValues(editor, ws_.fmoLevels, kLvTot);
     editedSlot = EditorFollowsChoice(editor, ws_.fmoLevels, map, chart.chart(), kLvTot);

@@ -79,13 +79,27 @@ void EnterWorkFolder(const char* targetName, int* argc, char*** argv) {
 
 void EnterWorkFolder(const char* targetName) {
     if (!g_folder.empty()) return;
-    const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::string pattern = std::string(base) + "/vexel-fuzz-" + targetName + "-XXXXXX";
-    if (!::mkdtemp(pattern.data())) {
-        std::perror("mkdtemp");
-        ::abort();
+    // A bounded run names its folder itself (fuzz/run.sh): the readers compare file names, and
+    // libFuzzer takes the bytes of such comparisons into its mutations, so a random name would
+    // make two runs of the same inputs differ.
+    const char* given = std::getenv("VEXEL_FUZZ_WORK_FOLDER");
+    if (given && *given) {
+        std::error_code ec;
+        std::filesystem::remove_all(given, ec);
+        if (!std::filesystem::create_directories(given, ec)) {
+            std::fprintf(stderr, "cannot make the work folder %s\n", given);
+            ::abort();
+        }
+        g_folder = given;
+    } else {
+        const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        std::string pattern = std::string(base) + "/vexel-fuzz-" + targetName + "-XXXXXX";
+        if (!::mkdtemp(pattern.data())) {
+            std::perror("mkdtemp");
+            ::abort();
+        }
+        g_folder = pattern;
     }
-    g_folder = pattern;
     const std::string home = g_folder + "/home";
     std::filesystem::create_directories(home);
     ::setenv("VEXEL_HOME", home.c_str(), 1);

@@ -30,7 +30,9 @@ TForm37::TForm37(std::unique_ptr<GaussianUtilitiesForm> core, JobWindowContext c
 
     auto* cube = new QGroupBox(QStringLiteral(" CubeGen "), this);
     cube->setGeometry(4, 70, 592, 300);
-    w.Follow(Caption(cube, "memory", 8, 20, 60), "Edit1");
+    QLabel* memory = Caption(cube, "memory", 8, 20, 60);
+    memory->setToolTip(QStringLiteral("In order to increase defaul value, set Environment Variable \"GAUSS_MEMDEF\""));
+    w.Follow(memory, "Edit1");
     Edit1 = Make<QLineEdit>(cube, "Edit1", 70, 20, 80, 20);
     Edit1->setToolTip("0 => machine-specific default value");
     Caption(cube, "words", 156, 20, 50);

@@ -30,7 +30,14 @@ void BindGamessOutputCommands(TMainForm& form) {
     };
     form.Bind("LoadNewGamessOutput", command(LoadNewGamessOutputClick));
     form.Bind("LoadNewGAMESSPunch", command(LoadNewGAMESSPunchClick));
-    form.Bind("LoadNewPCGAMESSOutputoutforPESScan1", command(LoadNewPCGAMESSOutputoutforPESScan1Click));
+    // The scan road leaves the folder of the GAMESS dialogs: the folder an earlier read left
+    // behind is not taken over after it.
+    form.Bind("LoadNewPCGAMESSOutputoutforPESScan1", [&form, &ws] {
+        form.RunStep([&ws] {
+            ws.results.gamess.CurrDirGamess.clear();
+            Reader(ws, LoadNewPCGAMESSOutputoutforPESScan1Click)();
+        });
+    });
 }
 
 void TakeReaderResults(Workspace& ws) {

@@ -106,16 +106,5 @@ TEST(MainMenuModel, ClickReportsTheItemsItChanged) {
     EXPECT_TRUE(items.Click("Quit1").empty());
 }
 
-// Every command of the table has its code now; items without a command need none.
-TEST(MainMenuModel, BuiltFollowsTheTable) {
-    MainMenuModel items;
-    EXPECT_TRUE(items.Built("New1"));
-    EXPECT_TRUE(items.Built("Gaussian1"));
-    EXPECT_TRUE(items.Built("VisualizeLocalVib1"));
-    EXPECT_TRUE(items.Built("Verbose1"));  // needs no code
-    EXPECT_TRUE(items.Built("File1"));
-    EXPECT_TRUE(items.Built("ImposePointGroupSymmetry1"));  // a submenu: it opens its items
-}
-
 }  // namespace
 }  // namespace vexel

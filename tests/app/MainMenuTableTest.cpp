@@ -155,13 +155,5 @@ TEST(MainMenuTable, RadioGroupsAreTheRadioItemsOfOneSubmenu) {
     EXPECT_TRUE(FindMainMenuItem("AutoRotationaboutX1")->AutoCheck);
 }
 
-// A command whose code had not arrived would stay in the menu, disabled; every one is bound now.
-TEST(MainMenuTable, ListsTheCommandsNotBuiltYet) {
-    EXPECT_EQ(UnbuiltCommands(), std::vector<std::string>{});
-    for (const char* built : {"New1", "SaveAsPDB", "Quit1", "Undo1", "ShowWorksheet", "EraseWorksheet",
-                              "LocationofExternalPrograms1", "InvokeMolekel1", "LinuxMode1", "Gaussian1", "ONIOMLayers1"})
-        EXPECT_TRUE(CommandBuilt(built)) << built;
-}
-
 }  // namespace
 }  // namespace vexel

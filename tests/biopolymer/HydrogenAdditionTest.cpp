@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "biopolymer/AtomNameConversion.h"
@@ -338,6 +340,108 @@ TEST_F(HydrogenAdderRun, AlternateLocationsAreReportedOnceAndHetatmCapsNeverStar
         if (IsAtom(l) || StartsWith(l, "TER")) {
             EXPECT_FALSE(hetatmSeen) << l;
         }
+    }
+}
+
+// ---- Repeated residues ----
+
+// A structure given twice (two MODELs, or two chains of the same letters after a TER record):
+// the second copy shifted 20 Angstrom along x, with hydrogens of its own.
+std::vector<std::string> TwoCopiesOf(const std::vector<std::string>& copy, bool models) {
+    std::vector<std::string> out;
+    for (int k = 0; k < 2; ++k) {
+        if (models) out.push_back(Format("MODEL     %4d", k + 1));
+        for (std::string l : copy) {
+            if (k == 1 && (IsAtom(l) || StartsWith(l, "HETATM")))
+                l.replace(30, 8, Format("%8.3f", PdbCoordinate(l, 31) + 20.0));
+            out.push_back(l);
+        }
+        if (models) out.push_back("ENDMDL");
+    }
+    out.push_back("END");
+    return out;
+}
+
+// The hydrogens the adder gives the heavy atoms, each moved 0.05 Angstrom along z, put back
+// among the heavy atoms of their residue: an input whose own hydrogens differ from the ones
+// the templates would place.
+std::vector<std::string> WithOwnHydrogens(const TStringList& heavy, const HydrogenAdderVariant& v) {
+    ScriptedPrompts p;
+    const PdbRewrite r = AddHydrogensByAtomRecord(heavy, "in.pdb", v, p);
+    std::vector<std::string> out;
+    for (const std::string& l : r.Output) {
+        if (!IsAtom(l) && !StartsWith(l, "TER")) continue;
+        std::string moved = l;
+        if (IsAtom(l) && IsHydrogenName(l)) moved.replace(46, 8, Format("%8.3f", PdbCoordinate(l, 47) + 0.05));
+        out.push_back(moved);
+    }
+    return out;
+}
+
+// Every residue takes the hydrogens it carries, copy by copy: with "Use", the output holds every
+// input atom where the input has it, and every hydrogen lies on a heavy atom of its own copy.
+TEST_F(HydrogenAdderRun, RepeatedResiduesTakeTheHydrogensOfTheirOwnCopy) {
+    struct Case {
+        std::string Name;
+        std::vector<std::string> Copy;  // one copy with its hydrogens
+        HydrogenAdderVariant Variant;
+        bool Models;
+    };
+    std::vector<Case> cases;
+    const TStringList dna = ReadLines(OwnFixture("biopolymer/1bna_A1-3.pdb"));
+    cases.push_back({"two MODELs of a trinucleotide", WithOwnHydrogens(dna, NucleicAcidHydrogenAdder()),
+                     NucleicAcidHydrogenAdder(), true});
+    TStringList peptide = ListOf({AtomLine(1, " N  ", "GLY", ' ', 1, 0, 0, 0), AtomLine(2, " CA ", "GLY", ' ', 1, 1.46, 0, 0),
+                                  AtomLine(3, " C  ", "GLY", ' ', 1, 2.0, 1.42, 0), AtomLine(4, " O  ", "GLY", ' ', 1, 1.3, 2.4, 0),
+                                  AtomLine(5, " N  ", "ALA", ' ', 2, 3.33, 1.5, 0), AtomLine(6, " CA ", "ALA", ' ', 2, 3.9, 2.84, 0),
+                                  AtomLine(7, " C  ", "ALA", ' ', 2, 5.4, 2.8, 0), AtomLine(8, " O  ", "ALA", ' ', 2, 6.0, 1.8, 0),
+                                  AtomLine(9, " CB ", "ALA", ' ', 2, 3.4, 3.6, 1.2), "TER      10      ALA     2"});
+    cases.push_back({"two chains without letters", WithOwnHydrogens(peptide, ProteinHydrogenAdder({})),
+                     ProteinHydrogenAdder({}), false});
+    if (const std::string uao = RealOutput("pdb/1UAO.pdb"); !uao.empty()) {
+        std::vector<std::string> converted;
+        for (const std::string& l : ReadLines(uao))
+            if (IsAtom(l) || StartsWith(l, "TER")) converted.push_back(ConvertNameFieldLine(l, NameDirection::Down));
+        cases.push_back({"two MODELs of 1UAO", converted, ProteinHydrogenAdder({}), true});
+    } else {
+        std::cout << "pdb/1UAO.pdb not found beside the project; its case is skipped\n";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TStringList input = ListOf(TwoCopiesOf(c.Copy, c.Models));
+        ScriptedPrompts p;
+        p.AnswerQuestion(true);  // "Use"
+        const PdbRewrite r = AddHydrogensByAtomRecord(input, "in.pdb", c.Variant, p);
+        ASSERT_TRUE(r.Save);
+        ASSERT_EQ(p.History().size(), 1u);
+        EXPECT_EQ(p.History()[0].Text, "How do you treat existing hydrogens?");
+        std::multiset<std::string> in, out;
+        for (const std::string& l : input)
+            if (IsAtom(l)) in.insert(std::string(PdbField(l, 13, 42)));
+        for (const std::string& l : r.Output)
+            if (IsAtom(l)) out.insert(std::string(PdbField(l, 13, 42)));
+        EXPECT_EQ(out, in);
+        // The output keeps the input's order: its first half is the first copy. Every hydrogen
+        // lies on a heavy atom of its own copy.
+        std::vector<std::pair<Atom, int>> atoms;  // atom, copy
+        const int total = CountIf(r.Output, IsAtom);
+        for (const std::string& l : r.Output)
+            if (IsAtom(l)) atoms.emplace_back(AtomOf(l), static_cast<int>(atoms.size()) < total / 2 ? 0 : 1);
+        int hydrogens = 0;
+        for (const auto& [h, copy] : atoms) {
+            if (h.Name[1] != 'H') continue;
+            double nearest = 1e9;
+            int nearestCopy = -1;
+            for (const auto& [a, aCopy] : atoms)
+                if (a.Name[1] != 'H' && Distance(h, a) < nearest) {
+                    nearest = Distance(h, a);
+                    nearestCopy = aCopy;
+                }
+            EXPECT_LT(nearest, 1.2) << h.Name << h.Residue;
+            EXPECT_EQ(nearestCopy, copy) << h.Name << h.Residue;
+            ++hydrogens;
+        }
+        EXPECT_GT(hydrogens, 10);
     }
 }
 

@@ -364,6 +364,34 @@ TEST(TinkerInputMaker, WindowsModeWritesTheBatchFileThatKeepsTheStructure) {
               "PARAMETERS   \"C:\\Program Files\\Tinker\\params\\amber99.prm\"");
 }
 
+// The script runs the chosen optimiser under its Linux name, also when it is written before
+// TINKER is installed; a Windows build is named only when it alone is there.
+TEST_F(TinkerInputMakerRun, LinuxScriptNamesTheOptimiserByItsLinuxName) {
+    struct Case {
+        int optimizer;
+        std::vector<std::string> installed;
+        const char* runs;
+    };
+    const std::vector<Case> cases = {
+        {0, {}, "minimize"},
+        {1, {}, "newton"},
+        {2, {}, "optimize"},
+        {0, {"minimize"}, "minimize"},
+        {0, {"minimize.exe"}, "minimize.exe"},
+        {0, {"minimize", "minimize.exe"}, "minimize"},
+        {2, {"minimize", "optimize.exe"}, "optimize.exe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.optimizer) + " with " + std::to_string(c.installed.size()) + " installed");
+        std::filesystem::remove_all(tinker);
+        std::filesystem::create_directories(tinker);
+        for (const std::string& file : c.installed) WriteTempFile(File(file), "");
+        const TStringList lines = TinkerInputScriptLines(w.settings, "B", c.optimizer);
+        ASSERT_EQ(lines.Count(), 6);
+        EXPECT_EQ(lines[4], ShellQuote(File(c.runs)) + " 'B.xyz' -k 'B.key' 0.1 && [ -f 'B.xyz_2' ] && mv -f -- 'B.xyz_2' 'B.xyz'");
+    }
+}
+
 // ---- The script against a stand-in optimiser ----
 
 std::string StandIn(bool succeed) {
@@ -395,6 +423,45 @@ TEST_F(TinkerInputMakerRun, ScriptReplacesTheStructureOnlyAfterASuccessfulRun) {
             EXPECT_FALSE(FileExists(File("B.xyz_2")));  // the stale result was removed first
         }
     }
+}
+
+// The coordinates, the script and the key file are one set: when one of them cannot be replaced
+// (a read-only file), none is, no temporary file stays behind, and a message box says so.
+TEST_F(TinkerInputMakerRun, ASetThatCannotBeWrittenWholeReplacesNoneOfItsFiles) {
+    SmallPeptide p;
+    const std::string p1 = WritePdb("p1.pdb", p.Pdb1), p2 = WritePdb("p2.pdb", p.Pdb2);
+    const std::vector<std::string> set = {"Amber.xyz", "Amber.sh", "Amber.key"};
+    for (const std::string& readOnly : set) {
+        SCOPED_TRACE(readOnly);
+        for (const std::string& name : set) {
+            WriteTempFile(File(name), "old " + name + "\n");
+            chmod(File(name).c_str(), name == readOnly ? 0444 : 0644);
+        }
+        const size_t boxes = w.prompts.Messages().size();
+        EXPECT_FALSE(Make(p1, p2));
+        for (const std::string& name : set) EXPECT_EQ(ReadLines(File(name)).Lines(), std::vector<std::string>{"old " + name});
+        std::vector<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator(tinker)) left.push_back(e.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"Amber.key", "Amber.sh", "Amber.xyz"}));
+        ASSERT_EQ(w.prompts.Messages().size(), boxes + 1);
+        const std::string box = w.prompts.Messages().back();
+        EXPECT_EQ(box.rfind("The TINKER input files were not written:\r\nCannot write \"" + File(readOnly) + "\"", 0), 0u)
+            << box;
+        EXPECT_NE(box.find("None of \"Amber.xyz\", \"Amber.sh\" and \"Amber.key\" in the TINKER folder was replaced."),
+                  std::string::npos)
+            << box;
+        EXPECT_EQ(WorksheetTail(5)[0].rfind("Warning: Cannot write \"" + File(readOnly) + "\"", 0), 0u);
+        EXPECT_EQ(WorksheetTail(5)[2], "*** No AMBER Input File will be created. ***");
+        EXPECT_EQ(w.log.Lines().back(), "Done.");
+        chmod(File(readOnly).c_str(), 0644);
+    }
+    // Writable again, the whole set is replaced, the script executable.
+    ASSERT_TRUE(Make(p1, p2));
+    for (const std::string& name : set) EXPECT_NE(ReadLines(File(name))[0].rfind("old ", 0), 0u) << name;
+    struct stat st {};
+    ASSERT_EQ(stat(File("Amber.sh").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
 }
 
 // ---- Real entries ----

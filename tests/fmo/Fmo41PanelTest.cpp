@@ -282,9 +282,9 @@ TEST_F(Fmo41Definition, FourSectionsLineByLine) {
     EXPECT_EQ(FmoVersionRow(FmoGeneration::Fmo41).Definition, &kFmo41Definition);
 }
 
-// A 4.1 file through the 5.5 reader, a 5.5 file through the 4.1 reader (its extra sections
-// ignored), and each through its own.
-TEST_F(Fmo41Definition, TheLayoutsReadEachOther) {
+// A 5.5 and a 5.3 file through the 4.1 reader (their extra sections ignored), and each through
+// its own; the 5.5 reader refuses the 4.1 file (DefinitionAcrossPanels).
+TEST_F(Fmo41Definition, TheLayoutsReadTheFilesTheyTake) {
     Fill();
     const std::vector<std::string> t41 = Text(kFmo41Definition), t55 = Text(kFmoDefinition), t53 = Text(kFmoNoSubsystemDefinition);
     const struct {
@@ -292,8 +292,7 @@ TEST_F(Fmo41Definition, TheLayoutsReadEachOther) {
         const std::vector<std::string>* lines;
         const DefinitionFlavour* reader;
         std::vector<int32_t> active;
-    } cases[] = {{"4.1 file, 5.5 reader", &t41, &kFmoDefinition, {}},
-                 {"5.5 file, 4.1 reader", &t55, &kFmo41Definition, {}},
+    } cases[] = {{"5.5 file, 4.1 reader", &t55, &kFmo41Definition, {}},
                  {"5.3 file, 4.1 reader", &t53, &kFmo41Definition, {}},
                  {"4.1 file, 4.1 reader", &t41, &kFmo41Definition, {}},
                  {"5.5 file, 5.5 reader", &t55, &kFmoDefinition, {1, 2, 8}}};

@@ -200,7 +200,8 @@ protected:
     }
 };
 
-TEST_F(Fmo53Definition, TheLayoutsReadEachOther) {
+// The 5.5 reader refuses the 5.3 file (DefinitionAcrossPanels).
+TEST_F(Fmo53Definition, TheLayoutsReadTheFilesTheyTake) {
     Fill();
     const std::vector<std::string> t53 = Text(kFmoNoSubsystemDefinition), t55 = Text(kFmoDefinition);
     EXPECT_EQ(t53[0], t55[0]);
@@ -213,8 +214,7 @@ TEST_F(Fmo53Definition, TheLayoutsReadEachOther) {
         const std::vector<std::string>* lines;
         const DefinitionFlavour* reader;
         std::vector<int32_t> subsystems;
-    } cases[] = {{"5.3 file, 5.5 reader", &t53, &kFmoDefinition, {}},
-                 {"5.5 file, 5.3 reader", &t55, &kFmoNoSubsystemDefinition, {}},
+    } cases[] = {{"5.5 file, 5.3 reader", &t55, &kFmoNoSubsystemDefinition, {}},
                  {"5.3 file, 5.3 reader", &t53, &kFmoNoSubsystemDefinition, {}},
                  {"5.5 file, 5.5 reader", &t55, &kFmoDefinition, {1, 1, 2}}};
     for (const auto& c : cases) {
@@ -231,7 +231,8 @@ TEST_F(Fmo53Definition, TheLayoutsReadEachOther) {
     }
 }
 
-// Which files the 5.3 reader takes, and what it makes of bad ones.
+// Which files the 5.3 reader takes, and what it makes of bad ones; the 5.5 reader refuses every
+// 5.3 layout (names without subsystems) whatever its header.
 TEST_F(Fmo53Definition, IdentificationAndBadFiles) {
     Fill();
     std::vector<std::string> good = Text(kFmoNoSubsystemDefinition);
@@ -248,10 +249,11 @@ TEST_F(Fmo53Definition, IdentificationAndBadFiles) {
         DefinitionRead r53, r55;
         std::vector<int32_t> activeAtoms53;
     } cases[] = {
-        {"capitals", with(0, "FMO FRAGMENT DEFINITION FILE"), DefinitionRead::Read, DefinitionRead::Read, {1, 2, 8}},
-        {"inside other text", with(0, "my FMO fragment definition"), DefinitionRead::Read, DefinitionRead::Read, {1, 2, 8}},
+        {"capitals", with(0, "FMO FRAGMENT DEFINITION FILE"), DefinitionRead::Read, DefinitionRead::Invalid, {1, 2, 8}},
+        {"inside other text", with(0, "my FMO fragment definition"), DefinitionRead::Read, DefinitionRead::Invalid,
+         {1, 2, 8}},
         {"ELG header", with(0, "ELG fragment definition file created by X"), DefinitionRead::ActiveAtomsOnly,
-         DefinitionRead::Read, {1, 2, 8}},
+         DefinitionRead::Invalid, {1, 2, 8}},
         {"no header, no active atoms", {"something", "", "[Fragment Charge]", "    0", ""},
          DefinitionRead::ActiveAtomsOnly, DefinitionRead::NotADefinition, {}},
         {"no header, active atoms", {"something", "[Active Atom] : format 10I5", "    4    5", ""},
@@ -259,7 +261,7 @@ TEST_F(Fmo53Definition, IdentificationAndBadFiles) {
         {"atom past the model", with(3, FmoBond(2, 11)), DefinitionRead::Invalid, DefinitionRead::Invalid, {}},
         {"atom 0", with(3, FmoBond(0, 3)), DefinitionRead::Invalid, DefinitionRead::Invalid, {}},
         {"no pair heading", with(2, "[Bonds]"), DefinitionRead::Invalid, DefinitionRead::Invalid, {}},
-        {"runs off the end", unclosed, DefinitionRead::Invalid, DefinitionRead::Read, {}},
+        {"runs off the end", unclosed, DefinitionRead::Invalid, DefinitionRead::Invalid, {}},
         {"empty", {}, DefinitionRead::Invalid, DefinitionRead::NotADefinition, {}},  // read strictly
     };
     for (const auto& c : cases) {

@@ -78,7 +78,8 @@ TEST(Fmo54DefinitionLayout, The54FileHasNoSubsystemsAndTheSameHeader) {
     EXPECT_EQ(text54, without);
 }
 
-TEST(Fmo54DefinitionLayout, EachLayoutReadsTheOtherPanelsFile) {
+// The 5.5 panel refuses the 5.4 file (DefinitionAcrossPanels).
+TEST(Fmo54DefinitionLayout, EachLayoutReadsTheFilesItTakes) {
     struct Case {
         const char* what;
         const DefinitionFlavour& writer;
@@ -91,8 +92,6 @@ TEST(Fmo54DefinitionLayout, EachLayoutReadsTheOtherPanelsFile) {
         {"5.4 on 5.4", l54, l54, {}},
         {"5.5 on 5.4: the subsystems are passed over", l55, l54, {}},
         {"5.5 on 5.5", l55, l55, {1, 2}},
-        // A section ends at the next heading, so the missing subsystems read as none.
-        {"5.4 on 5.5", l54, l55, {}},
     };
     const FmoState fmo = TwoFragments();
     for (const Case& c : cases) {
@@ -133,7 +132,7 @@ TEST(Fmo54DefinitionLayout, HeaderEmptyFileAndEndOfFileByLayout) {
         {"active atoms up to the last line",
          {Header(), "[Bond Fractioning Point]", "", "[Fragment Charge]", "    0", "", "[Fragment Name]", "      Ala1",
           "", "[Fragment Layer]", "    1", "", "[Active Fragment]", "    0", "", "[Active Atom]", "    1"},
-         DefinitionRead::Read, DefinitionRead::Invalid, {}},
+         DefinitionRead::Invalid, DefinitionRead::Invalid, {}},  // names without subsystems: not a 5.5 file
         {"a serial past the model", {Header(), "[Bond Fractioning Point]", "         1         7", ""},
          DefinitionRead::Invalid, DefinitionRead::Invalid, {}},
         {"no pair heading", {Header(), "[Fragment Charge]", "    0", ""}, DefinitionRead::Invalid,

@@ -177,10 +177,12 @@ TEST_F(FmoCommands, PicksFillTheBoxesAndTheDefinitionGoesToTheEngine) {
     EXPECT_EQ(receiver->BaaText(), "3");
     receiver->ManualDefineFP();
     EXPECT_EQ(engine.pairs, std::vector<std::string>{"2-3"});
-    // Without an engine the Worksheet says so.
+    // A panel without an engine (an opened one always has one) defines nothing and says nothing.
     p->env.engine = nullptr;
+    const size_t lines = w.log.Lines().size();
     receiver->ManualDefineFP();
-    EXPECT_TRUE(w.log.Contains("The fractioning point 2 - 3"));
+    EXPECT_EQ(engine.pairs.size(), 1u);
+    EXPECT_EQ(w.log.Lines().size(), lines);
 }
 
 }  // namespace

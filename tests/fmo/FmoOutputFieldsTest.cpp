@@ -1,11 +1,16 @@
 // The quick conversions of the FMO readers give exactly what the platform's conversions give.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <random>
+#include <set>
 
 #include "fmo/FmoOutputFields.h"
 #include "fmo/FmoOutputStages.h"
 #include "platform/Exceptions.h"
+#include "platform/FileIO.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
 #include "tests/support/TestData.h"
@@ -55,6 +60,51 @@ TEST_F(FmoDumps, TheDumpWritesEveryValueAsFloatToStr) {
     ASSERT_EQ(lines.Count(), 1600);
     for (int k = 0; k < 1600; ++k)
         ASSERT_EQ(lines[k], "PIEDA_Tot[" + IntToStr(k / 40) + "," + IntToStr(k % 40) + "]: " + FloatToStr(values[static_cast<size_t>(k)]));
+}
+
+// A dump lands in the current folder, where a file of that name may be the user's own: it is
+// replaced only where any other writer of the program would replace it, through a link into
+// the link's target, and never leaves a temporary file.
+TEST_F(FmoDumps, ADumpReplacesOnlyWhatEveryOtherWriterWould) {
+    namespace fs = std::filesystem;
+    PairMatrix m;
+    m.Reset(2);
+    m[0][1] = m[1][0] = -1.5;
+    const std::string dumped = "PIEDA_Tot[0,0]: 0\r\nPIEDA_Tot[0,1]: -1.5\r\nPIEDA_Tot[1,0]: -1.5\r\nPIEDA_Tot[1,1]: 0\r\n";
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool throughLink, replaced;
+    } cases[] = {
+        {"a writable file", 0644, false, true},
+        {"a read-only file", 0444, false, false},
+        {"a file without permissions", 0, false, false},
+        {"a writable file through a link", 0644, true, true},
+        {"a read-only file through a link", 0444, true, false},
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = "case" + std::to_string(k++) + "/";
+        fs::create_directories(dir);
+        const std::string file = dir + "PIEDA_Tot.txt";
+        ASSERT_TRUE(WriteFileAtomically(file, "the user's own"));
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        std::set<std::string> entries{"PIEDA_Tot.txt"};
+        if (c.throughLink) {
+            fs::create_symlink("PIEDA_Tot.txt", dir + "link.txt");
+            entries.insert("link.txt");
+        }
+        WriteMatrixDump(c.throughLink ? dir + "link.txt" : file, "PIEDA_Tot", m, 2);
+        ::chmod(file.c_str(), 0644);
+        EXPECT_EQ(ReadFileBytes(file), c.replaced ? dumped : "the user's own");
+        std::set<std::string> found;
+        for (const auto& e : fs::directory_iterator(dir)) found.insert(e.path().filename().string());
+        EXPECT_EQ(found, entries);
+        if (c.throughLink) {
+            EXPECT_TRUE(fs::is_symlink(dir + "link.txt"));
+        }
+    }
 }
 
 }  // namespace

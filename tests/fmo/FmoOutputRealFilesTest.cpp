@@ -1,9 +1,12 @@
 // The FMO output reader on real GAMESS FMO 5.5 outputs, against the pair energies that two
 // independent tools parsed from the same files, and the model and fragments rebuilt from the
 // inputs beside them.
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
 
+#include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/fmo/FmoReaderWorld.h"
@@ -152,6 +155,22 @@ TEST_F(FmoOutputRealFiles, AddHOutputMatchesEveryReferencePairEnergyInBothOrders
     EXPECT_EQ(res.PIEDA_FragName[0], "TYR0001A");
     EXPECT_EQ(w.session.NumFrag, 18);
     EXPECT_EQ(fmo.FMO_FragName[17], "HOH0008B");
+}
+
+// The dump of the totals goes into the current folder; a read-only file of that name there is
+// the user's and stays as it is, while the read itself completes.
+TEST_F(FmoOutputRealFiles, AReadOnlyDumpInTheCurrentFolderIsKept) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-fmo-5.5/5awl-fmokit.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(inp, "gamess-fmo-5.5/5awl-fmokit.inp");
+    ASSERT_TRUE(WriteFileAtomically("PIEDA_Tot.txt", "kept\r\n"));
+    ASSERT_EQ(::chmod("PIEDA_Tot.txt", 0444), 0);
+    Read(Stage(out, inp));
+    EXPECT_EQ(res.PIEDA_NumFrag, 18);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], -9579.277);
+    ::chmod("PIEDA_Tot.txt", 0644);
+    EXPECT_EQ(ReadFileBytes("PIEDA_Tot.txt"), "kept\r\n");
+    for (const auto& e : fs::directory_iterator(fs::current_path()))
+        EXPECT_EQ(e.path().filename().string().rfind(".vexel-tmp", 0), std::string::npos) << e.path();
 }
 
 TEST_F(FmoOutputRealFiles, AnAbortedRunHasNoPairTableButItsInputStillBuildsTheModel) {

@@ -200,13 +200,59 @@ TEST_F(FmoPairTables, ATwoBodyTableWithoutDecompositionOpensTheChartWithoutTermB
 
 TEST_F(FmoPairTables, TheOlderLayoutAppliesBeforeVersion42) {
     w.settings.FMOVersion = "4.1";
-    std::vector<Field> f = {{32, 40, "*********"}, {41, 49, "0.500"}, {50, 58, "-5.000"},
-                            {59, 67, "-4.000"},    {68, 76, "1.000"}, {77, 85, "-1.500"}, {86, 94, "-0.500"}};
-    ReadText(FmoOutput(Table("    Edisp", {Row(2, 1, f)})));
-    EXPECT_DOUBLE_EQ(res.PIEDA_EEE[1][0], -1000.0);
-    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], -5.0);
-    EXPECT_DOUBLE_EQ(res.PIEDA_Edisp[1][0], -0.5);
+    // Two rows, one of each order, with a different value in every column of the older layout,
+    // so that a field read from its neighbour's characters shows.
+    const std::vector<Field> f21 = {{32, 40, "*********"}, {41, 49, "0.500"}, {50, 58, "-5.000"},
+                                    {59, 67, "-4.000"},    {68, 76, "1.000"}, {77, 85, "-1.500"}, {86, 94, "-0.600"}};
+    const std::vector<Field> f13 = {{32, 40, "-0.0125"}, {41, 49, "0.0075"}, {50, 58, "-7.250"},
+                                    {59, 67, "-6.125"},  {68, 76, "2.375"},  {77, 85, "-2.625"}, {86, 94, "-0.875"}};
+    ReadText(FmoOutput(Table("    Edisp", {Row(2, 1, f21, "1.25", "0.0100"), Row(1, 3, f13, "2.75", "0.0250"),
+                                           Row(3, 2, f21, "3.50", "0.0000")})));
+    ASSERT_EQ(res.PIEDA_NumFrag, 3);
+    struct Term {
+        const char* name;
+        const PairMatrix& m;
+        double pair21, pair13;
+    };
+    for (const Term& t : std::vector<Term>{{"EEE", res.PIEDA_EEE, -1000.0, -0.0125},
+                                           {"dDV", res.PIEDA_dDV, 0.5, 0.0075},
+                                           {"Tot", res.PIEDA_Tot, -5.0, -7.25},
+                                           {"Ees", res.PIEDA_Ees, -4.0, -6.125},
+                                           {"Eex", res.PIEDA_Eex, 1.0, 2.375},
+                                           {"Ectmix", res.PIEDA_Ectmix, -1.5, -2.625},
+                                           {"Edisp", res.PIEDA_Edisp, -0.6, -0.875},
+                                           {"R", res.PIEDA_R, 1.25, 2.75},
+                                           {"Gsol", res.PIEDA_Gsol, 0.0, 0.0}}) {
+        ASSERT_EQ(t.m.Rows(), 3) << t.name;
+        EXPECT_DOUBLE_EQ(t.m[1][0], t.pair21) << t.name;
+        EXPECT_DOUBLE_EQ(t.m[0][1], t.pair21) << t.name;
+        EXPECT_DOUBLE_EQ(t.m[0][2], t.pair13) << t.name;
+        EXPECT_DOUBLE_EQ(t.m[2][0], t.pair13) << t.name;
+    }
     EXPECT_FALSE(FileExists("PIEDA_Tot.txt"));  // no dumps in the older layout
+}
+
+TEST_F(FmoPairTables, TheChargeTransferIsAntisymmetricForRowsOfEitherOrder) {
+    // Q(I->J) goes to [I-1][J-1] as printed and to [J-1][I-1] negated, whichever of I and J is
+    // the larger; both layout generations.
+    const std::vector<Field> older = {{32, 40, "-5.500"}, {41, 49, "0.500"}, {50, 58, "-5.000"}, {59, 67, "-4.000"},
+                                      {68, 76, "1.000"},  {77, 85, "-1.500"}, {86, 94, "-0.700"}};
+    for (const char* version : {"5.5", "4.1"}) {
+        w.settings.FMOVersion = version;
+        const std::vector<Field> f = std::string(version) == "4.1" ? older : Terms();
+        ReadText(FmoOutput(Table("    Edisp", {Row(2, 1, f, "1.50", "0.0100"), Row(1, 3, f, "1.50", "0.0250"),
+                                               Row(3, 2, f, "1.50", "-0.0040")})));
+        ASSERT_DOUBLE_EQ(res.PIEDA_Tot[1][0], -5.0) << version;  // the row was read in its layout
+        ASSERT_EQ(res.PIEDA_Q.Rows(), 3) << version;
+        struct Pair {
+            int i, j;
+            double q;
+        };
+        for (const Pair& p : {Pair{1, 0, 0.01}, Pair{0, 2, 0.025}, Pair{2, 1, -0.004}}) {
+            EXPECT_DOUBLE_EQ(res.PIEDA_Q[p.i][p.j], p.q) << version << " " << p.i + 1 << "->" << p.j + 1;
+            EXPECT_DOUBLE_EQ(res.PIEDA_Q[p.j][p.i], -p.q) << version << " " << p.j + 1 << "->" << p.i + 1;
+        }
+    }
 }
 
 TEST_F(FmoPairTables, DeltaQIsTakenBeforeTheEqualsSignAndALineWithoutOneGivesZeros) {

@@ -251,25 +251,30 @@ TEST_F(PanelStart, IndicesFromListsAndTypedFieldsAreCheckedBeforeTheyIndexTheMod
     EXPECT_EQ(CheckedFragmentNumber(p, "ComboBox29"), 0);
 }
 
-TEST_F(PanelStart, FragmentationButtonsCallTheEngineOrSayItIsNotThereYet) {
+TEST_F(PanelStart, FragmentationButtonsCallTheEngineAndTheInputWriter) {
     struct Recorder : FragmentationEngine {
         std::vector<FragmentationCommand> runs;
         void Run(FmoPanel&, FragmentationCommand c) override { runs.push_back(c); }
     };
+    // A panel built here without an engine or a writer (an opened one has both) runs nothing
+    // and tells the user nothing.
     Panel();
+    const size_t lines = w.log.Lines().size();
     Click("Button7");
-    ASSERT_FALSE(w.log.Lines().empty());
-    EXPECT_NE(w.log.Lines().back().find("\"Reset and Find Initial Fractioning Points\""), std::string::npos);
     Click("Button8");
-    EXPECT_NE(w.log.Lines().back().find("\"Make FMO Input\" is not available"), std::string::npos);
+    EXPECT_EQ(w.log.Lines().size(), lines);
 
     Recorder engine;
+    int written = 0;
     FmoPanelEnv env = Env();
     env.engine = &engine;
+    env.MakeFMOInput = [&written](FmoPanel&) { ++written; };
     panel = std::make_unique<FmoPanel>(std::move(env));
     for (const FragmentationButton& b : FragmentationButtons()) Click(b.Button);
     ASSERT_EQ(engine.runs.size(), FragmentationButtons().size());
     for (size_t i = 0; i < engine.runs.size(); ++i) EXPECT_EQ(engine.runs[i], FragmentationButtons()[i].Command);
+    Click("Button8");
+    EXPECT_EQ(written, 1);
 }
 
 }  // namespace

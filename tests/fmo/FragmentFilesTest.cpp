@@ -131,8 +131,8 @@ TEST(FragmentDefinitionRead, RefusesBadFieldsAndSerialsOutsideTheModel) {
 }
 
 TEST(FragmentDefinitionRead, SectionsEndAtAHeadingOrTheEndOfTheFile) {
-    // The elongation tools' layout (pairs and charges only), and an older panel's file without
-    // the subsystem section: both read, the missing sections empty.
+    // The elongation tools' layout (pairs and charges only) reads, the missing sections empty; an
+    // older panel's file, with names but without the subsystem section, is not this layout.
     FragmentDefinitionValues v;
     ASSERT_EQ(ReadFragmentDefinition({"ELG fragment definition file created by X", "[Bond Fractioning Point] : format 2I10",
                                       "        05      0006", "", "[Fragment Charge] : format 10I5", "    1    0", "",
@@ -142,22 +142,22 @@ TEST(FragmentDefinitionRead, SectionsEndAtAHeadingOrTheEndOfTheFile) {
     EXPECT_EQ(v.Pairs, (std::vector<std::pair<int32_t, int32_t>>{{5, 6}}));
     EXPECT_EQ(v.Charge, (std::vector<int32_t>{1, 0}));
     EXPECT_TRUE(v.Name.empty());
-    ASSERT_EQ(ReadFragmentDefinition(Def({"[Bond Fractioning Point]", "", "[Fragment Charge]", "    0", "",
+    EXPECT_EQ(ReadFragmentDefinition(Def({"[Bond Fractioning Point]", "", "[Fragment Charge]", "    0", "",
                                           "[Fragment Name]", "      Gly1", "", "[Fragment Layer]", "    2"}),
                                      10, v),
-              DefinitionRead::Read);
-    EXPECT_TRUE(v.Subsystem.empty());
-    EXPECT_EQ(v.Name, std::vector<std::string>{"Gly1"});
-    EXPECT_EQ(v.Layer, std::vector<int32_t>{2});
+              DefinitionRead::Invalid);
     // A blank line between a heading and its rows is passed over.
     ASSERT_EQ(ReadFragmentDefinition(Def({"[Bond Fractioning Point]", "", "[Fragment Charge]", "", "   -1    2", ""}),
                                      10, v),
               DefinitionRead::Read);
     EXPECT_EQ(v.Charge, (std::vector<int32_t>{-1, 2}));
     ASSERT_EQ(ReadFragmentDefinition(Def({"[Bond Fractioning Point]", "", "[Fragment Charge]", "    0", "",
-                                          "[Fragment Name]", "      Gly1", "", "[Fragment Layer]", "    2"}),
+                                          "[Fragment Subsystem]", "    1", "", "[Fragment Name]", "      Gly1", "",
+                                          "[Fragment Layer]", "    2"}),
                                      10, v),
               DefinitionRead::Read);
+    EXPECT_EQ(v.Subsystem, std::vector<int32_t>{1});
+    EXPECT_EQ(v.Name, std::vector<std::string>{"Gly1"});
     EXPECT_EQ(v.Layer, std::vector<int32_t>{2});
     EXPECT_TRUE(v.SecondLayer);
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "fmo/FmoChartColors.h"
 #include "fmo/FmoOutputDifference.h"
@@ -507,6 +509,65 @@ TEST_F(FmoChartColorFile, DefaultsLowBitsCodesSaveAndCancel) {
     FmoChartColors again;
     LoadFmoChartColors(ini, again);
     EXPECT_EQ(again.clP[3], TColorOf(12, 34, 56));
+}
+
+// Each window reads its own families afresh and primes their copies for "Cancel"; what it does
+// not read keeps the value applied before (here 77) and the copy saved before (88).
+TEST_F(FmoChartColorFile, EachWindowReadsItsFamiliesAndPrimesItsCopiesWhenCreated) {
+    const std::string path = TempDir() + "/FMOColumnChart.ini";
+    {
+        TStringList f;
+        f.Add("[Color2]");
+        f.Add("cl2P_G=9");
+        f.Add("[RefFragColor]");
+        f.Add("rf_B=10");
+        f.SaveToFile(path);
+    }
+    const TIniFile ini(path);
+    constexpr int kApplied = 77, kSaved = 88;
+    struct Case {
+        const char* window;
+        void (*load)(const TIniFile&, FmoChartColors&);
+        int cl1P, cl2P, cl6P, cl9P, cl9M, pa1P, fa1P, scl1P, level0, rfB;
+        bool termCopies, levelCopies, faCopies, monoCopies;
+    };
+    for (const Case& k : std::vector<Case>{
+             {"PIEDA chart", LoadPiedaChartColors, TColorOf(255, 0, 0), TColorOf(233, 9, 230), TColorOf(244, 255, 153),
+              TColorOf(255, 157, 51), TColorOf(102, 135, 0), kApplied, kApplied, kApplied, TColorOf(190, 0, 45), kApplied,
+              true, true, false, false},
+             {"PA chart", LoadPartitionChartColors, kApplied, kApplied, TColorOf(244, 255, 153), TColorOf(255, 204, 255),
+              TColorOf(204, 204, 255), TColorOf(255, 0, 0), kApplied, kApplied, TColorOf(190, 0, 45), kApplied, true, true,
+              false, false},
+             {"FA chart", LoadFluctuationChartColors, kApplied, kApplied, kApplied, kApplied, kApplied, kApplied,
+              TColorOf(255, 0, 0), kApplied, TColorOf(190, 0, 45), kApplied, true, true, true, false},
+             {"monomer chart", LoadMonomerChartColors, kApplied, kApplied, kApplied, kApplied, kApplied, kApplied, kApplied,
+              TColorOf(255, 0, 0), kApplied, kApplied, false, false, false, true},
+             {"2-D map", LoadMapColors, kApplied, kApplied, kApplied, kApplied, kApplied, kApplied, kApplied, kApplied, kApplied,
+              10, false, true, false, false}}) {
+        FmoChartColors c;
+        c.clP.fill(kApplied), c.clM.fill(kApplied), c.sclP.fill(kApplied), c.sclM.fill(kApplied);
+        c.tmp_clP.fill(kSaved), c.tmp_clM.fill(kSaved), c.tmp_sclP.fill(kSaved), c.tmp_sclM.fill(kSaved);
+        c.PA_clP.fill(kApplied), c.PA_clM.fill(kApplied), c.FA_clP.fill(kApplied), c.FA_clM.fill(kApplied);
+        c.tmp_FA_clP.fill(kSaved), c.tmp_FA_clM.fill(kSaved);
+        c.Levels.fill(kApplied), c.tmp_Levels.fill(kSaved);
+        c.rf_R = c.rf_G = c.rf_B = kApplied;
+        k.load(ini, c);
+        EXPECT_EQ(c.clP[1], k.cl1P) << k.window;
+        EXPECT_EQ(c.clP[2], k.cl2P) << k.window;
+        EXPECT_EQ(c.clP[6], k.cl6P) << k.window;
+        EXPECT_EQ(c.clP[9], k.cl9P) << k.window;
+        EXPECT_EQ(c.clM[9], k.cl9M) << k.window;
+        EXPECT_EQ(c.PA_clP[1], k.pa1P) << k.window;
+        EXPECT_EQ(c.FA_clP[1], k.fa1P) << k.window;
+        EXPECT_EQ(c.sclP[1], k.scl1P) << k.window;
+        EXPECT_EQ(c.Levels[0], k.level0) << k.window;
+        EXPECT_EQ(c.rf_B, k.rfB) << k.window;
+        // Primed copies equal what the window now shows (read or kept); the others keep theirs.
+        EXPECT_EQ(c.tmp_clP == c.clP && c.tmp_clM == c.clM, k.termCopies) << k.window;
+        EXPECT_EQ(c.tmp_Levels == c.Levels, k.levelCopies) << k.window;
+        EXPECT_EQ(c.tmp_FA_clP == c.FA_clP && c.tmp_FA_clM == c.FA_clM, k.faCopies) << k.window;
+        EXPECT_EQ(c.tmp_sclP == c.sclP && c.tmp_sclM == c.sclM, k.monoCopies) << k.window;
+    }
 }
 
 }  // namespace

@@ -175,11 +175,13 @@ TEST_F(GamessRules, McscfNeedsAnAbInitioBasisAndOpensItsWindow) {
     f->MCSCFOptionsOpen = true;
     m.UserSelectItem("ComboBox3", m.IndexOfItem("ComboBox3", "MCSCF"));
     EXPECT_EQ(opened, 1);  // already open
-    // Without the MCSCF window in this build the Worksheet says so.
+    // A core without its window (the window fills the hook when it opens) opens nothing and says
+    // nothing.
     f->env.ShowMCSCFOptions = nullptr;
     f->MCSCFOptionsOpen = false;
+    const size_t lines = w.log.Lines().size();
     m.UserSelectItem("ComboBox3", m.IndexOfItem("ComboBox3", "MCSCF"));
-    EXPECT_TRUE(w.log.Contains("*** \"MCSCF Options\" is not available in this build yet. ***"));
+    EXPECT_EQ(w.log.Lines().size(), lines);
 }
 
 TEST_F(GamessRules, MultiplicityChoosesTheScfTypeUnlessMcscf) {

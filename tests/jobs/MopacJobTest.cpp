@@ -4,10 +4,13 @@
 // keyword, a refused name, an unwritable folder, the independent run.
 #include "jobs/MopacInputForm.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -19,6 +22,7 @@
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "platform/ShellQuote.h"
 #include "results/MopacOutputReader.h"
 #include "tests/model/PdbRoadFixture.h"
 #include "tests/results/ResultsWorld.h"
@@ -215,7 +219,7 @@ TEST_F(MopacJobTest, TheJobFormsFollowTheExecutableName) {
         EXPECT_EQ(got.Lines(), c.batch) << c.exe;
         EXPECT_NE(MopacBatchFile(names).find("\r\n"), std::string::npos);
     }
-    const MopacJobNames linux{"/home/u/my mopac", "mopac", "", "mol", false};
+    const MopacJobNames linux{"/home/u/my mopac", "mopac", "", "mol", false, "/home/u/my mopac/mopac"};
     EXPECT_EQ(MopacShellScript(linux),
               "cd '/home/u/my mopac' || exit 1\nrm -f Vexel.out\n'/home/u/my mopac/mopac' Vexel.dat\nstatus=$?\n"
               "mkdir -p 'VexelArch'\ncp Vexel.dat 'VexelArch/mol.dat'\ncp Vexel.out 'VexelArch/mol.out'\n"
@@ -341,6 +345,72 @@ TEST_F(MopacJobTest, TheCellGridFindsTheReferencesOfTheQuadraticSearch) {
     for (int i = 3; i < m.MaxAtmNum; ++i) {
         const int na = nearest(i, i, -1, -1), nb = nearest(na, i, na, -1), nc = nearest(nb, i, na, nb);
         ASSERT_EQ(z.ZM_NABC[size_t(i)], (std::array<int, 3>{na + 1, nb + 1, nc + 1})) << "atom " << i + 1;
+    }
+}
+
+// PATH with a folder of the test's own in front, for the life of the object.
+class MopacSearchPathInFront {
+public:
+    explicit MopacSearchPathInFront(const std::string& folder) {
+        const char* old = std::getenv("PATH");
+        had_ = old != nullptr;
+        kept_ = old ? old : "";
+        ::setenv("PATH", (folder + (had_ ? ":" + kept_ : std::string())).c_str(), 1);
+    }
+    ~MopacSearchPathInFront() {
+        if (had_)
+            ::setenv("PATH", kept_.c_str(), 1);
+        else
+            ::unsetenv("PATH");
+    }
+    MopacSearchPathInFront(const MopacSearchPathInFront&) = delete;
+    MopacSearchPathInFront& operator=(const MopacSearchPathInFront&) = delete;
+
+private:
+    bool had_ = false;
+    std::string kept_;
+};
+
+// A name of an older "Vexel.ini" ("MOPAC2016.exe") is found under its Linux name as under its
+// own, in the MOPAC folder and then on PATH; the job files stay in the MOPAC folder, where the
+// program runs. Found nowhere, "Execute Calculation" stays disabled.
+TEST_F(MopacJobTest, TheExecutableIsFoundInTheFolderThenOnPathAndRunsInTheFolder) {
+    const std::string bin = TempDir() + "/bin";
+    ForceDirectories(bin);
+    const MopacSearchPathInFront path(bin);
+    const std::string folder = w.settings.MOPACBase;
+    const std::string record = TempDir() + "/ran.txt";
+    struct Case {
+        const char* name;
+        std::string at;  // "" for nowhere
+    };
+    const Case cases[] = {
+        {"MOPAC2016.exe", folder + "/mopac2016"},
+        {"MOPAC2016.exe", folder + "/MOPAC2016.exe"},
+        {"MOPAC2016.exe", bin + "/mopac2016"},
+        {"MOPAC2016.exe", bin + "/MOPAC2016.exe"},
+        {"mopac", bin + "/mopac"},
+        {"MOPAC2016.exe", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        for (const std::string& d : {folder, bin})
+            for (const char* f : {"/mopac", "/mopac2016", "/MOPAC2016.exe"}) std::remove((d + f).c_str());
+        std::remove(record.c_str());
+        if (!c.at.empty()) {
+            WriteTempFile(c.at, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$PWD\" \"$*\" > " + ShellQuote(record) + "\n");
+            ASSERT_EQ(::chmod(c.at.c_str(), 0755), 0);
+        }
+        w.settings.MOPACExeName = c.name;
+        LoadWater();
+        MopacInputForm& form = Open();
+        ASSERT_EQ(form.Controls.Enabled("Button1"), !c.at.empty());
+        if (c.at.empty()) continue;
+        form.Controls.UserClick("Button1");
+        EXPECT_EQ(Read(record), (Lines{c.at, folder, "Vexel.dat"}));
+        EXPECT_NE(ReadFileBytes(folder + "/Vexel.sh").find(ShellQuote(c.at) + " Vexel.dat\n"), std::string::npos);
+        EXPECT_TRUE(FileExists(folder + "/Vexel.dat"));
+        EXPECT_TRUE(FileExists(folder + "/VexelArch/water.dat"));
     }
 }
 

@@ -98,17 +98,23 @@ TEST_F(OpenByKind, CommandLineIgnoresUnknownAndMixedCaseExtensions) {
     EXPECT_EQ(w.log.Entries().size(), lines);
 }
 
-TEST_F(OpenByKind, OutputsGoToTheirReaderOrSayTheyCannotBeOpenedYet) {
-    int gamess = 0;
+TEST_F(OpenByKind, OutputsGoToTheirReader) {
+    int gamess = 0, gaussian = 0;
     w.session.LoadGAMESS = [&] { ++gamess; };
     ModelContext ctx = w.Context();
     w.mol.CurrentFileName = WriteTempFile("run.log", "short\n  GAMESS VERSION\n");
     SelectLoadEngine(ctx, ".log");
     EXPECT_EQ(gamess, 1);
+    // Without its reader (start-up gives every one) a Gaussian output is passed over quietly.
     w.mol.CurrentFileName = WriteTempFile("g.out", "Entering Gaussian System\n");
+    size_t lines = w.log.Entries().size();
     SelectLoadEngine(ctx, ".out");
-    EXPECT_TRUE(w.log.Contains("Warning: Gaussian outputs cannot be opened yet."));
-    const size_t lines = w.log.Entries().size();
+    EXPECT_EQ(w.log.Entries().size(), lines);
+    w.session.LoadGaussian = [&] { ++gaussian; };
+    SelectLoadEngine(ctx, ".out");
+    EXPECT_EQ(gaussian, 1);
+    EXPECT_EQ(gamess, 1);
+    lines = w.log.Entries().size();
     w.mol.CurrentFileName = WriteTempFile("none.out", "a\nb\nc\n");
     ASSERT_NO_THROW(SelectLoadEngine(ctx, ".out"));
     EXPECT_EQ(w.log.Entries().size(), lines);

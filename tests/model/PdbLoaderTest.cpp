@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "model/GamessInputReader.h"
 #include "model/PdbLoader.h"
@@ -92,18 +94,41 @@ TEST_F(PdbLoading, EndmdlOnTheFirstLineKeepsTheWholeText) {
     EXPECT_TRUE(w.log.Contains("*** MODEL record was found in PDB file ***"));
 }
 
+// A TER record without a serial is no atom, yet it terminates the ATOM records as one with a
+// serial does; only a text with no TER record at all is loaded as HETATM records.
 TEST_F(PdbLoading, TerWithoutSerialIsBlankedAndAtomWithoutTerBecomesHetatm) {
-    // Bonded by CONECT, so no completion of missing bonds rewrites PdbBuffer.
-    LoadPdbText(w, Lines({Atom(1, " N", "ALA", 'A', 1, 0, 0, 0), Atom(2, " CA", "ALA", 'A', 1, 1.45, 0, 0), "TER   ",
-                          "TER         ", Ter(3, "ALA", 'A', 1).substr(0, 6) + "     ", Conect({1, 2}), Conect({2, 1})}));
-    EXPECT_TRUE(w.log.Contains("##### Invalid PDB #####"));
-    EXPECT_TRUE(w.log.Contains("ATOM records should be terminated by TER record."));
-    EXPECT_TRUE(w.log.Contains("But I try to load it by changing record type ATOM with HETATM."));
-    EXPECT_EQ(w.mol.NumHETATM, 2);
-    EXPECT_EQ(w.mol.NumATOM, 0);
-    EXPECT_EQ(w.mol.NumTER, 0);
-    EXPECT_EQ(w.mol.PdbBuffer[2], "");
-    EXPECT_EQ(Copy(w.mol.PdbBuffer[0], 1, 6), "HETATM");
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Ter;  // the lines after the two atoms
+        bool Converted;
+        int NumTER;
+    };
+    const std::vector<Case> cases = {
+        {"no TER record", {}, true, 0},
+        {"TER records without serial", {"TER   ", "TER         ", Ter(3, "ALA", 'A', 1).substr(0, 6) + "     "}, false, 0},
+        {"TER record with its serial", {Ter(3, "ALA", 'A', 1)}, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ModelWorld m;
+        // Bonded by CONECT, so no completion of missing bonds rewrites PdbBuffer.
+        std::vector<std::string> text = {Atom(1, " N", "ALA", 'A', 1, 0, 0, 0), Atom(2, " CA", "ALA", 'A', 1, 1.45, 0, 0)};
+        text.insert(text.end(), c.Ter.begin(), c.Ter.end());
+        text.push_back(Conect({1, 2}));
+        text.push_back(Conect({2, 1}));
+        LoadPdbText(m, Lines(text));
+        EXPECT_EQ(m.log.Contains("##### Invalid PDB #####"), c.Converted);
+        EXPECT_EQ(m.log.Contains("ATOM records should be terminated by TER record."), c.Converted);
+        EXPECT_EQ(m.log.Contains("But I try to load it by changing record type ATOM with HETATM."), c.Converted);
+        EXPECT_EQ(m.mol.NumHETATM, c.Converted ? 2 : 0);
+        EXPECT_EQ(m.mol.NumATOM, c.Converted ? 0 : 2);
+        EXPECT_EQ(m.mol.NumTER, c.NumTER);
+        EXPECT_EQ(m.mol.MaxAtmNum, 2 + c.NumTER);
+        EXPECT_EQ(Copy(m.mol.PdbBuffer[0], 1, 6), c.Converted ? "HETATM" : "ATOM  ");
+        if (c.NumTER == 0 && !c.Ter.empty()) {
+            EXPECT_EQ(m.mol.PdbBuffer[2], "");
+        }
+    }
 }
 
 TEST_F(PdbLoading, MissingResiduesRemarkIsReportedOnceWithSafetyMode) {
@@ -322,7 +347,8 @@ TEST_F(PdbLoading, EarlierResultsAreDropped) {
     EXPECT_FALSE(w.menu.AlignFourAtoms1.Checked);
 }
 
-// Real entries: counts worked out from the files by an independent script.
+// Real entries: counts worked out from the files by an independent script. The TER record of
+// il2 has no serial: it makes no atom, but its chain stays ATOM records.
 struct RealEntry {
     const char* File;
     int Atom, Hetatm, Ter, Conect, Helix, Sheet;
@@ -332,7 +358,7 @@ TEST_F(PdbLoading, RealEntriesGiveTheirRecordCounts) {
     const std::vector<RealEntry> entries = {
         {"pdb/1tii.pdb", 5469, 215, 7, 12, 22, 41},   {"pdb/3al1.pdb", 577, 102, 2, 36, 2, 0},
         {"pdb/1UAO.pdb", 138, 0, 1, 0, 0, 2},         {"pdb/pept.pdb", 0, 107, 0, 0, 0, 0},
-        {"pdb/il2.pdb", 0, 2084, 0, 0, 0, 0},         {"pdb/1hpv.pdb", 1516, 115, 2, 35, 2, 19},
+        {"pdb/il2.pdb", 2084, 0, 0, 0, 0, 0},         {"pdb/1hpv.pdb", 1516, 115, 2, 35, 2, 19},
         {"pdb/2form8wat.pdb", 0, 32, 0, 32, 0, 0},
     };
     for (const auto& e : entries) {

@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <limits>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
@@ -313,6 +316,105 @@ TEST(WriteFileAtomically, FailedWriteMidwayKeepsOldFile) {
     EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos) << error;
     EXPECT_EQ(ReadFileBytes(path), old);
     EXPECT_EQ(Entries(dir), std::set<std::string>{"kept.txt"});
+}
+
+// A set of files is written whole or not at all: each case makes one file of the set fail
+// (read-only, or past the file size limit as on a full disk); every old file stays as it was,
+// the file that did not exist is not made, and nothing else is left in the folder.
+TEST(WriteFilesAtomically, OneFileThatFailsLeavesEveryFileOfTheSetAsItWas) {
+    struct Case {
+        const char* Name;
+        size_t Failing;   // the file of the set that fails
+        bool ReadOnly;    // else it is too large
+        const char* Reason;
+    };
+    const std::vector<Case> cases = {{"first read-only", 0, true, std::strerror(EACCES)},
+                                     {"last read-only", 2, true, std::strerror(EACCES)},
+                                     {"last too large", 2, false, std::strerror(EFBIG)},
+                                     {"middle too large", 1, false, std::strerror(EFBIG)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string dir = MakeFolder(std::string("set-") + c.Name);
+        const std::vector<std::string> names = {"a.xyz", "a.sh", "a.key"};
+        // a.sh does not exist before; the other two hold their old text (the read-only one fails).
+        for (const std::string& n : {names[0], names[2]}) WriteTempFile(dir + "/" + n, "old " + n);
+        if (c.ReadOnly) {
+            ASSERT_EQ(::chmod((dir + "/" + names[c.Failing]).c_str(), 0444), 0);
+        }
+        const std::string big(10000, 'n');
+        std::vector<FileToWrite> set;
+        for (size_t k = 0; k < names.size(); ++k)
+            set.push_back({dir + "/" + names[k], !c.ReadOnly && k == c.Failing ? std::string_view(big) : "new", -1});
+
+        struct rlimit saved {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit small = saved;
+        small.rlim_cur = 4096;
+        auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+        if (!c.ReadOnly) {
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        std::string error;
+        const bool ok = WriteFilesAtomically(set, &error);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_FALSE(ok);
+        EXPECT_NE(error.find(dir + "/" + names[c.Failing]), std::string::npos) << error;
+        EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
+        EXPECT_EQ(ReadFileBytes(dir + "/a.xyz"), "old a.xyz");
+        EXPECT_EQ(ReadFileBytes(dir + "/a.key"), "old a.key");
+        EXPECT_EQ(Entries(dir), (std::set<std::string>{"a.key", "a.xyz"}));
+    }
+}
+
+// A set that can be written replaces and creates its files with the modes asked for, keeps the
+// mode of a file it replaces otherwise, and leaves no other file behind.
+TEST(WriteFilesAtomically, ASetThatCanBeWrittenReplacesEveryFile) {
+    const std::string dir = MakeFolder("set-ok");
+    WriteTempFile(dir + "/a.xyz", "old");
+    ASSERT_EQ(::chmod((dir + "/a.xyz").c_str(), 0640), 0);
+    WriteTempFile(dir + "/a.sh", "old");
+    ASSERT_EQ(::chmod((dir + "/a.sh").c_str(), 0600), 0);
+    std::string error;
+    ASSERT_TRUE(WriteFilesAtomically({{dir + "/a.xyz", "xyz", -1}, {dir + "/a.sh", "sh", 0755}, {dir + "/a.key", "key", -1}},
+                                     &error))
+        << error;
+    EXPECT_EQ(ReadFileBytes(dir + "/a.xyz"), "xyz");
+    EXPECT_EQ(ReadFileBytes(dir + "/a.sh"), "sh");
+    EXPECT_EQ(ReadFileBytes(dir + "/a.key"), "key");
+    EXPECT_EQ(ModeOf(dir + "/a.xyz"), 0640u);
+    EXPECT_EQ(ModeOf(dir + "/a.sh"), 0755u);
+    EXPECT_EQ(Entries(dir), (std::set<std::string>{"a.key", "a.sh", "a.xyz"}));
+}
+
+// The piecewise writer: the file appears whole at the commit and not before; a writer given up
+// (or refused at the start) leaves the old file and no temporary file behind.
+TEST(AtomicFileWriter, PiecesAppearOnlyAtTheCommit) {
+    const std::string dir = MakeFolder("pieces");
+    const std::string path = WriteTempFile(dir + "/dump.txt", "old");
+    {
+        AtomicFileWriter w(path);
+        ASSERT_TRUE(w.Write("first, ")) << w.Error();
+        ASSERT_TRUE(w.Write("second")) << w.Error();
+        EXPECT_EQ(ReadFileBytes(path), "old");
+        EXPECT_EQ(Entries(dir).size(), 2u);  // the file and the temporary one
+    }
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    EXPECT_EQ(Entries(dir), std::set<std::string>{"dump.txt"});
+    AtomicFileWriter w(path);
+    ASSERT_TRUE(w.Write("first, ") && w.Write("second") && w.Commit()) << w.Error();
+    EXPECT_EQ(ReadFileBytes(path), "first, second");
+    EXPECT_FALSE(w.Write("more"));  // committed: nothing further
+    EXPECT_EQ(Entries(dir), std::set<std::string>{"dump.txt"});
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    AtomicFileWriter refused(path);
+    EXPECT_FALSE(refused.Write("new"));
+    EXPECT_FALSE(refused.Commit());
+    EXPECT_NE(refused.Error().find(std::strerror(EACCES)), std::string::npos) << refused.Error();
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(ReadFileBytes(path), "first, second");
+    EXPECT_EQ(Entries(dir), std::set<std::string>{"dump.txt"});
 }
 
 }  // namespace

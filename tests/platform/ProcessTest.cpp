@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -286,6 +287,38 @@ TEST_F(ProgramAvailableTest, FindsPathsAndNames) {
         SCOPED_TRACE(c.program);
         EXPECT_EQ(ProgramAvailable(c.program), c.available);
     }
+}
+
+// The folders of PATH in order: a file that is not executable is passed over, and a folder
+// given relative to the current one comes back in full.
+TEST_F(ProgramAvailableTest, FindProgramGivesTheFullPathOfTheFirstExecutableInPath) {
+    const std::string here = std::filesystem::current_path().string();
+    std::filesystem::create_directories("first");
+    std::filesystem::create_directories("second");
+    test::WriteTempFile("first/tool", "");
+    ASSERT_EQ(::chmod("first/tool", 0644), 0);
+    test::WriteTempFile("second/tool", "#!/bin/sh\n");
+    ASSERT_EQ(::chmod("second/tool", 0755), 0);
+    const char* old = std::getenv("PATH");
+    const std::string kept = old ? old : "";
+    struct Case {
+        std::string path, program, found;
+    };
+    const std::vector<Case> cases = {
+        {here + "/first:" + here + "/second", "tool", here + "/second/tool"},
+        {"first:second/", "tool", here + "/second/tool"},
+        {here + "/first", "tool", ""},
+        {"/bin", "sh", "/bin/sh"},
+        {"/bin", "second/tool", "second/tool"},
+        {"/bin", here + "/first/tool", ""},
+        {"/bin", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " " + c.program);
+        ::setenv("PATH", c.path.c_str(), 1);
+        EXPECT_EQ(FindProgram(c.program), c.found);
+    }
+    ::setenv("PATH", kept.c_str(), 1);
 }
 
 }  // namespace

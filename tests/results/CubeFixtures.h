@@ -81,6 +81,13 @@ inline std::string OrbitalCubeGroup(const std::vector<int>& list, int nx, int ny
 // Water in bohr.
 inline std::vector<CubeAtom> CubeWater() { return {{8, 0, 0, 0.22}, {1, 0, 1.43, -0.89}, {1, 0, -1.43, -0.89}}; }
 
+// The $DATA group of a water punch file, STO-3G, the atoms in Angstrom.
+inline std::string PunchWaterData() {
+    return " $DATA\nwater\nC1       0\nO           8.0      0.0000000000      0.0000000000      0.1164000000\n"
+           "   STO     3\n\nH           1.0      0.0000000000      0.7568000000     -0.4710000000\n   STO     3\n\n"
+           "H           1.0      0.0000000000     -0.7568000000     -0.4710000000\n   STO     3\n\n $END\n";
+}
+
 // A Gaussian cube file: "%5d%12.6f..." header and atom lines, the orbital index lines ten
 // "%5d" fields a line, the values "%13.5E" six a line, every (x, y) column on lines of its own.
 struct GaussianCubeContent {

@@ -56,6 +56,7 @@ TEST_F(GamessOutputLoading, FmoOutputsGoToTheFmoReader) {
     }
 }
 
+// This loader alone, without the FMO reader that start-up hands it: the model stays.
 TEST_F(GamessOutputLoading, FmoOutputWithoutItsReaderKeepsTheModel) {
     VEXEL_REQUIRE_REAL_OUTPUT(sp, "gamess-us-2017/water_mp2.out");
     VEXEL_REQUIRE_REAL_OUTPUT(fmo, "gamess-fmo-5.5/5awl-fmo.out");
@@ -64,7 +65,7 @@ TEST_F(GamessOutputLoading, FmoOutputWithoutItsReaderKeepsTheModel) {
     ASSERT_EQ(w.mol.MaxAtmNum, 3);
     LoadGamessOutput(w, fmo);
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
-    EXPECT_TRUE(w.log.Contains("### FMO outputs cannot be read yet; the model is kept."));
+    EXPECT_FALSE(w.log.Contains("### FMO outputs cannot be read yet; the model is kept."));
 }
 
 TEST_F(GamessOutputLoading, GamessUsOptimisationGivesSevenStepsOfUniqueAtoms) {

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/OpenDialogFilter.h"
+#include "platform/Prompts.h"
+
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "tests/results/ResultsWorld.h"
@@ -62,6 +69,46 @@ TEST_F(ScanReading, ThreePointsGiveThreePointFilesAndShowTheFirst) {
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
     EXPECT_NEAR(w.mol.AtomX[1], 0.96, 1e-9);  // point 1
     EXPECT_TRUE(w.session.HasGamessPreciseCoords);
+}
+
+// The menu item asks in the shared open dialog, on its "Gamess output" entry, starting in the
+// GAMESS folder whether or not that exists; the read names the file in the verbose mode, says
+// what it extracts, and leaves the GAMESS folder where it was.
+TEST_F(ScanReading, TheMenuItemAsksInTheSharedDialogAndLeavesTheGamessFolder) {
+    const std::string path = test::WriteTempFile(
+        "scan.out", FireflyOutput({FireflyPoint(-76.1, 0), FireflyPoint(-76.2, 0.1)}));
+    for (const bool verbose : {true, false}) {
+        SCOPED_TRACE(verbose ? "verbose" : "quiet");
+        ResultsWorld w;
+        w.menu.Verbose1.Checked = verbose;
+        w.settings.CurrDirGamess = "/no/such/folder/";
+        w.results.gamess.CurrDirGamess = "";
+        w.prompts.AnswerOpen(path);
+        ResultsContext rc = w.Rc();
+        LoadNewPCGAMESSOutputoutforPESScan1Click(rc);
+        ASSERT_EQ(w.prompts.History().size(), 1u);
+        const ScriptedPrompts::Asked& asked = w.prompts.History().back();
+        EXPECT_EQ(asked.Kind, "OpenFile");
+        EXPECT_EQ(asked.Text, "Extract Opt. Geom. from Firefly (PC GAMESS) Relaxed PES Scan Output");
+        EXPECT_EQ(asked.Options.InitialDir, "/no/such/folder/");
+        EXPECT_EQ(asked.Options.FileName, "");
+        EXPECT_EQ(asked.Options.Filter, kOpenDialog1Filter);
+        ASSERT_EQ(asked.Options.FilterIndex, 4);
+        EXPECT_EQ(ParseFileFilter(asked.Options.Filter)[3].Description, "Gamess output ( *out/*.log )");
+        const std::vector<std::string>& log = w.log.Entries();
+        const auto at = [&log](const std::string& line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
+        const auto banner = at("---Extracting Opt. Geom. from Relaxed PES Scan Output ---");
+        ASSERT_LT(banner, static_cast<long>(log.size())) << w.log.Text();
+        const auto named = at("GAMESS Output: " + path);
+        if (verbose) {
+            EXPECT_LT(named, banner);
+        } else {
+            EXPECT_EQ(named, static_cast<long>(log.size()));
+        }
+        EXPECT_EQ(w.session.PesPointCount, 2);
+        EXPECT_EQ(w.results.gamess.CurrDirGamess, "");
+        EXPECT_EQ(w.settings.CurrDirGamess, "/no/such/folder/");
+    }
 }
 
 TEST_F(ScanReading, OnePointWritesNoPointFile) {

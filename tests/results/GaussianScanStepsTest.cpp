@@ -65,6 +65,33 @@ std::string RelaxedScanLog() {
            " Normal termination of Gaussian 09.\n";
 }
 
+// The heading of a rigid scan, printed before its first point.
+std::string RigidScanHeading() {
+    return " Scan the potential surface.\n Variable   Value     No. Steps Step-Size\n"
+           " -------- ----------- --------- ---------\n";
+}
+
+// A rigid scan cut off before its summary, after `points` points; with a last point whose
+// energy is not yet printed when cutInsideLast.
+std::string RigidScanCutLog(size_t points, bool cutInsideLast = false) {
+    std::string t = ScanLogHead("#p b3lyp/sto-3g scan") + RigidScanHeading();
+    for (size_t i = 0; i < points; ++i) t += ScanPoint(kScanLengths[i], -75.30 - 0.01 * i);
+    if (cutInsideLast)
+        t += WaterTable("Input orientation:", kScanLengths[points]) + WaterTable("Standard orientation:", kScanLengths[points]);
+    return t;
+}
+
+// A relaxed scan cut off before its summary: each optimisation step names its scan point.
+std::string RelaxedScanCutLog() {
+    std::string t = ScanLogHead("#p b3lyp/sto-3g opt=modredundant");
+    const auto step = [](int n, int point) {
+        return Format(" Step number   %d out of a maximum of   20 on scan point     %d out of     2\n", n, point);
+    };
+    t += ScanPoint(0.90, -75.30) + step(1, 1) + ScanPoint(0.92, -75.31) + step(2, 1) + OptimisationEnd();
+    t += ScanPoint(0.95, -75.32) + step(1, 2) + ScanPoint(0.97, -75.33) + step(2, 2) + OptimisationEnd();
+    return t;
+}
+
 // A rigid scan whose last geometry is printed once more after the summary.
 std::string RigidScanWithRepeatLog() {
     std::string t = RigidScanLog();
@@ -100,6 +127,11 @@ TEST_F(GaussianScanSteps, EveryPointOfARigidScanIsAStep) {
         {"rigid scan, standard orientation", RigidScanLog(), true, 4, 4, 1.05},
         {"rigid scan reprinting its last point", RigidScanWithRepeatLog(), false, 4, 4, 1.05},
         {"relaxed scan", RelaxedScanLog(), false, 4, 4, 0.97},
+        // Scans still running, or stopped, lose no point.
+        {"rigid scan cut before its summary", RigidScanCutLog(4), false, 4, 4, 1.05},
+        {"rigid scan cut before its summary, standard orientation", RigidScanCutLog(4), true, 4, 4, 1.05},
+        {"rigid scan cut inside its third point", RigidScanCutLog(2, true), false, 3, 2, 1.00},
+        {"relaxed scan cut before its summary", RelaxedScanCutLog(), false, 4, 4, 0.97},
     };
     for (const Case& c : cases) {
         ResultsWorld w;
@@ -168,6 +200,52 @@ TEST_F(GaussianScanSteps, RealRepeatedLastBlockIsDroppedAndRepeatsTheModel) {
         for (size_t k = 0; k < repeat.size(); ++k) {
             EXPECT_DOUBLE_EQ(repeat[k].X, w.session.GaussPreciseX[k]) << c.File << " atom " << k;
             EXPECT_DOUBLE_EQ(repeat[k].Z, w.session.GaussPreciseZ[k]) << c.File << " atom " << k;
+        }
+    }
+}
+
+// The relaxed scan of gaussian-09 cut off where a run still going would stop: before its
+// summary (after the last point's optimisation), and inside a point's optimisation. Every
+// geometry printed is a step, and the model is the last one.
+TEST_F(GaussianScanSteps, RealScanCutBeforeItsSummaryKeepsItsLastStep) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "gaussian-09/dvb_scan_relaxed.log");
+    TStringList whole;
+    whole.LoadFromFile(path);
+    int summary = -1;
+    std::vector<int> blocks;
+    for (int i = 0; i < whole.Count(); ++i) {
+        if (summary < 0 && whole[i].find("Summary of Optimized Potential Surface Scan") != std::string::npos) summary = i;
+        if (whole[i].find("Input orientation:") != std::string::npos) blocks.push_back(i);
+    }
+    ASSERT_GT(summary, 0);
+    ASSERT_EQ(blocks.size(), 62u);
+    struct Case {
+        const char* what;
+        int cutAt;  // the first line left out
+        int steps;
+    };
+    const Case cases[] = {
+        {"before the summary", summary, 61},
+        // After the geometry of the 40th step, before its energy.
+        {"inside an optimisation", blocks[39] + 30, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TStringList cut;
+        for (int i = 0; i < c.cutAt; ++i) cut.Add(whole[i]);
+        cut.SaveToFile("cut_scan.log");
+        ResultsWorld w;
+        LoadScanLog(w, "cut_scan.log");
+        ASSERT_EQ(w.session.OptGeomLineList.Count(), c.steps);
+        const int lastStep = StrToInt(w.session.OptGeomLineList[c.steps - 1]);
+        EXPECT_EQ(lastStep, blocks[static_cast<size_t>(c.steps - 1)]);
+        // The model is the geometry of that block.
+        const std::vector<RoadAtom> atoms = TableAtoms(whole, lastStep);
+        ASSERT_EQ(atoms.size(), w.session.GaussPreciseX.size());
+        ASSERT_EQ(w.mol.MaxAtmNum, static_cast<int>(atoms.size()));
+        for (size_t k = 0; k < atoms.size(); ++k) {
+            EXPECT_DOUBLE_EQ(atoms[k].X, w.session.GaussPreciseX[k]) << "atom " << k;
+            EXPECT_DOUBLE_EQ(atoms[k].Y, w.session.GaussPreciseY[k]) << "atom " << k;
         }
     }
 }

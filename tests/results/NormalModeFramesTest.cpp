@@ -175,9 +175,11 @@ TEST(NormalModeViewerPreset, FirstModeOrNoData) {
 TEST(NormalModeLaunchers, ViewerAndReadersThroughTheirHooks) {
     ResultsWorld w;
     ResultsContext rc = w.Rc();
+    // Without the window layer's hooks (start-up fills them) nothing opens and nothing is said.
+    const size_t lines = w.log.Entries().size();
     OpenNormalModeViewer(rc);
     EXPECT_FALSE(w.results.vib.VibViewerOpen);
-    EXPECT_TRUE(w.log.Contains("### The Normal Mode of Vibration Viewer is not available yet."));
+    EXPECT_EQ(w.log.Entries().size(), lines);
     int shown = 0, closed = 0, gaussian = 0, mopac = 0;
     w.results.hooks.ShowForm21 = [&](const NormalModeViewerPreset& p) { shown += p.Edit3 == "No data"; };
     w.results.hooks.CloseForm21 = [&] { ++closed; };
@@ -198,8 +200,10 @@ TEST(NormalModeLaunchers, ViewerAndReadersThroughTheirHooks) {
     EXPECT_FALSE(w.session.MopacJobLaunched);
     EXPECT_EQ(w.prompts.History().back().Options.Title, "Load new MOPAC Output File for Optimized Geometry");
     EXPECT_EQ(w.prompts.History().back().Options.InitialDir, w.settings.MOPACBase);
+    int mopacModes = 0;
+    w.results.hooks.LoadMopacNormalModes = [&] { ++mopacModes; };
     LoadMOPACOutputforNormalModeVib1Click(rc);
-    EXPECT_TRUE(w.log.Contains("### Normal modes of MOPAC outputs cannot be read yet."));
+    EXPECT_EQ(mopacModes, 1);
 }
 
 }  // namespace

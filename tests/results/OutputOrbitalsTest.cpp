@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "platform/Format.h"
 #include "results/GamessOutputLoader.h"
 #include "tests/results/ResultsWorld.h"
@@ -97,22 +102,92 @@ TEST_F(OutputOrbitalReading, FireflyOutputOpensTheGateByItsStructure) {
     EXPECT_TRUE(w.menu.GAMESSMOViewer1.Enabled);
 }
 
-TEST_F(OutputOrbitalReading, OutputWithoutTheSectionKeepsTheSet) {
-    VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/dvb_sp.out");
-    ResultsWorld w;
-    w.results.orbitals.NumMO = 2;
-    w.results.orbitals.MOCoef = {{1, 2}, {3, 4}};
-    LoadOutput(w, path);
-    EXPECT_TRUE(w.log.Contains("### There is No Molecular Orbital."));
-    EXPECT_EQ(w.results.orbitals.NumMO, 2);
-    EXPECT_EQ(w.results.orbitals.NumAO, 60);
-    EXPECT_EQ(w.results.orbitals.BasisSet, "STO-3G");
+// A single point, a Hessian run and most others print their orbitals only under "EIGENVECTORS",
+// an unrestricted run as an alpha and a beta section: the numbers as the outputs print them.
+TEST_F(OutputOrbitalReading, SinglePointsReadTheLastEigenvectorsSection) {
+    struct Printed {
+        int row;  // beta orbital n is row 60 + n - 1
+        double energy;
+        const char* symmetry;
+        int column;
+        double coefficient;
+    };
+    struct Case {
+        const char* file;
+        bool uhf;
+        const char* sectionLine;
+        std::vector<Printed> printed;
+    };
+    const std::string rhfLine = "*** No MOLECULAR ORBITALS section: the orbitals are read from the last EIGENVECTORS "
+                                "section (line ";
+    const std::string uhfLine = "*** No MOLECULAR ORBITALS section: the orbitals are read from the last EIGENVECTORS "
+                                "sections, ALPHA SET (line ";
+    const std::vector<Case> cases = {
+        {"gamess-us-2017/dvb_sp.out", false, "1862). ***",
+         {{0, -10.0162, "BU", 0, 0.699297}, {34, -0.1494, "BG", 4, 0.387550}, {35, 0.0411, "AU", 4, -0.442649},
+          {59, 0.7980, "BU", 0, 0.044147}}},
+        {"firefly-8.0/dvb_sp.out", false, "1793). ***",
+         {{0, -11.0409, "BU", 0, 0.701357}, {34, -0.2332, "BG", 4, 0.420761}, {35, 0.2070, "AU", 4, -0.479200}}},
+        {"gamess-us-2017/dvb_un_sp.out", true, "1968) and BETA SET (line 2742). ***",
+         {{0, -10.2496, "A", 0, 0.723252}, {34, -0.3662, "A", 4, 0.377804}, {35, -0.1739, "A", 4, 0.454593},
+          {60, -10.2466, "A", 0, 0.725474}, {93, -0.3851, "A", 0, -0.0}, {94, -0.2968, "A", 4, 0.377417}}},
+        {"firefly-8.0/dvb_un_sp.out", true, "1827) and BETA SET (line 2601). ***",
+         {{0, -11.2977, "BU", 0, -0.701402}, {34, -0.4380, "BG", 4, 0.351073}, {35, -0.0070, "AU", 4, 0.538510},
+          {60, -11.2955, "BU", 0, -0.701570}, {93, -0.4316, "BG", 0, 0.0}, {94, -0.3765, "AG", 0, -0.003139}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        VEXEL_REQUIRE_REAL_OUTPUT(path, c.file);
+        ResultsWorld w;
+        w.results.orbitals.IsUHF = !c.uhf;  // a flag of an earlier set
+        w.results.orbitals.MopacMOSet = true;
+        LoadOutput(w, path);
+        const OrbitalSet& o = w.results.orbitals;
+        EXPECT_FALSE(w.log.Contains("### There is No Molecular Orbital."));
+        EXPECT_TRUE(w.log.Contains((c.uhf ? uhfLine : rhfLine) + c.sectionLine)) << w.log.Text();
+        EXPECT_TRUE(w.log.Contains("MO output blocks : 12"));
+        EXPECT_TRUE(w.log.Contains("NumMO : 60"));
+        EXPECT_TRUE(w.log.Contains("Extraction of Eigenvectors : Done"));
+        EXPECT_EQ(o.NumAO, 60);
+        EXPECT_EQ(o.NumMO, 60);
+        EXPECT_EQ(o.IsUHF, c.uhf);
+        EXPECT_FALSE(o.MopacMOSet);
+        const size_t rows = c.uhf ? 120 : 60;
+        ASSERT_EQ(o.MOCoef.size(), rows);
+        ASSERT_EQ(o.MOEnergy.size(), rows);
+        ASSERT_EQ(o.MOSymmetry.size(), rows);
+        EXPECT_EQ(o.MOCoef.back().size(), 60u);
+        EXPECT_EQ(OrbitalRowCount(o), static_cast<int>(rows));
+        EXPECT_EQ(o.BasisSet, "STO-3G");
+        EXPECT_EQ(o.BasisAtomList, (TStringList{"C", "H"}));
+        // The highest occupied orbital the viewers open on, and the occupied counts of each spin.
+        EXPECT_EQ(HomoIndexOf(o.NumElectron), 35);
+        if (c.uhf) {
+            EXPECT_EQ(o.NumOccAlpha, 35);
+            EXPECT_EQ(o.NumOccBeta, 34);
+            EXPECT_EQ(OrbitalRow(o, -35), 94);
+        } else {
+            EXPECT_EQ(OrbitalRow(o, -1), -1);
+        }
+        for (const Printed& p : c.printed) {
+            SCOPED_TRACE(p.row);
+            const size_t r = static_cast<size_t>(p.row);
+            EXPECT_DOUBLE_EQ(o.MOEnergy[r], p.energy);
+            EXPECT_EQ(o.MOSymmetry[r], p.symmetry);
+            EXPECT_DOUBLE_EQ(o.MOCoef[r][static_cast<size_t>(p.column)], p.coefficient);
+        }
+        EXPECT_TRUE(w.menu.GAMESSMOViewer1.Enabled);
+    }
 }
 
-// A small output of the print format: two blocks of 7 basis functions, 7 orbitals.
-std::vector<std::string> SmallSection(int orbitals) {
-    std::vector<std::string> s{"          ------------------", "          MOLECULAR ORBITALS",
-                               "          ------------------", ""};
+// A small output of the print format: blocks of 7 basis functions, five orbitals a block,
+// under a title between dash lines as long as the title. The beta set of an unrestricted run
+// is told apart by its negated coefficients and energies one lower.
+std::vector<std::string> SmallSection(int orbitals, const std::string& title = "MOLECULAR ORBITALS",
+                                      bool beta = false) {
+    const std::string dashes = "          " + std::string(title.size(), '-');
+    std::vector<std::string> s{dashes, "          " + title, dashes, ""};
+    const double sign = beta ? -1 : 1, shift = beta ? -1 : 0;
     for (int b = 0; 5 * b < orbitals; ++b) {
         const int m = std::min(5, orbitals - 5 * b);
         std::string num(12, ' '), en = "          ", sym = "          ";
@@ -122,12 +197,12 @@ std::vector<std::string> SmallSection(int orbitals) {
         std::vector<std::string> rows(7);
         for (int k = 0; k < 7; ++k) rows[static_cast<size_t>(k)] = Format("%5d  %-2s%2d  S", k + 1, k < 3 ? "N" : "H", 1);
         for (int c = 0; c < m; ++c) {
-            en += Format("%9.4f  ", -1.0 + 0.1 * (5 * b + c));
+            en += Format("%9.4f  ", shift - 1.0 + 0.1 * (5 * b + c));
             sym += Format("%9s  ", "A1");
             for (int k = 0; k < 7; ++k) {
                 std::string& r = rows[static_cast<size_t>(k)];
                 r.resize(17 + 11 * c, ' ');
-                r += Format("%9.6f", 0.01 * k + 5 * b + c);
+                r += Format("%9.6f", sign * (0.01 * k + 5 * b + c));
             }
         }
         s.push_back(num);
@@ -192,6 +267,109 @@ TEST(OutputOrbitals, MissingCountsOrBadFieldsKeepTheSet) {
     Read(v, bad);
     EXPECT_EQ(v.results.orbitals.NumMO, 3);
     EXPECT_FALSE(v.menu.GAMESSMOViewer1.Enabled);
+}
+
+// Lines of an unrestricted run: each set under its spin line, the beta set last.
+std::vector<std::string> OrbitalSpinSection(const char* spinLine, std::vector<std::string> section) {
+    std::vector<std::string> s{spinLine, ""};
+    s.insert(s.end(), section.begin(), section.end());
+    return s;
+}
+
+std::vector<std::string> JoinedOutputLines(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> s;
+    for (const std::vector<std::string>& p : parts) s.insert(s.end(), p.begin(), p.end());
+    return s;
+}
+
+constexpr const char* kOutputAlphaSetLine = "  ----- ALPHA SET ----- ";
+constexpr const char* kOutputBetaSetLine = "  ----- BETA SET ----- ";
+
+TEST(OutputOrbitals, UnrestrictedSectionsGiveTheAlphaRowsThenTheBetaRows) {
+    ResultsWorld w;
+    std::vector<std::string> beta = SmallSection(7, "EIGENVECTORS", true);
+    beta.back() = " ...... END OF UHF CALCULATION ......";
+    Read(w, JoinedOutputLines({{" NUMBER OF OCCUPIED ORBITALS (ALPHA)          =    5",
+                     " NUMBER OF OCCUPIED ORBITALS (BETA )          =    4"},
+                    OrbitalSpinSection(kOutputAlphaSetLine, SmallSection(7, "EIGENVECTORS")), OrbitalSpinSection(kOutputBetaSetLine, beta)}));
+    const OrbitalSet& o = w.results.orbitals;
+    EXPECT_TRUE(w.log.Contains("*** No MOLECULAR ORBITALS section: the orbitals are read from the last EIGENVECTORS "
+                               "sections, ALPHA SET (line 9) and BETA SET (line 37). ***"))
+        << w.log.Text();
+    EXPECT_EQ(o.NumMO, 7);
+    EXPECT_TRUE(o.IsUHF);
+    ASSERT_EQ(o.MOCoef.size(), 14u);
+    ASSERT_EQ(o.MOEnergy.size(), 14u);
+    EXPECT_DOUBLE_EQ(o.MOCoef[6][6], 6.06);
+    EXPECT_DOUBLE_EQ(o.MOCoef[7][1], -0.01);  // beta orbital 1
+    EXPECT_DOUBLE_EQ(o.MOCoef[13][6], -6.06);
+    EXPECT_DOUBLE_EQ(o.MOEnergy[6], -0.4);
+    EXPECT_DOUBLE_EQ(o.MOEnergy[7], -2.0);
+    EXPECT_EQ(o.NumOccAlpha, 5);
+    EXPECT_EQ(o.NumOccBeta, 4);
+    EXPECT_EQ(OrbitalRow(o, -7), 13);
+    EXPECT_TRUE(w.menu.GAMESSMOViewer1.Enabled);
+}
+
+// Each set reads as many orbitals as the shorter of the two prints.
+TEST(OutputOrbitals, ABetaSetCutShortGivesAsManyOrbitalsOfEachSpin) {
+    ResultsWorld w;
+    std::vector<std::string> beta = SmallSection(7, "EIGENVECTORS", true);
+    beta.resize(beta.size() - 3);  // the second block loses its last lines
+    Read(w, JoinedOutputLines({OrbitalSpinSection(kOutputAlphaSetLine, SmallSection(7, "EIGENVECTORS")), OrbitalSpinSection(kOutputBetaSetLine, beta)}));
+    const OrbitalSet& o = w.results.orbitals;
+    EXPECT_EQ(o.NumMO, 5);
+    ASSERT_EQ(o.MOCoef.size(), 10u);
+    EXPECT_DOUBLE_EQ(o.MOCoef[4][6], 4.06);
+    EXPECT_DOUBLE_EQ(o.MOCoef[5][6], -0.06);
+    EXPECT_TRUE(w.log.Contains("NumMO : 5"));
+}
+
+// The blocks of an "EIGENVECTORS" section end at the line that ends the calculation, whatever
+// is printed after it.
+TEST(OutputOrbitals, EigenvectorsEndAtTheEndOfTheCalculation) {
+    ResultsWorld w;
+    std::vector<std::string> body = SmallSection(10, "EIGENVECTORS");
+    body.back() = " ...... END OF RHF CALCULATION ......";
+    const std::vector<std::string> later = SmallSection(15, "EIGENVECTORS");
+    body.insert(body.end(), later.end() - 11, later.end());  // a third block of the same shape
+    Read(w, body);
+    EXPECT_EQ(w.results.orbitals.NumMO, 10);
+    EXPECT_TRUE(w.log.Contains("*** No MOLECULAR ORBITALS section: the orbitals are read from the last "
+                               "EIGENVECTORS section (line 5). ***"));
+    EXPECT_FALSE(w.results.orbitals.IsUHF);
+}
+
+// Sections that hold no set as a whole keep the set of the previous load and say why.
+TEST(OutputOrbitals, OutputsWithoutAWholeSetKeepTheSet) {
+    std::vector<std::string> shortDashes = SmallSection(7, "EIGENVECTORS");
+    shortDashes[0] = shortDashes[2] = "          --------";
+    struct Case {
+        const char* what;
+        std::vector<std::string> body;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no orbital section", {" FINAL RHF ENERGY IS -75.0"}, "### There is No Molecular Orbital."},
+        {"a title between dash lines shorter than the word", shortDashes, "### There is No Molecular Orbital."},
+        {"an alpha set whose beta set is missing", OrbitalSpinSection(kOutputAlphaSetLine, SmallSection(7, "EIGENVECTORS")),
+         "### The unrestricted orbitals of the output end before their BETA SET; the orbitals are not read."},
+        {"a beta set without its alpha set", OrbitalSpinSection(kOutputBetaSetLine, SmallSection(7, "EIGENVECTORS")),
+         "### The BETA SET of the unrestricted orbitals has no ALPHA SET before it; the orbitals are not read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultsWorld w;
+        w.results.orbitals.NumMO = 2;
+        w.results.orbitals.MOCoef = {{1, 2}, {3, 4}};
+        Read(w, c.body);
+        EXPECT_TRUE(w.log.Contains(c.line)) << w.log.Text();
+        EXPECT_EQ(w.results.orbitals.NumMO, 2);
+        EXPECT_EQ(w.results.orbitals.MOCoef.size(), 2u);
+        EXPECT_EQ(w.results.orbitals.NumAO, 7);
+        EXPECT_EQ(w.results.orbitals.BasisSet, "6-31G(d)");
+        EXPECT_FALSE(w.menu.GAMESSMOViewer1.Enabled);
+    }
 }
 
 TEST(OutputOrbitals, BasisLabelsOfTheInputEcho) {

@@ -14,6 +14,7 @@ namespace {
 using test::CubeFixtureValue;
 using test::CubeWater;
 using test::OrbitalCubeGroup;
+using test::PunchWaterData;
 using test::ResultsWorld;
 using test::TitledCubeGroup;
 
@@ -155,15 +156,10 @@ void LoadCubeMO(ResultsWorld& w, const std::string& path) {
     LoadNewGAMESSPunchpunforCubeMOClick(rc);
 }
 
-std::string WaterData() {
-    return " $DATA\nwater\nC1       0\nO           8.0      0.0000000000      0.0000000000      0.1164000000\n"
-           "   STO     3\n\nH           1.0      0.0000000000      0.7568000000     -0.4710000000\n   STO     3\n\n"
-           "H           1.0      0.0000000000     -0.7568000000     -0.4710000000\n   STO     3\n\n $END\n";
-}
 
 TEST_F(CubeOrbitalLoading, OrbitalsInterleaveAtEachPoint) {
     ResultsWorld w;
-    LoadCubeMO(w, test::WriteTempFile("mo.dat", WaterData() + OrbitalCubeGroup({4, 5, 6}, 4, 3, 40, CubeWater())));
+    LoadCubeMO(w, test::WriteTempFile("mo.dat", PunchWaterData() + OrbitalCubeGroup({4, 5, 6}, 4, 3, 40, CubeWater())));
     const CubeGrid& g = w.results.cube;
     EXPECT_EQ(g.CubeMOList, (std::vector<int>{4, 5, 6}));
     EXPECT_EQ(g.CubeMOCount, 3);
@@ -184,14 +180,14 @@ TEST_F(CubeOrbitalLoading, OrbitalsInterleaveAtEachPoint) {
 
 TEST_F(CubeOrbitalLoading, BetaOrbitalsMakeTheSetUnrestricted) {
     ResultsWorld w;
-    LoadCubeMO(w, test::WriteTempFile("uhf.dat", WaterData() + OrbitalCubeGroup({5, -5}, 2, 2, 41, CubeWater(), "\r\n")));
+    LoadCubeMO(w, test::WriteTempFile("uhf.dat", PunchWaterData() + OrbitalCubeGroup({5, -5}, 2, 2, 41, CubeWater(), "\r\n")));
     EXPECT_TRUE(w.results.orbitals.IsUHF);
     EXPECT_EQ(w.results.cube.CubeMOList, (std::vector<int>{5, -5}));
     EXPECT_EQ(w.results.cube.CubeValues.size(), 2u * 2 * 41 * 2);
 }
 
 TEST_F(CubeOrbitalLoading, BrokenGridKeepsModelAndGrid) {
-    std::string text = WaterData() + OrbitalCubeGroup({1, 2}, 2, 2, 5, CubeWater());
+    std::string text = PunchWaterData() + OrbitalCubeGroup({1, 2}, 2, 2, 5, CubeWater());
     text = text.substr(0, text.size() - 40);  // the last column cut short
     ResultsWorld w;
     w.mol.MaxAtmNum = 0;

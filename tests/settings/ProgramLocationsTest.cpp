@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,9 +19,14 @@ namespace {
 // A file system of named files and folders, so that Windows and root paths can be tested too.
 struct FakeDisk {
     std::set<std::string> files, dirs;
+    std::map<std::string, std::string> onPath;  // program name -> where PATH finds it
     FileProbe Probe() const {
         return {[this](const std::string& p) { return files.count(p) > 0; },
-                [this](const std::string& p) { return dirs.count(p) > 0; }};
+                [this](const std::string& p) { return dirs.count(p) > 0; },
+                [this](const std::string& name) {
+                    const auto it = onPath.find(name);
+                    return it == onPath.end() ? std::string() : it->second;
+                }};
     }
 };
 
@@ -61,6 +67,15 @@ protected:
     ProgramLocationsApplyResult Apply() {
         TIniFile ini(iniName);
         return ApplyProgramLocations(fields, settings, drives, menu, ini, log, prompts, "/usr/bin/vexel", disk.Probe());
+    }
+    // Apply in the Linux-WINE mode from fresh settings (USERSCR "scratch"), $USERSCR typed.
+    ProgramLocationsApplyResult ApplyInLinuxModeWithScratch(const std::string& typed) {
+        settings = Settings{};
+        settings.Linux = true;
+        settings.USERSCR = "scratch";
+        fields = InstalledFields();
+        fields.Edit8 = typed;
+        return Apply();
     }
     std::vector<std::string> FileLines() const {
         TStringList l;
@@ -185,6 +200,27 @@ TEST_F(ProgramLocationsApply, WarningsListEveryProblemInOrder) {
          ""},
         {"MOPAC missing", [](auto& f, auto&, auto&) { f.Edit7 = "/opt/mopac/mopac"; },
          "MOPAC executable does not exist in the specified absolute path.\r\n"},
+        // Where the job finds it: the packaged MOPAC on PATH, a Windows name under its Linux one.
+        {"MOPAC on PATH",
+         [](auto& f, auto& d, auto&) {
+             f.Edit7 = "/opt/mopac/mopac";
+             d.onPath["mopac"] = "/usr/bin/mopac";
+         },
+         ""},
+        {"Windows name found under its Linux name",
+         [](auto& f, auto& d, auto&) {
+             f.Edit7 = "/opt/mopac/MOPAC2016.exe";
+             d.files.erase("/opt/mopac/MOPAC2016.exe");
+             d.files.insert("/opt/mopac/mopac2016");
+         },
+         ""},
+        {"Windows name found on PATH under its Linux name",
+         [](auto& f, auto& d, auto&) {
+             f.Edit7 = "/opt/mopac/MOPAC2016.exe";
+             d.files.erase("/opt/mopac/MOPAC2016.exe");
+             d.onPath["mopac2016"] = "/usr/local/bin/mopac2016";
+         },
+         ""},
         {"MSMS missing in root", [](auto& f, auto&, auto&) { f.Edit3 = "/msms"; },
          "MSMS executable does not exist in the specified absolute path.\r\n"
          "### Msms executable should not be installed in the root folder. ###\r\n"},
@@ -372,12 +408,7 @@ TEST_F(ProgramLocationsApply, ScratchFolderThatIsTheGamessFolderIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(IsUsableScratchFolder(c.typed), c.taken);
-        settings = Settings{};
-        settings.Linux = true;
-        settings.USERSCR = "scratch";
-        fields = InstalledFields();
-        fields.Edit8 = c.typed;
-        const ProgramLocationsApplyResult r = Apply();
+        const ProgramLocationsApplyResult r = ApplyInLinuxModeWithScratch(c.typed);
         const std::string refusal = "$USERSCR for Gamess cannot be the GAMESS folder itself or a folder above it.\r\n";
         EXPECT_EQ(r.Warnings.find(refusal) != std::string::npos, !c.taken) << r.Warnings;
         if (!c.taken) {
@@ -386,6 +417,28 @@ TEST_F(ProgramLocationsApply, ScratchFolderThatIsTheGamessFolderIsRefused) {
         EXPECT_EQ(settings.USERSCR, c.taken ? c.typed : "scratch");
         TIniFile ini(iniName);
         EXPECT_EQ(ini.ReadString("ExternalProgram", "USERSCR", "?"), c.taken ? c.typed : "scratch");
+    }
+}
+
+// The check looks for the scratch folder where the job script puts its files: a full path as it
+// stands, a name below the GAMESS folder.
+TEST_F(ProgramLocationsApply, ScratchFolderIsLookedForWhereTheJobUsesIt) {
+    disk.dirs.insert({"/scr/gamess", "/opt/gamess/scr/gamess"});
+    struct Case {
+        std::string typed;
+        bool missing;
+    };
+    const std::vector<Case> cases = {
+        {"scratch", false},     {"/opt/gamess/scratch", false}, {"/scr/gamess", false}, {"scr/gamess", false},
+        {"/scr/none", true},    {"/scratch", true},             {"none", true},
+    };
+    const std::string missing = "$USERSCR for Gamess does not exist in the specified absolute path.\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const ProgramLocationsApplyResult r = ApplyInLinuxModeWithScratch(c.typed);
+        EXPECT_EQ(r.Warnings, c.missing ? missing : "");
+        EXPECT_EQ(r.CloseWindow, !c.missing);
+        EXPECT_EQ(settings.USERSCR, c.typed);
     }
 }
 
@@ -509,6 +562,36 @@ TEST(ProgramLocationsFill, FieldsAndEnablingFollowSettingsAndVersion) {
         EXPECT_EQ(e.Label15, c.label15);
         EXPECT_EQ(e.Edit8, c.edit8);
         EXPECT_EQ(FillProgramLocations(s).Edit9, c.edit9);
+    }
+}
+
+// The MOPAC folder first, under the Linux name and then the given one; PATH after it.
+TEST(MopacExecutableLookup, FolderFirstThenPath) {
+    struct Case {
+        std::string name;
+        std::set<std::string> files;
+        std::map<std::string, std::string> onPath;
+        std::string found;
+    };
+    const std::vector<Case> cases = {
+        {"mopac", {"/home/u/mopac/mopac"}, {{"mopac", "/usr/bin/mopac"}}, "/home/u/mopac/mopac"},
+        {"mopac", {}, {{"mopac", "/usr/bin/mopac"}}, "/usr/bin/mopac"},
+        {"MOPAC2016.exe", {"/home/u/mopac/MOPAC2016.exe"}, {{"mopac2016", "/usr/bin/mopac2016"}},
+         "/home/u/mopac/MOPAC2016.exe"},
+        {"MOPAC2016.exe", {}, {{"mopac2016", "/a/mopac2016"}, {"MOPAC2016.exe", "/b/MOPAC2016.exe"}}, "/a/mopac2016"},
+        {"MOPAC2016.exe", {}, {{"MOPAC2016.exe", "/b/MOPAC2016.exe"}}, "/b/MOPAC2016.exe"},
+        {"MOPAC2016.exe", {}, {{"mopac", "/usr/bin/mopac"}}, ""},
+        {"", {}, {{"", "/usr/bin/"}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeDisk d;
+        d.files = c.files;
+        d.onPath = c.onPath;
+        Settings s;
+        s.MOPACBase = "/home/u/mopac";
+        s.MOPACExeName = c.name;
+        EXPECT_EQ(MopacExecutable(s, d.Probe()), c.found);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,51 @@ TEST(ProgramPathRoot, ShortFoldersAreRoots) {
     EXPECT_TRUE(IsRootFolder("C:\\"));
     EXPECT_FALSE(IsRootFolder("/usr"));
     EXPECT_FALSE(IsRootFolder("C:\\a"));
+}
+
+// The Linux name first, then the name as given; nothing found is "", never a guess.
+TEST(ProgramPathLookup, FindsTheLinuxNameThenTheGivenOne) {
+    struct Case {
+        std::string folder, name;
+        std::set<std::string> files;
+        std::string found;
+    };
+    const std::vector<Case> cases = {
+        {"/opt/tinker", "minimize.exe", {}, ""},
+        {"/opt/tinker", "minimize.exe", {"/opt/tinker/minimize"}, "/opt/tinker/minimize"},
+        {"/opt/tinker", "minimize.exe", {"/opt/tinker/minimize.exe"}, "/opt/tinker/minimize.exe"},
+        {"/opt/tinker", "minimize.exe", {"/opt/tinker/minimize", "/opt/tinker/minimize.exe"}, "/opt/tinker/minimize"},
+        {"/opt/tinker", "Protein.exe", {"/opt/tinker/protein"}, "/opt/tinker/protein"},
+        {"/opt/tinker", "minimize", {"/opt/tinker/minimize"}, "/opt/tinker/minimize"},
+        {"/opt/mopac", "MOPAC2016.exe", {"/opt/mopac/mopac2016"}, "/opt/mopac/mopac2016"},
+        {"/opt/mopac", "MOPAC2016.exe", {"/opt/mopac/MOPAC2016.exe"}, "/opt/mopac/MOPAC2016.exe"},
+        {"/opt/mopac", "MOPAC2016.exe", {"/opt/mopac/mopac"}, ""},
+        {"C:\\mopac", "MOPAC2016.exe", {"C:\\mopac\\MOPAC2016.exe"}, "C:\\mopac\\MOPAC2016.exe"},
+        {"/opt/mopac", "", {"/opt/mopac/"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder + " + " + c.name);
+        EXPECT_EQ(FindProgramInFolder(c.folder, c.name, [&](const std::string& p) { return c.files.count(p) > 0; }),
+                  c.found);
+    }
+}
+
+TEST(ProgramPathScratch, AFullPathStandsAndANameLiesBelowTheGamessFolder) {
+    struct Case {
+        std::string gamess, userscr, folder;
+    };
+    const std::vector<Case> cases = {
+        {"/opt/gamess", "scratch", "/opt/gamess/scratch"},
+        {"/opt/gamess/", "scratch", "/opt/gamess/scratch"},
+        {"/opt/gamess", "./scr/", "/opt/gamess/./scr/"},
+        {"/opt/gamess", "/scr/gamess", "/scr/gamess"},
+        {"/opt/gamess", "/", "/"},
+        {"C:\\gamess", "scratch", "C:\\gamess\\scratch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gamess + " + " + c.userscr);
+        EXPECT_EQ(GamessScratchFolder(c.gamess, c.userscr), c.folder);
+    }
 }
 
 }  // namespace

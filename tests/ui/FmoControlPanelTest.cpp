@@ -16,6 +16,7 @@
 #include "fmo/ui/ControlPanel55.h"
 #include "platform/Format.h"
 #include "platform/IniFile.h"
+#include "tests/ui/FmoPanelButtons.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel::test {
@@ -201,14 +202,7 @@ TEST_F(FmoPanelWindow, CrambinIsFragmentedFromTheButtonsAndNumberedByFragment) {
     ASSERT_EQ(ws().mol.MaxAtmNum, 643);
     TForm156* w = Open();
     ASSERT_NE(w, nullptr);
-    w->Button7->click();
-    ASSERT_TRUE(w->Button4->isEnabled());
-    w->Button4->click();
-    EXPECT_TRUE(ws().log.Contains("*** 45 Fractioning Points : Found"));
-    ASSERT_TRUE(w->Button3->isEnabled());
-    w->Button3->click();
-    PumpEvents();
-    EXPECT_EQ(ws().session.NumFrag, 43);
+    CutCrambinFromThePanelButtons(w, ws());
     EXPECT_TRUE(w->Button8->isEnabled());
     EXPECT_EQ(w->ComboBox29->count(), 43);
     EXPECT_FALSE(ws().session.RainbowFragment);

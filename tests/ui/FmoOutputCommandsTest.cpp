@@ -12,9 +12,11 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
 #include "platform/Paths.h"
+#include "fmo/FmoChartColors.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/OutputDifferenceWindow.h"
 #include "fmo/ui/PiedaChartWindow.h"
+#include "platform/IniFile.h"
 #include "platform/StringList.h"
 #include "tests/support/TestData.h"
 #include "tests/ui/MainWindowFixture.h"
@@ -131,6 +133,54 @@ TEST_F(FmoOutputWindow, ThePiedaChartPaintsBarsPatternsAndStacksAndSavesItsInter
     EXPECT_FALSE(ws.session.PIEDACaptureMode);
     EXPECT_TRUE(chart->Button1->isEnabled());
     EXPECT_EQ(prompts.PendingAnswers(), 0u);
+}
+
+// Each PIEDA chart reads "FMOColumnChart.ini" as it stands when it opens: a colour applied
+// only for the chart before does not carry into the next one, an edit of the file between the
+// two is seen, and "Cancel" returns to what the new chart read.
+TEST_F(FmoOutputWindow, EachPiedaChartReadsTheColourFileWhenItOpens) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-fmo-5.5/5awl-fmokit.out");
+    Start();
+    Workspace& ws = form->workspace();
+    FmoChartColors& colors = ws.fmoChartColors;
+    prompts.AnswerOpen(out);
+    Item("LoadFMOoutputout1")->trigger();
+    TForm110* chart = form->findChild<TForm110*>();
+    ASSERT_NE(chart, nullptr);
+    TForm117* dialog = form->findChild<TForm117*>();
+    ASSERT_NE(dialog, nullptr);
+    auto apply = [dialog](int r, int g, int b) {
+        dialog->ScrollBar1->setValue(r);
+        dialog->ScrollBar2->setValue(g);
+        dialog->ScrollBar3->setValue(b);
+        dialog->Button1->click();  // "Temporarily Apply"
+    };
+    chart->PanelClick(kTot, false);  // "1M"
+    apply(12, 34, 56);
+    EXPECT_EQ(colors.clM[1], TColorOf(12, 34, 56));
+    chart->close();
+    test::ProcessDeletes();
+
+    TIniFile edited(ws.ini.FMOColumnChartIni->FileName());
+    edited.WriteInteger("Color2", "cl2M_R", 1);
+    edited.WriteInteger("Color2", "cl2M_G", 2);
+    edited.WriteInteger("Color2", "cl2M_B", 3);
+    prompts.AnswerOpen(out);
+    Item("LoadFMOoutputout1")->trigger();
+    chart = form->findChild<TForm110*>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(colors.clM[1], TColorOf(0, 0, 255));
+    EXPECT_EQ(colors.clM[2], TColorOf(1, 2, 3));
+    EXPECT_EQ(colors.clP[9], TColorOf(255, 157, 51));  // the PIEDA chart's own default
+    // Fragment 1 with fragment 3: Etot -35.637, a bar of the default cl1M again.
+    EXPECT_EQ(Pixel(chart->Grab(), 75, 200 + 20), 0x0000FFu);
+    chart->PanelClick(kEes, false);  // "2M"
+    EXPECT_EQ(dialog->ScrollBar1->value(), 1);
+    apply(200, 200, 200);
+    dialog->Button2->click();  // "Cancel"
+    EXPECT_EQ(colors.clM[2], TColorOf(1, 2, 3));
+    chart->close();
+    test::ProcessDeletes();
 }
 
 TEST_F(FmoOutputWindow, TheGamessOutputLoaderHandsFmoOutputsToTheReader) {

@@ -354,6 +354,57 @@ TEST_F(OrbitalViewerWindow, OpensOnTheHighestOccupiedOrbitalAndCloses) {
     EXPECT_FALSE(w.session.GamessMOViewerOpen);
 }
 
+// A single point and an unrestricted run print their orbitals only under "EIGENVECTORS": the
+// menu road opens the viewer on the highest occupied orbital with the energies the outputs print
+// (divinylbenzene, 60 orbitals, 70 or 69 electrons), beta orbitals after the alpha ones, and a
+// run computes the row of the orbital shown.
+TEST_F(OrbitalViewerWindow, SinglePointOutputsOpenOnTheirPrintedOrbitals) {
+    struct Case {
+        const char* file;
+        bool uhf;
+        double homo, lumo;  // orbitals 35 and 36 (alpha)
+        const char* homoSymmetry;
+        double beta35;
+    };
+    const Case cases[] = {
+        {"gamess-us-2017/dvb_sp.out", false, -0.1494, 0.0411, "BG", 0},
+        {"firefly-8.0/dvb_sp.out", false, -0.2332, 0.2070, "BG", 0},
+        {"gamess-us-2017/dvb_un_sp.out", true, -0.3662, -0.1739, "A", -0.2968},
+        {"firefly-8.0/dvb_un_sp.out", true, -0.4380, -0.0070, "BG", -0.3765},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        VEXEL_REQUIRE_REAL_OUTPUT(path, c.file);
+        if (ws().menu.ShowOnlySymmetryUniqueforGAMESS1.Checked) form->ItemClicked("ShowOnlySymmetryUniqueforGAMESS1");
+        prompts.AnswerOpen(path);
+        form->ItemClicked("LoadNewGamessOutput");
+        ASSERT_EQ(ws().mol.MaxAtmNum, 20);
+        ASSERT_TRUE(ItemEnabled("GAMESSMOViewer1")) << ws().log.Text();
+        TForm167* v = Open();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->Label4->text().toStdString(), std::string(c.uhf ? "cf. Alpha SOMO: #35" : "cf. HOMO: #35"));
+        EXPECT_EQ(v->ScrollBar1->maximum(), c.uhf ? 120 : 60);
+        EXPECT_EQ(v->ScrollBar1->value(), 35);
+        EXPECT_EQ(v->Edit4->text().toStdString(), FloatToStr(c.homo));
+        EXPECT_EQ(v->Edit5->text().toStdString(), c.homoSymmetry);
+        v->ScrollBar1->setValue(36);
+        EXPECT_EQ(v->Edit4->text().toStdString(), FloatToStr(c.lumo));
+        int row = 35;
+        if (c.uhf) {
+            v->ScrollBar1->setValue(60 + 35);
+            EXPECT_EQ(v->Edit1->text(), "-35");
+            EXPECT_EQ(v->Edit4->text().toStdString(), FloatToStr(c.beta35));
+            row = 94;
+        }
+        v->Button1->click();
+        EXPECT_TRUE(ws().session.MOLobesReady) << ws().log.Text();
+        EXPECT_EQ(ws().gamessEngine.LastRun().row, row);
+        v->Button2->click();
+        test::ProcessDeletes();
+        ASSERT_EQ(Window<TForm167>("Form167"), nullptr);
+    }
+}
+
 // The program started with the output on its command line offers the viewer under Tools > Viewers.
 TEST_F(OrbitalViewerWindow, CommandLineOutputOffersTheViewer) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/dvb_gopt_a.out");

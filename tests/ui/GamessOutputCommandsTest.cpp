@@ -46,5 +46,26 @@ TEST_F(GamessOutputWindow, DroppedFireflyOutputAndTheMenuItems) {
     EXPECT_EQ(prompts.PendingAnswers(), 0u);
 }
 
+// The relaxed scan road leaves the folder of the GAMESS dialogs as the other roads last set it,
+// also when an earlier read of an output chose another one.
+TEST_F(GamessOutputWindow, TheRelaxedScanLeavesTheGamessFolder) {
+    VEXEL_REQUIRE_REAL_OUTPUT(sp, "firefly-8.0/water_mp2.out");
+    Start();
+    Workspace& ws = form->workspace();
+    prompts.AnswerOpen(sp);
+    Item("LoadNewGamessOutput")->trigger();
+    ASSERT_EQ(ws.settings.CurrDirGamess, ExtractFilePath(sp));
+    // An input saved elsewhere moves the folder on.
+    const std::string inputs = test::TempDir() + "/inputs/";
+    ForceDirectories(inputs);
+    ws.settings.CurrDirGamess = inputs;
+    prompts.AnswerOpen(test::OwnFixture("results/water_scan.out"));
+    Item("LoadNewPCGAMESSOutputoutforPESScan1")->trigger();
+    EXPECT_GE(ws.session.PesPointCount, 2);
+    EXPECT_TRUE(ws.log.Contains("---Extracting Opt. Geom. from Relaxed PES Scan Output ---"));
+    EXPECT_EQ(ws.settings.CurrDirGamess, inputs);
+    EXPECT_EQ(prompts.History().back().Options.InitialDir, inputs);
+}
+
 }  // namespace
 }  // namespace vexel

@@ -110,18 +110,12 @@ TEST_F(MainWindow, ItemsStartInTheirStates) {
         EXPECT_EQ(a->shortcut().toString().toStdString(), c.shortcut);
     }
     EXPECT_EQ(Item("Save")->toolTip().toStdString(), "-- disabled for PDB containing ATOM record or non-PDB --");
-    // Every command not built yet is in the menu and disabled.
-    for (const std::string& name : UnbuiltCommands()) EXPECT_FALSE(form->Item(name)->isEnabled()) << name;
 }
 
-// The static list of built commands and the commands the window binds agree, so the list of
-// commands still to come stays true.
-TEST_F(MainWindow, EveryBoundCommandIsListedAsBuiltAndTheOtherWayRound) {
+// Start-up binds the command of every item that has one, and of no other.
+TEST_F(MainWindow, StartUpBindsEveryCommandOfTheMenu) {
     Start();
-    for (const MainMenuItem& row : MainMenuItems()) {
-        if (!row.HasCommand) continue;
-        EXPECT_EQ(form->HasCommand(row.Name), CommandBuilt(row.Name)) << row.Name;
-    }
+    for (const MainMenuItem& row : MainMenuItems()) EXPECT_EQ(form->HasCommand(row.Name), row.HasCommand) << row.Name;
 }
 
 TEST_F(MainWindow, RadioPairCanBeLeftWithNoneCheckedBySecondClick) {
@@ -242,10 +236,10 @@ TEST_F(MainWindow, CommandLineFileIsLoadedAndTheWorksheetGetsItsLines) {
     // The menu shows what the load did to the mirrors.
     EXPECT_TRUE(ws.menu.SaveAsPDB.Enabled);
     EXPECT_TRUE(Item("SaveAsPDB")->isEnabled());
-    // Every mirrored item shows its state, unless its command is not built yet.
+    // Every mirrored item shows its state.
     for (const auto& [name, state] : MenuMirrorFields(ws.menu, ws.programMenu, ws.viewState)) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Item(name.c_str())->isEnabled(), state->Enabled && ws.menuItems.Built(name));
+        EXPECT_EQ(Item(name.c_str())->isEnabled(), state->Enabled);
         EXPECT_EQ(Item(name.c_str())->isChecked(), state->Checked);
     }
 }

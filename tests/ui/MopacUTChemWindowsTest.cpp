@@ -2,7 +2,12 @@
 // menu item (locked while it is open), its controls bound to its core, and one step of each run.
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +23,8 @@
 #include "model/PdbLoader.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
+#include "platform/Process.h"
+#include "platform/StringList.h"
 #include "tests/model/PdbRoadFixture.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -135,6 +142,74 @@ TEST_F(JobWindowsTest, MopacOptimisesSmall01WhileTheWindowsRespond) {
     EXPECT_TRUE(FileExists(s.MOPACBase + "/VexelArch/small01.out"));
 }
 
+// The number of a "FINAL HEAT OF FORMATION = ... KCAL/MOL" line, NaN for any other line.
+double MopacHeatOfFormationIn(const std::string& line) {
+    const size_t title = line.find("FINAL HEAT OF FORMATION");
+    const size_t equals = line.find('=', title);
+    if (title == std::string::npos || equals == std::string::npos) return std::nan("");
+    return std::strtod(line.c_str() + equals + 1, nullptr);
+}
+
+double MopacHeatOfFormationInFile(const std::string& path) {
+    TStringList lines;
+    if (!lines.TryLoadFromFile(path)) return std::nan("");
+    for (const std::string& l : lines)
+        if (l.find("FINAL HEAT OF FORMATION") != std::string::npos) return MopacHeatOfFormationIn(l);
+    return std::nan("");
+}
+
+// A fresh program folder and no setting changed: "Calculations > MOPAC2016 > Execute
+// Calculation" finds the packaged MOPAC on PATH, keeps the job files in the program folder's
+// "mopac/", and reads MOPAC's result back: the Worksheet gives the heat of formation of MOPAC's
+// own output (and of the reference run of the same input, where that is at hand).
+TEST_F(JobWindowsTest, PackagedMopacRunsFromTheMenuOnAFreshProgramFolder) {
+    const std::string mopac = FindProgram("mopac");
+    if (mopac.empty()) GTEST_SKIP() << "mopac is not installed (apt-get install mopac); skipped";
+    const std::string path = WriteTempFile(
+        "h2co.pdb", test::Lines({Hetatm(1, " C1 ", "LIG", 'A', 1, 0, 0, 0), Hetatm(2, " O2 ", "LIG", 'A', 1, 1.21, 0, 0),
+                                 Hetatm(3, " H3 ", "LIG", 'A', 1, -0.55, 0.94, 0),
+                                 Hetatm(4, " H4 ", "LIG", 'A', 1, -0.55, -0.94, 0), "END"}));
+    form->RunModelStep([&](ModelContext& ctx) {
+        ctx.mol.CurrentFileName = path;
+        LoadPDB(ctx);
+    });
+    form->MenuChanged();
+    ASSERT_EQ(ws().mol.MaxAtmNum, 4);
+    const std::string folder = home + "mopac";
+    EXPECT_EQ(ws().settings.MOPACBase, folder);
+    EXPECT_EQ(ws().settings.MOPACExeName, "mopac");
+    EXPECT_FALSE(FileExists(folder + "/mopac"));
+
+    ASSERT_TRUE(ItemEnabled("MOPAC"));
+    Item("MOPAC")->trigger();
+    auto* w = Window<TForm61>("Form61");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Button1->isEnabled());
+    EXPECT_EQ(w->Edit1->text(), "EF VECTORS MMOK CHARGE=0 GNORM=1.0");
+    EXPECT_EQ(w->Edit4->text(), "h2co");
+    w->Button1->click();
+    ProcessDeletes();
+    EXPECT_EQ(Window<TForm61>("Form61"), nullptr);
+
+    EXPECT_TRUE(Logged("*** MOPAC has started. ***"));
+    EXPECT_TRUE(Logged("*** Exit code of the job : 0 ***"));
+    EXPECT_TRUE(Logged("--------- New MOPAC Output for Optimized Geometry --------"));
+    double logged = std::nan("");
+    for (const std::string& e : ws().log.Entries())
+        if (e.find("FINAL HEAT OF FORMATION") != std::string::npos) logged = MopacHeatOfFormationIn(e);
+    ASSERT_FALSE(std::isnan(logged));
+    EXPECT_DOUBLE_EQ(logged, MopacHeatOfFormationInFile(folder + "/VexelArch/h2co.out"));
+    if (const std::string reference = RealOutput("mopac-22/h2co_pm7_ef_vectors.out"); !reference.empty()) {
+        EXPECT_NEAR(logged, MopacHeatOfFormationInFile(reference), 1e-4);
+    }
+    EXPECT_NE(ReadFileBytes(folder + "/Vexel.sh").find("'" + mopac + "' Vexel.dat"), std::string::npos);
+    EXPECT_TRUE(FileExists(folder + "/Vexel.dat"));
+    EXPECT_EQ(ws().mol.MaxAtmNum, 4);
+    EXPECT_NE(ws().mol.AtomX[0], 0.0);  // MOPAC's geometry, not the input's
+    EXPECT_EQ(ws().mol.CurrentFileName, path);
+    EXPECT_TRUE(ItemEnabled("MOPAC"));
+}
+
 TEST_F(JobWindowsTest, UTChemWindowSavesTheJob) {
     LoadWater();
     ws().settings.SCRATCH = TempDir();
@@ -178,6 +253,22 @@ TEST_F(JobWindowsTest, GaussianUtilitiesFollowTheChosenFiles) {
     w->close();
     ProcessDeletes();
     EXPECT_TRUE(ItemEnabled("GaussianUtilities1"));
+}
+
+// The hint of the label "memory" says how the default is raised; the box keeps its own hint.
+TEST_F(JobWindowsTest, GaussianUtilitiesMemoryLabelHintNamesGaussMemdef) {
+    Item("GaussianUtilities1")->trigger();
+    auto* w = Window<TForm37>("Form37");
+    ASSERT_NE(w, nullptr);
+    const QLabel* memory = nullptr;
+    for (const QLabel* label : w->findChildren<QLabel*>())
+        if (label->text() == "memory") memory = label;
+    ASSERT_NE(memory, nullptr);
+    EXPECT_EQ(memory->toolTip().toStdString(),
+              "In order to increase defaul value, set Environment Variable \"GAUSS_MEMDEF\"");
+    EXPECT_EQ(w->Edit1->toolTip().toStdString(), "0 => machine-specific default value");
+    w->close();
+    ProcessDeletes();
 }
 
 }  // namespace

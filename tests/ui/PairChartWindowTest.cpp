@@ -21,11 +21,14 @@
 
 #include "app/ui/MainForm.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
+#include "fmo/FmoChartColors.h"
+#include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/ExtractedMapWindow.h"
 #include "fmo/ui/LevelsEditorWindow.h"
 #include "fmo/ui/MonomerChartWindow.h"
 #include "fmo/ui/PairChartWindow.h"
 #include "fmo/ui/PairMapWindow.h"
+#include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/fmo/FixedColumns.h"
@@ -187,6 +190,71 @@ TEST_F(PairChartWindows, PartitionChartMapAndSegmentModelFollowTheHandChosenPair
     test::ProcessDeletes();
     EXPECT_FALSE(ws().session.ColoredFragmentModel);
     EXPECT_FALSE(ws().fmoResults.Form159IsOpen);
+}
+
+// A new chart takes its colours from "FMOColumnChart.ini" as the file stands when it opens: a
+// colour applied only for the chart before is gone, an edit of the file is seen by the chart and
+// its map, and "Cancel" goes back to what this chart read.
+TEST_F(PairChartWindows, EachPartitionChartReadsTheColourFileWhenItOpens) {
+    Start();
+    Load("pa", PartitionBlock());
+    auto* chart = Window<PairChartWindow>("Form159");
+    ASSERT_NE(chart, nullptr);
+    FmoChartColors& colors = ws().fmoChartColors;
+    // The file has no Color9: the PA chart's own default, not the PIEDA chart's.
+    EXPECT_EQ(colors.clP[9], TColorOf(255, 204, 255));
+    EXPECT_EQ(colors.clM[9], TColorOf(204, 204, 255));
+    auto* dialog = form->findChild<TForm117*>();
+    ASSERT_NE(dialog, nullptr);
+    auto mix = [dialog](int r, int g, int b) {
+        dialog->ScrollBar1->setValue(r);
+        dialog->ScrollBar2->setValue(g);
+        dialog->ScrollBar3->setValue(b);
+    };
+    chart->PanelClick(0, false);  // "PA_1M"
+    ASSERT_EQ(dialog->curr, "PA_1M");
+    mix(12, 34, 56);
+    dialog->Button1->click();  // "Temporarily Apply"
+    EXPECT_EQ(colors.PA_clM[1], TColorOf(12, 34, 56));
+    dialog->Open("2D Map Color", "Level -2", "LM2");
+    mix(12, 34, 56);
+    dialog->Button1->click();
+    EXPECT_EQ(colors.Levels[8], TColorOf(12, 34, 56));
+    chart->close();
+    test::ProcessDeletes();
+
+    // Another program edits the file between the two charts.
+    TIniFile edited(ws().ini.FMOColumnChartIni->FileName());
+    for (const auto& [key, value] : std::vector<std::pair<const char*, int>>{
+             {"PA_cl1P_R", 1}, {"PA_cl1P_G", 2}, {"PA_cl1P_B", 3}})
+        edited.WriteInteger("PA_Color1", key, value);
+    for (const auto& [key, value] : std::vector<std::pair<const char*, int>>{
+             {"clLM2_R", 4}, {"clLM2_G", 5}, {"clLM2_B", 6}})
+        edited.WriteInteger("LM2", key, value);
+    Load("pa2", PartitionBlock());
+    chart = Window<PairChartWindow>("Form159");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(colors.PA_clM[1], TColorOf(0, 0, 255));  // the applied colour stayed with its chart
+    EXPECT_EQ(colors.PA_clP[1], TColorOf(1, 2, 3));
+    EXPECT_NE(chart->ColorPanel[0]->styleSheet().indexOf("#010203"), -1);
+    chart->ScrollBar4->setValue(2);
+    chart->ScrollBar3->setValue(10);
+    EXPECT_EQ(ChartPixel(chart->Grab(), 65, 200 + 15), 0x0000FFu);  // E = -3.125 in the default blue
+    // The map's cell of the pair is level M2, in the edited colour.
+    chart->CheckBox14->setChecked(true);
+    PairMapWindow* map = chart->map();
+    ASSERT_NE(map, nullptr);
+    QImage cells(map->PaintBox1->size(), QImage::Format_RGB32);
+    map->PaintBox1->render(&cells);
+    EXPECT_EQ(ChartPixel(cells, map->map.ps + 1, 1), 0x040506u);
+    // "Cancel" returns to the colours this chart read, not to those of program start.
+    dialog->Open("2D Map Color", "Level -2", "LM2");
+    mix(9, 9, 9);
+    dialog->Button1->click();
+    dialog->Button2->click();
+    EXPECT_EQ(colors.Levels[8], TColorOf(4, 5, 6));
+    chart->close();
+    test::ProcessDeletes();
 }
 
 TEST_F(PairChartWindows, FluctuationCaptureGivesSaveAsGraphicsBackWhenTheCaptureCloses) {
