@@ -32,4 +32,13 @@ ScreenPoint PlaceBesideMainWindow(const ScreenRect& mainWindow, int width, int h
     return {x, y};
 }
 
+ScreenRect KeepOnScreen(const ScreenRect& frame, int minWidth, int minHeight, const ScreenRect& screen) {
+    ScreenRect kept = frame;
+    kept.Width = std::max(std::min(frame.Width, screen.Width), std::min(minWidth, frame.Width));
+    kept.Height = std::max(std::min(frame.Height, screen.Height), std::min(minHeight, frame.Height));
+    kept.Left = Keep(frame.Left, screen.Left, screen.Right() - kept.Width);
+    kept.Top = Keep(frame.Top, screen.Top, screen.Bottom() - kept.Height);
+    return kept;
+}
+
 }  // namespace vexel

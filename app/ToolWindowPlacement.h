@@ -24,6 +24,11 @@ struct ScreenPoint {
 ScreenPoint PlaceBesideMainWindow(const ScreenRect& mainWindow, int width, int height, const ScreenRect& screen,
                                   const std::vector<ScreenPoint>& taken = {});
 
+// A window's frame kept inside the screen's available area: a frame that fits stays where it is;
+// one that reaches past an edge moves in, and one larger than the area is shrunk to it, but not
+// below its smallest size (its top-left corner then stays on the screen, so its title bar does).
+ScreenRect KeepOnScreen(const ScreenRect& frame, int minWidth, int minHeight, const ScreenRect& screen);
+
 // How far each window of a stack of tool windows is moved down.
 inline constexpr int kToolWindowCascadeStep = 28;
 

@@ -1,8 +1,10 @@
 #pragma once
-// Places every tool window of the main window that opens without a place of its own beside the
-// main window instead of at the screen's corner over the view. A window that was moved before
-// it is shown (the Worksheet, the periodic tables and the other windows with stored places)
-// keeps its place; dialogs keep Qt's placement over their parent.
+// Where the program's windows open. Every tool window of the main window that opens without a
+// place of its own goes beside the main window instead of at the screen's corner over the view.
+// A window that was moved before it is shown (the Worksheet, the periodic tables and the other
+// windows with stored places) keeps its place; dialogs keep Qt's placement over their parent.
+// Then every window, whenever it is shown or changes its size, is kept inside the screen's
+// available area: moved in, and shrunk where it is larger than the screen and can shrink.
 #include <QObject>
 
 class QWidget;
@@ -20,6 +22,7 @@ public:
 private:
     bool IsToolWindowToPlace(const QWidget* w) const;
     void Place(QWidget* w) const;
+    void KeepInside(QWidget* w) const;
     QWidget* main_;
 };
 

@@ -30,7 +30,7 @@ TForm32::TForm32(Workspace& ws, StepRunner runStep, QWidget* owner)
     RadioButton2 = RadioButton(2, 60, 118, 48);
     RadioButton3 = RadioButton(3, 112, 118, 48);
     CheckBox1 = CheckBox(1, 8, 146, 200);
-    Caption("using Complementary Bases", 28, 166, 180);
+    Caption("using Complementary Bases", 28, 168, 180);
 
     MakeGrid(2, false, 228, 8, 184, 220);
     Caption("Save the result as Tinker xyz file", 8, 236, 220);

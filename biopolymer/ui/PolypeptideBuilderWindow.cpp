@@ -71,7 +71,8 @@ TForm29::TForm29(Workspace& ws, StepRunner runStep, QWidget* owner)
     Edit4 = LineEdit(4, 292, 336, 200);
     Edit4->setToolTip("The extention \".xyz\" is not necessary.");
     Caption(".xyz", 496, 336, 40);
-    Caption("Specify file name before Build, Minimize, or Optimize", 292, 358, 260);
+    // Wider than the column: it starts left of it, past the lists.
+    Caption("Specify file name before Build, Minimize, or Optimize", 268, 358, 284);
     Caption("Force Field", 292, 384, 70);
     Edit5 = LineEdit(5, 364, 384, 184);
     Edit5->setReadOnly(true);

@@ -107,7 +107,8 @@ TForm166::TForm166(ElongationWindowContext context, QWidget* parent)
     box("CheckBox9", 8, 484, 236);
     box("CheckBox10", 8, 506, 300);
     auto* size = new QGroupBox(" Unit Size (*) ", this);
-    size->setGeometry(260, 330, 180, 90);
+    // Below DIFFSP and DIFFS, which end the column of lists above it.
+    size->setGeometry(260, 346, 180, 90);
     std::vector<QRadioButton*> sizes;
     for (int i = 0; i < 6; ++i) {
         auto* r = new QRadioButton(QString::number(i + 1), size);
@@ -115,7 +116,7 @@ TForm166::TForm166(ElongationWindowContext context, QWidget* parent)
         sizes.push_back(r);
     }
     w.BindGroup("RadioGroup1", sizes);
-    label("(*) residue(s) per unit", 260, 424, 180);
+    label("(*) residue(s) per unit", 260, 440, 180);
     // The input options (right columns).
     int y = 8;
     for (auto [caption, name] : std::vector<std::pair<const char*, const char*>>{

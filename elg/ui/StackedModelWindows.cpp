@@ -274,12 +274,12 @@ TForm169::TForm169(StackedModelWindowContext context, QWidget* parent)
     l.Box("CheckBox2", 8, 390, 300);
     l.Button("Button1", 8, 430, 250);
     l.Button("Button2", 480, 430, 100);
-    // The rotation controls lie below the visible client area; the build reads none of them.
-    l.Label("Rotation Angle", 8, 624, 100);
-    l.Bar("ScrollBar1", 110, 624, 200);
-    l.Edit("Edit1", 316, 622, 60);
-    l.Label("degrees", 380, 624, 60);
-    l.Box("CheckBox3", 440, 624, 60);
+    // The rotation controls lie below the visible client area, out of the user's sight; the
+    // build reads none of them.
+    for (QWidget* unseen : std::initializer_list<QWidget*>{
+             l.Label("Rotation Angle", 8, 624, 100), l.Bar("ScrollBar1", 110, 624, 200), l.Edit("Edit1", 316, 622, 60),
+             l.Label("degrees", 380, 624, 60), l.Box("CheckBox3", 440, 624, 60)})
+        unseen->hide();
     Sync();
 }
 

@@ -72,14 +72,15 @@ struct ChartViewControls {
 };
 inline ChartViewControls PlaceViewColumn(QWidget* panel, int count) {
     ChartViewControls v;
-    PlacedLabel(panel, "Label4", "Cursor Box", 890, 2, 100);
+    // Each caption as tall as its text, over its slider and box.
+    PlacedLabel(panel, "Label4", "Cursor Box", 890, 2, 100)->resize(100, 15);
     v.ScrollBar4 = ChartBar(panel, "ScrollBar4", 890, 18, 70, 1, std::max(count, 1));
     v.Edit4 = ChartBox(panel, "Edit4", 962, 17, 40);
     v.CheckBox7 = Place(new QCheckBox("Show Cursor Box", panel), "CheckBox7", 890, 36, 115, 18);
-    PlacedLabel(panel, "Label2", "Bar Width", 890, 54, 100);
+    PlacedLabel(panel, "Label2", "Bar Width", 890, 54, 100)->resize(100, 15);
     v.ScrollBar2 = ChartBar(panel, "ScrollBar2", 890, 70, 70, 2, 60);
     v.Edit2 = ChartBox(panel, "Edit2", 962, 69, 40);
-    PlacedLabel(panel, "Label3", "Magnification Factor", 890, 88, 115);
+    PlacedLabel(panel, "Label3", "Magnification Factor", 890, 88, 115)->resize(115, 15);
     v.ScrollBar3 = ChartBar(panel, "ScrollBar3", 890, 104, 70, 1, 100);
     v.Edit3 = ChartBox(panel, "Edit3", 962, 103, 40);
     v.CheckBox13 = Place(new QCheckBox("Tall Mode", panel), "CheckBox13", 890, 124, 110, 18);

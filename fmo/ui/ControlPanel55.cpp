@@ -1,23 +1,28 @@
 #include "fmo/ui/ControlPanel55.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QStringList>
-#include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "fmo/FmoOptionRules.h"
 #include "platform/ui/ControlModelWidgets.h"
+#include "platform/ui/PanelColumns.h"
 
 namespace vexel {
 
@@ -26,8 +31,8 @@ namespace {
 QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
 std::string S(const QString& s) { return s.toLatin1().toStdString(); }
 
-constexpr int kH = 20;    // a control's height
-constexpr int kRow = 23;  // one row
+constexpr int kH = 20;       // a control's height
+constexpr int kRowStep = 22;  // one row of the options
 
 QColor Rgb(int color) { return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF); }
 
@@ -68,30 +73,49 @@ QGroupBox* Frame(QWidget* parent, const char* caption, int x, int y, int w, int 
     return g;
 }
 
-// A labelled list in one row: the label at x, the list after it.
-QComboBox* LabelledCombo(QWidget* parent, const char* label, const char* name, int x, int y, int labelWidth,
-                         int width) {
-    QLabel* caption = Text(parent, label, x, y, labelWidth);
-    QComboBox* combo = Combo(parent, name, x + labelWidth, y, width);
-    caption->setBuddy(combo);
-    return combo;
-}
 
 }  // namespace
 
-RadioGroupBox::RadioGroupBox(const std::vector<std::string>& items, bool horizontal, QWidget* parent)
-    : QGroupBox(parent) {
-    QBoxLayout* layout = horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(this)) : new QVBoxLayout(this);
-    layout->setContentsMargins(6, 2, 6, 2);
-    layout->setSpacing(2);
+RadioGroupBox::RadioGroupBox(const std::vector<std::string>& items, int columns, QWidget* parent) : QGroupBox(parent) {
+    auto* layout = new QGridLayout(this);
+    // The buttons take the whole height under the title: the groups are only one or two
+    // captions tall.
+    layout->setContentsMargins(4, 0, 4, 0);
+    layout->setHorizontalSpacing(2);
+    layout->setVerticalSpacing(0);
+    columns = std::max(columns, 1);
     for (const std::string& item : items) {
         auto* b = new QRadioButton(Q(item), this);
         // The model chooses; Qt's own exclusivity would act before the model hears of the click.
         b->setAutoExclusive(false);
-        layout->addWidget(b);
+        const int i = static_cast<int>(Buttons.size());
+        layout->addWidget(b, i / columns, i % columns);
         Buttons.push_back(b);
     }
 }
+
+// Where the form puts its columns: the 5.5 form, or the older one of the 5.4, 5.3 and 4.1 panels
+// with its narrower options frame (the 5.3 one 614 by 582 under its 643 pixels, the 4.1 one
+// within its normal height, so that the comment line below it shows too).
+struct FmoPanelDesign {
+    bool Older;
+    QRect Options;  // the options frame, from the options column's left edge
+    int Columns;
+};
+
+namespace {
+
+FmoPanelDesign DesignOf(const FmoVersionTraits& version) {
+    switch (version.Generation) {
+        case FmoGeneration::Fmo54: return {true, QRect(0, 6, 614, 612), 3};
+        case FmoGeneration::Fmo53: return {true, QRect(0, 6, 614, 582), 3};
+        case FmoGeneration::Fmo41: return {true, QRect(0, 6, 496, 520), 2};
+        case FmoGeneration::Fmo55: break;
+    }
+    return {false, QRect(0, 2, 842, 660), 3};
+}
+
+}  // namespace
 
 TForm156::TForm156(ControlPanel55Context context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -114,8 +138,11 @@ TForm156::TForm156(ControlPanel55Context context, QWidget* parent)
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, greyed);
     setPalette(p);
-    BuildLeftColumn();
-    BuildOptions(version.OptionsLeft);
+    const FmoPanelDesign design = DesignOf(version);
+    BuildLeftColumn(design.Older);
+    if (design.Older) PlaceOlderLeftColumn();
+    BuildOptions(design);
+    OptionsPage->move(version.OptionsLeft, 0);
     if (core_) {
         // Picks of the main view change the boxes while the window is not handling anything.
         core_->Controls.SetObserver([self = QPointer<TForm156>(this)](const std::string&) {
@@ -131,28 +158,28 @@ TForm156::~TForm156() {
     if (core_) core_->Controls.SetObserver({});
 }
 
-void TForm156::BuildLeftColumn() {
+void TForm156::BuildLeftColumn(bool older) {
     Button7 = Push(this, "Button7", 8, 6, 382, 26);
-    RadioGroup5 = Place(new RadioGroupBox({"HOP", "AFO"}, true, this), "RadioGroup5", 8, 36, 188, 42);
+    RadioGroup5 = Place(new RadioGroupBox({"HOP", "AFO"}, 2, this), "RadioGroup5", 8, 36, 188, 42);
     RadioGroup5->setTitle(" Bond Detachment ");
-    RadioGroup6 = Place(new RadioGroupBox({"Large", "Small"}, true, this), "RadioGroup6", 202, 36, 188, 42);
+    RadioGroup6 = Place(new RadioGroupBox({"Large", "Small"}, 2, this), "RadioGroup6", 202, 36, 188, 42);
     RadioGroup6->setTitle(" Bond Model ");
     Button20 = Push(this, "Button20", 8, 84, 110);
     Button20->setToolTip("RSQ (Residue Sequence ) File can be used for FMO fragment naming. See also Residue Sequence "
                          "Viewer in FMO Menu >> PDB Utilities");
-    Label9 = NamedLabel(this, "Label9", 124, 82, 130);
-    Label31 = NamedLabel(this, "Label31", 254, 82, 136);
-    Label33 = NamedLabel(this, "Label33", 124, 98, 80);
-    Label32 = NamedLabel(this, "Label32", 204, 98, 186);
+    Label9 = Place(new QLabel(this), "Label9", 124, 82, 136, 16);
+    Label31 = Place(new QLabel(this), "Label31", 262, 82, 128, 16);
+    Label33 = Place(new QLabel(this), "Label33", 124, 98, 80, 16);
+    Label32 = Place(new QLabel(this), "Label32", 204, 98, 186, 16);
 
-    Frame(this, " Manual Definition of Initial Fractioning Points ", 8, 118, 382, 66);
+    ifpFrame_ = Frame(this, " Manual Definition of Initial Fractioning Points ", 8, 118, 382, 66);
     ComboBox19 = Combo(this, "ComboBox19", 14, 136, 70);
     Button24 = Push(this, "Button24", 90, 134, 80);
     Button22 = Push(this, "Button22", 176, 134, 80);
     Button23 = Push(this, "Button23", 262, 134, 122);
-    Text(this, "Enabled only when invalid IFP found or in expert mode.", 14, 160, 370);
+    ifpNote_ = Text(this, "Enabled only when invalid IFP found or in expert mode.", 14, 160, 370);
 
-    Frame(this, "  Automatic Definition  ", 8, 188, 382, 170);
+    automaticFrame_ = Frame(this, "  Automatic Definition  ", 8, 188, 382, 170);
     Button4 = Push(this, "Button4", 14, 206, 88);
     Button1 = Push(this, "Button1", 106, 206, 88);
     Button13 = Push(this, "Button13", 198, 206, 88);
@@ -169,16 +196,19 @@ void TForm156::BuildLeftColumn() {
     const std::vector<std::string> sizes =
         core_ ? core_->Controls["RadioGroup2"].Items : std::vector<std::string>{"1", "2", "3", "4", "5", "6"};
     const bool numbered = !sizes.empty() && sizes[0] == "1";
-    RadioGroup2 = Place(new RadioGroupBox(sizes, numbered, this), "RadioGroup2", 14, 300, numbered ? 240 : 190,
-                        numbered ? 38 : 56);
+    // The numbers in one row, or in three columns on the older form.
+    const int sizeColumns = numbered ? (older ? 3 : static_cast<int>(sizes.size())) : 1;
+    RadioGroup2 = Place(new RadioGroupBox(sizes, sizeColumns, this), "RadioGroup2",
+                        14, 300, numbered ? 240 : 190, numbered ? 38 : 56);
     RadioGroup2->setTitle(numbered ? " Fragment Size (*) " : " Fragment Size ");
-    if (numbered) Text(this, "(*) residue(s) per fragmennt", 14, 338, 200);
-    CheckBox16 = Check(this, "CheckBox16", 210, 338, 176);
+    sizeNote_ = Text(this, "(*) residue(s) per fragmennt", 14, 338, 190);
+    sizeNote_->setVisible(numbered);
+    CheckBox16 = Check(this, "CheckBox16", 206, 338, 180);
 
-    Frame(this, "  Manual Definition  ", 8, 362, 382, 118);
-    RadioGroup4 = Place(new RadioGroupBox({"Atoms", "Bond"}, true, this), "RadioGroup4", 14, 378, 150, 38);
+    manualFrame_ = Frame(this, "  Manual Definition  ", 8, 362, 382, 118);
+    RadioGroup4 = Place(new RadioGroupBox({"Atoms", "Bond"}, 2, this), "RadioGroup4", 14, 378, 150, 38);
     RadioGroup4->setTitle(" by clicking ");
-    Text(this, "Specify a pair of fractioning points", 170, 388, 216);
+    pairNote_ = Text(this, "Specify a pair of fractioning points", 170, 388, 216);
     Button10 = Push(this, "Button10", 14, 422, 80);
     Button10->setToolTip("For already defined points, undefinition is performed.");
     Button11 = Push(this, "Button11", 98, 422, 80);
@@ -186,31 +216,32 @@ void TForm156::BuildLeftColumn() {
     CheckBox10 = Check(this, "CheckBox10", 272, 424, 112);
     CheckBox10->setToolTip("Expert Mode will allow you to make unusual definition, like (A)-B-(C)-D, where (A) and (C) "
                            "are BDA.");
-    Text(this, "BDA", 14, 452, 30);
+    bdaLabel_ = Text(this, "BDA", 14, 452, 30);
     Edit3 = Line(this, "Edit3", 44, 452, 80);
     Edit3->setToolTip("Bond Detached Atom");
-    Text(this, "BAA", 136, 452, 30);
+    baaLabel_ = Text(this, "BAA", 136, 452, 30);
     Edit4 = Line(this, "Edit4", 166, 452, 80);
     Edit4->setToolTip("Bond Attached Atom");
 
-    Frame(this, " Predefined Frag. ", 8, 484, 382, 44);
+    predefinedFrame_ = Frame(this, " Predefined Frag. ", 8, 484, 382, 44);
     Button5 = Push(this, "Button5", 14, 500, 180);
     Button6 = Push(this, "Button6", 204, 500, 180);
     Button3 = Push(this, "Button3", 8, 534, 382, 26);
 
-    QGroupBox* nonBonded = Frame(this, " Manual Definition of Non-Bonded Fractioning Points ", 8, 564, 382, 62);
-    Button16 = Push(this, "Button16", 14, 580, 70);
-    Button17 = Push(this, "Button17", 88, 580, 70);
-    Button18 = Push(this, "Button18", 162, 580, 108);
-    Button19 = Push(this, "Button19", 274, 580, 110);
-    QLabel* nonBondedNote =
-        Text(this, "These FPs are not used for bond fractioning.  --- For Expert Users Only ---", 14, 604, 370);
-    nonBondedNote->setToolTip("Used only for $FMOBND data. ");
-    GroupBox10 = {nonBonded, nonBondedNote};
+    QGroupBox* nonBonded = Frame(this, " Manual Definition of Non-Bonded Fractioning Points ", 8, 564, 382, 82);
+    QLabel* unused = Text(this, "These FPs are not used for bond fractioning.", 14, 580, 370);
+    QLabel* fmobnd = Text(this, "Used only for $FMOBND data. ", 14, 596, 180);
+    QLabel* experts = Text(this, "--- For Expert Users Only ---", 200, 596, 184);
+    for (QLabel* note : {unused, fmobnd, experts}) note->resize(note->width(), 16);
+    Button16 = Push(this, "Button16", 14, 616, 70);
+    Button17 = Push(this, "Button17", 88, 616, 70);
+    Button18 = Push(this, "Button18", 162, 616, 108);
+    Button19 = Push(this, "Button19", 274, 616, 110);
+    GroupBox10 = {nonBonded, unused, fmobnd, experts};
 
-    Button8 = Push(this, "Button8", 8, 632, 130, 28);
-    CheckBox1 = Check(this, "CheckBox1", 146, 636, 170);
-    Button2 = Push(this, "Button2", 312, 632, 78, 28);
+    Button8 = Push(this, "Button8", 8, 652, 130, 28);
+    CheckBox1 = Check(this, "CheckBox1", 146, 656, 162);
+    Button2 = Push(this, "Button2", 312, 652, 78, 28);
 
     for (const auto& [name, widget] : std::initializer_list<std::pair<const char*, QWidget*>>{
              {"Button7", Button7},       {"RadioGroup5", RadioGroup5}, {"RadioGroup6", RadioGroup6},
@@ -230,143 +261,193 @@ void TForm156::BuildLeftColumn() {
         Bind(name, widget);
 }
 
-void TForm156::BuildOptions(int x0) {
-    const int c1 = x0 + 8, c2 = x0 + 288, c3 = x0 + 568;
-    Frame(this, " FMO Input Options ", x0, 2, 842, 660);
-    // ---- First column: run type and methods ----
-    ComboBox3 = LabelledCombo(this, "RUNTYP", "ComboBox3", c1, 20, 56, 110);
-    CheckBox20 = Check(this, "CheckBox20", c1 + 176, 20, 94);
+void TForm156::PlaceOlderLeftColumn() {
+    // The older form's places; the places inside its groups follow its order of controls.
+    Button7->setGeometry(17, 7, 251, 30);
+    Label33->setGeometry(296, 21, 94, 15);
+    Label32->setGeometry(282, 36, 108, 15);
+    Button20->setGeometry(284, 54, 101, 25);
+    RadioGroup5->setGeometry(12, 42, 123, 38);
+    RadioGroup6->setGeometry(145, 42, 123, 38);
+    Label9->setGeometry(20, 86, 144, 15);
+    Label31->setGeometry(164, 86, 226, 15);
+
+    ifpFrame_->setGeometry(30, 110, 331, 64);
+    Button24->setGeometry(41, 129, 52, 24);
+    ComboBox19->setGeometry(97, 131, 69, 20);
+    Button22->setGeometry(171, 129, 64, 24);
+    Button23->setGeometry(240, 129, 115, 24);
+    ifpNote_->setGeometry(36, 155, 322, 16);
+
+    automaticFrame_->setGeometry(3, 183, 386, 139);
+    Button4->setGeometry(9, 199, 88, 24);
+    Button1->setGeometry(101, 199, 88, 24);
+    Button13->setGeometry(193, 199, 88, 24);
+    Button14->setGeometry(285, 199, 98, 24);
+    CheckBox4->setGeometry(9, 225, 186, 20);
+    CheckBox5->setGeometry(199, 225, 184, 20);
+    CheckBox7->setGeometry(9, 246, 186, 20);
+    CheckBox6->setGeometry(199, 246, 184, 20);
+    RadioGroup2->setGeometry(9, 268, 186, 52);
+    sizeNote_->setGeometry(199, 276, 184, 16);
+    CheckBox16->setGeometry(199, 296, 184, 20);
+
+    manualFrame_->setGeometry(1, 330, 260, 112);
+    pairNote_->setGeometry(7, 346, 248, 16);
+    RadioGroup4->setGeometry(7, 362, 130, 38);
+    bdaLabel_->setGeometry(143, 364, 28, 20);
+    Edit3->setGeometry(171, 364, 84, 20);
+    baaLabel_->setGeometry(143, 387, 28, 20);
+    Edit4->setGeometry(171, 387, 84, 20);
+    Button10->setGeometry(7, 412, 80, 24);
+    Button11->setGeometry(91, 412, 80, 24);
+    Button15->setGeometry(175, 412, 80, 24);
+    CheckBox10->setGeometry(289, 331, 100, 20);
+    predefinedFrame_->setGeometry(267, 355, 122, 80);
+    Button5->setGeometry(273, 373, 110, 24);
+    Button6->setGeometry(273, 403, 110, 24);
+
+    Button3->setGeometry(46, 448, 307, 30);
+    Button8->setGeometry(11, 486, 132, 27);
+    CheckBox1->setGeometry(158, 488, 166, 20);
+    Button2->setGeometry(330, 484, 60, 25);
+
+    const QRect nonBonded[] = {{3, 520, 384, 82}, {9, 536, 372, 16}, {9, 552, 180, 16}, {195, 552, 186, 16}};
+    for (size_t i = 0; i < GroupBox10.size(); ++i) GroupBox10[i]->setGeometry(nonBonded[i]);
+    Button16->setGeometry(9, 572, 70, 24);
+    Button17->setGeometry(83, 572, 70, 24);
+    Button18->setGeometry(157, 572, 108, 24);
+    Button19->setGeometry(269, 572, 112, 24);
+}
+
+void TForm156::BuildOptions(const FmoPanelDesign& design) {
+    QWidget* page = OptionsPage = new QWidget(this);
+    OptionsPage->setObjectName("OptionsPage");
+    const QRect frame = design.Options;
+    auto combo = [page](const char* name, int width) { return Combo(page, name, 0, 0, width); };
+    // Boxes of one width, each with its name.
+    auto combos = [&combo](int width, std::initializer_list<std::pair<QComboBox**, const char*>> boxes) {
+        for (const auto& [box, name] : boxes) *box = combo(name, width);
+    };
+    auto line = [page](const char* name) { return Line(page, name, 0, 0, 0); };
+    auto check = [page](const char* name) { return Check(page, name, 0, 0, 0); };
+    auto checks = [&check](std::initializer_list<std::pair<QCheckBox**, const char*>> boxes) {
+        for (const auto& [box, name] : boxes) *box = check(name);
+    };
+    auto label = [page](const QString& text) { return new QLabel(text, page); };
+    auto group = [page](const char* title) {
+        auto* g = new QGroupBox(QString::fromLatin1(title), page);
+        return g;
+    };
+    // A labelled field: the caption is the field's buddy, hidden with it.
+    auto labelled = [&label](const char* caption, QWidget* field, int width = 0, int least = 0) {
+        QLabel* l = label(QString::fromLatin1(caption));
+        l->setBuddy(field);
+        return PanelCell{l, field, width, least};
+    };
+    auto alone = [](QWidget* field, int width = 0) { return PanelCell{nullptr, field, width}; };
+    auto unit = [&label](const char* caption, const QWidget* with) {
+        return PanelCell{label(QString::fromLatin1(caption)), nullptr, 0, 0, kH, with};
+    };
+    // Labelled fields of one width, one a row.
+    auto stacked = [&labelled](int width, int least, std::initializer_list<std::pair<const char*, QWidget*>> fields) {
+        std::vector<PanelRow> rows;
+        for (const auto& [caption, field] : fields) rows.push_back({labelled(caption, field, width, least)});
+        return rows;
+    };
+
+    // Run type and methods
+    ComboBox3 = combo("ComboBox3", 110);
+    CheckBox20 = check("CheckBox20");
     RadioGroup3 = Place(new RadioGroupBox({"Conjugate Gradient", "Simple Hessian Update", "GAMESS Standard Optimizer"},
-                                          false, this),
-                        "RadioGroup3", c1, 44, 270, 72);
+                                          1, page),
+                        "RadioGroup3", 0, 0, 0, 0);
     RadioGroup3->setTitle(" Optimization Method ");
-    ComboBox4 = LabelledCombo(this, "SCFTYP", "ComboBox4", c1, 120, 56, 80);
-    ComboBox41 = LabelledCombo(this, "Cube", "ComboBox41", c1 + 142, 120, 36, 92);
-    ComboBox29 = LabelledCombo(this, "non-RHF Fragment", "ComboBox29", c1, 120 + kRow, 104, 46);
-    ComboBox20 = LabelledCombo(this, "SCF Multiplicity", "ComboBox20", c1 + 154, 120 + kRow, 86, 40);
-    int y = 120 + 2 * kRow;
-    ComboBox5 = LabelledCombo(this, "Basis Set", "ComboBox5", c1, y, 150, 120);
-    ComboBox34 = LabelledCombo(this, "DFTB", "ComboBox34", c1, y += kRow, 150, 120);
-    ComboBox28 = LabelledCombo(this, "Diffuse Function", "ComboBox28", c1, y += kRow, 150, 120);
-    ComboBox42 = LabelledCombo(this, "AP (Auxiliary Polarization)", "ComboBox42", c1, y += kRow, 150, 76);
-    CheckBox24 = Check(this, "CheckBox24", c1 + 230, y, 40);
+    ComboBox4 = combo("ComboBox4", 80);
+    ComboBox41 = combo("ComboBox41", 92);
+    ComboBox29 = combo("ComboBox29", 46);
+    ComboBox20 = combo("ComboBox20", 40);
+    ComboBox5 = combo("ComboBox5", 120);
+    ComboBox34 = combo("ComboBox34", 120);
+    ComboBox28 = combo("ComboBox28", 120);
+    ComboBox42 = combo("ComboBox42", 76);
+    CheckBox24 = check("CheckBox24");
     CheckBox24->setToolTip("Auxiliary Polarization");
-    ComboBox43 = LabelledCombo(this, "Larger Basis Set", "ComboBox43", c1, y += kRow, 150, 120);
-    ComboBox44 = LabelledCombo(this, "Smaller Basis Set", "ComboBox44", c1, y += kRow, 150, 120);
-    ComboBox15 = LabelledCombo(this, "DFT Functional", "ComboBox15", c1, y += kRow, 150, 120);
-    ComboBox17 = LabelledCombo(this, "DFT Grid", "ComboBox17", c1, y += kRow, 150, 70);
-    CheckBox19 = Check(this, "CheckBox19", c1 + 226, y, 44);
-    ComboBox21 = LabelledCombo(this, "Correlation", "ComboBox21", c1, y += kRow, 150, 120);
-    ComboBox18 = LabelledCombo(this, "Dispersion + CP", "ComboBox18", c1, y += kRow, 150, 120);
-    y += kRow + 4;
-    Frame(this, " Excitation ", c1, y, 270, 66);
-    ComboBox22 = LabelledCombo(this, "Excitation Method", "ComboBox22", c1 + 6, y + 16, 110, 100);
-    ComboBox30 = LabelledCombo(this, "Multiplicity", "ComboBox30", c1 + 6, y + 16 + kRow, 64, 40);
-    Text(this, "Root", c1 + 116, y + 16 + kRow, 30);
-    Edit8 = Line(this, "Edit8", c1 + 146, y + 16 + kRow, 34);
-    Text(this, "State", c1 + 186, y + 16 + kRow, 34);
-    Edit9 = Line(this, "Edit9", c1 + 220, y + 16 + kRow, 40);
-    y += 70;
-    Frame(this, " High Layer ", c1, y, 270, 158);
-    const char* highLabels[] = {"SCFTYP", "Basis Set", "Diffuse Function", "DFT Functional", "Correlation",
-                                "Excitation Method"};
-    const char* highNames[] = {"ComboBox13", "ComboBox14", "ComboBox33", "ComboBox16", "ComboBox23", "ComboBox24"};
-    QComboBox** highBoxes[] = {&ComboBox13, &ComboBox14, &ComboBox33, &ComboBox16, &ComboBox23, &ComboBox24};
-    for (int i = 0; i < 6; ++i)
-        *highBoxes[i] = LabelledCombo(this, highLabels[i], highNames[i], c1 + 6, y + 16 + i * kRow, 120, 136);
-
-    // ---- Second column: solvent, EFP waters, SCF ----
-    CheckBox8 = Check(this, "CheckBox8", c2, 20, 200);
-    Frame(this, " $PCM ", c2, 42, 270, 208);
-    const char* pcmLabels[] = {"SOLVNT", "TYPE", "ICOMP", "ICAV", "IDISP", "FMO Level"};
-    const char* pcmNames[] = {"ComboBox1", "ComboBox2", "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10"};
-    QComboBox** pcmBoxes[] = {&ComboBox1, &ComboBox2, &ComboBox7, &ComboBox8, &ComboBox9, &ComboBox10};
-    for (int i = 0; i < 6; ++i)
-        *pcmBoxes[i] = LabelledCombo(this, pcmLabels[i], pcmNames[i], c2 + 6, 58 + i * kRow, 80, 110);
-    CheckBox9 = Check(this, "CheckBox9", c2 + 6, 58 + 6 * kRow, 160);
-    ComboBox36 = LabelledCombo(this, "Screening", "ComboBox36", c2 + 6, 58 + 7 * kRow, 80, 110);
-    Frame(this, " $PCMCAV ", c2, 254, 270, 42);
-    ComboBox11 = LabelledCombo(this, "RADII", "ComboBox11", c2 + 6, 270, 80, 110);
-    Frame(this, " $TESCAV ", c2, 298, 270, 42);
-    ComboBox12 = LabelledCombo(this, "NTSALL", "ComboBox12", c2 + 6, 314, 80, 110);
-    Frame(this, "", c2, 344, 270, 74);
-    Button21 = Push(this, "Button21", c2 + 6, 350, 150);
-    Text(this, "Water for EFP :", c2 + 162, 350, 90);
-    Label35 = NamedLabel(this, "Label35", c2 + 162, 366, 100);
-    ComboBox32 = LabelledCombo(this, "FMO/EFP", "ComboBox32", c2 + 6, 390, 60, 96);
-    CheckBox18 = Check(this, "CheckBox18", c2 + 176, 390, 60);
-    Frame(this, " SCF Converger ", c2, 422, 270, 84);
-    CheckBox11 = Check(this, "CheckBox11", c2 + 6, 438, 126);
-    CheckBox13 = Check(this, "CheckBox13", c2 + 136, 438, 126);
-    CheckBox14 = Check(this, "CheckBox14", c2 + 6, 438 + kRow, 126);
-    CheckBox12 = Check(this, "CheckBox12", c2 + 136, 438 + kRow, 126);
-    CheckBox15 = Check(this, "CheckBox15", c2 + 6, 438 + 2 * kRow, 126);
-    CheckBox21 = Check(this, "CheckBox21", c2, 512, 100);
-    CheckBox3 = Check(this, "CheckBox3", c2 + 110, 512, 150);
-    Frame(this, " Accuracy and Acceleration ", c2, 538, 270, 90);
-    ComboBox25 = LabelledCombo(this, "ESP", "ComboBox25", c2 + 6, 556, 80, 130);
-    ComboBox26 = LabelledCombo(this, "Gradient", "ComboBox26", c2 + 6, 556 + kRow, 80, 130);
-    ComboBox27 = LabelledCombo(this, "Multipole", "ComboBox27", c2 + 6, 556 + 2 * kRow, 80, 130);
-
-    // ---- Third column: resources, MD, periodic cell, output and analyses ----
-    Text(this, "Use Core Potential for Z >=", c3, 20, 170);
-    Edit12 = Line(this, "Edit12", c3 + 176, 20, 50);
-    ComboBox35 = LabelledCombo(this, "Core Potential", "ComboBox35", c3, 20 + kRow, 120, 110);
-    Text(this, "Number of Node", c3, 20 + 2 * kRow, 170);
-    Edit6 = Line(this, "Edit6", c3 + 176, 20 + 2 * kRow, 60);
+    ComboBox43 = combo("ComboBox43", 120);
+    ComboBox44 = combo("ComboBox44", 120);
+    ComboBox15 = combo("ComboBox15", 120);
+    ComboBox17 = combo("ComboBox17", 70);
+    CheckBox19 = check("CheckBox19");
+    ComboBox21 = combo("ComboBox21", 120);
+    ComboBox18 = combo("ComboBox18", 120);
+    QGroupBox* excitation = group(" Excitation ");
+    ComboBox22 = combo("ComboBox22", 100);
+    ComboBox30 = combo("ComboBox30", 40);
+    Edit8 = line("Edit8");
+    Edit9 = line("Edit9");
+    QGroupBox* highLayer = group(" High Layer ");
+    combos(136, {{&ComboBox13, "ComboBox13"}, {&ComboBox14, "ComboBox14"}, {&ComboBox33, "ComboBox33"},
+                 {&ComboBox16, "ComboBox16"}, {&ComboBox23, "ComboBox23"}, {&ComboBox24, "ComboBox24"}});
+    // Solvent, EFP waters, SCF
+    CheckBox8 = check("CheckBox8");
+    QGroupBox* pcm = group(" $PCM ");
+    combos(110, {{&ComboBox1, "ComboBox1"}, {&ComboBox2, "ComboBox2"}, {&ComboBox7, "ComboBox7"},
+                 {&ComboBox8, "ComboBox8"}, {&ComboBox9, "ComboBox9"}, {&ComboBox10, "ComboBox10"}});
+    CheckBox9 = check("CheckBox9");
+    ComboBox36 = combo("ComboBox36", 110);
+    QGroupBox* pcmcav = group(" $PCMCAV ");
+    ComboBox11 = combo("ComboBox11", 110);
+    QGroupBox* tescav = group(" $TESCAV ");
+    ComboBox12 = combo("ComboBox12", 110);
+    QGroupBox* efp = group("");
+    Button21 = Push(page, "Button21", 0, 0, 0);
+    Label35 = NamedLabel(page, "Label35", 0, 0, 0);
+    ComboBox32 = combo("ComboBox32", 96);
+    CheckBox18 = check("CheckBox18");
+    QGroupBox* converger = group(" SCF Converger ");
+    checks({{&CheckBox11, "CheckBox11"},
+            {&CheckBox13, "CheckBox13"},
+            {&CheckBox14, "CheckBox14"},
+            {&CheckBox12, "CheckBox12"},
+            {&CheckBox15, "CheckBox15"},
+            {&CheckBox21, "CheckBox21"},
+            {&CheckBox3, "CheckBox3"}});
+    QGroupBox* accuracy = group(" Accuracy and Acceleration ");
+    combos(130, {{&ComboBox25, "ComboBox25"}, {&ComboBox26, "ComboBox26"}, {&ComboBox27, "ComboBox27"}});
+    // Resources, MD, periodic cell, output and analyses
+    Edit12 = line("Edit12");
+    ComboBox35 = combo("ComboBox35", 110);
+    Edit6 = line("Edit6");
     Edit6->setToolTip("Parameter NumNodes in [FMO] section of Vexel.ini ");
-    Text(this, "Number of CPU Core / Node", c3, 20 + 3 * kRow, 170);
-    Edit7 = Line(this, "Edit7", c3 + 176, 20 + 3 * kRow, 60);
+    Edit7 = line("Edit7");
     Edit7->setToolTip("Parameter NumCPU in [FMO] section of Vexel.ini ");
-    Text(this, "Memory / Node", c3, 20 + 4 * kRow, 170);
-    Edit1 = Line(this, "Edit1", c3 + 176, 20 + 4 * kRow, 60);
+    Edit1 = line("Edit1");
     Edit1->setToolTip("Parameter MemPerNode in [FMO] section of Vexel.ini ");
-    Text(this, "MB", c3 + 240, 20 + 4 * kRow, 24);
-    Frame(this, " MD ", c3, 138, 270, 126);
-    ComboBox31 = LabelledCombo(this, "Type", "ComboBox31", c3 + 6, 154, 90, 70);
-    Text(this, "Duration", c3 + 6, 154 + kRow, 90);
-    Edit5 = Line(this, "Edit5", c3 + 96, 154 + kRow, 70);
-    Text(this, "fs", c3 + 170, 154 + kRow, 40);
-    Text(this, "Temperature", c3 + 6, 154 + 2 * kRow, 90);
-    Edit10 = Line(this, "Edit10", c3 + 96, 154 + 2 * kRow, 70);
-    Text(this, "Kelvin", c3 + 170, 154 + 2 * kRow, 60);
-    Text(this, "SSBP Radius", c3 + 6, 154 + 3 * kRow, 90);
-    Edit11 = Line(this, "Edit11", c3 + 96, 154 + 3 * kRow, 70);
-    Text(this, "Angstrom", c3 + 170, 154 + 3 * kRow, 60);
-    CheckBox22 = Check(this, "CheckBox22", c3 + 6, 154 + 4 * kRow, 200);
-    CheckBox28 = Check(this, "CheckBox28", c3, 268, 60);
-    CheckBox27 = Check(this, "CheckBox27", c3 + 70, 268, 100);
-    Text(this, QString::fromUtf8("Unit Vectors (\u00C5)"), c3, 290, 120);
-    const char* axes[] = {"X", "Y", "Z"};
-    for (int r = 0; r < 3; ++r) {
-        Text(this, axes[r], c3 + 6, 310 + r * kRow, 14);
-        for (int k = 0; k < 3; ++k) {
-            const std::string name = "Edit" + std::to_string(15 + 3 * r + k);
-            UnitVectors[3 * r + k] = Line(this, nullptr, c3 + 24 + k * 80, 310 + r * kRow, 74);
-            UnitVectors[3 * r + k]->setObjectName(QString::fromStdString(name));
-        }
+    QGroupBox* md = group(" MD ");
+    ComboBox31 = combo("ComboBox31", 70);
+    Edit5 = line("Edit5");
+    Edit10 = line("Edit10");
+    Edit11 = line("Edit11");
+    checks({{&CheckBox22, "CheckBox22"}, {&CheckBox28, "CheckBox28"}, {&CheckBox27, "CheckBox27"}});
+    for (int i = 0; i < 9; ++i) {
+        UnitVectors[i] = line(nullptr);
+        UnitVectors[i]->setObjectName(QString::fromStdString("Edit" + std::to_string(15 + i)));
     }
-    ComboBox39 = LabelledCombo(this, "Output", "ComboBox39", c3, 382, 90, 110);
-    ComboBox40 = LabelledCombo(this, "Segmentation", "ComboBox40", c3, 382 + kRow, 90, 110);
-    ComboBox38 = LabelledCombo(this, "Hessian", "ComboBox38", c3, 382 + 2 * kRow, 90, 110);
-    Frame(this, " Molecular Orbital ", c3, 452, 270, 42);
-    ComboBox37 = LabelledCombo(this, "Method", "ComboBox37", c3 + 6, 468, 46, 70);
-    Text(this, "occ", c3 + 128, 468, 24);
-    Edit13 = Line(this, "Edit13", c3 + 152, 468, 36);
-    Text(this, "virt", c3 + 194, 468, 26);
-    Edit14 = Line(this, "Edit14", c3 + 220, 468, 40);
-    RadioGroup1 = Place(new RadioGroupBox({"2", "3"}, true, this), "RadioGroup1", c3, 496, 130, 40);
+    combos(110, {{&ComboBox39, "ComboBox39"}, {&ComboBox40, "ComboBox40"}, {&ComboBox38, "ComboBox38"}});
+    QGroupBox* orbital = group(" Molecular Orbital ");
+    ComboBox37 = combo("ComboBox37", 70);
+    Edit13 = line("Edit13");
+    Edit14 = line("Edit14");
+    RadioGroup1 = Place(new RadioGroupBox({"2", "3"}, 2, page), "RadioGroup1", 0, 0, 0, 0);
     RadioGroup1->setTitle(" n-Body Expansion ");
-    Text(this, "Accuracy of FMO3", c3 + 136, 498, 110);
-    ComboBox6 = Combo(this, "ComboBox6", c3 + 136, 514, 80);
-    CheckBox17 = Check(this, "CheckBox17", c3, 540, 60);
-    Text(this, "Comment", c3 + 66, 540, 56);
-    Edit2 = Line(this, "Edit2", c3 + 122, 540, 148);
-    CheckBox23 = Check(this, "CheckBox23", c3, 566, 270);
+    ComboBox6 = combo("ComboBox6", 80);
+    CheckBox17 = check("CheckBox17");
+    CheckBox23 = check("CheckBox23");
     CheckBox23->setToolTip("Partition Analysis");
-    CheckBox26 = Check(this, "CheckBox26", c3, 590, 160);
-    CheckBox30 = Check(this, "CheckBox30", c3 + 166, 590, 100);
-    CheckBox2 = Check(this, "CheckBox2", c2, 636, 500);
+    CheckBox26 = check("CheckBox26");
+    CheckBox30 = check("CheckBox30");
+    CheckBox2 = check("CheckBox2");
+    Edit2 = line("Edit2");
 
     for (const auto& [name, widget] : std::initializer_list<std::pair<const char*, QWidget*>>{
              {"ComboBox3", ComboBox3},   {"CheckBox20", CheckBox20}, {"RadioGroup3", RadioGroup3},
@@ -398,11 +479,165 @@ void TForm156::BuildOptions(int x0) {
              {"CheckBox26", CheckBox26}, {"CheckBox30", CheckBox30}})
         Bind(name, widget);
     for (int i = 0; i < 9; ++i) Bind("Edit" + std::to_string(15 + i), UnitVectors[i]);
+
+    // The captions set now, so that the columns measure them.
+    if (core_)
+        for (const auto& [name, widget] : widgets_)
+            if (auto* b = qobject_cast<QAbstractButton*>(widget)) b->setText(Q(core_->Controls[name].Text));
+
+    QGroupBox* options = group(" FMO Input Options ");
+    options->lower();
+    auto present = [this](const QWidget* w) { return !absent_.contains(w); };
+    PanelColumns flow(QRect(8, frame.top() + 18, frame.width() - 16, frame.height() - 24), design.Columns, kRowStep,
+                      present);
+    std::vector<PanelRow> vectors = {{unit("Unit Vectors (\xC5)", UnitVectors[0])}};
+    const char* axes[] = {"X", "Y", "Z"};
+    for (int r = 0; r < 3; ++r)
+        vectors.push_back({labelled(axes[r], UnitVectors[3 * r], 74, 50), alone(UnitVectors[3 * r + 1], 74),
+                           alone(UnitVectors[3 * r + 2], 74)});
+    const std::vector<std::pair<const char*, std::function<void()>>> blocks = {
+        {"run", [&] { flow.Rows({{labelled("RUNTYP", ComboBox3, 110, 70), alone(CheckBox20)}}); }},
+        {"optimizer",
+         [&] { flow.Block(RadioGroup3, flow.ColumnWidth(), static_cast<int>(RadioGroup3->Buttons.size()) * 16 + 24); }},
+        {"methods",
+         [&] {
+             flow.Rows({{labelled("SCFTYP", ComboBox4, 80, 60), labelled("Cube", ComboBox41, 92, 60)},
+                        {labelled("non-RHF Fragment", ComboBox29, 46, 36), labelled("SCF Multiplicity", ComboBox20, 40, 36)},
+                        {labelled("Basis Set", ComboBox5, 120, 70)},
+                        {labelled("DFTB", ComboBox34, 120, 70)},
+                        {labelled("Diffuse Function", ComboBox28, 120, 70)},
+                        {labelled("AP (Auxiliary Polarization)", ComboBox42, 76), alone(CheckBox24)},
+                        {labelled("Larger Basis Set", ComboBox43, 120, 70)},
+                        {labelled("Smaller Basis Set", ComboBox44, 120, 70)},
+                        {labelled("DFT Functional", ComboBox15, 120, 70)},
+                        {labelled("DFT Grid", ComboBox17, 80, 70), alone(CheckBox19)},
+                        {labelled("Correlation", ComboBox21, 120, 70)},
+                        {labelled("Dispersion + CP", ComboBox18, 120, 70)}});
+         }},
+        {"excitation",
+         [&] {
+             flow.Framed(excitation, {{labelled("Excitation Method", ComboBox22, 100, 80)},
+                                      {labelled("Multiplicity", ComboBox30, 40), labelled("Root", Edit8, 34),
+                                       labelled("State", Edit9, 40)}});
+         }},
+        {"high",
+         [&] {
+             flow.Framed(highLayer, stacked(136, 70,
+                                            {{"SCFTYP", ComboBox13},
+                                             {"Basis Set", ComboBox14},
+                                             {"Diffuse Function", ComboBox33},
+                                             {"DFT Functional", ComboBox16},
+                                             {"Correlation", ComboBox23},
+                                             {"Excitation Method", ComboBox24}}));
+         }},
+        {"solvent", [&] { flow.Rows({{alone(CheckBox8)}}); }},
+        {"pcm",
+         [&] {
+             std::vector<PanelRow> rows = stacked(110, 70,
+                                                  {{"SOLVNT", ComboBox1},
+                                                   {"TYPE", ComboBox2},
+                                                   {"ICOMP", ComboBox7},
+                                                   {"ICAV", ComboBox8},
+                                                   {"IDISP", ComboBox9},
+                                                   {"FMO Level", ComboBox10}});
+             rows.push_back({alone(CheckBox9)});
+             rows.push_back({labelled("Screening", ComboBox36, 110, 70)});
+             flow.Framed(pcm, rows);
+         }},
+        {"pcmcav", [&] { flow.Framed(pcmcav, {{labelled("RADII", ComboBox11, 110, 70)}}); }},
+        {"tescav", [&] { flow.Framed(tescav, {{labelled("NTSALL", ComboBox12, 110, 70)}}); }},
+        {"efp",
+         [&] {
+             flow.Framed(efp, {{PanelCell{nullptr, Button21, 0, 0, 22}},
+                               {labelled("Water for EFP :", Label35, -1, 40)},
+                               {labelled("FMO/EFP", ComboBox32, 96, 70), alone(CheckBox18)}});
+         }},
+        {"converger",
+         [&] {
+             flow.Framed(converger, {{alone(CheckBox11), alone(CheckBox13)},
+                                     {alone(CheckBox14), alone(CheckBox12)},
+                                     {alone(CheckBox15)}});
+         }},
+        {"scf", [&] { flow.Rows({{alone(CheckBox21), alone(CheckBox3)}}); }},
+        {"accuracy",
+         [&] {
+             flow.Framed(accuracy, {{labelled("ESP", ComboBox25, 130, 70)},
+                                    {labelled("Gradient", ComboBox26, 130, 70)},
+                                    {labelled("Multipole", ComboBox27, 130, 70)}});
+         }},
+        {"resources",
+         [&] {
+             flow.Rows({{labelled("Use Core Potential for Z >=", Edit12, 50, 36)},
+                        {labelled("Core Potential", ComboBox35, 110, 70)},
+                        {labelled("Number of Node", Edit6, 60, 36)},
+                        {labelled("Number of CPU Core / Node", Edit7, 60, 36)},
+                        {labelled("Memory / Node", Edit1, 60, 40), unit("MB", Edit1)}});
+         }},
+        {"md",
+         [&] {
+             flow.Framed(md, {{labelled("Type", ComboBox31, 70)},
+                              {labelled("Duration", Edit5, 70, 40), unit("fs", Edit5)},
+                              {labelled("Temperature", Edit10, 70, 40), unit("Kelvin", Edit10)},
+                              {labelled("SSBP Radius", Edit11, 70, 40), unit("Angstrom", Edit11)},
+                              {alone(CheckBox22)}});
+         }},
+        {"cell",
+         [&] {
+             flow.Rows({{alone(CheckBox28), alone(CheckBox27)}});
+             flow.Rows(vectors);
+         }},
+        {"output",
+         [&] {
+             flow.Rows({{labelled("Output", ComboBox39, 110, 70)},
+                        {labelled("Segmentation", ComboBox40, 110, 70)},
+                        {labelled("Hessian", ComboBox38, 110, 70)}});
+         }},
+        {"orbital",
+         [&] {
+             flow.Framed(orbital,
+                         {{labelled("Method", ComboBox37, 70), labelled("occ", Edit13, 36), labelled("virt", Edit14, 40)}});
+         }},
+        {"nbody",
+         [&] {
+             flow.Block(RadioGroup1, 130, 40);
+             flow.Rows({{labelled("Accuracy of FMO3", ComboBox6, 80)}});
+         }},
+        {"analyses", [&] { flow.Rows({{alone(CheckBox17)}, {alone(CheckBox23)}, {alone(CheckBox26), alone(CheckBox30)}}); }},
+    };
+    // The 5.5 columns: methods; solvent, waters and SCF; resources, MD, cell, output and
+    // analyses. The older form fills its columns in turn.
+    static const std::vector<std::string> columns55 = {
+        "run",    "optimizer", "methods",   "excitation", "high",     "|",       "solvent", "pcm",
+        "pcmcav", "tescav",    "efp",       "converger",  "scf",      "accuracy", "|",      "resources",
+        "md",     "cell",      "output",    "orbital",    "nbody",    "analyses"};
+    static const std::vector<std::string> columnsOlder = {
+        "run",    "optimizer", "methods", "excitation", "resources", "high", "converger", "solvent", "pcm",
+        "pcmcav", "tescav",    "efp",     "scf",        "accuracy",  "md",   "nbody",     "analyses", "cell",
+        "output", "orbital"};
+    for (const std::string& name : design.Older ? columnsOlder : columns55) {
+        if (name == "|") {
+            flow.NextColumn();
+            continue;
+        }
+        for (const auto& [key, place] : blocks)
+            if (name == key) place();
+    }
+    // Fonts wider than the form's own widen the frame rather than pass its edges.
+    const QRect used = flow.Used();
+    const int width = std::max(frame.width(), used.right() + 1 + 8),
+              height = std::max(frame.height(), used.bottom() + 1 + 6 - frame.top());
+    options->setGeometry(0, frame.top(), width, height);
+    const int footer = frame.top() + height + 6;
+    page->resize(width, footer + kH + 2);
+    // Below the frame: the analysis every level has and the comment of the input.
+    PanelColumns foot(QRect(6, footer, width - 6, kH + 2), 1, kRowStep, present);
+    foot.Rows({{alone(CheckBox2), labelled("Comment", Edit2, -1, 120)}});
 }
 
 void TForm156::Bind(const std::string& name, QWidget* widget) {
     // A control the panel's version lacks is not shown, nor the caption in front of it.
     if (core_ && !core_->Controls.Has(name)) {
+        absent_.insert(widget);
         widget->hide();
         for (QLabel* label : findChildren<QLabel*>())
             if (label->buddy() == widget) label->hide();
@@ -485,11 +720,19 @@ void TForm156::Sync() {
         SyncControl(name, widget);
     }
     setWindowTitle(Q(core_->Caption));
+    // Hidden rather than cut off at the narrow width.
+    OptionsPage->setVisible(core_->Controls.Checked("CheckBox1"));
     // With an expert-mode height, the non-bonded group is there in expert mode only (its buttons
     // follow the model).
     if (core_->Version.ExpertHeight)
         for (QWidget* w : GroupBox10) w->setVisible(core_->ExpertMode);
-    if (width() != core_->Width || height() != core_->Height) resize(core_->Width, core_->Height);
+    int w = core_->Width, h = core_->Height;
+    if (!OptionsPage->isHidden()) {
+        // Fonts wider than the form's own widen the window rather than cut the options off.
+        w = std::max(w, OptionsPage->x() + OptionsPage->width() + 8);
+        h = std::max(h, OptionsPage->height());
+    }
+    if (width() != w || height() != h) resize(w, h);
     syncing_ = false;
 }
 

@@ -4,13 +4,15 @@
 // the version lacks are not shown. Its state and rules are the core panel
 // (fmo/FmoPanelModel.h); this class shows that state in widgets and hands every change the user
 // makes to it, then shows the result. It opens at the width of its left column (the
-// fragmentation tools); "Show FMO Input Options" widens it to show the options column.
+// fragmentation tools); "Show FMO Input Options" widens it and shows the options column. The
+// 5.4, 5.3 and 4.1 panels share the older form: its left column and a narrower options column.
 #include <QGroupBox>
 #include <QWidget>
 
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "fmo/FmoCommands.h"
@@ -24,16 +26,19 @@ class QRadioButton;
 
 namespace vexel {
 
+struct FmoPanelDesign;
+
 struct ControlPanel55Context {
     FmoWindows& windows;                 // holds the core panel
     std::function<void()> MenuChanged;   // the main window shows the menu states the panel set
     std::function<void(const std::string&)> ReportException;
 };
 
-// A radio group: one framed group of buttons, one of which is chosen.
+// A radio group: one framed group of buttons, one of which is chosen, in rows of the given
+// number of columns.
 class RadioGroupBox : public QGroupBox {
 public:
-    RadioGroupBox(const std::vector<std::string>& items, bool horizontal, QWidget* parent);
+    RadioGroupBox(const std::vector<std::string>& items, int columns, QWidget* parent);
     std::vector<QRadioButton*> Buttons;
 };
 
@@ -48,7 +53,8 @@ public:
     // Shows the core panel's state: every control, the caption and the size.
     void Sync();
 
-    // Options column
+    // Options column, shown while "Show FMO Input Options" is checked
+    QWidget* OptionsPage = nullptr;
     QComboBox *ComboBox3 = nullptr, *ComboBox4 = nullptr, *ComboBox41 = nullptr, *ComboBox29 = nullptr,
               *ComboBox20 = nullptr, *ComboBox5 = nullptr, *ComboBox34 = nullptr, *ComboBox28 = nullptr,
               *ComboBox42 = nullptr, *ComboBox43 = nullptr, *ComboBox44 = nullptr, *ComboBox15 = nullptr,
@@ -93,8 +99,10 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void BuildLeftColumn();
-    void BuildOptions(int left);
+    void BuildLeftColumn(bool older);
+    // The left column of the 5.4, 5.3 and 4.1 form.
+    void PlaceOlderLeftColumn();
+    void BuildOptions(const FmoPanelDesign& design);
     void Handle(const std::function<void(FmoPanel&)>& action);
     void Bind(const std::string& name, QWidget* widget);
     void SyncControl(const std::string& name, QWidget* widget);
@@ -104,9 +112,13 @@ private:
     ControlPanel55Context ctx_;
     FmoPanel* core_ = nullptr;
     std::unordered_map<std::string, QWidget*> widgets_;
+    std::unordered_set<const QWidget*> absent_;  // the controls the version lacks
     bool syncing_ = false, handling_ = false, syncPosted_ = false;
-    // The non-bonded group's frame and note.
+    // The non-bonded group's frame and notes.
     std::vector<QWidget*> GroupBox10;
+    // The frames and captions of the left column.
+    QGroupBox *ifpFrame_ = nullptr, *automaticFrame_ = nullptr, *manualFrame_ = nullptr, *predefinedFrame_ = nullptr;
+    QLabel *ifpNote_ = nullptr, *sizeNote_ = nullptr, *pairNote_ = nullptr, *bdaLabel_ = nullptr, *baaLabel_ = nullptr;
     int reportedWidth_ = -1, reportedHeight_ = -1;
 };
 

@@ -150,6 +150,15 @@ TForm105::TForm105(LocalStructureTools& tools, LocalStructureDefiner& core, QWid
     root->addWidget(editBox);
     root->addWidget(bind("Button7", new QPushButton(this)));
 
+    // The rows close together, so that the whole definer, "Save LS as PDB" at its foot, fits a
+    // screen 1024 pixels tall.
+    root->setContentsMargins(6, 4, 6, 4);
+    for (QLayout* l : findChildren<QLayout*>()) {
+        if (auto* grid = qobject_cast<QGridLayout*>(l)) grid->setVerticalSpacing(1);
+        else l->setSpacing(2);
+        if (l != root) l->setContentsMargins(6, 2, 6, 2);
+    }
+
     core_.Controls.OnClick("Button3", [this] { Button3Click(); });
     core_.Controls.OnClick("Button7", [this] { SaveLocalStructuresAsPdb(core_); });
     core_.Controls.OnClick("CheckBox12", [this] { CheckBox12Click(core_, tools_.ws().settings); });

@@ -181,10 +181,11 @@ void TForm110::Build() {
     auto* red = Place(new QWidget(panel), "Panel14", 890, 162, 110, 26);
     red->setStyleSheet("background-color: red");
     Button2 = Place(new QPushButton("Normalize", red), "Button2", 2, 2, 106, 22);
-    CheckBox18 = Place(new QCheckBox("PIE from FMO3", panel), "CheckBox18", 8, 176, 120, 18);
-    CheckBox6 = Place(new QCheckBox("Show for Connected Dimer", panel), "CheckBox6", 130, 176, 120, 18);
-    CheckBox12 = Place(new QCheckBox("Use Bitmap Pattern", thresholds), "CheckBox12", 4, 74, 130, 18);
-    CheckBox11 = Place(new QCheckBox("Stacked Column", thresholds), "CheckBox11", 130, 74, 104, 18);
+    // One above the other: the term boxes begin right of them.
+    CheckBox18 = Place(new QCheckBox("PIE from FMO3", panel), "CheckBox18", 8, 174, 120, 16);
+    CheckBox6 = Place(new QCheckBox("Show for Connected Dimer", panel), "CheckBox6", 8, 190, 170, 16);
+    CheckBox12 = Place(new QCheckBox("Use Bitmap Pattern", thresholds), "CheckBox12", 4, 74, 124, 18);
+    CheckBox11 = Place(new QCheckBox("Stacked Column", thresholds), "CheckBox11", 128, 74, 108, 18);
 
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int p) {
         Changed([this, p] { SetReference(chart_, p); });
@@ -300,11 +301,13 @@ void TForm110::Sync() {
     Edit14->setText(QString::fromStdString(NegativeThresholdText(c)));
     Button3->setEnabled(ws_.fmoResultWindows.SaveAsPdbEnabled);
     Button1->setEnabled(!c.CaptureMode);
-    // Tall Mode: the chart and the window grow, the panel moves down.
+    // Tall Mode: the chart and the window grow, the panel moves down, just under the chart so
+    // that the window fits a screen 1024 pixels tall.
     const int chartHeight = c.TallMode ? 774 : 450;
+    const int panelTop = c.TallMode ? chartHeight + 2 : 464;
     PaintBox1->setFixedSize(kColumnChartWidth, chartHeight);
-    if (QWidget* panel = findChild<QWidget*>("Panel1")) panel->move(0, c.TallMode ? 789 : 464);
-    setFixedSize(1007, (c.TallMode ? 789 : 464) + 207);
+    if (QWidget* panel = findChild<QWidget*>("Panel1")) panel->move(0, panelTop);
+    setFixedSize(1007, panelTop + 207);
     syncing_ = false;
     PaintBox1->update();
     if (family_) family_->ChartChanged();

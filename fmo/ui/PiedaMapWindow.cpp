@@ -173,7 +173,9 @@ void TForm118::Build() {
     ScrollBox->setWidget(PaintBox1);
     PlacedLabel(this, "Label2", "Magnification Factor", 48, 5, 140);
     ScrollBar1 = Bar(this, "ScrollBar1", 26, 24, 123, 2, 50, 5);
+    // The controls of the left column end where their neighbours begin.
     Edit1 = Box(this, "Edit1", "5", 160, 21, 28);
+    Edit1->resize(28, 22);
     Edit1->setReadOnly(true);
     CheckBox1 = Check(this, "CheckBox1", "Crossed Cursor Boxes", 42, 43, 150);
     CheckBox1->setChecked(true);
@@ -181,7 +183,7 @@ void TForm118::Build() {
     Edit3 = Box(this, "Edit3", "1", 42, 62, 40);
     PlacedLabel(this, "Label5", "Column : ", 96, 64, 54);
     Edit2 = Box(this, "Edit2", "1", 150, 62, 40);
-    CheckBox7 = Check(this, "CheckBox7", "Use Predefined Levels", 3, 91, 153);
+    CheckBox7 = Check(this, "CheckBox7", "Use Predefined Levels", 3, 91, 147);
     CheckBox7->setToolTip("Levels are defined at FMO2DMap.ini file.");
     CheckBox7->setChecked(true);
     Button1 = Place(new QPushButton("Edit", this), "Button1", 151, 87, 36, 25);
@@ -196,13 +198,13 @@ void TForm118::Build() {
     Label17->setStyleSheet("font-weight: bold");
     Panel12 = Place(new QWidget(this), "Panel12", 5, 391, 24, 15);
     Panel12->setStyleSheet("background-color: silver");
-    Label3 = PlacedLabel(this, "Label3", "Interfragment Distance = 0", 40, 392, 160);
+    Label3 = PlacedLabel(this, "Label3", "Interfragment Distance = 0", 40, 392, 157);
     Label3->setStyleSheet("font-weight: bold");
     CheckBox8 = Check(this, "CheckBox8", "Show Partially Extracted Map", 5, 418, 181);
     CheckBox8->setStyleSheet("background-color: green; color: white");
     CheckBox2 = Check(this, "CheckBox2", "Interfragment Distance", 4, 441, 153);
     CheckBox3 = Check(this, "CheckBox3", "Eij-Ei-Ej", 4, 464, 70);
-    Edit5 = Box(this, "Edit5", "", 72, 462, 100);
+    Edit5 = Box(this, "Edit5", "", 74, 462, 98);
     PlacedLabel(this, "Label31", "( kcal/mol )", 91, 486, 80);
     CheckBox4 = Check(this, "CheckBox4", "dDij*Vij", 4, 508, 65);
     Edit6 = Box(this, "Edit6", "", 72, 506, 100);

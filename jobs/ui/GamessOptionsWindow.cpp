@@ -209,7 +209,7 @@ void TForm12::Build() {
     ComboBox9 = Combo(basis, "ComboBox9", col[1] + 52, RowY(0), 56);
     CheckBox3 = Check(basis, "CheckBox3", col[2], RowY(0), 64);
     CheckBox4 = Check(basis, "CheckBox4", col[2] + 66, RowY(0), 60);
-    StaticLabel(basis, "NDFUNC", col[0], RowY(1), 50);
+    StaticLabel(basis, "NDFUNC", col[0] - 1, RowY(1), 51);
     ComboBox23 = Combo(basis, "ComboBox23", col[0] + 50, RowY(1), 88);
     StaticLabel(basis, "NFFUNC", col[1], RowY(1), 52);
     ComboBox24 = Combo(basis, "ComboBox24", col[1] + 52, RowY(1), 56);
@@ -229,8 +229,9 @@ void TForm12::Build() {
     Edit6 = LineEdit(statpt, "Edit6", col[1] + 52, RowY(1), 56);
     CheckBox5 = Check(statpt, "CheckBox5", col[2], RowY(1), 126);
     CheckBox6 = Check(statpt, "CheckBox6", col[0], RowY(2), 80);
-    StaticLabel(statpt, "[ Format : a serial", col[0], RowY(3), 120);
-    StaticLabel(statpt, "number per line ]", col[0], RowY(4) - 4, 120);
+    // Two lines of one note, each as tall as its text.
+    StaticLabel(statpt, "[ Format : a serial", col[0], RowY(3), 120)->resize(120, 16);
+    StaticLabel(statpt, "number per line ]", col[0], RowY(4) - 4, 120)->resize(120, 16);
     Memo1 = new QPlainTextEdit(statpt);
     Memo1->setObjectName("Memo1");
     Place(Memo1, col[1], RowY(2), 106, 64);
@@ -250,8 +251,8 @@ void TForm12::Build() {
     ComboBox27 = Combo(data, "ComboBox27", 52, RowY(0), 64);
     StaticLabel(data, "NAXIS", 124, RowY(0), 42);
     ComboBox28 = Combo(data, "ComboBox28", 166, RowY(0), 50);
-    StaticLabel(data, "Standard orientation is assumed", 6, RowY(1) - 2, 250);
-    StaticLabel(data, "for rotation axis and sigma plane.", 6, RowY(1) + 12, 250);
+    StaticLabel(data, "Standard orientation is assumed", 6, RowY(1) - 2, 250)->resize(250, 14);
+    StaticLabel(data, "for rotation axis and sigma plane.", 6, RowY(1) + 12, 250)->resize(250, 14);
 
     QGroupBox* cube = Group(this, "$CUBE", 4, 402, 384, 64);
     Label24 = NamedLabel(cube, "Label24", 4, RowY(0), 40);
@@ -304,31 +305,35 @@ void TForm12::Build() {
     Button1 = Push(execPanel, "Button1", 3, 3, 124);
     Button3 = Push(this, "Button3", 140, 611, 120);
     Button2 = Push(this, "Button2", 266, 611, 122);
-    Button6 = Push(this, "Button6", 4, 641, 130);
-    Button8 = Push(this, "Button8", 140, 641, 120);
+    Button6 = Push(this, "Button6", 4, 641, 124);
+    Button8 = Push(this, "Button8", 132, 641, 130);
     Button9 = Push(this, "Button9", 266, 641, 122);
 
-    // ---- The part "More Options" shows ----
-    const int rx = 396, rw = 137;
-    QGroupBox* scf = Group(this, "$SCF", rx, 24, rw, 126);
+    // ---- What "More Options" shows: hidden rather than cut off at the narrow width ----
+    const int rw = 137;
+    MoreOptions = new QWidget(this);
+    MoreOptions->setObjectName("MoreOptions");
+    Place(MoreOptions, 396, 0, rw, 576);
+    QWidget* more = MoreOptions;
+    QGroupBox* scf = Group(more, "$SCF", 0, 24, rw, 126);
     StaticLabel(scf, "DAMP", 4, RowY(0), 60);
     ComboBox11 = Combo(scf, "ComboBox11", 64, RowY(0), 70);
     StaticLabel(scf, "SHIFT", 4, RowY(1), 60);
     ComboBox12 = Combo(scf, "ComboBox12", 64, RowY(1), 70);
     StaticLabel(scf, "RSTRCT", 4, RowY(2), 60);
     ComboBox26 = Combo(scf, "ComboBox26", 64, RowY(2), 70);
-    Label50 = NamedLabel(scf, "Label50", 4, RowY(3), 64);
+    Label50 = NamedLabel(scf, "Label50", 2, RowY(3), 66);
     ComboBox31 = Combo(scf, "ComboBox31", 68, RowY(3), 66);
     StaticLabel(scf, "DIRSCF", 4, RowY(4), 60);
     ComboBox34 = Combo(scf, "ComboBox34", 64, RowY(4), 70);
 
-    QGroupBox* system = Group(this, "$SYSTEM", rx, 152, rw, 60);
+    QGroupBox* system = Group(more, "$SYSTEM", 0, 152, rw, 60);
     StaticLabel(system, "TIMLIM", 4, RowY(0), 60);
     Edit1 = LineEdit(system, "Edit1", 64, RowY(0), 70);
     StaticLabel(system, "MEMORY", 4, RowY(1), 60);
     Edit2 = LineEdit(system, "Edit2", 64, RowY(1), 70);
 
-    QGroupBox* irc = Group(this, "$IRC", rx, 214, rw, 126);
+    QGroupBox* irc = Group(more, "$IRC", 0, 214, rw, 126);
     StaticLabel(irc, "PACE", 4, RowY(0), 60);
     ComboBox16 = Combo(irc, "ComboBox16", 64, RowY(0), 70);
     StaticLabel(irc, "SADDLE", 4, RowY(1), 60);
@@ -340,27 +345,27 @@ void TForm12::Build() {
     StaticLabel(irc, "STRIDE", 4, RowY(4), 60);
     Edit5 = LineEdit(irc, "Edit5", 64, RowY(4), 70);
 
-    StaticLabel(this, "$PCM  SOLVNT", rx, 344, 80);
-    ComboBox32 = Combo(this, "ComboBox32", rx + 60, 364, 76);
-    CheckBox9 = Check(this, "CheckBox9", rx, 390, rw);
-    StaticLabel(this, "NSTATE", rx + 4, 412, 50);
-    Edit8 = LineEdit(this, "Edit8", rx + 54, 412, 30);
-    StaticLabel(this, "MULT", rx + 88, 412, 30);
-    Edit9 = LineEdit(this, "Edit9", rx + 116, 412, 20);
+    StaticLabel(more, "$PCM  SOLVNT", 0, 344, 96);
+    ComboBox32 = Combo(more, "ComboBox32", 60, 364, 76);
+    CheckBox9 = Check(more, "CheckBox9", 0, 390, rw);
+    StaticLabel(more, "NSTATE", 0, 412, 48);
+    Edit8 = LineEdit(more, "Edit8", 48, 412, 28);
+    StaticLabel(more, "MULT", 78, 412, 38);
+    Edit9 = LineEdit(more, "Edit9", 116, 412, 21);
 
-    auto* mp2 = new QFrame(this);
+    auto* mp2 = new QFrame(more);
     mp2->setAutoFillBackground(true);
     QPalette white = mp2->palette();
     white.setColor(QPalette::Window, QColor(255, 255, 255));
     mp2->setPalette(white);
-    Place(mp2, rx, 438, rw, 52);
+    Place(mp2, 0, 438, rw, 52);
     CheckBox10 = Check(mp2, "CheckBox10", 4, 2, 120);
     StaticLabel(mp2, "Method", 8, 24, 50);
     ComboBox33 = Combo(mp2, "ComboBox33", 60, 24, 50);
 
-    CheckBox11 = Check(this, "CheckBox11", rx, 490, rw);
-    Button4 = Push(this, "Button4", rx, 520, rw);
-    Button5 = Push(this, "Button5", rx, 550, rw);
+    CheckBox11 = Check(more, "CheckBox11", 0, 490, rw);
+    Button4 = Push(more, "Button4", 0, 520, rw);
+    Button5 = Push(more, "Button5", 0, 550, rw);
 
     height_ = 670;
 
@@ -463,6 +468,7 @@ void TForm12::Sync() {
     }
     syncing_ = false;
     setWindowTitle(Q(core_->Caption));
+    MoreOptions->setVisible(core_->Controls.Checked("CheckBox12"));
     setFixedSize(core_->Width, height_);
     // The rules of this window refill and move the companions' lists.
     if (Form34) Form34->Sync();

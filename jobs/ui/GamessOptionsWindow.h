@@ -79,6 +79,8 @@ public:
     QComboBox *ComboBox8 = nullptr, *ComboBox9 = nullptr, *ComboBox23 = nullptr, *ComboBox24 = nullptr,
               *ComboBox25 = nullptr;
     QCheckBox *CheckBox3 = nullptr, *CheckBox4 = nullptr;
+    // The right column, shown while "More Options" is checked.
+    QWidget* MoreOptions = nullptr;
     // $SCF, $SYSTEM, $GUESS
     QComboBox *ComboBox11 = nullptr, *ComboBox12 = nullptr, *ComboBox26 = nullptr, *ComboBox31 = nullptr,
               *ComboBox34 = nullptr, *ComboBox14 = nullptr;

@@ -181,8 +181,9 @@ TForm36::TForm36(std::unique_ptr<GaussianInputForm> core, GaussianWindowContext 
     Caption(job, "Route section", 8, 110, 200);
     Caption(job, "( # lines )", 220, 110, 200);
     auto* memo2 = Make<QPlainTextEdit>(job, "Memo2", 8, 128, 424, 60);
-    Caption(job, "Title", 8, 192, 100);
-    Caption(job, "section", 8, 206, 100);
+    // One caption in two lines, each as tall as its text.
+    Caption(job, "Title", 8, 192, 100)->resize(100, 14);
+    Caption(job, "section", 8, 206, 100)->resize(100, 14);
     auto* memo3 = Make<QPlainTextEdit>(job, "Memo3", 8, 224, 424, 56);
     Caption(job, "Charge", 8, 288, 60);
     auto* combo1 = EditableList(job, "ComboBox1", 70, 286, 70);
@@ -231,7 +232,8 @@ TForm36::TForm36(std::unique_ptr<GaussianInputForm> core, GaussianWindowContext 
     sftp->setGeometry(456, 390, 436, 204);
     Caption(sftp, "To change directory, click the directory name.", 8, 18, 420);
     auto* grid = new QTableWidget(6, 3, sftp);
-    grid->setGeometry(8, 36, 300, 160);
+    // The buttons beside the list take the room their longest caption needs.
+    grid->setGeometry(8, 36, 258, 160);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(18);
     grid->setEnabled(false);
@@ -240,7 +242,7 @@ TForm36::TForm36(std::unique_ptr<GaussianInputForm> core, GaussianWindowContext 
     int y = 36;
     for (const char* caption : sftpButtons) {
         auto* b = new QPushButton(QString::fromLatin1(caption), sftp);
-        b->setGeometry(314, y, 116, 17);
+        b->setGeometry(272, y, 158, 17);
         b->setEnabled(false);
         y += 18;
     }

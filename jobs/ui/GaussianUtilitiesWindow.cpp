@@ -41,10 +41,11 @@ TForm37::TForm37(std::unique_ptr<GaussianUtilitiesForm> core, JobWindowContext c
     w.Follow(Caption(cube, "kind", 8, 48, 60), "ComboBox1");
     ComboBox1 = Combo(cube, "ComboBox1", 70, 46, 150);
     w.Follow(Caption(cube, "Molecular orbital", 230, 48, 110), "ComboBox5");
-    ComboBox5 = Combo(cube, "ComboBox5", 342, 46, 100);
-    Caption(cube, "To generate more than one MO,", 448, 20, 140);
-    Caption(cube, "e.g. from #15 to #18, in a single ", 448, 36, 140);
-    Caption(cube, "cube file, specify 15-18.", 448, 52, 140);
+    ComboBox5 = Combo(cube, "ComboBox5", 342, 46, 68);
+    // A note in three lines, each as tall as its text, right of the orbital list.
+    Caption(cube, "To generate more than one MO,", 414, 20, 174)->resize(174, 16);
+    Caption(cube, "e.g. from #15 to #18, in a single ", 414, 36, 174)->resize(174, 16);
+    Caption(cube, "cube file, specify 15-18.", 414, 52, 174)->resize(174, 16);
     w.Follow(Caption(cube, "Applied magnetic field", 8, 76, 140), "ComboBox2");
     ComboBox2 = Combo(cube, "ComboBox2", 150, 74, 50);
     w.Follow(Caption(cube, "Induced magnetic field", 210, 76, 140), "ComboBox3");
@@ -65,7 +66,7 @@ TForm37::TForm37(std::unique_ptr<GaussianUtilitiesForm> core, JobWindowContext c
     Caption(cube, "Base File Name for Cube File", 8, 248, 180);
     Edit5 = Make<QLineEdit>(cube, "Edit5", 190, 248, 200, 20);
     Caption(cube, "WARNING: CubeGen in G09 may generate cube files with ", 8, 272, 360);
-    Caption(cube, "different initial point and number of points.", 368, 272, 220);
+    Caption(cube, "different initial point and number of points.", 368, 272, 223);
 
     auto* freq = new QGroupBox(QStringLiteral(" FreqChk "), this);
     freq->setGeometry(4, 376, 592, 100);

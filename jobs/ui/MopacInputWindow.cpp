@@ -163,11 +163,12 @@ TForm61::TForm61(std::unique_ptr<MopacInputForm> core, JobWindowContext context,
                 Handle([&] { core_->StringGrid1SelectCell(col, row); });
             });
 
-    Caption(this, "Symmetry", 8, 408, 70);
-    Caption(this, "Data", 8, 424, 70);
+    // Captions in two lines, each as tall as its text.
+    Caption(this, "Symmetry", 8, 408, 70)->resize(70, 16);
+    Caption(this, "Data", 8, 424, 70)->resize(70, 16);
     Memo1 = Make<QPlainTextEdit>(this, "Memo1", 80, 406, 240, 60);
-    Caption(this, "Reaction", 330, 408, 70);
-    Caption(this, "Path", 330, 424, 70);
+    Caption(this, "Reaction", 330, 408, 60)->resize(60, 16);
+    Caption(this, "Path", 330, 424, 60)->resize(60, 16);
     Memo2 = Make<QPlainTextEdit>(this, "Memo2", 392, 406, 240, 60);
     Caption(this, "Base File Name : ", 8, 476, 110);
     Edit4 = Make<QLineEdit>(this, "Edit4", 120, 474, 200, 20);

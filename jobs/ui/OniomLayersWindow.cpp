@@ -38,10 +38,13 @@ TForm48::TForm48(std::unique_ptr<OniomLayersForm> core, std::function<void()> cl
     Text(this, "are assumed to be on the Low Layer.", 8, 54, 300);
     Text(this, "Charge", 110, 78, 60);
     Text(this, "Spin Mult.", 180, 78, 70);
-    Text(this, "Real", 8, 100, 90);
-    Text(this, "System", 8, 114, 90);
+    // Two-line captions: each line as tall as its text.
+    Text(this, "Real", 8, 100, 90)->resize(90, 14);
+    Text(this, "System", 8, 114, 90)->resize(90, 14);
     auto* label13 = Text(this, "Intermediate", 8, 136, 90);
+    label13->resize(90, 14);
     auto* label15 = Text(this, "Model", 8, 150, 90);
+    label15->resize(90, 14);
     Text(this, "Small Model", 8, 176, 90);
     const int rows[3] = {100, 136, 172};
     for (int k = 0; k < 6; ++k) {

@@ -47,13 +47,14 @@ TForm101::TForm101(std::unique_ptr<SimommLayersForm> core, std::function<void()>
     RadioButton2 = new QRadioButton(layer);
     RadioButton2->setObjectName("RadioButton2");
     RadioButton2->setGeometry(8, 36, 76, 18);
-    QLabel* label5 = Text(this, "Label5", 108, 50, 50);
+    // The counts of the layers, under the buttons at the right.
+    QLabel* label5 = Text(this, "Label5", 108, 60, 50);
     QPalette red = label5->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     label5->setPalette(red);
-    QLabel* label8 = Text(this, "Label8", 160, 50, 80);
-    QLabel* label7 = Text(this, "Label7", 108, 70, 50);
-    QLabel* label10 = Text(this, "Label10", 160, 70, 80);
+    QLabel* label8 = Text(this, "Label8", 160, 60, 80);
+    QLabel* label7 = Text(this, "Label7", 108, 80, 50);
+    QLabel* label10 = Text(this, "Label10", 160, 80, 80);
     Button1 = new QPushButton(this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(8, 108, 140, 24);

@@ -51,9 +51,10 @@ TForm54::TForm54(std::unique_ptr<UTChemInputForm> core, JobWindowContext context
     Caption(this, "scf_maxloop", 190, 338, 170);
     Edit4 = Make<QLineEdit>(this, "Edit4", 190, 356, 170, 20);
     CheckBox1 = Make<QCheckBox>(this, "CheckBox1", 372, 356, 170, 20);
-    Caption(this, "Additional", 8, 384, 80);
-    Caption(this, "Options", 8, 400, 80);
-    Caption(this, "( if any )", 8, 416, 80);
+    // One caption in three lines, each as tall as its text.
+    Caption(this, "Additional", 8, 384, 80)->resize(80, 16);
+    Caption(this, "Options", 8, 400, 80)->resize(80, 16);
+    Caption(this, "( if any )", 8, 416, 80)->resize(80, 16);
     Memo1 = Make<QPlainTextEdit>(this, "Memo1", 90, 384, 270, 50);
     Caption(this, "Job Name", 372, 384, 170);
     Edit6 = Make<QLineEdit>(this, "Edit6", 372, 402, 178, 20);

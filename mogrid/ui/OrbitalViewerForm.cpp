@@ -157,9 +157,13 @@ OrbitalViewerForm::OrbitalViewerForm(const OrbitalViewerLook& look, Workspace& w
     Button3->setEnabled(false);
     Button4->setEnabled(false);
 
+    // A shorter window scales the rows, top and bottom edges alike, so that neighbours stay apart.
     if (look.height != kLayoutHeight)
-        for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            c->move(c->x(), c->y() * look.height / kLayoutHeight);
+        for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const int top = c->y() * look.height / kLayoutHeight;
+            const int bottom = (c->y() + c->height()) * look.height / kLayoutHeight;
+            c->setGeometry(c->x(), top, c->width(), bottom - top);
+        }
     if (look.brightLabels) {
         for (QLabel* l : {Label5, Label6, Label7, Label8, Label9, Label11}) Colour(l, Qt::white);
         for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3}) Colour(w, Qt::yellow);

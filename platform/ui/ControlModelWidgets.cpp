@@ -1,5 +1,6 @@
 #include "platform/ui/ControlModelWidgets.h"
 
+#include <QAbstractButton>
 #include <QAbstractListModel>
 #include <QCheckBox>
 #include <QListView>
@@ -174,11 +175,32 @@ void ControlModelWidgets::Sync() {
         for (size_t i = 0; i < buttons.size(); ++i) {
             const QSignalBlocker block(buttons[i]);
             buttons[i]->setEnabled(c.Enabled);
+            // A group's items are its buttons' captions.
+            if (i < c.Items.size() && buttons[i]->text() != Q(c.Items[i])) buttons[i]->setText(Q(c.Items[i]));
             buttons[i]->setChecked(static_cast<int>(i) == c.ItemIndex);
         }
     }
     for (const auto& [label, control] : labels_) label->setEnabled((*m)[control].Enabled);
     syncing_ = false;
+}
+
+std::optional<std::string> ControlModelWidgets::CaptionOf(const QWidget* widget) const {
+    const ControlModel* m = model_();
+    if (!m) return std::nullopt;
+    for (const auto& [name, w] : widgets_) {
+        if (w != widget) continue;
+        const bool captioned = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w);
+        if (!captioned) return std::nullopt;
+        return (*m)[name].Text;
+    }
+    for (const auto& [name, buttons] : groups_)
+        for (size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == widget) {
+                const ControlState& c = (*m)[name];
+                if (i < c.Items.size()) return c.Items[i];
+                return std::nullopt;
+            }
+    return std::nullopt;
 }
 
 void SetUpFormWindow(QWidget* window, const char* objectName, const char* caption) {

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,13 +35,16 @@ public:
     // Lists (editable QComboBox), edits, memos (QPlainTextEdit), check boxes, radio buttons,
     // buttons, labels and scroll bars.
     void Bind(const std::string& name, QWidget* widget);
-    // A radio group: its buttons in item order.
+    // A radio group: its buttons in item order, each showing its item as caption.
     void BindGroup(const std::string& name, std::vector<QRadioButton*> buttons);
     // The label is enabled exactly when the control is.
     void Follow(QLabel* label, const std::string& control);
 
     // Shows the model's state in every widget, without running anything.
     void Sync();
+    // The caption the model gives a widget bound here (its control's text, or its item in a
+    // radio group); nullopt for a widget that is not bound here, or that takes no caption.
+    std::optional<std::string> CaptionOf(const QWidget* widget) const;
     bool Syncing() const { return syncing_; }
 
 private:

@@ -153,6 +153,8 @@ TForm31::TForm31(Workspace& ws, CubeViewerHooks hooks, QWidget* owner)
     Label11 = MakeLabel(this, "Label11", "where 0.17 < distance < Mesh Criteria.", 8, 296, 295);
     Label12 = MakeLabel(this, "Label12", "If mesh surface is not rendered at all,", 8, 312, 295);
     Label13 = MakeLabel(this, "Label13", "please increase the Mesh Criteria value.", 8, 328, 295);
+    // Four lines of one note, each as tall as its text.
+    for (QLabel* line : {Label10, Label11, Label12, Label13}) line->resize(line->width(), 16);
 
     Button1 = Make<QPushButton>(this, "Button1", "Calculate MO Lobe and Show", 8, 352, 210, 24);
     Button2 = Make<QPushButton>(this, "Button2", "Close", 224, 352, 75, 24);
@@ -162,8 +164,8 @@ TForm31::TForm31(Workspace& ws, CubeViewerHooks hooks, QWidget* owner)
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(150, 404, 149, 24);
-    RadioButton4 = Make<QRadioButton>(GroupBox1, "RadioButton4", "As PNG", 4, 2, 70);
-    RadioButton5 = Make<QRadioButton>(GroupBox1, "RadioButton5", "As Bitmap", 74, 2, 72);
+    RadioButton4 = Make<QRadioButton>(GroupBox1, "RadioButton4", "As PNG", 4, 2, 66);
+    RadioButton5 = Make<QRadioButton>(GroupBox1, "RadioButton5", "As Bitmap", 70, 2, 78);
     Label14 = MakeLabel(this, "Label14", "Base File Name ", 8, 432, 100);
     Edit6 = MakeEdit(this, "Edit6", "MO_", 110, 432, 80);
     Edit6->setToolTip(

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 #include "app/Workspace.h"
 #include "platform/ui/ControlModelWidgets.h"
 #include "platform/ui/FormPlacement.h"
@@ -53,8 +55,11 @@ LevelWindow::LevelWindow(const LevelVariant& v, Workspace& ws, LevelWindowHooks 
     env.Report = hooks_.Report;
     core_ = std::make_unique<LevelForm>(v, std::move(env));
 
-    Label4 = PlacedLabel(this, "Label4", "", 27, -2, 200);
-    Edit3 = Place(new QLineEdit(this), "Edit3", 2, 12, 157, 21);
+    // The caption over the file name starts at the top edge, as tall as its text, and ends
+    // before "Save As PS"; the file name sits just under it.
+    Label4 = PlacedLabel(this, "Label4", "", 27, 0, 134);
+    Label4->resize(134, 14);
+    Edit3 = Place(new QLineEdit(this), "Edit3", 2, 14, 157, 21);
     Button4 = Place(new QPushButton(this), "Button4", 161, 8, 74, 25);
     Button4->setToolTip("Save MO Levels diagram as PostScript file.");
     ScrollBar3 = Place(new QScrollBar(Qt::Vertical, this), "ScrollBar3", 3, 35, 16, 555);
@@ -67,7 +72,8 @@ LevelWindow::LevelWindow(const LevelVariant& v, Workspace& ws, LevelWindowHooks 
     CheckBox1 = Place(new QCheckBox(this), "CheckBox1", 67, 597, 55, 17);
     CheckBox2 = Place(new QCheckBox(this), "CheckBox2", 124, 597, 58, 17);
     Edit4 = Place(new QLineEdit(this), "Edit4", 182, 594, 52, 21);
-    Label7 = PlacedLabel(this, "Label7", "", v.Label7Left, 618, 36);
+    // Up to "MO #".
+    Label7 = PlacedLabel(this, "Label7", "", v.Label7Left, 618, std::min(36, 48 - v.Label7Left));
     QFont bold = font;
     bold.setBold(true);
     Label7->setFont(bold);

@@ -57,8 +57,13 @@ TForm28::TForm28(Workspace& ws, std::function<void(const std::string&)> report, 
     for (int k = 0; k < 9; ++k) {
         QLabel* l = PlacedLabel(this, tickNames[k], ticks[k], 40 + 100 * k - 15, 16, 30);
         l->setAlignment(Qt::AlignHCenter);
+        // The last tick lies at the chart's right edge: its number ends there, the unit under it.
+        if (k == 8) {
+            l->setGeometry(kSpectrumWidth - 16, 16, 16, 16);
+            l->setAlignment(Qt::AlignRight);
+        }
     }
-    PlacedLabel(this, "Label11", "(1/cm)", 845 - 40, 28, 40);
+    PlacedLabel(this, "Label11", "(1/cm)", kSpectrumWidth - 40, 32, 40)->setAlignment(Qt::AlignRight);
     PlacedLabel(this, "Label14", "Frequency (1/cm)", 370, 500, 120);
 
     PlacedLabel(this, "Label10", "Y-Level", 8, 522);
@@ -87,11 +92,11 @@ TForm28::TForm28(Workspace& ws, std::function<void(const std::string&)> report, 
 
     Button1 = Place(new QPushButton(this), "Button1", 690, 504, 160, 26);
     Button1->setToolTip("Range: 0.1-4200 ( 1/cm ); Interval : 0.1 ( 1/cm )");
-    auto* panel = Place(new QGroupBox(this), "Panel1", 470, 590, 390, 32);
-    RadioButton1 = Place(new QRadioButton(panel), "RadioButton1", 4, 8, 220, 18);
-    RadioButton2 = Place(new QRadioButton(panel), "RadioButton2", 226, 8, 70, 18);
-    RadioButton3 = Place(new QRadioButton(panel), "RadioButton3", 300, 8, 86, 18);
-    // The long captions of the resolutions wrap into the panel.
+    // The resolutions in their small font, each as wide as its caption.
+    auto* panel = Place(new QGroupBox(this), "Panel1", 416, 590, 446, 32);
+    RadioButton1 = Place(new QRadioButton(panel), "RadioButton1", 4, 8, 240, 18);
+    RadioButton2 = Place(new QRadioButton(panel), "RadioButton2", 246, 8, 100, 18);
+    RadioButton3 = Place(new QRadioButton(panel), "RadioButton3", 348, 8, 94, 18);
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) r->setFont(QFont("Arial", 7));
 
     widgets_ = new ControlModelWidgets(

@@ -46,5 +46,39 @@ TEST(ToolWindowPlacement, OpenToolWindowsAtThePlacePushTheNextOneDown) {
     EXPECT_EQ(PlaceBesideMainWindow({0, 0, 500, 1024}, 300, 1000, screen, {{500, 0}}), (ScreenPoint{500, 0}));
 }
 
+// Every window passes here when it opens: a place that fits is kept, one past an edge moves in,
+// and a window larger than the screen shrinks to it as far as it can.
+TEST(ToolWindowPlacement, WindowsAreKeptOnTheScreensAvailableArea) {
+    struct Case {
+        const char* name;
+        ScreenRect frame;
+        int minWidth, minHeight;
+        ScreenRect screen, expected;
+    };
+    const ScreenRect full{0, 0, 1280, 1024}, panelled{0, 32, 1920, 992};
+    const std::vector<Case> cases = {
+        {"a place that fits is kept", {161, 100, 237, 712}, 237, 712, full, {161, 100, 237, 712}},
+        {"above the top: moved down to it", {161, -4, 237, 712}, 237, 712, full, {161, 0, 237, 712}},
+        {"below a panel at the top", {408, 10, 237, 712}, 237, 712, panelled, {408, 32, 237, 712}},
+        {"past the bottom: moved up", {420, 106, 582, 980}, 582, 980, full, {420, 44, 582, 980}},
+        {"past the right and the left edges", {1200, 0, 300, 200}, 300, 200, full, {980, 0, 300, 200}},
+        {"left of the screen", {-40, 300, 300, 200}, 300, 200, panelled, {0, 300, 300, 200}},
+        {"taller than the screen: shrunk to it", {420, 106, 582, 1069}, 400, 600, full, {420, 0, 582, 1024}},
+        {"taller than the screen and fixed: its top stays on it", {420, 106, 582, 1069}, 582, 1069, panelled,
+         {420, 32, 582, 1069}},
+        {"wider than the screen: shrunk, not below its smallest width", {10, 10, 2000, 300}, 1500, 300, full,
+         {0, 10, 1500, 300}},
+        {"a second monitor", {1200, 100, 300, 200}, 300, 200, {1280, 0, 1920, 1080}, {1280, 100, 300, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScreenRect kept = KeepOnScreen(c.frame, c.minWidth, c.minHeight, c.screen);
+        EXPECT_EQ(kept.Left, c.expected.Left);
+        EXPECT_EQ(kept.Top, c.expected.Top);
+        EXPECT_EQ(kept.Width, c.expected.Width);
+        EXPECT_EQ(kept.Height, c.expected.Height);
+    }
+}
+
 }  // namespace
 }  // namespace vexel

@@ -1,8 +1,15 @@
-// From "Load GAMESS/FMO Output" to the local structure viewers, in the main window.
+// From "Load GAMESS/FMO Output" to the local structure viewers, in the main window, and their
+// structures saved as one PDB file.
 #include <QApplication>
 #include <QImage>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "fmo/ui/LocalStructureTools.h"
+#include "platform/StringList.h"
+#include "platform/Text.h"
 #include "tests/gl/GlTestSupport.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -61,6 +68,20 @@ TEST_F(LocalStructureScenario, FragmentsOfAnFmoOutputInTheViewersAndTheMainView)
     EXPECT_EQ(tools->ls.LSV_FromFrag[1], 11);
     EXPECT_EQ(tools->ls.LSV_ToFrag[1], 22);
     EXPECT_GT(Count(MainView(), Greenish), 20);
+    // "Save LS as PDB": the atoms of both structures in atom order, named after their ranges.
+    const std::string saved = test::TempDir() + "/local.pdb";
+    prompts.AnswerSave(saved);
+    tools->DefinerWindow()->Handle([](ControlModel& c) { c.UserClick("Button7"); });
+    EXPECT_EQ(ProposedSaveName(), "5awl-fmo_LS_1_11-22");
+    const auto& frag = ws().mol.FMO_Frag;
+    std::set<int> members(frag[0].begin(), frag[0].end());
+    for (size_t f = 10; f < 22; ++f) members.insert(frag[f].begin(), frag[f].end());
+    std::vector<int> serials;
+    TStringList lines;
+    ASSERT_TRUE(lines.TryLoadFromFile(saved));
+    for (const std::string& l : lines)
+        if (l.rfind("HETATM", 0) == 0) serials.push_back(StrToInt(Trim(l.substr(6, 5))));
+    EXPECT_EQ(serials, std::vector<int>(members.begin(), members.end()));
     // A drag in viewer 2 turns the main view.
     const TQuaternion before = ws().viewState.RotationQuaternion;
     tools->Viewer(2)->FormMouseMove(false, false, false, 10, 10);

@@ -44,5 +44,17 @@ TEST_P(EveryTest, StartsInAFreshFolderWithItsOwnHomeAndTheFirstEnvironment) {
 
 INSTANTIATE_TEST_SUITE_P(InOneProcess, EveryTest, ::testing::Range(0, 3));
 
+// A test of a table of cases gets a folder of its own too, though its names hold slashes.
+class EveryCaseOfATable : public InOwnFolder, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryCaseOfATable, WorksInAFolderOfItsOwnInsideTheTestsFolder) {
+    const fs::path own = TempDir();
+    EXPECT_TRUE(fs::is_directory(own));
+    EXPECT_TRUE(fs::is_directory(own.parent_path() / "home"));
+    EXPECT_NE(own.filename().string().find("WorksInAFolderOfItsOwnInsideTheTestsFolder"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(InOneProcess, EveryCaseOfATable, ::testing::Range(0, 2));
+
 }  // namespace
 }  // namespace vexel::test

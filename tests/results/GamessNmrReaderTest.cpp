@@ -69,22 +69,11 @@ class GamessNmr : public test::InOwnFolder {};
 // The banner and coordinates of a real GAMESS (US) 2017 output with a shielding table after them.
 TEST_F(GamessNmr, RealGamessUsBannerAndCoordinates) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/dvb_sp.out");
-    TStringList real;
-    ASSERT_TRUE(real.TryLoadFromFile(path));
-    std::string text;
-    std::vector<std::pair<std::string, double>> table;
-    int heading = -1;
-    for (int i = 0; i < real.Count(); ++i) {
-        text += real[i] + "\n";
-        if (heading < 0 && real[i].find("COORDINATES (BOHR)") != std::string::npos) heading = i;
-        if (heading >= 0 && i > heading + 1) {
-            if (real[i].empty()) break;
-            table.emplace_back(Trim(real[i].substr(0, 3)), 50.0 + i);
-        }
-    }
-    ASSERT_EQ(table.size(), 20u);
+    size_t rows = 0;
+    const std::string text = test::GamessOutputWithShieldingTable(path, rows);
+    ASSERT_EQ(rows, 20u);
     ResultsWorld w;
-    LoadText(w, text + test::GamessShieldingTable(table));
+    LoadText(w, text);
     EXPECT_TRUE(w.log.Contains("*** Perhaps, WinGamess Output***"));
     EXPECT_TRUE(w.results.gamess.IsGamessUSOutput);
     ASSERT_EQ(w.mol.MaxAtmNum, 20);

@@ -1,12 +1,13 @@
 #pragma once
 // Outputs of GIAO NMR jobs as the readers expect them, written by the tests: a Gaussian log with
 // its orientation table, shielding table and total spin-spin coupling table, and the shielding
-// table of a GAMESS (US) output.
+// table of a GAMESS (US) output, alone or after a real output.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Format.h"
+#include "platform/StringList.h"
 #include "platform/Text.h"
 
 namespace vexel::test {
@@ -116,6 +117,28 @@ inline std::string GamessShieldingTable(const std::vector<std::pair<std::string,
     }
     t += "\n ...... END OF NMR CALCULATION ......\n";
     return t;
+}
+
+// A real GAMESS (US) output followed by a shielding table of its atoms (those of its first
+// "COORDINATES (BOHR)" list, each shielded by 50 plus its line's index); "" when the file cannot
+// be read. The table's rows are counted into rows.
+inline std::string GamessOutputWithShieldingTable(const std::string& path, size_t& rows) {
+    TStringList real;
+    rows = 0;
+    if (!real.TryLoadFromFile(path)) return "";
+    std::string text;
+    std::vector<std::pair<std::string, double>> table;
+    int heading = -1;
+    for (int i = 0; i < real.Count(); ++i) {
+        text += real[i] + "\n";
+        if (heading < 0 && real[i].find("COORDINATES (BOHR)") != std::string::npos) heading = i;
+        if (heading >= 0 && i > heading + 1) {
+            if (real[i].empty()) break;
+            table.emplace_back(Trim(real[i].substr(0, 3)), 50.0 + i);
+        }
+    }
+    rows = table.size();
+    return text + GamessShieldingTable(table);
 }
 
 }  // namespace vexel::test

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -39,7 +40,11 @@ std::string WriteTempFile(const std::string& name, const std::string& bytes) {
 void InOwnFolder::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     outer_ = TempDir();
-    const std::string own = outer_ + "/" + info->test_suite_name() + "." + info->name();
+    // A parameterised test's names hold slashes ("Prefix/Suite", "Name/Param"); the folder is one
+    // level, so they become dots.
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    std::replace(name.begin(), name.end(), '/', '.');
+    const std::string own = outer_ + "/" + name;
     std::filesystem::remove_all(own);  // fresh even when the test is repeated
     ASSERT_TRUE(std::filesystem::create_directory(own));
     ASSERT_EQ(::chdir(own.c_str()), 0);

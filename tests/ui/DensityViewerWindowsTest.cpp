@@ -1,6 +1,7 @@
 // The "ElDens & ElPot Viewer" and the "Cross Section Controller" from the menu: a density cube
 // loaded, its isosurface shown, the slab laid, moved, turned and exported through GNUPLOT, and
-// both windows closed back to ball and stick.
+// both windows closed back to ball and stick; psi4's water density and a potential cube through
+// the same road.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "results/ui/CrossSectionWindow.h"
 #include "results/ui/ElDensViewerWindow.h"
 #include "tests/results/CubeFixtures.h"
+#include "tests/support/TestData.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -39,6 +41,17 @@ protected:
         text.replace(0, text.find('\n'), " Electron Density of the tests");
         prompts.AnswerOpen(test::WriteTempFile("density.cube", text));
         Item("GaussianCubeDensityViewer1")->trigger();
+    }
+    // GNUPLOT as a link in a folder of the test, its plots in the dumb terminal; false when it
+    // is not installed.
+    bool UseGnuplotIn(const std::string& base) {
+        std::filesystem::create_directories(base);
+        const bool gnuplot = ProgramAvailable("/usr/bin/gnuplot");
+        if (gnuplot) std::filesystem::create_symlink("/usr/bin/gnuplot", base + "/gnuplot");
+        setenv("GNUTERM", "dumb", 1);
+        ws().settings.GnuplotBase = base;
+        ws().settings.GnuplotExeName = "gnuplot";
+        return gnuplot;
     }
 };
 
@@ -72,14 +85,9 @@ TEST_F(DensityViewerWindows, IsosurfaceThenSlabExportedAndBothClosed) {
     EXPECT_FALSE(ItemEnabled("ElDensandElPot1"));
     EXPECT_TRUE(f25->RadioButton1->isChecked());
 
-    // The controller: GNUPLOT is a link in a folder of the test, its plots in the dumb terminal.
+    // The controller, with GNUPLOT in a folder of the test.
     const std::string base = test::TempDir() + "/gnuplot";
-    std::filesystem::create_directories(base);
-    const bool gnuplot = ProgramAvailable("/usr/bin/gnuplot");
-    if (gnuplot) std::filesystem::create_symlink("/usr/bin/gnuplot", base + "/gnuplot");
-    setenv("GNUTERM", "dumb", 1);
-    ws().settings.GnuplotBase = base;
-    ws().settings.GnuplotExeName = "gnuplot";
+    const bool gnuplot = UseGnuplotIn(base);
     const size_t messages = prompts.Messages().size();
     Item("CrossSectionController1")->trigger();
     auto* f33 = Window<TForm33>("Form33");
@@ -157,6 +165,56 @@ TEST_F(DensityViewerWindows, TheControllerStaysWhileGnuplotRuns) {
     EXPECT_TRUE(f33->Button1->isEnabled());
     EXPECT_TRUE(FileExists(base + "/Vexel.ps")) << ws().log.Text();
     EXPECT_TRUE(f33->close());
+}
+
+// The road on real values: psi4's total density of water as an isosurface and a slab exported
+// through GNUPLOT; then a potential cube of point charges on the same water, written beside its
+// cube as "ElPotGrid.txt" and shown as its positive and negative isosurfaces.
+TEST_F(DensityViewerWindows, Psi4WaterDensityAndAPointChargePotentialThroughTheViewer) {
+    VEXEL_REQUIRE_REAL_OUTPUT(density, "psi4-1.3.2/water-density.gaussian-layout.cube");
+    prompts.AnswerOpen(density);
+    Item("GaussianCubeDensityViewer1")->trigger();
+    ASSERT_TRUE(ws().results.cube.ElDensReady) << ws().log.Text();
+    EXPECT_EQ(ws().mol.MaxAtmNum, 3);
+    Item("ElDensandElPot1")->trigger();
+    auto* f25 = Window<TForm25>("Form25");
+    ASSERT_NE(f25, nullptr);
+    EXPECT_EQ(f25->Edit1->text(), "0.1");
+    f25->Button1->click();
+    EXPECT_TRUE(ws().globals.IsoDensShown);
+    EXPECT_GT(ws().globals.NumIsoDensPoint, 0);
+
+    const std::string base = test::TempDir() + "/gnuplot";
+    const bool gnuplot = UseGnuplotIn(base);
+    Item("CrossSectionController1")->trigger();
+    auto* f33 = Window<TForm33>("Form33");
+    ASSERT_NE(f33, nullptr);
+    if (gnuplot) {
+        f33->Button1->click();
+        EXPECT_TRUE(ws().log.Contains("GNUPLOT : Done")) << ws().log.Text();
+        EXPECT_TRUE(FileExists(base + "/Vexel.ps"));
+    }
+    f33->Button3->click();
+    f25->Button2->click();
+    test::ProcessDeletes();
+
+    ASSERT_TRUE(ForceDirectories(test::TempDir() + "/cubes"));
+    const std::string potential = test::WriteTempFile("cubes/charges.cube", test::WritePlainCube(test::PlainCube{}, test::PointCharges));
+    prompts.AnswerOpen(potential);
+    ASSERT_TRUE(ItemEnabled("GaussianCubeElectrostaticPotViewer1"));
+    Item("GaussianCubeElectrostaticPotViewer1")->trigger();
+    ASSERT_TRUE(ws().results.cube.ElPotReady) << ws().log.Text();
+    EXPECT_TRUE(FileExists(test::TempDir() + "/cubes/ElPotGrid.txt"));
+    Item("ElDensandElPot1")->trigger();
+    f25 = Window<TForm25>("Form25");
+    ASSERT_NE(f25, nullptr);
+    EXPECT_FALSE(f25->RadioButton1->isEnabled());
+    EXPECT_TRUE(f25->RadioButton2->isChecked());
+    f25->Button1->click();
+    EXPECT_GT(ws().globals.NumIsoPotPosPoint, 0);
+    EXPECT_GT(ws().globals.NumIsoPotNegPoint, 0);
+    f25->Button2->click();
+    test::ProcessDeletes();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPoint>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST_F(FmoPanel53Window, OpensNavyAtItsPlaceFragmentsCrambinAndStoresItsKeys) {
                              static_cast<QWidget*>(w->ComboBox36), static_cast<QWidget*>(w->ComboBox42)})
         EXPECT_TRUE(lacking->isHidden());
     EXPECT_EQ(w->ComboBox34->count(), 5);  // "None" and the four DFTB folders
-    EXPECT_GE(w->ComboBox3->x(), 400);
+    EXPECT_GE(w->ComboBox3->mapTo(w, QPoint(0, 0)).x(), 400);
     w->CheckBox1->click();
     EXPECT_EQ(w->width(), 1036);
     w->CheckBox1->click();
@@ -114,9 +115,7 @@ TEST_F(FmoPanel53Window, MakeFmoInputWritesThe53InputOfCrambin) {
     emit w->ComboBox34->activated(0);
     PumpEvents();
 
-    const int basis = w->ComboBox5->findText("6-31G");
-    w->ComboBox5->setCurrentIndex(basis);
-    emit w->ComboBox5->activated(basis);
+    ASSERT_TRUE(ChooseListItem(w->ComboBox5, "6-31G"));
     const std::string path = TempDir() + "/1crn-fmo53.inp";
     prompts.AnswerSave(path);
     w->Button8->click();

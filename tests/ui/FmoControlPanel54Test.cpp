@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPoint>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ TEST_F(FmoPanel54Window, OpensNavyAtItsPlaceKeepsThePicksAndStoresItsKeys) {
     EXPECT_FALSE(w->CheckBox21->isChecked());
     EXPECT_EQ(w->ComboBox36->currentText().toStdString(), "Local");
     EXPECT_EQ(w->ComboBox34->count(), 3);
-    EXPECT_GE(w->ComboBox3->x(), 400);
+    EXPECT_GE(w->ComboBox3->mapTo(w, QPoint(0, 0)).x(), 400);
     w->CheckBox1->click();
     EXPECT_EQ(w->width(), 1036);
     w->CheckBox1->click();
@@ -123,9 +124,7 @@ TEST_F(FmoPanel54Window, MakeFmoInputWritesTheTwoBasisInputOfCrambin) {
     w->Button3->click();
     PumpEvents();
     ASSERT_TRUE(w->Button8->isEnabled());
-    const int basis = w->ComboBox5->findText("6-31G");
-    w->ComboBox5->setCurrentIndex(basis);
-    emit w->ComboBox5->activated(basis);
+    ASSERT_TRUE(ChooseListItem(w->ComboBox5, "6-31G"));
     const std::string path = TempDir() + "/1crn-fmo54.inp";
     prompts.AnswerSave(path);
     w->Button8->click();

@@ -229,9 +229,7 @@ TEST_F(FmoPanelWindow, MakeFmoInputWritesTheFileOfTheFragmentedCrambin) {
     w->Button3->click();
     PumpEvents();
     ASSERT_TRUE(w->Button8->isEnabled());
-    const int basis = w->ComboBox5->findText("6-31G");
-    w->ComboBox5->setCurrentIndex(basis);
-    emit w->ComboBox5->activated(basis);
+    ASSERT_TRUE(ChooseListItem(w->ComboBox5, "6-31G"));
     const std::string path = TempDir() + "/1crn-fmo.inp";
     prompts.AnswerSave(path);
     w->Button8->click();

@@ -4,13 +4,18 @@
 // by name, posted events.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -22,14 +27,29 @@
 namespace vexel::test {
 
 // The test program's one application, made by the first test that needs it and named after the
-// program ("ui_tests", "gl_tests").
+// program ("ui_tests", "gl_tests"). Offscreen, its screen is 1280 by 1024 pixels, as under the
+// test X server, rather than the platform's 800 by 600 that no window of the program was laid
+// out for.
 inline void EnsureApp() {
     static int argc = 1;
     static char* argv[] = {program_invocation_short_name, nullptr};
     if (QApplication::instance()) return;
     // As the program does: every OpenGL window in one context group.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    std::filesystem::path screens;
+    if (platform && std::string(platform) == "offscreen") {
+        screens = std::filesystem::temp_directory_path() / ("vexel-screens-" + std::to_string(::getpid()) + ".json");
+        std::ofstream(screens) << R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                               << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 1);
+    }
     new QApplication(argc, argv);
+    if (!screens.empty()) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        std::error_code ec;
+        std::filesystem::remove(screens, ec);
+    }
 }
 
 // Windows closed with delete-on-close go at once.
@@ -91,6 +111,24 @@ protected:
     template <class W>
     W* Window(const char* name) const {
         return form->findChild<W*>(name);
+    }
+
+    // The file name the last save dialog proposed; "" when none was asked.
+    // Chooses an item of a list by its text as the user does: selected, then activated.
+    // False when the list has no such item.
+    static bool ChooseListItem(QComboBox* list, const QString& text) {
+        const int index = list->findText(text);
+        if (index < 0) return false;
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+        return true;
+    }
+
+    std::string ProposedSaveName() const {
+        std::string proposed;
+        for (const ScriptedPrompts::Asked& a : prompts.History())
+            if (a.Kind == "SaveFile") proposed = a.Options.FileName;
+        return proposed;
     }
 
     std::string home;

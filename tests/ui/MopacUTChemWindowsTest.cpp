@@ -21,6 +21,7 @@
 #include "jobs/ui/UTChemInputWindow.h"
 #include "model/MdlMolReader.h"
 #include "model/PdbLoader.h"
+#include "mogrid/ui/OrbitalViewerForm.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
@@ -158,10 +159,11 @@ double MopacHeatOfFormationInFile(const std::string& path) {
     return std::nan("");
 }
 
-// A fresh program folder and no setting changed: "Calculations > MOPAC2016 > Execute
-// Calculation" finds the packaged MOPAC on PATH, keeps the job files in the program folder's
-// "mopac/", and reads MOPAC's result back: the Worksheet gives the heat of formation of MOPAC's
-// own output (and of the reference run of the same input, where that is at hand).
+// A fresh program folder and no setting changed: a PDB file loaded by "Load New PDB File",
+// "Calculations > MOPAC2016 > Execute Calculation" finds the packaged MOPAC on PATH, keeps the
+// job files in the program folder's "mopac/", and reads MOPAC's result back: the Worksheet gives
+// the heat of formation of MOPAC's own output (and of the reference run of the same input, where
+// that is at hand), and the run's orbitals open in the "$VEC/Molecular Orbital Viewer".
 TEST_F(JobWindowsTest, PackagedMopacRunsFromTheMenuOnAFreshProgramFolder) {
     const std::string mopac = FindProgram("mopac");
     if (mopac.empty()) GTEST_SKIP() << "mopac is not installed (apt-get install mopac); skipped";
@@ -169,11 +171,8 @@ TEST_F(JobWindowsTest, PackagedMopacRunsFromTheMenuOnAFreshProgramFolder) {
         "h2co.pdb", test::Lines({Hetatm(1, " C1 ", "LIG", 'A', 1, 0, 0, 0), Hetatm(2, " O2 ", "LIG", 'A', 1, 1.21, 0, 0),
                                  Hetatm(3, " H3 ", "LIG", 'A', 1, -0.55, 0.94, 0),
                                  Hetatm(4, " H4 ", "LIG", 'A', 1, -0.55, -0.94, 0), "END"}));
-    form->RunModelStep([&](ModelContext& ctx) {
-        ctx.mol.CurrentFileName = path;
-        LoadPDB(ctx);
-    });
-    form->MenuChanged();
+    prompts.AnswerOpen(path);
+    form->ItemClicked("New1");
     ASSERT_EQ(ws().mol.MaxAtmNum, 4);
     const std::string folder = home + "mopac";
     EXPECT_EQ(ws().settings.MOPACBase, folder);
@@ -208,6 +207,18 @@ TEST_F(JobWindowsTest, PackagedMopacRunsFromTheMenuOnAFreshProgramFolder) {
     EXPECT_NE(ws().mol.AtomX[0], 0.0);  // MOPAC's geometry, not the input's
     EXPECT_EQ(ws().mol.CurrentFileName, path);
     EXPECT_TRUE(ItemEnabled("MOPAC"));
+
+    // EF VECTORS: formaldehyde's twelve valence electrons fill six of its orbitals.
+    ASSERT_TRUE(ItemEnabled("MolecularOrbitalViewer1"));
+    form->ItemClicked("MolecularOrbitalViewer1");
+    auto* v = Window<TForm22>("Form22");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Label4->text(), "cf. HOMO: #6");
+    EXPECT_EQ(v->Label6->text(), "eV");
+    v->Button1->click();
+    EXPECT_TRUE(ws().session.MOLobesReady) << (prompts.Messages().empty() ? "" : prompts.Messages().back());
+    v->Button2->click();
+    ProcessDeletes();
 }
 
 TEST_F(JobWindowsTest, UTChemWindowSavesTheJob) {

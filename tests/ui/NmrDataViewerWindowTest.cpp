@@ -102,5 +102,34 @@ TEST_F(NmrDataViewerWindow, GaussianOutputThroughTheViewer) {
     EXPECT_TRUE(w.log.Contains("Ang**3"));
 }
 
+// The GAMESS (US) side: Tools > "NMR Shielding Tensor" > "WinGamess" on divinylbenzene's real
+// output with a shielding table of its twenty atoms after it; the viewer lists the ten carbons
+// and ten hydrogens against the reference shown.
+TEST_F(NmrDataViewerWindow, GamessOutputThroughTheViewer) {
+    VEXEL_REQUIRE_REAL_OUTPUT(real, "gamess-us-2017/dvb_sp.out");
+    size_t rows = 0;
+    const std::string text = test::GamessOutputWithShieldingTable(real, rows);
+    ASSERT_EQ(rows, 20u);
+    prompts.AnswerOpen(test::WriteTempFile("dvb_nmr.out", text));
+    ASSERT_TRUE(ItemEnabled("LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1"));
+    Item("LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1")->trigger();
+    const NmrResults& nmr = ws().results.nmr;
+    EXPECT_EQ(ws().mol.MaxAtmNum, 20) << ws().log.Text();
+    ASSERT_EQ(nmr.NmrShieldC.size(), 10u);
+    ASSERT_EQ(nmr.NmrShieldH.size(), 10u);
+    ASSERT_TRUE(ItemEnabled("NMRDataViewer1"));
+    Item("NMRDataViewer1")->trigger();
+    TForm53* f = Window<TForm53>("Form53");
+    ASSERT_NE(f, nullptr);
+    const double reference = f->Edit1->text().toDouble();
+    const QStringList c = MemoLines(f->Memo1);
+    ASSERT_EQ(c.size(), 10);
+    EXPECT_EQ(c[0].toStdString(), NmrShiftLine(nmr.NmrAtomC[0], reference, nmr.NmrShieldC[0]));
+    EXPECT_EQ(MemoLines(f->Memo2).size(), 10);
+    f->close();
+    test::ProcessDeletes();
+    EXPECT_TRUE(ItemEnabled("NMRDataViewer1"));
+}
+
 }  // namespace
 }  // namespace vexel

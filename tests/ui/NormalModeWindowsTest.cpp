@@ -112,5 +112,36 @@ TEST_F(NormalModeWindows, TheSpectrumWindowDrawsTheMarkAndFollowsTheScaling) {
     EXPECT_TRUE(f->Button5->isEnabled());
 }
 
+// A FORCE run of MOPAC through Tools > Load MOPAC > "Output for Normal Mode Vibration": the
+// viewer opens on the first vibration the output describes, and the spectrum window shows IR
+// alone (MOPAC gives no Raman activities or rotational strengths).
+TEST_F(NormalModeWindows, MopacForceOutputOpensTheViewerAndItsIrSpectrum) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "mopac-22/h2co_pm7_force_let.out");
+    prompts.AnswerOpen(out);
+    ASSERT_TRUE(ItemEnabled("LoadMOPACOutputforNormalModeVib1"));
+    Item("LoadMOPACOutputforNormalModeVib1")->trigger();
+    Workspace& w = ws();
+    ASSERT_TRUE(w.log.Contains("Extraction of Normal Mode Vibrations : Done")) << w.log.Text();
+    EXPECT_EQ(w.mol.MaxAtmNum, 4);
+    ASSERT_TRUE(ItemEnabled("NormalModeViewer1"));
+    Item("NormalModeViewer1")->trigger();
+    TForm21* f = Window<TForm21>("Form21");
+    ASSERT_NE(f, nullptr);
+    // "VIBRATION 1 ... FREQUENCY 1103.11" of the output's description of vibrations.
+    EXPECT_NEAR(f->Edit3->text().toDouble(), 1103.11, 0.05);
+    EXPECT_EQ(w.results.vib.VibFreq.size(), 6u);
+    ASSERT_TRUE(f->Button5->isEnabled());
+    f->Button5->click();
+    TForm28* s = f->SpectrumWindow();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "IR Spectrum");
+    EXPECT_TRUE(s->CheckBox2->isEnabled());
+    EXPECT_FALSE(s->CheckBox3->isEnabled());
+    EXPECT_FALSE(s->CheckBox5->isEnabled());
+    f->close();
+    test::ProcessDeletes();
+    EXPECT_EQ(Window<TForm21>("Form21"), nullptr);
+}
+
 }  // namespace
 }  // namespace vexel

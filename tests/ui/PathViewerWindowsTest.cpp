@@ -152,6 +152,8 @@ TEST_F(PathViewerWindowsTest, TheHistoryWindowListsThePrintedEnergiesAndPlaysThe
     } cases[] = {
         {"gaussian-09/dvb_gopt.out", "LoadNewGaussian", "SCF Done:", "dvb_gopt"},
         {"gamess-us-2017/dvb_gopt_a.out", "LoadNewGamessOutput", "FINAL R-B3LYP ENERGY IS", "dvb_gopt_a"},
+        // A relaxed scan: the steps of every point's optimisation, in the order printed.
+        {"gaussian-09/dvb_scan_relaxed.log", "LoadNewGaussian", "SCF Done:", "dvb_scan_relaxed"},
     };
     int ran = 0;
     for (const auto& c : cases) {
@@ -199,7 +201,7 @@ TEST_F(PathViewerWindowsTest, TheHistoryWindowListsThePrintedEnergiesAndPlaysThe
         EXPECT_TRUE(ItemEnabled("SummarizeEnergyChangesDuring1"));
         EXPECT_TRUE(ItemEnabled("AutoZoom1"));
     }
-    if (ran == 0) GTEST_SKIP() << "real outputs gaussian-09/dvb_gopt.out and gamess-us-2017/dvb_gopt_a.out not found";
+    if (ran == 0) GTEST_SKIP() << "none of the real optimisation and scan outputs found (../shared/testdata); skipped";
 }
 
 TEST_F(PathViewerWindowsTest, TheHistoryWindowOpensOnMp2EnergiesAndKeepsAFlatSeriesInTheArea) {

@@ -1,0 +1,270 @@
+#pragma once
+// What the window census checks in one open window: every visible control shows a caption where
+// it has one to show, lies inside its parent (the window's client area, a group box, a panel),
+// does not cover a visible sibling, and its caption fits its width in the control's own font;
+// and the window lies inside the screen's available area.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitterHandle>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ToolWindowPlacement.h"
+#include "platform/ui/ControlModelWidgets.h"
+
+namespace vexel::test {
+
+// "Form61 \"mopac Input Options\"".
+inline std::string CensusWindowName(const QWidget* window) {
+    std::string name = window->objectName().toStdString();
+    if (name.empty()) name = window->metaObject()->className();
+    return name + " \"" + window->windowTitle().toStdString() + "\"";
+}
+
+// "RadioButton1 \"Run\"" or the class and caption of a control without a name.
+inline std::string CensusControlName(const QWidget* w) {
+    std::string name = w->objectName().toStdString();
+    if (name.empty()) name = w->metaObject()->className();
+    QString caption;
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) caption = b->text();
+    else if (auto* l = qobject_cast<const QLabel*>(w)) caption = l->text();
+    else if (auto* g = qobject_cast<const QGroupBox*>(w)) caption = g->title();
+    if (!caption.isEmpty()) name += " \"" + caption.left(40).replace('\n', "\\n").toStdString() + "\"";
+    return name;
+}
+
+inline std::string CensusRectText(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+class WindowCensusInspector {
+public:
+    explicit WindowCensusInspector(QWidget* window) : window_(window), windowName_(CensusWindowName(window)) {
+        for (QObject* o : window->findChildren<QObject*>())
+            if (auto* b = dynamic_cast<const ControlModelWidgets*>(o)) bindings_.push_back(b);
+    }
+
+    std::vector<std::string> Faults() {
+        faults_.clear();
+        Container(window_);
+        return faults_;
+    }
+
+private:
+    void Fault(const QWidget* w, const std::string& what) {
+        faults_.push_back(windowName_ + ": " + CensusControlName(w) + ": " + what);
+    }
+
+    // Widgets whose children are their own machinery (a list's viewport and scroll bars, a spin
+    // box's edit) rather than controls the form placed.
+    static bool HasOwnMachinery(const QWidget* w) {
+        return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+               (qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QScrollArea*>(w)) ||
+               qobject_cast<const QTabBar*>(w) || qobject_cast<const QAbstractButton*>(w);
+    }
+
+    // What the user reads or works: buttons, captions, edits, lists, sliders.
+    static bool IsControl(const QWidget* w) {
+        return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
+               qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+               qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+               qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabWidget*>(w) ||
+               qobject_cast<const QProgressBar*>(w);
+    }
+
+    // A group box, panel or drawing that a control sits on entirely, as the form lays them out:
+    // the control is drawn over it, as if it were inside it.
+    static bool OnPanel(const QWidget* panel, const QWidget* control) {
+        return !IsControl(panel) && panel->geometry().contains(control->geometry());
+    }
+
+    std::vector<QWidget*> VisibleChildren(QWidget* parent) const {
+        std::vector<QWidget*> shown;
+        for (QObject* o : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isWindow() || !w->isVisibleTo(window_) || qobject_cast<QSplitterHandle*>(w)) continue;
+            shown.push_back(w);
+        }
+        return shown;
+    }
+
+    void Container(QWidget* parent) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(parent)) {
+            // The scrolled page may be larger than the area that shows it; its controls must lie
+            // on the page.
+            if (scroll->widget() && scroll->widget()->isVisibleTo(window_)) Container(scroll->widget());
+            return;
+        }
+        const std::vector<QWidget*> children = VisibleChildren(parent);
+        for (QWidget* w : children) {
+            if (!parent->rect().contains(w->geometry())) {
+                Fault(w, "lies outside " + std::string(parent == window_ ? "the client area" : "its parent") + " (" +
+                             CensusRectText(w->geometry()) + " in " + CensusRectText(parent->rect()) + ")");
+            }
+            Caption(w);
+            if (!HasOwnMachinery(w)) Container(w);
+        }
+        for (size_t i = 0; i < children.size(); ++i)
+            for (size_t j = i + 1; j < children.size(); ++j)
+                if (children[i]->geometry().intersects(children[j]->geometry()) && !OnPanel(children[i], children[j]) &&
+                    !OnPanel(children[j], children[i]))
+                    Fault(children[j], "overlaps " + CensusControlName(children[i]) + " (" +
+                                           CensusRectText(children[j]->geometry()) + " and " +
+                                           CensusRectText(children[i]->geometry()) + ")");
+    }
+
+    // The size a caption takes in the control's font.
+    static QSize TextSize(const QWidget* w, const QString& text, int flags) {
+        return QFontMetrics(w->font()).size(flags, text);
+    }
+
+    void Fits(const QWidget* w, const QSize& needed, const QSize& room) {
+        if (needed.width() > room.width() || needed.height() > room.height())
+            Fault(w, "caption needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height()) +
+                         " but has " + std::to_string(room.width()) + "x" + std::to_string(room.height()));
+    }
+
+    // The caption a control model gives the widget, when one binds it.
+    std::optional<std::string> ModelCaption(const QWidget* w) const {
+        for (const ControlModelWidgets* b : bindings_)
+            if (std::optional<std::string> caption = b->CaptionOf(w)) return caption;
+        return std::nullopt;
+    }
+
+    void Caption(QWidget* w) {
+        QStyle* style = w->style();
+        if (const std::optional<std::string> given = ModelCaption(w)) {
+            QString shown;
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) shown = b->text();
+            else if (auto* l = qobject_cast<QLabel*>(w)) shown = l->text();
+            if (shown != QString::fromLatin1(given->c_str()))
+                Fault(w, "shows \"" + shown.toStdString() + "\" where its control gives \"" + *given + "\"");
+            // Nothing to show where the control has no caption (a preset not yet defined).
+            if (given->empty()) return;
+        }
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            if (b->text().isEmpty()) {
+                // A flat button without a caption is a coloured panel that takes clicks.
+                if (b->icon().isNull() && !b->isFlat()) Fault(w, "shows no caption");
+                return;
+            }
+            // The frame on both sides and half the style's margin: the caption may come within
+            // half a margin of the frame before it is cut.
+            const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+            const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
+            const QSize text = TextSize(w, b->text(), Qt::TextShowMnemonic);
+            Fits(w, text + QSize(2 * frame + margin / 2, 2 * frame), w->size());
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            Indicated(c, style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w),
+                      style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w));
+        } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+            Indicated(r, style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w),
+                      style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w));
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            Label(l);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (g->title().isEmpty()) return;
+            QStyleOptionGroupBox option;
+            option.initFrom(g);
+            option.text = g->title();
+            option.lineWidth = 1;
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            if (g->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+            option.textAlignment = g->alignment();
+            const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+            if (!g->rect().contains(label))
+                Fault(w, "title needs " + CensusRectText(label) + " in " + CensusRectText(g->rect()));
+        }
+    }
+
+    void Indicated(QAbstractButton* b, int indicator, int spacing) {
+        if (b->text().isEmpty()) {
+            Fault(b, "shows no caption");
+            return;
+        }
+        const QSize text = TextSize(b, b->text(), Qt::TextShowMnemonic);
+        Fits(b, QSize(indicator + spacing + text.width(), std::max(indicator, text.height())), b->size());
+    }
+
+    void Label(QLabel* l) {
+        if (l->text().isEmpty() || !l->pixmap().isNull()) return;
+        const int margin = l->margin();
+        const QRect room = l->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const bool rich = l->textFormat() == Qt::RichText ||
+                          (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        if (rich) {
+            QTextDocument doc;
+            doc.setDefaultFont(l->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(l->text());
+            if (l->wordWrap()) doc.setTextWidth(room.width());
+            const QSize needed(int(std::ceil(l->wordWrap() ? doc.size().width() : doc.idealWidth())),
+                               int(std::ceil(doc.size().height())));
+            Fits(l, needed, room.size());
+        } else if (l->wordWrap()) {
+            const QRect needed = QFontMetrics(l->font()).boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                                                      Qt::TextWordWrap, l->text());
+            Fits(l, needed.size(), room.size());
+        } else {
+            Fits(l, TextSize(l, l->text(), l->buddy() ? Qt::TextShowMnemonic : 0), room.size());
+        }
+    }
+
+    QWidget* window_;
+    std::string windowName_;
+    std::vector<const ControlModelWidgets*> bindings_;
+    std::vector<std::string> faults_;
+};
+
+// The frame a window manager adds on the screens the census imagines: a title bar and borders.
+inline constexpr int kCensusTitleBar = 30, kCensusBorder = 4;
+
+// The faults of the window's place: its frame outside the available area of its own screen, and
+// a window that cannot fit the available area of one of the imagined screens even at its
+// smallest size (where it fits, the placement of windows moves it in).
+inline std::vector<std::string> CensusPlaceFaults(QWidget* window, const std::vector<ScreenRect>& imagined) {
+    std::vector<std::string> faults;
+    const std::string name = CensusWindowName(window);
+    if (QScreen* screen = window->screen()) {
+        const QRect available = screen->availableGeometry();
+        if (!available.contains(window->frameGeometry()))
+            faults.push_back(name + ": opens at " + CensusRectText(window->frameGeometry()) +
+                             ", outside the screen's available area " + CensusRectText(available));
+    }
+    // A form of placed controls is no smaller than what holds them.
+    const QRect held = window->childrenRect();
+    const QSize smallest = window->minimumSize().expandedTo(QSize(held.right() + 1, held.bottom() + 1));
+    const int width = smallest.width() + 2 * kCensusBorder, height = smallest.height() + kCensusTitleBar + kCensusBorder;
+    for (const ScreenRect& s : imagined)
+        if (width > s.Width || height > s.Height)
+            faults.push_back(name + ": at least " + std::to_string(width) + "x" + std::to_string(height) +
+                             " with its frame, larger than the " + std::to_string(s.Width) + "x" +
+                             std::to_string(s.Height) + " available area of a screen");
+    return faults;
+}
+
+}  // namespace vexel::test

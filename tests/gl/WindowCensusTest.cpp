@@ -1,0 +1,488 @@
+// The census of every window the main menu opens: each command of the menu is clicked with the
+// model or data it needs, and each window it opens is checked in its opening state and in every
+// other size its switches give it (see WindowCensus.h for what is checked). A road that needs
+// the shared outputs skips itself when they are absent; the others still run.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QOpenGLWidget>
+#include <QPointer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/MainMenuTable.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/MainViewPanel.h"
+#include "app/ui/Worksheet.h"
+#include "platform/Paths.h"
+#include "platform/ui/ConfirmationDialogs.h"
+#include "tests/gl/WindowCensus.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace vexel {
+namespace {
+
+// Answers every question as a user who cancels would, except for the files a road opens.
+class CensusPrompts : public Prompts {
+public:
+    void Message(const std::string&) override {}
+    bool YesNo(const std::string&) override { return false; }
+    bool Question(const std::string&, const std::string&, const std::string&) override { return false; }
+    FileDialogResult OpenFile(const FileDialogOptions& options) override {
+        FileDialogResult r;
+        r.FilterIndex = options.FilterIndex;
+        r.FileName = options.FileName;
+        if (!opens.empty()) {
+            r.Accepted = true;
+            r.FileName = opens.front();
+            opens.pop_front();
+        }
+        return r;
+    }
+    FileDialogResult SaveFile(const FileDialogOptions& options) override {
+        FileDialogResult r;
+        r.FileName = options.FileName;
+        r.FilterIndex = options.FilterIndex;
+        return r;
+    }
+    std::string SelectFolder(const std::string&, const std::string&) override { return {}; }
+
+    std::deque<std::string> opens;
+};
+
+// An Alt-drag over the 3-D view, which pans it.
+void CensusPanView(TMainForm& form) {
+    QWidget* view = form.View->findChild<QOpenGLWidget*>();
+    if (!view) return;
+    const QPointF from(view->width() / 2.0, view->height() / 2.0), to = from + QPointF(30, 20);
+    QMouseEvent press(QEvent::MouseButtonPress, from, view->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                      Qt::AltModifier);
+    QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::AltModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, view->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::AltModifier);
+    QApplication::sendEvent(view, &press);
+    QApplication::sendEvent(view, &move);
+    QApplication::sendEvent(view, &release);
+    form.MenuChanged();
+}
+
+// A file of a road: "own:" for our fixtures, else a shared real output ("" when absent). Our
+// fixtures are copied, with the files beside them, into the test's folder first: the roads save
+// models and write trajectory frames beside the files they load.
+std::string CensusFile(const std::string& name) {
+    if (name.rfind("own:", 0) != 0) return test::RealOutput(name);
+    const std::filesystem::path fixture = test::OwnFixture(name.substr(4));
+    const std::filesystem::path copy = std::filesystem::current_path() / "fixtures" / fixture.parent_path().filename();
+    std::filesystem::create_directories(copy);
+    for (const auto& entry : std::filesystem::directory_iterator(fixture.parent_path()))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), copy / entry.path().filename(),
+                                       std::filesystem::copy_options::skip_existing);
+    return (copy / fixture.filename()).string();
+}
+
+// One click of a road: the item, the file its open dialog is given, and whether the windows it
+// opens stay open for the next steps (a panel that the following items read).
+struct CensusStep {
+    std::string Item;
+    std::string Open = {};
+    bool Keep = false;
+    std::vector<const char*> Buttons = {};        // then clicked, by name, in the windows it opened
+    std::function<void(TMainForm&)> Before = {};  // what the user does first (in the 3-D view)
+};
+
+// A road: the model it starts from, the shared outputs it needs, then its clicks in order.
+struct CensusRoad {
+    const char* Name;
+    std::string Model;
+    std::vector<CensusStep> Steps;
+    bool WithoutTer = false;  // the model is loaded without its TER records
+};
+
+// The sizes a window's own switches give it: controls clicked from its opening state (and
+// clicked back afterwards), or buttons that open other windows.
+struct CensusVariant {
+    const char* Window;
+    const char* State;
+    std::vector<const char*> Clicks;
+    bool OpensWindows = false;
+};
+
+const std::vector<CensusVariant>& CensusVariants() {
+    static const std::vector<CensusVariant> variants = [] {
+        std::vector<CensusVariant> all = {
+            {"Form12", "more options", {"CheckBox12"}},
+            {"Form12", "relaxed scan options", {"CheckBox12", "Button5"}, true},
+            {"Form61", "custom keywords", {"Button3"}, true},
+            {"Form36", "batch job script", {"Button6"}, true},
+            {"Form36", "route sections", {"Button24"}, true},
+            {"Form36", "multi-step jobs", {"Button25"}, true},
+            {"Form21", "spectra", {"Button5"}, true},
+            {"Form110", "tall chart", {"CheckBox13"}},
+            {"Form110", "map", {"CheckBox14"}, true},
+        };
+        // The FMO control panels of every version: options shown, expert mode, and both.
+        for (const char* panel : {"Form156", "Form154", "Form103", "Form140"}) {
+            all.push_back({panel, "input options shown", {"CheckBox1"}});
+            all.push_back({panel, "expert mode", {"CheckBox10"}});
+            all.push_back({panel, "expert mode, input options shown", {"CheckBox10", "CheckBox1"}});
+        }
+        return all;
+    }();
+    return variants;
+}
+
+// The roads of the census beyond the sweeps of every enabled item without a model and with a
+// small molecule.
+const std::vector<CensusRoad>& CensusRoads() {
+    static const std::vector<CensusRoad> roads = {
+        {"a molecular surface",
+         "own:model/pept.mol2",
+         {{"LoadMSMSvert1", "own:results/msms/Vexel.vert"},
+          {"DotSurfaceProperties1"},
+          {"SeeThrough1"},
+          {"SeeThrough2"},
+          {"Wire1"},
+          {"DotSurfaceandWire1"}}},
+        {"an IRC path", "", {{"LoadGaussianCubeforIRCdata1", "own:results/water_irc.fchk"}, {"IRCDataViewer1"}}},
+        {"a trajectory",
+         "",
+         {{"LoadGaussianFormattedCheckFileforTrajectory1", "own:results/water_traj.fchk"},
+          {"ADMPBOMDTrajectoryViewer1"}}},
+        {"a GAMESS MD run", "", {{"GamessMDxyztrj1", "own:results/water_md.trj"}, {"GamessMDTrajectoryViewer1"}}},
+        {"a relaxed scan",
+         "",
+         {{"LoadNewPCGAMESSOutputoutforPESScan1", "own:results/water_scan.out"}, {"PESScanViewer1"}}},
+        {"punched orbitals",
+         "",
+         {{"LoadNewGAMESSPunchpunforMolecularOrbitals1", "own:mogrid/water_mini.dat"}, {"MolecularOrbitalViewer1"}}},
+        {"a CIF", "", {{"LoadNewCIFFilecif1", "own:model/3al1_glu101.cif"}, {"ShowatomsitelabelofCIF1"}}},
+        {"a GAMESS input",
+         "",
+         {{"LoadNewGAMESSInput1", "own:jobs/water_gamess_us.inp"}, {"Gamess1", "", true}, {"SaveAsGamess"}}},
+        {"two molecules",
+         "own:elg/ethane.pdb",
+         {{"Rendezvous2", "own:elg/ethane.pdb"},
+          {"DumpDiff1"},
+          {"DumpDiff2"},
+          {"LeastSquaresFit1"},
+          {"CalculateRMSD1"},
+          {"AlignFourAtoms1"}}},
+        {"an edit", "own:elg/ethane.pdb", {{"Save"}, {"CompleteMissingBonds1"}, {"Undo1"}}},
+        {"a panned view", "own:model/pept.mol2", {{"ResetTranslation1", "", false, {}, CensusPanView}}},
+        {"an FMO output", "", {{"LoadFMOoutputout1", "own:fmo/three_atoms.out"}}},
+        {"a GAMESS output",
+         "",
+         {{"ShowOnlySymmetryUniqueforGAMESS1"},
+          {"LoadNewGamessOutput", "gamess-us-2017/dvb_gopt_a.out"},
+          {"GAMESSMOViewer1"}}},
+        {"Gaussian normal modes",
+         "",
+         {{"GaussianNormalModeVibViewer1", "gaussian-09/dvb_raman.out"}, {"NormalModeViewer1"}}},
+        {"Gaussian shieldings",
+         "",
+         {{"LoadGaussianOutputforNMRShieldingTensor1", "gaussian-09/dvb_nmr.log"}, {"NMRDataViewer1"}}},
+        {"an orbital cube",
+         "",
+         {{"GaussianCubeMOViewer1", "psi4-1.3.2/water-mo5-mo6.gaussian-layout.cube"},
+          {"MOProperties"},
+          {"CUBEMOViewer1"}}},
+        {"a density cube",
+         "",
+         {{"GaussianCubeDensityViewer1", "psi4-1.3.2/water-density.gaussian-layout.cube"},
+          {"ElDensandElPot1", "", true, {"Button1"}},
+          {"CrossSectionController1"}}},
+        {"a MOPAC output",
+         "",
+         {{"LoadMOPACOutputforOptimizedGeometry1", "mopac-22/h2co_pm6_uhf_cation.out"},
+          {"ShowDipoleMoment1"},
+          {"MolecularOrbitalViewer1", "", true, {"Button1", "Button3"}},
+          {"IsosurfaceProperties1"},
+          {"ElDensandElPot1"}}},
+        {"crambin's FMO panels",
+         "gamess-fmo-5.5/1crn-addH.pdb",
+         {{"FMOInput1"},
+          {"UseFMO54GUI1"},
+          {"FMOInput1"},
+          {"UseFMO53GUI1"},
+          {"FMOInput1"},
+          {"UseFMO41GUI1"},
+          {"FMOInput1"},
+          {"UseFMO55GUI1"}},
+         true},
+        {"crambin as a protein",
+         "",
+         {{"SkipHydrogenBondDetection1"},
+          {"New1", "gamess-fmo-5.5/1crn-addH.pdb"},
+          {"WirecoloredbychainID1"},
+          {"WireColoredbyChainIDOptions1"},
+          {"WirecoloredbySecondaryStructure1"},
+          {"TrapezoidalQuad1"},
+          {"HighlightPDBResidue"},
+          {"ShowHydrogenBonds1"},
+          {"DumpHydrogenBonds1"}}},
+        {"crambin's fragments",
+         "gamess-fmo-5.5/1crn-addH.pdb",
+         {{"FMOInput1", "", true, {"Button7", "Button4", "Button3"}}, {"FindNeighboringFragments1"}},
+         true},
+        {"a PIEDA output", "", {{"LoadFMOoutputout1", "gamess-fmo-5.5/5awl-fmokit.out"}}},
+    };
+    return roads;
+}
+
+class WindowCensus : public test::MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        PlaceStandInPrograms();
+        MainFormOptions o = Options();
+        o.prompts = &answers;
+        Start(o);
+        form->show();
+        test::PumpEvents();
+    }
+    void TearDown() override {
+        CloseOpened({});
+        std::printf("Census of %zu windows:\n", seen.size());
+        for (const std::string& w : seen) std::printf("  %s\n", w.c_str());
+        MainWindowFixture::TearDown();
+    }
+
+    // The outside programs in their default folders, so that their menu items are enabled: each
+    // stand-in ends at once with a failure.
+    void PlaceStandInPrograms() {
+        for (const char* folder : {"tinker/params", "msms"}) std::filesystem::create_directories(home + folder);
+        for (const char* program : {"tinker/protein", "tinker/nucleic", "tinker/minimize", "msms/msms"}) {
+            test::WriteTempFile(home + program, "#!/bin/bash\nexit 1\n");
+            std::filesystem::permissions(home + program, std::filesystem::perms::owner_all);
+        }
+        for (const char* file : {"tinker/params/amber99.prm", "tinker/params/mm3.prm"}) test::WriteTempFile(home + file, "\n");
+        // The symmetrizer is looked for in the program folder of the platform.
+        test::WriteTempFile(ProgramDir() + "symmetrizer.jar", "\n");
+    }
+
+    void Load(const std::string& path, bool withoutTer = false) {
+        std::string file = path;
+        if (withoutTer) {
+            std::ifstream in(path, std::ios::binary);
+            std::string text;
+            for (std::string line; std::getline(in, line);)
+                if (line.rfind("TER", 0) != 0) text += line + "\n";
+            file = test::WriteTempFile(std::filesystem::path(path).filename().string(), text);
+        }
+        form->CommandLineWakeUp(file);
+        form->MenuChanged();
+        test::PumpEvents();
+    }
+
+    static QWidgetList ShownWindows() {
+        QWidgetList shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) shown << w;
+        return shown;
+    }
+
+    // Clicks the item and censuses every window it opens; they are closed afterwards unless kept.
+    void Click(const std::string& item, bool keep = false, const std::vector<const char*>& buttons = {}) {
+        if (!ws().menuItems[item].Enabled) {
+            faults.push_back("menu item " + item + " is disabled on its road");
+            return;
+        }
+        const QWidgetList before = ShownWindows();
+        form->ItemClicked(item);
+        test::PumpEvents();
+        QWidgetList opened;
+        for (QWidget* w : ShownWindows())
+            if (!before.contains(w)) {
+                Census(w, item);
+                opened << w;
+            }
+        for (const char* name : buttons) {
+            QAbstractButton* b = nullptr;
+            for (QWidget* w : opened)
+                if (!b) b = w->findChild<QAbstractButton*>(name);
+            if (!b || !b->isEnabled()) {
+                faults.push_back("the window of " + item + " has no " + name + " to click");
+                continue;
+            }
+            b->click();
+            test::PumpEvents();
+        }
+        if (!keep) CloseOpened(before);
+    }
+
+    void Census(QWidget* w, const std::string& item, const std::string& state = "opening state") {
+        seen.insert(test::CensusWindowName(w) + " in its " + state + " <- " + item);
+        for (const std::string& f : test::WindowCensusInspector(w).Faults()) faults.push_back(f + " [" + state + "]");
+        for (const std::string& f : test::CensusPlaceFaults(w, kImaginedScreens)) faults.push_back(f + " [" + state + "]");
+        if (state == "opening state") Variants(w, item);
+    }
+
+    void Variants(QWidget* w, const std::string& item) {
+        QPointer<QWidget> window(w);
+        for (const CensusVariant& v : CensusVariants()) {
+            if (!window || window->objectName() != v.Window) continue;
+            std::vector<QAbstractButton*> clicked;
+            const QWidgetList before = ShownWindows();
+            for (const char* name : v.Clicks) {
+                auto* b = window->findChild<QAbstractButton*>(name);
+                if (!b) {
+                    faults.push_back(test::CensusWindowName(window) + " has no " + name + " for its " + v.State);
+                    continue;
+                }
+                // A switch the window's state keeps off (an option another option enables).
+                if (!b->isEnabled()) break;
+                b->click();
+                clicked.push_back(b);
+                test::PumpEvents();
+            }
+            if (!window) return;
+            if (clicked.size() < v.Clicks.size()) {
+                for (auto it = clicked.rbegin(); it != clicked.rend() && window; ++it)
+                    if ((*it)->isCheckable()) (*it)->click();
+                continue;
+            }
+            if (v.OpensWindows) {
+                for (QWidget* other : ShownWindows())
+                    if (!before.contains(other)) Census(other, item + " > " + v.Window, "opening state");
+                CloseOpened(before);
+                for (QAbstractButton* b : clicked)
+                    if (window && b->isCheckable()) b->click();
+                test::PumpEvents();
+                continue;
+            }
+            Census(window, item, v.State);
+            for (auto it = clicked.rbegin(); it != clicked.rend() && window; ++it) (*it)->click();
+            test::PumpEvents();
+        }
+    }
+
+    void CloseOpened(const QWidgetList& keep) {
+        for (QWidget* w : ShownWindows())
+            if (w != form.get() && w != static_cast<QWidget*>(form->Form2) && !keep.contains(w)) w->close();
+        test::PumpEvents();
+        test::ProcessDeletes();
+    }
+
+    // Every command item that the state enables.
+    void Sweep() {
+        for (const MainMenuItem& row : MainMenuItems()) {
+            if (!row.HasCommand || std::string(row.Name) == "Quit1") continue;
+            if (!ws().menuItems[row.Name].Enabled) continue;
+            Click(row.Name);
+        }
+    }
+
+    void Walk(const CensusRoad& road) {
+        if (!road.Model.empty()) {
+            const std::string model = CensusFile(road.Model);
+            if (model.empty()) GTEST_SKIP() << road.Model << " is not beside the project (../shared/testdata)";
+            Load(model, road.WithoutTer);
+        }
+        for (const CensusStep& step : road.Steps) {
+            if (!step.Open.empty()) {
+                const std::string file = CensusFile(step.Open);
+                if (file.empty()) GTEST_SKIP() << step.Open << " is not beside the project (../shared/testdata)";
+                answers.opens.push_back(file);
+            }
+            if (step.Before) step.Before(*form);
+            Click(step.Item, step.Keep || !step.Buttons.empty(), step.Buttons);
+            answers.opens.clear();
+        }
+    }
+
+    // One failure per fault, naming the window, the control and what is wrong.
+    void ExpectNoFaults() const {
+        for (const std::string& f : faults) ADD_FAILURE() << f;
+    }
+
+    // Besides the test's own screen, the smallest one the windows are laid out for, 1280 by 1024
+    // pixels, each window with a window manager's frame around it.
+    const std::vector<ScreenRect> kImaginedScreens = {{0, 0, 1280, 1024}};
+    CensusPrompts answers;
+    std::set<std::string> seen;
+    std::vector<std::string> faults;
+};
+
+TEST_F(WindowCensus, WithoutAModel) {
+    Sweep();
+    ExpectNoFaults();
+}
+
+TEST_F(WindowCensus, WithASmallMolecule) {
+    Load(CensusFile("own:model/pept.mol2"));
+    Sweep();
+    ExpectNoFaults();
+}
+
+// Each road of the table is one test, so that the shards of the test program share them.
+class WindowCensusRoad : public WindowCensus, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(WindowCensusRoad, OpensItsWindowsWithoutFaults) {
+    Walk(CensusRoads()[GetParam()]);
+    ExpectNoFaults();
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, WindowCensusRoad, ::testing::Range<size_t>(0, CensusRoads().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             // "crambin's FMO panels" -> "CrambinsFMOPanels"
+                             std::string name;
+                             bool upper = true;
+                             for (const char c : std::string(CensusRoads()[info.param].Name)) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) {
+                                     name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+                                     upper = false;
+                                 } else if (c == ' ') {
+                                     upper = true;
+                                 }
+                             }
+                             return name;
+                         });
+
+// The three confirmation dialogs, which only questions open (modally).
+TEST_F(WindowCensus, ConfirmationDialogs) {
+    TOKBottomDlg2 d2(form.get());
+    TOKBottomDlg3 d3(form.get());
+    TOKBottomDlg4 d4(form.get());
+    for (TOKBottomDlg* d : {static_cast<TOKBottomDlg*>(&d2), static_cast<TOKBottomDlg*>(&d3), static_cast<TOKBottomDlg*>(&d4)}) {
+        d->show();
+        test::PumpEvents();
+        Census(d, "a question");
+        d->close();
+    }
+    ExpectNoFaults();
+}
+
+// Every command the menu shows is clicked by the census: by a sweep (without a model or with the
+// small molecule, where it is enabled) or on a road.
+TEST_F(WindowCensus, ReachesEveryCommandOfTheMenu) {
+    std::set<std::string> reached;
+    auto enabled = [&] {
+        for (const MainMenuItem& row : MainMenuItems())
+            if (ws().menuItems[row.Name].Enabled) reached.insert(row.Name);
+    };
+    enabled();
+    Load(CensusFile("own:model/pept.mol2"));
+    enabled();
+    for (const CensusRoad& road : CensusRoads())
+        for (const CensusStep& step : road.Steps) reached.insert(step.Item);
+    for (const MainMenuItem& row : MainMenuItems()) {
+        if (row.HasCommand && row.Visible && std::string(row.Name) != "Quit1") {
+            EXPECT_TRUE(reached.count(row.Name)) << row.Name << " \"" << row.Caption << "\" is on no road of the census";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vexel
