@@ -33,7 +33,7 @@ std::string ModelFileName(const std::string& inputPath, const std::string& suffi
     return ChangeFileExt(inputPath, "") + suffix + IntToStr(k) + ".pdb";
 }
 
-bool IsSafeModelSuffix(const std::string& suffix) { return suffix.empty() || IsSafeBaseName(suffix); }
+bool IsSafeModelSuffix(const std::string& suffix) { return suffix.empty() || IsSafeNameSuffix(suffix); }
 
 void ExtractModels(const std::string& inputPath, const std::string& suffix, Log& log) {
     if (!IsSafeModelSuffix(suffix)) {

@@ -24,15 +24,9 @@ constexpr const char* kInput = "Vexel.inp";
 constexpr const char* kBatch = "Vexel.bat";
 constexpr const char* kNamedCopies = "Vexel";
 
-// A line break typed or pasted into a text would add answers to the program's input.
-std::string OnOneLine(std::string text) {
-    for (char& c : text)
-        if (HasControlCharacter(std::string_view(&c, 1))) c = ' ';
-    return text;
-}
-
 std::string TitleLine(const std::string& name, const char* program) {
-    return OnOneLine(name) + " created by Tinker/" + program + " and " + ProgramVersion;
+    // A line break typed or pasted into the name would add answers to the program's input.
+    return BlankControlCharacters(name) + " created by Tinker/" + program + " and " + ProgramVersion;
 }
 
 const char* ProgramOf(TinkerBuilder builder, TinkerBuildStep step) {
@@ -153,7 +147,7 @@ TStringList PeptideInputLines(const std::vector<std::array<std::string, 5>>& row
         const bool d = ParseRes(code);
         std::string line = Format("%3s%2s%5s%5s%5s", code, "  ", rows[r][2], rows[r][3], rows[r][4]);
         if (d) line += "  D";
-        lines.Add(OnOneLine(line));
+        lines.Add(BlankControlCharacters(line));
     }
     lines.Add(cyclize ? "Y" : "N");
     return lines;

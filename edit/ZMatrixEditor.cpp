@@ -45,7 +45,8 @@ bool FolderExists(ModelContext& ctx, const std::string& folder) {
 
 bool SafeBase(ModelContext& ctx, const std::string& base) {
     if (IsSafeBaseName(base)) return true;
-    ctx.prompts.Message("\"" + base + "\" is not a usable base file name: use letters, digits and \"._-+\" only.");
+    ctx.prompts.Message("\"" + base + "\" is not a usable base file name: use letters, digits and \"._-+\" only, not starting "
+                        "with a dot or a \"-\".");
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include "model/LoadServices.h"
 #include "model/SaveDialogFilter.h"
 #include "platform/Paths.h"
+#include "platform/ShellQuote.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
 
@@ -130,7 +131,7 @@ std::vector<std::string> ElgInputLines(const ElgInputOptions& o, const FmoState&
     }
     l.push_back(" $END");
     l.push_back(" $DATA");
-    l.push_back(o.Comment);
+    l.push_back(BlankControlCharacters(o.Comment));
     l.push_back(" C1 ");
     if (o.ZMatrix) {
         ZMatrixRows(mol, l);

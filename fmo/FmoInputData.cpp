@@ -8,6 +8,7 @@
 #include "fmo/FmoOptionRules.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
+#include "platform/ShellQuote.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -312,7 +313,7 @@ int FmoAtomicNumber(const std::string& symbol) {
 
 void WriteDataGroup(FmoInputRun& r) {
     r.Add(" $DATA");
-    r.Add(" FMO calculation : " + r.Text("Edit2"));
+    r.Add(" FMO calculation : " + BlankControlCharacters(r.Text("Edit2")));
     r.Add(" C1 ");
     const std::vector<const AtomType*> types = ModelTypes(r);
     const bool ap = r.Checked("CheckBox24");

@@ -227,7 +227,7 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     }
     const bool fmo3 = r.PIEDA_HasFMO3 && k.Layout == PairTableLayout::CurrentPieda;
     // Millions of rows: they are converted a block at a time on a few threads, then stored in
-    // their order; the pages of a large mapped output are given back behind each block.
+    // their order.
     constexpr int kBlock = 1 << 16;
     std::vector<PairRowValues> parsed(static_cast<size_t>(std::min(kBlock, std::max(0, end - first))));
     std::vector<uint8_t> converted(parsed.size());
@@ -252,7 +252,6 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
                 StoreFmo3(r, k, CellOf(v.I - 1, v.J - 1), w);
             }
         }
-        f.lines.ReleaseBefore(e);
     }
     MirrorAll(r);
     if (k.Layout == PairTableLayout::CurrentPieda) {

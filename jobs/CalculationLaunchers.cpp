@@ -60,12 +60,13 @@ GaussianInputPresets Gaussian1Presets(const Molecule& mol, const Settings& s, co
     // 3.
     const bool model = mol.MaxAtmNum > 0;
     if (model) {
-        const std::string base = LauncherBaseName(mol.CurrentFileName);
+        // The file name becomes text of the job file's lines; each stays one line.
+        const std::string base = BlankControlCharacters(LauncherBaseName(mol.CurrentFileName));
         p.Memo1.Add(base.empty() || base == " " ? "%Chk=ChkFile" : "%Chk=" + base);
         p.Memo1.Add("%Mem=" + s.Mem);
         p.Memo1.Add("%NProcShared=" + s.Nproc);
         p.Memo2.Add(s.CustomRoute1.empty() || s.CustomRoute1 == " " ? "#T RHF/6-31G(d) Opt Test" : s.CustomRoute1);
-        p.Memo3.Add("*** " + LauncherTitleText(mol.CurrentFileName) + " ***");
+        p.Memo3.Add("*** " + BlankControlCharacters(LauncherTitleText(mol.CurrentFileName)) + " ***");
         p.Button1Enabled = p.Button3Enabled = true;
     }
     // 4.

@@ -6,15 +6,14 @@
 #include "jobs/OrbitalCounts.h"
 #include "model/Elements.h"
 #include "platform/Format.h"
+#include "platform/ShellQuote.h"
 #include "platform/Text.h"
 
 namespace vexel {
 
 std::string DataTitleLine(const std::string& fileName) {
-    std::string t = fileName.size() > 60 ? fileName.substr(fileName.size() - 60) : fileName;
-    for (char& c : t)
-        if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') c = ' ';
-    return "*** " + t + " ***";
+    const std::string_view name = fileName;
+    return "*** " + BlankControlCharacters(name.substr(name.size() > 60 ? name.size() - 60 : 0)) + " ***";
 }
 
 std::string SymmetryLine(const std::string& group, const std::string& naxis) {

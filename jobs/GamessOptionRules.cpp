@@ -16,7 +16,7 @@ namespace vexel {
 
 const char* const kBaseNameRule =
     "The base file name may hold only letters, digits and the characters . _ - +\r\n"
-    "(no blank, no folder separator, not starting with a dot, at most 240 characters).";
+    "(no blank, no folder separator, not starting with a dot or a \"-\", at most 240 characters).";
 
 namespace {
 

@@ -173,14 +173,14 @@ void GaussianInputForm::Button20Click() {
 
 void GaussianInputForm::Button21Click() {
     env.gauss.ProductGeometry =
-        GaussianMoleculeBlock(env.mol, env.session, TStringList{"*** " + env.mol.CaptionFileName + " ***"},
+        GaussianMoleculeBlock(env.mol, env.session, TStringList{"*** " + BlankControlCharacters(env.mol.CaptionFileName) + " ***"},
                               Controls.Text("ComboBox1"), Controls.Text("ComboBox2"));
     Controls.SetText("Label29", "OK");
 }
 
 void GaussianInputForm::Button22Click() {
     env.gauss.InitialTSGeometry =
-        GaussianMoleculeBlock(env.mol, env.session, TStringList{"*** " + env.mol.CaptionFileName + " ***"},
+        GaussianMoleculeBlock(env.mol, env.session, TStringList{"*** " + BlankControlCharacters(env.mol.CaptionFileName) + " ***"},
                               Controls.Text("ComboBox1"), Controls.Text("ComboBox2"));
     Controls.SetText("Label30", "OK");
 }

@@ -329,7 +329,8 @@ bool GaussianUtilitiesForm::ExecCubeGen() {
     else if (!WholeNumber(r.Points, v))
         wrong = "The number of points per side \"" + r.Points + "\" is not an integer.";
     else if (!IsSafeBaseName(r.CubeBase))
-        wrong = "\"" + r.CubeBase + "\" cannot be the base file name of a cube: use letters, digits and \"._-+\".";
+        wrong = "\"" + r.CubeBase + "\" cannot be the base file name of a cube: use letters, digits and \"._-+\", not "
+                "starting with a dot or a \"-\".";
     else if (r.Sequential && (!WholeNumber(Controls.Text("ComboBox6"), r.From) ||
                               !WholeNumber(Controls.Text("ComboBox7"), r.To)))
         wrong = "\"from\" and \"to\" must be integers.";
@@ -365,7 +366,7 @@ bool GaussianUtilitiesForm::ExecFormChk() {
     const std::string typed = Controls.Text("Edit4");
     if (!typed.empty() && !IsSafeBaseName(typed)) {
         env.prompts.Message("\"" + typed + "\" cannot be the name of a formatted checkpoint file: use letters, digits "
-                            "and \"._-+\". Nothing is written.");
+                            "and \"._-+\", not starting with a dot or a \"-\". Nothing is written.");
         return false;
     }
     if (!FolderWritable()) return false;

@@ -64,10 +64,11 @@ bool MakeMOPACInput(const MopacInputOptions& o, const MopacGrid& grid, int atoms
     out.Clear();
     problem.clear();
     TStringList lines;
-    // 1
-    lines.Add(o.Keywords);
-    lines.Add(o.Title);
-    lines.Add(o.OtherInfo);
+    // 1. Three lines, whatever the boxes hold (the title starts as the model's file name): the
+    // geometry starts on the fourth.
+    lines.Add(BlankControlCharacters(o.Keywords));
+    lines.Add(BlankControlCharacters(o.Title));
+    lines.Add(BlankControlCharacters(o.OtherInfo));
     // 2
     const int n = std::min(atoms, grid.AtomRows());
     for (int r = 1; r <= n; ++r) {

@@ -76,7 +76,7 @@ void MopacInputForm::Button1Click() {
     if (!IsSafeBaseName(base)) {
         env.prompts.Message("\"" + base +
                             "\" cannot be the base file name of a MOPAC job: use letters, digits and \"._-+\" "
-                            "only, not starting with a dot.");
+                            "only, not starting with a dot or a \"-\".");
         return;
     }
     // Work files go into the MOPAC folder; a system folder (/usr/bin) cannot take them.

@@ -95,7 +95,7 @@ TStringList UTChemInputLines(const UTChemInputOptions& o, const Molecule& mol, c
     l.Add(" ");
     l.Add(o.Method + "/" + o.Basis + "/" + o.Purpose);
     l.Add(" ");
-    l.Add("title: " + o.Title);
+    l.Add("title: " + BlankControlCharacters(o.Title));
     l.Add(" ");
     l.Add("scratch: " + o.Scratch);
     l.Add(" ");
@@ -229,7 +229,7 @@ bool UTChemInputForm::Button2Click() {
     if (!IsSafeBaseName(ExtractFileName(job))) {
         env.prompts.Message("\"" + ExtractFileName(job) +
                             "\" cannot be the name of a UTChem job: use letters, digits and \"._-+\" only, not "
-                            "starting with a dot.");
+                            "starting with a dot or a \"-\".");
         return false;
     }
     // BOOT is the user's own command and goes into the script as configured, but one line only.

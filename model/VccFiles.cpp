@@ -7,6 +7,7 @@
 #include "model/StructureText.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
+#include "platform/ShellQuote.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -166,7 +167,7 @@ bool MakeVccText(const ModelContext& ctx, const std::string& headerPath, TString
     for (size_t g = 0; g < n; ++g)
         if (table[0][g] == 0) table[0][g] = static_cast<int>(g + 1);
 
-    lines.Add(kHeaderWords + headerPath);
+    lines.Add(kHeaderWords + BlankControlCharacters(headerPath));
     lines.Add(IntToStr(static_cast<int64_t>(n)));
     for (size_t g = 0; g < n; ++g) {
         const std::string& symbol = mol.AtomSymbol[g];

@@ -27,19 +27,28 @@ std::string ShellQuote(std::string_view value) {
     return quoted;
 }
 
-bool IsSafeBaseName(std::string_view name) {
-    if (name.empty() || name.size() > kMaxBaseNameLength || name.front() == '.') return false;
-    for (const char c : name) {
+bool IsSafeNameSuffix(std::string_view suffix) {
+    if (suffix.empty() || suffix.size() > kMaxBaseNameLength || suffix.front() == '.') return false;
+    for (const char c : suffix) {
         const bool ok = IsAsciiAlnum(c) || c == '.' || c == '_' || c == '-' || c == '+';
         if (!ok) return false;
     }
     return true;
 }
 
+bool IsSafeBaseName(std::string_view name) { return IsSafeNameSuffix(name) && name.front() != '-'; }
+
 bool HasControlCharacter(std::string_view value) {
     for (const char c : value)
         if (IsControl(c)) return true;
     return false;
+}
+
+std::string BlankControlCharacters(std::string_view value) {
+    std::string blanked(value);
+    for (char& c : blanked)
+        if (IsControl(c)) c = ' ';
+    return blanked;
 }
 
 std::string BatchQuote(std::string_view value) {

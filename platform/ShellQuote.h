@@ -1,5 +1,5 @@
 #pragma once
-// Values written into shell scripts and Windows batch files.
+// Values written into shell scripts, Windows batch files and the lines of input files.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -14,13 +14,19 @@ std::string ShellQuote(std::string_view value);
 // have on the usual file systems.
 constexpr size_t kMaxBaseNameLength = 240;
 
-// A base name a user typed for a job: letters, digits and "._-+", not starting with a dot,
-// not empty, at most kMaxBaseNameLength characters.
+// A base name a user typed for a job: letters, digits and "._-+", not starting with a dot or a
+// "-" (which a program would read as an option: "g16 -rf"), not empty, at most
+// kMaxBaseNameLength characters.
 bool IsSafeBaseName(std::string_view name);
+// A suffix that follows another name in a file name: as a base name, but it may begin with "-".
+bool IsSafeNameSuffix(std::string_view suffix);
 
 // Whether the value holds a line break, a tab or another control character (below the blank,
 // or DEL).
 bool HasControlCharacter(std::string_view value);
+// The value with a blank in place of each control character: a title or a file name that a
+// writer copies into a line of a file stays that one line (a file may be named "x<LF>touch y").
+std::string BlankControlCharacters(std::string_view value);
 
 // A value as one word of a batch file command line: as it is when it holds only letters,
 // digits and "._-+:\/", else in double quotes. Only for values that IsBatchSafe accepts:

@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/StringList.h"
 
@@ -17,16 +21,32 @@ namespace vexel {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-// How far a pass over a mapping runs before it gives the pages behind it back.
-constexpr size_t kReleaseStep = size_t{32} << 20;
-size_t gMapFrom = size_t{64} << 20;
-// Mappings at least this large give their pages back behind a pass; smaller ones stay whole,
-// as their readers look at their lines many times.
-constexpr size_t kReleaseFrom = size_t{256} << 20;
+constexpr std::string_view::size_type npos = std::string_view::npos;
+size_t gPiece = size_t{4} << 20;
+std::function<void()> gBetweenPieces;
+// Buffers at least this large get an anonymous block of their own (which the allocator would give
+// them too, but without the advice for huge pages).
+constexpr size_t kOwnBlockFrom = size_t{32} << 20;
 
-bool ReadAll(int fd, size_t sizeHint, std::string& out) {
+// The memory the system can still give without swapping (MemAvailable), or SIZE_MAX when it does not
+// say.
+size_t AvailableMemory() {
+    std::FILE* f = std::fopen("/proc/meminfo", "re");
+    if (!f) return SIZE_MAX;
+    char line[256];
+    unsigned long long kB = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, f)) found = std::sscanf(line, "MemAvailable: %llu kB", &kB) == 1;
+    std::fclose(f);
+    return found ? static_cast<size_t>(kB) * 1024 : SIZE_MAX;
+}
+
+std::string Megabytes(size_t bytes) { return std::to_string((bytes + 500000) / 1000000) + " MB"; }
+
+// A file whose size is not known ahead, to its end.
+bool ReadAll(int fd, std::string& out) {
     out.clear();
-    out.resize(sizeHint > 0 ? sizeHint : 65536);
+    out.resize(65536);
     size_t have = 0;
     for (;;) {
         if (have == out.size()) out.resize(out.size() * 2);
@@ -44,7 +64,52 @@ bool ReadAll(int fd, size_t sizeHint, std::string& out) {
 
 }  // namespace
 
-void TextLines::MapFilesFrom(size_t bytes) { gMapFrom = bytes; }
+TextLines::FileBytes::FileBytes(size_t size) : size_(size) {
+    if (size >= kOwnBlockFrom) {
+        if (size > AvailableMemory()) return;
+        void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) return;
+#ifdef MADV_HUGEPAGE
+        ::madvise(p, size, MADV_HUGEPAGE);
+#endif
+#ifdef MADV_POPULATE_WRITE
+        // Also the check that the memory is there: a mapping is only address space until touched.
+        if (::madvise(p, size, MADV_POPULATE_WRITE) != 0 && errno == ENOMEM) {
+            ::munmap(p, size);
+            return;
+        }
+#endif
+        data_ = static_cast<char*>(p);
+        mapped_ = true;
+        return;
+    }
+    // Not zeroed: the reads fill every byte.
+    data_ = static_cast<char*>(std::malloc(size > 0 ? size : 1));
+}
+
+TextLines::FileBytes& TextLines::FileBytes::operator=(FileBytes&& o) noexcept {
+    if (this == &o) return *this;
+    Free();
+    data_ = std::exchange(o.data_, nullptr);
+    size_ = std::exchange(o.size_, 0);
+    mapped_ = std::exchange(o.mapped_, false);
+    return *this;
+}
+
+void TextLines::FileBytes::Free() {
+    if (mapped_)
+        ::munmap(data_, size_);
+    else
+        std::free(data_);
+    data_ = nullptr;
+    size_ = 0;
+    mapped_ = false;
+}
+
+void TextLines::ReadInPiecesOf(size_t bytes, std::function<void()> betweenPieces) {
+    gPiece = std::max<size_t>(bytes, 1);
+    gBetweenPieces = std::move(betweenPieces);
+}
 
 TextLines::TextLines(const TStringList& lines) { *this = lines; }
 
@@ -71,17 +136,14 @@ TextLines& TextLines::operator=(const TextLines& o) {
 TextLines& TextLines::operator=(TextLines&& o) noexcept {
     if (this == &o) return *this;
     Clear();
-    const bool ownedText = o.map_ == nullptr;
+    const bool readText = o.read_.Allocated();
     owned_ = std::move(o.owned_);
-    map_ = o.map_;
-    mapSize_ = o.mapSize_;
-    text_ = ownedText ? owned_.data() : o.text_;
+    read_ = std::move(o.read_);
+    text_ = readText ? o.text_ : owned_.data();
     size_ = o.size_;
     start32_ = std::move(o.start32_);
     start64_ = std::move(o.start64_);
     lines_ = o.lines_;
-    o.map_ = nullptr;
-    o.mapSize_ = 0;
     o.text_ = nullptr;
     o.size_ = 0;
     o.lines_ = 0;
@@ -101,7 +163,7 @@ TextLines& TextLines::operator=(const TStringList& lines) {
     return *this;
 }
 
-TextLines::~TextLines() { Unmap(); }
+TextLines::~TextLines() = default;
 
 std::string_view TextLines::operator[](int i) const {
     if (i < 0 || static_cast<size_t>(i) >= lines_)
@@ -119,14 +181,8 @@ std::string_view TextLines::operator[](int i) const {
     return {text_ + s, e - s};
 }
 
-void TextLines::Unmap() {
-    if (map_) ::munmap(map_, mapSize_);
-    map_ = nullptr;
-    mapSize_ = 0;
-}
-
 void TextLines::Clear() {
-    Unmap();
+    read_ = FileBytes{};
     owned_.clear();
     owned_.shrink_to_fit();
     text_ = nullptr;
@@ -150,86 +206,103 @@ void TextLines::PushStart(size_t offset) {
         start64_.push_back(offset);
 }
 
-void TextLines::Release(size_t from, size_t below) const {
-    if (!map_ || mapSize_ < kReleaseFrom) return;
-    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-    const size_t head = static_cast<size_t>(text_ - static_cast<const char*>(map_));
-    const size_t first = (head + from) / page * page, upTo = (head + below) / page * page;
-    if (upTo > first) ::madvise(static_cast<char*>(map_) + first, upTo - first, MADV_DONTNEED);
-}
-
-void TextLines::ReleaseBefore(int line) const {
-    if (!map_ || line <= 0) return;
-    Release(0, Start(std::min(static_cast<size_t>(line), lines_)));
-}
-
-void TextLines::Index(const RangeVisitor& visit) {
+void TextLines::StartIndex() {
     start32_.clear();
     start64_.clear();
     lines_ = 0;
+    // Output lines are rarely shorter than this; the reserve is address space, taken only as used.
+    start32_.reserve(size_ / 24 + 16);
+    PushStart(0);
+}
+
+void TextLines::IndexUpTo(Split& at, size_t have, bool all) {
     const char* const t = text_;
     const size_t n = size_;
-    constexpr size_t npos = std::string_view::npos;
-    auto find = [t, n](char ch, size_t from) {
-        const void* hit = std::memchr(t + from, ch, n - from);
+    auto find = [t](char ch, size_t from, size_t below) {
+        const void* hit = from < below ? std::memchr(t + from, ch, below - from) : nullptr;
         return hit ? static_cast<size_t>(static_cast<const char*>(hit) - t) : npos;
     };
-    if (n == 0) {
-        PushStart(0);
-        return;
-    }
-    // Output lines are rarely shorter than this; the reserve is address space, taken only as used.
-    start32_.reserve(n / 24 + 16);
-    PushStart(0);
-    // A mapping is read ahead chunk by chunk: one call maps a chunk's pages, where touching them
-    // would fault them in a few at a time.
-    size_t populatedTo = 0;
-    auto populate = [&](size_t at) {
-#ifdef MADV_POPULATE_READ
-        if (!map_ || at + kReleaseStep / 2 < populatedTo || populatedTo >= n) return;
-        const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-        const size_t head = static_cast<size_t>(text_ - static_cast<const char*>(map_));
-        const size_t from = (head + populatedTo) / page * page;
-        const size_t to = std::min(mapSize_, head + populatedTo + kReleaseStep);
-        if (to > from) ::madvise(static_cast<char*>(map_) + from, to - from, MADV_POPULATE_READ);
-        populatedTo = to - head;
-#else
-        (void)at;
-#endif
-    };
-    populate(0);
-    size_t lf = find('\n', 0), lineStart = 0, releasedAt = 0, toldFrom = 0;
-    // The lines indexed since the last report, told before their pages are given back.
-    auto tell = [&] {
-        if (visit && lines_ > toldFrom) visit(static_cast<int>(toldFrom), static_cast<int>(lines_));
-        toldFrom = lines_;
-    };
-    while (lineStart < n) {
-        if (lf < lineStart) lf = find('\n', lineStart);
+    while (at.lineStart < have) {
+        if (at.lf == npos || at.lf < at.lineStart) {
+            at.lf = find('\n', std::max(at.lineStart, at.lfSearchedTo), have);
+            if (at.lf == npos) at.lfSearchedTo = have;
+        }
         // A CR is looked for only up to the next LF, so the search never runs far ahead of the
-        // lines (which would touch the whole of a mapping at once).
-        const size_t limit = lf == npos ? n : lf;
-        const void* crHit = std::memchr(t + lineStart, '\r', limit - lineStart);
-        const size_t end = crHit ? static_cast<size_t>(static_cast<const char*>(crHit) - t) : lf;
+        // lines.
+        const size_t limit = at.lf == npos ? have : at.lf;
+        const size_t cr = find('\r', std::max(at.lineStart, at.crSearchedTo), limit);
+        if (cr == npos) at.crSearchedTo = limit;
+        const size_t end = cr != npos ? cr : at.lf;
         if (end == npos) {
+            if (!all) return;  // the line goes on in bytes still to come
             ++lines_;  // a last line without a line end
+            at.lineStart = have;
             break;
         }
+        // A CR at the end of what has come may be the first half of a CR LF.
+        if (!all && t[end] == '\r' && end + 1 == have) return;
         size_t next = end + 1;
-        if (t[end] == '\r' && next < n && t[next] == '\n') ++next;
+        if (t[end] == '\r' && next < have && t[next] == '\n') ++next;
         ++lines_;
-        lineStart = next;
+        at.lineStart = next;
         if (next < n) PushStart(next);
-        populate(lineStart);
-        if (lineStart - releasedAt >= kReleaseStep) {
-            tell();  // the last line told ends where the next line's start says
-            Release(releasedAt, lineStart);
-            releasedAt = lineStart;
-        }
     }
-    PushStart(n);
-    tell();
-    Release(releasedAt, n + 1);
+}
+
+void TextLines::Index() {
+    StartIndex();
+    if (size_ == 0) return;
+    Split at;
+    IndexUpTo(at, size_, true);
+    PushStart(size_);
+}
+
+bool TextLines::ReadFile(int fd, size_t size, const RangeVisitor& visit, std::string* why) {
+    Clear();
+    read_ = FileBytes(size);
+    char* const bytes = read_.Data();
+    if (!bytes) {
+        if (why) *why = "The file (" + Megabytes(size) + ") does not fit into the memory available.";
+        return false;
+    }
+    text_ = bytes;
+    size_ = size;
+    StartIndex();
+    Split at;
+    size_t have = 0, skip = 0;
+    bool markKnown = false;
+    int told = 0;
+    while (have < size) {
+        const ssize_t got = ::read(fd, bytes + have, std::min(gPiece, size - have));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (why)
+                *why = got < 0 ? "The file cannot be read: " + std::string(std::strerror(errno)) + "."
+                               : "The file became shorter while it was read (a job still writing or replacing it?).";
+            Clear();
+            return false;
+        }
+        have += static_cast<size_t>(got);
+        if (!markKnown) {
+            // The byte-order mark is known once three bytes are in (or the file is shorter).
+            if (have < std::min(size, kBom.size())) continue;
+            markKnown = true;
+            if (std::string_view(bytes, std::min(have, kBom.size())) == kBom) {
+                skip = kBom.size();
+                text_ = bytes + skip;
+                size_ = size - skip;
+            }
+        }
+        const bool all = have == size;
+        IndexUpTo(at, have - skip, all);
+        if (all && size_ > 0) PushStart(size_);
+        if (visit && static_cast<int>(lines_) > told) {
+            visit(told, static_cast<int>(lines_));
+            told = static_cast<int>(lines_);
+        }
+        if (gBetweenPieces && !all) gBetweenPieces();
+    }
+    return true;
 }
 
 void TextLines::Own(std::string bytes) {
@@ -241,7 +314,7 @@ void TextLines::Own(std::string bytes) {
     size_ = owned_.size();
 }
 
-bool TextLines::TryLoadFromFile(const std::string& path, const RangeVisitor& visit) {
+bool TextLines::TryLoadFromFile(const std::string& path, const RangeVisitor& visit, std::string* why) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
@@ -249,44 +322,32 @@ bool TextLines::TryLoadFromFile(const std::string& path, const RangeVisitor& vis
         ::close(fd);
         return false;
     }
-    const size_t size = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-    if (size > 0 && size >= gMapFrom) {
-        void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-        if (map != MAP_FAILED) {
-            ::close(fd);
-            Clear();
-            map_ = map;
-            mapSize_ = size;
-            std::string_view text(static_cast<const char*>(map), size);
-            const size_t skip = text.substr(0, 3) == kBom ? 3 : 0;
-            text_ = text.data() + skip;
-            size_ = size - skip;
-#ifdef MADV_SEQUENTIAL
-            ::madvise(map_, mapSize_, MADV_SEQUENTIAL);
+    if (S_ISREG(st.st_mode) && st.st_size > 0) {
+#ifdef POSIX_FADV_SEQUENTIAL
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
-            Index(visit);
-#ifdef MADV_NORMAL
-            ::madvise(map_, mapSize_, MADV_NORMAL);
-#endif
-            return true;
-        }
+        const bool ok = ReadFile(fd, static_cast<size_t>(st.st_size), visit, why);
+        ::close(fd);
+        return ok;
     }
+    // A file whose size is not known ahead (a pipe, a file of /proc), or an empty one.
     std::string bytes;
-    const bool ok = ReadAll(fd, size, bytes);
+    const bool ok = ReadAll(fd, bytes);
     ::close(fd);
     if (!ok) return false;
     Own(std::move(bytes));
-    Index(visit);
+    Index();
+    if (visit && lines_ > 0) visit(0, static_cast<int>(lines_));
     return true;
 }
 
 void TextLines::SetText(std::string_view text) {
     Own(std::string(text));
-    Index({});
+    Index();
 }
 
 int TextLines::Add(std::string_view line) {
-    if (map_ || (text_ && text_ != owned_.data())) {
+    if (read_.Allocated() || (text_ && text_ != owned_.data())) {
         TextLines copy(*this);
         *this = std::move(copy);
     }
@@ -306,17 +367,7 @@ int TextLines::Add(std::string_view line) {
 
 void TextLines::Scan(int from, int to, const Visitor& visit) const {
     const int last = std::min(to, Count());
-    size_t releasedAt = 0;
-    for (int i = std::max(0, from); i < last; ++i) {
-        visit(i, (*this)[i]);
-        if (map_) {
-            const size_t at = Start(static_cast<size_t>(i));
-            if (at - releasedAt >= kReleaseStep) {
-                Release(releasedAt, at);
-                releasedAt = at;
-            }
-        }
-    }
+    for (int i = std::max(0, from); i < last; ++i) visit(i, (*this)[i]);
 }
 
 std::vector<std::string> TextLines::ToVector() const {

@@ -5,9 +5,10 @@
 // no further line, a leading UTF-8 byte-order mark is dropped) and are handed out as views into
 // the buffer, valid until the list is changed or cleared.
 //
-// A large file is mapped instead of copied; a pass over all its lines (Scan, and the visit of a
-// load) gives the pages it has passed back as it goes, so that the process does not hold the
-// whole file: a later look at a line reads it again from the page cache.
+// A file is read, never mapped: the outputs users open are often those of jobs still running or
+// being run again, and a mapped file cut short under its readers would end the program (SIGBUS)
+// at the next look at a line past the new end. The buffer is the file as it was read, whatever
+// happens to the file afterwards.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -38,25 +39,24 @@ public:
     std::string_view operator[](int i) const;
     void Clear();
 
-    // Reads the file's lines; false (the list left as it was) when it cannot be read. visit, when
-    // given, is told of the lines in order as the load passes over them: each range [first, end)
-    // of lines is readable when it is told (a mapping gives the range's pages back only after).
+    // Reads the file's lines; false (the list left as it was) when it cannot be opened, and false
+    // (the list empty) when it fails part-way: a read error, a file larger than the memory
+    // available, or one that became shorter while it was read (a job rewriting its output: what
+    // was read is then no one version of it). A file that grows meanwhile is read as far as it
+    // reached when it was opened. visit, when given, is told of the lines in order as the load
+    // reads them: each range [first, end) of lines is readable when it is told. why, when given,
+    // gets a sentence for the user when the load fails part-way.
     using RangeVisitor = std::function<void(int first, int end)>;
-    bool TryLoadFromFile(const std::string& path, const RangeVisitor& visit = {});
+    bool TryLoadFromFile(const std::string& path, const RangeVisitor& visit = {}, std::string* why = nullptr);
     // The lines of text, as a file of these bytes gives them.
     void SetText(std::string_view text);
     // Appends one line (which should hold no line end) and returns its index.
     int Add(std::string_view line);
 
-    // Every line of [from, to) in order; the pages of a mapped file are given back behind.
+    // Every line of [from, to) in order.
     using Visitor = std::function<void(int index, std::string_view line)>;
     void Scan(int from, int to, const Visitor& visit) const;
     void Scan(const Visitor& visit) const { Scan(0, Count(), visit); }
-    // Gives back the pages of a mapped file that lie wholly before the line (nothing for a file
-    // held in memory): for long passes over part of a large file.
-    void ReleaseBefore(int line) const;
-    // Whether the lines are a mapping of a large file (whose passes give pages back).
-    bool Mapped() const { return map_ != nullptr; }
 
     std::vector<std::string> ToVector() const;
 
@@ -80,16 +80,42 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, Count()}; }
 
-    // Files at least this large are mapped rather than read into memory (64 MB unless set;
-    // tests set it low to take the mapped road with small files).
-    static void MapFilesFrom(size_t bytes);
+    // A file is read and split in pieces of this many bytes, each told to the visitor while it
+    // is fresh in the cache (4 MiB unless set). Tests set it low to end pieces inside lines and
+    // line ends, and act between two pieces as another program would (cut the file short).
+    static void ReadInPiecesOf(size_t bytes, std::function<void()> betweenPieces = {});
 
 private:
-    const char* text_ = nullptr;  // the bytes (owned_ or the mapping), the byte-order mark skipped
+    // The bytes of a file as read. A large one is a block of memory of its own (anonymous),
+    // advised for huge pages and faulted in at once: the kernel then clears and maps it 2 MB at a
+    // time, not 4 kB at a time as the reads reach each page; it is refused (nothing allocated)
+    // when the system cannot give that much memory.
+    class FileBytes {
+    public:
+        FileBytes() = default;
+        explicit FileBytes(size_t size);
+        FileBytes(FileBytes&& o) noexcept { *this = std::move(o); }
+        FileBytes& operator=(FileBytes&& o) noexcept;
+        ~FileBytes() { Free(); }
+        char* Data() const { return data_; }
+        bool Allocated() const { return data_ != nullptr; }
+
+    private:
+        void Free();
+        char* data_ = nullptr;
+        size_t size_ = 0;
+        bool mapped_ = false;
+    };
+    // Where a split of bytes still arriving stands: the start of the line not yet ended, and how
+    // far the searches for the next LF and CR have found none.
+    struct Split {
+        size_t lineStart = 0, lf = std::string_view::npos, lfSearchedTo = 0, crSearchedTo = 0;
+    };
+
+    const char* text_ = nullptr;  // the bytes (owned_ or read_), the byte-order mark skipped
     size_t size_ = 0;
     std::string owned_;
-    void* map_ = nullptr;
-    size_t mapSize_ = 0;
+    FileBytes read_;
     // Where each line starts, and one more entry: the end of the text. 32-bit offsets while the
     // text is below 4 GiB.
     std::vector<uint32_t> start32_;
@@ -98,11 +124,13 @@ private:
 
     size_t Start(size_t i) const { return start64_.empty() ? start32_[i] : start64_[i]; }
     void PushStart(size_t offset);
-    void Unmap();
-    // Splits text_ into lines, visiting each; for a mapping, pages are released behind.
-    void Index(const RangeVisitor& visit);
-    // Gives back the whole pages of the text's bytes [from, below).
-    void Release(size_t from, size_t below) const;
+    void StartIndex();
+    // Indexes the lines that end within the first `have` bytes of text_ (of size_ in all); with
+    // `all`, the bytes end there and so does the last line.
+    void IndexUpTo(Split& at, size_t have, bool all);
+    // Splits the whole of text_ into lines.
+    void Index();
+    bool ReadFile(int fd, size_t size, const RangeVisitor& visit, std::string* why);
     void Own(std::string bytes);
 };
 

@@ -199,7 +199,7 @@ TStringList WireModelLines(const CrossSectionSlab& slab, const std::vector<std::
 std::string ContourOptionsProblem(const ContourOptions& o) {
     if (!o.BaseName.empty() && !IsSafeBaseName(o.BaseName))
         return "The base file name for GNUPLOT may hold only letters, digits and \"._-+\", and must not begin "
-               "with a dot.";
+               "with a dot or a \"-\".";
     const struct {
         const std::string& text;
         const char* box;

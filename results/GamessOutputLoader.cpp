@@ -251,7 +251,8 @@ bool ReadDipoleMoment(ResultsContext& rc) {
     return true;
 }
 
-bool ReadGamessOutLines(GamessResults& g, const std::string& path, const MarkerSet* fmoMarkers, MarkingOf also) {
+bool ReadGamessOutLines(GamessResults& g, const std::string& path, const MarkerSet* fmoMarkers, MarkingOf also,
+                        std::string* why) {
     g.GamessOutLines.Clear();
     g.Marks = OutputMarks{};
     g.HandOverMarks = LineMarks{};
@@ -274,7 +275,7 @@ bool ReadGamessOutLines(GamessResults& g, const std::string& path, const MarkerS
         fmoOutput = true;
         MarkLineRange(lines, 0, end, {{fmoMarkers, &fmo}});
     };
-    if (!g.GamessOutLines.TryLoadFromFile(path, mark)) {
+    if (!g.GamessOutLines.TryLoadFromFile(path, mark, why)) {
         g.GamessOutLines.Clear();
         return false;
     }
@@ -313,9 +314,11 @@ void LoadGAMESS(ResultsContext& rc) {
         g.CurrDirGamess = ExtractFilePath(name);
         SetCaptionFromFileName(ctx, name);
         ctx.log.Add("---New GAMESS Output for Optimized Geometry/Saddle Point---");
-        if (!readAhead && !ReadGamessOutLines(g, name, rc.results.hooks.FmoOutputMarkers)) {
+        std::string why;
+        if (!readAhead && !ReadGamessOutLines(g, name, rc.results.hooks.FmoOutputMarkers, {nullptr, nullptr}, &why)) {
             // A file that exists but cannot be read is no verdict on the model: it stays.
             ctx.log.Add("Warning: File cannot be read : GAMESS Output");
+            if (!why.empty()) ctx.log.Add("### " + why + " ###");
             CaptionBackTo(ctx, previousName);
             FinishRoad(ctx);
             return;

@@ -18,11 +18,12 @@ void LoadGAMESS(ResultsContext& rc);
 void LoadNewGamessOutputClick(ResultsContext& rc);
 
 // The output into GamessOutLines and its markers into Marks, in one pass over the file; false
-// (both left empty) when it cannot be read. With fmoMarkers, an output that names the FMO method
-// is also marked by those into HandOverMarks, for the FMO reader it is handed to. A reader that
-// looks for markers of its own has them marked into `also` in the same pass.
+// (both left empty) when it cannot be read, with why (when given) saying why when it can tell.
+// With fmoMarkers, an output that names the FMO method is also marked by those into
+// HandOverMarks, for the FMO reader it is handed to. A reader that looks for markers of its own
+// has them marked into `also` in the same pass.
 bool ReadGamessOutLines(GamessResults& g, const std::string& path, const MarkerSet* fmoMarkers = nullptr,
-                        MarkingOf also = {nullptr, nullptr});
+                        MarkingOf also = {nullptr, nullptr}, std::string* why = nullptr);
 
 // Steps of the loader, for the other readers that share them.
 // 7 to 10: FinalEnergyList, MP2EnergyList, MaxGradList, RMSGradList and their extremes.

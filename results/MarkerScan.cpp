@@ -301,13 +301,10 @@ void MarkLineRange(const TextLines& lines, int first, int end, std::initializer_
 LineMarks MarkerSet::ScanLines(const TextLines& lines) const {
     LineMarks marks;
     marks.Reserve(static_cast<size_t>(lines.Count()));
-    // In ranges, so that a large mapped output is given back behind the marking.
+    // In ranges, so that the views of one range at a time are held, not one per line of the file.
     constexpr int kRange = 1 << 19;
-    for (int a = 0; a < lines.Count(); a += kRange) {
-        const int b = std::min(lines.Count(), a + kRange);
-        MarkLineRange(lines, a, b, {{this, &marks}});
-        lines.ReleaseBefore(b);
-    }
+    for (int a = 0; a < lines.Count(); a += kRange)
+        MarkLineRange(lines, a, std::min(lines.Count(), a + kRange), {{this, &marks}});
     return marks;
 }
 

@@ -332,7 +332,7 @@ TEST_F(BuilderRun, ResultNameIsTrimmedCheckedAndCopied) {
     // The title keeps the box as typed.
     EXPECT_THAT(File("Vexel.inp"), testing::HasSubstr("\n  pep-1   created by Tinker/protein.exe"));
 
-    for (const char* name : {"a/b", "..", "x y", "q\"", "../../x"}) {
+    for (const char* name : {"a/b", "..", "x y", "q\"", "../../x", "-rf"}) {
         SCOPED_TRACE(name);
         std::filesystem::remove(tinker + "/Vexel.inp");
         std::filesystem::remove(tinker + "/Protein.exe.args");

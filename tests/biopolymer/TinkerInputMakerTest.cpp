@@ -276,7 +276,7 @@ TEST_F(TinkerInputMakerRun, FieldsThatAreNoNumbersNameTheirLineAndWriteNoFiles) 
 TEST_F(TinkerInputMakerRun, BaseNamesThatAreNotSafeAreRefusedBeforeAnythingIsWritten) {
     SmallPeptide p;
     const std::string p1 = WritePdb("p1.pdb", p.Pdb1), p2 = WritePdb("p2.pdb", p.Pdb2);
-    for (const char* name : {"", "a/b", "x y", ".hidden", "it's", "a;rm -rf x"}) {
+    for (const char* name : {"", "a/b", "x y", ".hidden", "it's", "a;rm -rf x", "-rf", "--help"}) {
         TinkerInputOptions o;
         o.BaseName = name;
         EXPECT_FALSE(Make(p1, p2, o)) << name;

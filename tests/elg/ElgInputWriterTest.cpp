@@ -14,6 +14,7 @@
 
 #include "elg/ElgFragmentationEngine.h"
 #include "tests/elg/ElgWorld.h"
+#include "tests/support/ControlCharacterNames.h"
 #include "tests/support/TestData.h"
 
 namespace vexel::test {
@@ -49,6 +50,25 @@ protected:
         return std::string::npos;
     }
 };
+
+// The comment line of $DATA starts as the model's file name: a control character in it becomes a
+// blank, so the input is the one the name with blanks gives.
+TEST_F(ElgInputWriterTest, ControlCharactersOfTheFileNameBecomeBlanksInTheComment) {
+    Build({"C"}, {});
+    const auto input = [&](const std::string& name) {
+        w.mol.CurrentFileName = "/data/" + name;
+        ElgWindow win(Env());
+        return ElgInputLines(ReadElgInputOptions(win.Controls), fmo, w.mol);
+    };
+    for (const ControlCharacterName& c : ControlCharacterNames()) {
+        SCOPED_TRACE(testing::PrintToString(c.name));
+        const std::vector<std::string> blanked = input(c.blanked);
+        const size_t data = Find(blanked, " $DATA");
+        ASSERT_LT(data + 1, blanked.size());
+        EXPECT_EQ(blanked[data + 1], "ELG: " + c.blanked);
+        EXPECT_EQ(input(c.name), blanked);
+    }
+}
 
 TEST_F(ElgInputWriterTest, DefaultOptionsGiveTheHeaderAndTheClosingLines) {
     Build({"C"}, {});

@@ -10,6 +10,7 @@
 #include "jobs/GamessInputData.h"
 #include "jobs/GamessInputMcscf.h"
 #include "tests/jobs/GamessInputWorld.h"
+#include "tests/support/ControlCharacterNames.h"
 
 namespace vexel::test {
 namespace {
@@ -548,6 +549,8 @@ TEST_F(GamessGroups, DataTitleAndSymmetryLines) {
     EXPECT_EQ(DataTitleLine("/data/water.pdb"), "*** /data/water.pdb ***");
     // A name with a line break stays on the title line.
     EXPECT_EQ(DataTitleLine("/tmp/a\n $END\r\nb.pdb"), "*** /tmp/a  $END  b.pdb ***");
+    for (const ControlCharacterName& c : ControlCharacterNames())
+        EXPECT_EQ(DataTitleLine("/tmp/" + c.name), "*** /tmp/" + c.blanked + " ***") << testing::PrintToString(c.name);
     struct Case {
         const char* Group;
         const char* Naxis;

@@ -271,9 +271,13 @@ TEST_F(GamessJobRun, BaseNamesThatAreNoSafeNameWriteNothing) {
     const std::vector<Case> cases = {
         {"x\"$(touch pwned)\"",
          "\"x\"$(touch pwned)\"\" cannot be a base file name.\r\nThe base file name may hold only letters, digits and "
-         "the characters . _ - +\r\n(no blank, no folder separator, not starting with a dot, at most 240 characters)."},
+         "the characters . _ - +\r\n(no blank, no folder separator, not starting with a dot or a \"-\", at most 240 "
+         "characters)."},
         {"a/b", nullptr},
         {"x;touch pwned", nullptr},
+        {"-rf",
+         "\"-rf\" cannot be a base file name.\r\nThe base file name may hold only letters, digits and the characters "
+         ". _ - +\r\n(no blank, no folder separator, not starting with a dot or a \"-\", at most 240 characters)."},
         {"   ", "Please specify the base file name."},
     };
     for (const Case& c : cases) {

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/FileIO.h"
+#include "platform/Paths.h"
 #include "tests/jobs/GaussianWorld.h"
+#include "tests/support/ControlCharacterNames.h"
 
 namespace vexel::test {
 namespace {
@@ -103,6 +107,37 @@ TEST_F(GaussianInputTest, StoredBlocksMakeTheSynchronousTransitJob) {
     const Lines warned = Save("qst2b.com");
     EXPECT_EQ(w.prompts.Messages().size(), 1u);
     EXPECT_EQ(warned.size(), 6u);  // header, three Link 0 lines, route, empty line
+}
+
+// The model's file name goes into the Link 0 line, the title and the title of a stored block: a
+// control character in it becomes a blank there, so the job file is the one the name with
+// blanks gives (a line break would start a line of its own: "x<LF>touch y.pdb").
+TEST_F(GaussianInputTest, ControlCharactersOfTheFileNameBecomeBlanksInTheJobFile) {
+    LoadSmallModel();
+    const auto jobFiles = [&](const std::string& name) {
+        w.mol.CurrentFileName = w.mol.CaptionFileName = TempDir() + "/" + name;
+        GaussianInputForm& form = Open();
+        form.Controls.UserClick("Button23");
+        form.Controls.UserClick("Button20");
+        form.Controls.UserClick("Button21");
+        std::string bytes;
+        for (const char* route : {"#T RHF/6-31G(d) Opt Test", "# RHF/6-31G(d) Opt=(QST2, CalcFC)"}) {
+            std::filesystem::remove(TempDir() + "/job.com");
+            Route({route});
+            Save();
+            bytes += ReadFileBytes(TempDir() + "/job.com");
+        }
+        form.FormClose();
+        return bytes;
+    };
+    for (const ControlCharacterName& c : ControlCharacterNames()) {
+        SCOPED_TRACE(testing::PrintToString(c.name));
+        const std::string blanked = jobFiles(c.blanked);
+        EXPECT_NE(blanked.find("%Chk=" + ChangeFileExt(c.blanked, "") + "\n"), std::string::npos);
+        EXPECT_NE(blanked.find(c.blanked + " ***\n\n0    1\n"), std::string::npos);
+        EXPECT_EQ(jobFiles(c.name), blanked);
+    }
+    EXPECT_TRUE(w.prompts.Messages().empty());
 }
 
 TEST_F(GaussianInputTest, BatchJobScriptIsWrittenOnlyWhenLoaded) {

@@ -94,7 +94,16 @@ TEST_F(GaussianJobRunTest, ExecuteWritesTheScriptAndStartsGaussianInTheJobFolder
 TEST_F(GaussianJobRunTest, RefusalsStartNothing) {
     StandInG16("/dev/null");
     GaussianInputForm& form = OpenOnSmallModel();
-    // A name that a shell would read as a command is saved, but not run.
+    // A name that a shell would read as a command, or Gaussian as an option ("g16 -rf"), is saved,
+    // but not run.
+    for (const std::string name : {"-rf.com", "--help.com"}) {
+        SCOPED_TRACE(name);
+        Execute(name);
+        EXPECT_TRUE(FileExists(TempDir() + "/jobs/" + name));
+        ASSERT_FALSE(w.prompts.Messages().empty());
+        EXPECT_NE(w.prompts.Messages().back().find(kBaseNameRule), std::string::npos);
+        EXPECT_FALSE(FileExists(TempDir() + "/jobs/Vexel.sh"));
+    }
     const std::string unsafe = "x\"$(touch pwned)\".com";
     Execute(unsafe);
     EXPECT_TRUE(FileExists(TempDir() + "/jobs/" + unsafe));

@@ -11,12 +11,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "jobs/CalculationLaunchers.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
@@ -24,6 +26,7 @@
 #include "results/MopacOutputReader.h"
 #include "tests/model/PdbRoadFixture.h"
 #include "tests/results/ResultsWorld.h"
+#include "tests/support/ControlCharacterNames.h"
 #include "tests/support/TestData.h"
 
 namespace vexel::test {
@@ -123,6 +126,30 @@ TEST_F(MopacJobTest, CartesianInputTakesTheCellsAsTheyStand) {
     form.Controls.SetItems("Memo2", {"3 1 2"});
     const Lines more = Input();
     EXPECT_EQ(Lines(more.end() - 5, more.end()), (Lines{"   ", "2,1,3", "   ", "3 1 2", "   "}));
+}
+
+// The title starts as the model's file name: a control character in it becomes a blank, so the
+// geometry still starts on the fourth line, and the input is the one the name with blanks gives.
+TEST_F(MopacJobTest, ControlCharactersOfTheFileNameBecomeBlanksInTheTitle) {
+    LoadWater();
+    const std::string saved = TempDir() + "/titled.dat";
+    const auto input = [&](const std::string& name) {
+        w.mol.CurrentFileName = TempDir() + "/" + name;
+        MopacInputForm& form = Open();
+        std::filesystem::remove(saved);
+        w.prompts.AnswerSave(saved);
+        EXPECT_TRUE(form.Button4Click());
+        return ReadFileBytes(saved);
+    };
+    for (const ControlCharacterName& c : ControlCharacterNames()) {
+        SCOPED_TRACE(testing::PrintToString(c.name));
+        const std::string blanked = input(c.blanked);
+        const Lines lines = Read(saved);
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[1], "--- " + LauncherTitleText(TempDir() + "/" + c.blanked) + " ---");
+        EXPECT_EQ(lines[3].substr(0, 5), "  O  ");
+        EXPECT_EQ(input(c.name), blanked);
+    }
 }
 
 TEST_F(MopacJobTest, SaveAsAndTheKeywordPresets) {
@@ -469,6 +496,7 @@ TEST_F(MopacRunTest, RefusalsWriteNothing) {
     };
     const Case cases[] = {{"  ", mine, MopacInputForm::kNoBaseName},
                           {"a;touch pwned", mine, "cannot be the base file name"},
+                          {"-rf", mine, "cannot be the base file name"},
                           {"water", "/usr/bin", "/usr/bin cannot be written"}};
     for (const Case& c : cases) {
         w.settings.MOPACBase = ExcludeTrailingPathDelimiter(c.folder);

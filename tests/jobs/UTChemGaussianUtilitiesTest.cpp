@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "jobs/CalculationLaunchers.h"
 #include "jobs/GaussianUtilities.h"
 #include "jobs/UTChemInput.h"
 #include "platform/FileIO.h"
@@ -17,6 +19,7 @@
 #include "results/GaussianCubeOrbitals.h"
 #include "tests/model/PdbRoadFixture.h"
 #include "tests/results/ResultsWorld.h"
+#include "tests/support/ControlCharacterNames.h"
 #include "tests/support/TestData.h"
 
 namespace vexel::test {
@@ -112,6 +115,27 @@ TEST_F(UTChemTest, SaveWritesTheJobAndAScriptThatRunsIt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(ReadFileBytes(job + "out"), "ran " + job + "\n");
     EXPECT_TRUE(DirectoryExists(TempDir() + "/my jobs/mol"));
+}
+
+// The title starts as the model's file name: a control character in it becomes a blank, so the
+// input is the one the name with blanks gives.
+TEST_F(UTChemTest, ControlCharactersOfTheFileNameBecomeBlanksInTheTitle) {
+    const std::string job = TempDir() + "/titled.ut";
+    const auto input = [&](const std::string& name) {
+        w.mol.CurrentFileName = TempDir() + "/" + name;
+        f = std::make_unique<UTChemInputForm>(UTChemInputEnv{w.mol, w.settings, w.session, utchem, w.log, w.prompts});
+        std::filesystem::remove(job);
+        w.prompts.AnswerSave(job);
+        EXPECT_TRUE(f->Button2Click());
+        return ReadFileBytes(job);
+    };
+    for (const ControlCharacterName& c : ControlCharacterNames()) {
+        SCOPED_TRACE(testing::PrintToString(c.name));
+        const std::string blanked = input(c.blanked);
+        EXPECT_NE(blanked.find("\ntitle: *** " + LauncherTitleText(TempDir() + "/" + c.blanked) + "\n \n"),
+                  std::string::npos);
+        EXPECT_EQ(input(c.name), blanked);
+    }
 }
 
 TEST_F(UTChemTest, RefusalsWriteNoScript) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "model/SaveByKind.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/model/CoordinateFileFixture.h"
+#include "tests/support/ControlCharacterNames.h"
 
 namespace vexel::test {
 namespace {
@@ -177,6 +180,26 @@ protected:
         return target;
     }
 };
+
+// The header names the model's file: a control character in the name becomes a blank, so the
+// atom count stays the second line and the file is the one the name with blanks gives.
+TEST_F(VccWriting, ControlCharactersOfTheFileNameBecomeBlanksInTheHeader) {
+    LoadVcc(w, VccFile(VccWater(), "source.vcc"), "water.vcc");
+    const auto saved = [&](const std::string& name) {
+        w.mol.CurrentFileName = "/d/" + name;
+        std::filesystem::remove(TempDir() + "/titled.vcc");
+        return ReadFileBytes(SaveAs("titled.vcc"));
+    };
+    for (const ControlCharacterName& c : ControlCharacterNames()) {
+        SCOPED_TRACE(testing::PrintToString(c.name));
+        const std::string blanked = saved(c.blanked);
+        const TStringList written = ReadLines(TempDir() + "/titled.vcc");
+        ASSERT_GE(written.Count(), 2);
+        EXPECT_EQ(written[0], "Vexel Cartesian Coordinate : /d/" + c.blanked);
+        EXPECT_EQ(written[1], "3");
+        EXPECT_EQ(saved(c.name), blanked);
+    }
+}
 
 TEST_F(VccWriting, RoundTripIsExactToTenDecimals) {
     LoadVcc(w, VccFile(VccWater(), "source.vcc"), "water.vcc");

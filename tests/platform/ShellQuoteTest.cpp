@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Process.h"
+#include "tests/support/ControlCharacterNames.h"
 
 namespace vexel {
 namespace {
@@ -55,39 +56,51 @@ TEST(ShellQuote, ShellReadsBackTheValue) {
     }
 }
 
+// A suffix follows another name, so it may begin with "-"; a base name begins a program's
+// argument, where a "-" would make it an option ("g16 -rf").
 TEST(IsSafeBaseName, AcceptsOnlyTheSafeAlphabet) {
     struct Case {
         std::string name;
-        bool safe;
+        bool safe, suffix;
     };
     const std::vector<Case> cases = {
-        {"job1", true},
-        {"Benzene_opt-2.v1+x", true},
-        {"a", true},
-        {"a.", true},
-        {"9", true},
-        {std::string(kMaxBaseNameLength, 'x'), true},
-        {std::string(kMaxBaseNameLength + 1, 'x'), false},
-        {std::string(255, 'x'), false},
-        {"", false},
-        {".hidden", false},
-        {".", false},
-        {"..", false},
-        {"a b", false},
-        {"a/b", false},
-        {"a\\b", false},
-        {"it's", false},
-        {"$HOME", false},
-        {"a;b", false},
-        {"*", false},
-        {"a\nb", false},
-        {std::string("a\0b", 3), false},
-        {"caf\xe9", false},
-        {"~job", false},
+        {"job1", true, true},
+        {"Benzene_opt-2.v1+x", true, true},
+        {"a", true, true},
+        {"a.", true, true},
+        {"9", true, true},
+        {"a-", true, true},
+        {"+1", true, true},
+        {"_x", true, true},
+        {std::string(kMaxBaseNameLength, 'x'), true, true},
+        {std::string(kMaxBaseNameLength + 1, 'x'), false, false},
+        {std::string(255, 'x'), false, false},
+        {"", false, false},
+        {".hidden", false, false},
+        {".", false, false},
+        {"..", false, false},
+        {"-rf", false, true},
+        {"-", false, true},
+        {"--help", false, true},
+        {"-model.", false, true},
+        {"-" + std::string(kMaxBaseNameLength - 1, 'x'), false, true},
+        {"a b", false, false},
+        {"a/b", false, false},
+        {"-a/b", false, false},
+        {"a\\b", false, false},
+        {"it's", false, false},
+        {"$HOME", false, false},
+        {"a;b", false, false},
+        {"*", false, false},
+        {"a\nb", false, false},
+        {std::string("a\0b", 3), false, false},
+        {"caf\xe9", false, false},
+        {"~job", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(IsSafeBaseName(c.name), c.safe);
+        EXPECT_EQ(IsSafeNameSuffix(c.name), c.suffix);
     }
 }
 
@@ -134,6 +147,16 @@ TEST(BatchQuote, QuotesWhatABatchLineWouldSplitOrRead) {
             EXPECT_EQ(BatchQuote(c.value), c.written);
         }
     }
+}
+
+TEST(BlankControlCharacters, GivesEachControlCharacterOfANameABlank) {
+    for (const test::ControlCharacterName& c : test::ControlCharacterNames()) {
+        EXPECT_EQ(BlankControlCharacters(c.name), c.blanked) << testing::PrintToString(c.name);
+        EXPECT_FALSE(HasControlCharacter(c.blanked)) << testing::PrintToString(c.name);
+    }
+    // Blanks, the printable characters and the upper half of the code page stay.
+    for (const std::string v : {"", " ", "a b.pdb", "caf\xe9 \xa0\xff", "~/$x's \"y\""})
+        EXPECT_EQ(BlankControlCharacters(v), v);
 }
 
 TEST(HasControlCharacter, FindsLineBreaksAndOtherControls) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/StringList.h"
@@ -48,12 +51,14 @@ std::vector<std::string> Visited(const TextLines& lines) {
     return out;
 }
 
+// A file is read in pieces: pieces of one, two and three bytes end a piece inside every CR LF,
+// every byte-order mark and every line.
 TEST(TextLines, SplitsAsTheStringListDoesFromTextAndFromFiles) {
-    for (size_t mapFrom : {size_t{64} << 20, size_t{1}}) {
-        TextLines::MapFilesFrom(mapFrom);
+    for (size_t piece : {size_t{4} << 20, size_t{1}, size_t{2}, size_t{3}}) {
+        TextLines::ReadInPiecesOf(piece);
         for (size_t k = 0; k < TextLinesCases().size(); ++k) {
             const TextLinesCase& c = TextLinesCases()[k];
-            SCOPED_TRACE(testing::PrintToString(c.bytes) + (mapFrom == 1 ? " (mapped)" : ""));
+            SCOPED_TRACE(testing::PrintToString(c.bytes) + " in pieces of " + std::to_string(piece));
             TStringList reference;
             reference.SetText(std::string_view(c.bytes).substr(c.bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0));
             EXPECT_EQ(reference.Lines(), c.lines);
@@ -74,7 +79,6 @@ TEST(TextLines, SplitsAsTheStringListDoesFromTextAndFromFiles) {
             EXPECT_EQ(fromFile.ToVector(), c.lines);
             EXPECT_EQ(seen, c.lines);
             EXPECT_EQ(Visited(fromFile), c.lines);
-            EXPECT_EQ(fromFile.Mapped(), mapFrom == 1 && !c.bytes.empty());
             // A copy holds the same lines, and lines added after them follow them.
             TextLines copy = fromFile;
             copy.Add("added");
@@ -84,7 +88,7 @@ TEST(TextLines, SplitsAsTheStringListDoesFromTextAndFromFiles) {
             EXPECT_EQ(fromFile.ToVector(), c.lines);
         }
     }
-    TextLines::MapFilesFrom(size_t{64} << 20);
+    TextLines::ReadInPiecesOf(size_t{4} << 20);
 }
 
 TEST(TextLines, UnreadableFileLeavesTheLinesAsTheyWere) {
@@ -111,6 +115,81 @@ TEST(TextLines, TakesTheLinesOfAStringListAndAddsLines) {
     std::vector<std::string> iterated;
     for (std::string_view l : moved) iterated.emplace_back(l);
     EXPECT_EQ(iterated, (TextLineVector{"x", "y", "z"}));
+}
+
+// What another program does to a file while it is read, or after: a job rewriting its output
+// cuts it short (truncate, or a shell's ">" before the new text); a job still running appends.
+struct FileChangeCase {
+    const char* what;
+    std::function<void(const std::string& path)> change;
+    bool duringTheRead;
+    bool read;  // whether the load gives the lines as the file was when it was opened
+};
+
+std::string NumberedLines(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += " LINE " + std::to_string(i) + " OF THE OUTPUT\r\n";
+    return text;
+}
+
+TextLineVector LinesOf(const std::string& text) {
+    TStringList list;
+    list.SetText(text);
+    return list.Lines();
+}
+
+TEST(TextLines, AFileChangedByAnotherProgramNeverChangesTheLinesRead) {
+    const auto cutTo = [](size_t bytes) {
+        return [bytes](const std::string& path) { std::filesystem::resize_file(path, bytes); };
+    };
+    const auto append = [](const std::string& path) {
+        std::ofstream(path, std::ios::binary | std::ios::app) << "APPENDED LINE\r\n";
+    };
+    const auto rewrite = [](const std::string& path) { std::ofstream(path, std::ios::binary) << "another run\n"; };
+    const std::vector<FileChangeCase> cases = {
+        {"cut to nothing while read", cutTo(0), true, false},
+        {"cut inside a line while read", cutTo(12345), true, false},
+        {"rewritten shorter while read", rewrite, true, false},
+        {"appended to while read", append, true, true},
+        {"cut to nothing after the read", cutTo(0), false, true},
+        {"rewritten after the read", rewrite, false, true},
+        {"appended to after the read", append, false, true},
+    };
+    const std::string text = NumberedLines(4000);
+    const TextLineVector expected = LinesOf(text);
+    for (const FileChangeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = test::WriteTempFile("changing.out", text);
+        int changes = 0;
+        // Another thread stands for the other program; the load is between two pieces of the read.
+        const auto changeIt = [&] {
+            if (changes > 0) return;
+            ++changes;
+            std::thread(c.change, path).join();
+        };
+        TextLines::ReadInPiecesOf(4096, c.duringTheRead ? std::function<void()>(changeIt) : std::function<void()>());
+        TextLines lines{"kept"};
+        TextLineVector told;
+        std::string why;
+        const bool read = lines.TryLoadFromFile(path, [&](int first, int end) {
+            for (int i = first; i < end; ++i) told.emplace_back(lines[i]);
+        }, &why);
+        TextLines::ReadInPiecesOf(size_t{4} << 20);
+        EXPECT_EQ(read, c.read);
+        if (!c.duringTheRead) changeIt();
+        EXPECT_EQ(changes, 1);
+        if (c.read) {
+            EXPECT_EQ(lines.ToVector(), expected);
+            EXPECT_EQ(told, expected);
+            EXPECT_TRUE(why.empty()) << why;
+        } else {
+            EXPECT_TRUE(lines.Empty());
+            EXPECT_EQ(why, "The file became shorter while it was read (a job still writing or replacing it?).");
+            // What was told before the cut was the file's own lines.
+            ASSERT_FALSE(told.empty());
+            EXPECT_EQ(told, TextLineVector(expected.begin(), expected.begin() + static_cast<long>(told.size())));
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "platform/Paths.h"
+#include "platform/StringList.h"
+#include "platform/TextLines.h"
 #include "results/OptResultsFiles.h"
 #include "tests/results/ResultsWorld.h"
 
@@ -166,6 +168,38 @@ TEST_F(GamessOutputLoading, DipoleOfTheLastMomentsBlock) {
     EXPECT_NEAR(w.results.gamess.Dipole.Theta, 90, 1e-9);
     EXPECT_NEAR(w.results.gamess.Dipole.Phi, 90, 1e-9);
     EXPECT_TRUE(w.log.Contains("Total : 1.673512 Debye"));
+}
+
+// The output of a job still running or being run again: cut short while it loads, it is not
+// read and the model stays; cut after it loaded, the lines read stay as they were read.
+TEST_F(GamessOutputLoading, AnOutputCutShortByAnotherProgramKeepsTheModel) {
+    VEXEL_REQUIRE_REAL_OUTPUT(water, "gamess-us-2017/water_mp2.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(dvb, "gamess-us-2017/dvb_gopt_a.out");
+    ResultsWorld w;
+    LoadGamessOutput(w, water);
+    ASSERT_EQ(w.mol.MaxAtmNum, 3);
+    const std::vector<std::string> model = w.mol.PdbBuffer.Lines();
+    const std::string caption = w.caption;
+    const std::string running = test::TempDir() + "/running.out";
+    std::filesystem::copy_file(dvb, running);
+    TextLines::ReadInPiecesOf(65536, [&] { std::filesystem::resize_file(running, 100000); });
+    LoadGamessOutput(w, running);
+    TextLines::ReadInPiecesOf(size_t{4} << 20);
+    EXPECT_TRUE(w.log.Contains("Warning: File cannot be read : GAMESS Output"));
+    EXPECT_TRUE(w.log.Contains(
+        "### The file became shorter while it was read (a job still writing or replacing it?). ###"));
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_EQ(w.mol.PdbBuffer.Lines(), model);
+    EXPECT_EQ(w.caption, caption);
+
+    std::filesystem::remove(running);
+    std::filesystem::copy_file(dvb, running);
+    LoadGamessOutput(w, running);
+    ASSERT_EQ(w.mol.MaxAtmNum, 10);
+    std::filesystem::resize_file(running, 0);
+    TStringList original;
+    original.LoadFromFile(dvb);
+    EXPECT_EQ(w.results.gamess.GamessOutLines.ToVector(), original.Lines());
 }
 
 TEST_F(GamessOutputLoading, MissingAndForeignFiles) {
