@@ -98,35 +98,59 @@ runs_of() {
         "$here/bounded-runs.txt"
 }
 
+# Runs a target as the bounded run of the test command does (after bounded_place made its place);
+# the command's own output goes to stdout.
+run_bounded() {  # target exe place
+    local target=$1 exe=$2 place=$3
+    local args=(-seed=1 -runs="$(runs_of "$target")" -reload=0 -timeout=10 -rss_limit_mb=2048
+                -max_len="$(max_len_of "$target")" -print_final_stats=1 -artifact_prefix="$place/findings/")
+    [ -f "$place/dict" ] && args+=(-dict="$place/dict")
+    [ -s "$place/seed-list" ] && args+=(-seed_inputs=@"$place/seed-list")
+    local norandom=()
+    setarch "$(uname -m)" -R true 2>/dev/null && norandom=(setarch "$(uname -m)" -R)
+    # libFuzzer counts the depth of the stack among its features, and ASan aligns frames to 32
+    # bytes, so whatever lies above the stack (the arguments, the environment, the program's
+    # path) must be the same in every run: the program runs as "./fuzz" from its place (a
+    # folder of a fixed name), with an environment of its own. The shared test data is left out.
+    (cd "$place" && exec env -i PATH=/usr/bin:/bin LC_ALL=C \
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        VEXEL_FUZZ_WORK_FOLDER="$bounded_folder/$target" VEXEL_SHARED_TESTDATA=/nonexistent \
+        ${norandom[@]+"${norandom[@]}"} ./fuzz "${args[@]}" "$place/corpus")
+}
+
+# The place of a target's bounded run: its program, dictionary, seed list (in one order: a
+# folder is read in the file system's order), an empty corpus and its findings.
+bounded_place() {  # target exe seeds-dir place
+    local target=$1 exe=$2 seeds=$3 place=$4
+    rm -rf "$place" && mkdir -p "$place/corpus" "$place/findings"
+    ln -s "$exe" "$place/fuzz"
+    [ -f "$here/dict/$target.dict" ] && cp "$here/dict/$target.dict" "$place/dict"
+    find "$seeds" -mindepth 1 -maxdepth 1 | sort | paste -sd, - >"$place/seed-list"
+}
+
 run_one() {  # target
     local target=$1 exe=$build/fuzz/$1_fuzz dir=$work/$1
     mkdir -p "$dir/corpus" "$dir/findings"
     local seeds
     seeds=$(make_seeds "$target" "$dir/seeds")
-    local dict=() limits=() inputs=() env=() norandom=()
-    [ -f "$here/dict/$target.dict" ] && dict=(-dict="$here/dict/$target.dict")
+    local rc
     if [ -n "$bounded_runs" ]; then
-        # The seeds in a listed order (a folder is read in the file system's order), a corpus
-        # that starts empty, and a work folder whose name does not change from run to run.
-        rm -rf "$dir/bounded-corpus" && mkdir -p "$dir/bounded-corpus"
-        find "$dir/seeds" -mindepth 1 -maxdepth 1 | sort | paste -sd, - >"$dir/seed-list"
-        limits=(-seed=1 -runs="$(runs_of "$target")" -reload=0)
-        inputs=("$dir/bounded-corpus")
-        [ -s "$dir/seed-list" ] && limits+=(-seed_inputs=@"$dir/seed-list")
-        env=(VEXEL_FUZZ_WORK_FOLDER="$bounded_folder/$target")
-        # Addresses the same in every run too, where the system allows it.
-        setarch "$(uname -m)" -R true 2>/dev/null && norandom=(setarch "$(uname -m)" -R)
+        local place=$bounded_folder/$target.run
+        bounded_place "$target" "$exe" "$dir/seeds" "$place"
+        run_bounded "$target" "$exe" "$place" >"$dir/last-run.log" 2>&1
+        rc=$?
+        cp -r "$place/findings/." "$dir/findings/" 2>/dev/null
+        rm -rf "$place"
     else
-        limits=(-max_total_time="$seconds")
+        local dict=() limits=(-max_total_time="$seconds")
+        [ -f "$here/dict/$target.dict" ] && dict=(-dict="$here/dict/$target.dict")
         [ -n "${FUZZ_RUNS:-}" ] && limits+=(-runs="$FUZZ_RUNS")
-        inputs=("$dir/corpus" "$dir/seeds")
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+            "$exe" "${dict[@]}" "${limits[@]}" -timeout=10 -rss_limit_mb=2048 \
+            -max_len="$(max_len_of "$target")" -print_final_stats=1 -artifact_prefix="$dir/findings/" \
+            "$dir/corpus" "$dir/seeds" >"$dir/last-run.log" 2>&1
+        rc=$?
     fi
-    env "${env[@]}" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ${norandom[@]+"${norandom[@]}"} "$exe" "${dict[@]}" "${limits[@]}" -timeout=10 -rss_limit_mb=2048 \
-        -max_len="$(max_len_of "$target")" -print_final_stats=1 -artifact_prefix="$dir/findings/" \
-        "${inputs[@]}" >"$dir/last-run.log" 2>&1
-    local rc=$?
     local done_line runs
     done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$dir/last-run.log" | tail -1)
     runs=$(grep -E '^stat::number_of_executed_units' "$dir/last-run.log" | awk '{print $2}')
