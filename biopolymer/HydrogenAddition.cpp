@@ -13,6 +13,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
+#include "platform/ShellQuote.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
 
@@ -515,7 +516,7 @@ PdbRewrite AddHydrogensByAtomRecord(const TStringList& input, const std::string&
     out.reserve(body.size() + hetatm.size() + ssbondLines.size() + 32);
     out.push_back("REMARK  99");
     out.push_back(std::string("REMARK  99 Hydrogen atoms were added by ") + ProgramVersion);
-    out.push_back("REMARK  99 Original PDB file : " + inputName);
+    out.push_back("REMARK  99 Original PDB file : " + BlankControlCharacters(inputName));
     for (std::string& l : ssbondLines) out.push_back(std::move(l));
     size_t serial = 0;
     for (const std::string& l : body) {

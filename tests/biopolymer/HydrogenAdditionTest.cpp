@@ -20,6 +20,7 @@
 #include "platform/Format.h"
 #include "platform/Version.h"
 #include "tests/biopolymer/PdbToolTestSupport.h"
+#include "tests/support/ControlCharacterNames.h"
 
 namespace vexel::test {
 namespace {
@@ -612,6 +613,23 @@ TEST_F(HydrogenAdderRun, MoreRecordsThanFiveColumnSerialsHoldAreRefusedBeforeThe
     EXPECT_EQ(log.Entries(),
               (std::vector<std::string>{"Add Hydrogen Atoms...", "### Warning : The number of atom exceeds 99999.",
                                         "### Too large to handle with PDB format."}));
+}
+
+// The input's name goes into a REMARK record: a control character of the name (a line break would
+// start a record of its own) becomes a blank there.
+TEST_F(HydrogenAdderRun, ControlCharactersOfTheInputNameBecomeBlanksInTheRemark) {
+    const TStringList gly = ListOf({AtomLine(1, " N  ", "GLY", 'A', 1, 0, 0, 0), AtomLine(2, " CA ", "GLY", 'A', 1, 1.46, 0, 0),
+                                    AtomLine(3, " C  ", "GLY", 'A', 1, 2.0, 1.42, 0), AtomLine(4, " O  ", "GLY", 'A', 1, 1.3, 2.4, 0),
+                                    "TER       5      GLY A   1"});
+    for (const ControlCharacterName& c : ControlCharacterNames()) {
+        ScriptedPrompts p;
+        const PdbRewrite r = AddHydrogensByAtomRecord(gly, c.name, ProteinHydrogenAdder({}), p);
+        ASSERT_GE(r.Output.Count(), 4) << c.blanked;
+        EXPECT_EQ(r.Output[2], "REMARK  99 Original PDB file : " + c.blanked);
+        EXPECT_TRUE(StartsWith(r.Output[3], "ATOM  ")) << c.blanked;
+        for (const std::string& l : r.Output)
+            EXPECT_EQ(l.find_first_of("\r\n"), std::string::npos) << c.blanked;
+    }
 }
 
 // ---- The templates as data ----
