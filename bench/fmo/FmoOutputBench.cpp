@@ -1,7 +1,10 @@
-// The FMO output reader on a synthetic output of 2,000 fragments: 1,999,000 pair rows in the
-// layout of a GAMESS FMO 5.5 PIEDA table (with Erc+di and Gsol), the one-body names and the
-// DeltaQ table; every read also writes "PIEDA_Tot.txt" (4,000,000 lines). The time is that of
-// the read, from the file name to the filled result set.
+// The FMO output reader on outputs of 2,000 fragments, 1,999,000 pairs: a synthetic one with the
+// pair table alone (in the layout of a GAMESS FMO 5.5 PIEDA table, with Erc+di and Gsol), the
+// one-body names and the DeltaQ table; and, where the shared test data is there, the layout a run
+// prints, tiled from the real 5awl-fmo.out with its dimer blocks (one per pair, SCF blocks for the
+// near pairs as many per fragment as the real run has, about 680 MB). Every read also writes
+// "PIEDA_Tot.txt" (4,000,000 lines). The time is that of the read, from the file name to the
+// filled result set; `big_output_roads` times the same read as a whole process.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +13,8 @@
 #include <string>
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/SharedTestData.h"
+#include "bench/support/TiledFmoOutput.h"
 #include "fmo/FmoOutputReader.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -50,9 +55,24 @@ std::string SyntheticOutput(const std::string& dir) {
     return path;
 }
 
-void BM_ReadFmoOutput2000Fragments(benchmark::State& state) {
-    const std::string dir = vexel::bench::BenchFolder("vexel-fmo-output-bench").string();
-    const std::string out = SyntheticOutput(dir);
+// The tiled output in the benchmark's folder, or "" (with the reason) when the source is absent.
+std::string TiledOutput(const std::string& dir, std::string& why) {
+    const std::string path = dir + "/tiled-fmo.out";
+    if (std::filesystem::exists(path)) return path;
+    const std::string source = vexel::bench::SharedTestData("gamess-fmo-5.5/5awl-fmo.out");
+    if (!std::filesystem::exists(source)) {
+        why = "needs " + source;
+        return "";
+    }
+    const vexel::bench::TiledFmoOutput t = vexel::bench::WriteTiledFmoOutput(source, path, kFragments);
+    if (!t.Error.empty()) {
+        why = t.Error;
+        return "";
+    }
+    return path;
+}
+
+void ReadFmoOutput(benchmark::State& state, const std::string& dir, const std::string& out) {
     const std::string previous = GetCurrentDir();
     SetCurrentDir(dir);
     // The state of one read; made before and dropped after the timed read (the program keeps
@@ -89,7 +109,24 @@ void BM_ReadFmoOutput2000Fragments(benchmark::State& state) {
     }
     SetCurrentDir(previous);
 }
+
+void BM_ReadFmoOutput2000Fragments(benchmark::State& state) {
+    const std::string dir = vexel::bench::BenchFolder("vexel-fmo-output-bench").string();
+    ReadFmoOutput(state, dir, SyntheticOutput(dir));
+}
+
+void BM_ReadTiledFmoOutput2000Fragments(benchmark::State& state) {
+    const std::string dir = vexel::bench::BenchFolder("vexel-fmo-output-bench").string();
+    std::string why;
+    const std::string out = TiledOutput(dir, why);
+    if (out.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    ReadFmoOutput(state, dir, out);
+}
 BENCHMARK(BM_ReadFmoOutput2000Fragments)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadTiledFmoOutput2000Fragments)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
