@@ -44,7 +44,8 @@ const MarkerSet& FmoMarkers() {
 
 FmoLines MarkFmoLines(const TextLines& lines) { return FmoLines{lines, FmoMarkers().ScanLines(lines)}; }
 
-bool LoadFmoOutputLines(GamessResults& g, const std::string& path, LineMarks& marks, bool gamessMarks) {
+bool LoadFmoOutputLines(GamessResults& g, const std::string& path, LineMarks& marks, bool gamessMarks,
+                        std::string* why) {
     LineMarks own, gamess;
     g.GamessOutLines.Clear();
     g.Marks = OutputMarks{};
@@ -54,7 +55,7 @@ bool LoadFmoOutputLines(GamessResults& g, const std::string& path, LineMarks& ma
             MarkLineRange(lines, first, end, {{&FmoMarkers(), &own}, {&GamessMarkers(), &gamess}});
         else
             MarkLineRange(lines, first, end, {{&FmoMarkers(), &own}});
-    });
+    }, why);
     if (!read) {
         g.GamessOutLines.Clear();
         marks = LineMarks{};
@@ -422,8 +423,9 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
                 else
                     f.bits = FmoMarkers().ScanLines(g.GamessOutLines);
                 g.HandOverMarks = LineMarks{};
-            } else if (!LoadFmoOutputLines(g, name, f.bits, true)) {
+            } else if (std::string why; !LoadFmoOutputLines(g, name, f.bits, true, &why)) {
                 c.log().Add("Warning: File cannot be read : GAMESS Output");
+                if (!why.empty()) c.log().Add("### " + why + " ###");
             }
             // 7
             s.Banner = f.First(kExecPcGamess) >= 0 || f.First(kExecGamess) >= 0 || f.First(kExecFirefly) >= 0;

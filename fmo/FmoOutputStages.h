@@ -36,8 +36,10 @@ FmoLines MarkFmoLines(const TextLines& lines);
 
 // The output into GamessOutLines in one pass over the file, marking its lines for this reader
 // (and, with gamessMarks, into Marks for the GAMESS readers as well); false (the lines empty)
-// when it cannot be read.
-bool LoadFmoOutputLines(GamessResults& g, const std::string& path, LineMarks& marks, bool gamessMarks);
+// when it cannot be read, with the reason in why where one is known (a file cut short while it
+// was read).
+bool LoadFmoOutputLines(GamessResults& g, const std::string& path, LineMarks& marks, bool gamessMarks,
+                        std::string* why = nullptr);
 
 struct FmoReadState {
     bool Banner = false;

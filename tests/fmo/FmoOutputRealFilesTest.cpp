@@ -9,6 +9,7 @@
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/TextLines.h"
 #include "tests/fmo/FmoReaderWorld.h"
 
 namespace vexel::test {
@@ -171,6 +172,24 @@ TEST_F(FmoOutputRealFiles, AReadOnlyDumpInTheCurrentFolderIsKept) {
     EXPECT_EQ(ReadFileBytes("PIEDA_Tot.txt"), "kept\r\n");
     for (const auto& e : fs::directory_iterator(fs::current_path()))
         EXPECT_EQ(e.path().filename().string().rfind(".vexel-tmp", 0), std::string::npos) << e.path();
+}
+
+// An output that another program cuts short while it is read (a job still writing it, a copy
+// being replaced) is not read: the Worksheet says why, and the pair table of the read before stays.
+TEST_F(FmoOutputRealFiles, AnOutputCutShortWhileItIsReadSaysWhyAndKeepsTheEarlierTable) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-fmo-5.5/5awl-fmokit.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(inp, "gamess-fmo-5.5/5awl-fmokit.inp");
+    const std::string running = Stage(out, inp);
+    Read(running);
+    ASSERT_EQ(res.PIEDA_NumFrag, 18);
+    const double tot = res.PIEDA_Tot[1][0];
+    TextLines::ReadInPiecesOf(65536, [&] { fs::resize_file(running, 100000); });
+    Read(running);
+    TextLines::ReadInPiecesOf(size_t{4} << 20);
+    EXPECT_TRUE(Logged("Warning: File cannot be read : GAMESS Output"));
+    EXPECT_TRUE(Logged("### The file became shorter while it was read (a job still writing or replacing it?). ###"));
+    EXPECT_EQ(res.PIEDA_NumFrag, 18);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], tot);
 }
 
 TEST_F(FmoOutputRealFiles, AnAbortedRunHasNoPairTableButItsInputStillBuildsTheModel) {
