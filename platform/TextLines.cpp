@@ -6,12 +6,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/StringList.h"
@@ -25,7 +30,7 @@ constexpr std::string_view::size_type npos = std::string_view::npos;
 size_t gPiece = size_t{4} << 20;
 std::function<void()> gBetweenPieces;
 // Buffers at least this large get an anonymous block of their own (which the allocator would give
-// them too, but without the advice for huge pages).
+// them too), faulted in piece by piece, and are read by a thread of their own.
 constexpr size_t kOwnBlockFrom = size_t{32} << 20;
 
 // The memory the system can still give without swapping (MemAvailable), or SIZE_MAX when it does not
@@ -42,6 +47,8 @@ size_t AvailableMemory() {
 }
 
 std::string Megabytes(size_t bytes) { return std::to_string((bytes + 500000) / 1000000) + " MB"; }
+
+std::string TooLarge(size_t bytes) { return "The file (" + Megabytes(bytes) + ") does not fit into the memory available."; }
 
 // A file whose size is not known ahead, to its end.
 bool ReadAll(int fd, std::string& out) {
@@ -67,24 +74,26 @@ bool ReadAll(int fd, std::string& out) {
 TextLines::FileBytes::FileBytes(size_t size) : size_(size) {
     if (size >= kOwnBlockFrom) {
         if (size > AvailableMemory()) return;
+        // Not advised for huge pages: where the system has to compact its memory to find them,
+        // faulting them in stalls the read for longer than the larger pages save afterwards.
         void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED) return;
-#ifdef MADV_HUGEPAGE
-        ::madvise(p, size, MADV_HUGEPAGE);
-#endif
-#ifdef MADV_POPULATE_WRITE
-        // Also the check that the memory is there: a mapping is only address space until touched.
-        if (::madvise(p, size, MADV_POPULATE_WRITE) != 0 && errno == ENOMEM) {
-            ::munmap(p, size);
-            return;
-        }
-#endif
         data_ = static_cast<char*>(p);
         mapped_ = true;
         return;
     }
     // Not zeroed: the reads fill every byte.
     data_ = static_cast<char*>(std::malloc(size > 0 ? size : 1));
+}
+
+bool TextLines::FileBytes::FaultIn(size_t from, size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    if (mapped_ && ::madvise(data_ + from, bytes, MADV_POPULATE_WRITE) != 0 && errno == ENOMEM) return false;
+#else
+    (void)from;
+    (void)bytes;
+#endif
+    return true;
 }
 
 TextLines::FileBytes& TextLines::FileBytes::operator=(FileBytes&& o) noexcept {
@@ -262,27 +271,91 @@ bool TextLines::ReadFile(int fd, size_t size, const RangeVisitor& visit, std::st
     read_ = FileBytes(size);
     char* const bytes = read_.Data();
     if (!bytes) {
-        if (why) *why = "The file (" + Megabytes(size) + ") does not fit into the memory available.";
+        if (why) *why = TooLarge(size);
         return false;
     }
     text_ = bytes;
     size_ = size;
     StartIndex();
+
+    // One thread reads the file into place, piece by piece, while this one splits and marks the
+    // pieces that have come: the kernel's work for a large file (clearing the fresh pages, copying
+    // the bytes) runs beside the splitting instead of before it.
+    struct Arrival {
+        std::mutex m;
+        std::condition_variable cv;
+        size_t have = 0;
+        bool failed = false;
+        std::string why;
+    } arrival;
+    auto fail = [&arrival](std::string reason) {
+        const std::lock_guard<std::mutex> lock(arrival.m);
+        arrival.failed = true;
+        arrival.why = std::move(reason);
+        arrival.cv.notify_one();
+    };
+    std::atomic<bool> stop{false};
+    auto readAll = [&] {
+        size_t have = 0;
+        while (have < size && !stop) {
+            const size_t piece = std::min(gPiece, size - have);
+            if (!read_.FaultIn(have, piece)) return fail(TooLarge(size));
+            size_t got = 0;
+            while (got < piece) {
+                const ssize_t n = ::read(fd, bytes + have + got, piece - got);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) return fail("The file cannot be read: " + std::string(std::strerror(errno)) + ".");
+                if (n == 0) return fail("The file became shorter while it was read (a job still writing or replacing it?).");
+                got += static_cast<size_t>(n);
+            }
+            have += got;
+            {
+                const std::lock_guard<std::mutex> lock(arrival.m);
+                arrival.have = have;
+            }
+            arrival.cv.notify_one();
+            if (gBetweenPieces && have < size) gBetweenPieces();
+        }
+    };
+    // A small file is read whole first: a thread would cost more than it saves.
+    std::thread reader;
+    if (size >= kOwnBlockFrom)
+        reader = std::thread(readAll);
+    else
+        readAll();
+    struct Join {
+        std::atomic<bool>& stop;
+        std::thread& reader;
+        ~Join() {
+            stop = true;
+            if (reader.joinable()) reader.join();
+        }
+    } join{stop, reader};
+
     Split at;
-    size_t have = 0, skip = 0;
+    size_t done = 0, skip = 0;
     bool markKnown = false;
     int told = 0;
-    while (have < size) {
-        const ssize_t got = ::read(fd, bytes + have, std::min(gPiece, size - have));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            if (why)
-                *why = got < 0 ? "The file cannot be read: " + std::string(std::strerror(errno)) + "."
-                               : "The file became shorter while it was read (a job still writing or replacing it?).";
-            Clear();
-            return false;
+    while (done < size) {
+        size_t have;
+        {
+            // What has come is split and told before a failure of the read is: the lines told
+            // are always the file's own.
+            std::unique_lock<std::mutex> lock(arrival.m);
+            arrival.cv.wait(lock, [&] { return arrival.failed || arrival.have > done; });
+            if (arrival.have == done) {
+                if (why) *why = arrival.why;
+                lock.unlock();
+                stop = true;
+                if (reader.joinable()) reader.join();
+                Clear();
+                return false;
+            }
+            // A piece at a time, however far the read has run ahead: it is split and marked while
+            // fresh in the cache, and the marking's buffers stay the size of a piece.
+            have = std::min(arrival.have, done + gPiece);
         }
-        have += static_cast<size_t>(got);
+        done = have;
         if (!markKnown) {
             // The byte-order mark is known once three bytes are in (or the file is shorter).
             if (have < std::min(size, kBom.size())) continue;
@@ -300,7 +373,6 @@ bool TextLines::ReadFile(int fd, size_t size, const RangeVisitor& visit, std::st
             visit(told, static_cast<int>(lines_));
             told = static_cast<int>(lines_);
         }
-        if (gBetweenPieces && !all) gBetweenPieces();
     }
     return true;
 }

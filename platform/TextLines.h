@@ -87,9 +87,9 @@ public:
 
 private:
     // The bytes of a file as read. A large one is a block of memory of its own (anonymous),
-    // advised for huge pages and faulted in at once: the kernel then clears and maps it 2 MB at a
-    // time, not 4 kB at a time as the reads reach each page; it is refused (nothing allocated)
-    // when the system cannot give that much memory.
+    // faulted in a piece at a time by the reading thread ahead of the read into it; it is refused
+    // (nothing allocated) when the system cannot give that much memory, and the read fails when
+    // a piece cannot be faulted in after all.
     class FileBytes {
     public:
         FileBytes() = default;
@@ -99,6 +99,9 @@ private:
         ~FileBytes() { Free(); }
         char* Data() const { return data_; }
         bool Allocated() const { return data_ != nullptr; }
+        // Faults in bytes from `from` on, before they are read into; false when the memory is not
+        // there after all.
+        bool FaultIn(size_t from, size_t bytes);
 
     private:
         void Free();
