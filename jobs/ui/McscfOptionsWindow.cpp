@@ -102,10 +102,11 @@ TForm34::TForm34(std::unique_ptr<McscfOptions> core, std::function<void()> chang
     kind->setGeometry(8, 68, 200, 40);
     RadioGroup2 = Radios(kind, "RadioGroup2_", {"FORS", "FOCI", "SOCI"}, 3, 62);
     for (auto& r : RadioGroup2) r->move(r->x(), 12);
-    w.Follow(Caption(drt, "$GUGDIA NSTATE", 214, 72, 100), "ComboBox1");
-    ComboBox1 = Combo(drt, "ComboBox1", 316, 72, 48);
-    w.Follow(Caption(drt, "$GUGDM IROOT", 214, 100, 100), "ComboBox2");
-    ComboBox2 = Combo(drt, "ComboBox2", 316, 100, 48);
+    // The two group captions as wide as "$GUGDIA NSTATE", their lists right of them.
+    w.Follow(Caption(drt, "$GUGDIA NSTATE", 214, 72, 108), "ComboBox1");
+    ComboBox1 = Combo(drt, "ComboBox1", 324, 72, 48);
+    w.Follow(Caption(drt, "$GUGDM IROOT", 214, 100, 108), "ComboBox2");
+    ComboBox2 = Combo(drt, "ComboBox2", 324, 100, 48);
 
     auto* det = new QGroupBox(QStringLiteral("$DET"), this);
     det->setGeometry(4, 212, 412, 70);
@@ -125,7 +126,7 @@ TForm34::TForm34(std::unique_ptr<McscfOptions> core, std::function<void()> chang
     Label17 = new QLabel(this);
     Label17->setObjectName("Label17");
     Label17->setGeometry(8, 288, 80, kHeight);
-    Caption(this, "WSTATE", 8, 306, 60);
+    Caption(this, "WSTATE", 8, 308, 60);  // just below Label17
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(90, 288, 120, 80);
