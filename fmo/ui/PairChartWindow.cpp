@@ -160,9 +160,9 @@ void PairChartWindow::Build() {
     auto* thresholds = th.Panel15;
     CheckBox8 = th.CheckBox8, CheckBox16 = th.CheckBox16, ScrollBar5 = th.ScrollBar5, ScrollBar6 = th.ScrollBar6;
     Edit13 = th.Edit13, Edit14 = th.Edit14;
-    CheckBox12 = Place(new QCheckBox("Use Bitmap Pattern", thresholds), "CheckBox12", 4, 74, 130, 18);
-    CheckBox11 = Place(new QCheckBox("Stacked Column", thresholds), "CheckBox11", 130, 74, 104, 18);
-
+    // Side by side across the threshold panel, each as wide as its caption.
+    CheckBox12 = Place(new QCheckBox("Use Bitmap Pattern", thresholds), "CheckBox12", 4, 74, 124, 18);
+    CheckBox11 = Place(new QCheckBox("Stacked Column", thresholds), "CheckBox11", 128, 74, 108, 18);
 
     const ChartViewControls vc = PlaceViewColumn(panel, chart_.N);
     ScrollBar4 = vc.ScrollBar4, ScrollBar2 = vc.ScrollBar2, ScrollBar3 = vc.ScrollBar3;
