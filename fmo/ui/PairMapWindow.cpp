@@ -21,6 +21,7 @@
 #include "fmo/ui/LevelsEditorWindow.h"
 #include "fmo/ui/MapCellImage.h"
 #include "fmo/ui/PairChartWindow.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -89,6 +90,8 @@ PairMapWindow::PairMapWindow(PairChartWindow& chart, TMainForm& main, TForm117*)
     const bool pa = chart.family().Kind == PairFamilyKind::Partition;
     setObjectName(pa ? "Form160" : "Form176");
     setWindowTitle(QString::fromLatin1(chart.family().MapTitle));
+    // The PIEDA map's white and Arial 12: a window does not take its owner's font.
+    WhiteArialForm(this, 12);
     const LevelsFamily family = pa ? LevelsFamily::Partition : LevelsFamily::Fluctuation;
     // The map's start-up: its reference colour and the whole level table read afresh, the
     // editor on Tot.
