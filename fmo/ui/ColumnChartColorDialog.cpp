@@ -7,17 +7,9 @@
 
 #include "app/Workspace.h"
 #include "fmo/FmoChartColors.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
-
-namespace {
-template <class W>
-W* Place(W* w, const char* name, int x, int y, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(x, y, width, height);
-    return w;
-}
-}  // namespace
 
 TForm117::TForm117(Workspace& ws, std::function<void()> changed, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -25,6 +17,8 @@ TForm117::TForm117(Workspace& ws, std::function<void()> changed, QWidget* owner)
       ws_(ws), changed_(std::move(changed)) {
     setObjectName("Form117");
     setWindowTitle("Column Chart Color");
+    // White, in the Arial its controls are laid out for (9 points, 12 pixels at 96 dpi).
+    WhiteArialForm(this, 12);
     setFixedSize(232, 211);
     move(115, 478);
     QFont bold = font();
