@@ -104,7 +104,8 @@ TForm127::~TForm127() {
 }
 
 void TForm127::Build() {
-    PlacedLabel(this, "Label5", "Magnification Factor", 17, 4, 130);
+    // The captions over a slider or list are as tall as their text, clear of it.
+    PlacedLabel(this, "Label5", "Magnification Factor", 17, 4, 130)->resize(130, 15);
     ScrollBar1 = Place(new QScrollBar(Qt::Horizontal, this), "ScrollBar1", 10, 21, 121, 17);
     ScrollBar1->setRange(2, 50);
     ScrollBar1->setValue(5);
@@ -121,8 +122,8 @@ void TForm127::Build() {
     PlacedLabel(this, "Label2", "To", 239, 51, 20);
     auto* rows = PlacedLabel(this, "Label7", "Rows", 24, 81, 40);
     rows->setStyleSheet("color: maroon; font-weight: bold");
-    PlacedLabel(this, "Label3", "From", 26, 98, 40);
-    PlacedLabel(this, "Label4", "To", 31, 143, 30);
+    PlacedLabel(this, "Label3", "From", 26, 98, 40)->resize(40, 15);
+    PlacedLabel(this, "Label4", "To", 31, 143, 30)->resize(30, 15);
     const int at[4][2] = {{169, 48}, {260, 48}, {10, 113}, {10, 158}};
     const char* const names[4] = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"};
     const int n = std::max(b_.Count(), 1);
