@@ -4,6 +4,7 @@
 // the shared outputs skips itself when they are absent; the others still run.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPointer>
@@ -17,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,6 +80,16 @@ void CensusPanView(TMainForm& form) {
     form.MenuChanged();
 }
 
+// Clicks on the 3-D view that pick the given atoms.
+void CensusPickAtoms(TMainForm& form, std::initializer_list<int> atoms) {
+    Workspace& ws = form.workspace();
+    for (const int a : atoms) {
+        ws.GetSelectBufferHit = [a] { return a; };
+        ws.FormClick();
+    }
+    test::PumpEvents();
+}
+
 // A file of a road: "own:" for our fixtures, else a shared real output ("" when absent). Our
 // fixtures are copied, with the files beside them, into the test's folder first: the roads save
 // models and write trajectory frames beside the files they load.
@@ -100,6 +113,7 @@ struct CensusStep {
     bool Keep = false;
     std::vector<const char*> Buttons = {};        // then clicked, by name, in the windows it opened
     std::function<void(TMainForm&)> Before = {};  // what the user does first (in the 3-D view)
+    std::function<void(TMainForm&)> Then = {};    // what the user does after the click (picks atoms)
 };
 
 // A road: the model it starts from, the shared outputs it needs, then its clicks in order.
@@ -111,24 +125,37 @@ struct CensusRoad {
 };
 
 // The sizes a window's own switches give it: controls clicked from its opening state (and
-// clicked back afterwards), or buttons that open other windows.
+// put back afterwards), or buttons that open other windows. A click "ComboBox3=MCSCF" chooses
+// that item of the list, as the user does. A switch that is disabled is a fault: where the
+// window's rules keep it off on purpose, the clicks first give the state that enables it, or
+// the variant is only for the window of the caption that has it on.
 struct CensusVariant {
     const char* Window;
     const char* State;
     std::vector<const char*> Clicks;
     bool OpensWindows = false;
+    const char* Caption = "";  // the start of the window's caption, where only one opening has it
 };
 
 const std::vector<CensusVariant>& CensusVariants() {
     static const std::vector<CensusVariant> variants = [] {
         std::vector<CensusVariant> all = {
             {"Form12", "more options", {"CheckBox12"}},
-            {"Form12", "relaxed scan options", {"CheckBox12", "Button5"}, true},
+            // The relaxed scan is Firefly's; GAMESS (US) keeps its button off.
+            {"Form12", "relaxed scan options", {"CheckBox12", "Button5"}, true, "Firefly"},
             {"Form61", "custom keywords", {"Button3"}, true},
             {"Form36", "batch job script", {"Button6"}, true},
             {"Form36", "route sections", {"Button24"}, true},
             {"Form36", "multi-step jobs", {"Button25"}, true},
             {"Form21", "spectra", {"Button5"}, true},
+            // MCSCF takes an ab initio basis: a semi-empirical one (PM3 for a larger molecule)
+            // refuses it.
+            {"Form12", "MCSCF options", {"ComboBox8=STO", "ComboBox3=MCSCF"}, true},
+            {"Form12", "input preview", {"Button6"}, true},
+            {"Form105", "simple optimization panel", {"CheckBox15"}, true},
+            {"Form27", "energy plot", {"Button2"}, true},
+            {"Form50", "energy plot", {"Button2"}, true},
+            {"Form157", "energy plot", {"Button2"}, true},
             {"Form110", "tall chart", {"CheckBox13"}},
             {"Form110", "map", {"CheckBox14"}, true},
         };
@@ -234,9 +261,13 @@ const std::vector<CensusRoad>& CensusRoads() {
           {"DumpHydrogenBonds1"}}},
         {"crambin's fragments",
          "gamess-fmo-5.5/1crn-addH.pdb",
-         {{"FMOInput1", "", true, {"Button7", "Button4", "Button3"}}, {"FindNeighboringFragments1"}},
+         {{"FMOInput1", "", true, {"Button7", "Button4", "Button3"}},
+          {"FindNeighboringFragments1", "", false, {"Button1", "Button2"}}},
          true},
         {"a PIEDA output", "", {{"LoadFMOoutputout1", "gamess-fmo-5.5/5awl-fmokit.out"}}},
+        {"a rotated group",
+         "own:model/pept.mol2",
+         {{"RotateGroupAroundBond1", "", false, {}, {}, [](TMainForm& form) { CensusPickAtoms(form, {2, 3}); }}}},
     };
     return roads;
 }
@@ -293,8 +324,10 @@ protected:
         return shown;
     }
 
-    // Clicks the item and censuses every window it opens; they are closed afterwards unless kept.
-    void Click(const std::string& item, bool keep = false, const std::vector<const char*>& buttons = {}) {
+    // Clicks the item, then the buttons in the windows it opened, and censuses every window that
+    // the item and the buttons open; they are closed afterwards unless kept.
+    void Click(const CensusStep& step, bool keep) {
+        const std::string& item = step.Item;
         if (!ws().menuItems[item].Enabled) {
             faults.push_back("menu item " + item + " is disabled on its road");
             return;
@@ -302,13 +335,17 @@ protected:
         const QWidgetList before = ShownWindows();
         form->ItemClicked(item);
         test::PumpEvents();
+        if (step.Then) step.Then(*form);
         QWidgetList opened;
-        for (QWidget* w : ShownWindows())
-            if (!before.contains(w)) {
-                Census(w, item);
-                opened << w;
-            }
-        for (const char* name : buttons) {
+        auto censusNew = [&](const std::string& road) {
+            for (QWidget* w : ShownWindows())
+                if (!before.contains(w) && !opened.contains(w)) {
+                    opened << w;
+                    Census(w, road);
+                }
+        };
+        censusNew(item);
+        for (const char* name : step.Buttons) {
             QAbstractButton* b = nullptr;
             for (QWidget* w : opened)
                 if (!b) b = w->findChild<QAbstractButton*>(name);
@@ -316,11 +353,14 @@ protected:
                 faults.push_back("the window of " + item + " has no " + name + " to click");
                 continue;
             }
+            const std::string road = item + " > " + b->window()->objectName().toStdString() + " " + name;
             b->click();
             test::PumpEvents();
+            censusNew(road);
         }
         if (!keep) CloseOpened(before);
     }
+    void Click(const std::string& item) { Click(CensusStep{item}, false); }
 
     void Census(QWidget* w, const std::string& item, const std::string& state = "opening state") {
         seen.insert(test::CensusWindowName(w) + " in its " + state + " <- " + item);
@@ -329,41 +369,75 @@ protected:
         if (state == "opening state") Variants(w, item);
     }
 
+    // A switch of a variant: a button, or a list with the item it is set to ("ComboBox3=MCSCF"),
+    // and how to put it back as it was.
+    struct CensusSwitch {
+        QWidget* Control = nullptr;
+        std::function<void()> Set, Restore;
+    };
+
+    std::optional<CensusSwitch> Switch(QWidget* window, const std::string& click, bool opensWindows) {
+        const size_t equals = click.find('=');
+        if (equals == std::string::npos) {
+            auto* b = window->findChild<QAbstractButton*>(QString::fromStdString(click));
+            if (!b) return std::nullopt;
+            const bool was = b->isChecked();
+            // A check box goes back to its state; a push button that switched something in its
+            // window (a panel shown) is clicked again, one that opened a window is not.
+            return CensusSwitch{b, [b] { b->click(); }, [b, was, opensWindows] {
+                                    if (b->isCheckable() ? b->isChecked() != was : !opensWindows) b->click();
+                                }};
+        }
+        auto* list = window->findChild<QComboBox*>(QString::fromStdString(click.substr(0, equals)));
+        const int item = list ? list->findText(QString::fromStdString(click.substr(equals + 1))) : -1;
+        if (item < 0) return std::nullopt;
+        const int was = list->currentIndex();
+        auto choose = [list](int index) {
+            if (index < 0 || index == list->currentIndex()) return;
+            list->setCurrentIndex(index);
+            emit list->activated(index);
+        };
+        return CensusSwitch{list, [choose, item] { choose(item); }, [choose, was] { choose(was); }};
+    }
+
     void Variants(QWidget* w, const std::string& item) {
         QPointer<QWidget> window(w);
         for (const CensusVariant& v : CensusVariants()) {
-            if (!window || window->objectName() != v.Window) continue;
-            std::vector<QAbstractButton*> clicked;
+            if (!window || window->objectName() != v.Window || !window->windowTitle().startsWith(v.Caption)) continue;
+            std::vector<CensusSwitch> set;
             const QWidgetList before = ShownWindows();
-            for (const char* name : v.Clicks) {
-                auto* b = window->findChild<QAbstractButton*>(name);
-                if (!b) {
-                    faults.push_back(test::CensusWindowName(window) + " has no " + name + " for its " + v.State);
-                    continue;
+            const std::string name = test::CensusWindowName(window);
+            for (const char* click : v.Clicks) {
+                std::optional<CensusSwitch> s = Switch(window, click, v.OpensWindows);
+                if (!s) {
+                    faults.push_back(name + " has no " + click + " for its " + v.State);
+                    break;
                 }
-                // A switch the window's state keeps off (an option another option enables).
-                if (!b->isEnabled()) break;
-                b->click();
-                clicked.push_back(b);
+                if (!s->Control->isEnabled()) {
+                    faults.push_back(name + ": " + test::CensusControlName(s->Control) + " is disabled, so its " +
+                                     v.State + " cannot be reached");
+                    break;
+                }
+                s->Set();
+                set.push_back(*s);
                 test::PumpEvents();
+                if (!window) return;
             }
-            if (!window) return;
-            if (clicked.size() < v.Clicks.size()) {
-                for (auto it = clicked.rbegin(); it != clicked.rend() && window; ++it)
-                    if ((*it)->isCheckable()) (*it)->click();
-                continue;
+            if (set.size() == v.Clicks.size()) {
+                if (v.OpensWindows) {
+                    bool opens = false;
+                    for (QWidget* other : ShownWindows())
+                        if (!before.contains(other)) {
+                            opens = true;
+                            Census(other, item + " > " + v.Window, "opening state");
+                        }
+                    if (!opens) faults.push_back(name + ": its " + std::string(v.State) + " opens no window");
+                    CloseOpened(before);
+                } else {
+                    Census(window, item, v.State);
+                }
             }
-            if (v.OpensWindows) {
-                for (QWidget* other : ShownWindows())
-                    if (!before.contains(other)) Census(other, item + " > " + v.Window, "opening state");
-                CloseOpened(before);
-                for (QAbstractButton* b : clicked)
-                    if (window && b->isCheckable()) b->click();
-                test::PumpEvents();
-                continue;
-            }
-            Census(window, item, v.State);
-            for (auto it = clicked.rbegin(); it != clicked.rend() && window; ++it) (*it)->click();
+            for (auto it = set.rbegin(); it != set.rend() && window; ++it) it->Restore();
             test::PumpEvents();
         }
     }
@@ -397,7 +471,7 @@ protected:
                 answers.opens.push_back(file);
             }
             if (step.Before) step.Before(*form);
-            Click(step.Item, step.Keep || !step.Buttons.empty(), step.Buttons);
+            Click(step, step.Keep || !step.Buttons.empty());
             answers.opens.clear();
         }
     }
