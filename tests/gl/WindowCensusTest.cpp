@@ -158,7 +158,18 @@ const std::vector<CensusVariant>& CensusVariants() {
             {"Form157", "energy plot", {"Button2"}, true},
             {"Form110", "tall chart", {"CheckBox13"}},
             {"Form110", "map", {"CheckBox14"}, true},
+            {"Form142", "series colour", {"Panel2"}, true},
         };
+        // The partition- and fluctuation-analysis charts, and the levels editor and partial map
+        // of every chart's map.
+        for (const char* chart : {"Form159", "Form175"}) {
+            all.push_back({chart, "tall chart", {"CheckBox13"}});
+            all.push_back({chart, "map", {"CheckBox14"}, true});
+        }
+        for (const char* map : {"Form118", "Form160", "Form176"}) {
+            all.push_back({map, "levels editor", {"Button1"}, true});
+            all.push_back({map, "partially extracted map", {"CheckBox8"}, true});
+        }
         // The FMO control panels of every version: options shown, expert mode, and both.
         for (const char* panel : {"Form156", "Form154", "Form103", "Form140"}) {
             all.push_back({panel, "input options shown", {"CheckBox1"}});
@@ -265,6 +276,9 @@ const std::vector<CensusRoad>& CensusRoads() {
           {"FindNeighboringFragments1", "", false, {"Button1", "Button2"}}},
          true},
         {"a PIEDA output", "", {{"LoadFMOoutputout1", "gamess-fmo-5.5/5awl-fmokit.out"}}},
+        // three_atoms.out with a monomer solvation table, a partition analysis and an FMO-MD
+        // fluctuation analysis: beside the PIEDA chart it opens the monomer, PA and FA charts.
+        {"an FMO output with every chart", "", {{"LoadFMOoutputout1", "own:fmo/three_atoms_charts.out"}}},
         {"a rotated group",
          "own:model/pept.mol2",
          {{"RotateGroupAroundBond1", "", false, {}, {}, [](TMainForm& form) { CensusPickAtoms(form, {2, 3}); }}}},
