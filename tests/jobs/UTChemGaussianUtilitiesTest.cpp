@@ -32,6 +32,17 @@ bool AwaitFile(const std::string& path) {
     return FileExists(path);
 }
 
+// The file's bytes once they are `expected`, or what it holds after 30 s: a job's file appears
+// before its last byte is written, and a loaded machine may take its time over the job.
+std::string AwaitBytes(const std::string& path, const std::string& expected) {
+    std::string bytes;
+    for (int i = 0; i < 1500; ++i) {
+        if (FileExists(path) && (bytes = ReadFileBytes(path)) == expected) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return bytes;
+}
+
 std::string Executable(const std::string& path, const std::string& body) {
     WriteTempFile(path, "#!/bin/bash\n" + body);
     ::chmod(path.c_str(), 0755);
@@ -110,10 +121,7 @@ TEST_F(UTChemTest, SaveWritesTheJobAndAScriptThatRunsIt) {
     EXPECT_EQ(ReadFileBytes(job).find('\r'), std::string::npos);
     ASSERT_TRUE(f->Button1Click());
     EXPECT_EQ(w.log.Entries().back(), "Scratch: " + TempDir() + "/my jobs/mol");
-    ASSERT_TRUE(AwaitFile(job + "out"));
-    for (int i = 0; i < 100 && ReadFileBytes(job + "out").empty(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(ReadFileBytes(job + "out"), "ran " + job + "\n");
+    EXPECT_EQ(AwaitBytes(job + "out", "ran " + job + "\n"), "ran " + job + "\n");
     EXPECT_TRUE(DirectoryExists(TempDir() + "/my jobs/mol"));
 }
 
@@ -274,17 +282,15 @@ TEST_F(GaussianUtilitiesTest, FormChkCopiesOnlyAResultOfThisRunThenCubeGenUsesIt
     EXPECT_EQ(w.log.Entries().back(), "*** FormChk has started ***");
     EXPECT_EQ(ReadFileBytes(w.settings.GaussianBase + "/Scratch/Vexel.chk"), "checkpoint\n");
     const std::string target = TempDir() + "/data/dvb.fch";
-    ASSERT_TRUE(AwaitFile(target));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(ReadFileBytes(target), ReadFileBytes(fchk));
+    // The target is copied after formchk has ended, so its arguments are there once it is whole.
+    EXPECT_EQ(AwaitBytes(target, ReadFileBytes(fchk)), ReadFileBytes(fchk));
     EXPECT_EQ(Args("formchk"), (Lines{w.settings.GaussianBase + "/Scratch/Vexel.chk", w.settings.GaussianBase + "/Scratch/Vexel.fch"}));
 
     f->Controls.SetText("Edit5", "dvb_homo");
     ASSERT_TRUE(f->ExecCubeGen()) << (w.prompts.Messages().empty() ? "" : w.prompts.Messages().back());
     EXPECT_EQ(f->FormattedCheckFile, target);
     const std::string out = TempDir() + "/data/dvb_homo.cube";
-    ASSERT_TRUE(AwaitFile(out));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(AwaitBytes(out, ReadFileBytes(cube)), ReadFileBytes(cube));
     EXPECT_EQ(Args("cubegen"), (Lines{"0", "MO=Homo", target, out, "-2", "h"}));
     w.prompts.AnswerOpen(out);
     ResultsContext rc = w.Rc();
@@ -320,10 +326,8 @@ TEST_F(GaussianUtilitiesTest, FreqChkAnswersOnItsCommandLineAndReportsToItsFile)
     f->Controls.UserClick("Button1");
     EXPECT_EQ(w.log.Entries().back(), "*** FreqChk has started ***");
     const std::string report = TempDir() + "/data/dvb.freq";
-    ASSERT_TRUE(AwaitFile(report));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(AwaitBytes(report, "report\n"), "report\n");
     EXPECT_EQ(Args("freqchk"), (Lines{w.settings.GaussianBase + "/Scratch/Vexel.chk", "n", "298.15", "1", "0", "y"}));
-    EXPECT_EQ(ReadFileBytes(report), "report\n");
     // A number that is none stops first.
     f->Controls.SetText("Edit7", "warm");
     EXPECT_FALSE(f->ExecFreqChek());
