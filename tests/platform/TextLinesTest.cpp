@@ -126,9 +126,14 @@ struct FileChangeCase {
     bool read;  // whether the load gives the lines as the file was when it was opened
 };
 
-std::string NumberedLines(int count) {
+// count lines, each padded with dots to at least width characters.
+std::string NumberedLines(int count, size_t width = 0) {
     std::string text;
-    for (int i = 0; i < count; ++i) text += " LINE " + std::to_string(i) + " OF THE OUTPUT\r\n";
+    for (int i = 0; i < count; ++i) {
+        std::string line = " LINE " + std::to_string(i) + " OF THE OUTPUT";
+        if (line.size() < width) line.append(width - line.size(), '.');
+        text += line + "\r\n";
+    }
     return text;
 }
 
@@ -155,39 +160,53 @@ TEST(TextLines, AFileChangedByAnotherProgramNeverChangesTheLinesRead) {
         {"rewritten after the read", rewrite, false, true},
         {"appended to after the read", append, false, true},
     };
-    const std::string text = NumberedLines(4000);
-    const TextLineVector expected = LinesOf(text);
-    for (const FileChangeCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string path = test::WriteTempFile("changing.out", text);
-        int changes = 0;
-        // Another thread stands for the other program; the load is between two pieces of the read.
-        const auto changeIt = [&] {
-            if (changes > 0) return;
-            ++changes;
-            std::thread(c.change, path).join();
-        };
-        TextLines::ReadInPiecesOf(4096, c.duringTheRead ? std::function<void()>(changeIt) : std::function<void()>());
-        TextLines lines{"kept"};
-        TextLineVector told;
-        std::string why;
-        const bool read = lines.TryLoadFromFile(path, [&](int first, int end) {
-            for (int i = first; i < end; ++i) told.emplace_back(lines[i]);
-        }, &why);
-        TextLines::ReadInPiecesOf(size_t{4} << 20);
-        EXPECT_EQ(read, c.read);
-        if (!c.duringTheRead) changeIt();
-        EXPECT_EQ(changes, 1);
-        if (c.read) {
-            EXPECT_EQ(lines.ToVector(), expected);
-            EXPECT_EQ(told, expected);
-            EXPECT_TRUE(why.empty()) << why;
-        } else {
-            EXPECT_TRUE(lines.Empty());
-            EXPECT_EQ(why, "The file became shorter while it was read (a job still writing or replacing it?).");
-            // What was told before the cut was the file's own lines.
-            ASSERT_FALSE(told.empty());
-            EXPECT_EQ(told, TextLineVector(expected.begin(), expected.begin() + static_cast<long>(told.size())));
+    // A small file is read on the loading thread; one of more than 32 MiB by a thread of its
+    // own while the loading thread splits what has come.
+    struct Size {
+        int lines;
+        size_t width, piece;
+    };
+    for (const Size& size : {Size{4000, 0, 4096}, Size{250000, 140, size_t{1} << 20}}) {
+        const std::string text = NumberedLines(size.lines, size.width);
+        ASSERT_TRUE(size.lines == 4000 || text.size() > (size_t{32} << 20));
+        const TextLineVector expected = LinesOf(text);
+        for (const FileChangeCase& c : cases) {
+            // Of the large file, the changes while it is read.
+            if (size.lines > 4000 && !c.duringTheRead) continue;
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(text.size()) + " bytes");
+            const std::string path = test::WriteTempFile("changing.out", text);
+            int changes = 0;
+            // Another thread stands for the other program; the load is between two pieces of the read.
+            const auto changeIt = [&] {
+                if (changes > 0) return;
+                ++changes;
+                std::thread(c.change, path).join();
+            };
+            TextLines::ReadInPiecesOf(size.piece, c.duringTheRead ? std::function<void()>(changeIt) : std::function<void()>());
+            TextLines lines{"kept"};
+            size_t told = 0, toldOtherwise = 0;  // lines told, and those not as the file had them
+            std::string why;
+            const bool read = lines.TryLoadFromFile(path, [&](int first, int end) {
+                EXPECT_EQ(first, static_cast<int>(told));
+                for (int i = first; i < end; ++i, ++told)
+                    if (told >= expected.size() || lines[i] != expected[told]) ++toldOtherwise;
+            }, &why);
+            TextLines::ReadInPiecesOf(size_t{4} << 20);
+            EXPECT_EQ(read, c.read);
+            if (!c.duringTheRead) changeIt();
+            EXPECT_EQ(changes, 1);
+            EXPECT_EQ(toldOtherwise, 0u);
+            if (c.read) {
+                EXPECT_EQ(lines.ToVector(), expected);
+                EXPECT_EQ(told, expected.size());
+                EXPECT_TRUE(why.empty()) << why;
+            } else {
+                EXPECT_TRUE(lines.Empty());
+                EXPECT_EQ(why, "The file became shorter while it was read (a job still writing or replacing it?).");
+                // Lines were told before the cut, each the file's own.
+                EXPECT_GT(told, 0u);
+                EXPECT_LT(told, expected.size());
+            }
         }
     }
 }
