@@ -344,10 +344,8 @@ bool TextLines::ReadFile(int fd, size_t size, const RangeVisitor& visit, std::st
             std::unique_lock<std::mutex> lock(arrival.m);
             arrival.cv.wait(lock, [&] { return arrival.failed || arrival.have > done; });
             if (arrival.have == done) {
+                // The reader has stopped: its failure is the last it does.
                 if (why) *why = arrival.why;
-                lock.unlock();
-                stop = true;
-                if (reader.joinable()) reader.join();
                 Clear();
                 return false;
             }

@@ -1,21 +1,18 @@
 #pragma once
 // The lines of a real output that a benchmark builds a large one from.
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/StringList.h"
+
 namespace vexel::bench {
 
-// The file's lines without their line ends (LF or CR LF).
+// The file's lines without their line ends, as the program's string lists read them; none when it
+// cannot be read.
 inline std::vector<std::string> ReadSourceLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    std::string l;
-    while (std::getline(in, l)) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        lines.push_back(l);
-    }
-    return lines;
+    TStringList lines;
+    if (!lines.TryLoadFromFile(path)) return {};
+    return lines.Lines();
 }
 
 // The first line from `from` on that holds text, or -1.
