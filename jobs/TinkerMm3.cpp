@@ -260,7 +260,7 @@ bool ParseTinkerOutput(ModelContext& ctx) {
             const bool started = session.TinkerJobStarted;
             // A result that passes the first line's test but is refused later is still no
             // TINKER XYZ: the previous model stays.
-            if (!LoadTinkerFile(ctx, TinkerRefusal::KeepModel)) return false;
+            if (!LoadTinkerFile(ctx, TinkerXyzRoad::RunResult)) return false;
             ctx.menu.Save.Enabled = started;
             return true;
         }

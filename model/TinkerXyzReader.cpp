@@ -122,10 +122,10 @@ std::string TinkerElement(const std::string& line, bool builderNames) {
 
 // The load ending of this reader: no secondary structure, no message box around the builder,
 // Save disabled, no distance check.
-void RunTinkerLoadEnding(ModelContext& ctx) {
+void RunTinkerLoadEnding(ModelContext& ctx, TinkerXyzRoad road) {
     Molecule& mol = ctx.mol;
     ResetForNewStructure(ctx);
-    if (ctx.menu.AutoCentering.Checked) {
+    if (road == TinkerXyzRoad::OpenedFile && ctx.menu.AutoCentering.Checked) {
         ctx.menu.AutoCentering.Checked = false;
         ctx.log.Add("*** Auto Centering : OFF ***");
     }
@@ -230,7 +230,7 @@ void LoadNewTinkerXYZClick(ModelContext& ctx) {
 
 void LoadTinker(ModelContext& ctx) { LoadTinkerFile(ctx); }
 
-bool LoadTinkerFile(ModelContext& ctx, TinkerRefusal refusal) {
+bool LoadTinkerFile(ModelContext& ctx, TinkerXyzRoad road) {
     Molecule& mol = ctx.mol;
     bool replaced = false;
     SessionState& s = ctx.session;
@@ -264,12 +264,12 @@ bool LoadTinkerFile(ModelContext& ctx, TinkerRefusal refusal) {
                 }
                 s.TinkerJobStarted = false;
                 reachedEnding = true;
-                RunTinkerLoadEnding(ctx);
+                RunTinkerLoadEnding(ctx, road);
                 replaced = mol.MaxAtmNum > 0;
             } else {
                 ctx.log.Add("Warning: Loaded file is not a Tinker XYZ File!");
                 CaptionBackTo(ctx, previousName);
-                if (refusal == TinkerRefusal::EmptyModel) {
+                if (road == TinkerXyzRoad::OpenedFile) {
                     mol.MaxAtmNum = 0;
                     mol.BondCount = 0;
                 }

@@ -18,11 +18,13 @@ void LoadNewTinkerXYZClick(ModelContext& ctx);
 // replaces the model with its atoms and bonds. The hook that opening by extension calls for a
 // ".xyz" file that is not of the free format.
 void LoadTinker(ModelContext& ctx);
-// What a file that is refused as no Tinker XYZ leaves: the opened file's rule counts the model
-// as empty (MaxAtmNum and BondCount 0, arrays kept); the result of a TINKER run keeps it whole.
-enum class TinkerRefusal { EmptyModel, KeepModel };
+// Where the file comes from. A file the user opens turns Auto Centering off, and when it is
+// refused as no Tinker XYZ the model counts as empty (MaxAtmNum and BondCount 0, arrays kept).
+// The result of a TINKER run (MM3, the builders) leaves Auto Centering as the user set it and,
+// when refused, keeps the previous model whole.
+enum class TinkerXyzRoad { OpenedFile, RunResult };
 // The same, answering whether the file's atoms replaced the model.
-bool LoadTinkerFile(ModelContext& ctx, TinkerRefusal refusal = TinkerRefusal::EmptyModel);
+bool LoadTinkerFile(ModelContext& ctx, TinkerXyzRoad road = TinkerXyzRoad::OpenedFile);
 
 // The normalised line of one atom: serial in columns 1-6, the name in 7-11, x, y, z in 12-23,
 // 24-35 and 36-47 with six decimals, then the atom type and the bonded serials in six columns

@@ -48,8 +48,11 @@ bool FmoVersionAtLeast54(const std::string& version) {
     return TryStrToFloat(version, v) && v >= 5.4;
 }
 
+// The drive globals hold a drive letter only: a network share is no drive a batch file can
+// switch to, so a program on one gives an empty drive.
 std::string UpperDrive(const std::string& base, const std::string& name) {
-    return UpperCase(ExtractFileDrive(ProgramPath(base, name)));
+    const std::string path = ProgramPath(base, name);
+    return HasDriveLetter(path) ? UpperCase(ExtractFileDrive(path)) : std::string();
 }
 
 class WarningText {

@@ -228,6 +228,21 @@ TEST_F(BuilderRun, BuildAnswersProteinAndLoadsItsStructure) {
     EXPECT_FALSE(FileExists(tinker + "/Vexel"));  // no name, no copy
 }
 
+// The built chain and its relaxations are results of TINKER runs: Auto Centering stays on.
+TEST_F(BuilderRun, ResultsLeaveAutoCenteringAsItWas) {
+    w.menu.AutoCentering.Checked = true;
+    Protein();
+    Chain({"Button1", "Button6", "Button13", "Button24", "Button22"});
+    Relaxation("minimize.exe");
+    seq.Controls.UserClick("Button31");
+    ASSERT_EQ(w.mol.MaxAtmNum, 10);
+    EXPECT_TRUE(w.menu.AutoCentering.Checked);
+    EXPECT_FALSE(w.log.Contains("*** Auto Centering : OFF ***"));
+    int centred = 0;
+    for (const std::string& e : w.log.Entries()) centred += e == "### Automatically moved to center ###";
+    EXPECT_EQ(centred, 2);
+}
+
 TEST_F(BuilderRun, BuildThatLoadsNothingLeavesTheRelaxationsOff) {
     struct Case {
         const char* name;

@@ -106,7 +106,7 @@ TEST(ExternalPrograms, EachProgramFolderGivesItsDriveInCapitals) {
     CheckExternalPrograms(s, 1, menu, program, drives, Probe({}));
     EXPECT_EQ(drives.GamessDrive, "C:");
     EXPECT_EQ(drives.WinGamessDrive, "");
-    EXPECT_EQ(drives.TinkerDrive, "\\\\SERVER\\SHARE");
+    EXPECT_EQ(drives.TinkerDrive, "");  // a network share has no drive letter
     EXPECT_EQ(drives.MsmsDrive, "D:");
     EXPECT_EQ(drives.MOPACDrive, "E:");
 }

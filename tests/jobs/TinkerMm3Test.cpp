@@ -330,6 +330,18 @@ TEST_F(TinkerRun, RunsTheOptimiserAndLoadsItsResult) {
     EXPECT_FALSE(FileExists(tinker + "/Vexel.xyz_2"));
 }
 
+// The optimised structure is read back as the result of the run, not as a file the user opened:
+// Auto Centering stays as the user set it and centres the result.
+TEST_F(TinkerRun, ResultLeavesAutoCenteringAsItWas) {
+    StandIn("minimize", CopyResult());
+    w.menu.AutoCentering.Checked = true;
+    Run();
+    ASSERT_EQ(w.mol.MaxAtmNum, 107);
+    EXPECT_TRUE(w.menu.AutoCentering.Checked);
+    EXPECT_FALSE(Logged("*** Auto Centering : OFF ***"));
+    EXPECT_TRUE(Logged("### Automatically moved to center ###"));
+}
+
 // An old result is removed before the run: a run that leaves none reports it and keeps the model.
 TEST_F(TinkerRun, OldResultIsNeverLoadedAsTheNewOne) {
     StandIn("minimize", "exit 0");
