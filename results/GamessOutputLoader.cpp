@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
 #include "model/ResetArrays.h"
 #include "model/ReaderLoadEnding.h"
@@ -396,8 +397,9 @@ void LoadNewGamessOutputClick(ResultsContext& rc) {
     options.FileName = "";
     options.Title = "Load new GAMESS Output File";
     options.InitialDir = dir;
-    options.Filter = "Gamess output ( *out/*.log )|*.out;*.log";
-    options.FilterIndex = 1;
+    // The "Gamess output" entry of the shared list, so the other entries ("All files") stay offered.
+    options.Filter = kOpenDialog1Filter;
+    options.FilterIndex = kOpenFilterGamessOutput;
     const FileDialogResult result = ctx.prompts.OpenFile(options);
     ctx.mol.CurrentFileName = result.Accepted ? result.FileName : std::string();
     LoadGAMESS(rc);

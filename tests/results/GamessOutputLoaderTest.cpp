@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "model/OpenDialogFilter.h"
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/TextLines.h"
@@ -200,6 +201,35 @@ TEST_F(GamessOutputLoading, AnOutputCutShortByAnotherProgramKeepsTheModel) {
     TStringList original;
     original.LoadFromFile(dvb);
     EXPECT_EQ(w.results.gamess.GamessOutLines.ToVector(), original.Lines());
+}
+
+// The menu item asks in the shared open dialog on its "Gamess output" entry, so the rest of the
+// list ("All files" among it) is offered too; it starts in the GAMESS folder when that exists.
+TEST_F(GamessOutputLoading, TheMenuItemAsksOnTheGamessOutputEntryOfTheSharedList) {
+    struct Case {
+        std::string folder, start;
+    };
+    const std::string here = test::TempDir();
+    for (const Case& c : {Case{here, here}, Case{"/no/such/folder/", ""}}) {
+        SCOPED_TRACE(c.folder);
+        ResultsWorld w;
+        w.settings.CurrDirGamess = c.folder;
+        w.prompts.AnswerOpen("");
+        ResultsContext rc = w.Rc();
+        LoadNewGamessOutputClick(rc);
+        ASSERT_EQ(w.prompts.History().size(), 1u);
+        const ScriptedPrompts::Asked& asked = w.prompts.History().back();
+        EXPECT_EQ(asked.Kind, "OpenFile");
+        EXPECT_EQ(asked.Text, "Load new GAMESS Output File");
+        EXPECT_EQ(asked.Options.FileName, "");
+        EXPECT_EQ(asked.Options.InitialDir, c.start);
+        EXPECT_EQ(asked.Options.Filter, kOpenDialog1Filter);
+        ASSERT_EQ(asked.Options.FilterIndex, 4);
+        const std::vector<FileFilter> entries = ParseFileFilter(asked.Options.Filter);
+        EXPECT_EQ(entries[3].Description, "Gamess output ( *out/*.log )");
+        EXPECT_EQ(entries[1].Description, "All files ( *.* )");
+        EXPECT_TRUE(w.session.DialogDirChanged);
+    }
 }
 
 TEST_F(GamessOutputLoading, MissingAndForeignFiles) {
