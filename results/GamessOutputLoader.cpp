@@ -27,19 +27,6 @@ bool IsLocatedGeometryLine(const OutputMarks& marks, int i) {
            (marks.Has(i, GM::Conopt) && marks.Has(i + 4, GM::AllAtomsAre));
 }
 
-// Step 6.
-void EchoFinalEnergy(ResultsContext& rc) {
-    const TextLines& lines = rc.gamess().GamessOutLines;
-    const OutputMarks& marks = rc.gamess().Marks;
-    for (int i = marks.Count() - 1; i >= 0; --i) {
-        if (!(marks.Has(i, GM::Final) && marks.Has(i, GM::EnergyIs))) continue;
-        rc.log().Add(std::string(lines[i]));
-        if (marks.Has(i + 1, GM::Dft)) rc.log().Add(std::string(lines[i + 1]));
-        if (i + 2 < lines.Count() && !marks.Has(i + 2, GM::TenDashes) && !marks.Has(i + 2, GM::StepCpu))
-            rc.log().Add(std::string(lines[i + 2]));
-        return;
-    }
-}
 
 // The characters after position p (0-based index just past a marker), blanks skipped, up to
 // the next blank.
@@ -121,6 +108,19 @@ void BuildModelFromOutput(ResultsContext& rc) {
 }
 
 }  // namespace
+
+void EchoFinalEnergy(ResultsContext& rc) {
+    const TextLines& lines = rc.gamess().GamessOutLines;
+    const OutputMarks& marks = rc.gamess().Marks;
+    for (int i = marks.Count() - 1; i >= 0; --i) {
+        if (!(marks.Has(i, GM::Final) && marks.Has(i, GM::EnergyIs))) continue;
+        rc.log().Add(std::string(lines[i]));
+        if (marks.Has(i + 1, GM::Dft)) rc.log().Add(std::string(lines[i + 1]));
+        if (i + 2 < lines.Count() && !marks.Has(i + 2, GM::TenDashes) && !marks.Has(i + 2, GM::StepCpu))
+            rc.log().Add(std::string(lines[i + 2]));
+        return;
+    }
+}
 
 void FillOptimizationHistory(ResultsContext& rc) {
     GamessResults& g = rc.gamess();

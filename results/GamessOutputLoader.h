@@ -26,6 +26,9 @@ bool ReadGamessOutLines(GamessResults& g, const std::string& path, const MarkerS
                         MarkingOf also = {nullptr, nullptr}, std::string* why = nullptr);
 
 // Steps of the loader, for the other readers that share them.
+// 6: the last line with "FINAL" and "ENERGY IS" to the Worksheet, with the DFT line after it and
+// the line after that unless it is a rule or the step's CPU time.
+void EchoFinalEnergy(ResultsContext& rc);
 // 7 to 10: FinalEnergyList, MP2EnergyList, MaxGradList, RMSGradList and their extremes.
 void FillOptimizationHistory(ResultsContext& rc);
 // The program that wrote a GAMESS-family output, by the first of its first 37 lines that names

@@ -276,11 +276,7 @@ void LoadGAMESS_PESScan(ResultsContext& rc) {
             if (!marks.Has(i, GM::Conopt)) ctx.session.HasGamessPreciseCoords = true;
         }
     }
-    for (int i = marks.Count() - 1; i >= 0; --i)
-        if (marks.Has(i, GM::Final) && marks.Has(i, GM::EnergyIs)) {
-            ctx.log.Add(std::string(g.GamessOutLines[i]));
-            break;
-        }
+    EchoFinalEnergy(rc);
     // The variant, with this dispatcher's own wording when no banner names it.
     Log quiet;
     ResultsContext variant{ModelContext{ctx.mol, ctx.settings, ctx.menu, ctx.session, quiet, ctx.prompts, ctx.view},
@@ -288,10 +284,16 @@ void LoadGAMESS_PESScan(ResultsContext& rc) {
     SetProgramVariant(variant);
     for (const std::string& e : quiet.Entries())
         ctx.log.Add(e == "*** GAMESS (US) Output ***" ? "*** GAMESS (US) Output***" : e);
-    if (!gamess) {
-        ctx.log.Add("Warning: Loaded file is not a GAMESS Output!");
-    } else if (g.IsGamessUSOutput) {
-        ctx.log.Add("Warning: Load Firefly (PC GAMESS) output!");
+    // The error the run stopped on, as the output loader reports it.
+    if (gamess && !located) ReportGamessErrors(rc);
+    if (!gamess || g.IsGamessUSOutput) {
+        // Refused: the model stays; without a located geometry the caption goes back to it.
+        if (!gamess) ctx.log.Add("Warning: Loaded file is not a GAMESS Output!");
+        if (!located) {
+            ctx.log.Add("Warning: There is no optimized geometry!");
+            CaptionBackTo(ctx, previousName);
+        }
+        if (gamess) ctx.log.Add("Warning: Load Firefly (PC GAMESS) output!");
     } else {
         const TStringList previousText = mol.PdbBuffer;
         mol.PdbBuffer.Clear();

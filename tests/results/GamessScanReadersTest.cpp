@@ -11,6 +11,7 @@
 
 #include "platform/Format.h"
 #include "platform/Paths.h"
+#include "platform/Version.h"
 #include "tests/results/ResultsWorld.h"
 
 namespace vexel {
@@ -141,6 +142,57 @@ TEST_F(ScanReading, GamessUsAndForeignOutputsAreRefused) {
     Scan(f, test::WriteTempFile("x.out", "nothing\n"));
     EXPECT_TRUE(f.log.Contains("Warning: Loaded file is not a GAMESS Output!"));
     EXPECT_TRUE(f.log.Contains("*** GAMESS (US) Output***"));
+}
+
+// A refused file reports as the output loader does: the final energy with its DFT line and the
+// line after, the error the run stopped on; without a located geometry it says so and the
+// caption goes back to the model that stays.
+TEST_F(ScanReading, RefusedOutputsSayWhatTheyHoldAndWhetherAGeometryWasLocated) {
+    const std::string unlocated = test::WriteTempFile(
+        "us_failed.out", " EXECUTION OF GAMESS BEGUN 10:00:00\n"
+                         " FINAL R-B3LYP ENERGY IS      -76.4197374564 AFTER  11 ITERATIONS\n"
+                         " DFT EXCHANGE + CORRELATION ENERGY =       -9.1372306150\n"
+                         " TOTAL ELECTRON NUMBER             =        9.9999972384\n"
+                         "\n"
+                         " FAILURE TO LOCATE STATIONARY POINT, TOO MANY STEPS TAKEN\n");
+    struct Case {
+        std::string name, path;
+        std::vector<std::string> said, unsaid;
+        bool captionBack;
+    };
+    std::vector<Case> cases = {
+        {"GAMESS (US), nothing located", unlocated,
+         {" FINAL R-B3LYP ENERGY IS      -76.4197374564 AFTER  11 ITERATIONS",
+          " DFT EXCHANGE + CORRELATION ENERGY =       -9.1372306150",
+          " TOTAL ELECTRON NUMBER             =        9.9999972384",
+          "*** Failure to Locate Stationary Point    ***", "Warning: There is no optimized geometry!",
+          "Warning: Load Firefly (PC GAMESS) output!"},
+         {"Warning: Loaded file is not a GAMESS Output!"},
+         true},
+        {"no GAMESS output", test::WriteTempFile("plain.out", "nothing\n"),
+         {"Warning: Loaded file is not a GAMESS Output!", "Warning: There is no optimized geometry!"},
+         {"Warning: Load Firefly (PC GAMESS) output!"},
+         true},
+    };
+    if (const std::string located = test::RealOutput("gamess-us-2017/dvb_gopt_a.out"); !located.empty())
+        cases.push_back({"GAMESS (US), located", located,
+                         {"Warning: Load Firefly (PC GAMESS) output!"},
+                         {"Warning: There is no optimized geometry!", "Warning: Loaded file is not a GAMESS Output!"},
+                         false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultsWorld w;
+        w.mol.CaptionFileName = "/data/before.pdb";
+        w.mol.MaxAtmNum = 4;
+        Scan(w, c.path);
+        for (const std::string& line : c.said) EXPECT_TRUE(w.log.Contains(line)) << line << "\n" << w.log.Text();
+        for (const std::string& line : c.unsaid) EXPECT_FALSE(w.log.Contains(line)) << line;
+        EXPECT_EQ(w.caption, c.captionBack ? std::string(ProgramVersion) + "     .../data/before.pdb"
+                                           : std::string(ProgramVersion) + "     " +
+                                                 (c.path.size() > 45 ? "..." + c.path.substr(c.path.size() - 45)
+                                                                     : c.path));
+        EXPECT_EQ(w.mol.MaxAtmNum, 4);
+    }
 }
 
 TEST_F(ScanReading, UnfinishedOutputIsReadFromItsLastBlock) {
