@@ -14,6 +14,7 @@
 
 #include "edit/ClickDispatcher.h"
 #include "jobs/ui/GamessOptionsWindow.h"
+#include "jobs/ui/GamessPreviewWindow.h"
 #include "jobs/ui/McscfOptionsWindow.h"
 #include "jobs/ui/SimommLayersWindow.h"
 #include "jobs/ui/ZMatrixScanWindow.h"
@@ -174,6 +175,24 @@ TEST_F(GamessCompanions, SimommLayersAreChosenByClicksAndApplied) {
     EXPECT_EQ(ws().mol.SimommQmAtoms.Lines(), std::vector<std::string>{"1"});
     EXPECT_TRUE(options->CheckBox11->isChecked());
     EXPECT_TRUE(options->CheckBox11->isEnabled());
+
+    // The SIMOMM input carries the model's MM3 coordinates, typed by the TINKER road, and the
+    // applied QM atoms in place of a $DATA group.
+    ws().settings.WinGamessBase = home;
+    ws().settings.TinkerBase = home;
+    options->Button6->click();
+    TForm57* preview = Window<TForm57>("Form57");
+    ASSERT_NE(preview, nullptr);
+    const std::string text = preview->Memo1->toPlainText().toStdString() + "\n";
+    const std::string tinxyz = " $TINXYZ\n" + ws().mm3.MM3InputLines.Text(LineBreak::LF) + " $END\n";
+    EXPECT_NE(text.find(tinxyz), std::string::npos) << text;
+    ASSERT_EQ(ws().mm3.MM3InputLines.Count(), 4);
+    EXPECT_EQ(ws().mm3.MM3InputLines[1].substr(0, 9), "     1  O");
+    EXPECT_EQ(ws().mm3.MM3AtomType, (std::vector<int32_t>{6, 21, 21}));
+    EXPECT_NE(text.find(" $LINK SIMOMM=.TRUE.\n  IQMATM(1)=1\n $END\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(" $DATA"), std::string::npos);
+    preview->close();
+    ProcessDeletes();
     options->close();
     ProcessDeletes();
 
