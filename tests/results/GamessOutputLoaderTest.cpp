@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "model/OpenDialogFilter.h"
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/TextLines.h"
@@ -217,17 +216,7 @@ TEST_F(GamessOutputLoading, TheMenuItemAsksOnTheGamessOutputEntryOfTheSharedList
         w.prompts.AnswerOpen("");
         ResultsContext rc = w.Rc();
         LoadNewGamessOutputClick(rc);
-        ASSERT_EQ(w.prompts.History().size(), 1u);
-        const ScriptedPrompts::Asked& asked = w.prompts.History().back();
-        EXPECT_EQ(asked.Kind, "OpenFile");
-        EXPECT_EQ(asked.Text, "Load new GAMESS Output File");
-        EXPECT_EQ(asked.Options.FileName, "");
-        EXPECT_EQ(asked.Options.InitialDir, c.start);
-        EXPECT_EQ(asked.Options.Filter, kOpenDialog1Filter);
-        ASSERT_EQ(asked.Options.FilterIndex, 4);
-        const std::vector<FileFilter> entries = ParseFileFilter(asked.Options.Filter);
-        EXPECT_EQ(entries[3].Description, "Gamess output ( *out/*.log )");
-        EXPECT_EQ(entries[1].Description, "All files ( *.* )");
+        test::ExpectAskedForGamessOutput(w.prompts, "Load new GAMESS Output File", c.start);
         EXPECT_TRUE(w.session.DialogDirChanged);
     }
 }

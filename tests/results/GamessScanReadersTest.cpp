@@ -87,15 +87,8 @@ TEST_F(ScanReading, TheMenuItemAsksInTheSharedDialogAndLeavesTheGamessFolder) {
         w.prompts.AnswerOpen(path);
         ResultsContext rc = w.Rc();
         LoadNewPCGAMESSOutputoutforPESScan1Click(rc);
-        ASSERT_EQ(w.prompts.History().size(), 1u);
-        const ScriptedPrompts::Asked& asked = w.prompts.History().back();
-        EXPECT_EQ(asked.Kind, "OpenFile");
-        EXPECT_EQ(asked.Text, "Extract Opt. Geom. from Firefly (PC GAMESS) Relaxed PES Scan Output");
-        EXPECT_EQ(asked.Options.InitialDir, "/no/such/folder/");
-        EXPECT_EQ(asked.Options.FileName, "");
-        EXPECT_EQ(asked.Options.Filter, kOpenDialog1Filter);
-        ASSERT_EQ(asked.Options.FilterIndex, 4);
-        EXPECT_EQ(ParseFileFilter(asked.Options.Filter)[3].Description, "Gamess output ( *out/*.log )");
+        test::ExpectAskedForGamessOutput(w.prompts, "Extract Opt. Geom. from Firefly (PC GAMESS) Relaxed PES Scan Output",
+                                         "/no/such/folder/");
         const std::vector<std::string>& log = w.log.Entries();
         const auto at = [&log](const std::string& line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
         const auto banner = at("---Extracting Opt. Geom. from Relaxed PES Scan Output ---");

@@ -1,10 +1,14 @@
 #pragma once
 // The state a reader of calculation outputs works on, owned by the test.
+#include <gtest/gtest.h>
+
 #include <string>
 
+#include "model/OpenDialogFilter.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "platform/Prompts.h"
 #include "platform/Text.h"
 #include "results/GamessOutputLoader.h"
 #include "results/ResultsContext.h"
@@ -28,6 +32,23 @@ inline void LoadGamessOutput(ResultsWorld& w, const std::string& path) {
     w.mol.CurrentFileName = path;
     ResultsContext rc = w.Rc();
     LoadGAMESS(rc);
+}
+
+// The one question a menu item asked: the shared open dialog with an empty name, titled and
+// started as given, on the "Gamess output" entry of the shared list (so "All files" is offered).
+inline void ExpectAskedForGamessOutput(const ScriptedPrompts& prompts, const std::string& title,
+                                       const std::string& start) {
+    ASSERT_EQ(prompts.History().size(), 1u);
+    const ScriptedPrompts::Asked& asked = prompts.History().back();
+    EXPECT_EQ(asked.Kind, "OpenFile");
+    EXPECT_EQ(asked.Text, title);
+    EXPECT_EQ(asked.Options.InitialDir, start);
+    EXPECT_EQ(asked.Options.FileName, "");
+    EXPECT_EQ(asked.Options.Filter, kOpenDialog1Filter);
+    ASSERT_EQ(asked.Options.FilterIndex, 4);
+    const std::vector<FileFilter> entries = ParseFileFilter(asked.Options.Filter);
+    EXPECT_EQ(entries[3].Description, "Gamess output ( *out/*.log )");
+    EXPECT_EQ(entries[1].Description, "All files ( *.* )");
 }
 
 // An atom line of a GAMESS coordinate block in Angstrom.
