@@ -4,7 +4,9 @@
 
 #include "model/CoordinateFileSteps.h"
 #include "model/Elements.h"
+#include "model/OpenDialogFilter.h"
 #include "model/ReaderLoadEnding.h"
+#include "model/SaveDialogFilter.h"
 #include "model/StructureText.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
@@ -24,7 +26,8 @@ bool BlankAt(const std::string& line, size_t column) { return line.size() >= col
 }  // namespace
 
 void LoadNewCartesianCoordinateFilecc1cc21Click(ModelContext& ctx) {
-    ctx.mol.CurrentFileName = AskLoadFileName(ctx, "Load new Cartesian Coordinate 1/2 File", "CC", "Cartesian coordinate ( *.cc1/*.cc2 ) |*.cc1;*.cc2");
+    ctx.mol.CurrentFileName = AskLoadFileName(ctx, "Load new Cartesian Coordinate 1/2 File", "CC", kOpenDialog1Filter,
+                                              kOpenFilterCartesianCoordinate);
     LoadCC12(ctx);
 }
 
@@ -180,7 +183,7 @@ bool MakeCC2Text(const ModelContext& ctx, TStringList& lines, std::string& refus
 }
 
 void SaveAsCC2Click(ModelContext& ctx) {
-    SaveCoordinatesAs(ctx, "Save As Cartesian Coordinate 2", "Cartesian coodinate 2 ( *.cc2 )|*.cc2", MakeCC2Text);
+    SaveCoordinatesAs(ctx, "Save As Cartesian Coordinate 2", kSaveDialog1Filter, kSaveFilterCC2, MakeCC2Text);
 }
 
 }  // namespace vexel

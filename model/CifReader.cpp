@@ -6,6 +6,7 @@
 
 #include "model/DistanceBonds.h"
 #include "model/Elements.h"
+#include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "model/StructureText.h"
@@ -295,7 +296,7 @@ std::string CifElementText(const std::string& typeSymbol, bool hasTypeColumn, co
 }
 
 void LoadNewCIFFilecif1Click(ModelContext& ctx) {
-    ctx.mol.CurrentFileName = AskLoadFileName(ctx, "Load new CIF File", "CIF", "CIF ( *.cif )|*.cif;*.CIF");
+    ctx.mol.CurrentFileName = AskLoadFileName(ctx, "Load new CIF File", "CIF", kOpenDialog1Filter, kOpenFilterCif);
     LoadCIF(ctx);
 }
 

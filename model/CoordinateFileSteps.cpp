@@ -114,7 +114,7 @@ void LoadCoordinateFile(ModelContext& ctx, const CoordinateFileTexts& texts,
     ctx.menu.Save.Enabled = true;
 }
 
-void SaveCoordinatesAs(ModelContext& ctx, const std::string& title, const std::string& filter,
+void SaveCoordinatesAs(ModelContext& ctx, const std::string& title, const std::string& filter, int filterIndex,
                        const FileTextMaker& make) {
     Molecule& mol = ctx.mol;
     if (ctx.session.LSByFragment || ctx.session.LSBySegment) {
@@ -132,7 +132,7 @@ void SaveCoordinatesAs(ModelContext& ctx, const std::string& title, const std::s
     options.Title = title;
     options.InitialDir = mol.CurrentFileDir;
     options.Filter = filter;
-    options.FilterIndex = 1;
+    options.FilterIndex = filterIndex;
     const FileDialogResult result = ctx.prompts.SaveFile(options);
     if (!result.Accepted || result.FileName.empty()) return;
     const std::string& chosen = result.FileName;

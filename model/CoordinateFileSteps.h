@@ -64,7 +64,7 @@ using FileTextMaker = std::function<bool(const ModelContext&, TStringList& lines
 // interatomic distances; writes; and shows the new name in the caption. The chosen name becomes
 // CurrentFileName only once the file is written, so a declined overwrite cannot be repeated
 // without a question by a later Save.
-void SaveCoordinatesAs(ModelContext& ctx, const std::string& title, const std::string& filter,
+void SaveCoordinatesAs(ModelContext& ctx, const std::string& title, const std::string& filter, int filterIndex,
                        const FileTextMaker& make);
 
 // The model's coordinates in the order a writer takes them.

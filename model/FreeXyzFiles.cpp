@@ -8,8 +8,10 @@
 #include "model/CoordinateFileSteps.h"
 #include "model/DistanceBonds.h"
 #include "model/LoadServices.h"
+#include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
+#include "model/SaveDialogFilter.h"
 #include "model/StructureText.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
@@ -176,8 +178,8 @@ bool UsableAsXyzName(const std::string& symbol) {
 }  // namespace
 
 void LoadNewFreeFormattedXYZFilexyz1Click(ModelContext& ctx) {
-    ctx.mol.CurrentFileName = AskLoadFileName(ctx, "Load new Free Format XYZ File", "XYZ",
-                                              "Free formatted / WebLab XYZ ( *.xyz )|*.xyz");
+    ctx.mol.CurrentFileName =
+        AskLoadFileName(ctx, "Load new Free Format XYZ File", "XYZ", kOpenDialog1Filter, kOpenFilterFreeXyz);
     LoadFFXYZ(ctx);
 }
 
@@ -298,7 +300,7 @@ bool MakeWebLabXyzText(const ModelContext& ctx, XyzPrincipalAxes principalAxes, 
 }
 
 void SaveasWebLab1Click(ModelContext& ctx) {
-    SaveCoordinatesAs(ctx, "Save As XYZ", "XYZ ( *.xyz )|*.xyz",
+    SaveCoordinatesAs(ctx, "Save As XYZ", kSaveDialog1Filter, kSaveFilterXyz,
                       [](const ModelContext& c, TStringList& lines, std::string& refusal) {
                           return MakeWebLabXyzText(c, XyzPrincipalAxes::Used, lines, refusal);
                       });

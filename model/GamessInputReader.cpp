@@ -7,6 +7,7 @@
 #include "model/DistanceBonds.h"
 #include "model/Elements.h"
 #include "model/LoadServices.h"
+#include "model/OpenDialogFilter.h"
 #include "model/PdbExtraction.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
@@ -297,7 +298,8 @@ void LoadGamessLines(ModelContext& ctx) {
 }  // namespace
 
 void LoadNewGAMESSInput1Click(ModelContext& ctx) {
-    ctx.mol.CurrentFileName = AskOpenFileName(ctx, "Load GAMESS input file", ctx.settings.CurrDirGamess, "Gamess Input ( *.inp )|*.inp;*.INP");
+    ctx.mol.CurrentFileName = AskOpenFileName(ctx, "Load GAMESS input file", ctx.settings.CurrDirGamess,
+                                              kOpenDialog1Filter, kOpenFilterGamessInput);
     LoadGamessInput(ctx);
 }
 

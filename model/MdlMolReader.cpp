@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "model/StructureText.h"
@@ -98,7 +99,7 @@ void ConvertMDLMOLtoPDB(ModelContext& ctx) {
 
 void LoadNewMDLMOLFilemol1Click(ModelContext& ctx) {
     ctx.mol.CurrentFileName =
-        AskLoadFileName(ctx, "Load new MDL Molfile", "MDL_Mol", "MDL Molfile ( *.mol )|*.mol;*.MOL");
+        AskLoadFileName(ctx, "Load new MDL Molfile", "MDL_Mol", kOpenDialog1Filter, kOpenFilterMdlMolfile);
     LoadMDLMol(ctx);
 }
 

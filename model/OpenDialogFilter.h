@@ -8,10 +8,19 @@ namespace vexel {
 extern const char* const kOpenDialog1Filter;
 
 // Entries that readers select.
+inline constexpr int kOpenFilterPdb = 1;                  // "*.pdb;*.PDB;*.ent;*ENT"
+inline constexpr int kOpenFilterTinkerXyz = 3;            // "*.xyz"
 inline constexpr int kOpenFilterGamessOutput = 4;         // "*.out;*.log"
 inline constexpr int kOpenFilterGaussianCube = 13;        // "*.cube"
+inline constexpr int kOpenFilterCartesianCoordinate = 15; // "*.cc1;*.cc2"
+inline constexpr int kOpenFilterFreeXyz = 16;             // "*.xyz"
+inline constexpr int kOpenFilterMdlMolfile = 18;          // "*.mol;*.MOL"
+inline constexpr int kOpenFilterTriposMol2 = 19;          // "*.mol2;*.MOL2"
 inline constexpr int kOpenFilterFragmentDefinition = 20;  // "*.def"
+inline constexpr int kOpenFilterCif = 21;                 // "*.cif;*.CIF"
+inline constexpr int kOpenFilterVcc = 22;                 // "*.vcc;*.VCC"
 inline constexpr int kOpenFilterNonBondedPoints = 23;     // "*.nbf;*NBF"
+inline constexpr int kOpenFilterGamessInput = 24;         // "*.inp;*.INP"
 inline constexpr int kOpenFilterElgLdos = 25;             // "*.ldos;*.LDOS"
 
 }  // namespace vexel

@@ -3,6 +3,7 @@
 #include "model/ReaderLoadEnding.h"
 
 #include "model/LoadServices.h"
+#include "model/OpenDialogFilter.h"
 #include "model/PdbExtraction.h"
 #include "model/RecordView.h"
 #include "model/ResetArrays.h"
@@ -173,7 +174,7 @@ void SetCaptionFromFileName(ModelContext& ctx, const std::string& path) {
 void New1Click(ModelContext& ctx) {
     ctx.mol.CurrentFileName =
         AskOpenFileName(ctx, "Load new PDB File", DirectoryExists(ctx.mol.CurrDirPDB) ? ctx.mol.CurrDirPDB : "",
-                        "PDB files ( *.pdb/*.ent )|*.pdb;*.PDB;*.ent;*ENT");
+                        kOpenDialog1Filter, kOpenFilterPdb);
     LoadPDB(ctx);
 }
 

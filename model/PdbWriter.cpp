@@ -4,6 +4,7 @@
 
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
+#include "model/SaveDialogFilter.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -114,8 +115,8 @@ void SaveAsPDBClick(ModelContext& ctx) {
     options.FileName = ChangeFileExt(ExtractFileName(mol.CurrentFileName), "");
     options.Title = "Save As PDB";
     options.InitialDir = mol.CurrentFileDir;
-    options.Filter = "PDB file ( *.pdb )|*.pdb";
-    options.FilterIndex = 1;
+    options.Filter = kSaveDialog1Filter;
+    options.FilterIndex = kSaveFilterPdb;
     options.DefaultExt = "pdb";
     const FileDialogResult result = ctx.prompts.SaveFile(options);
     if (!result.Accepted) return;

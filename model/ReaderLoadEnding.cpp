@@ -26,20 +26,20 @@ std::string LoadDialogFolder(ModelContext& ctx, const std::string& formatFolder)
 }
 
 std::string AskOpenFileName(ModelContext& ctx, const std::string& title, const std::string& initialDir,
-                            const std::string& filter) {
+                            const std::string& filter, int filterIndex) {
     FileDialogOptions options;
     options.FileName = "";
     options.Title = title;
     options.InitialDir = initialDir;
     options.Filter = filter;
-    options.FilterIndex = 1;
+    options.FilterIndex = filterIndex;
     const FileDialogResult result = ctx.prompts.OpenFile(options);
     return result.Accepted ? result.FileName : std::string();
 }
 
 std::string AskLoadFileName(ModelContext& ctx, const std::string& title, const std::string& formatFolder,
-                            const std::string& filter) {
-    return AskOpenFileName(ctx, title, LoadDialogFolder(ctx, formatFolder), filter);
+                            const std::string& filter, int filterIndex) {
+    return AskOpenFileName(ctx, title, LoadDialogFolder(ctx, formatFolder), filter, filterIndex);
 }
 
 bool FitsShortAtomLine(int serial, double x, double y, double z) {

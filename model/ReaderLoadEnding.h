@@ -44,12 +44,12 @@ bool OpenReaderFile(ModelContext& ctx, const ReaderOpenTexts& texts, std::string
 std::string LoadDialogFolder(ModelContext& ctx, const std::string& formatFolder);
 
 // The file name a load-new dialog hands to its reader: empty when the user cancelled.
-// Shows the shared open dialog (no preset name, first filter) starting in initialDir and
-// returns the chosen file, "" when cancelled.
+// Shows the shared open dialog (no preset name, the entry filterIndex of filter selected)
+// starting in initialDir and returns the chosen file, "" when cancelled.
 std::string AskOpenFileName(ModelContext& ctx, const std::string& title, const std::string& initialDir,
-                            const std::string& filter);
+                            const std::string& filter, int filterIndex = 1);
 std::string AskLoadFileName(ModelContext& ctx, const std::string& title, const std::string& formatFolder,
-                            const std::string& filter);
+                            const std::string& filter, int filterIndex = 1);
 
 // Whether the short atom line of this serial and these coordinates keeps its fixed columns:
 // a serial of at most five digits and coordinates that fit "%8.3f".

@@ -1,10 +1,16 @@
 #pragma once
 // The filter list of the main window's shared save dialog, one text for every writer that uses
-// that dialog (the hydrogen-bond list, the screenshots).
+// that dialog (the structure files, the hydrogen-bond list, the screenshots).
 
 namespace vexel {
 
 // Description|pattern pairs; the entries are numbered from 1 (entry 2 is the text file).
 extern const char* const kSaveDialog1Filter;
+
+// Entries that writers select.
+inline constexpr int kSaveFilterPdb = 1;    // "*.pdb"
+inline constexpr int kSaveFilterXyz = 13;   // "*.xyz"
+inline constexpr int kSaveFilterCC2 = 15;   // "*.cc2"
+inline constexpr int kSaveFilterVcc = 16;   // "*.vcc"
 
 }  // namespace vexel

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/LoadServices.h"
+#include "model/OpenDialogFilter.h"
 #include "model/PdbExtraction.h"
 #include "model/ResetArrays.h"
 #include "model/StructureBuilder.h"
@@ -20,7 +21,6 @@ namespace vexel {
 
 namespace {
 
-const char kPdbFilter[] = "PDB files ( *.pdb/*.ent )|*.pdb;*.PDB;*.ent;*ENT";
 const char kMergeFile[] = "FirstSecond.pdb";
 const char kExtractedFile[] = "ExtractedPDB.pdb";
 
@@ -158,7 +158,7 @@ void AppendSecondMolecule(ModelContext& ctx, const std::string& dialogTitle, std
     // 3
     const std::string name = AskOpenFileName(
         ctx, dialogTitle, m.UserDefined1.Checked ? ProgramDir() + "UserDefinedSubstituents" : mol.CurrDirPDB,
-        kPdbFilter);
+        kOpenDialog1Filter, kOpenFilterPdb);
     s.AnotherPdbFileName = s.SecondFileName = name;
 
     // 4, 5

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/LoadServices.h"
+#include "model/OpenDialogFilter.h"
 #include "model/PdbExtraction.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
@@ -224,7 +225,8 @@ void LoadTinkerOutput(ModelContext& ctx) {
 }
 
 void LoadNewTinkerXYZClick(ModelContext& ctx) {
-    ctx.mol.CurrentFileName = AskOpenFileName(ctx, "Load new Tinker (*.xyz) File", ctx.settings.TinkerBase, "Tinker xyz files ( *.xyz )|*.xyz");
+    ctx.mol.CurrentFileName = AskOpenFileName(ctx, "Load new Tinker (*.xyz) File", ctx.settings.TinkerBase,
+                                              kOpenDialog1Filter, kOpenFilterTinkerXyz);
     LoadTinker(ctx);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/Elements.h"
+#include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "model/StructureText.h"
@@ -190,8 +191,8 @@ void ConvertTriposMOL2toPDB(ModelContext& ctx) {
 }
 
 void LoadNewTriposMol2Filemol21Click(ModelContext& ctx) {
-    ctx.mol.CurrentFileName = AskLoadFileName(ctx, "Load new Tripos Mol2 file", "Tripos_Mol2",
-                                              "Tripos Mol2 files ( *.mol2 )|*.mol2;*.MOL2");
+    ctx.mol.CurrentFileName = AskLoadFileName(ctx, "Load new Tripos Mol2 file", "Tripos_Mol2", kOpenDialog1Filter,
+                                              kOpenFilterTriposMol2);
     LoadTriposMol2(ctx);
 }
 

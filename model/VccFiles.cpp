@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "model/CoordinateFileSteps.h"
+#include "model/OpenDialogFilter.h"
 #include "model/ReaderLoadEnding.h"
+#include "model/SaveDialogFilter.h"
 #include "model/StructureText.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
@@ -33,7 +35,8 @@ Acceptance VccAcceptance(const TStringList& lines) {
 }  // namespace
 
 void LoadNewVCC1Click(ModelContext& ctx) {
-    ctx.mol.CurrentFileName = AskLoadFileName(ctx, "Load new Vexel Cartesian Coordinate File", "VCC", "Vexel Cartesian Format ( *.vcc )|*.vcc;*.VCC");
+    ctx.mol.CurrentFileName = AskLoadFileName(ctx, "Load new Vexel Cartesian Coordinate File", "VCC", kOpenDialog1Filter,
+                                              kOpenFilterVcc);
     LoadVCC(ctx);
 }
 
@@ -200,7 +203,7 @@ bool MakeVccText(const ModelContext& ctx, const std::string& headerPath, TString
 void SaveAsVCCClick(ModelContext& ctx) {
     std::string headerPath = ctx.mol.CurrentFileName;
     if (headerPath.size() > 45) headerPath = headerPath.substr(headerPath.size() - 45);
-    SaveCoordinatesAs(ctx, "Save As Vexel Cartesian Coordinate", "Vexel cartesian coordinate ( *.vcc )|*.vcc",
+    SaveCoordinatesAs(ctx, "Save As Vexel Cartesian Coordinate", kSaveDialog1Filter, kSaveFilterVcc,
                       [&headerPath](const ModelContext& c, TStringList& lines, std::string& refusal) {
                           return MakeVccText(c, headerPath, lines, refusal);
                       });

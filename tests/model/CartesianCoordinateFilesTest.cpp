@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/model/CoordinateFileFixture.h"
+#include "tests/support/DialogFilters.h"
 
 namespace vexel::test {
 namespace {
@@ -248,7 +249,7 @@ TEST_F(CcWriting, DialogNamesTheFileWithoutExtensionAndFolder) {
     EXPECT_EQ(asked.Text, "Save As Cartesian Coordinate 2");
     EXPECT_EQ(asked.Options.FileName, "water");
     EXPECT_EQ(asked.Options.InitialDir, TempDir() + "/");
-    EXPECT_EQ(asked.Options.Filter, "Cartesian coodinate 2 ( *.cc2 )|*.cc2");
+    EXPECT_EQ(SelectedFilterEntry(asked.Options), "Cartesian coodinate 2 ( *.cc2 )|*.cc2");
     EXPECT_TRUE(asked.Options.DefaultExt.empty());
     EXPECT_EQ(w.mol.CurrentFileName, TempDir() + "/copy.cc2");
     EXPECT_TRUE(w.log.Contains("Checking Interatomic Distances..."));

@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/model/StructureFileReaderFixture.h"
+#include "tests/support/DialogFilters.h"
 
 namespace vexel::test {
 namespace {
@@ -328,7 +329,7 @@ TEST_F(CifReading, DialogAsksInTheFormatsFolder) {
     const FileDialogOptions& o = w.prompts.History().at(0).Options;
     EXPECT_EQ(o.Title, "Load new CIF File");
     EXPECT_EQ(o.InitialDir, "./CIF");
-    EXPECT_EQ(o.Filter, "CIF ( *.cif )|*.cif;*.CIF");
+    EXPECT_EQ(SelectedFilterEntry(o), "CIF ( *.cif )|*.cif;*.CIF");
     EXPECT_TRUE(w.log.Entries().empty());
     EXPECT_TRUE(w.session.DialogDirChanged);
 }

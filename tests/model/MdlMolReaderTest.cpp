@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/model/StructureFileReaderFixture.h"
+#include "tests/support/DialogFilters.h"
 
 namespace vexel::test {
 namespace {
@@ -196,7 +197,7 @@ TEST_F(MdlMolfileReading, CancelledDialogReadsNothing) {
     const FileDialogOptions& o = w.prompts.History()[0].Options;
     EXPECT_EQ(o.Title, "Load new MDL Molfile");
     EXPECT_EQ(o.InitialDir, ProgramDir() + "MDL_Mol");
-    EXPECT_EQ(o.Filter, "MDL Molfile ( *.mol )|*.mol;*.MOL");
+    EXPECT_EQ(SelectedFilterEntry(o), "MDL Molfile ( *.mol )|*.mol;*.MOL");
     EXPECT_EQ(w.mol.CurrentFileName, "");
     EXPECT_TRUE(w.log.Entries().empty());
     EXPECT_TRUE(w.session.DialogDirChanged);

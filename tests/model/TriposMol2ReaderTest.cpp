@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/model/StructureFileReaderFixture.h"
+#include "tests/support/DialogFilters.h"
 
 namespace vexel::test {
 namespace {
@@ -287,7 +288,7 @@ TEST_F(TriposMol2Reading, DialogAsksInTheFormatsFolder) {
     const FileDialogOptions& o = w.prompts.History().at(0).Options;
     EXPECT_EQ(o.Title, "Load new Tripos Mol2 file");
     EXPECT_EQ(o.InitialDir, "./Tripos_Mol2");
-    EXPECT_EQ(o.Filter, "Tripos Mol2 files ( *.mol2 )|*.mol2;*.MOL2");
+    EXPECT_EQ(SelectedFilterEntry(o), "Tripos Mol2 files ( *.mol2 )|*.mol2;*.MOL2");
     EXPECT_TRUE(w.session.DialogDirChanged);
     EXPECT_TRUE(w.log.Entries().empty());
 }

@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "tests/model/CoordinateFileFixture.h"
 #include "tests/support/ControlCharacterNames.h"
+#include "tests/support/DialogFilters.h"
 
 namespace vexel::test {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(VccReading, DialogStartsInTheFormatFolder) {
     const auto& asked = w.prompts.History()[0];
     EXPECT_EQ(asked.Text, "Load new Vexel Cartesian Coordinate File");
     EXPECT_EQ(asked.Options.InitialDir, ProgramDir() + "VCC");
-    EXPECT_EQ(asked.Options.Filter, "Vexel Cartesian Format ( *.vcc )|*.vcc;*.VCC");
+    EXPECT_EQ(SelectedFilterEntry(asked.Options), "Vexel Cartesian Format ( *.vcc )|*.vcc;*.VCC");
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
     // The load sets the flag again for the next dialog.
     EXPECT_TRUE(w.session.DialogDirChanged);
@@ -212,7 +213,7 @@ TEST_F(VccWriting, RoundTripIsExactToTenDecimals) {
     EXPECT_EQ(written[1], "3");
     EXPECT_EQ(written[2], VccWater()[0]);
     EXPECT_EQ(w.prompts.History()[0].Text, "Save As Vexel Cartesian Coordinate");
-    EXPECT_EQ(w.prompts.History()[0].Options.Filter, "Vexel cartesian coordinate ( *.vcc )|*.vcc");
+    EXPECT_EQ(SelectedFilterEntry(w.prompts.History()[0].Options), "Vexel cartesian coordinate ( *.vcc )|*.vcc");
     EXPECT_EQ(w.prompts.History()[0].Options.FileName, "water");
     LoadVcc(w, ReadFileBytes(target), "again.vcc");
     EXPECT_EQ(w.mol.InputX, x);
