@@ -83,7 +83,8 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent) : QMainWindow(par
     };
     ws_.session.ShowForm2 = [this] {
         if (!Form2) return;
-        Form2->show();
+        // Shown in its normal state: a minimised or maximised Worksheet comes back as it was placed.
+        Form2->showNormal();
         Form2->raise();
     };
     InstallReaders();

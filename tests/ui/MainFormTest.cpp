@@ -291,6 +291,13 @@ TEST_F(MainWindow, WorksheetEraseAndShow) {
     form->Form2->hide();
     Item("ShowWorksheet")->trigger();
     EXPECT_TRUE(form->Form2->isVisible());
+    form->Form2->showMinimized();
+    Item("ShowWorksheet")->trigger();
+    EXPECT_TRUE(form->Form2->isVisible());
+    EXPECT_EQ(form->Form2->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState);
+    form->Form2->showMaximized();
+    Item("ShowWorksheet")->trigger();
+    EXPECT_EQ(form->Form2->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState);
     Item("EraseWorksheet")->trigger();
     EXPECT_TRUE(form->workspace().log.Entries().empty());
     EXPECT_EQ(Memo(), "");
