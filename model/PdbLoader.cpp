@@ -188,12 +188,14 @@ void LoadPDB(ModelContext& ctx) {
     const std::string& name = mol.CurrentFileName;
     if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("PDB File: " + name);
 
-    // 3
+    // 3. Where the model stays (a cancelled dialog, a missing or unreadable file), so do its exact
+    // coordinates: Save of a ".vcc" or ".xyz" would otherwise write the rounded ones over them.
     if (!FileExists(name)) {
         if (!name.empty()) {
             ctx.log.Add("Warning: File does not exist. : New PDB");
             CaptionBackTo(ctx, previousName);
         }
+        mol.HasInputCoords = hadInputCoords;
         CheckExternalPrograms(ctx);
         return;
     }
@@ -202,6 +204,7 @@ void LoadPDB(ModelContext& ctx) {
     if (!lines.TryLoadFromFile(name)) {
         ctx.log.Add("Warning: File cannot be read. : New PDB");
         CaptionBackTo(ctx, previousName);
+        mol.HasInputCoords = hadInputCoords;
         CheckExternalPrograms(ctx);
         return;
     }

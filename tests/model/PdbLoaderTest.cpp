@@ -11,6 +11,7 @@
 #include "platform/FileIO.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
+#include "tests/model/CoordinateFileFixture.h"
 #include "tests/model/PdbRoadFixture.h"
 
 namespace vexel::test {
@@ -304,9 +305,8 @@ TEST_F(PdbLoading, OnlyTheFirstModelCountsTowardsTheAtomLimit) {
     EXPECT_TRUE(w.prompts.Messages().empty());
 }
 
-TEST_F(PdbLoading, CancelledDialogOnlyClearsTheFlags) {
+TEST_F(PdbLoading, CancelledDialogOnlyClearsTheDistanceFlag) {
     LoadWater(w);
-    w.mol.HasInputCoords = true;
     w.session.SmallDistanceFound = true;
     const size_t lines = w.log.Entries().size();
     w.prompts.AnswerOpen("");
@@ -314,10 +314,42 @@ TEST_F(PdbLoading, CancelledDialogOnlyClearsTheFlags) {
     New1Click(ctx);
     EXPECT_EQ(w.prompts.History().back().Options.Title, "Load new PDB File");
     EXPECT_TRUE(w.mol.CurrentFileName.empty());
-    EXPECT_FALSE(w.mol.HasInputCoords);
     EXPECT_FALSE(w.session.SmallDistanceFound);
     EXPECT_EQ(w.log.Entries().size(), lines);
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
+}
+
+// A PDB load that leaves the model on show (cancelled, or no such file) leaves its exact
+// coordinates too: Save As ".vcc" writes the ten decimals the model was read with, not the three
+// of the structure text.
+TEST_F(PdbLoading, LoadThatKeepsTheModelKeepsItsExactCoordinates) {
+    struct Case {
+        const char* Name;
+        bool Cancel;
+    };
+    for (const Case& c : {Case{"cancelled dialog", true}, Case{"no such file", false}}) {
+        SCOPED_TRACE(c.Name);
+        LoadVcc(w, VccFile(VccWater()), "water.vcc");
+        ASSERT_TRUE(w.mol.HasInputCoords);
+        const std::string vcc = w.mol.CurrentFileName;
+        const TStringList before = ReadLines(vcc);
+        ModelContext ctx = w.Context();
+        if (c.Cancel) {
+            w.prompts.AnswerOpen("");
+            New1Click(ctx);
+        } else {
+            w.mol.CurrentFileName = TempDir() + "/absent.pdb";
+            LoadPDB(ctx);
+        }
+        EXPECT_EQ(w.mol.MaxAtmNum, 3);
+        EXPECT_TRUE(w.mol.HasInputCoords);
+        const std::string copy = TempDir() + (c.Cancel ? "/cancelled.vcc" : "/missing.vcc");
+        w.prompts.AnswerSave(copy);
+        SaveAsVCCClick(ctx);
+        const TStringList after = ReadLines(copy);
+        ASSERT_EQ(after.Count(), before.Count());
+        for (int i = 1; i < after.Count(); ++i) EXPECT_EQ(after[i], before[i]);  // all but the header
+    }
 }
 
 TEST_F(PdbLoading, CloseAtomsAreReported) {
