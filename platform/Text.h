@@ -58,4 +58,9 @@ int64_t Round(double value);
 // Towards zero.
 int64_t Trunc(double value);
 
+// The Unicode code point of a byte of the Windows ANSI code page (Windows-1252): Latin-1, except
+// that 0x80 to 0x9F hold the euro sign, the dashes, the typographic quotes and a few letters. The
+// five bytes that page leaves unassigned keep their Latin-1 (control) code points.
+char32_t WindowsAnsiCodePoint(unsigned char code);
+
 }  // namespace vexel

@@ -11,6 +11,8 @@
 #include <array>
 #include <deque>
 
+#include "platform/Text.h"
+
 namespace vexel {
 
 namespace {
@@ -102,7 +104,8 @@ unsigned OutlineFont::BuildFont(const std::string& face) {
         Contours contours;
         double advance = 0;
         if (raw.isValid() && code >= 32) {
-            const QString text = QString(QChar(char16_t(code)));
+            // Label texts are bytes of the Windows ANSI code page, as the files they come from.
+            const QString text = QString(QChar(char16_t(WindowsAnsiCodePoint(static_cast<unsigned char>(code)))));
             const QList<quint32> glyphs = raw.glyphIndexesForString(text);
             if (!glyphs.isEmpty()) {
                 const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "settings/Settings.h"
@@ -420,10 +421,47 @@ TEST(Labels, CifSiteLabelSwitchesTheOthersOff) {
     EXPECT_FALSE(v.ShowAtomNumber || v.ShowAtomSymbols || v.ShowAtomNumber1.Checked || v.ShowAtomSymbols1.Checked);
     ShowAtomNumber1Click(v, cif, cifItem);
     EXPECT_FALSE(cif);
-    ShowAtomNumber1Click(v, cif, cifItem);  // turning it off leaves the CIF switch alone
     cif = true;
+    cifItem.Checked = true;
+    ShowAtomNumber1Click(v, cif, cifItem);  // turning it off leaves the CIF switch alone
+    EXPECT_FALSE(v.ShowAtomNumber);
+    EXPECT_TRUE(cif);
+    EXPECT_TRUE(cifItem.Checked);
     ShowAtomNumber1Click(v, cif, cifItem);
     EXPECT_FALSE(cif);
+}
+
+// Turning "Numeric Labels" or "Atomic Symbols" on switches the CIF site labels off; turning
+// either off leaves them as they are, on or off.
+TEST(Labels, TurningALabelItemOffLeavesTheCifSwitchAlone) {
+    using Click = void (*)(ViewState&, bool&, MenuItemState&);
+    struct Case {
+        const char* item;
+        Click click;
+        bool ViewState::*flag;
+    };
+    const std::vector<Case> cases = {
+        {"Numeric Labels", &ShowAtomNumber1Click, &ViewState::ShowAtomNumber},
+        {"Atomic Symbols", &ShowAtomSymbols1Click, &ViewState::ShowAtomSymbols},
+    };
+    for (const Case& c : cases) {
+        for (const bool cifOn : {true, false}) {
+            SCOPED_TRACE(std::string(c.item) + (cifOn ? ", CIF labels on" : ", CIF labels off"));
+            ViewState v;
+            v.*c.flag = true;  // the item is on
+            bool cif = cifOn;
+            MenuItemState cifItem;
+            cifItem.Checked = cifOn;
+            c.click(v, cif, cifItem);  // and goes off
+            EXPECT_FALSE(v.*c.flag);
+            EXPECT_EQ(cif, cifOn);
+            EXPECT_EQ(cifItem.Checked, cifOn);
+            c.click(v, cif, cifItem);  // on again: the CIF labels go
+            EXPECT_TRUE(v.*c.flag);
+            EXPECT_FALSE(cif);
+            EXPECT_FALSE(cifItem.Checked);
+        }
+    }
 }
 
 }  // namespace

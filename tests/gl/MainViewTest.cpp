@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "app/Workspace.h"
 #include "app/ui/MainViewPanel.h"
@@ -108,6 +109,38 @@ TEST_F(MainViewFixture, AtomLabelsAreDrawnInTheLabelColour) {
     EXPECT_LT(yellow, cell * 3 / 4) << yellow << " of " << cell;
     const QPoint middle = Project(left + 0.36 * em, 0.36 * em, 0.6);
     for (int d = -1; d <= 1; ++d) EXPECT_FALSE(IsLabelYellow(img, middle.x() + d, middle.y())) << d;
+}
+
+// Label texts are bytes of the Windows code page: 0x96 is the en dash, a bar at a third of the
+// cell's height, and 0x93 the opening double quote, marks near its top. Neither may come out as
+// the box of a missing glyph (a frame round the whole cell) or as nothing.
+TEST_F(MainViewFixture, LabelBytesOfTheWindowsCodePageDrawTheirCharacters) {
+    struct Case {
+        const char* text;
+        const char* name;
+        bool low, middle, high;  // yellow near the baseline, at the dash's height, near the top
+    };
+    const std::vector<Case> cases = {
+        {"\x96", "en dash", false, true, false},
+        {"\x93", "opening double quote", false, false, true},
+    };
+    ws.settings.LB_Size = 1.0;  // one em is one unit
+    const double left = -1.4 + 0.1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillAtoms(ws.mol, {{-1.4, 0, 0}}, {&kBlue});
+        ws.mol.AtomSymbol.assign(1, c.text);
+        ws.viewState.ShowAtomSymbols = true;
+        const QImage img = Grab();
+        // Bands of the cell's height (in em) over the middle of the glyph's width.
+        auto band = [&](double from, double to) {
+            return LabelPixels(img, Project(left + 0.15, from, 0.6), Project(left + 0.4, to, 0.6)).first;
+        };
+        const int low = band(0, 0.15), middle = band(0.2, 0.35), high = band(0.55, 0.7);
+        EXPECT_EQ(low > 0, c.low) << low;
+        EXPECT_EQ(middle > 0, c.middle) << middle;
+        EXPECT_EQ(high > 0, c.high) << high;
+    }
 }
 
 // The selection pass draws the labels too; every pick must leave the attribute stack as it

@@ -391,6 +391,34 @@ TEST(Round, TiesGoToEven) {
     }
 }
 
+// Label glyphs are looked up by the byte's character in the Windows ANSI code page, not by
+// Latin-1: a file's euro sign, dashes and quotes are bytes 0x80 to 0x9F there.
+TEST(WindowsAnsiCodePoint, MapsTheBytesOfTheWindowsCodePage) {
+    struct Case {
+        unsigned char code;
+        char32_t unicode;
+    };
+    const std::vector<Case> cases = {
+        {0x41, U'A'},    {0x7F, 0x7F},    {0xA0, 0xA0},    {0xB0, 0xB0},    {0xE9, 0xE9},    {0xFF, 0xFF},
+        // the euro sign, quotes, dashes, ellipsis, bullet, trade mark and the letters of the page
+        {0x80, 0x20AC},  {0x82, 0x201A},  {0x83, 0x0192},  {0x84, 0x201E},  {0x85, 0x2026},  {0x8A, 0x0160},
+        {0x8C, 0x0152},  {0x8E, 0x017D},  {0x91, 0x2018},  {0x92, 0x2019},  {0x93, 0x201C},  {0x94, 0x201D},
+        {0x95, 0x2022},  {0x96, 0x2013},  {0x97, 0x2014},  {0x98, 0x02DC},  {0x99, 0x2122},  {0x9A, 0x0161},
+        {0x9C, 0x0153},  {0x9E, 0x017E},  {0x9F, 0x0178},
+        // unassigned in the page: kept as they are
+        {0x81, 0x81},    {0x8D, 0x8D},    {0x8F, 0x8F},    {0x90, 0x90},    {0x9D, 0x9D},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.code));
+        EXPECT_EQ(WindowsAnsiCodePoint(c.code), c.unicode);
+    }
+    // Outside 0x80 to 0x9F the page is Latin-1.
+    for (int code = 0; code < 0x100; ++code) {
+        if (code >= 0x80 && code <= 0x9F) continue;
+        EXPECT_EQ(WindowsAnsiCodePoint(static_cast<unsigned char>(code)), char32_t(code)) << code;
+    }
+}
+
 // Qt sets the user's locale; numbers must still use ".".
 TEST(Locale, NumbersKeepThePointUnderACommaLocale) {
     const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"};

@@ -1,6 +1,7 @@
 #include "app/ui/MainForm.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "settings/PreferencesLoader.h"
+#include "settings/ui/ProgramLocationsWindow.h"
 #include "tests/support/TestData.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -419,6 +421,32 @@ TEST_F(MainWindow, ExternalProgramsWindowDisablesItsItemWhileOpen) {
     f9->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Item("LocationofExternalPrograms1")->isEnabled());
+}
+
+// While "External Programs" is open, its symmetry-unique box and the menu item follow each
+// other; only the menu item changes the setting at once, the box only at Apply.
+TEST_F(MainWindow, SymmetryUniqueItemAndTheOpenLocationsWindowFollowEachOther) {
+    Start();
+    Workspace& ws = form->workspace();
+    const bool start = ws.settings.onlySymUnique;
+    ASSERT_EQ(Item("ShowOnlySymmetryUniqueforGAMESS1")->isChecked(), start);
+    Item("LocationofExternalPrograms1")->trigger();
+    auto* f9 = form->findChild<TForm9*>("Form9");
+    ASSERT_NE(f9, nullptr);
+    ASSERT_EQ(f9->CheckBox2->isChecked(), start);
+
+    Item("ShowOnlySymmetryUniqueforGAMESS1")->trigger();
+    EXPECT_EQ(Item("ShowOnlySymmetryUniqueforGAMESS1")->isChecked(), !start);
+    EXPECT_EQ(f9->CheckBox2->isChecked(), !start);
+    EXPECT_EQ(ws.settings.onlySymUnique, !start);
+
+    f9->CheckBox2->click();
+    EXPECT_EQ(f9->CheckBox2->isChecked(), start);
+    EXPECT_EQ(Item("ShowOnlySymmetryUniqueforGAMESS1")->isChecked(), start);
+    EXPECT_EQ(ws.settings.onlySymUnique, !start) << "the box reaches the setting only on Apply";
+    f9->close();
+    test::ProcessDeletes();
+    EXPECT_EQ(Item("ShowOnlySymmetryUniqueforGAMESS1")->isChecked(), start);
 }
 
 TEST_F(MainWindow, InvokeMolekelWithoutMolekelOpensItsLocationWindow) {
