@@ -326,12 +326,6 @@ void TForm121::ShowModeMirror() {
     for (size_t k = 0; k < 4; ++k) boxes[k]->setEnabled(m.AtomBoxEnabled[k]);
 }
 
-bool TForm121::event(QEvent* e) {
-    // The mode is chosen in the main window's menu: the group shows it when this window is used.
-    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Enter) ShowModeMirror();
-    return QWidget::event(e);
-}
-
 void TForm121::Button4Click() {
     if (!Button4->isEnabled()) return;
     Button4->setEnabled(false);

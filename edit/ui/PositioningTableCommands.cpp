@@ -95,6 +95,9 @@ void BindPositioningTableCommands(TMainForm& form) {
     // ---- Form121 and its viewer Form122 ----
     windows->form122 = new TForm122(ws, &form);
     windows->form122->hide();
+    ws.edit.windows.ShowCloselyLocatedMode = [windows] {
+        if (windows->form121) windows->form121->ShowModeMirror();
+    };
     form.Bind("FindCloselyLocatedAtoms1", [&form, &ws, windows, runStep] {
         if (ws.mol.MaxAtmNum == 0 || !windows->form122) return;
         if (windows->form121) {

@@ -196,7 +196,6 @@ TEST_F(PositioningTables, ClosestAtomsWindowExecutesTheCheckedModeOnTypedAtoms) 
     EXPECT_EQ(w->Label8->text(), "-----------");
     EXPECT_FALSE(w->Edit2->isEnabled());
     form->ItemClicked("InteratomicDistance1");
-    w->ShowModeMirror();
     EXPECT_EQ(w->Label8->text(), "Measure Distance");
     EXPECT_TRUE(w->Edit2->isEnabled());
     EXPECT_TRUE(w->Edit3->isEnabled());
@@ -218,7 +217,6 @@ TEST_F(PositioningTables, ClosestAtomsWindowExecutesTheCheckedModeOnTypedAtoms) 
     EXPECT_EQ(prompts.Messages().back(), "At least, one of the specified atom number is invalid.");
     // Delete Atom: the model loses the atom, the reference list follows and the search runs again.
     form->ItemClicked("DeleteAtom");
-    w->ShowModeMirror();
     EXPECT_EQ(w->Label8->text(), "Delete Atom");
     EXPECT_FALSE(w->Edit3->isEnabled());
     w->ComboBox1->setCurrentIndex(3);  // N
