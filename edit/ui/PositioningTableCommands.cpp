@@ -83,10 +83,11 @@ void BindPositioningTableCommands(TMainForm& form) {
         // The Edit Tool Box closes while atoms are renumbered by clicks.
         if (QWidget* box = form.findChild<QWidget*>("Form41"); box && box->isVisible()) box->close();
         windows->form63 = new TForm63(ws, runStep, &form);
-        form.RunStep([&ws] {
+        form.RunStep([&ws, &form] {
             ws.viewState.ShowAtomNumber1.Checked = true;
             ws.viewState.ShowAtomNumber = true;
             ws.menuItems["ReassignAtomNumbers"].Enabled = false;
+            MarkElongationSerialNumbering(ws, &form, true);
             if (ws.view.FormPaint) ws.view.FormPaint();
         });
         ShowOnTop(windows->form63);

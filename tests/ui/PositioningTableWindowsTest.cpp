@@ -18,6 +18,7 @@
 #include "edit/ui/PositionTiltWindow.h"
 #include "edit/ui/RenumberingWindow.h"
 #include "edit/ui/ZMatrixEditorWindow.h"
+#include "elg/ui/ElongationInputWindow.h"
 #include "model/StructureText.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -129,6 +130,37 @@ TEST_F(PositioningTables, RenumberingByPicksAndItsRefusals) {
     w->close();
     ProcessDeletes();
     EXPECT_EQ(ws().edit.picks.Form63, nullptr);
+    EXPECT_TRUE(ws().menuItems["ReassignAtomNumbers"].Enabled);
+}
+
+// An open elongation input numbers the atoms of each unit serially while atoms are renumbered,
+// and no longer once the renumbering window has closed.
+TEST_F(PositioningTables, RenumberingMarksTheOpenElongationInputSerial) {
+    LoadFive();
+    ASSERT_TRUE(ItemEnabled("Elg2"));
+    Item("Elg2")->trigger();
+    TForm166* elg = Window<TForm166>("Form166");
+    ASSERT_NE(elg, nullptr);
+    auto* serial = elg->findChild<QCheckBox*>("CheckBox10");
+    ASSERT_NE(serial, nullptr);
+    ASSERT_FALSE(serial->isChecked());
+    form->ItemClicked("ReassignAtomNumbers");
+    TForm63* w = Only<TForm63>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(serial->isChecked());
+    EXPECT_TRUE(ws().elgWindows.Form166->Controls.Checked("CheckBox10"));
+    w->close();
+    ProcessDeletes();
+    EXPECT_FALSE(serial->isChecked());
+    EXPECT_FALSE(ws().elgWindows.Form166->Controls.Checked("CheckBox10"));
+    // Without the elongation input the renumbering opens and closes as ever.
+    elg->close();
+    ProcessDeletes();
+    form->ItemClicked("ReassignAtomNumbers");
+    w = Only<TForm63>();
+    ASSERT_NE(w, nullptr);
+    w->close();
+    ProcessDeletes();
     EXPECT_TRUE(ws().menuItems["ReassignAtomNumbers"].Enabled);
 }
 
