@@ -316,6 +316,8 @@ TForm121::TForm121(Workspace& ws, StepRunner runStep, TForm122* viewer, QWidget*
         connect(e, &QLineEdit::returnPressed, this, &TForm121::Button4Click);
     ws_.viewState.Form121IsOpen = true;
     FillReferenceList();
+    // A new window names no mode, whatever the last one showed when it closed.
+    ws_.edit.form121 = ModeMirror{};
     ShowModeMirror();
 }
 

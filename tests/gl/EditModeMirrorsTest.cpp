@@ -117,5 +117,21 @@ TEST_F(EditModeMirrors, MenuClickShowsTheModeInBothWindowsAtOnce) {
     }
 }
 
+// The Closely Located Atoms window opens anew with no mode named, whatever it showed when it was
+// last closed (its opening ends every edit mode).
+TEST_F(EditModeMirrors, CloselyLocatedAtomsWindowOpensWithNoMode) {
+    Item("MakeBond")->trigger();
+    ASSERT_EQ(CloselyLocated().label, "Make Bond");
+    closeby->close();
+    test::ProcessDeletes();
+    ASSERT_TRUE(ItemEnabled("FindCloselyLocatedAtoms1"));
+    EXPECT_FALSE(ws().menu.MakeBond.Checked);
+    Item("FindCloselyLocatedAtoms1")->trigger();
+    const auto found = form->findChildren<TForm121*>();
+    ASSERT_EQ(found.size(), 1u);
+    closeby = found[0];
+    EXPECT_EQ(CloselyLocated(), (Shown{"-----------", {false, false, false, false}}));
+}
+
 }  // namespace
 }  // namespace vexel
