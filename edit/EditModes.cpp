@@ -190,6 +190,11 @@ void ModeItemClick(EditContext& ctx, ModeItem item) {
         MeasuringModeHandler(ctx, row);
     else
         EditModeHandler(ctx, row);
+    // The user reads the mode in the open windows right after the menu click, also when the
+    // text stays and only the atom boxes change.
+    const EditWindows& w = ctx.edit.windows;
+    if (ctx.edit.LocalStructureDefinerOpen && w.ShowDefinerMode) w.ShowDefinerMode();
+    if (!ctx.menu.FindCloselyLocatedAtoms1.Enabled && w.ShowCloselyLocatedMode) w.ShowCloselyLocatedMode();
 }
 
 void DisableEditButtons(EditContext& ctx) {

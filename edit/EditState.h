@@ -138,6 +138,9 @@ struct EditWindows {
     // Local structure viewer 1 takes a new copy of the model (Change Atom, Move Atom and the
     // Angle / Length Modification Panel after a change); the caller repaints.
     std::function<void()> RefreshLocalStructureViewer1;
+    // The " Edit and Measure Molecule " groups of the Local Structure Definer and of the Closely
+    // Located Atoms window show their mirror (form105, form121) as soon as a mode handler wrote it.
+    std::function<void()> ShowDefinerMode, ShowCloselyLocatedMode;
 };
 
 struct EditState {

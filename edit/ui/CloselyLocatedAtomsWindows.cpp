@@ -316,6 +316,8 @@ TForm121::TForm121(Workspace& ws, StepRunner runStep, TForm122* viewer, QWidget*
         connect(e, &QLineEdit::returnPressed, this, &TForm121::Button4Click);
     ws_.viewState.Form121IsOpen = true;
     FillReferenceList();
+    // A new window names no mode, whatever the last one showed when it closed.
+    ws_.edit.form121 = ModeMirror{};
     ShowModeMirror();
 }
 
@@ -324,12 +326,6 @@ void TForm121::ShowModeMirror() {
     Label8->setText(Latin1Text(m.Label));
     QLineEdit* boxes[4] = {Edit2, Edit3, Edit4, Edit5};
     for (size_t k = 0; k < 4; ++k) boxes[k]->setEnabled(m.AtomBoxEnabled[k]);
-}
-
-bool TForm121::event(QEvent* e) {
-    // The mode is chosen in the main window's menu: the group shows it when this window is used.
-    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Enter) ShowModeMirror();
-    return QWidget::event(e);
 }
 
 void TForm121::Button4Click() {

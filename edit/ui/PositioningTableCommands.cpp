@@ -83,10 +83,11 @@ void BindPositioningTableCommands(TMainForm& form) {
         // The Edit Tool Box closes while atoms are renumbered by clicks.
         if (QWidget* box = form.findChild<QWidget*>("Form41"); box && box->isVisible()) box->close();
         windows->form63 = new TForm63(ws, runStep, &form);
-        form.RunStep([&ws] {
+        form.RunStep([&ws, &form] {
             ws.viewState.ShowAtomNumber1.Checked = true;
             ws.viewState.ShowAtomNumber = true;
             ws.menuItems["ReassignAtomNumbers"].Enabled = false;
+            MarkElongationSerialNumbering(ws, &form, true);
             if (ws.view.FormPaint) ws.view.FormPaint();
         });
         ShowOnTop(windows->form63);
@@ -95,6 +96,9 @@ void BindPositioningTableCommands(TMainForm& form) {
     // ---- Form121 and its viewer Form122 ----
     windows->form122 = new TForm122(ws, &form);
     windows->form122->hide();
+    ws.edit.windows.ShowCloselyLocatedMode = [windows] {
+        if (windows->form121) windows->form121->ShowModeMirror();
+    };
     form.Bind("FindCloselyLocatedAtoms1", [&form, &ws, windows, runStep] {
         if (ws.mol.MaxAtmNum == 0 || !windows->form122) return;
         if (windows->form121) {

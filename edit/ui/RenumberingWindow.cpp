@@ -14,6 +14,7 @@
 #include "app/Workspace.h"
 #include "edit/Renumbering.h"
 #include "edit/ui/ToolWindowSetup.h"
+#include "elg/ui/ElongationInputWindow.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -192,10 +193,17 @@ void TForm63::closeEvent(QCloseEvent* event) {
             ws_.menuItems["ReassignAtomNumbers"].Enabled = true;
             ws_.viewState.ShowAtomNumber1.Checked = false;
             ws_.viewState.ShowAtomNumber = false;
+            MarkElongationSerialNumbering(ws_, parentWidget(), false);
             if (ws_.view.FormPaint) ws_.view.FormPaint();
         });
     }
     event->accept();
+}
+
+void MarkElongationSerialNumbering(Workspace& ws, QWidget* owner, bool on) {
+    if (!ws.elgWindows.Open()) return;
+    ws.elgWindows.Form166->Controls.SetChecked("CheckBox10", on);
+    if (auto* window = owner ? owner->findChild<TForm166*>("Form166") : nullptr) window->Sync();
 }
 
 }  // namespace vexel

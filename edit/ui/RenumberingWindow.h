@@ -77,4 +77,9 @@ private:
     bool closed_ = false;
 };
 
+// An open "Elongation Method Input" numbers the atoms of each unit serially ("Make Atom
+// Numbering in Each Unit Serial") while atoms are renumbered by clicks; `owner` is the main
+// window that holds it.
+void MarkElongationSerialNumbering(Workspace& ws, QWidget* owner, bool on);
+
 }  // namespace vexel

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -46,6 +47,21 @@ QComboBox* Combo(QWidget* parent, const char* name, const std::vector<std::strin
 
 const double kTolerances[] = {0.001, 0.01, 0.1, 0.5, 1.0};
 
+const QColor kCream(255, 251, 240);
+
+// A coloured panel whose own texts (labels, radio buttons) take the given colour.
+QFrame* Panel(QWidget* parent, const char* name, const QColor& background, const QColor& text) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setAutoFillBackground(true);
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, background);
+    colours.setColor(QPalette::WindowText, text);
+    panel->setPalette(colours);
+    return panel;
+}
+
 }  // namespace
 
 TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
@@ -58,25 +74,32 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     root->addWidget(Label(this, "Label8", "the current molecule must be symmetric as nearly as possible. "));
     root->addWidget(Label(this, "Label3", "Principal Rotation Axis is Z-axis."));
 
-    auto* view = new QGridLayout;
-    view->addWidget(Label(this, "Label11", "View Along"), 0, 0);
+    // The view buttons on black, in bold white; the snaps and their tolerance on cream.
+    QFrame* panel1 = Panel(this, "Panel1", Qt::black, Qt::white);
+    auto* view = new QGridLayout(panel1);
+    view->addWidget(Label(panel1, "Label11", "View Along"), 0, 0);
     const char* axes[] = {"X axis", "Y axis", "Z axis", "-X axis", "-Y axis", "-Z axis"};
     for (int i = 0; i < 6; ++i) {
-        RadioButton[i] = new QRadioButton(axes[i], this);
+        RadioButton[i] = new QRadioButton(axes[i], panel1);
         RadioButton[i]->setObjectName(QString("RadioButton%1").arg(i + 1));
+        QFont bold = RadioButton[i]->font();
+        bold.setBold(true);
+        RadioButton[i]->setFont(bold);
         view->addWidget(RadioButton[i], 1 + i / 3, i % 3);
         connect(RadioButton[i], &QRadioButton::clicked, this, [this, i] { ViewAlong(i); });
     }
-    root->addLayout(view);
+    root->addWidget(panel1);
 
-    root->addWidget(Label(this, "Label12", "Move Atom(s) Close To"));
-    root->addWidget(Label(this, "Label13", " XY-, XZ-, YZ-plane, or "));
-    root->addWidget(Label(this, "Label18", "X-, Y-, Z-axis exactly on ..."));
+    QFrame* panel2 = Panel(this, "Panel2", kCream, Qt::black);
+    auto* snapping = new QVBoxLayout(panel2);
+    snapping->addWidget(Label(panel2, "Label12", "Move Atom(s) Close To"));
+    snapping->addWidget(Label(panel2, "Label13", " XY-, XZ-, YZ-plane, or "));
+    snapping->addWidget(Label(panel2, "Label18", "X-, Y-, Z-axis exactly on ..."));
     auto* snaps = new QGridLayout;
     const char* snapText[] = {"XY-plane", "XZ-plane", "YZ-plane", "X-axis", "Y-axis", "Z-axis"};
     void (*snap[])(EditContext&) = {SnapToXYPlane, SnapToXZPlane, SnapToYZPlane, SnapToXAxis, SnapToYAxis, SnapToZAxis};
     for (int i = 0; i < 6; ++i) {
-        SnapButton[i] = new QPushButton(snapText[i], this);
+        SnapButton[i] = new QPushButton(snapText[i], panel2);
         SnapButton[i]->setObjectName(QString("Button%1").arg(7 + i));
         snaps->addWidget(SnapButton[i], i / 3, i % 3);
         auto* step = snap[i];
@@ -89,21 +112,22 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
             });
         });
     }
-    root->addLayout(snaps);
+    snapping->addLayout(snaps);
     auto* criterion = new QHBoxLayout;
-    auto* label19 = Label(this, "Label19", "Approximity Criterion");
+    auto* label19 = Label(panel2, "Label19", "Approximity Criterion");
     label19->setToolTip(QString::fromUtf8("Defined in Vexel.ini (default value is 0.6 Å)"));
     criterion->addWidget(label19);
-    ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
+    ScrollBar1 = new QScrollBar(Qt::Horizontal, panel2);
     ScrollBar1->setObjectName("ScrollBar1");
     ScrollBar1->setRange(1, 100);
     criterion->addWidget(ScrollBar1);
-    Edit3 = new QLineEdit(this);
+    Edit3 = new QLineEdit(panel2);
     Edit3->setObjectName("Edit3");
     Edit3->setReadOnly(true);
     criterion->addWidget(Edit3);
-    criterion->addWidget(Label(this, "Label20", QString::fromUtf8("Å")));
-    root->addLayout(criterion);
+    criterion->addWidget(Label(panel2, "Label20", QString::fromUtf8("Å")));
+    snapping->addLayout(criterion);
+    root->addWidget(panel2);
 
     auto* ops = new QGridLayout;
     ops->addWidget(Label(this, "Label5", QString::fromUtf8("Tolerance of Deviation ( Å )")), 0, 0);

@@ -337,11 +337,12 @@ const LocalStructureDrawList& LocalStructureTools::DrawList(int n) {
 void LocalStructureTools::RepaintOpen() {
     for (int n = 1; n <= 4; ++n)
         if (LocalStructureViewer* v = Viewer(n); v && ShownFlag(ws().session, n)) v->FormPaint();
-    // A mode chosen in the main menu is named in the definer.
-    if (core_ && definer_ && core_->Controls.Text("Label18") != ws().edit.form105.Label) {
-        MirrorEditGroup(*core_);
-        definer_->Sync();
-    }
+}
+
+void LocalStructureTools::ShowEditMode() {
+    if (!core_ || !definer_) return;
+    MirrorEditGroup(*core_);
+    definer_->Sync();
 }
 
 void LocalStructureTools::FormPaint() {
@@ -380,6 +381,7 @@ void InstallLocalStructureHooks(LocalStructureTools& t) {
         tools->Changed();
     };
     ws.edit.windows.RefreshLocalStructureViewer1 = [tools] { tools->Refresh(1); };
+    ws.edit.windows.ShowDefinerMode = [tools] { tools->ShowEditMode(); };
     ws.fmoWindows.ResetLocalStructureFragments = [tools, &ws] {
         if (!ws.edit.LocalStructureDefinerOpen || !tools->Definer()) return;
         Reset_FragMem_1234(*tools->Definer());

@@ -68,6 +68,8 @@ public:
     // The draw list of viewer n, rebuilt when stale.
     const LocalStructureDrawList& DrawList(int n);
     void RepaintOpen();
+    // The definer's " Edit and Measure Molecule " group shows the mode mirror.
+    void ShowEditMode();
     // Repaint the main view and every open viewer (TMainForm.FormPaint).
     void FormPaint();
 

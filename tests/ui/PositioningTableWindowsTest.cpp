@@ -18,6 +18,7 @@
 #include "edit/ui/PositionTiltWindow.h"
 #include "edit/ui/RenumberingWindow.h"
 #include "edit/ui/ZMatrixEditorWindow.h"
+#include "elg/ui/ElongationInputWindow.h"
 #include "model/StructureText.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -132,6 +133,37 @@ TEST_F(PositioningTables, RenumberingByPicksAndItsRefusals) {
     EXPECT_TRUE(ws().menuItems["ReassignAtomNumbers"].Enabled);
 }
 
+// An open elongation input numbers the atoms of each unit serially while atoms are renumbered,
+// and no longer once the renumbering window has closed.
+TEST_F(PositioningTables, RenumberingMarksTheOpenElongationInputSerial) {
+    LoadFive();
+    ASSERT_TRUE(ItemEnabled("Elg2"));
+    Item("Elg2")->trigger();
+    TForm166* elg = Window<TForm166>("Form166");
+    ASSERT_NE(elg, nullptr);
+    auto* serial = elg->findChild<QCheckBox*>("CheckBox10");
+    ASSERT_NE(serial, nullptr);
+    ASSERT_FALSE(serial->isChecked());
+    form->ItemClicked("ReassignAtomNumbers");
+    TForm63* w = Only<TForm63>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(serial->isChecked());
+    EXPECT_TRUE(ws().elgWindows.Form166->Controls.Checked("CheckBox10"));
+    w->close();
+    ProcessDeletes();
+    EXPECT_FALSE(serial->isChecked());
+    EXPECT_FALSE(ws().elgWindows.Form166->Controls.Checked("CheckBox10"));
+    // Without the elongation input the renumbering opens and closes as ever.
+    elg->close();
+    ProcessDeletes();
+    form->ItemClicked("ReassignAtomNumbers");
+    w = Only<TForm63>();
+    ASSERT_NE(w, nullptr);
+    w->close();
+    ProcessDeletes();
+    EXPECT_TRUE(ws().menuItems["ReassignAtomNumbers"].Enabled);
+}
+
 TEST_F(PositioningTables, ZMatrixEditorRebuildsTheModelAndStaysOpen) {
     LoadFive();
     form->ItemClicked("ZMatrixEditor1");
@@ -196,7 +228,6 @@ TEST_F(PositioningTables, ClosestAtomsWindowExecutesTheCheckedModeOnTypedAtoms) 
     EXPECT_EQ(w->Label8->text(), "-----------");
     EXPECT_FALSE(w->Edit2->isEnabled());
     form->ItemClicked("InteratomicDistance1");
-    w->ShowModeMirror();
     EXPECT_EQ(w->Label8->text(), "Measure Distance");
     EXPECT_TRUE(w->Edit2->isEnabled());
     EXPECT_TRUE(w->Edit3->isEnabled());
@@ -218,7 +249,6 @@ TEST_F(PositioningTables, ClosestAtomsWindowExecutesTheCheckedModeOnTypedAtoms) 
     EXPECT_EQ(prompts.Messages().back(), "At least, one of the specified atom number is invalid.");
     // Delete Atom: the model loses the atom, the reference list follows and the search runs again.
     form->ItemClicked("DeleteAtom");
-    w->ShowModeMirror();
     EXPECT_EQ(w->Label8->text(), "Delete Atom");
     EXPECT_FALSE(w->Edit3->isEnabled());
     w->ComboBox1->setCurrentIndex(3);  // N

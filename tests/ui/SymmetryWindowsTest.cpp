@@ -1,16 +1,21 @@
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "edit/ui/AxisPlaneWindow.h"
 #include "edit/ui/SymmetryOperationWindow.h"
 #include "model/GamessInputReader.h"
+#include "model/StructureText.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel::test {
@@ -46,6 +51,10 @@ TEST_F(SymmetryWindows, AxisPlaneWindowAlignsAndAnotherLoadClosesIt) {
     EXPECT_FALSE(ItemEnabled("bySettingSpecifiedAtomstoAxis1"));
     EXPECT_TRUE(ws().viewState.ShowAtomNumber);
     EXPECT_EQ(w->Edit1->text().toStdString(), "dvb_sp_aligned");
+    // The note on the optional turn reads as two lines.
+    EXPECT_EQ(w->findChild<QLabel*>("Label8")->text().split('\n'),
+              QStringList({"Optionally the whole molecule can be rotated around the axis",
+                           "so that atom #3 is placed in the specified plane."}));
     EXPECT_FALSE(w->Button1->isEnabled());
     Choose(w->ComboBox1, 0);
     Choose(w->ComboBox2, 1);
@@ -105,6 +114,48 @@ TEST_F(SymmetryWindows, SymmetryWindowAppliesSymmetrizesAndReloads) {
     ProcessDeletes();
     EXPECT_TRUE(ItemEnabled("OnebyOneforSymmetryElement1"));
     EXPECT_FALSE(ws().menu.ShowCoordinateAxis1.Checked);
+}
+
+// The view buttons lie on a black panel, the snap buttons with their tolerance on a cream one.
+TEST_F(SymmetryWindows, SymmetryWindowHoldsItsViewAndSnapControlsOnColouredPanels) {
+    form->CommandLineWakeUp(WriteTempFile("two.pdb", ShortAtomLine(1, "C", 0, 0, 0) + "\n" +
+                                                         ShortAtomLine(2, "O", 0, 0, 1.2) + "\n"));
+    ASSERT_EQ(ws().mol.MaxAtmNum, 2);
+    Item("OnebyOneforSymmetryElement1")->trigger();
+    TForm171* w = Window<TForm171>("Form171");
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char* panel;
+        QColor colour;
+        std::vector<const char*> controls;
+    };
+    const Case cases[] = {
+        {"Panel1",
+         QColor(Qt::black),
+         {"Label11", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6"}},
+        {"Panel2",
+         QColor(255, 251, 240),
+         {"Label12", "Label13", "Label18", "Button7", "Button8", "Button9", "Button10", "Button11", "Button12",
+          "Label19", "ScrollBar1", "Edit3", "Label20"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        auto* panel = w->findChild<QFrame*>(c.panel);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->autoFillBackground());
+        EXPECT_EQ(panel->palette().color(QPalette::Window), c.colour);
+        for (const char* name : c.controls) {
+            auto* control = w->findChild<QWidget*>(name);
+            ASSERT_NE(control, nullptr) << name;
+            EXPECT_EQ(control->parentWidget(), panel) << name;
+            // Readable on the panel's colour.
+            EXPECT_NE(control->palette().color(QPalette::WindowText), c.colour) << name;
+        }
+    }
+    for (QRadioButton* b : w->findChild<QFrame*>("Panel1")->findChildren<QRadioButton*>())
+        EXPECT_TRUE(b->font().bold()) << b->objectName().toStdString();
+    w->close();
+    ProcessDeletes();
 }
 
 }  // namespace
