@@ -145,6 +145,10 @@ std::vector<std::string> NameRows(const std::vector<std::string>& names) {
             if (n.size() < 10) row += std::string(10 - n.size(), ' ');
             row += n;
         }
+        // A widened row that still came out 10 to 50 characters long in steps of ten (a name of
+        // 19 characters and three short ones) would be cut into ten-column fields: one more
+        // blank keeps it a row that is split at its blanks.
+        if (wide && row.size() <= 50 && row.size() % 10 == 0) row.insert(row.begin(), ' ');
         rows.push_back(row);
     }
     return rows;

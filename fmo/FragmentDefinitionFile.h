@@ -83,7 +83,8 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
 // exactly 20 characters that are not non-bonded points), then every per-fragment array whole.
 // Every FMOBND_List line of another length logs "### WARNING : Invalid Bond Fractioning Point
 // Found."; badPairLines is set when one was met. A row holding a name of more than ten
-// characters puts a blank before each of its names of ten or more, so that the row can be
+// characters puts a blank before each of its names of ten or more (and one more blank in front
+// when the row would still be 10 to 50 characters long in steps of ten), so that the row is
 // split at blanks when read.
 std::string FragmentDefinitionText(const FmoState& fmo, const TStringList& nonBonded, Log& log,
                                    bool* badPairLines = nullptr, const DefinitionFlavour& flavour = kFmoDefinition);

@@ -103,6 +103,36 @@ TEST(FragmentDefinitionRead, LongNamesAreSplitAtBlanksAndWrittenApart) {
     EXPECT_EQ(v.Charge.size(), 6u);
 }
 
+// Every name the writer takes reads back as written: a name of 1 to 40 characters first in a
+// row of one to five names, and rows of names all of that length. A row widened by a long name
+// must never come out 10 to 50 characters long in steps of ten (19 characters and three short
+// names, 29 and two, 14 and 14 and one), or it would be cut into ten-column fields.
+TEST(FragmentDefinitionRead, NamesOfOneToFortyCharactersReadBack) {
+    for (size_t length = 1; length <= 40; ++length) {
+        std::string longName;
+        for (size_t i = 0; i < length; ++i) longName += static_cast<char>('A' + i % 26);
+        for (size_t inRow = 1; inRow <= 5; ++inRow) {
+            for (const bool allLong : {false, true}) {
+                std::vector<std::string> names{longName};
+                for (size_t k = 1; k < inRow; ++k) names.push_back(allLong ? longName : "Frag" + std::to_string(k + 1));
+                // Then a second row, so the first must also end where it should.
+                names.push_back("Gly7");
+                FmoState fmo;
+                fmo.FMO_FragName = names;
+                fmo.FMO_Charge.assign(names.size(), 0);
+                fmo.FMO_Subsystem.assign(names.size(), 1);
+                fmo.FMO_FragLayer.assign(names.size(), 1);
+                fmo.FMO_ActiveFrag.assign(names.size(), 0);
+                Log log;
+                FragmentDefinitionValues v;
+                ASSERT_EQ(ReadFragmentDefinition(LinesOf(FragmentDefinitionText(fmo, {}, log)), 10, v),
+                          DefinitionRead::Read);
+                EXPECT_EQ(v.Name, names) << length << " characters, " << inRow << " in the row, all long " << allLong;
+            }
+        }
+    }
+}
+
 TEST(FragmentDefinitionRead, RefusesBadFieldsAndSerialsOutsideTheModel) {
     struct Case {
         const char* what;
