@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/OpenDialogFilter.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/IsoSurface.h"
@@ -16,9 +17,6 @@ void EnableSurfaceItems(MenuState& m) {
     for (MenuItemState* item : {&m.SeeThrough1, &m.SeeThrough2, &m.DotSurfaceandWire1, &m.DotSurfaceProperties1})
         item->Enabled = true;
 }
-
-// The shared open dialog's filters up to "All files ( *.* )", which the vertex dialog selects.
-const char* const kVertexDialogFilter = "PDB files ( *.pdb/*.ent )|*.pdb;*.PDB;*.ent;*ENT|All files ( *.* )|*.*";
 
 }  // namespace
 
@@ -85,8 +83,8 @@ void LoadMSMSvert1Click(Workspace& ws) {
     options.FileName = "";
     options.Title = "Load new MSMS Vertex File for SES";
     options.InitialDir = DirectoryExists(ws.settings.MsmsBase) ? ws.settings.MsmsBase : std::string();
-    options.Filter = kVertexDialogFilter;
-    options.FilterIndex = 2;
+    options.Filter = kOpenDialog1Filter;
+    options.FilterIndex = kOpenFilterAllFiles;
     const FileDialogResult chosen = ws.prompts->OpenFile(options);
     // 2
     if (!chosen.Accepted || chosen.FileName.empty()) return;

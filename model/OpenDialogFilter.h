@@ -9,11 +9,16 @@ extern const char* const kOpenDialog1Filter;
 
 // Entries that readers select.
 inline constexpr int kOpenFilterPdb = 1;                  // "*.pdb;*.PDB;*.ent;*ENT"
+inline constexpr int kOpenFilterAllFiles = 2;             // "*.*"
 inline constexpr int kOpenFilterTinkerXyz = 3;            // "*.xyz"
 inline constexpr int kOpenFilterGamessOutput = 4;         // "*.out;*.log"
+inline constexpr int kOpenFilterGamessPunch = 5;          // "*.pun"
+inline constexpr int kOpenFilterGaussianOutput = 6;       // "*.out;*.log"
 inline constexpr int kOpenFilterGaussianCube = 13;        // "*.cube"
+inline constexpr int kOpenFilterMopacOutput = 14;         // "*.out"
 inline constexpr int kOpenFilterCartesianCoordinate = 15; // "*.cc1;*.cc2"
 inline constexpr int kOpenFilterFreeXyz = 16;             // "*.xyz"
+inline constexpr int kOpenFilterUTChemFullatom = 17;      // "*.fullatom"
 inline constexpr int kOpenFilterMdlMolfile = 18;          // "*.mol;*.MOL"
 inline constexpr int kOpenFilterTriposMol2 = 19;          // "*.mol2;*.MOL2"
 inline constexpr int kOpenFilterFragmentDefinition = 20;  // "*.def"

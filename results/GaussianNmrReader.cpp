@@ -5,6 +5,7 @@
 #include <new>
 
 #include "model/Elements.h"
+#include "model/OpenDialogFilter.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
@@ -15,7 +16,6 @@ namespace vexel {
 
 namespace {
 
-constexpr int kOpenFilterGaussianOutput = 6;  // "Gaussian output ( *.out/*.log )"
 // Far above any molecule whose couplings Gaussian computes (16,000 atoms).
 constexpr int64_t kCouplingMemoryBudget = int64_t{2} << 30;
 

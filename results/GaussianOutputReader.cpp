@@ -5,6 +5,7 @@
 #include <utility>
 #include <iterator>
 
+#include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "model/Elements.h"
@@ -553,8 +554,8 @@ void LoadNewGaussianClick(ResultsContext& rc) {
     options.FileName = "";
     options.Title = "Load new Gaussian Output File for Optimized Geometry";
     options.InitialDir = DirectoryExists(ctx.settings.CurrDirGaussian) ? ctx.settings.CurrDirGaussian : std::string();
-    options.Filter = "Gaussian output ( *.out/*.log )|*.out;*.log";
-    options.FilterIndex = 1;
+    options.Filter = kOpenDialog1Filter;
+    options.FilterIndex = kOpenFilterGaussianOutput;
     const FileDialogResult result = ctx.prompts.OpenFile(options);
     ctx.mol.CurrentFileName = result.Accepted ? result.FileName : std::string();
     LoadGaussian(rc);

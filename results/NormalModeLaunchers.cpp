@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/OpenDialogFilter.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -13,15 +14,16 @@ void RunHook(const std::function<void()>& hook) {
     if (hook) hook();
 }
 
-// The MOPAC output dialog: the shared open dialog in the MOPAC folder.
+// The MOPAC output dialog: the shared open dialog in the MOPAC folder, on its "MOPAC output"
+// entry (the rest of the list, "All files" among it, stays offered).
 void AskMopacOutput(ResultsContext& rc, const std::string& title) {
     ModelContext& ctx = rc.model;
     FileDialogOptions options;
     options.FileName = "";
     options.Title = title;
     options.InitialDir = ctx.settings.MOPACBase;
-    options.Filter = "MOPAC output ( *.out )|*.out";
-    options.FilterIndex = 1;
+    options.Filter = kOpenDialog1Filter;
+    options.FilterIndex = kOpenFilterMopacOutput;
     const FileDialogResult result = ctx.prompts.OpenFile(options);
     ctx.mol.CurrentFileName = result.Accepted ? result.FileName : std::string();
 }

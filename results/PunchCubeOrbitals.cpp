@@ -1,5 +1,6 @@
 #include "results/PunchCubeOrbitals.h"
 
+#include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
@@ -66,7 +67,7 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
     try {
         const std::string previousName = mol.CaptionFileName;
         mol.CurrentFileName = AskOpenFileName(ctx, "Load new GAMESS Punch File for $CUBE/Molecular Orbitals",
-                                              ctx.settings.CurrDirGamess, kPunchFileFilter);
+                                              ctx.settings.CurrDirGamess, kOpenDialog1Filter, kOpenFilterGamessPunch);
         const std::string name = mol.CurrentFileName;
         if (!name.empty()) {
             log.Add("Extracting $CUBE Molecular Orbitals...");

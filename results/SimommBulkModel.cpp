@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "model/TinkerXyzReader.h"
@@ -116,8 +117,8 @@ void LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1Click(ResultsContext& rc)
     options.FileName = "";
     options.Title = "Load new WinGamess Output (*.out) File";
     options.InitialDir = ctx.settings.CurrDirGamess;
-    options.Filter = "Gamess output ( *out/*.log )|*.out;*.log";
-    options.FilterIndex = 1;
+    options.Filter = kOpenDialog1Filter;
+    options.FilterIndex = kOpenFilterGamessOutput;
     const FileDialogResult result = ctx.prompts.OpenFile(options);
     ctx.mol.CurrentFileName = result.Accepted ? result.FileName : std::string();
     LoadSimommBulkModel(rc);

@@ -1,6 +1,7 @@
 #include "results/UTChemReader.h"
 
 #include "model/LoadServices.h"
+#include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "model/ResetArrays.h"
@@ -183,8 +184,8 @@ void LoadUTChemOutputatom1Click(ResultsContext& rc) {
     options.FileName = "";
     options.Title = "Load new UTChem ( *.fullatom ) File";
     options.InitialDir = ctx.settings.SCRATCH;
-    options.Filter = "UTChem fullatom ( *.fullatom )|*.fullatom";
-    options.FilterIndex = 1;
+    options.Filter = kOpenDialog1Filter;
+    options.FilterIndex = kOpenFilterUTChemFullatom;
     const FileDialogResult result = ctx.prompts.OpenFile(options);
     ctx.mol.CurrentFileName = result.Accepted ? result.FileName : std::string();
     LoadUTChemAtomFile(rc);

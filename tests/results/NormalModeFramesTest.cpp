@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/OpenDialogFilter.h"
 #include "results/NormalModeLaunchers.h"
 #include "tests/results/ResultsWorld.h"
 
@@ -204,6 +205,14 @@ TEST(NormalModeLaunchers, ViewerAndReadersThroughTheirHooks) {
     w.results.hooks.LoadMopacNormalModes = [&] { ++mopacModes; };
     LoadMOPACOutputforNormalModeVib1Click(rc);
     EXPECT_EQ(mopacModes, 1);
+    // The reaction-path item (hidden in the menu) asks on the same entry and reads nothing.
+    w.prompts.AnswerOpen("/x/path.out");
+    LoadMOPACOutputforReactionPath1Click(rc);
+    EXPECT_EQ(w.prompts.History().back().Options.Title, "Load new MOPAC Output File for Reaction Path");
+    EXPECT_EQ(w.prompts.History().back().Options.Filter, kOpenDialog1Filter);
+    EXPECT_EQ(w.prompts.History().back().Options.FilterIndex, 14);
+    EXPECT_EQ(w.mol.CurrentFileName, "/x/path.out");
+    EXPECT_EQ(mopac, 1);
 }
 
 }  // namespace
