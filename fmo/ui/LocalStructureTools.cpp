@@ -386,6 +386,8 @@ void InstallLocalStructureHooks(LocalStructureTools& t) {
         if (!ws.edit.LocalStructureDefinerOpen || !tools->Definer()) return;
         Reset_FragMem_1234(*tools->Definer());
         tools->Changed();
+        // The open definer lists the new fragments at once, not at its next own step.
+        if (TForm105* window = tools->DefinerWindow()) window->Sync();
     };
     // After an optimised fragment is read back: a new copy in every open viewer, repainted.
     ws.fmoWindows.RefreshLocalStructureViewers = [tools] {
