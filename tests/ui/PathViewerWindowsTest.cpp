@@ -204,6 +204,36 @@ TEST_F(PathViewerWindowsTest, TheHistoryWindowListsThePrintedEnergiesAndPlaysThe
     if (ran == 0) GTEST_SKIP() << "none of the real optimisation and scan outputs found (../shared/testdata); skipped";
 }
 
+// An open history window belongs to the output it was opened on: loading a new GAMESS or
+// Gaussian output closes it (and gives its menu item back), so the next one opens fresh.
+TEST_F(PathViewerWindowsTest, ANewOptimisationOutputClosesTheOpenHistoryWindow) {
+    struct Load {
+        const char* output;
+        const char* command;
+    };
+    const Load first{"gaussian-09/dvb_gopt.out", "LoadNewGaussian"};
+    const Load cases[] = {{"gamess-us-2017/dvb_gopt_a.out", "LoadNewGamessOutput"},
+                          {"gaussian-09/dvb_gopt.out", "LoadNewGaussian"}};
+    const std::string firstPath = test::RealOutput(first.output);
+    if (firstPath.empty()) GTEST_SKIP() << "real output " << first.output << " not found (../shared/testdata); skipped";
+    for (const Load& c : cases) {
+        SCOPED_TRACE(c.output);
+        const std::string path = test::RealOutput(c.output);
+        if (path.empty()) GTEST_SKIP() << "real output " << c.output << " not found (../shared/testdata); skipped";
+        prompts.AnswerOpen(firstPath);
+        Item(first.command)->trigger();
+        Item("SummarizeEnergyChangesDuring1")->trigger();
+        ASSERT_NE(Window<TForm100>("Form100"), nullptr);
+        ASSERT_FALSE(ItemEnabled("SummarizeEnergyChangesDuring1"));
+        prompts.AnswerOpen(path);
+        Item(c.command)->trigger();
+        test::ProcessDeletes();
+        EXPECT_EQ(Window<TForm100>("Form100"), nullptr);
+        EXPECT_TRUE(ItemEnabled("SummarizeEnergyChangesDuring1"));
+        EXPECT_FALSE(ws().mol.PathViewerActive);
+    }
+}
+
 TEST_F(PathViewerWindowsTest, TheHistoryWindowOpensOnMp2EnergiesAndKeepsAFlatSeriesInTheArea) {
     Workspace& w = ws();
     GamessResults& g = w.results.gamess;
