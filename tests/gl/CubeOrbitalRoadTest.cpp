@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,7 +101,14 @@ TEST_F(CubeOrbitalRoad, TwoOrbitalsFromTheViewerToTheMultiDisplayAndBack) {
     // The last orbital of the run is in the main view; a click on "MO_5" brings orbital 5 back.
     const LobeSet slot1 = ws().results.lobeSlots.LobeSlot[0];
     ASSERT_NE(ws().session.MOPosDotX, slot1.MOPosDotX);
-    static_cast<MultiDisplayForm*>(mo5)->FormClick();
+    // The user's click: a press and a release of the left button inside the window.
+    const QPointF centre(mo5->width() / 2.0, mo5->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, mo5->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(mo5, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, mo5->mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(mo5, &release);
     EXPECT_EQ(ws().session.MOPosDotX, slot1.MOPosDotX);
     EXPECT_EQ(ws().session.MOPosMeshCount, slot1.MOPosMeshCount);
     EXPECT_NE(form->windowTitle().toStdString().find("MO_5"), std::string::npos) << form->windowTitle().toStdString();

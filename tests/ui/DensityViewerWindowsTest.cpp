@@ -1,7 +1,7 @@
 // The "ElDens & ElPot Viewer" and the "Cross Section Controller" from the menu: a density cube
 // loaded, its isosurface shown, the slab laid, moved, turned and exported through GNUPLOT, and
 // both windows closed back to ball and stick; psi4's water density and a potential cube through
-// the same road.
+// the same road; the slab of psi4's orbitals cutting the orbital the cube viewer calculated last.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,13 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "platform/StringList.h"
+#include "platform/Text.h"
 #include "results/ui/CrossSectionWindow.h"
+#include "results/ui/CubeOrbitalViewerWindow.h"
 #include "results/ui/ElDensViewerWindow.h"
 #include "tests/results/CubeFixtures.h"
 #include "tests/support/TestData.h"
@@ -52,6 +57,14 @@ protected:
         ws().settings.GnuplotBase = base;
         ws().settings.GnuplotExeName = "gnuplot";
         return gnuplot;
+    }
+    // A GNUPLOT that plots nothing: the files the export writes are there whatever is installed.
+    void UseStandInGnuplotIn(const std::string& base) {
+        std::filesystem::create_directories(base);
+        test::WriteTempFile(base + "/gnuplot", "#!/bin/bash\nexit 0\n");
+        std::filesystem::permissions(base + "/gnuplot", std::filesystem::perms::owner_all);
+        ws().settings.GnuplotBase = base;
+        ws().settings.GnuplotExeName = "gnuplot";
     }
 };
 
@@ -214,6 +227,89 @@ TEST_F(DensityViewerWindows, Psi4WaterDensityAndAPointChargePotentialThroughTheV
     EXPECT_GT(ws().globals.NumIsoPotPosPoint, 0);
     EXPECT_GT(ws().globals.NumIsoPotNegPoint, 0);
     f25->Button2->click();
+    test::ProcessDeletes();
+}
+
+// The slab cuts the grid the cube viewer showed last: psi4's orbitals 5 and 6 of water loaded
+// from the menu, orbital 6 calculated in the viewer, the controller opened from the menu, and
+// the contour data holding orbital 6 on the grid plane next to z = 0; once the viewer is closed
+// and psi4's density is loaded, the same slab holds the density there.
+TEST_F(DensityViewerWindows, TheSlabCutsTheOrbitalTheCubeViewerCalculatedThenTheDensity) {
+    VEXEL_REQUIRE_REAL_OUTPUT(orbitals, "psi4-1.3.2/water-mo5-mo6.gaussian-layout.cube");
+    VEXEL_REQUIRE_REAL_OUTPUT(density, "psi4-1.3.2/water-density.gaussian-layout.cube");
+    prompts.AnswerOpen(orbitals);
+    Item("GaussianCubeMOViewer1")->trigger();
+    ASSERT_EQ(ws().results.cube.CubeMOList, (std::vector<int>{5, 6})) << ws().log.Text();
+    // The values of both orbitals as the file gives them, before anything else is loaded.
+    const CubeGrid cube = ws().results.cube;
+    const GridFrame grid = cube.OrbitalFrame;
+    ASSERT_EQ(grid.nx, 21);
+    ASSERT_EQ(grid.nz, 25);
+    Item("CUBEMOViewer1")->trigger();
+    auto* viewer = Window<TForm31>("Form31");
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(ChooseListItem(viewer->ComboBox1, "6"));
+    viewer->Button1->click();
+    ASSERT_TRUE(ws().session.MOLobesReady);
+    ASSERT_TRUE(ItemEnabled("CrossSectionController1"));
+
+    const std::string base = test::TempDir() + "/plots";
+    UseStandInGnuplotIn(base);
+    Item("CrossSectionController1")->trigger();
+    auto* f33 = Window<TForm33>("Form33");
+    ASSERT_NE(f33, nullptr);
+    ASSERT_TRUE(f33->Button1->isEnabled());
+    // The whole x-y extent of the grid, and 0.05 Angstrom either side of the plane z = 0: of the
+    // planes 0.3 bohr apart only k = 13 (z = -0.0339 bohr) lies inside.
+    EXPECT_EQ(f33->Edit7->text(), "2.5");
+    f33->ScrollBar8->setValue(5);
+    const int k = 13;
+    ASSERT_LT(std::fabs(grid.Z(k)), 0.05);
+    ASSERT_GT(std::fabs(grid.Z(k - 1)), 0.05);
+    ASSERT_GT(std::fabs(grid.Z(k + 1)), 0.05);
+
+    // Each line of the contour data: the point's x and y (the slab unturned at the origin) and
+    // its value, which must be the value at (i, j, k) of the orbital at list position `m`, or the
+    // density when m is -1.
+    const auto cutValues = [&](int m, const std::vector<double>& densityGrid) {
+        f33->Button1->click();
+        TStringList lines;
+        EXPECT_TRUE(lines.TryLoadFromFile(base + "/Vexel.dat")) << ws().log.Text();
+        EXPECT_EQ(lines.Count(), grid.nx * grid.ny) << ws().log.Text();
+        int differFromOrbital5 = 0;
+        for (const std::string& l : lines) {
+            const double u = StrToFloat(Copy(l, 1, 15)), v = StrToFloat(Copy(l, 18, 15)),
+                         value = StrToFloat(Copy(l, 35, 15));
+            const int i = static_cast<int>(std::lround((u / grid.Scale - grid.OriginX) / grid.StepX));
+            const int j = static_cast<int>(std::lround((v / grid.Scale - grid.OriginY) / grid.StepY));
+            EXPECT_NEAR(u, grid.X(i), 1e-6) << l;
+            EXPECT_NEAR(v, grid.Y(j), 1e-6) << l;
+            const double expected =
+                m < 0 ? densityGrid[CubeIndex(ws().results.cube, i, j, k)] : cube.CubeValues[CubeValueIndex(cube, i, j, k, m)];
+            EXPECT_NEAR(value, expected, 1e-6) << l;
+            if (std::fabs(value - cube.CubeValues[CubeValueIndex(cube, i, j, k, 0)]) > 1e-4) ++differFromOrbital5;
+        }
+        return differFromOrbital5;
+    };
+    EXPECT_GT(cutValues(1, {}), 100);
+
+    // Closed, the viewer's orbital is no longer what the main view shows: with no density there
+    // is nothing to cut, and nothing is written.
+    viewer->Button2->click();
+    test::ProcessDeletes();
+    ASSERT_FALSE(ws().session.MOLobesReady);
+    std::filesystem::remove(base + "/Vexel.dat");
+    const size_t messages = prompts.Messages().size();
+    f33->Button1->click();
+    EXPECT_EQ(prompts.Messages().size(), messages + 1);
+    EXPECT_FALSE(FileExists(base + "/Vexel.dat"));
+    // psi4's density of the same water on the same grid.
+    prompts.AnswerOpen(density);
+    Item("GaussianCubeDensityViewer1")->trigger();
+    ASSERT_TRUE(ws().results.cube.ElDensReady) << ws().log.Text();
+    ASSERT_EQ(Window<TForm33>("Form33"), f33);
+    EXPECT_GT(cutValues(-1, ws().results.cube.DisplayDensityGrid), 100);
+    f33->Button3->click();
     test::ProcessDeletes();
 }
 
