@@ -99,6 +99,12 @@ void BindPositioningTableCommands(TMainForm& form) {
     ws.edit.windows.ShowCloselyLocatedMode = [windows] {
         if (windows->form121) windows->form121->ShowModeMirror();
     };
+    // The window lists pairs of the model it searched: a new model closes it, after the local
+    // structure windows (its menu item is disabled exactly while it is open).
+    ws.view.CloseLSV = [windows, &ws, former = ws.view.CloseLSV] {
+        if (former) former();
+        if (!ws.menu.FindCloselyLocatedAtoms1.Enabled && windows->form121) windows->form121->close();
+    };
     form.Bind("FindCloselyLocatedAtoms1", [&form, &ws, windows, runStep] {
         if (ws.mol.MaxAtmNum == 0 || !windows->form122) return;
         if (windows->form121) {

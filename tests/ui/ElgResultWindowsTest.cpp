@@ -97,6 +97,33 @@ TEST_F(ElgResultWindows, TheLocalDosDrawsItsSticks) {
     EXPECT_FALSE(ws().elgUnits.LocalDosOpen);
 }
 
+// The whole road: a GAMESS output whose unit table the loader reads while the window is open
+// enables "Sum of Units"; an output without the table keeps it as it was.
+TEST_F(ElgResultWindows, AnOutputWithUnitsLoadedWhileTheLocalDosIsOpenEnablesSumOfUnits) {
+    VEXEL_REQUIRE_REAL_OUTPUT(water, "gamess-us-2017/water_mp2.out");
+    const std::string units = WriteTempFile("water_units.out", Bytes(water) +
+                                                                   "\n TOTAL UNITS: (# OF ATOMS)\n"
+                                                                   "             UNIT     1    -2\n"
+                                                                   "             UNIT     3    -3\n\n");
+    Item("VisualizeLocalDOS1")->trigger();
+    TForm179* w = Window<TForm179>("Form179");
+    ASSERT_NE(w, nullptr);
+    QCheckBox* sum = w->findChild<QCheckBox*>("CheckBox3");
+    ASSERT_NE(sum, nullptr);
+    form->CommandLineWakeUp(water);
+    PumpEvents();
+    ASSERT_EQ(ws().mol.MaxAtmNum, 3);
+    EXPECT_FALSE(sum->isEnabled());
+    form->CommandLineWakeUp(units);
+    PumpEvents();
+    ASSERT_EQ(ws().mol.MaxAtmNum, 3);
+    EXPECT_EQ(ws().elgUnits.ElgUnitCount, 2);
+    EXPECT_EQ(ws().elgUnits.ElgUnitList, (std::vector<std::vector<int>>{{0, 1}, {2}}));
+    EXPECT_TRUE(sum->isEnabled());
+    w->close();
+    ProcessDeletes();
+}
+
 TEST_F(ElgResultWindows, LocalModesOpenInTheNormalModeViewer) {
     VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-us-2017/nh3_ts_ir.out");
     Item("VisualizeLocalVib1")->trigger();

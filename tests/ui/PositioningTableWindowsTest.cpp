@@ -219,6 +219,27 @@ TEST_F(PositioningTables, ClosestAtomsAreFoundAndTheViewerShowsThem) {
     EXPECT_FALSE(ws().viewState.Form121IsOpen);
 }
 
+// Its pairs are atoms of the model it searched: a newly loaded model closes the window and its
+// viewer, and the menu item comes back for the new one.
+TEST_F(PositioningTables, NewModelClosesTheClosestAtomsWindow) {
+    LoadFive();
+    form->ItemClicked("FindCloselyLocatedAtoms1");
+    TForm121* w = Only<TForm121>();
+    ASSERT_NE(w, nullptr);
+    w->Button1->click();
+    TForm122* v = Only<TForm122>();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->isVisible());
+    form->CommandLineWakeUp(test::WriteTempFile("three.xyz", "C 0 0 0\nO 1.2 0 0\nH -0.5 0.9 0\n"));
+    ProcessDeletes();
+    ASSERT_EQ(ws().mol.MaxAtmNum, 3);
+    EXPECT_EQ(Only<TForm121>(), nullptr);
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_TRUE(ws().menuItems["FindCloselyLocatedAtoms1"].Enabled);
+    EXPECT_FALSE(ws().viewState.Form121IsOpen);
+    EXPECT_EQ(ws().viewState.CloseAtomsRefIndex, -1);
+}
+
 // The " Edit and Measure Molecule " group runs the main menu's checked mode on typed atoms.
 TEST_F(PositioningTables, ClosestAtomsWindowExecutesTheCheckedModeOnTypedAtoms) {
     LoadFive();
