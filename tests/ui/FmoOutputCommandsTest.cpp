@@ -194,6 +194,30 @@ TEST_F(FmoOutputWindow, TheGamessOutputLoaderHandsFmoOutputsToTheReader) {
     EXPECT_GT(ws.mol.MaxAtmNum, 0);
 }
 
+// Auxiliary polarization is read after the PIEDA chart has opened: the open chart takes the AP
+// terms, and the basis-set correction it had no values for when it opened.
+TEST_F(FmoOutputWindow, AnApOutputRefreshesTheOpenChartWithItsBasisSetCorrection) {
+    Start();
+    prompts.AnswerOpen(test::OwnFixture("fmo/three_atoms_ap.out"));
+    Item("LoadFMOoutputout1")->trigger();
+    Workspace& ws = form->workspace();
+    ASSERT_EQ(ws.fmoResults.PIEDA_NumFrag, 2);
+    EXPECT_TRUE(ws.fmoResults.PIEDA_HasAPC);
+    // The AP table is the one before the last, the totals those of DEIJ(AP).
+    EXPECT_DOUBLE_EQ(ws.fmoResults.PIEDA_Ees[0][1], -4.5);
+    EXPECT_DOUBLE_EQ(ws.fmoResults.PIEDA_Edisp[1][0], -0.9);
+    EXPECT_DOUBLE_EQ(ws.fmoResults.PIEDA_Tot[0][1], -6.25);
+    ASSERT_EQ(ws.fmoResults.PIEDA_Ebs.Rows(), 2);
+    EXPECT_DOUBLE_EQ(ws.fmoResults.PIEDA_Ebs[1][0], -0.25);
+    TForm110* chart = form->findChild<TForm110*>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->TermBox[kEbs]->text().toStdString(), "Basis Set Correction (AP(C))");
+    EXPECT_TRUE(chart->TermBox[kEbs]->isEnabled());
+    chart->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(Item("LoadFMOoutputout1")->isEnabled());
+}
+
 TEST_F(FmoOutputWindow, TheDifferenceWindowReadsBothOutputsAndCloses) {
     VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-fmo-5.5/5awl-fmokit.out");
     Start();
