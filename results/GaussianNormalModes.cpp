@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
@@ -219,8 +220,8 @@ void LoadGaussianNormalModes(ResultsContext& rc) {
     options.Title = "Load new Gaussian Output for Normal Mode Vibration";
     options.InitialDir =
         DirectoryExists(ctx.settings.CurrDirGaussian) ? ctx.settings.CurrDirGaussian : ctx.settings.GaussianBase;
-    options.Filter = "Gaussian output ( *.out/*.log )|*.out;*.log";
-    options.FilterIndex = 1;
+    options.Filter = kOpenDialog1Filter;
+    options.FilterIndex = kOpenFilterGaussianOutput;
     const FileDialogResult chosen = ctx.prompts.OpenFile(options);
     mol.CurrentFileName = chosen.Accepted ? chosen.FileName : std::string();
     const std::string name = mol.CurrentFileName;

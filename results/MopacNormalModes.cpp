@@ -1,6 +1,7 @@
 #include "results/MopacNormalModes.h"
 
 #include "model/Elements.h"
+#include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
@@ -313,8 +314,8 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     options.FileName = "";
     options.Title = "Load new MOPAC Output for Normal Mode Vibration";
     options.InitialDir = ctx.settings.MOPACBase;
-    options.Filter = "MOPAC output ( *.out )|*.out";
-    options.FilterIndex = 1;
+    options.Filter = kOpenDialog1Filter;
+    options.FilterIndex = kOpenFilterMopacOutput;
     const FileDialogResult chosen = ctx.prompts.OpenFile(options);
     mol.CurrentFileName = chosen.Accepted ? chosen.FileName : std::string();
     const std::string name = mol.CurrentFileName;

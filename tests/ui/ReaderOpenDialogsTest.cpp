@@ -33,6 +33,10 @@ TEST_F(ReaderOpenDialogs, EachReaderAsksOnItsEntryOfTheSharedList) {
          "MOPAC output ( *.out )"},
         {"LoadNewGAMESSPunchpunforCubeMO", "Load new GAMESS Punch File for $CUBE/Molecular Orbitals", 5,
          "Gamess punch ( *.pun )"},
+        {"GaussianNormalModeVibViewer1", "Load new Gaussian Output for Normal Mode Vibration", 6,
+         "Gaussian output ( *.out/*.log )"},
+        {"LoadMOPACOutputforNormalModeVib1", "Load new MOPAC Output for Normal Mode Vibration", 14,
+         "MOPAC output ( *.out )"},
         {"LoadMSMSvert1", "Load new MSMS Vertex File for SES", 2, "All files ( *.* )"},
     };
     for (const Case& c : cases) {
