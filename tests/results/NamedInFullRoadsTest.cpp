@@ -2,6 +2,7 @@
 // builds the model from their atom rows takes each atom's element from its nuclear charge.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/Paths.h"
 #include "results/GamessNmrReader.h"
 #include "results/GamessScanReaders.h"
+#include "results/IrcReader.h"
 #include "results/PunchNormalModes.h"
 #include "results/PunchOrbitals.h"
 #include "tests/results/ResultsWorld.h"
@@ -96,28 +98,45 @@ TEST_F(NamedInFullRoads, EveryGamessReaderGivesTheElementsOfTheChargesAndTheirBo
         {"$VEC punch with its output", "gamess-us-2017/dvb_gopt_a.dat", "gamess-us-2017/dvb_gopt_a.out",
          [](ResultsWorld& w, const std::string& p) { OpenByMenu(w, p, LoadNewGAMESSPunchpunforMolecularOrbitals1Click); },
          {"C", "H"}},
+        {"$VEC punch of a single point with its output (Bohr)", "gamess-us-2017/dvb_sp.dat",
+         "gamess-us-2017/dvb_sp.out",
+         [](ResultsWorld& w, const std::string& p) { OpenByMenu(w, p, LoadNewGAMESSPunchpunforMolecularOrbitals1Click); },
+         {"C", "H"}},
+        {"$VEC punch alone (its result block)", "gamess-us-2017/dvb_gopt_a.dat", nullptr,
+         [](ResultsWorld& w, const std::string& p) { OpenByMenu(w, p, LoadNewGAMESSPunchpunforMolecularOrbitals1Click); },
+         {"C", "H"}},
         {"$VEC punch alone ($DATA atoms)", "gamess-us-2017/nh3_ts_ir.dat", nullptr,
          [](ResultsWorld& w, const std::string& p) { OpenByMenu(w, p, LoadNewGAMESSPunchpunforMolecularOrbitals1Click); },
          {"N", "H"}},
         {"normal-mode punch", "gamess-us-2017/nh3_ts_ir.dat", "gamess-us-2017/nh3_ts_ir.out",
          [](ResultsWorld& w, const std::string& p) { OpenByMenu(w, p, LoadNewGAMESSPunchClick); }, {"N", "H"}},
+        {"normal-mode punch of a symmetric run (its output's atoms)", "gamess-us-2017/dvb_ir.dat",
+         "gamess-us-2017/dvb_ir.out",
+         [](ResultsWorld& w, const std::string& p) { OpenByMenu(w, p, LoadNewGAMESSPunchClick); }, {"C", "H"}},
     };
     for (const Road& r : roads) {
         SCOPED_TRACE(r.what);
         VEXEL_REQUIRE_REAL_OUTPUT(path, r.file);
+        // The file as it is and named in full, each in a folder of its own with its companion
+        // (or alone).
+        auto copy = [&](const char* kind, const std::function<std::string(const std::string&)>& text) {
+            const std::string dir = test::TempDir() + "/" + kind + std::to_string(&r - roads.data()) + "/";
+            ForceDirectories(dir);
+            if (r.companion) {
+                const std::string companion = test::RealOutput(r.companion);
+                test::WriteTempFile(dir + ExtractFileName(companion), text(companion));
+            }
+            return test::WriteTempFile(dir + ExtractFileName(path), text(path));
+        };
         ResultsWorld plain;
-        r.open(plain, path);
+        r.open(plain, copy("plain", [](const std::string& p) {
+            TStringList lines;
+            lines.LoadFromFile(p);
+            return lines.Text();
+        }));
         ASSERT_GT(plain.mol.MaxAtmNum, 0) << plain.log.Text();
-
-        const std::string dir = test::TempDir() + "/" + std::to_string(&r - roads.data()) + "/";
-        ForceDirectories(dir);
-        const std::string named = test::WriteTempFile(dir + ExtractFileName(path), NamedInFullText(path));
-        if (r.companion) {
-            VEXEL_REQUIRE_REAL_OUTPUT(companion, r.companion);
-            test::WriteTempFile(dir + ExtractFileName(companion), NamedInFullText(companion));
-        }
         ResultsWorld w;
-        r.open(w, named);
+        r.open(w, copy("named", NamedInFullText));
         EXPECT_EQ(ModelElements(w.mol), r.elements) << w.log.Text();
         EXPECT_EQ(w.mol.AtomSymbol, plain.mol.AtomSymbol);
         EXPECT_EQ(w.mol.BondCount, plain.mol.BondCount);
@@ -156,8 +175,8 @@ TEST_F(NamedInFullRoads, OptimisationOfACadmiumComplex) {
     EXPECT_EQ(last[3].substr(0, 14), "HETATM    4  H");
 }
 
-// The relaxed scan and GIAO readers take the same atom rows.
-TEST_F(NamedInFullRoads, ScanAndShieldingOutputs) {
+// The relaxed scan, GIAO and IRC readers take the same atom rows.
+TEST_F(NamedInFullRoads, ScanShieldingAndIrcOutputs) {
     {
         const std::string named = test::WriteTempFile("scan.out", NamedInFullText(test::OwnFixture("results/water_scan.out")));
         ResultsWorld w;
@@ -175,6 +194,22 @@ TEST_F(NamedInFullRoads, ScanAndShieldingOutputs) {
         EXPECT_EQ(ModelElements(w.mol), (std::vector<std::string>{"C", "H"}));
         EXPECT_EQ(BondedHydrogenPairs(w.mol), 0);
         EXPECT_EQ(w.mol.BondCount, 4);
+    }
+    {
+        // Our own IRC packets, each atom named in full with its charge before the coordinates.
+        TStringList lines;
+        lines.LoadFromFile(test::OwnFixture("results/water_path.irc"));
+        int named = 0;
+        for (std::string& l : lines) {
+            if (l.rfind("O   ", 0) == 0) l.replace(0, 15, "OXYGEN      8.0"), ++named;
+            if (l.rfind("H   ", 0) == 0) l.replace(0, 15, "HYDROGEN    1.0"), ++named;
+        }
+        ASSERT_GT(named, 0);
+        ResultsWorld w;
+        OpenByMenu(w, test::WriteTempFile("path.irc", lines.Text()), LoadNewGAMESSIRCdatairc1Click);
+        ASSERT_EQ(w.mol.MaxAtmNum, 3) << w.log.Text();
+        EXPECT_EQ(w.mol.AtomSymbol, (std::vector<std::string>{"O", "H", "H"}));
+        EXPECT_EQ(BondedHydrogenPairs(w.mol), 0);
     }
 }
 

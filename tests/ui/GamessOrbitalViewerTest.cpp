@@ -285,6 +285,22 @@ TEST_F(OrbitalViewerAlone, RunWithoutOrbitalsIsRefusedWithTheControlsBack) {
     EXPECT_FALSE(w.Button4->isEnabled());
 }
 
+// Its close gives the menu item back only while the orbital set holds orbitals to show: a set a
+// load has emptied leaves the item disabled, whatever closes the window.
+TEST_F(OrbitalViewerAlone, CloseGivesTheItemBackOnlyWhileOrbitalsAreHeld) {
+    ws.menu.GAMESSMOViewer1.Enabled = false;
+    viewer->show();
+    viewer->close();
+    EXPECT_FALSE(ws.menu.GAMESSMOViewer1.Enabled);
+    ws.results.orbitals.NumMO = 1;
+    ws.results.orbitals.MOCoef = {{1.0}};
+    TForm167 second(ws, ws.gamessEngine, OrbitalViewerHooks{}, nullptr);
+    second.setAttribute(Qt::WA_DeleteOnClose, false);
+    second.show();
+    second.close();
+    EXPECT_TRUE(ws.menu.GAMESSMOViewer1.Enabled);
+}
+
 // The main window with divinylbenzene's output loaded (STO-3G, 45 orbitals, HOMO 35), all 20
 // atoms of the model, as the orbitals' 60 columns need.
 class OrbitalViewerWindow : public test::StartedMainWindow {
