@@ -199,14 +199,17 @@ void ResetProperties(ModelContext& ctx) {
     // 17
     m.OnebyOneforSymmetryElement1.Enabled = true;
     m.ZMatrixEditor1.Enabled = true;
-    // 18
+    // 18; a viewer's close gives its menu item back, but the orbitals it showed belong to the
+    // model being replaced: only a reader of orbitals for the new one enables the item again.
     if (s.VecMOViewerOpen) {
         Run(s.CloseForm22);
         s.VecMOViewerOpen = false;
+        m.MolecularOrbitalViewer1.Enabled = false;
     }
     if (s.GamessMOViewerOpen) {
         Run(s.CloseForm167);
         s.GamessMOViewerOpen = false;
+        m.GAMESSMOViewer1.Enabled = false;
     }
     if (!m.AdjustRelativeDistance1.Enabled) {
         Run(s.CloseForm18);

@@ -122,8 +122,16 @@ std::string CheckRun(const MOGridEngine& engine, const OrbitalRunRequest& r, con
         return "The model's atom arrays are shorter than its atom count.";
 
     c.family = engine.FamilyOf(set.BasisSet);
-    if (c.family == BasisFamily::None || !FamilyHasData(c.family))
-        return "MO lobes cannot be calculated for the basis " + Quoted(set.BasisSet) + ".";
+    if (c.family == BasisFamily::None || !FamilyHasData(c.family)) {
+        // "-----" is what the output reader makes of any basis it has no label for: say what
+        // the output gave, and where orbitals of any basis can be shown.
+        const std::string given =
+            set.BasisSet == "-----" && !set.BasisSource.empty() ? " (the output gives " + set.BasisSource + ")" : "";
+        return "MO lobes cannot be calculated for the basis " + Quoted(set.BasisSet) + given +
+               ". Orbitals of any basis can be shown from a cube: a GAMESS punch file of $CUBE orbitals "
+               "(Load New GAMESS > \"Punch ( *.pun ) for $CUBE( Molecular Orbitals )\") or a Gaussian cube "
+               "(\"Cube for MO(s) ( in Single File Mode )\"), in the \"CUBE/Molecular Orbital Viewer\".";
+    }
 
     const bool mopacRow = engine.Config().mopacFirstRowRule && set.MopacMOSet && IsSemiEmpiricalFamily(c.family);
     const int64_t row = mopacRow ? int64_t{r.orbital} - set.MopacFirstMO : int64_t{r.orbital} - 1;

@@ -30,7 +30,7 @@ OrbitalNumberTexts OrbitalTextsAt(const OrbitalSet& set, int32_t position) {
     // stored entries, have nothing to show and are never read.
     const int64_t k = set.MopacMOSet ? p - set.MopacFirstMO : p - 1;
     const bool hasEnergy = k >= 0 && k < static_cast<int64_t>(set.MOEnergy.size());
-    t.Edit4 = hasEnergy ? FloatToStr(set.MOEnergy[static_cast<size_t>(k)]) : "No data";
+    t.Edit4 = hasEnergy ? FloatToStr(set.MOEnergy[static_cast<size_t>(k)]) : set.NaturalOrbitals ? "---" : "No data";
     // Without energies the window shows only the number (the opener left "No data" and "---").
     const bool hasLabel = !set.MOEnergy.empty() && k >= 0 && k < static_cast<int64_t>(set.MOSymmetry.size());
     t.Edit5 = hasLabel ? set.MOSymmetry[static_cast<size_t>(k)] : "---";

@@ -62,6 +62,9 @@ const MarkerSet& GamessMarkerSet() {
         "PROPERTY VALUES",
         "EIGENVECTORS",
         "END OF",
+        "TOO MANY ITERATIONS",
+        "THE ECP RUN REMOVES",
+        "GBASIS=",
     });
     static_assert(static_cast<int>(GM::Count) <= 64);
     return set;

@@ -61,6 +61,9 @@ enum class GM : int {
     PropertyValues,      // "PROPERTY VALUES"
     Eigenvectors,        // "EIGENVECTORS"
     EndOf,               // "END OF" (the "...... END OF RHF CALCULATION ......" lines)
+    TooManyIterations,   // "TOO MANY ITERATIONS" (an SCF that did not converge)
+    EcpRemoves,          // "THE ECP RUN REMOVES"
+    Gbasis,              // "GBASIS="
     Count
 };
 

@@ -6,6 +6,7 @@
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "results/GamessAtomLabel.h"
 #include "results/MarkerScan.h"
 #include "results/NmrLoad.h"
 
@@ -86,7 +87,7 @@ bool ReadGamessNmrGeometry(ResultsContext& rc, const LineMarks& nmr, std::vector
     for (int i = 0; i < optGeo.Count(); ++i) {
         const std::string& l = optGeo[i];
         RoadAtom a;
-        a.Label = Field(l, 1, 3);
+        a.Label = GamessRowLabel(l, 1, 3, 16);
         if (!TryStrToFloat(Field(l, 17, 33), a.X) || !TryStrToFloat(Field(l, 37, 53), a.Y) ||
             !TryStrToFloat(Field(l, 57, 73), a.Z)) {
             ctx.log.Add("Warning: Line " + IntToStr(heading + 3 + i) +

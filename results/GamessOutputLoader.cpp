@@ -68,9 +68,27 @@ void LoadFailed(ResultsContext& rc, LoadEnd end, const std::string& previousName
     }
 }
 
-// Step 14.7: the orbitals, when the output prints its basis set with atom labels.
+bool IsSemiEmpiricalSource(const std::string& source) {
+    for (const char* method : {"GBASIS=AM1", "GBASIS=PM3", "GBASIS=MNDO", "GBASIS=RM1", "GBASIS=PM6"})
+        if (source == method) return true;
+    return false;
+}
+
+// Step 14.7: the orbitals, when the output prints its basis set with atom labels. An output
+// that gives none leaves no orbitals of the previous model for the viewers to show.
 void OrbitalGate(ResultsContext& rc) {
-    if (OutputPrintsBasisAtoms(rc.gamess().GamessOutLines, rc.gamess().Marks)) ParseGamessOutput4MO(rc);
+    const GamessResults& g = rc.gamess();
+    if (OutputPrintsBasisAtoms(g.GamessOutLines, g.Marks) && ParseGamessOutput4MO(rc)) return;
+    EmptyOrbitals(rc.results.orbitals);
+    rc.model.menu.GAMESSMOViewer1.Enabled = false;
+    // A semi-empirical run prints no basis set; its punch file holds the orbitals.
+    const std::string source = OutputBasisSource(g.GamessOutLines, g.Marks);
+    if (IsSemiEmpiricalSource(source)) {
+        rc.log().Add("*** A semi-empirical output (" + source + ") prints no basis set: its orbitals are not read "
+                     "from the output. ***");
+        rc.log().Add("*** Load the run's punch file by \"Punch ( *.pun/*.dat ) for $VEC/Molecular Orbitals\" and "
+                     "show them in the \"$VEC/Molecular Orbital Viewer\". ***");
+    }
 }
 
 // Steps 14.1 to 14.8; GamessModelLoaded tells whether the output became the model.
@@ -221,6 +239,8 @@ void ReportGamessErrors(ResultsContext& rc) {
             return;
         }
         if (marks.Has(i, GM::IllegalBasis)) log.Add("*** Illegal extended basis function requested. ***");
+        // The energy of an SCF that did not converge is printed all the same (often 0.0).
+        if (marks.Has(i, GM::TooManyIterations)) log.Add("*** SCF is unconverged. Too many iterations. ***");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "results/GamessAtomLabel.h"
 #include "results/MarkerScan.h"
 #include "results/OptResultsFiles.h"
 
@@ -59,7 +60,7 @@ std::vector<int> GeometryBlockLines(const TextLines& lines, const OutputMarks& m
 
 RoadAtom GeometryAtom(std::string_view line, bool bohr) {
     RoadAtom a;
-    a.Label = Field(line, 1, 3);
+    a.Label = GamessRowLabel(line, 1, 3, 16);
     if (bohr) {
         a.X = StrToFloat(Field(line, 17, 33)) * kBohrToAngstrom;
         a.Y = StrToFloat(Field(line, 34, 53)) * kBohrToAngstrom;

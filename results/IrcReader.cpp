@@ -4,6 +4,7 @@
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "results/GamessAtomLabel.h"
 #include "results/MarkerScan.h"
 #include "results/PathBonds.h"
 #include "results/StructureRoad.h"
@@ -25,7 +26,7 @@ bool Has(const TStringList& lines, int i, const char* marker) {
 
 RoadAtom PacketAtom(const std::string& l, bool info) {
     const double f = info ? kBohrToAngstrom : 1.0;
-    return {Field(l, 1, 2), StrToFloat(Field(l, 16, 35)) * f, StrToFloat(Field(l, 36, 55)) * f,
+    return {GamessRowLabel(l, 1, 2, 15), StrToFloat(Field(l, 16, 35)) * f, StrToFloat(Field(l, 36, 55)) * f,
             StrToFloat(Field(l, 56, 75)) * f};
 }
 

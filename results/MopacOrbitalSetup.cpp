@@ -108,6 +108,7 @@ void AcceptMopacOrbitals(ResultsContext& rc, OrbitalSet set) {
     set.NumElectron = RecognizeMopacAtomName(ctx.mol, charge, mr.MopacUnrecognizedAtom, log);
     set.BasisSet = MopacMethodOf(mr.MopacOutLines);
     set.MopacMOSet = true;
+    set.NaturalOrbitals = false;
     RecordOrbitalMolecule(set, ctx.mol);
     rc.results.orbitals = std::move(set);
     if (!mr.MopacUnrecognizedAtom) ctx.menu.MolecularOrbitalViewer1.Enabled = true;

@@ -46,6 +46,24 @@ std::string OrbitalSymmetryText(const OrbitalSet& set, int row) {
     return set.MOSymmetry[static_cast<size_t>(row)];
 }
 
+void EmptyOrbitals(OrbitalSet& set) {
+    set.NumMO = 0;
+    set.MOCoef.clear();
+    set.MOEnergy.clear();
+    set.MOSymmetry.clear();
+    set.BasisAtomList.Clear();
+    set.IsUHF = false;
+    set.MopacMOSet = false;
+    set.MopacFirstMO = set.MopacLastMO = 0;
+    set.HomoIndex = 0;
+    set.NaturalOrbitals = false;
+    set.GeometrySymbol.clear();
+    set.GeometryX.clear();
+    set.GeometryY.clear();
+    set.GeometryZ.clear();
+    set.MoleculeAtoms.clear();
+}
+
 void RecordOrbitalMolecule(OrbitalSet& set, const Molecule& mol) {
     set.MoleculeAtoms = set.GeometrySymbol.empty()
                             ? ModelAtomSites(mol)

@@ -13,6 +13,9 @@ namespace vexel {
 
 struct OrbitalSet {
     std::string BasisSet;        // method or basis keyword ("STO-3G", "PM3", "N31", "-----", ...)
+    // For a set read from an output, what the output gives for its basis ("ECP",
+    // "GBASIS=ACCQC", "basis in $DATA"), named when BasisSet is "-----".
+    std::string BasisSource;
     TStringList BasisAtomList;   // the distinct element symbols of the set's basis, each once
     int32_t NumMO = 0;           // orbitals in one spin set
     int32_t NumAO = 0;           // basis functions of a set read from a GAMESS output
@@ -22,6 +25,9 @@ struct OrbitalSet {
     bool IsUHF = false;          // a beta set of the same size follows the alpha set
     int32_t HomoIndex = 0;       // (NumElectron + 1) div 2, set by the viewer openers
     bool MopacMOSet = false;     // a MOPAC window of orbitals
+    // Natural orbitals (a punch file's MP2 or CIS natural orbitals, read where it holds no
+    // other $VEC group): they have occupations, no orbital energies, and no HOMO.
+    bool NaturalOrbitals = false;
     int32_t MopacFirstMO = 0, MopacLastMO = 0;
     int32_t NumElectron = 0;
     int32_t NumShell = 0, NumBasisFunc = 0, NumOccAlpha = 0, NumOccBeta = 0, NumEcpElectron = 0;
@@ -35,6 +41,12 @@ struct OrbitalSet {
     // replaced them without knowing it.
     AtomSites MoleculeAtoms;
 };
+
+// Takes the orbitals away (coefficients, energies, labels, counts of rows, the geometry and
+// molecule they were read on), as a load of a model without orbitals must: the viewers then
+// have nothing of the previous molecule to show. The counts of the output (electrons, basis
+// functions) and the basis label stay, as the last output read gives them.
+void EmptyOrbitals(OrbitalSet& set);
 
 // The atoms the set was read on, after its reader filled it: the whole geometry it keeps, else
 // the model's atoms.

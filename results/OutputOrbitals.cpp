@@ -47,6 +47,19 @@ int OrbitalsOfNumberLine(std::string_view l) {
 // Columns 18 + 11c to 26 + 11c of orbital c.
 std::string OrbitalField(std::string_view l, int c) { return Field(l, 18 + 11 * c, 26 + 11 * c); }
 
+// The basis-function rows of a block: the lines from `first` on, before `end`, numbered 1, 2,
+// ... in columns 1-5 ("   12  C  3  X   ..."). A block holds one row per basis function, so
+// their number is the basis-function count the section was printed with.
+int BasisRowCount(const TextLines& lines, int first, int end) {
+    int rows = 0;
+    for (int i = first; i < end && i < lines.Count(); ++i) {
+        int n = 0;
+        if (!TryStrToInt(Field(lines[i], 1, 5), n) || n != rows + 1) break;
+        ++rows;
+    }
+    return rows;
+}
+
 // A title between dash lines at least as long as the title word: "MOLECULAR ORBITALS" under
 // and over 18 dashes, "EIGENVECTORS" under and over 12.
 bool IsSectionTitle(const TextLines& lines, int i, std::string_view title, std::string_view dashes) {
@@ -394,7 +407,27 @@ void KeepOrbitalGeometry(OrbitalSet& o, const std::vector<RoadAtom>& atoms) {
     }
 }
 
-void ParseGamessOutput4MO(ResultsContext& rc) {
+std::string OutputBasisSource(const TextLines& lines, const OutputMarks& marks) {
+    if (marks.First(GM::EcpRemoves) >= 0) return "ECP";
+    const int g = marks.First(GM::Gbasis);
+    if (g < 0) return "basis in $DATA";
+    const std::string upper = UpperCase(lines[g]);
+    const size_t at = upper.find("GBASIS=");
+    size_t end = at + 7;
+    while (end < upper.size() && static_cast<unsigned char>(upper[end]) > ' ' && upper[end] != '$') ++end;
+    return upper.substr(at, end - at);
+}
+
+int EcpCoreElectrons(const TextLines& lines, const OutputMarks& marks) {
+    const int e = marks.First(GM::EcpRemoves);
+    if (e < 0) return 0;
+    const std::string upper = UpperCase(lines[e]);
+    const std::string rest = Trim(std::string_view(upper).substr(upper.find("THE ECP RUN REMOVES") + 19));
+    int n = 0;
+    return TryStrToInt(rest.substr(0, rest.find(' ')), n) && n > 0 ? n : 0;
+}
+
+bool ParseGamessOutput4MO(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     Log& log = ctx.log;
     OrbitalSet& o = rc.results.orbitals;
@@ -415,54 +448,81 @@ void ParseGamessOutput4MO(ResultsContext& rc) {
         o.NumAO = 0;
         log.Add("### The number of basis functions is not found; the orbitals are not read.");
         lastStep();
-        return;
+        return false;
     }
     if (!CountAfterEquals(lines, "NUMBER OF ELECTRONS", numElectron)) {
         o.NumAO = 0;
         log.Add("### The number of electrons is not found; the orbitals are not read.");
         lastStep();
-        return;
+        return false;
     }
-    o.NumAO = numAO;
-    o.NumElectron = numElectron;
-    // 2, 3
-    o.BasisSet = OutputBasisSet(lines);
-    log.Add("BasisSet : " + o.BasisSet);
-    // 4
     GamessResults& g = rc.gamess();
     if (g.Marks.Count() != lines.Count()) g.Marks = MarkOutput(lines);
     const OutputMarks& marks = g.Marks;
+    o.NumAO = numAO;
+    // An ECP run prints the all-electron count first; its orbitals hold only the electrons the
+    // ECP leaves, and so does the HOMO the viewers count from them.
+    const int ecp = EcpCoreElectrons(lines, marks);
+    o.EcpRemovesElectrons = ecp > 0;
+    o.NumEcpElectron = ecp;
+    o.NumElectron = std::max(numElectron - ecp, 0);
+    if (ecp > 0)
+        log.Add("*** The ECP run removes " + IntToStr(ecp) + " core electrons: the orbitals hold " +
+                IntToStr(o.NumElectron) + " electrons. ***");
+    // 2, 3
+    o.BasisSet = OutputBasisSet(lines);
+    o.BasisSource = OutputBasisSource(lines, marks);
+    log.Add("BasisSet : " + o.BasisSet);
+    // 4
     const OrbitalSections sections = FindOrbitalSections(lines, marks);
     if (!sections.Problem.empty()) {
         log.Add("### " + sections.Problem);
         lastStep();
-        return;
+        return false;
     }
     if (sections.Title < 0) {
         log.Add("### There is No Molecular Orbital.");
         lastStep();
-        return;
+        return false;
     }
     const bool uhf = sections.BetaTitle >= 0;
     if (sections.Eigenvectors) log.Add(EigenvectorSectionLine(sections));
     // 5, 6: the sets of an unrestricted run hold as many orbitals each.
     const int first = sections.Title + 3;
+    // The blocks are cut by the basis-function count: a section printed with another count
+    // than the output states would be read as orbitals of the wrong length.
+    for (const int title : {sections.Title, sections.BetaTitle}) {
+        if (title < 0) continue;
+        const int rows = BasisRowCount(lines, title + 6, title == sections.Title ? sections.End : sections.BetaEnd);
+        if (rows == numAO) continue;
+        log.Add("##### The orbital section (line " + IntToStr(title + 1) + ") holds " + IntToStr(rows) +
+                " basis-function rows per orbital, but the output counts " + IntToStr(numAO) +
+                " basis functions; the orbitals are not read.");
+        lastStep();
+        return false;
+    }
     int B = 0, betaBlocks = 0;
     int numMO = numAO > 0 ? PrintedOrbitalCount(lines, first, sections.End, numAO, B) : 0;
     if (uhf && numMO > 0)
         numMO = std::min(numMO, PrintedOrbitalCount(lines, sections.BetaTitle + 3, sections.BetaEnd, numAO, betaBlocks));
+    if (numMO > numAO) {
+        log.Add("##### The orbital section holds " + IntToStr(numMO) + " orbitals, more than its " + IntToStr(numAO) +
+                " basis functions; the orbitals are not read.");
+        lastStep();
+        return false;
+    }
     log.Add("MO output blocks : " + IntToStr(B));
     log.Add("NumMO : " + IntToStr(numMO));
     if (numMO == 0) {
         lastStep();
-        return;
+        return false;
     }
     // 7, 8: everything is read before the set changes.
     PrintedOrbitals p;
     if (!ReadPrintedSet(lines, first, numMO, numAO, uhf ? "alpha " : "", p, log) ||
         (uhf && !ReadPrintedSet(lines, sections.BetaTitle + 3, numMO, numAO, "beta ", p, log))) {
         lastStep();
-        return;
+        return false;
     }
     int occAlpha = 0, occBeta = 0;
     if (uhf) {
@@ -488,9 +548,11 @@ void ParseGamessOutput4MO(ResultsContext& rc) {
     // 9
     log.Add("Extraction of Eigenvectors : Done");
     o.MopacMOSet = false;
+    o.NaturalOrbitals = false;
     ctx.menu.GAMESSMOViewer1.Enabled = true;
     // 10
     lastStep();
+    return true;
 }
 
 }  // namespace vexel

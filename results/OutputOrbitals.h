@@ -13,6 +13,12 @@ namespace vexel {
 
 // The basis label of the output's input echo ("STO-3G", "6-31G(d)", "6-31G ----", "-----").
 std::string OutputBasisSet(const TextLines& lines);
+// What the output gives for its basis, named where no label fits: "ECP" for a run whose ECP
+// removes core electrons, else the first "GBASIS=" keyword ("GBASIS=ACCQC"), else
+// "basis in $DATA".
+std::string OutputBasisSource(const TextLines& lines, const OutputMarks& marks);
+// The core electrons an ECP run removes ("THE ECP RUN REMOVES   68 CORE ELECTRONS"), 0 without.
+int EcpCoreElectrons(const TextLines& lines, const OutputMarks& marks);
 
 // Whether the output prints its basis set with atom labels: a "SHELL TYPE  PRIMITIVE" (GAMESS
 // (US)) or "SHELL TYPE PRIM" (Firefly) heading followed, before the shell count line, by a
@@ -33,6 +39,9 @@ void KeepOrbitalGeometry(OrbitalSet& o, const std::vector<RoadAtom>& atoms);
 // under "EIGENVECTORS", an unrestricted run in an alpha and a beta section (each under its
 // "----- ALPHA SET -----" or "----- BETA SET -----" line): both are read, as many orbitals of
 // each, and IsUHF is set with the occupied counts of each spin; otherwise IsUHF is cleared.
-void ParseGamessOutput4MO(ResultsContext& rc);
+// A section whose rows per orbital are not the output's basis-function count, or which holds
+// more orbitals than basis functions, is refused with both counts. NumElectron is the count
+// the orbitals hold: the electrons an ECP removes are taken off. True when a set was read.
+bool ParseGamessOutput4MO(ResultsContext& rc);
 
 }  // namespace vexel

@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/ImaginaryFrequency.h"
+#include "results/GamessAtomLabel.h"
 #include "results/MarkerScan.h"
 #include "results/StructureRoad.h"
 
@@ -248,13 +249,13 @@ void LoadNewGAMESSPunchClick(ResultsContext& rc) {
                     for (int i = D + 3; i < E && i < g.PunchLines.Count(); ++i) {
                         const std::string& l = g.PunchLines[i];
                         if (l.empty() || l[0] == ' ') continue;
-                        atoms.push_back({Field(l, 1, 3), StrToFloat(Field(l, 16, 33)), StrToFloat(Field(l, 34, 51)),
+                        atoms.push_back({GamessRowLabel(l, 1, 3, 15), StrToFloat(Field(l, 16, 33)), StrToFloat(Field(l, 34, 51)),
                                          StrToFloat(Field(l, 52, 69))});
                     }
                 } else {
                     ExtractAllAtoms(rc, ChangeFileExt(name, ".out"));
                     for (const std::string& l : mol.FileBuffer)
-                        atoms.push_back({Field(l, 1, 3), StrToFloat(Field(l, 17, 33)) * kBohrToAngstrom,
+                        atoms.push_back({GamessRowLabel(l, 1, 3, 16), StrToFloat(Field(l, 17, 33)) * kBohrToAngstrom,
                                          StrToFloat(Field(l, 37, 53)) * kBohrToAngstrom,
                                          StrToFloat(Field(l, 57, 73)) * kBohrToAngstrom});
                 }

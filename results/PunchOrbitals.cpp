@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/CompanionOutputReaders.h"
+#include "results/GamessAtomLabel.h"
 #include "results/MarkerScan.h"
 #include "results/OutputOrbitals.h"
 #include "results/PunchVecGroup.h"
@@ -39,14 +40,36 @@ enum class AtomLayout { Result, Bohr, Data };
 RoadAtom AtomOf(const std::string& l, AtomLayout layout) {
     switch (layout) {
         case AtomLayout::Result:
-            return {Field(l, 2, 3), StrToFloat(Field(l, 17, 31)), StrToFloat(Field(l, 32, 46)),
+            return {GamessRowLabel(l, 2, 3, 16), StrToFloat(Field(l, 17, 31)), StrToFloat(Field(l, 32, 46)),
                     StrToFloat(Field(l, 47, 61))};
         case AtomLayout::Bohr:
-            return {Field(l, 1, 3), StrToFloat(Field(l, 17, 33)) * kBohrToAngstrom,
+            return {GamessRowLabel(l, 1, 3, 16), StrToFloat(Field(l, 17, 33)) * kBohrToAngstrom,
                     StrToFloat(Field(l, 37, 53)) * kBohrToAngstrom, StrToFloat(Field(l, 57, 73)) * kBohrToAngstrom};
         case AtomLayout::Data: break;
     }
-    return {Field(l, 1, 2), StrToFloat(Field(l, 16, 33)), StrToFloat(Field(l, 34, 51)), StrToFloat(Field(l, 52, 69))};
+    return {GamessRowLabel(l, 1, 2, 15), StrToFloat(Field(l, 16, 33)), StrToFloat(Field(l, 34, 51)), StrToFloat(Field(l, 52, 69))};
+}
+
+// The title of the $VEC group at line v: the comment lines punched right above it (they begin
+// in column 1; the lines of a group and its $END begin with a blank), at most three.
+std::vector<std::string> VecGroupTitle(const TStringList& punch, int v) {
+    std::vector<std::string> title;
+    for (int i = v - 1; i >= 0 && i >= v - 3; --i) {
+        const std::string& l = punch[i];
+        if (l.empty() || static_cast<unsigned char>(l[0]) <= ' ' || l.find('$') != std::string::npos) break;
+        title.insert(title.begin(), Trim(l));
+    }
+    return title;
+}
+
+bool NamesNaturalOrbitals(const std::vector<std::string>& title) {
+    for (const std::string& l : title)
+        if (ContainsNoCase(l, "NATURAL ORBITALS")) return true;
+    return false;
+}
+
+std::string TitleText(const std::vector<std::string>& title) {
+    return title.empty() ? std::string("(no title)") : title.front();
 }
 
 bool AcceptedBasis(const std::string& basis) {
@@ -87,8 +110,9 @@ TStringList PunchBasisAtomList(const TStringList& punch) {
     const int end = FirstLineWith(punch, "$END", first);
     TStringList labels;
     for (int i = first; i < (end < 0 ? punch.Count() : end); ++i) {
-        const std::string label = Field(punch[i], 1, 2);
-        if (!label.empty()) labels.Add(label);
+        // Atom lines only: their basis lines and the blank lines between begin with a blank.
+        if (Field(punch[i], 1, 2).empty()) continue;
+        labels.Add(GamessRowLabel(punch[i], 1, 2, 15));
     }
     labels.Sort();
     for (const std::string& l : labels)
@@ -185,8 +209,27 @@ bool ParseGamessPunch4MO(ResultsContext& rc) {
         ctx.menu.MolecularOrbitalViewer1.Enabled = false;
         return false;
     }
-    // 4 to 9
-    const int S = LastLineWith(punch, "$VEC");
+    // 4 to 9: the last group, unless it holds natural orbitals (of an MP2 or CIS run, punched
+    // after the SCF orbitals): they carry no orbital energies, and those of the output belong
+    // to the SCF orbitals, so the last group of other orbitals is read where there is one.
+    const int last = LastLineWith(punch, "$VEC");
+    int S = last;
+    bool natural = false;
+    if (last >= 0 && NamesNaturalOrbitals(VecGroupTitle(punch, last))) {
+        ctx.log.Add("*** The last $VEC group (line " + IntToStr(last + 1) + ", " +
+                    TitleText(VecGroupTitle(punch, last)) + ") holds natural orbitals. ***");
+        S = -1;
+        for (int i = last - 1; i >= 0 && S < 0; --i)
+            if (ContainsNoCase(punch[i], "$VEC") && !NamesNaturalOrbitals(VecGroupTitle(punch, i))) S = i;
+        if (S < 0) {
+            S = last;
+            natural = true;
+            ctx.log.Add("*** The punch file holds no other orbitals: the natural orbitals are shown, without "
+                        "orbital energies and HOMO. ***");
+        }
+    }
+    if (S >= 0)
+        ctx.log.Add("$VEC group read : line " + IntToStr(S + 1) + ", " + TitleText(VecGroupTitle(punch, S)));
     const int E = S < 0 ? -1 : FirstLineWith(punch, "$END", S + 1);
     VecGroupOrbitals vec;
     std::string problem;
@@ -204,6 +247,7 @@ bool ParseGamessPunch4MO(ResultsContext& rc) {
     o.IsUHF = vec.IsUHF;
     o.MOCoef = std::move(vec.MOCoef);
     o.MopacMOSet = false;
+    o.NaturalOrbitals = natural;
     KeepOrbitalGeometry(o, {});
     // Energies come only with the output read next; those held now are of another set.
     o.MoleculeAtoms.clear();
@@ -249,7 +293,15 @@ void LoadNewGAMESSPunchpunforMolecularOrbitals1Click(ResultsContext& rc) {
             } else if (BuildPunchModel(rc, previousName)) {
                 ctx.session.PunchFromFile = true;
                 // 10
-                if (ParseGamessPunch4MO(rc)) ParseGamessOutput4Energy(rc);
+                if (ParseGamessPunch4MO(rc)) {
+                    ParseGamessOutput4Energy(rc);
+                    // The output's orbital energies are those of its SCF orbitals.
+                    OrbitalSet& o = rc.results.orbitals;
+                    if (o.NaturalOrbitals) {
+                        o.MOEnergy.clear();
+                        o.MOSymmetry.clear();
+                    }
+                }
             }
         }
     } catch (const Exception& e) {

@@ -32,7 +32,8 @@ OrbitalViewerPreset MakeOrbitalViewerPreset(const OrbitalSet& set, OrbitalViewer
     if (p.HomoIndex != 0) {
         p.ScrollBar1.Position = p.HomoIndex;
         p.Edit1 = IntToStr(p.HomoIndex);
-        p.Label4 = (set.IsUHF ? "cf. Alpha SOMO: #" : "cf. HOMO: #") + IntToStr(p.HomoIndex);
+        // Natural orbitals are ordered by occupation: none of them is a HOMO.
+        if (!set.NaturalOrbitals) p.Label4 = (set.IsUHF ? "cf. Alpha SOMO: #" : "cf. HOMO: #") + IntToStr(p.HomoIndex);
     } else {
         p.ScrollBar1.Position = 1;
         p.Edit1 = "1";
@@ -43,7 +44,7 @@ OrbitalViewerPreset MakeOrbitalViewerPreset(const OrbitalSet& set, OrbitalViewer
         p.Edit4 = FloatToStr(set.MOEnergy[static_cast<size_t>(entry)]);
         p.Edit5 = OrbitalSymmetryText(set, static_cast<int>(entry));
     } else {
-        p.Edit4 = "No data";
+        p.Edit4 = set.NaturalOrbitals ? "---" : "No data";
         p.Edit5 = "---";
     }
     return p;

@@ -379,7 +379,9 @@ void OrbitalViewerForm::FormClose() {
     ws_.session.MOLobesReady = false;
     ws_.menu.MOProperties.Enabled = false;
     const EngineConfig& config = engine_.Config();
-    if (config.menuItem) (ws_.menu.*config.menuItem).Enabled = true;
+    // Only orbitals still held can be shown again: a load that replaced the model without
+    // orbitals has taken them away, and its item stays disabled.
+    if (config.menuItem) (ws_.menu.*config.menuItem).Enabled = !ws_.results.orbitals.MOCoef.empty();
     ws_.menu.ElDensandElPot1.Enabled = false;
     if (config.openFlag) ws_.session.*config.openFlag = false;
     MenuChanged();

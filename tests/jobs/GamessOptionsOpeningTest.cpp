@@ -512,7 +512,8 @@ TEST_F(GamessOpening, TheBaseNameIsTheLoadedFilesNameWhenAScriptCanCarryIt) {
     const std::vector<Case> cases = {{"/data/dvb_sp.inp", "dvb_sp"},
                                      {"/data/water.opt.pdb", "water.opt"},
                                      {"/data/my water (2).pdb", ""},
-                                     {"/data/.hidden.pdb", ""}};
+                                     {"/data/.hidden.pdb", ""},
+                                     {"/data/-rf.pdb", ""}};  // a script would take it for an option
     for (const Case& c : cases) {
         SCOPED_TRACE(c.File);
         w.mol.CurrentFileName = c.File;

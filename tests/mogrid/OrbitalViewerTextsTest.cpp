@@ -123,6 +123,8 @@ TEST(TypedOrbitalPosition, TheNumberShownNamesItsPositionAndOthersAreClamped) {
         {kUhf, "-11", true, true, 20},
         {kUhf, "10", true, false, 10},
         {kUhf, "11", true, true, 10},  // beyond the alpha set
+        {kUhf, "0", true, true, 1},    // no orbital: the first alpha one, not the first beta one
+        {kUhfMopac, "0", true, true, 3},
         {kUhfMopac, "-3", true, false, 9},
         {kUhfMopac, "-8", true, false, 14},
         {kUhfMopac, "-1", true, true, 9},  // the beta window starts at -3 too

@@ -221,6 +221,58 @@ TEST_F(GamessOutputLoading, TheMenuItemAsksOnTheGamessOutputEntryOfTheSharedList
     }
 }
 
+// An output that gives no orbitals takes those of the previous molecule away: the viewer item
+// stays disabled, and nothing of divinylbenzene's set is left for a viewer to draw around NH3.
+TEST_F(GamessOutputLoading, AnOutputWithoutOrbitalsEmptiesTheOrbitalSet) {
+    VEXEL_REQUIRE_REAL_OUTPUT(dvb, "gamess-us-2017/dvb_gopt_a.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(am1, "gamess-us-2017/nh3_ts_ir.out");
+    ResultsWorld w;
+    LoadGamessOutput(w, dvb);
+    ASSERT_EQ(w.results.orbitals.NumMO, 45);
+    ASSERT_TRUE(w.menu.GAMESSMOViewer1.Enabled);
+    LoadGamessOutput(w, am1);
+    const OrbitalSet& o = w.results.orbitals;
+    EXPECT_EQ(w.mol.MaxAtmNum, 4);
+    EXPECT_EQ(o.NumMO, 0);
+    EXPECT_TRUE(o.MOCoef.empty());
+    EXPECT_TRUE(o.MOEnergy.empty());
+    EXPECT_TRUE(o.MOSymmetry.empty());
+    EXPECT_TRUE(o.GeometrySymbol.empty());
+    EXPECT_FALSE(w.menu.GAMESSMOViewer1.Enabled);
+}
+
+// A semi-empirical output prints no basis set, so no orbitals are read from it: the Worksheet
+// names the road that reads them.
+TEST_F(GamessOutputLoading, SemiEmpiricalOutputNamesThePunchRoadOfItsOrbitals) {
+    VEXEL_REQUIRE_REAL_OUTPUT(am1, "gamess-us-2017/nh3_ts_ir.out");
+    ResultsWorld w;
+    LoadGamessOutput(w, am1);
+    EXPECT_TRUE(w.log.Contains("*** A semi-empirical output (GBASIS=AM1) prints no basis set: its orbitals are not "
+                               "read from the output. ***"))
+        << w.log.Text();
+    EXPECT_TRUE(w.log.Contains("*** Load the run's punch file by \"Punch ( *.pun/*.dat ) for $VEC/Molecular "
+                               "Orbitals\" and show them in the \"$VEC/Molecular Orbital Viewer\". ***"));
+    // An output with a basis set says nothing of the kind.
+    VEXEL_REQUIRE_REAL_OUTPUT(sto, "gamess-us-2017/dvb_sp.out");
+    ResultsWorld v;
+    LoadGamessOutput(v, sto);
+    for (const std::string& e : v.log.Entries()) EXPECT_EQ(e.find("semi-empirical"), std::string::npos) << e;
+}
+
+// An SCF that ran out of iterations prints an energy all the same (0.0 here): the Worksheet
+// says that it did not converge.
+TEST_F(GamessOutputLoading, UnconvergedScfIsReported) {
+    ResultsWorld w;
+    LoadGamessOutput(w, test::OwnFixture("results/water_scf_unconverged.out"));
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_TRUE(w.log.Contains(" FINAL RHF ENERGY IS        0.0000000000 AFTER  30 ITERATIONS"));
+    EXPECT_EQ(CountEntries(w.log, "*** SCF is unconverged. Too many iterations. ***"), 1) << w.log.Text();
+    VEXEL_REQUIRE_REAL_OUTPUT(converged, "gamess-us-2017/water_mp2.out");
+    ResultsWorld v;
+    LoadGamessOutput(v, converged);
+    EXPECT_FALSE(v.log.Contains("*** SCF is unconverged. Too many iterations. ***"));
+}
+
 TEST_F(GamessOutputLoading, MissingAndForeignFiles) {
     ResultsWorld w;
     w.mol.CaptionFileName = "before.pdb";

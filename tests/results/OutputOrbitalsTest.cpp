@@ -180,11 +180,11 @@ TEST_F(OutputOrbitalReading, SinglePointsReadTheLastEigenvectorsSection) {
     }
 }
 
-// A small output of the print format: blocks of 7 basis functions, five orbitals a block,
-// under a title between dash lines as long as the title. The beta set of an unrestricted run
-// is told apart by its negated coefficients and energies one lower.
+// A small output of the print format: blocks of 7 basis functions (or `basis`), five orbitals a
+// block, under a title between dash lines as long as the title. The beta set of an unrestricted
+// run is told apart by its negated coefficients and energies one lower.
 std::vector<std::string> SmallSection(int orbitals, const std::string& title = "MOLECULAR ORBITALS",
-                                      bool beta = false) {
+                                      bool beta = false, int basis = 7) {
     const std::string dashes = "          " + std::string(title.size(), '-');
     std::vector<std::string> s{dashes, "          " + title, dashes, ""};
     const double sign = beta ? -1 : 1, shift = beta ? -1 : 0;
@@ -194,12 +194,12 @@ std::vector<std::string> SmallSection(int orbitals, const std::string& title = "
         for (int c = 0; c < m; ++c) num += Format("%11d", 5 * b + c + 1);
         en.resize(17, ' ');
         sym.resize(17, ' ');
-        std::vector<std::string> rows(7);
-        for (int k = 0; k < 7; ++k) rows[static_cast<size_t>(k)] = Format("%5d  %-2s%2d  S", k + 1, k < 3 ? "N" : "H", 1);
+        std::vector<std::string> rows(static_cast<size_t>(basis));
+        for (int k = 0; k < basis; ++k) rows[static_cast<size_t>(k)] = Format("%5d  %-2s%2d  S", k + 1, k < 3 ? "N" : "H", 1);
         for (int c = 0; c < m; ++c) {
             en += Format("%9.4f  ", shift - 1.0 + 0.1 * (5 * b + c));
             sym += Format("%9s  ", "A1");
-            for (int k = 0; k < 7; ++k) {
+            for (int k = 0; k < basis; ++k) {
                 std::string& r = rows[static_cast<size_t>(k)];
                 r.resize(17 + 11 * c, ' ');
                 r += Format("%9.6f", sign * (0.01 * k + 5 * b + c));
@@ -214,12 +214,12 @@ std::vector<std::string> SmallSection(int orbitals, const std::string& title = "
     return s;
 }
 
-ResultsWorld* Read(ResultsWorld& w, const std::vector<std::string>& body, bool counts = true) {
+ResultsWorld* Read(ResultsWorld& w, const std::vector<std::string>& body, bool counts = true, int basis = 7) {
     TextLines& lines = w.results.gamess.GamessOutLines;
     lines.Clear();
     lines.Add(" $BASIS GBASIS=N31 NGAUSS=6 NDFUNC=1 NPFUNC=0 NFFUNC=0 $END");
     if (counts) {
-        lines.Add(" NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS =    7");
+        lines.Add(Format(" NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS = %4d", basis));
         lines.Add(" NUMBER OF ELECTRONS                          =   10");
     }
     for (const std::string& l : body) lines.Add(l);
@@ -245,9 +245,10 @@ TEST(OutputOrbitals, SevenOrbitalsInTwoBlocks) {
 
 TEST(OutputOrbitals, TruncatedSectionEndsAfterItsLastCompleteBlock) {
     ResultsWorld w;
-    std::vector<std::string> body = SmallSection(12);
+    // Twelve orbitals take twelve basis functions at least.
+    std::vector<std::string> body = SmallSection(12, "MOLECULAR ORBITALS", false, 12);
     body.resize(body.size() - 5);  // the third block loses its last lines
-    Read(w, body);
+    Read(w, body, true, 12);
     EXPECT_EQ(w.results.orbitals.NumMO, 10);
     EXPECT_TRUE(w.log.Contains("MO output blocks : 2"));
 }
@@ -329,11 +330,12 @@ TEST(OutputOrbitals, ABetaSetCutShortGivesAsManyOrbitalsOfEachSpin) {
 // is printed after it.
 TEST(OutputOrbitals, EigenvectorsEndAtTheEndOfTheCalculation) {
     ResultsWorld w;
-    std::vector<std::string> body = SmallSection(10, "EIGENVECTORS");
+    // Ten orbitals of ten basis functions, each block 14 lines.
+    std::vector<std::string> body = SmallSection(10, "EIGENVECTORS", false, 10);
     body.back() = " ...... END OF RHF CALCULATION ......";
-    const std::vector<std::string> later = SmallSection(15, "EIGENVECTORS");
-    body.insert(body.end(), later.end() - 11, later.end());  // a third block of the same shape
-    Read(w, body);
+    const std::vector<std::string> later = SmallSection(15, "EIGENVECTORS", false, 10);
+    body.insert(body.end(), later.end() - 14, later.end());  // a third block of the same shape
+    Read(w, body, true, 10);
     EXPECT_EQ(w.results.orbitals.NumMO, 10);
     EXPECT_TRUE(w.log.Contains("*** No MOLECULAR ORBITALS section: the orbitals are read from the last "
                                "EIGENVECTORS section (line 5). ***"));
@@ -369,6 +371,108 @@ TEST(OutputOrbitals, OutputsWithoutAWholeSetKeepTheSet) {
         EXPECT_EQ(w.results.orbitals.NumAO, 7);
         EXPECT_EQ(w.results.orbitals.BasisSet, "6-31G(d)");
         EXPECT_FALSE(w.menu.GAMESSMOViewer1.Enabled);
+    }
+}
+
+// A section whose rows per orbital are not the basis functions the output counts is refused,
+// with both counts, on both roads: the unrestricted EIGENVECTORS sections (our own water cation)
+// and the MOLECULAR ORBITALS section of an optimisation (60 basis functions). A count that cuts
+// the blocks elsewhere would read orbitals of the wrong length as a whole set.
+TEST_F(OutputOrbitalReading, RowsThatDoNotFitTheBasisCountAreRefused) {
+    struct Case {
+        const char* file;  // own fixture or real output
+        bool own;
+        const char* printed;  // the count line as the file prints it
+        int count;            // the count it is changed to
+        int rows;             // the rows each orbital of the section holds
+    };
+    const std::vector<Case> cases = {
+        {"fuzz/seeds/water_uhf_sp.out", true, "NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS =    7", 1, 7},
+        {"fuzz/seeds/water_uhf_sp.out", true, "NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS =    7", 6, 7},
+        {"fuzz/seeds/water_uhf_sp.out", true, "NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS =    7", 8, 7},
+        {"gamess-us-2017/dvb_gopt_a.out", false, "NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS =   60", 10, 60},
+        {"gamess-us-2017/dvb_gopt_a.out", false, "NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS =   60", 59, 60},
+        {"gamess-us-2017/dvb_gopt_a.out", false, "NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS =   60", 61, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " with " + std::to_string(c.count));
+        const std::string path = c.own ? test::SourceFile(c.file) : test::RealOutput(c.file);
+        if (path.empty()) GTEST_SKIP() << c.file << " not found; skipped";
+        TStringList lines;
+        lines.LoadFromFile(path);
+        int changed = 0;
+        for (std::string& l : lines)
+            if (l.find(c.printed) != std::string::npos) {
+                l = Format(" NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS = %4d", c.count);
+                ++changed;
+            }
+        ASSERT_EQ(changed, 1);
+        const std::string changedPath = test::WriteTempFile("changed.out", lines.Text());
+        ResultsWorld w;
+        LoadOutput(w, changedPath);
+        const OrbitalSet& o = w.results.orbitals;
+        EXPECT_GT(w.mol.MaxAtmNum, 0);
+        bool named = false;
+        for (const std::string& e : w.log.Entries())
+            named = named || (e.find("holds " + std::to_string(c.rows) + " basis-function rows per orbital, but the "
+                                     "output counts " + std::to_string(c.count) + " basis functions") != std::string::npos);
+        EXPECT_TRUE(named) << w.log.Text();
+        EXPECT_FALSE(w.log.Contains("Extraction of Eigenvectors : Done"));
+        EXPECT_EQ(o.NumMO, 0);
+        EXPECT_TRUE(o.MOCoef.empty());
+        EXPECT_FALSE(w.menu.GAMESSMOViewer1.Enabled);
+    }
+}
+
+// More orbitals than basis functions, each of the right length: no set holds them.
+TEST(OutputOrbitals, MoreOrbitalsThanBasisFunctionsAreRefused) {
+    ResultsWorld w;
+    w.results.orbitals.NumMO = 2;
+    std::vector<std::string> body = SmallSection(10);
+    body.push_back(" PROPERTY VALUES FOR THE RHF SELF-CONSISTENT FIELD WAVEFUNCTION");
+    Read(w, body);
+    EXPECT_TRUE(w.log.Contains("##### The orbital section holds 10 orbitals, more than its 7 basis functions; the "
+                               "orbitals are not read."))
+        << w.log.Text();
+    EXPECT_EQ(w.results.orbitals.NumMO, 2);
+}
+
+// An ECP run prints the all-electron count first: the orbitals, and the HOMO the viewers count
+// from them, hold only the electrons the ECP leaves (MoOCl4: 120 less 68 core electrons).
+TEST_F(OutputOrbitalReading, EcpRunCountsTheElectronsItKeeps) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/MoOCl4-sp.out");
+    ResultsWorld w;
+    LoadOutput(w, path);
+    const OrbitalSet& o = w.results.orbitals;
+    ASSERT_TRUE(w.log.Contains("Extraction of Eigenvectors : Done")) << w.log.Text();
+    EXPECT_EQ(o.NumElectron, 52);
+    EXPECT_TRUE(o.EcpRemovesElectrons);
+    EXPECT_EQ(o.NumEcpElectron, 68);
+    EXPECT_TRUE(w.log.Contains("*** The ECP run removes 68 core electrons: the orbitals hold 52 electrons. ***"));
+    EXPECT_EQ(HomoIndexOf(o.NumElectron), 26);
+    EXPECT_DOUBLE_EQ(o.MOEnergy[25], 0.1237);
+    EXPECT_EQ(o.BasisSet, "-----");
+    EXPECT_EQ(o.BasisSource, "ECP");
+}
+
+// What the output gives for a basis the label table has no name for.
+TEST(OutputOrbitals, TheBasisSourceOfTheOutput) {
+    struct Case {
+        std::vector<std::string> lines;
+        const char* source;
+    };
+    const std::vector<Case> cases = {
+        {{" $BASIS  GBASIS=ACCQC $END", "     GBASIS=ACCQC        IGAUSS=       0      POLAR=NONE"}, "GBASIS=ACCQC"},
+        {{" INPUT CARD> $basis gbasis=sto ngauss=6 $end"}, "GBASIS=STO"},
+        {{" $BASIS GBASIS=N31 NGAUSS=6 $END", " THE ECP RUN REMOVES   68 CORE ELECTRONS, AND THE SAME NUMBER OF PROTONS."},
+         "ECP"},
+        {{" $CONTRL SCFTYP=RHF $END", " $DATA"}, "basis in $DATA"},
+    };
+    for (const Case& c : cases) {
+        TStringList l;
+        for (const std::string& line : c.lines) l.Add(line);
+        const TextLines lines(l);
+        EXPECT_EQ(OutputBasisSource(lines, MarkOutput(lines)), c.source) << c.lines[0];
     }
 }
 

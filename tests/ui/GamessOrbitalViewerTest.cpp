@@ -285,6 +285,22 @@ TEST_F(OrbitalViewerAlone, RunWithoutOrbitalsIsRefusedWithTheControlsBack) {
     EXPECT_FALSE(w.Button4->isEnabled());
 }
 
+// Its close gives the menu item back only while the orbital set holds orbitals to show: a set a
+// load has emptied leaves the item disabled, whatever closes the window.
+TEST_F(OrbitalViewerAlone, CloseGivesTheItemBackOnlyWhileOrbitalsAreHeld) {
+    ws.menu.GAMESSMOViewer1.Enabled = false;
+    viewer->show();
+    viewer->close();
+    EXPECT_FALSE(ws.menu.GAMESSMOViewer1.Enabled);
+    ws.results.orbitals.NumMO = 1;
+    ws.results.orbitals.MOCoef = {{1.0}};
+    TForm167 second(ws, ws.gamessEngine, OrbitalViewerHooks{}, nullptr);
+    second.setAttribute(Qt::WA_DeleteOnClose, false);
+    second.show();
+    second.close();
+    EXPECT_TRUE(ws.menu.GAMESSMOViewer1.Enabled);
+}
+
 // The main window with divinylbenzene's output loaded (STO-3G, 45 orbitals, HOMO 35), all 20
 // atoms of the model, as the orbitals' 60 columns need.
 class OrbitalViewerWindow : public test::StartedMainWindow {
@@ -479,6 +495,94 @@ TEST_F(OrbitalViewerWindow, ClosesAndLoadsWaitForTheRun) {
     EXPECT_EQ(Window<TForm167>("Form167"), nullptr);  // closed once the run ended
     EXPECT_FALSE(ws().session.GamessMOViewerOpen);
     EXPECT_TRUE(ItemEnabled("GAMESSMOViewer1"));
+}
+
+// A load that gives no orbitals (an AM1 run prints no basis set) closes the viewer and takes the
+// previous molecule's orbitals away: the item stays disabled, whatever closes afterwards, and
+// the viewer cannot be opened on divinylbenzene's orbitals around NH3. A model of another kind
+// closes the viewer too and leaves the item disabled.
+TEST_F(OrbitalViewerWindow, ALoadWithoutOrbitalsLeavesNoOrbitalsToShow) {
+    VEXEL_REQUIRE_DVB();
+    VEXEL_REQUIRE_REAL_OUTPUT(am1, "gamess-us-2017/nh3_ts_ir.out");
+    ASSERT_NE(Open(), nullptr);
+    prompts.AnswerOpen(am1);
+    form->ItemClicked("LoadNewGamessOutput");
+    test::ProcessDeletes();
+    EXPECT_EQ(ws().mol.MaxAtmNum, 4);
+    EXPECT_EQ(Window<TForm167>("Form167"), nullptr);
+    EXPECT_FALSE(ws().session.GamessMOViewerOpen);
+    EXPECT_FALSE(ItemEnabled("GAMESSMOViewer1"));
+    EXPECT_EQ(ws().results.orbitals.NumMO, 0);
+    EXPECT_TRUE(ws().results.orbitals.MOCoef.empty());
+    form->ItemClicked("GAMESSMOViewer1");
+    EXPECT_EQ(Window<TForm167>("Form167"), nullptr);
+
+    // Another kind of model: the set stays for its own reader's sake, the item does not.
+    ASSERT_TRUE(LoadDvb());
+    ASSERT_NE(Open(), nullptr);
+    const std::string water = test::WriteTempFile("water.xyz", "3\nwater\nO 0 0 0\nH 0.76 0.59 0\nH -0.76 0.59 0\n");
+    form->DropFiles({water});
+    test::ProcessDeletes();
+    EXPECT_EQ(Window<TForm167>("Form167"), nullptr);
+    EXPECT_FALSE(ItemEnabled("GAMESSMOViewer1"));
+}
+
+// An ECP run: the viewer opens on the highest orbital the electrons left by the ECP fill (26 of
+// MoOCl4's 52), not on the 60th of the all-electron count.
+TEST_F(OrbitalViewerWindow, EcpRunOpensOnTheHighestOccupiedOrbitalItKeeps) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/MoOCl4-sp.out");
+    prompts.AnswerOpen(path);
+    form->ItemClicked("LoadNewGamessOutput");
+    TForm167* v = Open();
+    ASSERT_NE(v, nullptr) << ws().log.Text();
+    EXPECT_EQ(v->Label4->text(), "cf. HOMO: #26");
+    EXPECT_EQ(v->ScrollBar1->value(), 26);
+    EXPECT_EQ(v->Edit4->text(), "0.1237");
+}
+
+// Orbitals of a basis the engine has no data for are refused with what the output gave for it
+// and the road by which such orbitals can be shown.
+TEST_F(OrbitalViewerWindow, ARefusedBasisNamesWhatTheOutputGivesAndTheCubeRoad) {
+    std::string inData;
+    {
+        // Our own water named in full, its basis given in $DATA rather than by GBASIS.
+        TStringList lines;
+        lines.LoadFromFile(test::OwnFixture("results/water_named_in_full_sp.out"));
+        TStringList kept;
+        for (const std::string& l : lines)
+            if (l.find("GBASIS") == std::string::npos) kept.Add(l);
+        inData = test::WriteTempFile("water_in_data.out", kept.Text());
+    }
+    struct Case {
+        std::string file;
+        const char* given;
+    };
+    const std::vector<Case> cases = {
+        {test::RealOutput("gamess-us-2017/MoOCl4-sp.out"), "(the output gives ECP)"},
+        {test::RealOutput("gamess-us-2017/C_bigbasis.out"), "(the output gives GBASIS=ACCQC)"},
+        {inData, "(the output gives basis in $DATA)"},
+    };
+    for (const Case& c : cases) {
+        if (c.file.empty()) continue;  // a real output that is not there
+        SCOPED_TRACE(c.file);
+        prompts.AnswerOpen(c.file);
+        form->ItemClicked("LoadNewGamessOutput");
+        ASSERT_EQ(ws().results.orbitals.BasisSet, "-----");
+        TForm167* v = Open();
+        ASSERT_NE(v, nullptr) << ws().log.Text();
+        const size_t asked = prompts.Messages().size();
+        v->Button1->click();
+        ASSERT_EQ(prompts.Messages().size(), asked + 1);
+        const std::string m = prompts.Messages().back();
+        EXPECT_NE(m.find(std::string("MO lobes cannot be calculated for the basis \"-----\" ") + c.given), std::string::npos)
+            << m;
+        EXPECT_NE(m.find("\"Punch ( *.pun ) for $CUBE( Molecular Orbitals )\""), std::string::npos) << m;
+        EXPECT_NE(m.find("\"Cube for MO(s) ( in Single File Mode )\""), std::string::npos) << m;
+        EXPECT_NE(m.find("\"CUBE/Molecular Orbital Viewer\""), std::string::npos) << m;
+        EXPECT_FALSE(ws().session.MOLobesReady);
+        v->close();
+        test::ProcessDeletes();
+    }
 }
 
 // The number typed into the orbital box is the orbital drawn, by Enter or by the run itself;

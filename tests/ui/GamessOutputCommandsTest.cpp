@@ -1,10 +1,13 @@
 #include <QAction>
+#include <QPushButton>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include "app/ui/MainForm.h"
 #include "platform/Paths.h"
 #include "results/OptResultsFiles.h"
+#include "results/ui/LevelWindows.h"
 #include "tests/support/TestData.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -43,6 +46,40 @@ TEST_F(GamessOutputWindow, DroppedFireflyOutputAndTheMenuItems) {
     prompts.AnswerOpen(punch);
     Item("LoadNewGAMESSPunch")->trigger();
     EXPECT_EQ(form->workspace().results.vib.VibFreq.size(), 12u);
+    EXPECT_EQ(prompts.PendingAnswers(), 0u);
+}
+
+// Atoms named in full in $DATA take the element of their nuclear charge on each road a GAMESS
+// output comes in by: the command line, "Load New GAMESS" and the level window's "Load GAMESS".
+TEST_F(GamessOutputWindow, AtomsNamedInFullOnEveryRoad) {
+    Start();
+    Workspace& ws = form->workspace();
+    const std::string cadmium = test::OwnFixture("results/cadmium_named_in_full_opt.out");
+    const std::string water = test::OwnFixture("results/water_named_in_full_sp.out");
+    const std::vector<std::string> complex = {"Cd", "S", "C", "H", "H", "H", "SI", "H", "H",
+                                              "H",  "O", "C", "N", "H", "H", "H", "CL", "BQ"};
+    const std::vector<std::string> oxygenAndHydrogens = {"O", "H", "H"};
+
+    form->CommandLineWakeUp(cadmium);
+    EXPECT_EQ(ws.mol.AtomSymbol, complex) << ws.log.Text();
+    EXPECT_EQ(ws.mol.BondCount, 16);
+
+    prompts.AnswerOpen(water);
+    Item("LoadNewGamessOutput")->trigger();
+    EXPECT_EQ(ws.mol.AtomSymbol, oxygenAndHydrogens);
+    EXPECT_EQ(ws.mol.BondCount, 2);  // the two O-H bonds, no H-H
+    EXPECT_EQ(ws.results.orbitals.NumMO, 7);
+
+    form->CommandLineWakeUp(cadmium);
+    ASSERT_EQ(ws.mol.MaxAtmNum, 18);
+    Item("GaussianMOLevelsGraphicalViewer1")->trigger();
+    auto* alpha = Window<TForm40>("Form40");
+    ASSERT_NE(alpha, nullptr);
+    prompts.AnswerOpen(water);
+    alpha->Button3->click();
+    EXPECT_EQ(alpha->ScrollBar1->value(), 5) << ws.log.Text();
+    EXPECT_EQ(ws.mol.AtomSymbol, oxygenAndHydrogens);
+    EXPECT_EQ(ws.mol.BondCount, 2);
     EXPECT_EQ(prompts.PendingAnswers(), 0u);
 }
 

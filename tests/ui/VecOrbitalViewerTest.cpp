@@ -141,6 +141,98 @@ TEST_F(VecOrbitalViewer, TypedBetaOrbitalIsTheOneDrawn) {
     EXPECT_EQ(v->Edit1->text(), "-60");
 }
 
+// A typed 0 is no orbital: it is taken as alpha orbital 1, with the Worksheet told, not as the
+// first beta orbital that follows the alpha set in the scroll range.
+TEST_F(VecOrbitalViewer, TypedZeroIsTheFirstAlphaOrbital) {
+    VEXEL_REQUIRE_REAL_OUTPUT(punch, "gamess-us-2017/dvb_un_sp.dat");
+    LoadPunch(punch);
+    TForm22* v = Open();
+    ASSERT_NE(v, nullptr);
+    ws().log.Clear();
+    v->Edit1->setText("0");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+    QApplication::sendEvent(v->Edit1, &press);
+    EXPECT_EQ(v->ScrollBar1->value(), 1);
+    EXPECT_EQ(v->Edit1->text(), "1");
+    EXPECT_TRUE(ws().log.Contains("### MO #0 is not held; MO #1 is taken.")) << ws().log.Text();
+}
+
+// An MP2 or CIS run punches its natural orbitals after the SCF orbitals. They have no orbital
+// energies, so the SCF orbitals, whose energies the output prints, are read and the Worksheet
+// names the group; a punch file with natural orbitals alone shows them without energies or HOMO.
+TEST_F(VecOrbitalViewer, NaturalOrbitalsGiveWayToTheScfOrbitals) {
+    struct Case {
+        const char* punch;
+        const char* output;
+        const char* naturalLine;
+    };
+    const std::vector<Case> cases = {
+        {"gamess-us-2017/water_mp2.dat", "gamess-us-2017/water_mp2.out",
+         "*** The last $VEC group (line 40, MP2 NATURAL ORBITALS, E(MP2)=      -75.0022821133) holds natural "
+         "orbitals. ***"},
+        {"gamess-us-2017/water_cis_dets.dat", "gamess-us-2017/water_cis_dets.out",
+         "*** The last $VEC group (line 93, CIS NATURAL ORBITALS, E(CIS)=      -74.5903204319  EXCITED STATE     1) "
+         "holds natural orbitals. ***"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.punch);
+        VEXEL_REQUIRE_REAL_OUTPUT(punch, c.punch);
+        VEXEL_REQUIRE_REAL_OUTPUT(output, c.output);
+        ws().log.Clear();
+        LoadPunch(punch);
+        const OrbitalSet& o = ws().results.orbitals;
+        EXPECT_TRUE(ws().log.Contains(c.naturalLine)) << ws().log.Text();
+        bool named = false;
+        for (const std::string& e : ws().log.Entries())
+            named = named || e.rfind("$VEC group read : line 17, --- CLOSED SHELL ORBITALS --- GENERATED AT", 0) == 0;
+        EXPECT_TRUE(named) << ws().log.Text();
+        ASSERT_EQ(o.MOCoef.size(), 7u);
+        EXPECT_DOUBLE_EQ(o.MOCoef[0][0], 0.994202990);  // the SCF orbital, as the output prints it
+        EXPECT_FALSE(o.NaturalOrbitals);
+        TForm22* v = Open();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->Label4->text(), "cf. HOMO: #5");
+        EXPECT_EQ(v->Edit4->text(), "-0.3882");
+        v->close();
+        test::ProcessDeletes();
+
+        // The same run with the SCF group taken out of the punch file.
+        TStringList lines;
+        lines.LoadFromFile(punch);
+        TStringList natural;
+        bool inScf = false;
+        for (int i = 0; i < lines.Count(); ++i) {
+            if (lines[i].rfind("--- CLOSED SHELL ORBITALS", 0) == 0) inScf = true;
+            if (!inScf) natural.Add(lines[i]);
+            if (inScf && lines[i].find("$END") != std::string::npos) inScf = false;
+        }
+        ASSERT_LT(natural.Count(), lines.Count());
+        const std::string dir = test::TempDir() + "/natural" + std::to_string(&c - cases.data()) + "/";
+        ForceDirectories(dir);
+        const std::string base = ChangeFileExt(ExtractFileName(punch), "");
+        natural.SaveToFile(dir + base + ".dat", LineBreak::LF);
+        TStringList out;
+        out.LoadFromFile(output);
+        out.SaveToFile(dir + base + ".out", LineBreak::LF);
+        ws().log.Clear();
+        LoadPunch(dir + base + ".dat");
+        EXPECT_TRUE(ws().log.Contains("*** The punch file holds no other orbitals: the natural orbitals are shown, "
+                                      "without orbital energies and HOMO. ***"))
+            << ws().log.Text();
+        EXPECT_TRUE(o.NaturalOrbitals);
+        EXPECT_TRUE(o.MOEnergy.empty());
+        v = Open();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->Label4->text(), "");
+        EXPECT_EQ(v->Edit4->text(), "---");
+        EXPECT_EQ(v->Edit5->text(), "---");
+        v->ScrollBar1->setValue(2);
+        EXPECT_EQ(v->Edit4->text(), "---");
+        v->close();
+        test::ProcessDeletes();
+    }
+}
+
 // The same orbital from the output through the first engine ("STO-3G") and from the punch file
 // through the second ("STO3"): both runs end at E(RHF) = -382.0506677654.
 TEST_F(VecOrbitalViewer, OutputAndPunchOfOneRunGiveTheSameOrbital) {
