@@ -1,14 +1,17 @@
-// "Save calculated ElDens to 'CalcElDens.txt'" saves the density of the orbitals on show: after a
-// new set is loaded the density of the one before is no longer offered, and the new set's own
-// density run offers its own.
+// The density of a semi-empirical orbital set from the orbital viewer: shown through the menu's
+// "ElDens & ElPot Viewer", and saved by "Save calculated ElDens to 'CalcElDens.txt'" only while
+// it is the density of the orbitals on show (a new set's lobes do not offer the old density).
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/ui/MainForm.h"
 #include "mogrid/ui/OrbitalViewerForm.h"
+#include "results/ui/ElDensViewerWindow.h"
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/Text.h"
@@ -36,6 +39,44 @@ protected:
         return charges;
     }
 };
+
+// The density run's grid reaches the density viewer of the main menu on the engine's own frame:
+// its isosurface lies around the molecule.
+TEST_F(OrbitalDensityFile, DensityIsShownThroughTheDensityViewer) {
+    VEXEL_REQUIRE_REAL_OUTPUT(cation, "mopac-22/h2co_pm6_uhf_cation.out");
+    TForm22* v = LoadAndOpen(cation);
+    ASSERT_NE(v, nullptr);
+    v->Button1->click();
+    v->Button3->click();
+    const CubeGrid& cube = ws().results.cube;
+    ASSERT_TRUE(cube.ElDensReady) << ws().log.Text();
+    ASSERT_TRUE(ItemEnabled("ElDensandElPot1"));
+    Item("ElDensandElPot1")->trigger();
+    auto* f25 = Window<TForm25>("Form25");
+    ASSERT_NE(f25, nullptr);
+    const std::string iso = FloatToStr(0.05 * cube.ElDensMax);
+    f25->Edit1->setText(QString::fromStdString(iso));
+    emit f25->Edit1->textEdited(QString::fromStdString(iso));
+    f25->Edit2->setText("0.5");
+    emit f25->Edit2->textEdited("0.5");
+    f25->Button1->click();
+    ASSERT_TRUE(ws().globals.IsoDensShown) << ws().log.Text();
+    const MainWindowGlobals& g = ws().globals;
+    ASSERT_FALSE(g.IsoDensX.empty());
+    // Every point lies within the grid limit (2 Angstrom) of the atoms' box, on each axis.
+    const Molecule& m = ws().mol;
+    struct Axis {
+        const std::vector<double>& points;
+        const std::vector<double>& atoms;
+    };
+    for (const Axis& a : {Axis{g.IsoDensX, m.AtomX}, Axis{g.IsoDensY, m.AtomY}, Axis{g.IsoDensZ, m.AtomZ}}) {
+        const auto [lo, hi] = std::minmax_element(a.atoms.begin(), a.atoms.begin() + m.MaxAtmNum);
+        for (double p : a.points) {
+            EXPECT_GE(p, *lo - 2.0);
+            EXPECT_LE(p, *hi + 2.0);
+        }
+    }
+}
 
 TEST_F(OrbitalDensityFile, SaveOffersOnlyTheDensityOfTheOrbitalsOnShow) {
     VEXEL_REQUIRE_REAL_OUTPUT(cation, "mopac-22/h2co_pm6_uhf_cation.out");
