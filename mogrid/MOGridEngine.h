@@ -113,6 +113,8 @@ public:
                                  CubeGrid& cube, MenuState& menu, SessionState& session, Log& log);
     // The density of the last density run (not Ready() before the first).
     const EngineDensity& Density() const { return density_; }
+    // Whether that density was summed from this set on these atoms (what "Save ..." may write).
+    bool DensityOf(const OrbitalSet& set, const Molecule& mol) const { return DensityOfSet(density_, set, mol); }
 
 private:
     EngineConfig config_;

@@ -157,6 +157,8 @@ DensityRunOutcome MOGridEngine::RunDensity(const DensityRunRequest& request, con
         d.AtomX.assign(mol.AtomX.begin(), mol.AtomX.begin() + mol.MaxAtmNum);
         d.AtomY.assign(mol.AtomY.begin(), mol.AtomY.begin() + mol.MaxAtmNum);
         d.AtomZ.assign(mol.AtomZ.begin(), mol.AtomZ.begin() + mol.MaxAtmNum);
+        d.BasisSet = set.BasisSet;
+        d.ColumnWeights = weight;
 
         const auto [lo, hi] = std::minmax_element(d.values.begin(), d.values.end());
         const double low = *lo, high = *hi;
@@ -176,6 +178,27 @@ DensityRunOutcome MOGridEngine::RunDensity(const DensityRunRequest& request, con
         out.message = e.what();
     }
     return out;
+}
+
+bool DensityOfSet(const EngineDensity& d, const OrbitalSet& set, const Molecule& model) {
+    if (!d.Ready() || d.BasisSet != set.BasisSet) return false;
+    Molecule whole;
+    const Molecule& mol = OrbitalAtoms(set, model, whole);
+    const size_t n = d.AtomSymbol.size();
+    if (mol.MaxAtmNum < 0 || static_cast<size_t>(mol.MaxAtmNum) != n || mol.AtomSymbol.size() < n ||
+        mol.AtomX.size() < n || mol.AtomY.size() < n || mol.AtomZ.size() < n)
+        return false;
+    for (size_t i = 0; i < n; ++i)
+        if (mol.AtomSymbol[i] != d.AtomSymbol[i] || mol.AtomX[i] != d.AtomX[i] || mol.AtomY[i] != d.AtomY[i] ||
+            mol.AtomZ[i] != d.AtomZ[i])
+            return false;
+    std::vector<OccupiedRow> rows;
+    std::string problem;
+    if (!OccupiedRows(set, rows, problem)) return false;
+    const size_t columns = d.ColumnWeights.size();
+    for (const OccupiedRow& o : rows)
+        if (set.MOCoef[static_cast<size_t>(o.row)].size() != columns) return false;
+    return ColumnWeights(set, rows, columns) == d.ColumnWeights;
 }
 
 TStringList CalcElDensLines(const EngineDensity& d, const std::string& title, Log& log) {

@@ -34,8 +34,16 @@ struct EngineDensity {
     std::vector<double> values;   // frame.PointCount() values, x outermost
     std::vector<std::string> AtomSymbol;
     std::vector<double> AtomX, AtomY, AtomZ;  // Angstrom
+    // The orbitals it was summed from: their keyword and each column's occupied weight.
+    std::string BasisSet;
+    std::vector<double> ColumnWeights;
     bool Ready() const { return frame.PointCount() > 0 && values.size() == static_cast<size_t>(frame.PointCount()); }
 };
+
+// Whether d is the density of this orbital set on these atoms: the same keyword, atoms and
+// occupied coefficients. A density of orbitals loaded before is not this set's, however its
+// grid looks.
+bool DensityOfSet(const EngineDensity& d, const OrbitalSet& set, const Molecule& model);
 
 // An occupied orbital's row of MOCoef and its occupation.
 struct OccupiedRow {

@@ -297,9 +297,9 @@ void OrbitalViewerForm::Button1Click() {
     // Every exit gives the controls back; a refused run leaves the density buttons as they were.
     Button1->setEnabled(true);
     ComboBox1->setEnabled(true);
-    // Saving needs a density of its own, whichever run made the lobes.
+    // Saving needs a density of the orbitals on show, whichever run made the lobes.
     Button3->setEnabled(outcome.done ? outcome.densityButtons : density3);
-    Button4->setEnabled((outcome.done ? outcome.densityButtons : density4) && engine_.Density().Ready());
+    Button4->setEnabled((outcome.done ? outcome.densityButtons : density4) && DensityOnShow());
     if (!failure.empty()) {
         if (hooks_.ReportException) hooks_.ReportException(failure);
     } else if (!outcome.done && !outcome.message.empty() && ws_.prompts) {
@@ -342,7 +342,7 @@ void OrbitalViewerForm::Button3Click() {
     }
     Button1->setEnabled(true);
     Button3->setEnabled(true);
-    Button4->setEnabled(engine_.Density().Ready());
+    Button4->setEnabled(DensityOnShow());
     // The density display's menu items changed; the view is not redrawn.
     if (outcome.done) MenuChanged();
     if (!failure.empty()) {
@@ -353,7 +353,7 @@ void OrbitalViewerForm::Button3Click() {
 }
 
 void OrbitalViewerForm::Button4Click() {
-    if (running_ || !engine_.Density().Ready()) return;
+    if (running_ || !DensityOnShow()) return;
     try {
         SaveCalcElDens(engine_.Density(), engine_.Config().cubeTitle, kCalcElDensFile, ws_.log);
     } catch (const std::exception& e) {
@@ -387,6 +387,8 @@ void OrbitalViewerForm::FormClose() {
     MenuChanged();
     Redraw();
 }
+
+bool OrbitalViewerForm::DensityOnShow() const { return engine_.DensityOf(ws_.results.orbitals, ws_.mol); }
 
 void OrbitalViewerForm::Redraw() {
     if (ws_.view.FormPaint) ws_.view.FormPaint();

@@ -88,6 +88,8 @@ private:
     void FormClose();
     void Redraw();
     void MenuChanged();
+    // The engine's density is of the orbital set on show (a new load may have replaced it).
+    bool DensityOnShow() const;
 
     Workspace& ws_;
     MOGridEngine& engine_;

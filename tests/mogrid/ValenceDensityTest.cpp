@@ -9,6 +9,7 @@
 #include <numbers>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -192,6 +193,37 @@ TEST_F(ValenceDensity, PublishesOnItsOwnFrameAndRefusesWhatItCannotSum) {
         EXPECT_NE(out.message.find(r.said), std::string::npos) << r.what << ": " << out.message;
         EXPECT_FALSE(fresh.cube.ElDensReady) << r.what;
         EXPECT_FALSE(fresh.engine.Density().Ready()) << r.what;
+    }
+}
+
+// The density an engine keeps belongs to the set and atoms it was summed from: what changes the
+// density (keyword, atoms, occupied coefficients) makes it another set's; a virtual orbital does not.
+TEST(ValenceDensityRuns, TheDensityKeptBelongsToTheSetItWasSummedFrom) {
+    const Molecule water = test::ModelOfAtoms({{"O", 0, 0, 0.12}, {"H", 0, 0.76, -0.47}, {"H", 0, -0.76, -0.47}});
+    const OrbitalSet am1 = TypedSet("AM1", 6, 6, 4);
+    EngineWorld e;
+    EXPECT_FALSE(e.engine.DensityOf(am1, water));  // none summed yet
+    const DensityRunOutcome out = e.Density(am1, water);
+    ASSERT_TRUE(out.done) << out.message;
+    struct Case {
+        const char* what;
+        std::function<void(OrbitalSet&, Molecule&)> change;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {"the set itself", [](OrbitalSet&, Molecule&) {}, true},
+        {"a virtual orbital changed", [](OrbitalSet& s, Molecule&) { s.MOCoef[5][0] = 0.9; }, true},
+        {"another method", [](OrbitalSet& s, Molecule&) { s.BasisSet = "PM3"; }, false},
+        {"an occupied coefficient changed", [](OrbitalSet& s, Molecule&) { s.MOCoef[3][2] += 1e-9; }, false},
+        {"one more occupied orbital", [](OrbitalSet& s, Molecule&) { s.HomoIndex = 5; }, false},
+        {"an atom moved", [](OrbitalSet&, Molecule& m) { m.AtomZ[1] += 0.01; }, false},
+        {"another element", [](OrbitalSet&, Molecule& m) { m.AtomSymbol[0] = "S"; }, false},
+    };
+    for (const Case& c : cases) {
+        OrbitalSet set = am1;
+        Molecule mol = water;
+        c.change(set, mol);
+        EXPECT_EQ(e.engine.DensityOf(set, mol), c.same) << c.what;
     }
 }
 
