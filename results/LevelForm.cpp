@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
+#include "model/OpenDialogFilter.h"
 #include "model/SaveDialogFilter.h"
 #include "results/GamessOutputLoader.h"
 #include "results/GaussianOutputReader.h"
@@ -17,8 +18,6 @@ namespace vexel {
 namespace {
 
 constexpr int kSaveFilterPostScript = 11;  // "PostScript file ( *.ps )" of the shared save dialog
-const char* const kGaussianFilter = "Gaussian output ( *.out/*.log )|*.out;*.log";
-const char* const kGamessFilter = "Gamess output ( *out/*.log )|*.out;*.log";
 
 ControlState ListOf(std::vector<std::string> items, int index, int color) {
     ControlState c = ControlOf(ControlKind::List);
@@ -229,8 +228,9 @@ std::string LevelForm::ChooseOutput(ModelContext& ctx, const OutputChoice& c) {
     FileDialogOptions o;
     o.Title = c.Title;
     o.InitialDir = c.InitialDir;
-    o.Filter = c.Filter;
-    o.FilterIndex = 1;
+    // The shared list, on the reader's own entry: "All files" and the rest stay offered.
+    o.Filter = kOpenDialog1Filter;
+    o.FilterIndex = c.FilterIndex;
     const FileDialogResult chosen = ctx.prompts.OpenFile(o);
     const std::string name = chosen.Accepted ? chosen.FileName : std::string();
     ctx.mol.CurrentFileName = name;
@@ -257,7 +257,7 @@ void LevelForm::Button1Click() {
     const std::string name = ChooseOutput(
         ctx, {"Load new Gaussian Output for MO Eigenvalues",
               DirectoryExists(env.settings.CurrDirGaussian) ? env.settings.CurrDirGaussian : env.settings.GaussianBase,
-              kGaussianFilter, "Gaussian Output: ", "Warning: File does not exist : Gaussian Output for MO Eigenvalues",
+              kOpenFilterGaussianOutput, "Gaussian Output: ", "Warning: File does not exist : Gaussian Output for MO Eigenvalues",
               "Gaussian Output"});
     if (name.empty()) return;
     // 4
@@ -307,7 +307,7 @@ void LevelForm::Button3Click() {
               DirectoryExists(env.settings.CurrDirGamess) ? env.settings.CurrDirGamess
               : env.settings.usePCGAMESS                  ? env.settings.GamessBase
                                                           : env.settings.WinGamessBase,
-              kGamessFilter, "GAMESS Output: ", "Warning: The corresponding GAMESS Output does not exist.",
+              kOpenFilterGamessOutput, "GAMESS Output: ", "Warning: The corresponding GAMESS Output does not exist.",
               "GAMESS Output"});
     if (name.empty()) return;
     // 5: read once, with the loader's markers and the level markers, for both readers.

@@ -75,7 +75,9 @@ private:
     // The open dialog of a reader and its first checks: the existing file chosen, shown in
     // Edit3 and Label4; "" (DialogDirChanged set) after Cancel or for a missing file.
     struct OutputChoice {
-        std::string Title, InitialDir, Filter, VerboseLine, MissingLine, Label4;
+        std::string Title, InitialDir;
+        int FilterIndex;  // the entry of the shared open dialog's list
+        std::string VerboseLine, MissingLine, Label4;
     };
     std::string ChooseOutput(ModelContext& ctx, const OutputChoice& choice);
     // A range box's change: the new bound, refused with a message when it is no finite number
