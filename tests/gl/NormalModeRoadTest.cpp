@@ -53,6 +53,12 @@ TEST_F(NormalModeRoad, RamanRunPlaysCapturesAndSavesItsSpectrum) {
     f->Button6->click();
     TForm47* capture = f->CaptureWindow();
     ASSERT_NE(capture, nullptr);
+    // Opened by the viewer: the frame button and a folder named after the output and the mode.
+    EXPECT_EQ(capture->Button1->text(), "Capture Frame No.0");
+    EXPECT_EQ(capture->Edit1->text().toStdString(), ChangeFileExt(out, "") + "_Mode-" + f->Edit1->text().toStdString());
+    EXPECT_FALSE(f->Button6->isEnabled());
+    EXPECT_TRUE(f->CheckBox1->isChecked());
+    EXPECT_FALSE(w.menuItems["ShowCaptureScreenButton1"].Enabled);
     // The folder beside the output would lie in the shared test data: the test's own instead.
     const std::string folder = GetCurrentDir() + "/frames";
     capture->Edit1->setText(QString::fromStdString(folder));
@@ -62,6 +68,10 @@ TEST_F(NormalModeRoad, RamanRunPlaysCapturesAndSavesItsSpectrum) {
     EXPECT_EQ(pictures, 29);
     capture->close();
     EXPECT_TRUE(f->Button1->isEnabled());
+    EXPECT_TRUE(f->Button6->isEnabled());
+    EXPECT_FALSE(f->CheckBox1->isChecked());
+    EXPECT_FALSE(w.session.CaptureVibFrames);
+    EXPECT_TRUE(w.menuItems["ShowCaptureScreenButton1"].Enabled);
 
     f->Button5->click();
     TForm28* s = f->SpectrumWindow();

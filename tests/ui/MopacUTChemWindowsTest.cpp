@@ -140,6 +140,8 @@ TEST_F(JobWindowsTest, MopacOptimisesSmall01WhileTheWindowsRespond) {
     EXPECT_EQ(ws().mol.MaxAtmNum, 36);
     EXPECT_NE(ws().mol.AtomX[0], x0);
     EXPECT_EQ(ws().mol.CurrentFileName, mol);
+    // A run of the program's own gives its result to "Save", unlike an output chosen in a dialog.
+    EXPECT_TRUE(ItemEnabled("Save"));
     EXPECT_TRUE(FileExists(s.MOPACBase + "/VexelArch/small01.out"));
 }
 
