@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -8,6 +9,7 @@
 
 #include "model/OpenDialogFilter.h"
 #include "platform/FileIO.h"
+#include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "results/ui/LevelWindows.h"
 #include "tests/ui/MainWindowFixture.h"
@@ -121,6 +123,28 @@ TEST_F(LevelWindowsTest, LoadButtonsAskOnTheirEntryOfTheSharedOpenList) {
         EXPECT_EQ(entries[1].Description, "All files ( *.* )");
     }
     EXPECT_FALSE(alpha->ScrollBar1->isEnabled());  // a cancelled dialog loads nothing
+}
+
+// "Load Gaussian" of the beta window on a closed-shell log: the alpha levels stand in for the
+// missing beta ones, and the main window's Gaussian reader takes the output's molecule.
+TEST_F(LevelWindowsTest, TheGaussianReaderEndsInTheMainWindowsGaussianReader) {
+    const std::string out = test::RealOutput("gaussian-09/dvb_sp.out");
+    if (out.empty()) GTEST_SKIP() << "shared test data absent";
+    Item("GAMESSGaussianMOLevelsGraphicalViewerBeta1")->trigger();
+    auto* beta = Window<TForm88>("Form88");
+    ASSERT_NE(beta, nullptr);
+    prompts.AnswerOpen(out);
+    beta->Button1->click();
+    EXPECT_TRUE(ws().log.Contains("WARNING : No Beta MO Eigen Values found."));
+    EXPECT_TRUE(ws().log.Contains("Extraction of Gaussian Beta MO Eigenvalues : Done"));
+    EXPECT_TRUE(ws().log.Contains("---------New Gaussian Output for Optimized Geometry--------"));
+    EXPECT_EQ(beta->Label4->text(), "Gaussian Output");
+    EXPECT_EQ(beta->Edit3->text(), "dvb_sp.out");
+    EXPECT_EQ(beta->ScrollBar1->value(), 35);
+    EXPECT_EQ(beta->Edit2->toolTip(), "HOMO: #35");
+    EXPECT_TRUE(beta->Button4->isEnabled());
+    EXPECT_EQ(ws().mol.MaxAtmNum, 20);
+    EXPECT_EQ(ws().settings.CurrDirGaussian, ExtractFilePath(out));
 }
 
 }  // namespace
