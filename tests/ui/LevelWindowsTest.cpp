@@ -7,10 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/OpenDialogFilter.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
-#include "platform/Prompts.h"
 #include "results/ui/LevelWindows.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -83,46 +81,6 @@ TEST_F(LevelWindowsTest, AlphaAndBetaWindowsShowTheSetsOfAnUnrestrictedGamessRun
     EXPECT_FALSE(ItemEnabled("GAMESSGaussianMOLevelsGraphicalViewerBeta1"));
     beta->close();
     EXPECT_TRUE(ItemEnabled("GAMESSGaussianMOLevelsGraphicalViewerBeta1"));
-}
-
-// Both windows' readers ask in the main window's shared open dialog, on the entry of its list
-// that names their program, so "All files" and the other entries stay offered.
-TEST_F(LevelWindowsTest, LoadButtonsAskOnTheirEntryOfTheSharedOpenList) {
-    Item("GaussianMOLevelsGraphicalViewer1")->trigger();
-    Item("GAMESSGaussianMOLevelsGraphicalViewerBeta1")->trigger();
-    auto* alpha = Window<TForm40>("Form40");
-    auto* beta = Window<TForm88>("Form88");
-    ASSERT_NE(alpha, nullptr);
-    ASSERT_NE(beta, nullptr);
-    struct Case {
-        QPushButton* button;
-        const char* title;
-        int filterIndex;
-        const char* entry;
-    };
-    const std::vector<Case> cases = {
-        {alpha->Button1, "Load new Gaussian Output for MO Eigenvalues", 6, "Gaussian output ( *.out/*.log )"},
-        {beta->Button1, "Load new Gaussian Output for MO Eigenvalues", 6, "Gaussian output ( *.out/*.log )"},
-        {alpha->Button3, "Load new GAMESS Output for MO Eigenvalues", 4, "Gamess output ( *out/*.log )"},
-        {beta->Button3, "Load new GAMESS Output for Beta MO Eigenvalues", 4, "Gamess output ( *out/*.log )"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.title);
-        const size_t asked = prompts.History().size();
-        prompts.AnswerOpen("");  // cancelled: nothing is read
-        c.button->click();
-        ASSERT_EQ(prompts.History().size(), asked + 1);
-        const ScriptedPrompts::Asked& a = prompts.History().back();
-        EXPECT_EQ(a.Kind, "OpenFile");
-        EXPECT_EQ(a.Options.Title, c.title);
-        EXPECT_EQ(a.Options.Filter, kOpenDialog1Filter);
-        EXPECT_EQ(a.Options.FilterIndex, c.filterIndex);
-        const std::vector<FileFilter> entries = ParseFileFilter(a.Options.Filter);
-        ASSERT_GE(entries.size(), 6u);
-        EXPECT_EQ(entries[static_cast<size_t>(c.filterIndex - 1)].Description, c.entry);
-        EXPECT_EQ(entries[1].Description, "All files ( *.* )");
-    }
-    EXPECT_FALSE(alpha->ScrollBar1->isEnabled());  // a cancelled dialog loads nothing
 }
 
 // "Load Gaussian" of the beta window on a closed-shell log: the alpha levels stand in for the

@@ -1,21 +1,43 @@
-// The output readers of the main menu ask for their file in the shared open dialog, on the
-// entry of its filter list that names their kind, so the rest of the list ("All files" among
-// it) stays offered.
+// The output readers of the main menu and of the level windows ask for their file in the shared
+// open dialog, on the entry of its filter list that names their kind, so the rest of the list
+// ("All files" among it) stays offered.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <QAction>
+#include <QPushButton>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include "model/OpenDialogFilter.h"
 #include "platform/Prompts.h"
+#include "results/ui/LevelWindows.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel::test {
 namespace {
 
-class ReaderOpenDialogs : public StartedMainWindow {};
+class ReaderOpenDialogs : public StartedMainWindow {
+protected:
+    // Cancels the dialog that `ask` opens and checks its title and its entry of the shared list.
+    void ExpectAskedOnEntry(const std::function<void()>& ask, const char* title, int filterIndex, const char* entry) {
+        const size_t asked = prompts.History().size();
+        prompts.AnswerOpen("");  // cancelled: nothing is read
+        ask();
+        ASSERT_EQ(prompts.History().size(), asked + 1);
+        const ScriptedPrompts::Asked& a = prompts.History().back();
+        EXPECT_EQ(a.Kind, "OpenFile");
+        EXPECT_EQ(a.Options.Title, title);
+        EXPECT_EQ(a.Options.Filter, kOpenDialog1Filter);
+        EXPECT_EQ(a.Options.FilterIndex, filterIndex);
+        const std::vector<FileFilter> entries = ParseFileFilter(a.Options.Filter);
+        ASSERT_EQ(entries.size(), 25u) << "the dialog offers " << entries.size() << " entries";
+        EXPECT_EQ(entries[static_cast<size_t>(filterIndex - 1)].Description, entry);
+        EXPECT_EQ(entries[1].Description, "All files ( *.* )");
+    }
+};
 
 TEST_F(ReaderOpenDialogs, EachReaderAsksOnItsEntryOfTheSharedList) {
     struct Case {
@@ -44,22 +66,29 @@ TEST_F(ReaderOpenDialogs, EachReaderAsksOnItsEntryOfTheSharedList) {
         QAction* item = Item(c.item);
         ASSERT_NE(item, nullptr);
         ASSERT_TRUE(item->isEnabled());
-        const size_t asked = prompts.History().size();
-        prompts.AnswerOpen("");  // cancelled: nothing is read
-        item->trigger();
-        ASSERT_EQ(prompts.History().size(), asked + 1);
-        const ScriptedPrompts::Asked& a = prompts.History().back();
-        EXPECT_EQ(a.Kind, "OpenFile");
-        EXPECT_EQ(a.Options.Title, c.title);
-        EXPECT_EQ(a.Options.Filter, kOpenDialog1Filter);
-        EXPECT_EQ(a.Options.FilterIndex, c.filterIndex);
-        const std::vector<FileFilter> entries = ParseFileFilter(a.Options.Filter);
-        if (entries.size() < 25u) {
-            ADD_FAILURE() << "the dialog offers " << entries.size() << " entries";
-            continue;
-        }
-        EXPECT_EQ(entries[static_cast<size_t>(c.filterIndex - 1)].Description, c.entry);
-        EXPECT_EQ(entries[1].Description, "All files ( *.* )");
+        ExpectAskedOnEntry([item] { item->trigger(); }, c.title, c.filterIndex, c.entry);
+    }
+}
+
+TEST_F(ReaderOpenDialogs, TheLevelWindowsLoadButtonsAskOnTheirProgramsEntry) {
+    struct Case {
+        const char* item;
+        const char* form;
+        const char* gamessTitle;
+    };
+    const std::vector<Case> cases = {
+        {"GaussianMOLevelsGraphicalViewer1", "Form40", "Load new GAMESS Output for MO Eigenvalues"},
+        {"GAMESSGaussianMOLevelsGraphicalViewerBeta1", "Form88", "Load new GAMESS Output for Beta MO Eigenvalues"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        Item(c.item)->trigger();
+        auto* w = Window<LevelWindow>(c.form);
+        ASSERT_NE(w, nullptr);
+        ExpectAskedOnEntry([w] { w->Button1->click(); }, "Load new Gaussian Output for MO Eigenvalues", 6,
+                           "Gaussian output ( *.out/*.log )");
+        ExpectAskedOnEntry([w] { w->Button3->click(); }, c.gamessTitle, 4, "Gamess output ( *out/*.log )");
+        EXPECT_FALSE(w->ScrollBar1->isEnabled());  // a cancelled dialog loads nothing
     }
 }
 
