@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -115,6 +116,38 @@ TEST_F(ContactAndLoaderWindows, ClosingDuringTheSearchStopsItAndFreesTheWindowAf
     EXPECT_TRUE(ItemEnabled("FindContactingWater1"));
     ProcessDeletes();
     EXPECT_FALSE(w);
+}
+
+// Each caption has its own label; the multi-job window frames its lists in a group box.
+TEST_F(ContactAndLoaderWindows, ContactWaterWindowsShowTheirCaptionsInTheirOwnControls) {
+    form->ItemClicked("FindContactingWater1");
+    auto* single = Window<TForm131>("Form131");
+    ASSERT_NE(single, nullptr);
+    const std::pair<const char*, const char*> labels[] = {
+        {"Label1", "PDB1"}, {"Label4", "(Other than Water)"}, {"Label2", "PDB2"}, {"Label3", "(Water)"},
+        {"Label5", "Contact Distance Criterion"}, {"Label7", "Angstroms"},
+        {"Label6", "Before using this utility, please prepare two files, PDB1 and PDB2."}};
+    for (const auto& [name, caption] : labels) {
+        auto* label = single->findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->text().toStdString(), caption) << name;
+    }
+    // The name stands above what the file holds.
+    EXPECT_LT(single->findChild<QLabel*>("Label1")->geometry().bottom(),
+              single->findChild<QLabel*>("Label4")->geometry().top() + 1);
+    single->close();
+
+    form->ItemClicked("FindContactingWatersMultiJobMode1");
+    auto* multi = Window<TForm132>("Form132");
+    ASSERT_NE(multi, nullptr);
+    auto* group = multi->findChild<QGroupBox*>("GroupBox1");
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->title().isEmpty());
+    for (QWidget* inside : std::initializer_list<QWidget*>{multi->RadioButton1, multi->RadioButton2, multi->ListBox1,
+                                                           multi->ListBox2})
+        EXPECT_EQ(inside->parentWidget(), group) << inside->objectName().toStdString();
+    multi->close();
+    ProcessDeletes();
 }
 
 TEST_F(ContactAndLoaderWindows, MultiJobWindowTakesDropsIntoTheChosenListUpToTen) {

@@ -46,6 +46,26 @@ TEST_F(GeometryCommands, MissingHydrogenWindowCompletesThePeptideAndUndoRestores
     EXPECT_EQ(ws().mol.PDB_ResName[0], "ASP");
 }
 
+// A protein of ATOM records only: the box is disabled and stays checked, so Execute leaves the
+// residues alone; the window's own text sends the user to the protein hydrogen tool.
+TEST_F(GeometryCommands, MissingHydrogenWindowLeavesTheAtomRecordsOfCrambinAlone) {
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn.pdb");
+    form->CommandLineWakeUp(CopyHere(pdb));
+    const int32_t atoms = ws().mol.MaxAtmNum;
+    ASSERT_GT(atoms, 300);
+    Item("CompleteMissingH1")->trigger();
+    TForm114* window = Window<TForm114>("Form114");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->CheckBox1->isChecked());
+    EXPECT_FALSE(window->CheckBox1->isEnabled());
+    EXPECT_EQ(window->Label5->text().toStdString(), "0");
+    window->Button1->click();
+    ProcessDeletes();
+    EXPECT_EQ(Window<TForm114>("Form114"), nullptr);
+    EXPECT_EQ(ws().mol.MaxAtmNum, atoms);
+    EXPECT_TRUE(ws().log.Contains("*** There is NO missing hydrogen. ***"));
+}
+
 TEST_F(GeometryCommands, WholeModelCommandsRunFromTheMenuOnAProtein) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "pdb/1tii.pdb");
     form->CommandLineWakeUp(CopyHere(pdb));
