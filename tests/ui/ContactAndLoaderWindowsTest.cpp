@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,51 @@ TEST_F(ContactAndLoaderWindows, MultiJobWindowTakesDropsIntoTheChosenListUpToTen
     w->close();
     ProcessDeletes();
     EXPECT_TRUE(ItemEnabled("FindContactingWatersMultiJobMode1"));
+}
+
+// Each pair of the lists is a job through the real window: its start line, its save dialog in
+// its PDB1 file's folder under the name of the criterion the box holds.
+TEST_F(ContactAndLoaderWindows, MultiJobWindowRunsEachPairWithItsOwnSaveDialog) {
+    const std::string entry = Pdb("2form8wat.pdb");
+    if (entry.empty()) GTEST_SKIP() << "2form8wat.pdb is not in the shared test data";
+    std::vector<std::string> solute, waters;
+    TStringList all;
+    all.LoadFromFile(entry);
+    for (const std::string& l : all)
+        if (l.rfind("HETATM", 0) == 0) (l.compare(17, 3, "HOH") == 0 ? waters : solute).push_back(l);
+    std::filesystem::create_directories(GetCurrentDir() + "/second");
+    const std::string pdb1a = Input("frame1.pdb", solute), pdb2a = Input("wat1.pdb", waters);
+    const std::string pdb1b = Input("second/frame2.pdb", solute), pdb2b = Input("second/wat2.pdb", waters);
+
+    form->ItemClicked("FindContactingWatersMultiJobMode1");
+    auto* w = Window<TForm132>("Form132");
+    ASSERT_NE(w, nullptr);
+    w->DropFiles({pdb1a, pdb1b});
+    w->RadioButton2->setChecked(true);
+    w->DropFiles({pdb2a, pdb2b});
+    w->ScrollBar1->setValue(30);
+    ASSERT_EQ(w->Edit1->text().toStdString(), "3");
+    prompts.AnswerSave(GetCurrentDir() + "/frame1_ContactWat_3A.pdb");
+    prompts.AnswerSave("");
+    w->Button1->click();
+    std::vector<const ScriptedPrompts::Asked*> saves;
+    for (const auto& asked : prompts.History())
+        if (asked.Kind == "SaveFile") saves.push_back(&asked);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[0]->Options.FileName, "frame1_ContactWat_3A.pdb");
+    EXPECT_EQ(saves[0]->Options.InitialDir, GetCurrentDir() + "/");
+    EXPECT_EQ(saves[1]->Options.FileName, "frame2_ContactWat_3A.pdb");
+    EXPECT_EQ(saves[1]->Options.InitialDir, GetCurrentDir() + "/second/");
+    EXPECT_TRUE(ws().log.Contains("Finding contacting water...  [Job 1]"));
+    EXPECT_TRUE(ws().log.Contains("Finding contacting water...  [Job 2]"));
+    TStringList saved;
+    saved.LoadFromFile(GetCurrentDir() + "/frame1_ContactWat_3A.pdb");
+    EXPECT_EQ(saved.Count(), 21);
+    EXPECT_FALSE(FileExists(GetCurrentDir() + "/second/frame2_ContactWat_3A.pdb"));
+    EXPECT_TRUE(w->Button1->isEnabled());
+    EXPECT_TRUE(w->Button2->isEnabled());
+    w->close();
+    ProcessDeletes();
 }
 
 TEST_F(ContactAndLoaderWindows, ResidueViewerHighlightsInEveryChainAndFollowsTheNextLoad) {
