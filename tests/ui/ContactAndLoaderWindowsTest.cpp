@@ -45,6 +45,14 @@ protected:
         QApplication::processEvents();
     }
     static std::string Pdb(const char* name) { return test::RealOutput(std::string("pdb/") + name); }
+    // The HETATM records of an entry: its waters (HOH) apart from everything else.
+    static void SplitWaters(const std::string& entry, std::vector<std::string>& solute,
+                            std::vector<std::string>& waters) {
+        TStringList all;
+        all.LoadFromFile(entry);
+        for (const std::string& l : all)
+            if (l.rfind("HETATM", 0) == 0) (l.compare(17, 3, "HOH") == 0 ? waters : solute).push_back(l);
+    }
     static std::string HetAtom(int serial, const char* name, double x) {
         return Format("HETATM%5d %-4s MOL A   1    %8.3f%8.3f%8.3f  1.00  0.00", serial, name, x, 0.0, 0.0);
     }
@@ -54,10 +62,7 @@ TEST_F(ContactAndLoaderWindows, FindContactingWatersSavesTheTouchingWatersOfTheS
     const std::string entry = Pdb("2form8wat.pdb");
     if (entry.empty()) GTEST_SKIP() << "2form8wat.pdb is not in the shared test data";
     std::vector<std::string> solute, waters;
-    TStringList all;
-    all.LoadFromFile(entry);
-    for (const std::string& l : all)
-        if (l.rfind("HETATM", 0) == 0) (l.compare(17, 3, "HOH") == 0 ? waters : solute).push_back(l);
+    SplitWaters(entry, solute, waters);
     const std::string pdb1 = Input("2form8wat_PDB1.pdb", solute), pdb2 = Input("2form8wat_PDB2.pdb", waters);
 
     form->ItemClicked("FindContactingWater1");
@@ -180,10 +185,7 @@ TEST_F(ContactAndLoaderWindows, MultiJobWindowRunsEachPairWithItsOwnSaveDialog) 
     const std::string entry = Pdb("2form8wat.pdb");
     if (entry.empty()) GTEST_SKIP() << "2form8wat.pdb is not in the shared test data";
     std::vector<std::string> solute, waters;
-    TStringList all;
-    all.LoadFromFile(entry);
-    for (const std::string& l : all)
-        if (l.rfind("HETATM", 0) == 0) (l.compare(17, 3, "HOH") == 0 ? waters : solute).push_back(l);
+    SplitWaters(entry, solute, waters);
     std::filesystem::create_directories(GetCurrentDir() + "/second");
     const std::string pdb1a = Input("frame1.pdb", solute), pdb2a = Input("wat1.pdb", waters);
     const std::string pdb1b = Input("second/frame2.pdb", solute), pdb2b = Input("second/wat2.pdb", waters);
