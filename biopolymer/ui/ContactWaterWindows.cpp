@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,10 +124,18 @@ TForm131::TForm131(LoaderWindowContext context, QWidget* parent)
     Edit2->setObjectName("Edit2");
     Button1 = NamedButton(this, "Button1", "Browse");
     Button2 = NamedButton(this, "Button2", "Browse");
-    grid->addWidget(Named(new QLabel("PDB1\n(Other than Water)", this), "Label1"), 0, 0);
+    // Each file's caption is a name above what the file must hold.
+    auto caption = [this](const char* nameLabel, const char* name, const char* holdsLabel, const char* holds) {
+        auto* box = new QVBoxLayout;
+        box->setSpacing(0);
+        box->addWidget(Named(new QLabel(name, this), nameLabel));
+        box->addWidget(Named(new QLabel(holds, this), holdsLabel));
+        return box;
+    };
+    grid->addLayout(caption("Label1", "PDB1", "Label4", "(Other than Water)"), 0, 0);
     grid->addWidget(Edit1, 0, 1);
     grid->addWidget(Button1, 0, 2);
-    grid->addWidget(Named(new QLabel("PDB2\n(Water)", this), "Label2"), 1, 0);
+    grid->addLayout(caption("Label2", "PDB2", "Label3", "(Water)"), 1, 0);
     grid->addWidget(Edit2, 1, 1);
     grid->addWidget(Button2, 1, 2);
     root->addLayout(grid);
@@ -216,10 +225,15 @@ TForm132::TForm132(LoaderWindowContext context, QWidget* parent)
     };
     ListBox1 = makeList("ListBox1");
     ListBox2 = makeList("ListBox2");
-    root->addWidget(RadioButton1);
-    root->addWidget(ListBox1);
-    root->addWidget(RadioButton2);
-    root->addWidget(ListBox2);
+    // A frame without caption around the two radio buttons and their lists.
+    auto* group = new QGroupBox(this);
+    group->setObjectName("GroupBox1");
+    auto* framed = new QVBoxLayout(group);
+    framed->addWidget(RadioButton1);
+    framed->addWidget(ListBox1);
+    framed->addWidget(RadioButton2);
+    framed->addWidget(ListBox2);
+    root->addWidget(group);
     Button3 = NamedButton(this, "Button3", "Delete Selected Item(s) in PDB1");
     root->addWidget(Button3);
     auto* row = new QHBoxLayout;

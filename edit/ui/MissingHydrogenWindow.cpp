@@ -18,6 +18,9 @@ TForm114::TForm114(MissingHydrogenWindowContext context, QWidget* owner)
     SetUpToolWindow(this, "Form114", "Completion of Missing Hydrogen");
     CheckBox1 = new QCheckBox("Add hydrogen only to atom in HETATM record.", this);
     CheckBox1->setObjectName("CheckBox1");
+    // Checked from the start: a model without HETATM atoms gets the box disabled, so the
+    // completion leaves the ATOM residues to the protein hydrogen tool.
+    CheckBox1->setChecked(true);
     Label4 = new QLabel("Number of atoms in HETATM record : ", this);
     Label4->setObjectName("Label4");
     Label5 = new QLabel("0", this);

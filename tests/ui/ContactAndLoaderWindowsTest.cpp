@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,14 @@ protected:
         QApplication::processEvents();
     }
     static std::string Pdb(const char* name) { return test::RealOutput(std::string("pdb/") + name); }
+    // The HETATM records of an entry: its waters (HOH) apart from everything else.
+    static void SplitWaters(const std::string& entry, std::vector<std::string>& solute,
+                            std::vector<std::string>& waters) {
+        TStringList all;
+        all.LoadFromFile(entry);
+        for (const std::string& l : all)
+            if (l.rfind("HETATM", 0) == 0) (l.compare(17, 3, "HOH") == 0 ? waters : solute).push_back(l);
+    }
     static std::string HetAtom(int serial, const char* name, double x) {
         return Format("HETATM%5d %-4s MOL A   1    %8.3f%8.3f%8.3f  1.00  0.00", serial, name, x, 0.0, 0.0);
     }
@@ -52,10 +62,7 @@ TEST_F(ContactAndLoaderWindows, FindContactingWatersSavesTheTouchingWatersOfTheS
     const std::string entry = Pdb("2form8wat.pdb");
     if (entry.empty()) GTEST_SKIP() << "2form8wat.pdb is not in the shared test data";
     std::vector<std::string> solute, waters;
-    TStringList all;
-    all.LoadFromFile(entry);
-    for (const std::string& l : all)
-        if (l.rfind("HETATM", 0) == 0) (l.compare(17, 3, "HOH") == 0 ? waters : solute).push_back(l);
+    SplitWaters(entry, solute, waters);
     const std::string pdb1 = Input("2form8wat_PDB1.pdb", solute), pdb2 = Input("2form8wat_PDB2.pdb", waters);
 
     form->ItemClicked("FindContactingWater1");
@@ -117,6 +124,38 @@ TEST_F(ContactAndLoaderWindows, ClosingDuringTheSearchStopsItAndFreesTheWindowAf
     EXPECT_FALSE(w);
 }
 
+// Each caption has its own label; the multi-job window frames its lists in a group box.
+TEST_F(ContactAndLoaderWindows, ContactWaterWindowsShowTheirCaptionsInTheirOwnControls) {
+    form->ItemClicked("FindContactingWater1");
+    auto* single = Window<TForm131>("Form131");
+    ASSERT_NE(single, nullptr);
+    const std::pair<const char*, const char*> labels[] = {
+        {"Label1", "PDB1"}, {"Label4", "(Other than Water)"}, {"Label2", "PDB2"}, {"Label3", "(Water)"},
+        {"Label5", "Contact Distance Criterion"}, {"Label7", "Angstroms"},
+        {"Label6", "Before using this utility, please prepare two files, PDB1 and PDB2."}};
+    for (const auto& [name, caption] : labels) {
+        auto* label = single->findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->text().toStdString(), caption) << name;
+    }
+    // The name stands above what the file holds.
+    EXPECT_LT(single->findChild<QLabel*>("Label1")->geometry().bottom(),
+              single->findChild<QLabel*>("Label4")->geometry().top() + 1);
+    single->close();
+
+    form->ItemClicked("FindContactingWatersMultiJobMode1");
+    auto* multi = Window<TForm132>("Form132");
+    ASSERT_NE(multi, nullptr);
+    auto* group = multi->findChild<QGroupBox*>("GroupBox1");
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->title().isEmpty());
+    for (QWidget* inside : std::initializer_list<QWidget*>{multi->RadioButton1, multi->RadioButton2, multi->ListBox1,
+                                                           multi->ListBox2})
+        EXPECT_EQ(inside->parentWidget(), group) << inside->objectName().toStdString();
+    multi->close();
+    ProcessDeletes();
+}
+
 TEST_F(ContactAndLoaderWindows, MultiJobWindowTakesDropsIntoTheChosenListUpToTen) {
     form->ItemClicked("FindContactingWatersMultiJobMode1");
     auto* w = Window<TForm132>("Form132");
@@ -138,6 +177,48 @@ TEST_F(ContactAndLoaderWindows, MultiJobWindowTakesDropsIntoTheChosenListUpToTen
     w->close();
     ProcessDeletes();
     EXPECT_TRUE(ItemEnabled("FindContactingWatersMultiJobMode1"));
+}
+
+// Each pair of the lists is a job through the real window: its start line, its save dialog in
+// its PDB1 file's folder under the name of the criterion the box holds.
+TEST_F(ContactAndLoaderWindows, MultiJobWindowRunsEachPairWithItsOwnSaveDialog) {
+    const std::string entry = Pdb("2form8wat.pdb");
+    if (entry.empty()) GTEST_SKIP() << "2form8wat.pdb is not in the shared test data";
+    std::vector<std::string> solute, waters;
+    SplitWaters(entry, solute, waters);
+    std::filesystem::create_directories(GetCurrentDir() + "/second");
+    const std::string pdb1a = Input("frame1.pdb", solute), pdb2a = Input("wat1.pdb", waters);
+    const std::string pdb1b = Input("second/frame2.pdb", solute), pdb2b = Input("second/wat2.pdb", waters);
+
+    form->ItemClicked("FindContactingWatersMultiJobMode1");
+    auto* w = Window<TForm132>("Form132");
+    ASSERT_NE(w, nullptr);
+    w->DropFiles({pdb1a, pdb1b});
+    w->RadioButton2->setChecked(true);
+    w->DropFiles({pdb2a, pdb2b});
+    w->ScrollBar1->setValue(30);
+    ASSERT_EQ(w->Edit1->text().toStdString(), "3");
+    prompts.AnswerSave(GetCurrentDir() + "/frame1_ContactWat_3A.pdb");
+    prompts.AnswerSave("");
+    w->Button1->click();
+    std::vector<const ScriptedPrompts::Asked*> saves;
+    for (const auto& asked : prompts.History())
+        if (asked.Kind == "SaveFile") saves.push_back(&asked);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[0]->Options.FileName, "frame1_ContactWat_3A.pdb");
+    EXPECT_EQ(saves[0]->Options.InitialDir, GetCurrentDir() + "/");
+    EXPECT_EQ(saves[1]->Options.FileName, "frame2_ContactWat_3A.pdb");
+    EXPECT_EQ(saves[1]->Options.InitialDir, GetCurrentDir() + "/second/");
+    EXPECT_TRUE(ws().log.Contains("Finding contacting water...  [Job 1]"));
+    EXPECT_TRUE(ws().log.Contains("Finding contacting water...  [Job 2]"));
+    TStringList saved;
+    saved.LoadFromFile(GetCurrentDir() + "/frame1_ContactWat_3A.pdb");
+    EXPECT_EQ(saved.Count(), 21);
+    EXPECT_FALSE(FileExists(GetCurrentDir() + "/second/frame2_ContactWat_3A.pdb"));
+    EXPECT_TRUE(w->Button1->isEnabled());
+    EXPECT_TRUE(w->Button2->isEnabled());
+    w->close();
+    ProcessDeletes();
 }
 
 TEST_F(ContactAndLoaderWindows, ResidueViewerHighlightsInEveryChainAndFollowsTheNextLoad) {

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -114,6 +115,48 @@ TEST_F(ForceFieldTypingWindowsTest, GaussianUtilityProposesTheBaseNameAndWritesI
     ProcessDeletes();
     EXPECT_FALSE(p);
     EXPECT_TRUE(ItemEnabled("GaussianAMBERUtility1"));
+}
+
+// "Verbose" is ticked in the main menu, and the typing windows read it when they run: the
+// Gaussian utility leaves its three mark lists in the current folder, the TINKER maker only its
+// terminus marks.
+TEST_F(ForceFieldTypingWindowsTest, VerboseFromTheMenuLeavesTheMarkListsInTheCurrentFolder) {
+    QAction* verbose = Item("Verbose1");
+    ASSERT_NE(verbose, nullptr);
+    verbose->trigger();
+    ASSERT_TRUE(verbose->isChecked());
+    const std::string pdb1 = WriteLines("gly.pdb", kPdb1), pdb2 = WriteLines("gly_hetatm.pdb", kPdb2);
+    const std::string here = GetCurrentDir() + "/";
+
+    auto* tinkerMaker = Open<TForm60>("AMBERInputFileMaker1", "Form60");
+    ASSERT_NE(tinkerMaker, nullptr);
+    const std::string tinker = here + "tinker";
+    std::filesystem::create_directories(tinker);
+    ws().settings.TinkerBase = tinker;
+    ws().settings.TinkerPrm = tinker;
+    tinkerMaker->Edit1->setText(QString::fromStdString(pdb1));
+    tinkerMaker->Edit2->setText(QString::fromStdString(pdb2));
+    tinkerMaker->Button3->click();
+    TStringList marks;
+    ASSERT_TRUE(marks.TryLoadFromFile(here + "ResidueType.txt"));
+    EXPECT_EQ(marks.Lines(), (std::vector<std::string>{"C", "C"}));
+    EXPECT_FALSE(FileExists(here + "HisType.txt"));
+    EXPECT_FALSE(FileExists(here + "CysType.txt"));
+    tinkerMaker->Button4->click();
+    std::filesystem::remove(here + "ResidueType.txt");
+
+    auto* utility = Open<TForm143>("GaussianAMBERUtility1", "Form143");
+    ASSERT_NE(utility, nullptr);
+    prompts.AnswerOpen(pdb1);
+    utility->Button1->click();
+    utility->Button2->click();
+    for (const char* name : {"ResidueType.txt", "HisType.txt", "CysType.txt"}) {
+        TStringList list;
+        ASSERT_TRUE(list.TryLoadFromFile(here + name)) << name;
+        EXPECT_EQ(list.Count(), 2) << name;
+    }
+    utility->Button3->click();
+    ProcessDeletes();
 }
 
 }  // namespace

@@ -13,8 +13,6 @@
 namespace vexel::test {
 namespace {
 
-using GeometryCommands = StartedMainWindow;
-
 // A copy in the test's folder: several commands write next to the input.
 std::string CopyHere(const std::string& path) {
     const std::string copy = TempDir() + "/" + ExtractFileName(path);
@@ -22,13 +20,22 @@ std::string CopyHere(const std::string& path) {
     return copy;
 }
 
+class GeometryCommands : public StartedMainWindow {
+protected:
+    // Loads a copy of the file as from the command line and opens the missing-hydrogen window
+    // from its menu item.
+    TForm114* OpenMissingHydrogenWindowOn(const std::string& pdb) {
+        form->CommandLineWakeUp(CopyHere(pdb));
+        Item("CompleteMissingH1")->trigger();
+        return Window<TForm114>("Form114");
+    }
+};
+
 TEST_F(GeometryCommands, MissingHydrogenWindowCompletesThePeptideAndUndoRestoresIt) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "pdb/pept.pdb");
-    form->CommandLineWakeUp(CopyHere(pdb));
+    TForm114* window = OpenMissingHydrogenWindowOn(pdb);
     const int32_t atoms = ws().mol.MaxAtmNum;
     ASSERT_GT(atoms, 100);
-    Item("CompleteMissingH1")->trigger();
-    TForm114* window = Window<TForm114>("Form114");
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(ItemEnabled("CompleteMissingH1"));
     EXPECT_EQ(window->windowTitle().toStdString(), "Completion of Missing Hydrogen");
@@ -44,6 +51,24 @@ TEST_F(GeometryCommands, MissingHydrogenWindowCompletesThePeptideAndUndoRestores
     Item("Undo1")->trigger();
     EXPECT_EQ(ws().mol.MaxAtmNum, atoms);
     EXPECT_EQ(ws().mol.PDB_ResName[0], "ASP");
+}
+
+// A protein of ATOM records only: the box is disabled and stays checked, so Execute leaves the
+// residues alone; the window's own text sends the user to the protein hydrogen tool.
+TEST_F(GeometryCommands, MissingHydrogenWindowLeavesTheAtomRecordsOfCrambinAlone) {
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn.pdb");
+    TForm114* window = OpenMissingHydrogenWindowOn(pdb);
+    const int32_t atoms = ws().mol.MaxAtmNum;
+    ASSERT_GT(atoms, 300);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->CheckBox1->isChecked());
+    EXPECT_FALSE(window->CheckBox1->isEnabled());
+    EXPECT_EQ(window->Label5->text().toStdString(), "0");
+    window->Button1->click();
+    ProcessDeletes();
+    EXPECT_EQ(Window<TForm114>("Form114"), nullptr);
+    EXPECT_EQ(ws().mol.MaxAtmNum, atoms);
+    EXPECT_TRUE(ws().log.Contains("*** There is NO missing hydrogen. ***"));
 }
 
 TEST_F(GeometryCommands, WholeModelCommandsRunFromTheMenuOnAProtein) {
