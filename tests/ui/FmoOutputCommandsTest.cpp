@@ -16,6 +16,7 @@
 #include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/OutputDifferenceWindow.h"
 #include "fmo/ui/PiedaChartWindow.h"
+#include "platform/FileIO.h"
 #include "platform/IniFile.h"
 #include "platform/StringList.h"
 #include "tests/support/TestData.h"
@@ -216,6 +217,39 @@ TEST_F(FmoOutputWindow, AnApOutputRefreshesTheOpenChartWithItsBasisSetCorrection
     chart->close();
     QApplication::processEvents();
     EXPECT_TRUE(Item("LoadFMOoutputout1")->isEnabled());
+}
+
+TEST_F(FmoOutputWindow, AnOutputOfFmo32IsReadInTheOlderLayoutOnBothRoads) {
+    // The menu command and the GAMESS output loader's hand-over, under the default setting (5.5):
+    // the version the output prints chooses the columns of its pair table.
+    const std::string out = test::WriteTempFile("fmo32.out", ReadFileBytes(test::OwnFixture("fmo/three_fragments_fmo32.out")));
+    test::WriteTempFile("fmo32.inp", "");
+    Start();
+    Workspace& ws = form->workspace();
+    ASSERT_EQ(ws.settings.FMOVersion, "5.5");
+    for (const char* road : {"menu", "command line"}) {
+        ws.log.Clear();
+        ws.fmoResults.PIEDA_NumFrag = 0;
+        const size_t messages = prompts.Messages().size();
+        if (std::string(road) == "menu") {
+            prompts.AnswerOpen(out);
+            Item("LoadFMOoutputout1")->trigger();
+        } else {
+            form->CommandLineWakeUp(out);
+        }
+        EXPECT_TRUE(ws.log.Contains("FMO Version = 3.2")) << road;
+        EXPECT_FALSE(ws.log.Contains("Probably, FMO Version >= 5.5")) << road;
+        EXPECT_EQ(prompts.Messages().size(), messages) << road << ": " << prompts.Messages().back();
+        ASSERT_EQ(ws.fmoResults.PIEDA_NumFrag, 3) << road;
+        EXPECT_DOUBLE_EQ(ws.fmoResults.PIEDA_Tot[1][0], -162.56) << road;
+        EXPECT_DOUBLE_EQ(ws.fmoResults.PIEDA_Ees[1][0], -147.385) << road;
+        EXPECT_DOUBLE_EQ(ws.fmoResults.PIEDA_Ectmix[2][1], -2.872) << road;
+        EXPECT_EQ(ws.mol.MaxAtmNum, 3) << road;
+        TForm110* chart = form->findChild<TForm110*>();
+        ASSERT_NE(chart, nullptr) << road;
+        chart->close();
+        test::ProcessDeletes();
+    }
 }
 
 TEST_F(FmoOutputWindow, TheDifferenceWindowReadsBothOutputsAndCloses) {
