@@ -380,7 +380,7 @@ void ReadGeometries(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
             c.log().Add("##### The geometry of the output cannot be read: " + std::string(e.what()));
             return;
         }
-        BuildRoadModel(ctx);
+        s.ModelReplaced = BuildRoadModel(ctx);
         return;
     }
     StepEnergies(c, f);
@@ -404,7 +404,7 @@ void ReadGeometries(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
             mol.HasInputCoords = true;
             c.log().Add(convergedText);
             mol.PdbBuffer = text;
-            BuildRoadModel(ctx);
+            s.ModelReplaced = BuildRoadModel(ctx);
         }
         texts.push_back(std::move(text));
     }
@@ -495,14 +495,18 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
                     ReadMonomerSolvation(c, f, s);
                     OpenPiedaWindows(c, s);
                 }
-            } else if (!s.Banner) {
-                c.log().Add("Warning: Loaded file is not a GAMESS Output!");
-            } else if (!g.IsGamessUSOutput) {
-                c.log().Add("Warning: Loaded file is not a Gamess Output!");
-                c.log().Add("##### Use Gamess for FMO calculation. #####");
             } else {
-                c.log().Add("Warning : There is no PIEDA output!");
-                CaptionPrevious(ctx, previous);
+                if (!s.Banner) {
+                    c.log().Add("Warning: Loaded file is not a GAMESS Output!");
+                } else if (!g.IsGamessUSOutput) {
+                    c.log().Add("Warning: Loaded file is not a Gamess Output!");
+                    c.log().Add("##### Use Gamess for FMO calculation. #####");
+                } else {
+                    c.log().Add("Warning : There is no PIEDA output!");
+                }
+                // No pair table: the caption names the file only when its geometry became the
+                // model, so that it always names the file of the model on show.
+                if (!s.ModelReplaced) CaptionPrevious(ctx, previous);
             }
             // 14 to 17
             ReadPartitionAnalysis(c, f, s);

@@ -48,6 +48,7 @@ struct FmoReadState {
     bool Converged = true;
     bool OptimizationOutput = false;
     int AtomCount = 0;
+    bool ModelReplaced = false;  // the output's geometry became the model
     // Pair table searches.
     int FirstRow = -1;
     bool PiedaTable = false;

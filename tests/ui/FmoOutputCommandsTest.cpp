@@ -252,6 +252,38 @@ TEST_F(FmoOutputWindow, AnOutputOfFmo32IsReadInTheOlderLayoutOnBothRoads) {
     }
 }
 
+TEST_F(FmoOutputWindow, ANonFmoOutputLeavesTheCaptionOnTheFileOfTheModelShown) {
+    // A GAMESS output without pair table still gives its geometry: the caption names it. Outputs
+    // of which nothing is taken, two in a row, leave the caption and its name on the model's file.
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "pdb/1tii.pdb");
+    VEXEL_REQUIRE_REAL_OUTPUT(gamess, "gamess-us-2017/dvb_sp.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(gaussian, "gaussian-09/dvb_sp.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(mopac, "mopac-22/glycine_pm6_dipole.out");
+    Start();
+    Workspace& ws = form->workspace();
+    const auto load = [&](const std::string& path) {
+        prompts.AnswerOpen(path);  // the dialog of the input, where none lies beside, is cancelled
+        Item("LoadFMOoutputout1")->trigger();
+    };
+    form->CommandLineWakeUp(pdb);
+    const std::string pdbName = ws.mol.CaptionFileName;
+    ASSERT_NE(form->windowTitle().toStdString().find(pdbName), std::string::npos);
+    load(gamess);
+    EXPECT_TRUE(ws.log.Contains("Warning : There is no PIEDA output!"));
+    EXPECT_EQ(ws.mol.MaxAtmNum, 20);
+    const std::string gamessName = ws.mol.CaptionFileName;
+    EXPECT_EQ(gamessName, gamess.size() > 45 ? gamess.substr(gamess.size() - 45) : gamess);
+    EXPECT_NE(form->windowTitle().toStdString().find(gamessName), std::string::npos);
+    for (const std::string& refused : {gaussian, mopac}) {
+        load(refused);
+        EXPECT_TRUE(ws.log.Contains("Warning: Loaded file is not a GAMESS Output!")) << refused;
+        EXPECT_TRUE(ws.log.Contains("MaxAtmNum = 0 : There is no atom!")) << refused;  // no geometry taken
+        EXPECT_EQ(ws.mol.CaptionFileName, gamessName) << refused;
+        EXPECT_EQ(form->windowTitle().toStdString(), "Vexel 27.6.1.64     ..." + gamessName) << refused;
+    }
+    EXPECT_EQ(prompts.PendingAnswers(), 0u);
+}
+
 TEST_F(FmoOutputWindow, TheDifferenceWindowReadsBothOutputsAndCloses) {
     VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-fmo-5.5/5awl-fmokit.out");
     Start();
