@@ -2,6 +2,7 @@
 // header's optional columns, overflow fields, the FMO3 twins, the two-body table without
 // decomposition, the older layout, DeltaQ, the monomer solvation table and the refusals.
 #include "platform/FileIO.h"
+#include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/fmo/FmoReaderWorld.h"
@@ -233,6 +234,51 @@ TEST_F(FmoPairTables, TheOlderLayoutAppliesBeforeVersion42) {
         EXPECT_DOUBLE_EQ(t.m[2][0], t.pair13) << t.name;
     }
     EXPECT_FALSE(FileExists("PIEDA_Tot.txt"));  // no dumps in the older layout
+}
+
+TEST_F(FmoPairTables, TheOlderLayoutWithoutDispersionReadsEveryTermOfEachRow) {
+    // A header without "Edisp": six terms to column 85 and no dispersion, whatever stands after
+    // them (here a number in the columns a dispersion would take).
+    w.settings.FMOVersion = "4.1";
+    struct Pair {
+        int i, j;
+        const char *r, *q;
+        double eee, ddv, tot, ees, eex, ect;
+    } pairs[] = {
+        {2, 1, "0.00", "-0.0451", -140.548, -22.012, -162.56, -147.385, 106.271, -121.446},
+        {3, 1, "2.71", "0.0012", -3.12, 0.105, -3.015, -2.41, 0.825, -1.43},
+        {3, 2, "1.25", "-0.0087", -8.777, -0.481, -9.258, -10.502, 4.116, -2.872},
+    };
+    std::vector<std::string> rows;
+    for (const Pair& p : pairs) {
+        const std::vector<Field> f = {{32, 40, Format("%.3f", p.eee)}, {41, 49, Format("%.3f", p.ddv)},
+                                      {50, 58, Format("%.3f", p.tot)}, {59, 67, Format("%.3f", p.ees)},
+                                      {68, 76, Format("%.3f", p.eex)}, {77, 85, Format("%.3f", p.ect)},
+                                      {86, 94, "-0.600"}};
+        rows.push_back(Row(p.i, p.j, f, p.r, p.q));
+    }
+    ReadText(FmoOutput(Table("", rows), ""));
+    ASSERT_EQ(res.PIEDA_NumFrag, 3);
+    EXPECT_EQ(res.PIEDA_Edisp.Rows(), 0);
+    EXPECT_TRUE(w.prompts.Messages().empty());
+    for (const Pair& p : pairs) {
+        const int a = p.i - 1, b = p.j - 1;
+        SCOPED_TRACE(IntToStr(p.i) + "-" + IntToStr(p.j));
+        for (const PairMatrix* m : {&res.PIEDA_EEE, &res.PIEDA_dDV, &res.PIEDA_Tot, &res.PIEDA_Ees, &res.PIEDA_Eex,
+                                    &res.PIEDA_Ectmix, &res.PIEDA_R})
+            EXPECT_DOUBLE_EQ((*m)[a][b], (*m)[b][a]);
+        EXPECT_DOUBLE_EQ(res.PIEDA_EEE[a][b], p.eee);
+        EXPECT_DOUBLE_EQ(res.PIEDA_dDV[a][b], p.ddv);
+        EXPECT_DOUBLE_EQ(res.PIEDA_Tot[a][b], p.tot);
+        EXPECT_DOUBLE_EQ(res.PIEDA_Ees[a][b], p.ees);
+        EXPECT_DOUBLE_EQ(res.PIEDA_Eex[a][b], p.eex);
+        EXPECT_DOUBLE_EQ(res.PIEDA_Ectmix[a][b], p.ect);
+        EXPECT_DOUBLE_EQ(res.PIEDA_R[a][b], StrToFloat(p.r));
+        EXPECT_DOUBLE_EQ(res.PIEDA_Q[a][b], StrToFloat(p.q));
+        EXPECT_DOUBLE_EQ(res.PIEDA_Q[b][a], -StrToFloat(p.q));
+        EXPECT_DOUBLE_EQ(res.PIEDA_Gsol[a][b], 0.0);
+    }
+    EXPECT_FALSE(FileExists("PIEDA_Tot.txt"));
 }
 
 TEST_F(FmoPairTables, TheVersionTheOutputPrintsChoosesTheLayoutAndTheSettingOnlyWhereItPrintsNone) {
