@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "model/PdbWriter.h"
+#include "model/RecordView.h"
 #include "platform/Format.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
@@ -24,7 +25,7 @@ TStringList MolekelPdbText(const ModelContext& ctx) {
     bool droppedDummy = false;
     const TStringList pdb = MakePdbText(ctx, droppedDummy);
     for (int i = 0; i < pdb.Count(); ++i)
-        if (Copy(pdb[i], 1, 6) == "CONECT") out.Add(pdb[i]);
+        if (RecordIs(pdb[i], "CONECT")) out.Add(pdb[i]);
     out.Add("END");
     return out;
 }

@@ -13,7 +13,8 @@ namespace vexel {
 class Log;
 class Prompts;
 
-// The lines whose columns 1-6 are exactly "ATOM  " or "HETATM", in file order.
+// The lines whose record name (columns 1-6, padded with blanks) is "ATOM  " or "HETATM", in file
+// order.
 std::vector<std::string> AtomRecordLines(const TStringList& lines);
 
 // The progress label after water k (0-based) of n, or "" when the label keeps its text.

@@ -171,9 +171,7 @@ public:
             const std::string& t = kept[i].Text;
             if (StartsWith(t, "ATOM")) {
                 size_t j = i;
-                while (!StartsWith(kept[j].Text, "TER") && j + 1 < last && IsAtomOrTer(kept[j + 1].Text) &&
-                       TrimView(PdbField(kept[j + 1].Text, 23, 5)) == TrimView(PdbField(kept[j].Text, 23, 5)))
-                    ++j;
+                while (!StartsWith(kept[j].Text, "TER") && j + 1 < last && Continues(kept[j].Text, kept[j + 1].Text)) ++j;
                 ResidueRun(kept, i, j);
                 i = j + 1;
                 continue;
@@ -192,6 +190,15 @@ public:
 
 private:
     static bool IsAtomOrTer(std::string_view t) { return StartsWith(t, "ATOM") || StartsWith(t, "TER"); }
+
+    // Whether the record after `line` belongs to its residue: an atom or TER record of the same
+    // residue number, or a TER record without residue fields (the bare "TER" that tools which
+    // strip trailing blanks write), which closes the residue before it.
+    static bool Continues(std::string_view line, std::string_view next) {
+        const std::string_view number = TrimView(PdbField(next, 23, 5));
+        if (StartsWith(next, "TER") && number.empty()) return true;
+        return IsAtomOrTer(next) && number == TrimView(PdbField(line, 23, 5));
+    }
 
     void ResidueRun(const std::vector<KeptRecord>& kept, size_t first, size_t last) {
         const bool endsWithTer = StartsWith(kept[last].Text, "TER");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/RecordView.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
 
@@ -16,9 +17,9 @@ std::string_view PdbField(std::string_view line, int first, int count) {
 
 std::string_view PdbTail(std::string_view line, int first) { return PdbField(line, first, kPdbTailLength); }
 
-std::string_view PdbRecordName(std::string_view line) { return PdbField(line, 1, 6); }
+std::string PdbRecordName(std::string_view line) { return std::string(RecordName6(line).View()); }
 
-bool IsPdbRecord(std::string_view line, std::string_view name6) { return PdbRecordName(line) == name6; }
+bool IsPdbRecord(std::string_view line, std::string_view name6) { return RecordIs(line, name6); }
 
 bool IsAtomOrHetatm(std::string_view line) { return IsPdbRecord(line, "ATOM  ") || IsPdbRecord(line, "HETATM"); }
 

@@ -11,9 +11,10 @@ inline constexpr int kPdbTailLength = 120;
 // The largest serial a five-column field can show.
 inline constexpr int kMaxPdbSerial = 99999;
 
-// The record name, columns 1-6 (fewer characters when the line is shorter).
-std::string_view PdbRecordName(std::string_view line);
-// Whether columns 1-6 are exactly the given six characters ("ATOM  ", "TER   ").
+// The record name, columns 1-6, padded with blanks when the line is shorter (a bare "TER" is
+// "TER   ").
+std::string PdbRecordName(std::string_view line);
+// Whether the record name is the given six characters ("ATOM  ", "TER   ").
 bool IsPdbRecord(std::string_view line, std::string_view name6);
 bool IsAtomOrHetatm(std::string_view line);
 

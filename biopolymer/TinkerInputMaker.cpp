@@ -98,7 +98,7 @@ Pdb2Bonds ReadPdb2(const TStringList& file) {
             const int serial = NamingLine("PDB2", i + 1, l, [&] { return SerialOf(l); });
             b.HetatmLine.push_back(i);
             b.PositionOfSerial.emplace(serial, static_cast<int>(b.HetatmLine.size()));
-        } else if (PdbRecordName(l) == "CONECT") {
+        } else if (IsPdbRecord(l, "CONECT")) {
             ++b.ConectCount;
             const int serial = NamingLine("PDB2", i + 1, l, [&] { return SerialOf(l); });
             b.ConectOfSerial.emplace(serial, i);

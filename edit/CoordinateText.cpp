@@ -4,6 +4,7 @@
 
 #include "edit/EditCycle.h"
 #include "model/ReaderLoadEnding.h"
+#include "model/RecordView.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
 
@@ -23,13 +24,13 @@ void WriteCoordinatesIntoText(Molecule& mol, const std::vector<int32_t>& atoms) 
     std::vector<int> lineOf;
     lineOf.reserve(static_cast<size_t>(std::max(mol.MaxAtmNum, 0)));
     for (int k = 0; k < mol.ExtractedPdb.Count() && static_cast<int32_t>(lineOf.size()) < mol.MaxAtmNum; ++k) {
-        const std::string record = Copy(mol.ExtractedPdb[k], 1, 6);
+        const RecordName6 record(mol.ExtractedPdb[k]);
         if (record == "ATOM  " || record == "HETATM" || record == "TER   ") lineOf.push_back(k);
     }
     for (int32_t n : atoms) {
         if (!IsModelAtom(mol, n) || static_cast<size_t>(n) > lineOf.size()) continue;
         std::string& line = mol.ExtractedPdb[lineOf[static_cast<size_t>(n - 1)]];
-        if (Copy(line, 1, 6) == "TER   ") continue;
+        if (RecordIs(line, "TER   ")) continue;
         const size_t i = static_cast<size_t>(n - 1);
         if (line.size() < 54) line.resize(54, ' ');
         line.replace(30, 24, Format("%8.3f%8.3f%8.3f", mol.AtomX[i], mol.AtomY[i], mol.AtomZ[i]));

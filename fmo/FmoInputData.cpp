@@ -6,6 +6,7 @@
 
 #include "fmo/FmoInputContext.h"
 #include "fmo/FmoOptionRules.h"
+#include "model/RecordView.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/ShellQuote.h"
@@ -611,8 +612,7 @@ void LoadWaterForEfp(FmoPanel& p) {
     }
     p.EFPWaterList.Clear();
     for (int i = 0; i < file.Count(); ++i) {
-        const std::string head = Copy(file[i], 1, 6);
-        if (head == "ATOM  " || head == "HETATM") p.EFPWaterList.Add(file[i]);
+        if (RecordIs(file[i], "ATOM  ") || RecordIs(file[i], "HETATM")) p.EFPWaterList.Add(file[i]);
     }
     for (int i = 0; i < p.EFPWaterList.Count(); ++i) {
         const std::string ch = Copy(p.EFPWaterList[i], 14, 1);

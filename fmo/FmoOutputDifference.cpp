@@ -180,7 +180,7 @@ void SearchSecondTable(FmoReaderContext& c, const FmoLines& f, SecondRead& s) {
     for (int i = 0; i < f.Count() && !s.Correlated; ++i) s.Correlated = f.Has(i, kCorrUncorr) && f.Has(i, kEcorr);
     s.Kind.HasEbs = r.PIEDA_HasEbs;
     s.Kind.HasErc = r.PIEDA_HasErc;
-    s.Kind.CurrentGeneration = StrToFloatDef(c.model().settings.FMOVersion, 5.5) >= 4.2;
+    s.Kind.CurrentGeneration = CurrentPairLayouts(PrintedFmoVersion(f), c.model().settings.FMOVersion);
     if (s.Pieda)
         s.Kind.Layout = s.Kind.CurrentGeneration ? PairTableLayout::CurrentPieda : PairTableLayout::OlderPieda;
     else

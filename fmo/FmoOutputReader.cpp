@@ -37,7 +37,7 @@ const MarkerSet& FmoMarkers() {
         "Segment pair properties", "Partition analysis for FMO2-DFTB", "Partition analysis for FMO3-DFTB",
         "Atom Name Segment Seg name", "Name  NAT Qsolute qsolvent", "solute dipole (x,y,z)",
         "DEIJ(AP)=DEIJ(large)+DEplIJ", "EIJ-EI-EJ dDIJ*VIJ    total     Ees      Eex    Ect+mix",
-        "Dimer potential energies in MD:", "Fragment statistics", "EIJ-EI-EJ",
+        "Dimer potential energies in MD:", "Fragment statistics", "EIJ-EI-EJ", "Version",
     });
     return set;
 }
@@ -160,6 +160,77 @@ bool PairTableFitsItsRows(int64_t n, int64_t rows, Log& log) {
 
 namespace {
 
+// The version a line prints after the word "Version" ("Version 3.2", "FMO version 4.1,"): digits,
+// a point and digits, standing alone; 0 when the line holds none. "GAMESS VERSION = 15 JUL 2024"
+// holds none.
+double VersionOnLine(std::string_view line, std::string& text) {
+    const std::string l = UpperCase(std::string(line));
+    const auto digit = [&l](size_t i) { return i < l.size() && l[i] >= '0' && l[i] <= '9'; };
+    for (size_t at = l.find("VERSION"); at != std::string::npos; at = l.find("VERSION", at + 1)) {
+        size_t i = at + 7;
+        if (i >= l.size() || l[i] != ' ') continue;
+        while (i < l.size() && l[i] == ' ') ++i;
+        const size_t start = i;
+        while (digit(i)) ++i;
+        if (i == start || i >= l.size() || l[i] != '.' || !digit(i + 1)) continue;
+        ++i;
+        while (digit(i)) ++i;
+        if (i < l.size() && l[i] != ' ' && l[i] != ',' && l[i] != ';' && l[i] != ')') continue;
+        text = l.substr(start, i - start);
+        return StrToFloatDef(text, 0);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<FmoVersionLine> FmoVersionLines(const FmoLines& f) {
+    // The named versions keep their own texts; any other version printed the same way is named
+    // as printed, so an output of an older FMO is not taken for 5.5.
+    const auto versionAt = [&f](int j, FmoVersionLine& v) {
+        std::string printed;
+        const double number = f.Has(j, kVersionWord) ? VersionOnLine(f.lines[j], printed) : 0;
+        if (f.Has(j, kVersion52)) v.Text = "FMO Version = 5.2", v.Number = 5.2;
+        else if (f.Has(j, kVersion53)) v.Text = "FMO Version = 5.3", v.Number = 5.3;
+        else if (f.Has(j, kVersion54)) v.Text = "FMO Version = 5.4", v.Number = 5.4;
+        else if (f.Has(j, kVersion55)) v.Text = "FMO Version = 5.5", v.Number = 5.5, v.Class55 = true;
+        else if (f.Has(j, kVersion57)) v.Text = "FMO Version >= 5.5", v.Number = 5.7, v.Class55 = true;
+        else if (number > 0) v.Text = "FMO Version = " + printed, v.Number = number, v.Class55 = number >= 5.5;
+        else return false;
+        if (number > 0) v.Number = number;
+        v.Line = j;
+        return true;
+    };
+    const auto isVersion = [&f](int j) {
+        std::string printed;
+        return f.Has(j, kVersion52) || f.Has(j, kVersion53) || f.Has(j, kVersion54) || f.Has(j, kVersion55) ||
+               f.Has(j, kVersion57) || (f.Has(j, kVersionWord) && VersionOnLine(f.lines[j], printed) > 0);
+    };
+    // The first version line from each line on, found in one backward pass: an output that names
+    // the method on many lines is still read in one pass.
+    std::vector<int> next(static_cast<size_t>(f.Count()) + 1, -1);
+    for (int j = f.Count() - 1; j >= 0; --j)
+        next[static_cast<size_t>(j)] = isVersion(j) ? j : next[static_cast<size_t>(j) + 1];
+    std::vector<FmoVersionLine> found;
+    for (int i = f.First(kFmoMethod); i >= 0; i = f.First(kFmoMethod, i + 1)) {
+        FmoVersionLine v;
+        const int j = next[static_cast<size_t>(i) + 1];
+        if (j >= 0 && versionAt(j, v)) found.push_back(std::move(v));
+    }
+    return found;
+}
+
+double PrintedFmoVersion(const FmoLines& f) {
+    const std::vector<FmoVersionLine> found = FmoVersionLines(f);
+    return found.empty() ? 0 : found.back().Number;
+}
+
+bool CurrentPairLayouts(double printedVersion, const std::string& fmoVersionSetting) {
+    return (printedVersion > 0 ? printedVersion : StrToFloatDef(fmoVersionSetting, 5.5)) >= 4.2;
+}
+
+namespace {
+
 void CloseOpenCharts(FmoReaderContext& c) {
     FmoResultSet& r = c.res;
     const std::pair<bool*, FmoChart> charts[] = {{&r.Form110IsOpen, FmoChart::Pieda},
@@ -175,33 +246,13 @@ void CloseOpenCharts(FmoReaderContext& c) {
 
 // FMO version (stage 8).
 void FindVersion(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
-    bool found = false;
-    // The first version line from each line on, found in one backward pass: an output that names
-    // the method on many lines is still read in one pass.
-    auto isVersion = [&f](int j) {
-        return f.Has(j, kVersion52) || f.Has(j, kVersion53) || f.Has(j, kVersion54) || f.Has(j, kVersion55) ||
-               f.Has(j, kVersion57);
-    };
-    std::vector<int> nextVersion(static_cast<size_t>(f.Count()) + 1, f.Count());
-    for (int j = f.Count() - 1; j >= 0; --j)
-        nextVersion[static_cast<size_t>(j)] = isVersion(j) ? j : nextVersion[static_cast<size_t>(j) + 1];
-    for (int i = f.First(kFmoMethod); i >= 0; i = f.First(kFmoMethod, i + 1)) {
-        for (int j = nextVersion[static_cast<size_t>(i) + 1]; j < f.Count(); ++j) {
-            const char* text = nullptr;
-            bool class55 = false;
-            if (f.Has(j, kVersion52)) text = "FMO Version = 5.2";
-            else if (f.Has(j, kVersion53)) text = "FMO Version = 5.3";
-            else if (f.Has(j, kVersion54)) text = "FMO Version = 5.4";
-            else if (f.Has(j, kVersion55)) text = "FMO Version = 5.5", class55 = true;
-            else if (f.Has(j, kVersion57)) text = "FMO Version >= 5.5", class55 = true;
-            if (!text) continue;
-            c.log().Add(text);
-            s.Class55 = class55;
-            found = true;
-            break;
-        }
+    const std::vector<FmoVersionLine> found = FmoVersionLines(f);
+    for (const FmoVersionLine& v : found) {
+        c.log().Add(v.Text);
+        s.Class55 = v.Class55;
+        s.PrintedVersion = v.Number;
     }
-    if (!found) {
+    if (found.empty()) {
         s.Class55 = true;
         c.log().Add("Probably, FMO Version >= 5.5");
     }
@@ -329,7 +380,7 @@ void ReadGeometries(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
             c.log().Add("##### The geometry of the output cannot be read: " + std::string(e.what()));
             return;
         }
-        BuildRoadModel(ctx);
+        s.ModelReplaced = BuildRoadModel(ctx);
         return;
     }
     StepEnergies(c, f);
@@ -353,7 +404,7 @@ void ReadGeometries(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
             mol.HasInputCoords = true;
             c.log().Add(convergedText);
             mol.PdbBuffer = text;
-            BuildRoadModel(ctx);
+            s.ModelReplaced = BuildRoadModel(ctx);
         }
         texts.push_back(std::move(text));
     }
@@ -444,14 +495,18 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
                     ReadMonomerSolvation(c, f, s);
                     OpenPiedaWindows(c, s);
                 }
-            } else if (!s.Banner) {
-                c.log().Add("Warning: Loaded file is not a GAMESS Output!");
-            } else if (!g.IsGamessUSOutput) {
-                c.log().Add("Warning: Loaded file is not a Gamess Output!");
-                c.log().Add("##### Use Gamess for FMO calculation. #####");
             } else {
-                c.log().Add("Warning : There is no PIEDA output!");
-                CaptionPrevious(ctx, previous);
+                if (!s.Banner) {
+                    c.log().Add("Warning: Loaded file is not a GAMESS Output!");
+                } else if (!g.IsGamessUSOutput) {
+                    c.log().Add("Warning: Loaded file is not a Gamess Output!");
+                    c.log().Add("##### Use Gamess for FMO calculation. #####");
+                } else {
+                    c.log().Add("Warning : There is no PIEDA output!");
+                }
+                // No pair table: the caption names the file only when its geometry became the
+                // model, so that it always names the file of the model on show.
+                if (!s.ModelReplaced) CaptionPrevious(ctx, previous);
             }
             // 14 to 17
             ReadPartitionAnalysis(c, f, s);

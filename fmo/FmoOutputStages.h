@@ -16,7 +16,7 @@ enum FmoMark : int {
     kVersion57, kScfUnconverged, kMonomerScfConverging, kCartesianFor, kConvergedGeometry, kNserchEq, kNserchColon,
     kEEquals, kMp2Energy, kPairHeader, kPairFallback, kContracted, kCorrUncorr, kEcorr, kEQuoteCorr, kOneBody,
     kIfg, kDeltaQ, kMonomerHeader, kSegmentPairs, kPartitionFmo2, kPartitionFmo3, kPerAtomSegments, kSegmentTable,
-    kSoluteDipole, kApDeij, kApHeader, kDimerEnergies, kFragmentStatistics, kEijHeader, kMarkCount
+    kSoluteDipole, kApDeij, kApHeader, kDimerEnergies, kFragmentStatistics, kEijHeader, kVersionWord, kMarkCount
 };
 
 const MarkerSet& FmoMarkers();
@@ -44,9 +44,11 @@ bool LoadFmoOutputLines(GamessResults& g, const std::string& path, LineMarks& ma
 struct FmoReadState {
     bool Banner = false;
     bool Class55 = true;       // FMO 5.5 and later (also when no version line is found)
+    double PrintedVersion = 0;  // the FMO version the output prints, 0 when it prints none
     bool Converged = true;
     bool OptimizationOutput = false;
     int AtomCount = 0;
+    bool ModelReplaced = false;  // the output's geometry became the model
     // Pair table searches.
     int FirstRow = -1;
     bool PiedaTable = false;
@@ -59,6 +61,23 @@ struct FmoReadState {
     int PaSavedSegments = 0;
     int PaAtomRows = -1;
 };
+
+// The version line that follows each line naming the FMO method, in file order: its line, the
+// Worksheet text, the version as a number and whether it is of the 5.5 class.
+struct FmoVersionLine {
+    int Line = -1;
+    std::string Text;
+    double Number = 0;
+    bool Class55 = false;
+};
+std::vector<FmoVersionLine> FmoVersionLines(const FmoLines& f);
+
+// The version the output prints last ("Version 3.2" gives 3.2), 0 when it prints none.
+double PrintedFmoVersion(const FmoLines& f);
+
+// Whether the pair tables have the current layouts: an output that prints its FMO version
+// decides (4.2 and later), one that prints none is read as the FMOVersion setting says.
+bool CurrentPairLayouts(double printedVersion, const std::string& fmoVersionSetting);
 
 // The searches of the pair tables (the table kind, the FMO3 rows, the correlated marker, the names).
 void SearchPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);

@@ -196,7 +196,7 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     PairTableKind& k = s.Kind;
     // 1, 2, 3
     const int first = s.FirstRow, end = f.EndOfRows(first);
-    k.CurrentGeneration = StrToFloatDef(c.model().settings.FMOVersion, 5.5) >= 4.2;
+    k.CurrentGeneration = CurrentPairLayouts(s.PrintedVersion, c.model().settings.FMOVersion);
     if (s.PiedaTable)
         k.Layout = k.CurrentGeneration ? PairTableLayout::CurrentPieda : PairTableLayout::OlderPieda;
     else

@@ -120,6 +120,8 @@ std::string GaussianInputForm::AskJobFileName(bool comOnly) {
     d.Filter = com ? "Gaussian job file ( *.com )|*.com" : "Gaussian job file ( *.gjf )|*.gjf";
     d.Title = com ? "Save As Gaussian job file (*.com)" : "Save As Gaussian job file (*.gjf)";
     d.DefaultExt = com ? "com" : "gjf";
+    // Gaussian reads either: "plain.gjf" typed under the ".com" type stays "plain.gjf".
+    d.KnownExts = {"gjf", "com"};
     const FileDialogResult r = env.prompts.SaveFile(d);
     ExecuteOK = r.Accepted;
     if (!r.Accepted || r.FileName.empty()) return "";

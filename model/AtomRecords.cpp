@@ -60,7 +60,7 @@ void ParseAtomRecords(ModelContext& ctx) {
     int i = 0;
     for (const std::string& line : mol.ExtractedPdb) {
         if (i >= atoms) break;  // the arrays were sized for MaxAtmNum atom lines
-        const std::string_view record = Columns(line, 1, 6);
+        const RecordName6 record(line);
         if (record == "HETATM" || record == "ATOM  ") {
             mol.AtomSerial[i] = FieldToInt(Trimmed(Columns(line, 7, 5)));
             const AtomElement el = ElementOfAtomName(Trimmed(Columns(line, 13, 2)), mol.SequentialResidues);

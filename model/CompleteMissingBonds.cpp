@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/DistanceBonds.h"
+#include "model/RecordView.h"
 #include "model/Refresh.h"
 #include "model/StructureText.h"
 #include "platform/Text.h"
@@ -13,7 +14,7 @@ namespace vexel {
 namespace {
 
 bool IsAtomLine(const std::string& line) {
-    const std::string r = Copy(line, 1, 6);
+    const RecordName6 r(line);
     return r == "ATOM  " || r == "HETATM" || r == "TER   ";
 }
 
@@ -75,7 +76,7 @@ void CompleteMissingBonds(ModelContext& ctx) {
     for (const std::string& line : mol.ExtractedPdb)
         if (IsAtomLine(line)) mol.EditedPdbText.Add(line);
     for (const std::string& line : mol.ExtractedPdb)
-        if (Copy(line, 1, 6) == "CONECT") mol.EditedPdbText.Add(line);
+        if (RecordIs(line, "CONECT")) mol.EditedPdbText.Add(line);
     for (auto& [serial, list] : added) {
         // Atoms that repeat a serial share one line.
         std::sort(list.begin(), list.end());

@@ -15,7 +15,7 @@ namespace {
 
 const std::string kLine63(63, '#');
 
-std::string_view Record(std::string_view line) { return line.substr(0, 6); }
+RecordName6 Record(std::string_view line) { return RecordName6(line); }
 
 // Trims the line, then cuts it to 52 characters: the serial and eight partners.
 std::string_view ConectCut(std::string_view line) { return Trimmed(line.substr(0, 52)); }
@@ -276,7 +276,7 @@ int ExtractedAtomCount(const std::vector<const std::string*>& lines) {
     int count = 0;
     bool inChain = false;
     for (const std::string* line : lines) {
-        const std::string_view record = Record(*line);
+        const RecordName6 record = Record(*line);
         if (record == "ATOM  " || record == "HETATM") {
             ++count;
             if (record == "ATOM  ") inChain = true;
@@ -318,7 +318,7 @@ void ExtractPDBdata(ModelContext& ctx) {
         // 3. Collection: ATOM and TER records in file order, then HETATM, then CONECT.
         std::vector<const std::string*> chainRecords, hetatm, conect;
         for (const std::string& line : mol.PdbBuffer) {
-            const std::string_view record = Record(line);
+            const RecordName6 record = Record(line);
             if (record == "ATOM  ") {
                 chainRecords.push_back(&line);
             } else if (record == "TER   ") {

@@ -110,7 +110,7 @@ bool CheckRecords(ModelContext& ctx, bool terWithoutSerial) {
     TStringList& text = ctx.mol.PdbBuffer;
     bool atoms = false, atom = false, ter = terWithoutSerial;
     for (const std::string& line : text) {
-        const std::string_view record = Columns(line, 1, 6);
+        const RecordName6 record(line);
         if (record == "HETATM") atoms = true;
         if (record == "ATOM  ") atoms = atom = true;
         if (record == "TER   ") ter = true;

@@ -14,6 +14,9 @@
 namespace vexel {
 
 void CaptionBackTo(ModelContext& ctx, const std::string& previousName) {
+    // The name goes back with the caption: the next refused load then shows the model's file
+    // again, not this one.
+    ctx.mol.CaptionFileName = previousName;
     if (ctx.view.SetCaption) ctx.view.SetCaption(std::string(ProgramVersion) + "     ..." + previousName);
 }
 

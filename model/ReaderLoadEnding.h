@@ -11,7 +11,8 @@ namespace vexel {
 // The message of a file whose fields do not convert.
 inline constexpr const char* kInvalidFormatMessage = "Warning : Invalid format was found. Please check the loaded file.";
 
-// A failed load shows the previous file again, always after "...".
+// A refused load shows the previous file again, always after "...", and CaptionFileName goes
+// back to it: the caption names the file whose model is on show.
 void CaptionBackTo(ModelContext& ctx, const std::string& previousName);
 
 // Empties the structure text and the builder's work lists before a converter writes

@@ -37,8 +37,23 @@ inline std::string_view TrimmedRight(std::string_view s) {
     return s.substr(0, end);
 }
 
-// Whether columns 1-6 are exactly the six characters of name ("ATOM  ", "TER   ").
-inline bool RecordIs(std::string_view line, std::string_view name) { return line.substr(0, 6) == name; }
+// The record name of a line: columns 1-6, a line shorter than that read as padded with blanks.
+// Many tools strip trailing blanks and write "TER" for "TER   ", "END" for "END   ".
+class RecordName6 {
+public:
+    explicit RecordName6(std::string_view line) {
+        for (size_t i = 0; i < 6; ++i) c_[i] = i < line.size() ? line[i] : ' ';
+    }
+    std::string_view View() const { return {c_, 6}; }
+    friend bool operator==(const RecordName6& r, std::string_view name) { return r.View() == name; }
+
+private:
+    char c_[6];
+};
+
+// Whether the record name (columns 1-6, padded with blanks) is the six characters of name
+// ("ATOM  ", "TER   ").
+inline bool RecordIs(std::string_view line, std::string_view name) { return RecordName6(line) == name; }
 
 namespace record_view_detail {
 // Plain digits after leading blanks and an optional minus sign, at most nine of them.

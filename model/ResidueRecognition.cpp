@@ -15,7 +15,7 @@ namespace vexel {
 namespace {
 
 bool IsAtomRecord(std::string_view line) {
-    const std::string_view r = Columns(line, 1, 6);
+    const RecordName6 r(line);
     return r == "ATOM  " || r == "HETATM" || r == "TER   ";
 }
 
@@ -93,7 +93,7 @@ void RunTemplates(ModelContext& ctx) {
     const int blockEnd = std::min(mol.NumATOM + mol.NumTER, text.Count()) - 1;
     int p = 0, link = 0, candidate = 0;
     while (p < blockEnd) {
-        const std::string_view record = Columns(text[p], 1, 6);
+        const RecordName6 record(text[p]);
         if (record == "TER   ") {
             link = 0;
             ++p;
@@ -107,7 +107,7 @@ void RunTemplates(ModelContext& ctx) {
         // The chain in column 22 and the residue number with its insertion code, columns 23-27.
         const std::string_view key = Columns(text[p], 22, 6);
         int q = p;
-        while (q < text.Count() && Columns(text[q], 1, 6) == "ATOM  " && Columns(text[q], 22, 6) == key) {
+        while (q < text.Count() && RecordIs(text[q], "ATOM  ") && Columns(text[q], 22, 6) == key) {
             if (q + 1 < text.Count()) {
                 const std::string_view next = Columns(text[q + 1], 14, 3);
                 if (next == "C  " || next == "O3*" || next == "O3'") candidate = q + 1;

@@ -116,7 +116,7 @@ void RunTemplate(ModelContext& ctx, const Template& t, int prev, int first, int 
     const int followingLine = last + 1;
     int following = 0;
     if (followingLine >= 0 && followingLine < count && followingLine < ctx.mol.MaxAtmNum &&
-        Columns(text[followingLine], 1, 6) != "TER   ")
+        !RecordIs(text[followingLine], "TER   "))
         following = SerialOf(text[followingLine]);
 
     // 3. The atom table: the later of two lines of one name wins.

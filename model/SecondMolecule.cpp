@@ -9,6 +9,7 @@
 #include "model/LoadServices.h"
 #include "model/OpenDialogFilter.h"
 #include "model/PdbExtraction.h"
+#include "model/RecordView.h"
 #include "model/ResetArrays.h"
 #include "model/StructureBuilder.h"
 #include "model/StructureText.h"
@@ -79,7 +80,7 @@ bool WriteMoleculeText(const Molecule& mol, int32_t shift, bool skipUnnamed, TSt
 bool CheckSecondRecords(ModelContext& ctx, TStringList& lines) {
     bool atoms = false, atom = false, terminated = false;
     for (const std::string& line : lines) {
-        const std::string record = Copy(line, 1, 6);
+        const RecordName6 record(line);
         if (record == "HETATM") atoms = true;
         if (record == "ATOM  ") atoms = atom = true;
         if (record == "TER   " && Trim(line).size() >= 10) terminated = true;
@@ -89,7 +90,7 @@ bool CheckSecondRecords(ModelContext& ctx, TStringList& lines) {
         ctx.log.Add("ATOM records should be terminated by TER record.");
         ctx.log.Add("But I try to load it by changing record type ATOM with HETATM.");
         for (std::string& line : lines)
-            if (Copy(line, 1, 6) == "ATOM  ") line.replace(0, 6, "HETATM");
+            if (RecordIs(line, "ATOM  ")) line.replace(0, 6, "HETATM");
     }
     return atoms;
 }

@@ -47,7 +47,7 @@ void ExtractKind(ModelContext& ctx, const KindColumns& kind, std::vector<int32_t
     Molecule& mol = ctx.mol;
     mol.FileBuffer.Clear();
     for (const std::string& line : mol.PdbBuffer)
-        if (Columns(line, 1, 6) == kind.Record) mol.FileBuffer.Add(line);
+        if (RecordIs(line, kind.Record)) mol.FileBuffer.Add(line);
     const size_t r = static_cast<size_t>(mol.FileBuffer.Count());
     std::vector<int32_t>(r, 0).swap(startSerial);
     std::vector<int32_t>(r, 0).swap(endSerial);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "model/RecordView.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
 
@@ -31,7 +32,7 @@ std::string ConectLine(int serial, const std::vector<int>& partners) {
     return line;
 }
 
-std::string RecordName(std::string_view line) { return Copy(line, 1, 6); }
+std::string RecordName(std::string_view line) { return std::string(RecordName6(line).View()); }
 
 std::string RecordElement(std::string_view line) { return Trim(Copy(line, 13, 2)); }
 

@@ -13,7 +13,8 @@ std::string ShortAtomLine(int serial, std::string_view symbol, double x, double 
 // "CONECT" and the serial of the atom, then the serial of each partner, each as "%5d".
 std::string ConectLine(int serial, const std::vector<int>& partners);
 
-// The first six columns, the record name with its trailing blanks ("ATOM  ", "TER   ").
+// The first six columns, the record name with its trailing blanks ("ATOM  ", "TER   "); a
+// shorter line is padded with blanks, so a bare "TER" gives "TER   ".
 std::string RecordName(std::string_view line);
 
 // The element of an atom record: columns 13-14, trimmed.

@@ -54,6 +54,8 @@ std::string WithDefaultExt(const std::string& fileName, const FileDialogOptions&
                SameText(std::string_view(name).substr(name.size() - ext.size()), ext);
     };
     if (endsIn("." + options.DefaultExt)) return fileName;
+    for (const std::string& known : options.KnownExts)
+        if (!known.empty() && endsIn("." + known)) return fileName;
     const std::vector<FileFilter> filters = ParseFileFilter(options.Filter);
     for (size_t f = 0; f < filters.size(); ++f)
         for (const std::string& pattern : filters[f].Patterns) {

@@ -17,6 +17,9 @@ struct FileDialogOptions {
     std::string Filter;
     int FilterIndex = 1;
     std::string DefaultExt;  // without the dot
+    // Further extensions (without the dot) that a typed name keeps as it is, beside the default
+    // one and those the filters name: a dialog of one file type whose program reads several.
+    std::vector<std::string> KnownExts;
 };
 
 struct FileDialogResult {
@@ -58,7 +61,8 @@ struct FileFilter {
 std::vector<FileFilter> ParseFileFilter(const std::string& filter);
 
 // The name a save dialog hands back: ".DefaultExt" is added unless the name already ends in the
-// default extension or in an extension one of the filters names (letter case aside). A dot
+// default extension, in one of KnownExts or in an extension one of the filters names (letter
+// case aside). A dot
 // inside the name ("..._2.5-4.0A") makes no extension; only under a chosen filter that takes
 // every name ("*", "*.*") does any extension count.
 std::string WithDefaultExt(const std::string& fileName, const FileDialogOptions& options, int filterIndex);

@@ -1,5 +1,7 @@
 #include "results/GaussianCubeLayout.h"
 
+#include <cstdint>
+
 #include "platform/Text.h"
 #include "results/MarkerScan.h"
 
@@ -33,6 +35,37 @@ CubeShape RecogniseOrbitalCube(const TextLines& lines, bool testCountLine) {
     if (n > lines.Count() - 7) return CubeShape::CutShort;
     if (lines[6 + n].substr(0, 5).find('.') != std::string_view::npos) return CubeShape::NoIndexLine;
     return CubeShape::OrbitalCube;
+}
+
+std::string OrbitalCubeMismatch(const TextLines& lines, bool testCountLine) {
+    if (lines.Count() < 7) return "The file has fewer than seven lines.";
+    const auto length = [&lines](int i, const char* expected, const char* holds) {
+        return "Line " + IntToStr(i + 1) + " is " + IntToStr(static_cast<int64_t>(lines[i].size())) +
+               " characters long where the orbital cube layout has " + expected + " (" + holds + ").";
+    };
+    // The atom count from its columns, or else as the line's first number (writers of other
+    // widths), to find where the index line would stand.
+    int n = 0;
+    const std::string_view countLine = lines[kCubeCountLine];
+    const size_t from = countLine.find_first_not_of(' ');
+    const std::string firstNumber =
+        from == std::string_view::npos ? std::string() : std::string(countLine.substr(from, countLine.find(' ', from) - from));
+    if (TryStrToInt(Field(countLine, 1, 5), n) || TryStrToInt(firstNumber, n)) {
+        if (n < 0) n = n == INT32_MIN ? 0 : -n;  // the first number may be of any width
+        if (n <= lines.Count() - 7 && lines[6 + n].substr(0, 5).find('.') != std::string_view::npos)
+            return "Line " + IntToStr(7 + int64_t{n}) + ", after the " + IntToStr(n) +
+                   " atom lines, holds grid values where an orbital cube has its orbital index line (the orbital "
+                   "count and the orbital numbers).";
+    }
+    const size_t count = lines[kCubeCountLine].size();
+    if (testCountLine && count != kCountLineLength && count != kCountLineWithFifthField)
+        return length(kCubeCountLine, "41 or 46", "the atom count and the grid origin");
+    for (int a = 3; a <= 5; ++a)
+        if (lines[a].size() != kAxisLineLength) return length(a, "41", "a point count and an axis");
+    if (lines[6].size() != kAtomLineLength) return length(6, "53", "the first atom");
+    if (!TryStrToInt(Field(lines[kCubeCountLine], 1, 5), n))
+        return "Line 3 does not begin with the atom count in columns 1-5.";
+    return {};
 }
 
 CubeShape ReadCubeOrbitalIndex(const TextLines& lines, int first, std::vector<int>& orbitals, int& indexLines,

@@ -42,6 +42,12 @@ enum class CubeShape {
 // characters of the line after the atoms, which is a value line in a density or potential cube.
 CubeShape RecogniseOrbitalCube(const TextLines& lines, bool testCountLine);
 
+// Which line of a file the recognition rule refuses departs from the orbital cube layout, as a
+// sentence for the Worksheet: the line after the atoms when it holds values where the orbital
+// index line stands (a density or potential cube, or a writer that leaves the index out), else
+// the first line whose length is not the layout's. Empty when the rule takes the file.
+std::string OrbitalCubeMismatch(const TextLines& lines, bool testCountLine);
+
 // The orbital index lines from line `first` (0-based): the declared count c in columns 1-5 and
 // then the c orbital numbers, c + 1 fields in all, ten a line, each line holding exactly the
 // fields that remain (up to ten) and nothing after them but blanks. OrbitalCube when read;

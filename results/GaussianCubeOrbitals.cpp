@@ -100,8 +100,15 @@ CubeFault ReadOrbitalCubeHeader(const TextLines& lines, const OrbitalCubeOptions
     const bool plain = options.TitleKeyword != nullptr;
     if (plain) {
         // A plain cube is known by its title alone; its fields are checked as they are read.
-        if (lines.Count() == 0 || Pos(UpperCase(options.TitleKeyword), UpperCase(lines[0])) == 0) {
-            problem = std::string("The title line does not hold \"") + options.TitleKeyword + "\".";
+        if (lines.Count() == 0) {
+            problem = "The file is empty.";
+            return CubeFault::NotCube;
+        }
+        if (Pos(UpperCase(options.TitleKeyword), UpperCase(lines[0])) == 0) {
+            constexpr size_t kShown = 60;
+            const std::string title = Trim(lines[0]);
+            problem = "Line 1, the title \"" + (title.size() > kShown ? title.substr(0, kShown) + "..." : title) +
+                      "\", does not hold \"" + options.TitleKeyword + "\".";
             return CubeFault::NotCube;
         }
         if (lines.Count() < 7) {
@@ -113,10 +120,8 @@ CubeFault ReadOrbitalCubeHeader(const TextLines& lines, const OrbitalCubeOptions
             case CubeShape::OrbitalCube: break;
             case CubeShape::TooShort: problem = "The file has fewer than seven lines."; return CubeFault::TooShort;
             case CubeShape::NotCube:
-                problem = "The lines of the file are not those of a cube.";
-                return CubeFault::NotCube;
             case CubeShape::NoIndexLine:
-                problem = "The cube holds no orbital index line after its atoms.";
+                problem = OrbitalCubeMismatch(lines, options.TestCountLine);
                 return CubeFault::NotCube;
             case CubeShape::CutShort:
                 problem = "The cube file ends inside its atom lines.";
@@ -279,6 +284,8 @@ void LoadGaussianCube(ResultsContext& rc, const CubeLoadTexts& t) {
             if (orbitals || !rc.model.session.ElDensElPotViewerOpen) viewerItem.Enabled = false;
             if (!name.empty()) {
                 log.Add(t.Refused);
+                // Which line was not as the layout has it (a missing file has said so already).
+                if (FileExists(name)) log.Add("##### " + (read ? problem : std::string("The file cannot be read.")));
                 CaptionBackTo(ctx, previousName);
             }
         } else if (fault != CubeFault::None) {
@@ -478,6 +485,7 @@ CubeMergeResult GaussCubeMO_Multi(ResultsContext& rc, const std::vector<std::str
             const CubeFault fault = ReadOrbitalCubeHeader(lines, options, cube.Head, problem);
             if (fault == CubeFault::TooShort || fault == CubeFault::NotCube) {
                 // A density or potential cube, with no index line, is refused like any other layout.
+                log.Add("##### " + problem);
                 refuse(i, fault == CubeFault::TooShort ? kCubeMergeSizeBox : kCubeMergeNoCubeBox);
                 CaptionBackTo(ctx, previousName);
                 break;

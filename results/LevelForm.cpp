@@ -1,5 +1,6 @@
 #include "results/LevelForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -207,8 +208,9 @@ void LevelForm::PresentLevels(LevelLoad load) {
     // 1, 2, 3
     Controls.SetEnabled("ScrollBar1", true);
     Controls.SetRange("ScrollBar1", 1, n);
-    Controls.SetPosition("ScrollBar1", load.Homo);
-    Edit2Hint = "HOMO: #" + IntToStr(Controls.Position("ScrollBar1"));
+    Controls.SetPosition("ScrollBar1", std::max(load.Homo, 1));
+    // Levels that are all virtual have no HOMO to name: the slider starts on the lowest.
+    Edit2Hint = load.Homo > 0 ? "HOMO: #" + IntToStr(Controls.Position("ScrollBar1")) : "HOMO: none";
     Controls.SetEnabled({"ScrollBar2", "ScrollBar3"}, true);
     // 4
     Diagram.MinEV = -1;

@@ -47,6 +47,75 @@ void ReadBlock(const TStringList& lines, int first, int count, int last, std::ve
     }
 }
 
+// The occupied and the virtual block of one spin's summary: first lines and line counts, a
+// count of 0 for a block the summary lacks.
+struct SummaryBlocks {
+    int occupied = -1, nO = 0, virtuals = -1, nV = 0;
+};
+
+bool IsBetaSummaryLine(const std::string& l) {
+    return ContainsNoCase(l, "Beta  occ. eigenvalues") || ContainsNoCase(l, "Beta virt. eigenvalues");
+}
+
+// The lines from `first` on that each contain `text` (and are no beta line, for an alpha block).
+int RunOf(const TStringList& lines, int first, const char* text, bool alpha) {
+    int n = 0;
+    while (first + n < lines.Count() && ContainsNoCase(lines[first + n], text) &&
+           !(alpha && IsBetaSummaryLine(lines[first + n])))
+        ++n;
+    return n;
+}
+
+// The virtual block from its first line: that line and the lines directly after it that also
+// hold virtual values.
+void TakeVirtuals(const TStringList& lines, int first, SummaryBlocks& b) {
+    b.virtuals = first;
+    b.nV = 1;
+    while (first + b.nV < lines.Count() && ContainsNoCase(lines[first + b.nV], "virt. eigenvalues")) ++b.nV;
+}
+
+// The alpha (or closed-shell) summary, its lines found by their labels. The search for the
+// virtual line stops at a line of the other spin: a high-spin run whose alpha orbitals are all
+// occupied prints the beta summary right after the alpha occupied lines, and those values are
+// not alpha levels.
+SummaryBlocks AlphaBlocks(const TStringList& lines, int population, const char* occupiedLabel, const char* virtualLabel) {
+    SummaryBlocks b;
+    const int occupied = FirstContaining(lines, population, occupiedLabel);
+    if (occupied <= 0) return b;
+    b.occupied = occupied;
+    for (int i = occupied + 1; i < lines.Count(); ++i) {
+        if (IsBetaSummaryLine(lines[i])) break;
+        if (ContainsNoCase(lines[i], virtualLabel)) {
+            b.nO = i - occupied;
+            TakeVirtuals(lines, i, b);
+            return b;
+        }
+    }
+    // No virtual line of this spin: the occupied lines alone, with no virtual levels.
+    b.nO = RunOf(lines, occupied, occupiedLabel, true);
+    return b;
+}
+
+// The beta summary: its occupied block, its virtual block or both. A run without beta electrons
+// prints only the virtual lines; a closed-shell output prints no beta line at all, and its
+// alpha summary is read instead, saying so.
+SummaryBlocks BetaBlocks(const TStringList& lines, int population, Log& log) {
+    SummaryBlocks b;
+    const int occupied = FirstContaining(lines, population, "Beta  occ. eigenvalues");
+    const int virtuals = FirstContaining(lines, occupied >= 0 ? occupied : population, "Beta virt. eigenvalues");
+    if (occupied < 0 && virtuals < 0) {
+        log.Add("WARNING : No Beta MO Eigen Values found.");
+        log.Add("But I try to find Alpha MO eigen values instead of Beta ones.");
+        return AlphaBlocks(lines, population, "Alpha  occ. eigenvalues", "Alpha virt. eigenvalues");
+    }
+    if (occupied > 0) {
+        b.occupied = occupied;
+        b.nO = virtuals > occupied ? virtuals - occupied : RunOf(lines, occupied, "Beta  occ. eigenvalues", false);
+    }
+    if (virtuals > 0) TakeVirtuals(lines, virtuals, b);
+    return b;
+}
+
 // ---- GAMESS ----
 
 bool Has(const LineMarks& m, int line, LM marker) { return m.Has(line, static_cast<int>(marker)); }
@@ -179,38 +248,22 @@ GaussianLevelRead ReadGaussianLevels(const TStringList& lines, LevelSpin spin, L
     // 8
     if (!recognised || population <= 0) return r;
     r.Found = true;
-    // 9
-    int occupied = -1, virtuals = -1;
-    if (spin == LevelSpin::Alpha) {
-        occupied = FirstContaining(lines, population, "occ. eigenvalues");
-        if (occupied >= 0) virtuals = FirstContaining(lines, occupied, "virt. eigenvalues");
-    } else {
-        occupied = FirstContaining(lines, population, "Beta  occ. eigenvalues");
-        if (occupied >= 0) virtuals = FirstContaining(lines, occupied, "Beta virt. eigenvalues");
-        if (occupied < 0 || virtuals < 0) {
-            log.Add("WARNING : No Beta MO Eigen Values found.");
-            log.Add("But I try to find Alpha MO eigen values instead of Beta ones.");
-            occupied = FirstContaining(lines, population, "Alpha  occ. eigenvalues");
-            virtuals = occupied >= 0 ? FirstContaining(lines, occupied, "Alpha virt. eigenvalues") : -1;
-        }
-    }
-    // 10
-    if (occupied <= 0 || virtuals < 0 || occupied >= virtuals) return r;
-    const int nO = virtuals - occupied;
-    int nV = 1;
-    while (virtuals + nV < lines.Count() && ContainsNoCase(lines[virtuals + nV], "virt. eigenvalues")) ++nV;
-    const int lO = ValuesByLength(lines[virtuals - 1].size());
-    const int lV = ValuesByLength(lines[virtuals + nV - 1].size());
+    // 9, 10: the blocks of the summary.
+    const SummaryBlocks b = spin == LevelSpin::Alpha ? AlphaBlocks(lines, population, "occ. eigenvalues", "virt. eigenvalues")
+                                                     : BetaBlocks(lines, population, log);
+    if (b.nO == 0 && b.nV == 0) return r;
+    const int lO = b.nO > 0 ? ValuesByLength(lines[b.occupied + b.nO - 1].size()) : 0;
+    const int lV = b.nV > 0 ? ValuesByLength(lines[b.virtuals + b.nV - 1].size()) : 0;
     LevelLoad load;
-    load.Levels.reserve(static_cast<size_t>(5 * (nO + nV)));
-    ReadBlock(lines, occupied, nO, lO, load.Levels);
-    ReadBlock(lines, virtuals, nV, lV, load.Levels);
+    load.Levels.reserve(static_cast<size_t>(5 * (b.nO + b.nV)));
+    ReadBlock(lines, b.occupied, b.nO, lO, load.Levels);
+    ReadBlock(lines, b.virtuals, b.nV, lV, load.Levels);
     // The described passes of neighbour exchanges give the ascending order; the values are
     // finite, so the order is total.
     std::sort(load.Levels.begin(), load.Levels.end());
     if (load.Levels.empty()) return r;
-    // 11
-    load.Homo = std::clamp(5 * (nO - 1) + lO, 1, static_cast<int>(load.Levels.size()));
+    // 11: a summary of virtual levels alone has no HOMO.
+    load.Homo = b.nO > 0 ? std::clamp(5 * (b.nO - 1) + lO, 1, static_cast<int>(load.Levels.size())) : 0;
     r.Load = std::move(load);
     return r;
 }

@@ -16,7 +16,8 @@
 namespace vexel {
 
 // What a level reader found: the levels and the number (1-based) of the highest occupied one,
-// already limited to 1..N.
+// already limited to 1..N; 0 when the levels read are all virtual (the beta levels of a run
+// without beta electrons).
 struct LevelLoad {
     std::vector<double> Levels;
     int Homo = 1;
@@ -30,8 +31,10 @@ struct GaussianLevelRead {
     std::optional<LevelLoad> Load;  // empty: the summary is missing or incomplete
 };
 
-// Steps 5 to 11 of "Load Gaussian" on the output's lines, with their Worksheet lines. The beta
-// reader falls back to the alpha summary of a closed-shell output, saying so. A value that is no
+// Steps 5 to 11 of "Load Gaussian" on the output's lines, with their Worksheet lines. A block
+// of one spin ends where the other spin's lines begin, and a summary that lacks its occupied or
+// its virtual lines gives the levels it has. The beta reader falls back to the alpha summary of
+// a closed-shell output, saying so. A value that is no
 // number (or no finite one) throws EConvertError.
 GaussianLevelRead ReadGaussianLevels(const TStringList& lines, LevelSpin spin, Log& log);
 

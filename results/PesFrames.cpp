@@ -1,5 +1,6 @@
 #include "results/PesFrames.h"
 
+#include "model/RecordView.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/MarkerScan.h"
@@ -9,7 +10,7 @@ namespace vexel {
 
 namespace {
 
-bool IsAtomRecord(const std::string& l) { return l.compare(0, 6, "HETATM") == 0 || l.compare(0, 6, "ATOM  ") == 0; }
+bool IsAtomRecord(const std::string& l) { return RecordIs(l, "HETATM") || RecordIs(l, "ATOM  "); }
 
 }  // namespace
 

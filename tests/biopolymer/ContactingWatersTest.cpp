@@ -106,10 +106,12 @@ TEST_F(ContactingWaters, ADistanceEqualToTheCriterionIsNoContactAndAnyAtomKeepsT
     }
 }
 
-TEST_F(ContactingWaters, OnlyExactAtomRecordsCountAndTheRestIsSkippedBeforeTheTriples) {
+TEST_F(ContactingWaters, OnlyAtomRecordsCountAndTheRestIsSkippedBeforeTheTriples) {
+    // Record names are the six columns padded with blanks: a bare "ATOM" is an atom record, a
+    // record name in lower case is none.
     const std::vector<std::string> lines = {"REMARK x", Water(1, 1), "TER", Water(2, 2), "hetatm    3  O   HOH",
-                                            Water(3, 3), "END", "ATOM", "CONECT    1    2"};
-    EXPECT_EQ(AtomRecordLines(ListOf(lines)), (std::vector<std::string>{Water(1, 1), Water(2, 2), Water(3, 3)}));
+                                            Water(3, 3), "END", "ATOM", "ATOMS", "CONECT    1    2"};
+    EXPECT_EQ(AtomRecordLines(ListOf(lines)), (std::vector<std::string>{Water(1, 1), Water(2, 2), Water(3, 3), "ATOM"}));
 }
 
 TEST_F(ContactingWaters, OxygenOnlyWatersAreReportedInsteadOfSilentlySkipped) {

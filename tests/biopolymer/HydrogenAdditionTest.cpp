@@ -574,8 +574,13 @@ TEST_F(HydrogenAdderRun, FreeCysteineOfAnotherChainWithABridgedNumberKeepsItsThi
     };
     EXPECT_FALSE(has("CYS A   3 "));
     EXPECT_TRUE(has("CYS B   3 "));
-    // A short "TER" is lost; the TER record with its residue fields stays.
+    // The bare "TER" closes its chain and is written as it stands; the TER record after it
+    // closes no residue.
     EXPECT_EQ(CountIf(r.Output, [](const std::string& l) { return StartsWith(l, "TER"); }), 2);
+    std::vector<std::string> closed;  // the residue each TER record follows
+    for (int k = 1; k < r.Output.Count(); ++k)
+        if (StartsWith(r.Output[k], "TER")) closed.push_back(r.Output[k - 1].substr(17, 5));
+    EXPECT_EQ(closed, (std::vector<std::string>{"CYS A", "CYS B"}));
 }
 
 // Two chains without TER: the second chain's first residue is an inner residue whose amide

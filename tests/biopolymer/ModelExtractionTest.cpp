@@ -63,7 +63,7 @@ TEST_F(ModelExtractionRun, CountsThatDifferOrNoBlockWriteNothing) {
         const char* Logged;
     };
     const std::vector<Case> cases = {
-        {{"MODEL", "ATOM", "ENDMDL"}, "### MODEL <> ENDMDL ###"},        // the bare five characters
+        {{"MODELS", "ATOM", "ENDMDL"}, "### MODEL <> ENDMDL ###"},
         {{"model        1", "ATOM", "ENDMDL"}, "### MODEL <> ENDMDL ###"},
         {{"MODEL        1", "ATOM"}, "### MODEL <> ENDMDL ###"},
         {{"ATOM      1  N   GLY A   1"}, "### No MODEL record found ###"},
@@ -74,6 +74,11 @@ TEST_F(ModelExtractionRun, CountsThatDifferOrNoBlockWriteNothing) {
         EXPECT_EQ(log.Entries(), std::vector<std::string>{c.Logged}) << c.Lines[0];
         EXPECT_FALSE(FileExists(Folder() + "x_M1.pdb"));
     }
+    // The bare five characters "MODEL" (trailing blank stripped) are the record "MODEL ".
+    log.Clear();
+    ExtractModels(WritePdb("x.pdb", {"MODEL", "ATOM", "ENDMDL"}), "_M", log);
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"Extracting MODEL record...", "Done."}));
+    EXPECT_EQ(ReadLines(Folder() + "x_M1.pdb"), ListOf({"ATOM"}));
 }
 
 TEST_F(ModelExtractionRun, BlocksPairByPositionEvenWhenOutOfOrder) {

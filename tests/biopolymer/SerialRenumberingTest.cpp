@@ -75,7 +75,7 @@ TEST(TerRenumbering, ConectFieldsFollowTheirAtoms) {
     const PdbRewrite r = DeleteTerSerialsAndRenumber(in, true, "_R");
     EXPECT_EQ(r.Output[3], SerialAtom(2));  // a repeated serial takes the first equal entry
     EXPECT_EQ(r.Output[4], in[4]);    // ANISOU keeps its serial
-    EXPECT_EQ(r.Output[5], "TER");    // a bare TER is left alone
+    EXPECT_EQ(r.Output[5], "TER   ");  // a bare TER is a TER record without serial
     EXPECT_EQ(r.Output[6], "CONECT    2    1    0");
     EXPECT_EQ(r.Output[7], "CONECT    1    2    3    1    2    3    1    2    3   10   20");
     EXPECT_EQ(r.Output[8], "CONECT    3");
@@ -176,11 +176,12 @@ TEST(SerialRenumbering, WindowExampleCountsTerRecords) {
     lines.push_back("END");
     TStringList out;
     ASSERT_TRUE(MakeSerialsSerial(ListOf(lines), out));
-    ASSERT_EQ(out.Count(), 7728);
+    ASSERT_EQ(out.Count(), 7729);
     EXPECT_EQ(out[7724], "ATOM   7725  CA  ALA E   2     192.712 196.309 165.067");
     EXPECT_EQ(out[7725], "TER    7726      LYS E 526 ");
     EXPECT_EQ(out[7726], "ATOM   7727  N   ALA F   2     174.185 200.721 163.710");
     EXPECT_EQ(out[7727], "HETATM 7728  O   HOH W   1       1.000   2.000   3.000");
+    EXPECT_EQ(out[7728], "TER    7729");  // the bare TER is counted like the others
 }
 
 TEST(SerialRenumbering, SixCharacterTerIsKeptAndTooManyRecordsRefused) {

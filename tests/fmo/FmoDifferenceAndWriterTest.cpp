@@ -2,6 +2,7 @@
 // output difference built on outputs that the writer made.
 #include "fmo/FmoOutputDifference.h"
 #include "fmo/PiedaWriter.h"
+#include "platform/FileIO.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -130,6 +131,19 @@ TEST_F(FmoDifferenceAndWriter, TheSameOutputTwiceGivesZeroDifferencesButKeepsDis
     windows.Close = [&](FmoChart) { ++closes; };
     Read(a);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(FmoDifferenceAndWriter, BothOutputsAreReadInTheLayoutOfTheVersionTheyPrint) {
+    // An FMO 3.2 output differenced with itself under the default setting (5.5): the second read
+    // takes the older columns as the first does, so every term differences to zero.
+    const std::string a = WriteTempFile("fmo32.out", ReadFileBytes(OwnFixture("fmo/three_fragments_fmo32.out")));
+    WriteTempFile("fmo32.inp", "");
+    EXPECT_TRUE(Difference(a, a));
+    EXPECT_TRUE(w.prompts.Messages().empty());
+    EXPECT_EQ(res.PIEDA2_NumFrag, 3);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], 0.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Ees[2][1], 0.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_R[2][1], 1.25);
 }
 
 TEST_F(FmoDifferenceAndWriter, FragmentsMissingFromOutput2AtTheEndAreZero) {

@@ -1,6 +1,8 @@
 // The pair-table stage of the FMO output reader on small outputs laid out like GAMESS's: the
 // header's optional columns, overflow fields, the FMO3 twins, the two-body table without
 // decomposition, the older layout, DeltaQ, the monomer solvation table and the refusals.
+#include "platform/FileIO.h"
+#include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/fmo/FmoReaderWorld.h"
@@ -206,8 +208,10 @@ TEST_F(FmoPairTables, TheOlderLayoutAppliesBeforeVersion42) {
                                     {59, 67, "-4.000"},    {68, 76, "1.000"}, {77, 85, "-1.500"}, {86, 94, "-0.600"}};
     const std::vector<Field> f13 = {{32, 40, "-0.0125"}, {41, 49, "0.0075"}, {50, 58, "-7.250"},
                                     {59, 67, "-6.125"},  {68, 76, "2.375"},  {77, 85, "-2.625"}, {86, 94, "-0.875"}};
+    // The output prints no version, so the setting decides.
     ReadText(FmoOutput(Table("    Edisp", {Row(2, 1, f21, "1.25", "0.0100"), Row(1, 3, f13, "2.75", "0.0250"),
-                                           Row(3, 2, f21, "3.50", "0.0000")})));
+                                           Row(3, 2, f21, "3.50", "0.0000")}),
+                       ""));
     ASSERT_EQ(res.PIEDA_NumFrag, 3);
     struct Term {
         const char* name;
@@ -232,6 +236,99 @@ TEST_F(FmoPairTables, TheOlderLayoutAppliesBeforeVersion42) {
     EXPECT_FALSE(FileExists("PIEDA_Tot.txt"));  // no dumps in the older layout
 }
 
+TEST_F(FmoPairTables, TheOlderLayoutWithoutDispersionReadsEveryTermOfEachRow) {
+    // A header without "Edisp": six terms to column 85 and no dispersion, whatever stands after
+    // them (here a number in the columns a dispersion would take).
+    w.settings.FMOVersion = "4.1";
+    struct Pair {
+        int i, j;
+        const char *r, *q;
+        double eee, ddv, tot, ees, eex, ect;
+    } pairs[] = {
+        {2, 1, "0.00", "-0.0451", -140.548, -22.012, -162.56, -147.385, 106.271, -121.446},
+        {3, 1, "2.71", "0.0012", -3.12, 0.105, -3.015, -2.41, 0.825, -1.43},
+        {3, 2, "1.25", "-0.0087", -8.777, -0.481, -9.258, -10.502, 4.116, -2.872},
+    };
+    std::vector<std::string> rows;
+    for (const Pair& p : pairs) {
+        const std::vector<Field> f = {{32, 40, Format("%.3f", p.eee)}, {41, 49, Format("%.3f", p.ddv)},
+                                      {50, 58, Format("%.3f", p.tot)}, {59, 67, Format("%.3f", p.ees)},
+                                      {68, 76, Format("%.3f", p.eex)}, {77, 85, Format("%.3f", p.ect)},
+                                      {86, 94, "-0.600"}};
+        rows.push_back(Row(p.i, p.j, f, p.r, p.q));
+    }
+    ReadText(FmoOutput(Table("", rows), ""));
+    ASSERT_EQ(res.PIEDA_NumFrag, 3);
+    EXPECT_EQ(res.PIEDA_Edisp.Rows(), 0);
+    EXPECT_TRUE(w.prompts.Messages().empty());
+    for (const Pair& p : pairs) {
+        const int a = p.i - 1, b = p.j - 1;
+        SCOPED_TRACE(IntToStr(p.i) + "-" + IntToStr(p.j));
+        for (const PairMatrix* m : {&res.PIEDA_EEE, &res.PIEDA_dDV, &res.PIEDA_Tot, &res.PIEDA_Ees, &res.PIEDA_Eex,
+                                    &res.PIEDA_Ectmix, &res.PIEDA_R})
+            EXPECT_DOUBLE_EQ((*m)[a][b], (*m)[b][a]);
+        EXPECT_DOUBLE_EQ(res.PIEDA_EEE[a][b], p.eee);
+        EXPECT_DOUBLE_EQ(res.PIEDA_dDV[a][b], p.ddv);
+        EXPECT_DOUBLE_EQ(res.PIEDA_Tot[a][b], p.tot);
+        EXPECT_DOUBLE_EQ(res.PIEDA_Ees[a][b], p.ees);
+        EXPECT_DOUBLE_EQ(res.PIEDA_Eex[a][b], p.eex);
+        EXPECT_DOUBLE_EQ(res.PIEDA_Ectmix[a][b], p.ect);
+        EXPECT_DOUBLE_EQ(res.PIEDA_R[a][b], StrToFloat(p.r));
+        EXPECT_DOUBLE_EQ(res.PIEDA_Q[a][b], StrToFloat(p.q));
+        EXPECT_DOUBLE_EQ(res.PIEDA_Q[b][a], -StrToFloat(p.q));
+        EXPECT_DOUBLE_EQ(res.PIEDA_Gsol[a][b], 0.0);
+    }
+    EXPECT_FALSE(FileExists("PIEDA_Tot.txt"));
+}
+
+TEST_F(FmoPairTables, TheVersionTheOutputPrintsChoosesTheLayoutAndTheSettingOnlyWhereItPrintsNone) {
+    // Rows of the older layout (a salt bridge whose terms fill their columns, so that a read in
+    // the current columns takes a neighbour's sign or stops), read by the printed version
+    // whatever the setting says, and by the setting where the output names no version.
+    const std::string older = ReadFileBytes(OwnFixture("fmo/three_fragments_fmo32.out"));
+    struct Case {
+        const char* printed;  // replaces "Version 3.2"
+        const char* setting;
+        const char* logged;
+    } cases[] = {
+        {"Version 3.2", "5.5", "FMO Version = 3.2"},
+        {"Version 4.1", "5.5", "FMO Version = 4.1"},
+        {"", "4.1", "Probably, FMO Version >= 5.5"},
+    };
+    for (const Case& c : cases) {
+        std::string text = older;
+        text.replace(text.find("Version 3.2"), 11, c.printed);
+        w.settings.FMOVersion = c.setting;
+        w.log.Clear();
+        ReadText(text);
+        EXPECT_TRUE(Logged(c.logged)) << c.printed;
+        EXPECT_TRUE(w.prompts.Messages().empty()) << c.printed;
+        ASSERT_EQ(res.PIEDA_NumFrag, 3) << c.printed;
+        EXPECT_EQ(res.PIEDA_FragName[1], "GLU") << c.printed;
+        struct Term {
+            const char* name;
+            const PairMatrix& m;
+            double pair21, pair32;
+        };
+        for (const Term& t : std::vector<Term>{{"EEE", res.PIEDA_EEE, -140.548, -8.777},
+                                               {"dDV", res.PIEDA_dDV, -22.012, -0.481},
+                                               {"Tot", res.PIEDA_Tot, -162.56, -9.258},
+                                               {"Ees", res.PIEDA_Ees, -147.385, -10.502},
+                                               {"Eex", res.PIEDA_Eex, 106.271, 4.116},
+                                               {"Ectmix", res.PIEDA_Ectmix, -121.446, -2.872}}) {
+            EXPECT_DOUBLE_EQ(t.m[1][0], t.pair21) << c.printed << " " << t.name;
+            EXPECT_DOUBLE_EQ(t.m[2][1], t.pair32) << c.printed << " " << t.name;
+        }
+        EXPECT_DOUBLE_EQ(res.PIEDA_Q[0][1], 0.0451) << c.printed;
+    }
+    // A version of 4.2 or later printed by the output takes the current columns under a setting
+    // of 4.1.
+    w.settings.FMOVersion = "4.1";
+    ReadText(FmoOutput(Table("    Edisp", {Row(2, 1, Terms())}), "Version 5.5"));
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], -5.0);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Edisp[1][0], -0.7);
+}
+
 TEST_F(FmoPairTables, TheChargeTransferIsAntisymmetricForRowsOfEitherOrder) {
     // Q(I->J) goes to [I-1][J-1] as printed and to [J-1][I-1] negated, whichever of I and J is
     // the larger; both layout generations.
@@ -241,7 +338,8 @@ TEST_F(FmoPairTables, TheChargeTransferIsAntisymmetricForRowsOfEitherOrder) {
         w.settings.FMOVersion = version;
         const std::vector<Field> f = std::string(version) == "4.1" ? older : Terms();
         ReadText(FmoOutput(Table("    Edisp", {Row(2, 1, f, "1.50", "0.0100"), Row(1, 3, f, "1.50", "0.0250"),
-                                               Row(3, 2, f, "1.50", "-0.0040")})));
+                                               Row(3, 2, f, "1.50", "-0.0040")}),
+                           std::string("Version ") + version));
         ASSERT_DOUBLE_EQ(res.PIEDA_Tot[1][0], -5.0) << version;  // the row was read in its layout
         ASSERT_EQ(res.PIEDA_Q.Rows(), 3) << version;
         struct Pair {

@@ -62,6 +62,31 @@ TEST_F(FragmentationRoad, CrambinFromTheButtonsToFortyThreeFragments) {
     EXPECT_EQ(fmo.FMO_Charge[42], -1);
 }
 
+// Tools that strip trailing blanks write the TER record as "TER": it ends the ATOM records as the
+// six columns "TER   " do, so the residues stay and the cut is the same.
+class TerFormsRoad : public FragmentationRoad, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TerFormsRoad, ABareTerRecordEndsTheChainAsThePaddedOneDoes) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-fmo-5.5/1crn-addH.pdb");
+    std::ifstream in(path);
+    std::string text;
+    for (std::string line; std::getline(in, line);) text += (line.rfind("TER", 0) == 0 ? GetParam() : line) + "\n";
+    FmoPanel* p = LoadAndOpen(text);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(w.mol.MaxAtmNum, 643);
+    EXPECT_FALSE(w.log.Contains("##### Invalid PDB #####"));
+    EXPECT_EQ(w.mol.ResSeqPDB.Count(), 46);
+    EXPECT_EQ(w.mol.NumATOM, 643);
+    p->Controls.UserClick("Button7");
+    p->Controls.UserClick("Button4");
+    EXPECT_TRUE(w.log.Contains("*** 45 Fractioning Points : Found"));
+    p->Controls.UserClick("Button3");
+    EXPECT_EQ(w.session.NumFrag, 43);
+    EXPECT_EQ(fmo.FMO_Charge[42], -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PaddedAndBare, TerFormsRoad, ::testing::Values("TER   ", "TER"));
+
 // Crambin whose hydrogens another tool added, its TER record without serial as the TER serial
 // tool leaves it, read through the residue templates: GLU 23's first "1HG" (its second is HE2
 // under that name) and ASP 43's "HO" are bonded within their residues, and the three disulfide

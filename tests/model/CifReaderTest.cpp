@@ -253,7 +253,7 @@ TEST_F(CifReading, FileWithoutSitesOrCellIsRefused) {
         EXPECT_EQ(w.mol.BondCount, 0);
         EXPECT_FALSE(w.mol.HasInputCoords);
         EXPECT_EQ(caption, CaptionBackTo(before));
-        EXPECT_NE(w.mol.CaptionFileName, before);  // the refused path
+        EXPECT_EQ(w.mol.CaptionFileName, before);  // the name goes back with the caption
         EXPECT_TRUE(w.session.DialogDirChanged);
     }
 }

@@ -111,7 +111,7 @@ TEST_F(MdlMolfileReading, FileIsAMolfileByItsTagOrItsAtomLineLength) {
             EXPECT_EQ(w.mol.MaxAtmNum, 0);
             EXPECT_EQ(w.mol.BondCount, 0);
             EXPECT_EQ(caption, CaptionBackTo(before));
-            EXPECT_NE(w.mol.CaptionFileName, before);  // the rejected path
+            EXPECT_EQ(w.mol.CaptionFileName, before);  // the name goes back with the caption
         }
         EXPECT_TRUE(w.session.DialogDirChanged);
     }

@@ -33,12 +33,18 @@ TEST(RecordView, ColumnsAndTrimsCutAsCopyAndTrim) {
     }
 }
 
-TEST(RecordView, RecordNameIsTheExactSixColumns) {
+TEST(RecordView, RecordNameIsTheSixColumnsPaddedWithBlanks) {
     EXPECT_TRUE(RecordIs("ATOM      1", "ATOM  "));
     EXPECT_TRUE(RecordIs("TER   ", "TER   "));
-    EXPECT_FALSE(RecordIs("TER", "TER   "));   // shorter than six columns
+    EXPECT_TRUE(RecordIs("TER", "TER   "));   // trailing blanks stripped by another tool
+    EXPECT_TRUE(RecordIs("END", "END   "));
+    EXPECT_FALSE(RecordIs("TE", "TER   "));
+    EXPECT_FALSE(RecordIs("TERM", "TER   "));
+    EXPECT_FALSE(RecordIs("TER", "TERM  "));
     EXPECT_FALSE(RecordIs("atom      1", "ATOM  "));
     EXPECT_FALSE(RecordIs("", "ATOM  "));
+    EXPECT_EQ(RecordName6("TER").View(), "TER   ");
+    EXPECT_EQ(RecordName6("HETATM    1").View(), "HETATM");
 }
 
 TEST(RecordView, FiveColumnNumbersAsFormat) {

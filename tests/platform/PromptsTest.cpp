@@ -112,8 +112,10 @@ TEST(WithDefaultExt, AddsTheDefaultExtensionUnlessTheNameEndsInAKnownOne) {
         int filterIndex;
         const char* defaultExt;
         const char* expected;
+        std::vector<std::string> known = {};
     };
     const char* pdb = "PDB file ( *.pdb )|*.pdb";
+    const char* com = "Gaussian job file ( *.com )|*.com";
     const char* pictures = "PNG|*.png|Bitmap|*.bmp|All files|*.*";
     const std::vector<Case> cases = {
         {"/w/1crn_NF(ref_10)_2.5-4.0A", pdb, 1, "pdb", "/w/1crn_NF(ref_10)_2.5-4.0A.pdb"},
@@ -132,12 +134,19 @@ TEST(WithDefaultExt, AddsTheDefaultExtensionUnlessTheNameEndsInAKnownOne) {
         {"/w/notes", "", 1, "txt", "/w/notes.txt"},
         {"/w/mol", pdb, 1, "", "/w/mol"},
         {"", pdb, 1, "pdb", ""},
+        {"/w/plain.gjf", com, 1, "com", "/w/plain.gjf", {"gjf", "com"}},
+        {"/w/plain.GJF", com, 1, "com", "/w/plain.GJF", {"gjf", "com"}},
+        {"/w/plain", com, 1, "com", "/w/plain.com", {"gjf", "com"}},
+        {"/w/plain.gjf.txt", com, 1, "com", "/w/plain.gjf.txt.com", {"gjf", "com"}},
+        {"/w/.gjf", com, 1, "com", "/w/.gjf.com", {"gjf", "com"}},
+        {"/w/plain.gjf", com, 1, "com", "/w/plain.gjf.com"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " under " + c.filter + " #" + std::to_string(c.filterIndex));
         FileDialogOptions o;
         o.Filter = c.filter;
         o.DefaultExt = c.defaultExt;
+        o.KnownExts = c.known;
         EXPECT_EQ(WithDefaultExt(c.name, o, c.filterIndex), c.expected);
     }
 }

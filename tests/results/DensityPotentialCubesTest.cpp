@@ -96,6 +96,8 @@ TEST_F(DensityPotentialCubes, Psi4sOwnLayoutHasNoDensityTitleAndIsRefused) {
     const std::vector<std::string> atoms = w.mol.ExtractedPdb.Lines();
     Load(w, LoadGaussianCubeDensity, raw);
     EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Gaussian Electron Density."));
+    EXPECT_EQ(test::EntryAfter(w.log, "Warning: Loaded file does NOT contain Gaussian Electron Density."),
+              "##### Line 1, the title \"Psi4 Gaussian Cube File.\", does not hold \"Density\".");
     EXPECT_EQ(w.results.cube.DisplayDensityGrid, before);
     EXPECT_EQ(w.mol.ExtractedPdb.Lines(), atoms);
     EXPECT_TRUE(w.results.cube.ElDensReady);
@@ -208,9 +210,11 @@ TEST_F(DensityPotentialCubes, TitleKeywordsDecide) {
         EXPECT_EQ(density ? w.results.cube.ElDensReady : w.results.cube.ElPotReady, k.read) << k.title;
         EXPECT_EQ(w.mol.MaxAtmNum, k.read ? 3 : 0) << k.title;
         if (!k.read) {
-            EXPECT_TRUE(w.log.Contains(density ? "Warning: Loaded file does NOT contain Gaussian Electron Density."
-                                               : "Warning: Loaded file does NOT contain Gaussian Electrostatic "
-                                                 "Potential."))
+            const std::string refused = density ? "Warning: Loaded file does NOT contain Gaussian Electron Density."
+                                                : "Warning: Loaded file does NOT contain Gaussian Electrostatic Potential.";
+            EXPECT_TRUE(w.log.Contains(refused)) << k.title;
+            EXPECT_EQ(test::EntryAfter(w.log, refused), "##### Line 1, the title \"" + Trim(k.title) + "\", does not hold \"" +
+                                                      (density ? "Density" : "Potential") + "\".")
                 << k.title;
         }
     }

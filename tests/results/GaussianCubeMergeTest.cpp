@@ -95,10 +95,14 @@ TEST_F(GaussianCubeMerge, RefusalsNameTheirEntryAndKeepWhatWasMerged) {
         const char* what;
         std::string text;
         const char* box;
+        const char* why = "";  // the Worksheet line of a file not in the layout
     } cases[] = {
-        {"three lines", "a\nb\nc\n", kCubeMergeSizeBox},
-        {"an atom line with a trailing blank", trailing, kCubeMergeNoCubeBox},
-        {"a density cube", GaussianCube(density), kCubeMergeNoCubeBox},
+        {"three lines", "a\nb\nc\n", kCubeMergeSizeBox, "##### The file has fewer than seven lines."},
+        {"an atom line with a trailing blank", trailing, kCubeMergeNoCubeBox,
+         "##### Line 7 is 54 characters long where the orbital cube layout has 53 (the first atom)."},
+        {"a density cube", GaussianCube(density), kCubeMergeNoCubeBox,
+         "##### Line 10, after the 3 atom lines, holds grid values where an orbital cube has its orbital index line "
+         "(the orbital count and the orbital numbers)."},
         {"another atom count", GaussianCube(moreAtoms), kCubeMergeAtomsBox},
         {"an origin in the sixth decimal", GaussianCube(origin), kCubeMergeOriginBox},
         {"another point count", GaussianCube(points), kCubeMergePointsBox},
@@ -112,6 +116,9 @@ TEST_F(GaussianCubeMerge, RefusalsNameTheirEntryAndKeepWhatWasMerged) {
         EXPECT_TRUE(r.Failed) << c.what;
         EXPECT_EQ(r.Entry, 1) << c.what;
         EXPECT_EQ(r.Box, c.box) << c.what;
+        if (*c.why) {
+            EXPECT_EQ(test::EntryAfter(w.log, "---------New Gaussian Cube for Molecular Orbitals --------"), std::string(c.why)) << c.what;
+        }
         EXPECT_EQ(r.Merged, 1) << c.what;
         const CubeGrid& g = w.results.cube;
         EXPECT_EQ(g.CubeMOList, std::vector<int>{5}) << c.what;

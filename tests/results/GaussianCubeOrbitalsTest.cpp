@@ -161,12 +161,16 @@ TEST_F(GaussianCubeLoading, OtherLayoutsAreRefusedAndKeepModelAndGrid) {
     struct Case {
         const char* what;
         std::string text;
+        const char* why;  // the line below the refusal names the line that is not as expected
     } cases[] = {
-        {"a density cube", GaussianCube(density)},
-        {"an axis line with a trailing blank", axisBlank},
+        {"a density cube", GaussianCube(density),
+         "##### Line 10, after the 3 atom lines, holds grid values where an orbital cube has its orbital index line"},
+        {"an axis line with a trailing blank", axisBlank,
+         "##### Line 4 is 42 characters long where the orbital cube layout has 41 (a point count and an axis)."},
         {"six lines", " t\n c\n    1   -2.000000   -2.500000   -3.000000\n    2    0.200000    0.000000    0.000000\n"
-                      "    2    0.000000    0.200000    0.000000\n    2    0.000000    0.000000    0.200000\n"},
-        {"a text file", "one\ntwo\nthree\n"},
+                      "    2    0.000000    0.200000    0.000000\n    2    0.000000    0.000000    0.200000\n",
+         "##### The file has fewer than seven lines."},
+        {"a text file", "one\ntwo\nthree\n", "##### The file has fewer than seven lines."},
     };
     for (const Case& c : cases) {
         ResultsWorld w;
@@ -174,6 +178,8 @@ TEST_F(GaussianCubeLoading, OtherLayoutsAreRefusedAndKeepModelAndGrid) {
         w.log.Clear();
         LoadCubeFile(w, test::WriteTempFile("other.cube", c.text));
         EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Gaussian Cube MO.")) << c.what;
+        EXPECT_EQ(test::EntryAfter(w.log, "Warning: Loaded file does NOT contain Gaussian Cube MO.").rfind(c.why, 0), 0u)
+            << c.what << ": " << test::EntryAfter(w.log, "Warning: Loaded file does NOT contain Gaussian Cube MO.");
         EXPECT_FALSE(w.log.Contains("na: 3")) << c.what;
         EXPECT_FALSE(w.menu.CUBEMOViewer1.Enabled) << c.what;
         ExpectEarlierCubeKept(w);

@@ -3,6 +3,7 @@
 // level window's core: its readers' hand-over, range boxes, sliders and "Save As PS".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <fstream>
@@ -141,6 +142,44 @@ TEST(GaussianLevelReader, TheBetaWindowShowsTheAlphaLevelsOfAClosedShellOutput) 
     EXPECT_EQ(CountEntries(w.log, "WARNING : No Beta MO Eigen Values found."), 1);
     EXPECT_EQ(CountEntries(w.log, "But I try to find Alpha MO eigen values instead of Beta ones."), 1);
     EXPECT_EQ(beta.Controls.Position("ScrollBar1"), 35);
+}
+
+TEST(GaussianLevelReader, AHighSpinRunKeepsEachSpinsLevelsInItsOwnWindow) {
+    // Nine spins up on nine basis functions: every alpha orbital is occupied, so the alpha
+    // occupied lines are followed directly by the beta summary. As written, the run has no beta
+    // electron (beta virtual lines only); rewritten, the first beta line holds five occupied values.
+    const std::string fixture = ReadFileBytes(OwnFixture("results/h9_highspin.log"));
+    std::string withBetaOccupied = fixture;
+    withBetaOccupied.replace(withBetaOccupied.find("  Beta virt."), 12, "  Beta  occ.");
+    const std::vector<double> alphaOccupied = {-0.61245, -0.43518, -0.43518, -0.08806, -0.08806,
+                                               -0.04375, -0.04375, -0.01962, -0.01962};
+    const std::vector<double> betaValues = {0.12218, 0.26410, 0.26410, 0.55177, 0.55177,
+                                            0.80934, 0.80934, 0.96011, 0.96011};
+    struct Case {
+        const char* name;
+        const std::string& text;
+        int betaHomo;  // 0: no HOMO
+        const char* betaHint;
+    } cases[] = {
+        {"no beta electron", fixture, 0, "HOMO: none"},
+        {"five beta electrons", withBetaOccupied, 5, "HOMO: #5"},
+    };
+    for (const Case& c : cases) {
+        LevelWorld w;
+        const std::string path = WriteTempFile("highspin.log", c.text);
+        LevelForm alpha = w.Form(AlphaLevelVariant()), beta = w.Form(BetaLevelVariant());
+        EXPECT_EQ(LoadThrough(w, alpha, path, false), alphaOccupied) << c.name;
+        EXPECT_EQ(alpha.Controls.Position("ScrollBar1"), 9) << c.name;
+        EXPECT_EQ(alpha.Edit2Hint, "HOMO: #9") << c.name;
+        EXPECT_EQ(alpha.Controls.Text("Edit1"), "-0.01962") << c.name;
+        EXPECT_EQ(LoadThrough(w, beta, path, false), betaValues) << c.name;
+        EXPECT_EQ(beta.Controls.Position("ScrollBar1"), std::max(c.betaHomo, 1)) << c.name;
+        EXPECT_EQ(beta.Edit2Hint, c.betaHint) << c.name;
+        EXPECT_EQ(CountEntries(w.log, "WARNING : No Beta MO Eigen Values found."), 0) << c.name;
+        EXPECT_EQ(CountEntries(w.log, "Extraction of Gaussian Beta MO Eigenvalues : Done"), 1) << c.name;
+        // Both loads handed the output to the main reader: the ring of nine hydrogens is the model.
+        EXPECT_EQ(w.mol.MaxAtmNum, 9) << c.name;
+    }
 }
 
 TEST(GaussianLevelReader, ReadsTheLastSummaryByItsColumnsAndLineLengths) {

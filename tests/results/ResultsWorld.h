@@ -76,6 +76,14 @@ inline std::string RunRealMopac(const std::string& dir, const std::string& name,
     return out;
 }
 
+// The entry right after the last entry that equals line; "" when there is none.
+inline std::string EntryAfter(const Log& log, const std::string& line) {
+    const std::vector<std::string>& e = log.Entries();
+    for (size_t i = e.size(); i-- > 0;)
+        if (e[i] == line) return i + 1 < e.size() ? e[i + 1] : std::string();
+    return {};
+}
+
 inline int CountEntries(const Log& log, const std::string& line) {
     int n = 0;
     for (const auto& e : log.Entries()) n += e == line;

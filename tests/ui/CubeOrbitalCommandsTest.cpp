@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "results/ui/CubeOrbitalViewerWindow.h"
 #include "tests/results/CubeFixtures.h"
+#include "tests/results/ResultsWorld.h"
 #include "tests/support/TestData.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -41,6 +42,44 @@ TEST_F(CubeOrbitalWindow, GaussianCubeFromTheMenuKeepsItsFolder) {
     prompts.AnswerOpen("");
     Item("GaussianCubeMOViewer1")->trigger();
     EXPECT_EQ(ws.settings.CurrDirGaussianScr, ExtractFilePath(cube));
+    EXPECT_EQ(prompts.PendingAnswers(), 0u);
+}
+
+// psi4's own cubes, refused one after the other by the orbital and the density commands: each
+// refusal says which line is not as the Gaussian layout has it, and the caption keeps naming the
+// cube whose water is on show.
+TEST_F(CubeOrbitalWindow, RefusedCubesSayWhichLineDepartsAndTheCaptionStaysOnTheModelShown) {
+    VEXEL_REQUIRE_REAL_OUTPUT(relaid, "psi4-1.3.2/water-mo5-mo6.gaussian-layout.cube");
+    VEXEL_REQUIRE_REAL_OUTPUT(orbital, "psi4-1.3.2/water-mo5.cube");
+    VEXEL_REQUIRE_REAL_OUTPUT(density, "psi4-1.3.2/water-density.cube");
+    Start();
+    Workspace& ws = form->workspace();
+    prompts.AnswerOpen(relaid);
+    Item("GaussianCubeMOViewer1")->trigger();
+    ASSERT_EQ(ws.results.cube.CubeMOList, (std::vector<int>{5, 6}));
+    const std::string caption = form->windowTitle().toStdString(), name = ws.mol.CaptionFileName;
+    ASSERT_NE(caption.find(name), std::string::npos);
+    struct Refusal {
+        const char* command;
+        const std::string& file;
+        const char* refused;
+        const char* why;
+    } refusals[] = {
+        {"GaussianCubeMOViewer1", orbital, "Warning: Loaded file does NOT contain Gaussian Cube MO.",
+         "##### Line 10, after the 3 atom lines, holds grid values where an orbital cube has its orbital index line "
+         "(the orbital count and the orbital numbers)."},
+        {"GaussianCubeDensityViewer1", density, "Warning: Loaded file does NOT contain Gaussian Electron Density.",
+         "##### Line 1, the title \"Psi4 Gaussian Cube File.\", does not hold \"Density\"."},
+    };
+    for (const Refusal& r : refusals) {
+        prompts.AnswerOpen(r.file);
+        Item(r.command)->trigger();
+        EXPECT_EQ(test::EntryAfter(ws.log, r.refused), r.why) << r.command;
+        EXPECT_EQ(ws.mol.CaptionFileName, name) << r.command;
+        EXPECT_EQ(form->windowTitle().toStdString(), "Vexel 27.6.1.64     ..." + name) << r.command;
+    }
+    EXPECT_EQ(ws.mol.MaxAtmNum, 3);
+    EXPECT_EQ(ws.results.cube.CubeMOList, (std::vector<int>{5, 6}));
     EXPECT_EQ(prompts.PendingAnswers(), 0u);
 }
 

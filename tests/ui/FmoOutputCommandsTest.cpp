@@ -16,6 +16,7 @@
 #include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/OutputDifferenceWindow.h"
 #include "fmo/ui/PiedaChartWindow.h"
+#include "platform/FileIO.h"
 #include "platform/IniFile.h"
 #include "platform/StringList.h"
 #include "tests/support/TestData.h"
@@ -216,6 +217,71 @@ TEST_F(FmoOutputWindow, AnApOutputRefreshesTheOpenChartWithItsBasisSetCorrection
     chart->close();
     QApplication::processEvents();
     EXPECT_TRUE(Item("LoadFMOoutputout1")->isEnabled());
+}
+
+TEST_F(FmoOutputWindow, AnOutputOfFmo32IsReadInTheOlderLayoutOnBothRoads) {
+    // The menu command and the GAMESS output loader's hand-over, under the default setting (5.5):
+    // the version the output prints chooses the columns of its pair table.
+    const std::string out = test::WriteTempFile("fmo32.out", ReadFileBytes(test::OwnFixture("fmo/three_fragments_fmo32.out")));
+    test::WriteTempFile("fmo32.inp", "");
+    Start();
+    Workspace& ws = form->workspace();
+    ASSERT_EQ(ws.settings.FMOVersion, "5.5");
+    for (const char* road : {"menu", "command line"}) {
+        ws.log.Clear();
+        ws.fmoResults.PIEDA_NumFrag = 0;
+        const size_t messages = prompts.Messages().size();
+        if (std::string(road) == "menu") {
+            prompts.AnswerOpen(out);
+            Item("LoadFMOoutputout1")->trigger();
+        } else {
+            form->CommandLineWakeUp(out);
+        }
+        EXPECT_TRUE(ws.log.Contains("FMO Version = 3.2")) << road;
+        EXPECT_FALSE(ws.log.Contains("Probably, FMO Version >= 5.5")) << road;
+        EXPECT_EQ(prompts.Messages().size(), messages) << road << ": " << prompts.Messages().back();
+        ASSERT_EQ(ws.fmoResults.PIEDA_NumFrag, 3) << road;
+        EXPECT_DOUBLE_EQ(ws.fmoResults.PIEDA_Tot[1][0], -162.56) << road;
+        EXPECT_DOUBLE_EQ(ws.fmoResults.PIEDA_Ees[1][0], -147.385) << road;
+        EXPECT_DOUBLE_EQ(ws.fmoResults.PIEDA_Ectmix[2][1], -2.872) << road;
+        EXPECT_EQ(ws.mol.MaxAtmNum, 3) << road;
+        TForm110* chart = form->findChild<TForm110*>();
+        ASSERT_NE(chart, nullptr) << road;
+        chart->close();
+        test::ProcessDeletes();
+    }
+}
+
+TEST_F(FmoOutputWindow, ANonFmoOutputLeavesTheCaptionOnTheFileOfTheModelShown) {
+    // A GAMESS output without pair table still gives its geometry: the caption names it. Outputs
+    // of which nothing is taken, two in a row, leave the caption and its name on the model's file.
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "pdb/1tii.pdb");
+    VEXEL_REQUIRE_REAL_OUTPUT(gamess, "gamess-us-2017/dvb_sp.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(gaussian, "gaussian-09/dvb_sp.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(mopac, "mopac-22/glycine_pm6_dipole.out");
+    Start();
+    Workspace& ws = form->workspace();
+    const auto load = [&](const std::string& path) {
+        prompts.AnswerOpen(path);  // the dialog of the input, where none lies beside, is cancelled
+        Item("LoadFMOoutputout1")->trigger();
+    };
+    form->CommandLineWakeUp(pdb);
+    const std::string pdbName = ws.mol.CaptionFileName;
+    ASSERT_NE(form->windowTitle().toStdString().find(pdbName), std::string::npos);
+    load(gamess);
+    EXPECT_TRUE(ws.log.Contains("Warning : There is no PIEDA output!"));
+    EXPECT_EQ(ws.mol.MaxAtmNum, 20);
+    const std::string gamessName = ws.mol.CaptionFileName;
+    EXPECT_EQ(gamessName, gamess.size() > 45 ? gamess.substr(gamess.size() - 45) : gamess);
+    EXPECT_NE(form->windowTitle().toStdString().find(gamessName), std::string::npos);
+    for (const std::string& refused : {gaussian, mopac}) {
+        load(refused);
+        EXPECT_TRUE(ws.log.Contains("Warning: Loaded file is not a GAMESS Output!")) << refused;
+        EXPECT_TRUE(ws.log.Contains("MaxAtmNum = 0 : There is no atom!")) << refused;  // no geometry taken
+        EXPECT_EQ(ws.mol.CaptionFileName, gamessName) << refused;
+        EXPECT_EQ(form->windowTitle().toStdString(), "Vexel 27.6.1.64     ..." + gamessName) << refused;
+    }
+    EXPECT_EQ(prompts.PendingAnswers(), 0u);
 }
 
 TEST_F(FmoOutputWindow, TheDifferenceWindowReadsBothOutputsAndCloses) {

@@ -21,6 +21,7 @@
 #include "jobs/ui/SshConnectionWindow.h"
 #include "model/PdbLoader.h"
 #include "platform/FileIO.h"
+#include "platform/Paths.h"
 #include "tests/model/PdbRoadFixture.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -119,6 +120,40 @@ TEST_F(GaussianWindows, GaussianInputWritesTheQstJobAndRunsGaussian) {
     EXPECT_TRUE(ItemEnabled("Gaussian1"));
     EXPECT_TRUE(ws().gaussian.AdditionalKeywords.Empty());
     EXPECT_FALSE(ws().gaussian.GaussianInputOpen);
+}
+
+// Under the one file type of the mode (".com" here), a name typed with either extension Gaussian
+// reads is written as typed, and the run's output is named after it.
+TEST_F(GaussianWindows, AJobFileNameTypedWithAGaussianExtensionIsKeptAsTyped) {
+    LoadEthanol();
+    ASSERT_TRUE(ws().settings.Linux);
+    ws().settings.GaussianBase = TempDir() + "/g16root";  // no g16 there: the run stops after the write
+    ws().settings.GaussianExeName = "g16";
+    Item("Gaussian1")->trigger();
+    TForm36* input = Window<TForm36>("Form36");
+    ASSERT_NE(input, nullptr);
+    struct Case {
+        QPushButton* button;
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {input->Button1, "plain.gjf", "plain.gjf"},
+        {input->Button1, "plain.com", "plain.com"},
+        {input->Button1, "plain", "plain.com"},
+        {input->Button3, "dvb_exec.gjf", "dvb_exec.gjf"},
+    };
+    for (const Case& c : cases) {
+        prompts.AnswerSave(TempDir() + "/" + c.typed);
+        c.button->click();
+        const std::string written = TempDir() + "/" + c.written;
+        EXPECT_TRUE(FileExists(written)) << c.typed;
+        EXPECT_FALSE(FileExists(written + ".com")) << c.typed;
+        EXPECT_EQ(ws().gaussian.GaussianJobFileName, written) << c.typed;
+        EXPECT_EQ(ws().gaussian.GaussianOutFileName, ChangeFileExt(written, ".out")) << c.typed;
+    }
+    EXPECT_EQ(ws().gaussian.GaussianOutFileName, TempDir() + "/dvb_exec.out");
+    input->Button2->click();
+    ProcessDeletes();
 }
 
 TEST_F(GaussianWindows, OniomLayersAreClickedAndWrittenWithLinkAtoms) {

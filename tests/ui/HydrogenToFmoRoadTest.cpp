@@ -48,8 +48,23 @@ protected:
     }
 };
 
-TEST_F(HydrogenToFmoRoad, CrambinWithHydrogensAndWithoutTerSerialsBecomesAnFmoInputOfFortyThreeFragments) {
-    VEXEL_REQUIRE_REAL_OUTPUT(crambin, "gamess-fmo-5.5/1crn.pdb");
+// The entry as published, and as a tool that strips trailing blanks writes it: its TER record
+// a bare "TER".
+class CrambinTerForms : public HydrogenToFmoRoad, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CrambinTerForms, CrambinWithHydrogensAndWithoutTerSerialsBecomesAnFmoInputOfFortyThreeFragments) {
+    VEXEL_REQUIRE_REAL_OUTPUT(entry, "gamess-fmo-5.5/1crn.pdb");
+    std::string crambin = entry;
+    if (GetParam()) {
+        TStringList lines;
+        lines.LoadFromFile(entry);
+        int bare = 0;
+        for (std::string& l : lines)
+            if (l.rfind("TER ", 0) == 0) l = "TER", ++bare;
+        ASSERT_EQ(bare, 1);
+        crambin = GetCurrentDir() + "/1crn_bare_ter.pdb";
+        lines.SaveToFile(crambin, LineBreak::LF);
+    }
     const std::string withH = GetCurrentDir() + "/1crn_H.pdb";
     RunFileTool("AddHydrogenAtomstoPDBData1", "Form112", crambin, withH);
 
@@ -95,6 +110,9 @@ TEST_F(HydrogenToFmoRoad, CrambinWithHydrogensAndWithoutTerSerialsBecomesAnFmoIn
     w->close();
     ProcessDeletes();
 }
+
+INSTANTIATE_TEST_SUITE_P(AsPublishedAndBare, CrambinTerForms, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "BareTer" : "PaddedTer"; });
 
 // The crambin of the FMO road typed for TINKER: the file with hydrogens in ATOM records is PDB1,
 // the same model saved by "(HETATM/CONECT) format PDB" is PDB2, and the maker writes the

@@ -26,6 +26,7 @@
 #include "platform/Paths.h"
 #include "platform/Process.h"
 #include "platform/StringList.h"
+#include "platform/Text.h"
 #include "tests/model/PdbRoadFixture.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -109,6 +110,45 @@ TEST_F(JobWindowsTest, MopacWindowMarksTheRowAtomsAndRunsMopac) {
     EXPECT_TRUE(ItemEnabled("MOPAC"));
     EXPECT_FALSE(ws().viewState.ShowAtomNumber);
     EXPECT_FALSE(ws().session.ZMatrixMode);
+}
+
+// A line break or a tab typed into a header box would start a line of its own in the input and
+// shift the geometry: each of the three boxes gives its one line with blanks in their place, and
+// the first atom stays on line 4.
+TEST_F(JobWindowsTest, ControlCharactersTypedIntoTheMopacHeaderBoxesBecomeBlanks) {
+    LoadWater();
+    ws().settings.MOPACBase = TempDir() + "/mopac";
+    ForceDirectories(ws().settings.MOPACBase);
+    Item("MOPAC")->trigger();
+    auto* w = Window<TForm61>("Form61");
+    ASSERT_NE(w, nullptr);
+    QLineEdit* boxes[] = {w->Edit1, w->Edit2, w->Edit3};
+    const QString plain[] = {w->Edit1->text(), w->Edit2->text(), w->Edit3->text()};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE("Edit" + std::to_string(k + 1));
+        // As the user pastes it: the box's own edit, which the window passes on.
+        boxes[k]->selectAll();
+        boxes[k]->insert("PM7\nXYZ\tEND");
+        ASSERT_EQ(boxes[k]->text(), QString("PM7\nXYZ\tEND"));
+        const std::string path = TempDir() + "/typed" + std::to_string(k + 1) + ".dat";
+        prompts.AnswerSave(path);
+        w->Button4->click();
+        TStringList written;
+        ASSERT_TRUE(written.TryLoadFromFile(path));
+        ASSERT_GE(written.Count(), 7);
+        EXPECT_EQ(written[k], "PM7 XYZ END");
+        for (int b = 0; b < 3; ++b) {
+            if (b != k) {
+                EXPECT_EQ(written[b], plain[b].toStdString());
+            }
+        }
+        EXPECT_EQ(Trim(written[3]).substr(0, 2), "O ") << written[3];
+        EXPECT_EQ(Trim(written[4]).substr(0, 2), "H ") << written[4];
+        boxes[k]->selectAll();
+        boxes[k]->insert(plain[k]);
+    }
+    w->Button2->click();
+    ProcessDeletes();
 }
 
 // The optimisation of a real structure as the user runs it: the windows keep working while MOPAC
