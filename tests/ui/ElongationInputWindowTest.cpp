@@ -18,7 +18,22 @@
 namespace vexel::test {
 namespace {
 
-class ElongationWindow : public StartedMainWindow {};
+class ElongationWindow : public StartedMainWindow {
+protected:
+    // Crambin with hydrogens, its TER lines dropped, loaded as the model, and the window opened
+    // on it from the menu; null when either fails.
+    TForm166* OpenOnCrambinWithoutTer(const std::string& pdb) {
+        std::ifstream in(pdb, std::ios::binary);
+        std::string text;
+        for (std::string l; std::getline(in, l);)
+            if (l.rfind("TER", 0) != 0) text += l + "\n";
+        form->CommandLineWakeUp(WriteTempFile("1crn-addH.pdb", text));
+        EXPECT_EQ(ws().mol.MaxAtmNum, 643);
+        if (ws().mol.MaxAtmNum != 643) return nullptr;
+        Item("Elg2")->trigger();
+        return Window<TForm166>("Form166");
+    }
+};
 
 TEST_F(ElongationWindow, RunsTheStepsOnFormaldehydeInWater) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "pdb/2form8wat.pdb");
@@ -74,15 +89,7 @@ TEST_F(ElongationWindow, RunsTheStepsOnFormaldehydeInWater) {
 // "Save As Def File", a reset and "Load Def File" give the same units back.
 TEST_F(ElongationWindow, CrambinPeptideCutSavedAndLoaded) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
-    std::ifstream in(pdb, std::ios::binary);
-    std::string text;
-    for (std::string l; std::getline(in, l);)
-        if (l.rfind("TER", 0) != 0) text += l + "\n";
-    const std::string path = WriteTempFile("1crn-addH.pdb", text);
-    form->CommandLineWakeUp(path);
-    ASSERT_EQ(ws().mol.MaxAtmNum, 643);
-    Item("Elg2")->trigger();
-    TForm166* w = Window<TForm166>("Form166");
+    TForm166* w = OpenOnCrambinWithoutTer(pdb);
     ASSERT_NE(w, nullptr);
     auto* peptide = w->findChild<QPushButton*>("Button7");
     auto* save = w->findChild<QPushButton*>("Button12");
@@ -120,14 +127,7 @@ TEST_F(ElongationWindow, CrambinPeptideCutSavedAndLoaded) {
 // every unit is serial, and then the box, the renumbering window and the steps are off.
 TEST_F(ElongationWindow, SerialNumberingRenumbersCrambinUnitByUnit) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
-    std::ifstream in(pdb, std::ios::binary);
-    std::string text;
-    for (std::string l; std::getline(in, l);)
-        if (l.rfind("TER", 0) != 0) text += l + "\n";
-    form->CommandLineWakeUp(WriteTempFile("1crn-addH.pdb", text));
-    ASSERT_EQ(ws().mol.MaxAtmNum, 643);
-    Item("Elg2")->trigger();
-    TForm166* w = Window<TForm166>("Form166");
+    TForm166* w = OpenOnCrambinWithoutTer(pdb);
     ASSERT_NE(w, nullptr);
     auto* serial = w->findChild<QCheckBox*>("CheckBox10");
     auto* peptide = w->findChild<QPushButton*>("Button7");
