@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Molecule.h"
+#include "model/SaveDialogFilter.h"
 #include "model/SessionState.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
@@ -119,8 +120,8 @@ std::string SaveBoxAsPdb(const TPoint3 (&v)[8], const std::string& currentFileNa
     o.FileName = ChangeFileExt(ExtractFileName(currentFileName), "");
     o.Title = "Save As PDB";
     o.InitialDir = folder;
-    o.Filter = "PDB file ( *.pdb )|*.pdb";
-    o.FilterIndex = 1;
+    o.Filter = kSaveDialog1Filter;
+    o.FilterIndex = kSaveFilterPdb;
     o.DefaultExt = "pdb";
     const FileDialogResult r = prompts.SaveFile(o);
     if (!r.Accepted || r.FileName.empty()) return "";

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "fmo/BondFractioning.h"
 #include "fmo/FragmentDefinition.h"
@@ -160,6 +161,13 @@ void ElgFindUnitMember(ElgWindow& w) {
     w.env.frag.FPPickEnabled = true;
     // 4.
     if (f.session.NumFrag >= 1) m.SetEnabled({"Button6", "Label23", "Button12"}, true);
+    // 5. An open renumbering window gets the numbers that make each unit serial.
+    if (f.session.NumFrag >= 1 && f.session.FillForm63) {
+        std::vector<int32_t> order;
+        for (int i = 0; i < UsableFragmentCount(f); ++i)
+            for (int32_t serial : FragmentMembers(f, i)) order.push_back(serial);
+        if (f.session.FillForm63(order)) w.env.prompts.Message(kReassignReminder);
+    }
     w.Running = false;
     Redraw(w);
 }

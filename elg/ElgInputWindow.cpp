@@ -12,6 +12,10 @@ namespace vexel {
 const std::vector<std::string> kElgStepControls = {"Button7", "Button8", "Button9",  "Button10", "Button2", "Button3",
                                                    "Button4", "Button11", "Button12", "Button5",  "Button6"};
 
+const char* const kSerialNumberingReminder =
+    "Be sure to click \"Find Unit Member\" button \r\nto assign corresponding atom pairs";
+const char* const kReassignReminder = "Be sure to click \"Reassign Atom #\" button";
+
 namespace {
 
 using controls::Box;
@@ -103,6 +107,16 @@ ElgWindow::ElgWindow(ElgWindowEnv e) : env(std::move(e)) {
         }
     });
     m.OnClick("CheckBox9", [this] { Lists.AllowContiguousFP = Controls.Checked("CheckBox9"); });
+    // "Make Atom Numbering in Each Unit Serial" opens the renumbering window, unless one is open
+    // already (also when the renumbering window's own opening checked the box), and closes it.
+    m.OnClick("CheckBox10", [this] {
+        SessionState& s = env.frag.session;
+        if (!Controls.Checked("CheckBox10")) {
+            if (s.CloseForm63) s.CloseForm63();
+        } else if (s.ShowForm63 && s.ShowForm63()) {
+            env.prompts.Message(kSerialNumberingReminder);
+        }
+    });
     m.OnClick("Button1", [this] { ElgInitStep(*this); });
     m.OnClick("Button10", [this] { ElgSkip(*this); });
     m.OnClick("Button2", [this] { ElgManualPoint(*this, ElgPointCommand::Define); });
@@ -116,6 +130,17 @@ ElgWindow::ElgWindow(ElgWindowEnv e) : env(std::move(e)) {
     m.OnClick("Button9", [this] { ElgSaccharide(*this); });
     m.OnClick("Button11", [this] { ElgLoadDefFile(*this); });
     m.OnClick("Button12", [this] { ElgSaveDefFile(*this); });
+}
+
+void ElgAtomsRenumbered(ElgWindow& w) {
+    if (w.Closed) return;
+    ControlModel& m = w.Controls;
+    // "Define" .. "Save As Def File": the units named the old numbers.
+    for (const std::string& c : kElgStepControls) m.SetEnabled(c, false);
+    m.SetChecked("CheckBox10", false);
+    w.env.prompts.Message(
+        "Atom numbers were reassigned so that\r\natom numbering in each unit was serial.\r\n\r\nPlease reset and "
+        "initialize again.");
 }
 
 }  // namespace vexel

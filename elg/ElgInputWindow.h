@@ -63,6 +63,16 @@ public:
 // The step controls that "Reset and Initialize" turns off, in the order of the window.
 extern const std::vector<std::string> kElgStepControls;
 
+// The reminders of the serial numbering: when "Make Atom Numbering in Each Unit Serial" opens
+// the renumbering window, and when "Find Unit Member" has filled its table.
+extern const char* const kSerialNumberingReminder;
+extern const char* const kReassignReminder;
+
+// The renumbering window renumbered the atoms while this window is open: every step is off
+// until "Reset and Initialize", "Make Atom Numbering in Each Unit Serial" is unchecked (which
+// closes the renumbering window) and the user is told.
+void ElgAtomsRenumbered(ElgWindow& w);
+
 // The open window; empty while none is open.
 struct ElgWindows {
     std::unique_ptr<ElgWindow> Form166;

@@ -243,6 +243,13 @@ struct SessionState {
     // The "-t" tolerance of both symmetrizer runs and the pairing tolerance of the one-by-one
     // symmetry operations (Angstrom).
     double SymmetrizerTolerance = 0.1;
+    // The renumbering window (Form63) as the elongation input uses it: opened as "Reassign Atom
+    // Numbers" opens it (false when one is open already), closed, and its "New" column filled
+    // from a list of old atom numbers in their new order (false when no window is open). Each
+    // may be empty.
+    std::function<bool()> ShowForm63;
+    std::function<void()> CloseForm63;
+    std::function<bool(const std::vector<int32_t>&)> FillForm63;
 
     // ---- Added by the view tools (keep additions inside this block) ----
 

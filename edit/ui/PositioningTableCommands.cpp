@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 #include "app/Workspace.h"
 #include "app/ui/CommandGroups.h"
@@ -67,10 +68,12 @@ void BindPositioningTableCommands(TMainForm& form) {
     });
 
     // ---- Form63 ----
-    form.Bind("ReassignAtomNumbers", [&form, &ws, windows, runStep] {
+    // The preparation of both openers: the menu item and the elongation input's "Make Atom
+    // Numbering in Each Unit Serial". False when the window is open already.
+    auto openForm63 = [&form, &ws, windows, runStep]() -> bool {
         if (windows->form63) {
             ShowOnTop(windows->form63);
-            return;
+            return false;
         }
         form.RunStep([&ws] {
             ModelContext m = ws.Context();
@@ -83,14 +86,28 @@ void BindPositioningTableCommands(TMainForm& form) {
         // The Edit Tool Box closes while atoms are renumbered by clicks.
         if (QWidget* box = form.findChild<QWidget*>("Form41"); box && box->isVisible()) box->close();
         windows->form63 = new TForm63(ws, runStep, &form);
-        form.RunStep([&ws, &form] {
+        form.RunStep([&ws] {
             ws.viewState.ShowAtomNumber1.Checked = true;
             ws.viewState.ShowAtomNumber = true;
             ws.menuItems["ReassignAtomNumbers"].Enabled = false;
-            MarkElongationSerialNumbering(ws, &form, true);
             if (ws.view.FormPaint) ws.view.FormPaint();
         });
         ShowOnTop(windows->form63);
+        return true;
+    };
+    ws.session.ShowForm63 = openForm63;
+    ws.session.CloseForm63 = [windows] {
+        if (windows->form63) windows->form63->close();
+    };
+    ws.session.FillForm63 = [windows](const std::vector<int32_t>& order) {
+        if (!windows->form63) return false;
+        windows->form63->FillNewNumbers(order);
+        return true;
+    };
+    form.Bind("ReassignAtomNumbers", [&form, &ws, openForm63] {
+        if (!openForm63()) return;
+        // An open elongation input numbers the atoms of each unit serially meanwhile.
+        form.RunStep([&ws, &form] { MarkElongationSerialNumbering(ws, &form, true); });
     });
 
     // ---- Form121 and its viewer Form122 ----

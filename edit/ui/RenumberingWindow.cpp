@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTableView>
@@ -141,6 +142,11 @@ void TForm63::SetNewNumber(int32_t row, const std::string& text) { Table->SetNew
 void TForm63::SetButton1Enabled(bool enabled) { Button1->setEnabled(enabled); }
 void TForm63::SetComboBox1Enabled(bool enabled) { ComboBox1->setEnabled(enabled); }
 
+void TForm63::FillNewNumbers(const std::vector<int32_t>& order) {
+    for (size_t k = 0; k < order.size(); ++k) Table->SetNew(order[k], IntToStr(static_cast<int>(k) + 1));
+    Button1->setEnabled(true);
+}
+
 void TForm63::ComboBox1Change(int index) {
     const int32_t k = index + 1;
     for (int32_t r = 1; r < k && static_cast<size_t>(r) <= Table->New.size(); ++r) Table->New[static_cast<size_t>(r - 1)] = IntToStr(r);
@@ -176,9 +182,15 @@ void TForm63::Button1Click() {
             ctx.prompts.Message("The model has changed since this table was made.\r\nPress \"Clear Table\" for a new table.");
             return;
         }
-        if (ReassignAtomNumbers(ctx, Table->New, hitCounter_)) {
-            stamp_ = StampOf(ws_.mol);
-            ClearAll();
+        if (!ReassignAtomNumbers(ctx, Table->New, hitCounter_)) return;
+        stamp_ = StampOf(ws_.mol);
+        ClearAll();
+        // The elongation input's units named the old numbers: it starts again, and its serial
+        // numbering, which closes this window, ends.
+        if (ws_.elgWindows.Open()) {
+            const QPointer<QWidget> owner = parentWidget();
+            ElgAtomsRenumbered(*ws_.elgWindows.Form166);
+            if (auto* window = owner ? owner->findChild<TForm166*>("Form166") : nullptr) window->Sync();
         }
     });
 }

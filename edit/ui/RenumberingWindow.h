@@ -59,6 +59,10 @@ public:
     void SetButton1Enabled(bool enabled) override;
     void SetComboBox1Enabled(bool enabled) override;
 
+    // The "New" column from old atom numbers in their new order (the elongation input's units):
+    // the k-th number's row gets k + 1; "Reassign Atom #" is enabled.
+    void FillNewNumbers(const std::vector<int32_t>& order);
+
     void ComboBox1Change(int index);
     void ClearAll();
     void StringGrid1SelectCell(int row);

@@ -1,6 +1,7 @@
 // "Elongation Method Input" through the ELG menu: opening disables the FMO control panel, the
 // buttons run the steps on formaldehyde in water, a load keeps the panel disabled, closing gives
 // both menu items back.
+#include <QCheckBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "edit/ui/RenumberingWindow.h"
 #include "elg/ui/ElongationInputWindow.h"
 #include "tests/support/TestData.h"
 #include "tests/ui/MainWindowFixture.h"
@@ -16,7 +18,22 @@
 namespace vexel::test {
 namespace {
 
-class ElongationWindow : public StartedMainWindow {};
+class ElongationWindow : public StartedMainWindow {
+protected:
+    // Crambin with hydrogens, its TER lines dropped, loaded as the model, and the window opened
+    // on it from the menu; null when either fails.
+    TForm166* OpenOnCrambinWithoutTer(const std::string& pdb) {
+        std::ifstream in(pdb, std::ios::binary);
+        std::string text;
+        for (std::string l; std::getline(in, l);)
+            if (l.rfind("TER", 0) != 0) text += l + "\n";
+        form->CommandLineWakeUp(WriteTempFile("1crn-addH.pdb", text));
+        EXPECT_EQ(ws().mol.MaxAtmNum, 643);
+        if (ws().mol.MaxAtmNum != 643) return nullptr;
+        Item("Elg2")->trigger();
+        return Window<TForm166>("Form166");
+    }
+};
 
 TEST_F(ElongationWindow, RunsTheStepsOnFormaldehydeInWater) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "pdb/2form8wat.pdb");
@@ -72,15 +89,7 @@ TEST_F(ElongationWindow, RunsTheStepsOnFormaldehydeInWater) {
 // "Save As Def File", a reset and "Load Def File" give the same units back.
 TEST_F(ElongationWindow, CrambinPeptideCutSavedAndLoaded) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
-    std::ifstream in(pdb, std::ios::binary);
-    std::string text;
-    for (std::string l; std::getline(in, l);)
-        if (l.rfind("TER", 0) != 0) text += l + "\n";
-    const std::string path = WriteTempFile("1crn-addH.pdb", text);
-    form->CommandLineWakeUp(path);
-    ASSERT_EQ(ws().mol.MaxAtmNum, 643);
-    Item("Elg2")->trigger();
-    TForm166* w = Window<TForm166>("Form166");
+    TForm166* w = OpenOnCrambinWithoutTer(pdb);
     ASSERT_NE(w, nullptr);
     auto* peptide = w->findChild<QPushButton*>("Button7");
     auto* save = w->findChild<QPushButton*>("Button12");
@@ -109,6 +118,78 @@ TEST_F(ElongationWindow, CrambinPeptideCutSavedAndLoaded) {
     w->Button5->click();
     EXPECT_TRUE(ws().log.Contains("*** Number of Fragment :  43"));
     EXPECT_EQ(ws().mol.FMO_Frag, units);
+    w->Button13->click();
+    ProcessDeletes();
+}
+
+// "Make Atom Numbering in Each Unit Serial" on crambin: the box opens the renumbering window,
+// "Find Unit Member" fills its table unit by unit, "Reassign Atom #" renumbers the model so that
+// every unit is serial, and then the box, the renumbering window and the steps are off.
+TEST_F(ElongationWindow, SerialNumberingRenumbersCrambinUnitByUnit) {
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
+    TForm166* w = OpenOnCrambinWithoutTer(pdb);
+    ASSERT_NE(w, nullptr);
+    auto* serial = w->findChild<QCheckBox*>("CheckBox10");
+    auto* peptide = w->findChild<QPushButton*>("Button7");
+    ASSERT_TRUE(serial && peptide);
+
+    serial->click();
+    auto renumbering = [this] {
+        const auto found = form->findChildren<TForm63*>();
+        return found.size() == 1 ? found[0] : nullptr;
+    };
+    TForm63* r = renumbering();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_EQ(ws().edit.picks.Form63, r);
+    EXPECT_FALSE(ws().menuItems["ReassignAtomNumbers"].Enabled);
+    EXPECT_TRUE(ws().viewState.ShowAtomNumber);
+    EXPECT_EQ(prompts.Messages().back(), "Be sure to click \"Find Unit Member\" button \r\nto assign corresponding atom pairs");
+    EXPECT_EQ(r->RowCount(), 644);
+    EXPECT_FALSE(r->Button1->isEnabled());
+
+    w->Button1->click();
+    peptide->click();
+    w->Button5->click();
+    ASSERT_TRUE(ws().log.Contains("*** Number of Fragment :  43"));
+    std::vector<int32_t> order;
+    for (const auto& unit : ws().mol.FMO_Frag) order.insert(order.end(), unit.begin(), unit.end());
+    ASSERT_EQ(order.size(), 643u);
+    EXPECT_EQ(prompts.Messages().back(), "Be sure to click \"Reassign Atom #\" button");
+    EXPECT_TRUE(r->Button1->isEnabled());
+    bool inOrder = true;
+    for (size_t k = 0; k < order.size(); ++k) inOrder = inOrder && k + 1 == static_cast<size_t>(order[k]);
+    ASSERT_FALSE(inOrder) << "crambin's peptide units are not serial in the file";
+    for (size_t k = 0; k < order.size(); ++k) ASSERT_EQ(r->NewNumber(order[k]), std::to_string(k + 1)) << k;
+
+    const std::vector<double> x = ws().mol.AtomX;
+    const std::vector<std::string> symbol = ws().mol.AtomSymbol;
+    r->Button1->click();
+    ProcessDeletes();
+    EXPECT_TRUE(ws().log.Contains("*** Atom Numbers were reassigned ***"));
+    ASSERT_EQ(ws().mol.MaxAtmNum, 643);
+    for (size_t k = 0; k < order.size(); ++k) {
+        ASSERT_EQ(ws().mol.AtomX[k], x[static_cast<size_t>(order[k] - 1)]) << k;
+        ASSERT_EQ(ws().mol.AtomSymbol[k], symbol[static_cast<size_t>(order[k] - 1)]) << k;
+    }
+    EXPECT_EQ(prompts.Messages().back(),
+              "Atom numbers were reassigned so that\r\natom numbering in each unit was serial.\r\n\r\nPlease reset and "
+              "initialize again.");
+    EXPECT_EQ(renumbering(), nullptr);
+    EXPECT_EQ(ws().edit.picks.Form63, nullptr);
+    EXPECT_TRUE(ws().menuItems["ReassignAtomNumbers"].Enabled);
+    EXPECT_FALSE(serial->isChecked());
+    for (const char* step : {"Button2", "Button5", "Button6", "Button7", "Button11", "Button12"})
+        EXPECT_FALSE(w->findChild<QPushButton*>(step)->isEnabled()) << step;
+    EXPECT_TRUE(w->Button1->isEnabled());
+
+    // Unchecking the box closes the renumbering window it opened.
+    serial->click();
+    ASSERT_NE(renumbering(), nullptr);
+    serial->click();
+    ProcessDeletes();
+    EXPECT_EQ(renumbering(), nullptr);
+    EXPECT_TRUE(ws().menuItems["ReassignAtomNumbers"].Enabled);
     w->Button13->click();
     ProcessDeletes();
 }

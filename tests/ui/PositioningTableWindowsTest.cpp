@@ -20,6 +20,7 @@
 #include "edit/ui/ZMatrixEditorWindow.h"
 #include "elg/ui/ElongationInputWindow.h"
 #include "model/StructureText.h"
+#include "platform/Text.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -188,6 +189,35 @@ TEST_F(PositioningTables, ZMatrixEditorRebuildsTheModelAndStaysOpen) {
     EXPECT_EQ(Only<TForm173>(), nullptr);
     EXPECT_FALSE(ws().session.ZMatrixMode);
     EXPECT_TRUE(ws().menuItems["ZMatrixEditor1"].Enabled);
+}
+
+// Choosing a cell in the grids themselves (not through their handlers) marks the atoms of the row.
+TEST_F(PositioningTables, GridCellsChosenInTheViewsMarkTheirAtoms) {
+    LoadFive();
+    form->ItemClicked("ZMatrixEditor1");
+    TForm173* z = Only<TForm173>();
+    ASSERT_NE(z, nullptr);
+    z->Button2->click();
+    z->StringGrid1->setCurrentIndex(z->Grid->index(3, 3));  // row 4, the K of its angle
+    EXPECT_TRUE(ws().viewState.ZMatrixCellSelected);
+    EXPECT_EQ(ws().viewState.ZMatSelAtom[0], 3);
+    EXPECT_EQ(ws().viewState.ZMatSelAtom[3], StrToInt(Trim(z->State.Grid[3].L)) - 1);
+    EXPECT_TRUE(z->Button1->isEnabled());
+    EXPECT_FALSE(z->Button6->isEnabled());
+    z->StringGrid1->setCurrentIndex(z->Grid->index(1, 2));  // row 2, its bond
+    EXPECT_EQ(ws().viewState.ZMatSelAtom, (std::array<int, 4>{1, 0, -1, -1}));
+    EXPECT_FALSE(z->Button1->isEnabled());
+    EXPECT_TRUE(z->Button6->isEnabled());
+
+    form->ItemClicked("ReassignAtomNumbers");
+    TForm63* r = Only<TForm63>();
+    ASSERT_NE(r, nullptr);
+    r->StringGrid1->setCurrentIndex(r->Table->index(4, 1));
+    EXPECT_EQ(ws().viewState.ZMatSelAtom, (std::array<int, 4>{4, 0, -1, -1}));
+    r->close();
+    z->close();
+    ProcessDeletes();
+    EXPECT_FALSE(ws().viewState.ZMatrixCellSelected);
 }
 
 TEST_F(PositioningTables, ClosestAtomsAreFoundAndTheViewerShowsThem) {

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +22,9 @@
 #include "edit/ui/AtomHighlightWindow.h"
 #include "edit/ui/BoxDrawer.h"
 #include "edit/ui/TetrahedronDrawer.h"
+#include "model/SaveDialogFilter.h"
+#include "tests/support/DialogFilters.h"
+#include "tests/support/TestData.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -261,6 +267,31 @@ TEST_F(ViewTools, BoxDrawerMovesTheBoxAndKeepsItBetweenOpenings) {
     EXPECT_EQ(w->ScrollBar1->value(), 15);
     EXPECT_EQ(w->ScrollBar6->value(), 40);
     EXPECT_EQ(w->Edit6->text().toStdString(), "4");
+}
+
+// "Save the Box as PDB file" asks on the PDB entry of the main window's shared save list, so the
+// other kinds and the rest of the list stay offered, with the loaded file's name proposed.
+TEST_F(ViewTools, BoxDrawerSavesThroughTheSharedSaveDialog) {
+    form->CommandLineWakeUp(test::WriteTempFile("water.xyz", "3\nwater\nO 0 0 0\nH 0.96 0 0\nH -0.24 0.93 0\n"));
+    ASSERT_EQ(ws().mol.MaxAtmNum, 3);
+    TForm165* w = Open<TForm165>("BoxDrawer1");
+    ASSERT_NE(w, nullptr);
+    const std::string out = test::TempDir() + "/box.pdb";
+    prompts.AnswerSave(out);
+    w->Button1->click();
+    ASSERT_FALSE(prompts.History().empty());
+    const FileDialogOptions& o = prompts.History().back().Options;
+    EXPECT_EQ(o.Title, "Save As PDB");
+    EXPECT_EQ(o.FileName, "water");
+    EXPECT_EQ(o.Filter, kSaveDialog1Filter);
+    EXPECT_EQ(test::SelectedFilterEntry(o), "PDB file ( *.pdb )|*.pdb");
+    EXPECT_EQ(test::OfferedFilters(o)[1], "Text file ( *.txt )");
+    std::ifstream in(out, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str().substr(0, 56), "HETATM    1  N" + std::string(16, ' ') + "   7.500  -7.500   7.500\r\n");
+    w->close();
+    ProcessDeletes();
 }
 
 }  // namespace
