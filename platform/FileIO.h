@@ -3,6 +3,7 @@
 // renamed into place, so a failed write never leaves half a file behind.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,4 +79,9 @@ struct FileToWrite {
 // fails puts back the files renamed before it. Returns false and sets error (naming the file)
 // on failure.
 bool WriteFilesAtomically(const std::vector<FileToWrite>& files, std::string* error = nullptr);
+
+// Called by WriteFilesAtomically after each rename of a set but the last, with the count of
+// files put in place so far (none unless set). Tests act there as another program would (a
+// folder made where a later file goes), so the rollback of a rename that fails is reached.
+void BetweenRenamesOfASet(std::function<void(size_t renamed)> act);
 }  // namespace vexel

@@ -368,6 +368,48 @@ TEST(WriteFilesAtomically, OneFileThatFailsLeavesEveryFileOfTheSetAsItWas) {
     }
 }
 
+// Every file of a set is written, but a rename fails after others have put their files in place:
+// another program made a folder where the failing file goes, between two renames. The set says
+// false naming that file, the files it replaced hold their old text again, a file it made is
+// removed, and no temporary or kept copy is left.
+TEST(WriteFilesAtomically, ARenameThatFailsAfterOthersPutsTheSetBack) {
+    struct Case {
+        const char* Name;
+        size_t Failing;  // the rename that fails; the file did not exist before
+    };
+    for (const Case& c : {Case{"second of four", 1}, Case{"last of four", 3}}) {
+        SCOPED_TRACE(c.Name);
+        const std::string dir = MakeFolder(std::string("renames-") + c.Name);
+        const std::vector<std::string> names = {"a.xyz", "a.sh", "a.key", "a.inp"};
+        for (const std::string& n : {names[0], names[2]}) WriteTempFile(dir + "/" + n, "old " + n);
+        ASSERT_EQ(::chmod((dir + "/a.key").c_str(), 0640), 0);
+        std::vector<FileToWrite> set;
+        for (const std::string& n : names) set.push_back({dir + "/" + n, "new", -1});
+
+        const std::string blocked = dir + "/" + names[c.Failing];
+        std::vector<size_t> seen;
+        BetweenRenamesOfASet([&](size_t renamed) {
+            seen.push_back(renamed);
+            if (renamed == c.Failing) std::filesystem::create_directory(blocked);
+        });
+        std::string error;
+        const bool ok = WriteFilesAtomically(set, &error);
+        BetweenRenamesOfASet({});
+
+        EXPECT_FALSE(ok);
+        std::vector<size_t> expected;
+        for (size_t k = 1; k <= c.Failing; ++k) expected.push_back(k);
+        EXPECT_EQ(seen, expected);
+        EXPECT_NE(error.find(blocked), std::string::npos) << error;
+        EXPECT_NE(error.find(std::strerror(EISDIR)), std::string::npos) << error;
+        EXPECT_EQ(ReadFileBytes(dir + "/a.xyz"), "old a.xyz");
+        EXPECT_EQ(ReadFileBytes(dir + "/a.key"), "old a.key");
+        EXPECT_EQ(ModeOf(dir + "/a.key"), 0640u);
+        EXPECT_EQ(Entries(dir), (std::set<std::string>{"a.key", "a.xyz", names[c.Failing]}));
+        EXPECT_TRUE(std::filesystem::is_directory(blocked));
+    }
+}
+
 // A set that can be written replaces and creates its files with the modes asked for, keeps the
 // mode of a file it replaces otherwise, and leaves no other file behind.
 TEST(WriteFilesAtomically, ASetThatCanBeWrittenReplacesEveryFile) {
