@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -147,7 +148,14 @@ size_t ReadWholeFile(const std::string& path, Grow grow) {
 
 }  // namespace
 
+namespace {
+std::atomic<uint64_t> gFixedAvailable{0};
+}  // namespace
+
+void FixAvailableMemory(uint64_t bytes) { gFixedAvailable.store(bytes, std::memory_order_relaxed); }
+
 uint64_t AvailableMemory() {
+    if (const uint64_t fixed = gFixedAvailable.load(std::memory_order_relaxed)) return fixed;
     // Its third line; read with one call, since every file load asks.
     FileDescriptor fd(::open("/proc/meminfo", O_RDONLY | O_CLOEXEC));
     char buffer[512];

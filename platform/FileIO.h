@@ -12,8 +12,14 @@
 namespace vexel {
 
 // The memory the system can still give the program (MemAvailable of /proc/meminfo), in bytes;
-// the largest value when it is not known.
+// the largest value when it is not known, or the figure FixAvailableMemory set.
 uint64_t AvailableMemory();
+
+// From now on AvailableMemory gives bytes (0: what the system says, again). A fuzz run fixes it
+// at what its memory limit allows: the fuzzer takes the values of compared numbers into its
+// mutations, so the machine's figure of the moment would make two runs of the same inputs
+// differ.
+void FixAvailableMemory(uint64_t bytes);
 
 // The error of a file whose reading needs more memory than is available (needed bytes).
 [[noreturn]] void ThrowFileTooLarge(const std::string& path, uint64_t needed, uint64_t available);

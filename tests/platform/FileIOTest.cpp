@@ -17,6 +17,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
+#include "platform/TextLines.h"
 #include "tests/support/TestData.h"
 
 namespace vexel {
@@ -117,6 +118,40 @@ TEST(StringListLoad, FileLargerThanTheAvailableMemoryLeavesTheListAsItWas) {
     EXPECT_EQ(list, (TStringList{"kept"}));
     EXPECT_THROW(list.LoadFromFile(path), EFOpenError);
     EXPECT_EQ(list, (TStringList{"kept"}));
+}
+
+// A figure of available memory fixed from outside (a fuzz run fixes it at its own limit) is the
+// one every read counts on: the whole-file read, the string list and the line index of a large
+// output refuse a file beyond it, and read it again once the system's figure is back.
+TEST(FixAvailableMemory, EveryReadCountsOnTheFixedFigure) {
+    const std::string path = TempDir() + "/large.out";
+    WriteTempFile(path, " line\n");
+    std::error_code ec;
+    fs::resize_file(path, uint64_t{40} << 20, ec);  // sparse: a large output is read by a thread of its own
+    ASSERT_FALSE(ec) << ec.message();
+    FixAvailableMemory(uint64_t{8} << 20);
+    EXPECT_EQ(AvailableMemory(), uint64_t{8} << 20);
+    try {
+        (void)ReadFileBytes(path);
+        ADD_FAILURE() << "no exception";
+    } catch (const EFOpenError& e) {
+        EXPECT_NE(std::string(e.what()).find("Reading it needs 40 MB of memory, but only 8 MB are available."),
+                  std::string::npos)
+            << e.what();
+    }
+    TStringList list{"kept"};
+    EXPECT_FALSE(list.TryLoadFromFile(path));
+    EXPECT_EQ(list, (TStringList{"kept"}));
+    TextLines lines;
+    std::string why;
+    EXPECT_FALSE(lines.TryLoadFromFile(path, {}, &why));
+    EXPECT_EQ(why, "The file (42 MB) does not fit into the memory available.");
+    FixAvailableMemory(0);
+    EXPECT_NE(AvailableMemory(), uint64_t{8} << 20);
+    if (AvailableMemory() > (uint64_t{1} << 30)) {
+        EXPECT_TRUE(lines.TryLoadFromFile(path, {}, &why)) << why;
+        EXPECT_EQ(lines[0], " line");
+    }
 }
 
 TEST(WriteFileAtomically, CreatesAndReplacesWithoutLeavingTemporaryFiles) {
