@@ -17,6 +17,7 @@
 #include "app/Workspace.h"
 #include "app/ui/GlPrimitives.h"
 #include "app/ui/MainViewPanel.h"
+#include "bench/support/ViewTurn.h"
 #include "model/PdbLoader.h"
 #include "platform/Allocator.h"
 #include "platform/Format.h"
@@ -92,13 +93,9 @@ BENCHMARK(BM_Repaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTim
 // The frames of a drag: the view turns by a degree each.
 void BM_Turning(benchmark::State& state) {
     Scene& s = SceneOf(state);
-    vexel::TQuaternion q{1, 0, 0, 0};
-    const vexel::TQuaternion step{0.9998476951563913, 0, 0.01745240643728351, 0};
+    vexel::bench::ViewTurn turn;
     for (auto _ : state) {
-        vexel::TQuaternion r;
-        vexel::Qmul(r, step, q);
-        q = r;
-        vexel::SetOrientation(s.ws->viewState, q);
+        turn.Step(s.ws->viewState);
         s.panel->View()->RenderNow();
     }
     vexel::SetOrientation(s.ws->viewState, vexel::TQuaternion{1, 0, 0, 0});
