@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_set>
 
 namespace vexel {
 
@@ -21,6 +23,17 @@ std::array<double, 9> NormalMatrix(const std::array<double, 16>& m) {
 }
 
 }  // namespace
+
+std::vector<const SolidInstance*> DistinctSolids(const std::vector<SolidInstance>& solids) {
+    static_assert(sizeof(SolidInstance) == 16 * 8 + 4 * 4 + 2 * 4, "no padding, so the bytes compare");
+    std::vector<const SolidInstance*> distinct;
+    distinct.reserve(solids.size());
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(solids.size());
+    for (const SolidInstance& s : solids)
+        if (seen.insert(std::string_view(reinterpret_cast<const char*>(&s), sizeof s)).second) distinct.push_back(&s);
+    return distinct;
+}
 
 void SolidMeshSize(const SolidInstance& s, std::size_t& vertices, std::size_t& indices) {
     const size_t slices = size_t(std::max(s.slices, 3));

@@ -30,6 +30,12 @@ struct SolidMesh {
     std::vector<uint32_t> indices;  // triangles
 };
 
+// The solids that add to the picture, in their order: of solids the same in every field (place,
+// size, facets and colour: atoms at one point, a molecule appended onto itself) the first only.
+// A copy's triangles lie exactly on its own, so the depth test keeps what was drawn first, and
+// ten thousand copies would only cost the renderer as many times the pixels.
+std::vector<const SolidInstance*> DistinctSolids(const std::vector<SolidInstance>& solids);
+
 // The vertex and index counts one solid adds, for estimating a mesh before building it.
 void SolidMeshSize(const SolidInstance& s, std::size_t& vertices, std::size_t& indices);
 // Appends one solid: positions by the matrix, normals by its inverse transpose (unit length).

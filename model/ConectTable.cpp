@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 #include "model/AtomSerialIndex.h"
@@ -79,6 +80,65 @@ void ReportRepeatedSerials(ModelContext& ctx, const AtomSerialIndex& index) {
                 "). Bonds naming such a serial go to its first atom.");
 }
 
+// A line to be ordered with its first sixteen bytes, letter case folded, packed into two
+// numbers: most comparisons are decided by them without reading the line (a protein has
+// hundreds of thousands of lines, and reading each line's bytes is a miss in the cache).
+struct KeyedLine {
+    uint64_t high = 0, low = 0;
+    std::string* line = nullptr;
+    bool own = false;  // a line of ConectLines or ResidueConect, moved rather than copied
+
+    static KeyedLine Of(std::string& text, bool own) {
+        KeyedLine k;
+        k.line = &text;
+        k.own = own;
+        const size_t n = std::min<size_t>(text.size(), 16);
+        for (size_t i = 0; i < 16; ++i) {
+            const unsigned char c = i < n ? static_cast<unsigned char>(text[i]) : 0;
+            const uint64_t folded = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+            (i < 8 ? k.high : k.low) |= folded << (8 * (7 - i % 8));
+        }
+        return k;
+    }
+};
+
+// LessIgnoringCase of the two lines. Keys that differ decide as the bytes would: the first
+// folded byte that differs, where a line that ended counts as 0 and so as less than a longer
+// one. Equal keys leave it to the whole lines (a NUL byte of a line reads like its end).
+bool KeyedLess(const KeyedLine& a, const KeyedLine& b) {
+    if (a.high != b.high) return a.high < b.high;
+    if (a.low != b.low) return a.low < b.low;
+    return LessIgnoringCase(*a.line, *b.line);
+}
+
+// Orders the lines stably by KeyedLess: the runs already in order (the template lines come
+// mostly in serial order, the records of a file too) are found and merged pairwise, so the
+// work is that of a stable sort only where the lines are out of order.
+void MergeRunsStably(std::vector<KeyedLine>& lines) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (i == 0 || KeyedLess(lines[i], lines[i - 1])) starts.push_back(i);
+    starts.push_back(lines.size());
+    std::vector<KeyedLine> buffer(lines.size());
+    while (starts.size() > 2) {
+        std::vector<size_t> merged;
+        merged.reserve(starts.size() / 2 + 2);
+        size_t r = 0;
+        for (; r + 2 < starts.size(); r += 2) {
+            const auto first = lines.begin() + static_cast<std::ptrdiff_t>(starts[r]);
+            const auto middle = lines.begin() + static_cast<std::ptrdiff_t>(starts[r + 1]);
+            const auto last = lines.begin() + static_cast<std::ptrdiff_t>(starts[r + 2]);
+            // Equal lines of the earlier run come first, as in a stable sort.
+            std::merge(first, middle, middle, last, buffer.begin(), KeyedLess);
+            std::copy(buffer.begin(), buffer.begin() + (last - first), first);
+            merged.push_back(starts[r]);
+        }
+        if (r + 1 < starts.size()) merged.push_back(starts[r]);  // a run left without a partner
+        merged.push_back(lines.size());
+        starts = std::move(merged);
+    }
+}
+
 }  // namespace
 
 void ReadInputConect(Molecule& mol) {
@@ -141,33 +201,16 @@ void CombineConectLines(Molecule& mol) {
     // in their order), through pointers, so that each line is copied once.
     // The template lines are the builder's own scratch: they move into ConectLines, and
     // ResidueConect is released; InputConect stays as it was read.
-    struct Entry {
-        std::string* line;
-        bool own;  // a line of ConectLines or ResidueConect, moved rather than copied
-    };
-    std::vector<Entry> order;
+    std::vector<KeyedLine> order;
     order.reserve(mol.ConectLines.Lines().size() + mol.ResidueConect.Lines().size() + mol.InputConect.Lines().size());
-    for (std::string& line : mol.ConectLines) order.push_back({&line, true});
-    const auto firstEnd = static_cast<std::ptrdiff_t>(order.size());
+    for (std::string& line : mol.ConectLines) order.push_back(KeyedLine::Of(line, true));
     for (std::string& line : mol.ResidueConect)
-        if (Columns(line, 7, 5) != "    0") order.push_back({&line, true});
-    const auto secondEnd = static_cast<std::ptrdiff_t>(order.size());
-    for (std::string& line : mol.InputConect) order.push_back({&line, false});
-    const auto less = [](const Entry& a, const Entry& b) { return LessIgnoringCase(*a.line, *b.line); };
-    // Each of the three lists mostly comes in order already: then two stable merges give the
-    // order the stable sort would, with far fewer comparisons.
-    const auto first = order.begin() + firstEnd;
-    const auto second = order.begin() + secondEnd;
-    if (std::is_sorted(order.begin(), first, less) && std::is_sorted(first, second, less) &&
-        std::is_sorted(second, order.end(), less)) {
-        std::inplace_merge(order.begin(), first, second, less);
-        std::inplace_merge(order.begin(), second, order.end(), less);
-    } else {
-        std::stable_sort(order.begin(), order.end(), less);
-    }
+        if (Columns(line, 7, 5) != "    0") order.push_back(KeyedLine::Of(line, true));
+    for (std::string& line : mol.InputConect) order.push_back(KeyedLine::Of(line, false));
+    MergeRunsStably(order);
     std::vector<std::string> lines;
     lines.reserve(order.size());
-    for (const Entry& e : order) lines.push_back(e.own ? std::move(*e.line) : *e.line);
+    for (const KeyedLine& e : order) lines.push_back(e.own ? std::move(*e.line) : *e.line);
     mol.ConectLines.Lines() = std::move(lines);
     std::vector<std::string>().swap(mol.ResidueConect.Lines());
 }

@@ -14,7 +14,10 @@ namespace vexel {
 void TuneAllocator() {
 #if defined(__GLIBC__)
     constexpr size_t MiB = size_t{1} << 20;
-    constexpr size_t pad = 64 * MiB;
+    // The block advised for huge pages holds the whole working set of a load of 100,000 atoms
+    // (about 130 MiB): the heap grows past its first block without that advice, and a load that
+    // outgrew a smaller one spent much of its time mapping 4 kB pages after all.
+    constexpr size_t pad = 256 * MiB;
     constexpr uintptr_t hugePage = 2 * MiB;
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(32 * MiB));
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * pad));

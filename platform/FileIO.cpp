@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -147,7 +148,14 @@ size_t ReadWholeFile(const std::string& path, Grow grow) {
 
 }  // namespace
 
+namespace {
+std::atomic<uint64_t> gFixedAvailable{0};
+}  // namespace
+
+void FixAvailableMemory(uint64_t bytes) { gFixedAvailable.store(bytes, std::memory_order_relaxed); }
+
 uint64_t AvailableMemory() {
+    if (const uint64_t fixed = gFixedAvailable.load(std::memory_order_relaxed)) return fixed;
     // Its third line; read with one call, since every file load asks.
     FileDescriptor fd(::open("/proc/meminfo", O_RDONLY | O_CLOEXEC));
     char buffer[512];
@@ -284,6 +292,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
 
 namespace {
 
+std::function<void(size_t)> gBetweenRenames;
+
 // A second name for the file a set replaces, so that a rename that fails later in the set can
 // put it back; empty when there is no old file or the file system has no such names (the set
 // then goes on without).
@@ -300,6 +310,8 @@ std::string KeepOldFile(const std::string& target) {
 }
 
 }  // namespace
+
+void BetweenRenamesOfASet(std::function<void(size_t renamed)> act) { gBetweenRenames = std::move(act); }
 
 bool WriteFilesAtomically(const std::vector<FileToWrite>& files, std::string* error) {
     // Every file checked and written to its temporary file before any is put in place; a writer
@@ -322,6 +334,7 @@ bool WriteFilesAtomically(const std::vector<FileToWrite>& files, std::string* er
             if (!b.empty()) ::unlink(b.c_str());
     };
     for (size_t i = 0; i < staged.size(); ++i) {
+        if (i > 0 && gBetweenRenames) gBetweenRenames(i);
         if (staged[i]->Commit()) continue;
         // Put back what the set replaced so far: the old files, or none where there was none.
         for (size_t k = 0; k < i; ++k) {

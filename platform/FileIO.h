@@ -3,6 +3,7 @@
 // renamed into place, so a failed write never leaves half a file behind.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,8 +12,14 @@
 namespace vexel {
 
 // The memory the system can still give the program (MemAvailable of /proc/meminfo), in bytes;
-// the largest value when it is not known.
+// the largest value when it is not known, or the figure FixAvailableMemory set.
 uint64_t AvailableMemory();
+
+// From now on AvailableMemory gives bytes (0: what the system says, again). A fuzz run fixes it
+// at what its memory limit allows: the fuzzer takes the values of compared numbers into its
+// mutations, so the machine's figure of the moment would make two runs of the same inputs
+// differ.
+void FixAvailableMemory(uint64_t bytes);
 
 // The error of a file whose reading needs more memory than is available (needed bytes).
 [[noreturn]] void ThrowFileTooLarge(const std::string& path, uint64_t needed, uint64_t available);
@@ -78,4 +85,9 @@ struct FileToWrite {
 // fails puts back the files renamed before it. Returns false and sets error (naming the file)
 // on failure.
 bool WriteFilesAtomically(const std::vector<FileToWrite>& files, std::string* error = nullptr);
+
+// Called by WriteFilesAtomically after each rename of a set but the last, with the count of
+// files put in place so far (none unless set). Tests act there as another program would (a
+// folder made where a later file goes), so the rollback of a rename that fails is reached.
+void BetweenRenamesOfASet(std::function<void(size_t renamed)> act);
 }  // namespace vexel

@@ -19,6 +19,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/FileIO.h"
 #include "platform/StringList.h"
 
 namespace vexel {
@@ -32,19 +33,6 @@ std::function<void()> gBetweenPieces;
 // Buffers at least this large get an anonymous block of their own (which the allocator would give
 // them too), faulted in piece by piece, and are read by a thread of their own.
 constexpr size_t kOwnBlockFrom = size_t{32} << 20;
-
-// The memory the system can still give without swapping (MemAvailable), or SIZE_MAX when it does not
-// say.
-size_t AvailableMemory() {
-    std::FILE* f = std::fopen("/proc/meminfo", "re");
-    if (!f) return SIZE_MAX;
-    char line[256];
-    unsigned long long kB = 0;
-    bool found = false;
-    while (!found && std::fgets(line, sizeof line, f)) found = std::sscanf(line, "MemAvailable: %llu kB", &kB) == 1;
-    std::fclose(f);
-    return found ? static_cast<size_t>(kB) * 1024 : SIZE_MAX;
-}
 
 std::string Megabytes(size_t bytes) { return std::to_string((bytes + 500000) / 1000000) + " MB"; }
 

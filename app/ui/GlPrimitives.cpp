@@ -165,10 +165,11 @@ GlPrimitives::CachedSolids* GlPrimitives::FindOrBuildSolids() {
             c.lastUse = ++useCounter_;
             return &c;
         }
+    const std::vector<const SolidInstance*> distinct = DistinctSolids(solids_);
     size_t vertices = 0, indices = 0;
-    for (const SolidInstance& s : solids_) {
+    for (const SolidInstance* s : distinct) {
         size_t v, i;
-        SolidMeshSize(s, v, i);
+        SolidMeshSize(*s, v, i);
         vertices += v;
         indices += i;
     }
@@ -177,7 +178,7 @@ GlPrimitives::CachedSolids* GlPrimitives::FindOrBuildSolids() {
     SolidMesh mesh;
     mesh.vertices.reserve(vertices);
     mesh.indices.reserve(indices);
-    for (const SolidInstance& s : solids_) AppendSolid(mesh, s);
+    for (const SolidInstance* s : distinct) AppendSolid(mesh, *s);
 
     QOpenGLFunctions* f = context->functions();
     CachedSolids* slot = nullptr;
@@ -203,11 +204,16 @@ GlPrimitives::CachedSolids* GlPrimitives::FindOrBuildSolids() {
     return slot;
 }
 
-void GlPrimitives::DrawSolidsByLists() const {
+void GlPrimitives::DrawSolidsByLists() {
     glPushMatrix();
     std::array<float, 4> last{-1, -1, -1, -1};
     const auto& b = solidsBase_;
-    for (const SolidInstance& s : solids_) {
+    trianglesDrawn_ = 0;
+    for (const SolidInstance* drawn : DistinctSolids(solids_)) {
+        const SolidInstance& s = *drawn;
+        size_t vertices, indices;
+        SolidMeshSize(s, vertices, indices);
+        trianglesDrawn_ += indices / 3;
         if (s.rgba != last) {
             glColor4fv(s.rgba.data());
             last = s.rgba;
@@ -218,8 +224,7 @@ void GlPrimitives::DrawSolidsByLists() const {
                 t[c * 4 + r] = b[r] * s.matrix[c * 4] + b[4 + r] * s.matrix[c * 4 + 1] + b[8 + r] * s.matrix[c * 4 + 2] +
                                b[12 + r] * s.matrix[c * 4 + 3];
         glLoadMatrixd(t.data());
-        glCallList(s.stacks ? const_cast<GlPrimitives*>(this)->SphereList(s.slices, s.stacks)
-                            : const_cast<GlPrimitives*>(this)->CylinderList(s.slices, false));
+        glCallList(s.stacks ? SphereList(s.slices, s.stacks) : CylinderList(s.slices, false));
     }
     glPopMatrix();
 }
@@ -242,6 +247,7 @@ void GlPrimitives::FlushSolids() {
         glNormalPointer(GL_FLOAT, sizeof(SolidVertex), reinterpret_cast<const void*>(offsetof(SolidVertex, nx)));
         glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(SolidVertex), reinterpret_cast<const void*>(offsetof(SolidVertex, r)));
         glDrawElements(GL_TRIANGLES, GLsizei(c->indexCount), GL_UNSIGNED_INT, nullptr);
+        trianglesDrawn_ = c->indexCount / 3;
         glPopClientAttrib();
         f->glBindBuffer(GL_ARRAY_BUFFER, 0);
         f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);

@@ -52,6 +52,8 @@ public:
     void FlushSolids();
     // How many times a collection was turned into a new mesh (for tests of the reuse).
     unsigned long long SolidMeshBuilds() const { return meshBuilds_; }
+    // The triangles of the solids the last flush drew (for tests of what reaches the renderer).
+    size_t SolidTrianglesDrawn() const { return trianglesDrawn_; }
 
     // Frees every list; the context that built them must be current.
     void Release();
@@ -60,7 +62,7 @@ private:
     unsigned SphereList(int slices, int stacks);
     unsigned CylinderList(int slices, bool cone);
     void LevelOfDetail(double x, double y, double z, double r, int& slices, int& stacks) const;
-    void DrawSolidsByLists() const;
+    void DrawSolidsByLists();
     void ReleaseSolids();
     // The meshes of the last few different collections, drawn again while a collection repeats
     // (every frame of a rotation); rebuilt when anything in it changes.
@@ -75,6 +77,7 @@ private:
     std::vector<CachedSolids> solidCache_;
     unsigned long long useCounter_ = 0;
     unsigned long long meshBuilds_ = 0;
+    size_t trianglesDrawn_ = 0;
     std::array<double, 16> solidsBase_{};
     double pixelsPerUnit_ = 0;
     bool perspective_ = true;

@@ -4,8 +4,11 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "app/Workspace.h"
 #include "app/ui/GlPrimitives.h"
@@ -497,16 +500,35 @@ bool MayHitPickRegion(const PickRegion& pick, double x, double y, double z, doub
     return dx * dx + dy * dy <= reach * reach;
 }
 
+namespace {
+
+// A ball of the selection pass: its place as OpenGL takes it and its radius (-0 taken as 0).
+using PickBall = std::array<double, 4>;
+struct PickBallHash {
+    size_t operator()(const PickBall& b) const {
+        return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(b.data()), sizeof b));
+    }
+};
+
+}  // namespace
+
 void DrawSelectionBlock(SceneContext& sc) {
     const Molecule& m = sc.ws.mol;
     const Settings& s = sc.ws.settings;
     const ViewState& v = sc.ws.viewState;
     if (sc.ws.menu.FMOInput1.Enabled || v.FPPickAtoms) {
         const size_t n = std::min(DrawableAtoms(m), m.AtomRadius.size());
+        // Of balls alike in place and size (atoms at one point) only the first can be picked: the
+        // others record the same least depth, and the first hit of the least depth wins. Leaving
+        // them out keeps a click on thousands of such atoms as quick as on a few.
+        std::unordered_set<PickBall, PickBallHash> drawn;
         for (size_t i = 0; i < n; ++i) {
             // An atom that cannot reach the pick square records no hit; leaving it out keeps
             // the pick on large proteins fast.
             if (sc.pick && !MayHitPickRegion(*sc.pick, m.AtomX[i], m.AtomY[i], m.AtomZ[i], m.AtomRadius[i])) continue;
+            const PickBall ball{double(float(m.AtomX[i])) + 0.0, double(float(m.AtomY[i])) + 0.0,
+                                double(float(m.AtomZ[i])) + 0.0, m.AtomRadius[i] + 0.0};
+            if (!drawn.insert(ball).second) continue;
             glLoadName(GLuint(i + 1));
             glPushMatrix();
             glTranslatef(float(m.AtomX[i]), float(m.AtomY[i]), float(m.AtomZ[i]));

@@ -22,6 +22,7 @@
 #include "platform/Prompts.h"
 #include "bench/support/SharedTestData.h"
 #include "bench/support/TiledProtein.h"
+#include "bench/support/ViewTurn.h"
 
 namespace {
 
@@ -50,14 +51,10 @@ BENCHMARK(BM_RenderAfterEachEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Turning the view keeps the meshes: the frames of a drag or a spin.
 void BM_RenderWhileTurning(benchmark::State& state) {
-    vexel::TQuaternion q{1, 0, 0, 0};
+    vexel::bench::ViewTurn turn;
     const auto builds = g_panel->View()->Primitives().SolidMeshBuilds();
-    const vexel::TQuaternion step{0.9998476951563913, 0, 0.01745240643728351, 0};
     for (auto _ : state) {
-        vexel::TQuaternion r;
-        vexel::Qmul(r, step, q);
-        q = r;
-        vexel::SetOrientation(g_ws->viewState, q);
+        turn.Step(g_ws->viewState);
         g_panel->View()->RenderNow();
     }
     vexel::SetOrientation(g_ws->viewState, vexel::TQuaternion{1, 0, 0, 0});
@@ -100,14 +97,10 @@ void OpenViewerOnWholeModel() {
 void BM_LocalStructureViewerWhileTurning(benchmark::State& state) {
     OpenViewerOnWholeModel();
     vexel::LocalStructureViewer* v = g_tools->Viewer(1);
-    vexel::TQuaternion q{1, 0, 0, 0};
+    vexel::bench::ViewTurn turn;
     const auto builds = v->prim.SolidMeshBuilds();
-    const vexel::TQuaternion step{0.9998476951563913, 0, 0.01745240643728351, 0};
     for (auto _ : state) {
-        vexel::TQuaternion r;
-        vexel::Qmul(r, step, q);
-        q = r;
-        vexel::SetOrientation(g_ws->viewState, q);
+        turn.Step(g_ws->viewState);
         v->View->RenderNow();
     }
     vexel::SetOrientation(g_ws->viewState, vexel::TQuaternion{1, 0, 0, 0});
@@ -169,8 +162,7 @@ void BM_TenSnapshotWindowsWhileTurning(benchmark::State& state) {
         state.SkipWithError("1tii.pdb is absent");
         return;
     }
-    vexel::TQuaternion q{1, 0, 0, 0};
-    const vexel::TQuaternion step{0.9998476951563913, 0, 0.01745240643728351, 0};
+    vexel::bench::ViewTurn turn;
     const auto meshBuilds = [s] {
         unsigned long long n = 0;
         for (int k = 1; k <= vexel::kSnapshotWindows; ++k) n += s->windows->Form(k)->View()->Primitives().SolidMeshBuilds();
@@ -179,10 +171,7 @@ void BM_TenSnapshotWindowsWhileTurning(benchmark::State& state) {
     for (int k = 1; k <= vexel::kSnapshotWindows; ++k) s->windows->Form(k)->View()->RenderNow();
     const unsigned long long before = meshBuilds();
     for (auto _ : state) {
-        vexel::TQuaternion r;
-        vexel::Qmul(r, step, q);
-        q = r;
-        vexel::SetOrientation(s->ws->viewState, q);
+        turn.Step(s->ws->viewState);
         s->panel->View()->RenderNow();
         for (int k = 1; k <= vexel::kSnapshotWindows; ++k) s->windows->Form(k)->View()->RenderNow();
     }
@@ -200,13 +189,9 @@ void BM_MainViewOfTheSnapshotProteinWhileTurning(benchmark::State& state) {
         state.SkipWithError("1tii.pdb is absent");
         return;
     }
-    vexel::TQuaternion q{1, 0, 0, 0};
-    const vexel::TQuaternion step{0.9998476951563913, 0, 0.01745240643728351, 0};
+    vexel::bench::ViewTurn turn;
     for (auto _ : state) {
-        vexel::TQuaternion r;
-        vexel::Qmul(r, step, q);
-        q = r;
-        vexel::SetOrientation(s->ws->viewState, q);
+        turn.Step(s->ws->viewState);
         s->panel->View()->RenderNow();
     }
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);

@@ -1,5 +1,7 @@
 // The whole PDB road on a large protein: 1tii tiled in space (copies side by side, TER records
-// between them), written to a file and loaded through LoadPDB with hydrogen-bond detection on.
+// between them), written to a file and loaded through LoadPDB with hydrogen-bond detection on,
+// up to 17 copies (96,747 atoms, about as many as a PDB file's five-digit serials allow), with
+// the allocator set as the program sets it at its start.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -7,6 +9,7 @@
 #include "bench/model/LoadWorld.h"
 #include "bench/support/TiledProtein.h"
 #include "model/PdbLoader.h"
+#include "platform/Allocator.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -32,8 +35,15 @@ void BM_PdbRoad(benchmark::State& state) {
     state.counters["bonds"] = bonds;
     vexel::DeleteFile(path);
 }
-BENCHMARK(BM_PdbRoad)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdbRoad)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(17)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    vexel::TuneAllocator();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

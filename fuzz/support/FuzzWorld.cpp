@@ -11,6 +11,7 @@
 #include <set>
 
 #include "model/PdbLoader.h"
+#include "platform/FileIO.h"
 
 namespace vexel::fuzz {
 
@@ -100,6 +101,12 @@ void EnterWorkFolder(const char* targetName) {
         }
         g_folder = pattern;
     }
+    // The readers refuse what would not fit into the memory available; here that is what the
+    // run allows (-rss_limit_mb of fuzz/run.sh, and libFuzzer's default), not the machine's
+    // figure of the moment. libFuzzer keeps the values of recent comparisons in a table of 32
+    // places chosen by the values and takes them into its mutations, so a MemAvailable that
+    // differs from run to run led the same inputs to other inputs now and then.
+    FixAvailableMemory(uint64_t{2048} << 20);
     const std::string home = g_folder + "/home";
     std::filesystem::create_directories(home);
     ::setenv("VEXEL_HOME", home.c_str(), 1);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "app/SolidMesh.h"
 
@@ -113,6 +114,34 @@ TEST(SolidMesh, FacetsFollowThePixelSizeAndNeverRise) {
         EXPECT_EQ(slices, c.wantSlices) << c.pixels;
         EXPECT_EQ(stacks, c.wantStacks) << c.pixels;
     }
+}
+
+// Only solids alike in every field are drawn once: a copy at the same place with the same size,
+// facets and colour adds nothing, one that differs in any of them is kept, in the given order.
+TEST(SolidMesh, DistinctSolidsDropOnlyExactCopies) {
+    const SolidInstance ball{{0.5, 0, 0, 0, 0, 0.5, 0, 0, 0, 0, 0.5, 0, 0, 0, 0, 1}, {1, 0, 0, 1}, 16, 16};
+    auto changed = [&](auto change) {
+        SolidInstance s = ball;
+        change(s);
+        return s;
+    };
+    const std::vector<std::pair<const char*, SolidInstance>> others = {
+        {"moved", changed([](SolidInstance& s) { s.matrix[12] = 1e-6; })},
+        {"larger", changed([](SolidInstance& s) { s.matrix[0] = s.matrix[5] = s.matrix[10] = 0.6; })},
+        {"other colour", changed([](SolidInstance& s) { s.rgba[2] = 1; })},
+        {"fewer slices", changed([](SolidInstance& s) { s.slices = 8; })},
+        {"fewer stacks", changed([](SolidInstance& s) { s.stacks = 8; })},
+        {"a cylinder", changed([](SolidInstance& s) { s.stacks = 0; })},
+    };
+    for (const auto& [name, other] : others) {
+        SCOPED_TRACE(name);
+        const std::vector<SolidInstance> solids = {ball, ball, other, ball, other, ball};
+        const std::vector<const SolidInstance*> distinct = DistinctSolids(solids);
+        EXPECT_EQ(distinct, (std::vector<const SolidInstance*>{&solids[0], &solids[2]}));
+    }
+    const std::vector<SolidInstance> copies(10000, ball);
+    EXPECT_EQ(DistinctSolids(copies).size(), 1u);
+    EXPECT_TRUE(DistinctSolids({}).empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "tests/model/StructureBuildFixture.h"
 
@@ -114,7 +115,27 @@ TEST_F(ConectTable, CombinedLinesTakeTheOrderOfTheListSort) {
         {{}, {"CONECT    2    1 r", "CONECT    5    1 r"}, {"CONECT    1    2 i", "CONECT    2    1 i"}},
         {{"CONECT    2    1 a"}, {}, {"CONECT    1    2 i", "CONECT    2    1 i", "CONECT    1    9 i"}},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // Lines of few letters, in both cases, of every length about the sixteen bytes the order
+    // looks at first (NUL bytes among them, which read like a line's end there), in runs in
+    // order and out of it: a fixed seed.
+    std::mt19937 random(89);
+    const std::string letters = std::string("Cc Oo12", 7) + '\0';
+    auto line = [&] {
+        std::string l(static_cast<size_t>(random() % 21), ' ');
+        for (char& ch : l) ch = letters[random() % letters.size()];
+        return l;
+    };
+    for (int k = 0; k < 40; ++k) {
+        Case c;
+        for (TStringList* list : {&c.conect, &c.residue, &c.input}) {
+            const int n = static_cast<int>(random() % 30);
+            for (int i = 0; i < n; ++i) list->Add(line());
+            if (random() % 2) list->Sort();
+        }
+        all.push_back(c);
+    }
+    for (const Case& c : all) {
         TStringList expected = c.conect;
         expected.AddStrings(c.residue);
         expected.AddStrings(c.input);

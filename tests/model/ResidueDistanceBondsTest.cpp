@@ -95,8 +95,9 @@ TEST(ResidueDistanceBonds, AtomsTheTemplateLeavesOutAreBondedWithinTheirResidue)
     }
 }
 
-// Two CYS residues with their SG atoms at a bridge's length and no CONECT record are joined;
-// at 3 Angstrom, or with the partner in another alternate location, they are not.
+// Two CYS residues with their SG atoms at a bridge's length and no CONECT record are joined, also
+// a stretched bridge of 2.4 Angstrom (past BondCriterion, within the S-S reach of BondLimit); at
+// 3 Angstrom, or with the partner in another alternate location, they are not.
 TEST(ResidueDistanceBonds, DisulfideBridgesAreFoundByDistance) {
     struct Case {
         const char* Name;
@@ -104,7 +105,8 @@ TEST(ResidueDistanceBonds, DisulfideBridgesAreFoundByDistance) {
         char AltLoc;      // of the first SG, and the next letter of the second
         bool Bridged;
     };
-    for (const Case& c : {Case{"bridge", 2.04, ' ', true}, Case{"apart", 3.0, ' ', false},
+    for (const Case& c : {Case{"bridge", 2.04, ' ', true}, Case{"stretched bridge", 2.4, ' ', true},
+                          Case{"apart", 3.0, ' ', false},
                           Case{"bridge of another alternate location", 2.04, 'A', false}}) {
         SCOPED_TRACE(c.Name);
         std::vector<std::string> lines = {

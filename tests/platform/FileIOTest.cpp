@@ -17,6 +17,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
+#include "platform/TextLines.h"
 #include "tests/support/TestData.h"
 
 namespace vexel {
@@ -117,6 +118,40 @@ TEST(StringListLoad, FileLargerThanTheAvailableMemoryLeavesTheListAsItWas) {
     EXPECT_EQ(list, (TStringList{"kept"}));
     EXPECT_THROW(list.LoadFromFile(path), EFOpenError);
     EXPECT_EQ(list, (TStringList{"kept"}));
+}
+
+// A figure of available memory fixed from outside (a fuzz run fixes it at its own limit) is the
+// one every read counts on: the whole-file read, the string list and the line index of a large
+// output refuse a file beyond it, and read it again once the system's figure is back.
+TEST(FixAvailableMemory, EveryReadCountsOnTheFixedFigure) {
+    const std::string path = TempDir() + "/large.out";
+    WriteTempFile(path, " line\n");
+    std::error_code ec;
+    fs::resize_file(path, uint64_t{40} << 20, ec);  // sparse: a large output is read by a thread of its own
+    ASSERT_FALSE(ec) << ec.message();
+    FixAvailableMemory(uint64_t{8} << 20);
+    EXPECT_EQ(AvailableMemory(), uint64_t{8} << 20);
+    try {
+        (void)ReadFileBytes(path);
+        ADD_FAILURE() << "no exception";
+    } catch (const EFOpenError& e) {
+        EXPECT_NE(std::string(e.what()).find("Reading it needs 40 MB of memory, but only 8 MB are available."),
+                  std::string::npos)
+            << e.what();
+    }
+    TStringList list{"kept"};
+    EXPECT_FALSE(list.TryLoadFromFile(path));
+    EXPECT_EQ(list, (TStringList{"kept"}));
+    TextLines lines;
+    std::string why;
+    EXPECT_FALSE(lines.TryLoadFromFile(path, {}, &why));
+    EXPECT_EQ(why, "The file (42 MB) does not fit into the memory available.");
+    FixAvailableMemory(0);
+    EXPECT_NE(AvailableMemory(), uint64_t{8} << 20);
+    if (AvailableMemory() > (uint64_t{1} << 30)) {
+        EXPECT_TRUE(lines.TryLoadFromFile(path, {}, &why)) << why;
+        EXPECT_EQ(lines[0], " line");
+    }
 }
 
 TEST(WriteFileAtomically, CreatesAndReplacesWithoutLeavingTemporaryFiles) {
@@ -365,6 +400,48 @@ TEST(WriteFilesAtomically, OneFileThatFailsLeavesEveryFileOfTheSetAsItWas) {
         EXPECT_EQ(ReadFileBytes(dir + "/a.xyz"), "old a.xyz");
         EXPECT_EQ(ReadFileBytes(dir + "/a.key"), "old a.key");
         EXPECT_EQ(Entries(dir), (std::set<std::string>{"a.key", "a.xyz"}));
+    }
+}
+
+// Every file of a set is written, but a rename fails after others have put their files in place:
+// another program made a folder where the failing file goes, between two renames. The set says
+// false naming that file, the files it replaced hold their old text again, a file it made is
+// removed, and no temporary or kept copy is left.
+TEST(WriteFilesAtomically, ARenameThatFailsAfterOthersPutsTheSetBack) {
+    struct Case {
+        const char* Name;
+        size_t Failing;  // the rename that fails; the file did not exist before
+    };
+    for (const Case& c : {Case{"second of four", 1}, Case{"last of four", 3}}) {
+        SCOPED_TRACE(c.Name);
+        const std::string dir = MakeFolder(std::string("renames-") + c.Name);
+        const std::vector<std::string> names = {"a.xyz", "a.sh", "a.key", "a.inp"};
+        for (const std::string& n : {names[0], names[2]}) WriteTempFile(dir + "/" + n, "old " + n);
+        ASSERT_EQ(::chmod((dir + "/a.key").c_str(), 0640), 0);
+        std::vector<FileToWrite> set;
+        for (const std::string& n : names) set.push_back({dir + "/" + n, "new", -1});
+
+        const std::string blocked = dir + "/" + names[c.Failing];
+        std::vector<size_t> seen;
+        BetweenRenamesOfASet([&](size_t renamed) {
+            seen.push_back(renamed);
+            if (renamed == c.Failing) std::filesystem::create_directory(blocked);
+        });
+        std::string error;
+        const bool ok = WriteFilesAtomically(set, &error);
+        BetweenRenamesOfASet({});
+
+        EXPECT_FALSE(ok);
+        std::vector<size_t> expected;
+        for (size_t k = 1; k <= c.Failing; ++k) expected.push_back(k);
+        EXPECT_EQ(seen, expected);
+        EXPECT_NE(error.find(blocked), std::string::npos) << error;
+        EXPECT_NE(error.find(std::strerror(EISDIR)), std::string::npos) << error;
+        EXPECT_EQ(ReadFileBytes(dir + "/a.xyz"), "old a.xyz");
+        EXPECT_EQ(ReadFileBytes(dir + "/a.key"), "old a.key");
+        EXPECT_EQ(ModeOf(dir + "/a.key"), 0640u);
+        EXPECT_EQ(Entries(dir), (std::set<std::string>{"a.key", "a.xyz", names[c.Failing]}));
+        EXPECT_TRUE(std::filesystem::is_directory(blocked));
     }
 }
 

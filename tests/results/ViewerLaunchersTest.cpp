@@ -212,9 +212,11 @@ TEST(CubeViewerPresets, EnergiesShowOnlyForACubeOfTheSetsOwnMolecule) {
     CubeGrid cube;
     cube.CubeMOList = {5, 6};
     cube.CubeAtoms = water;
-    auto moved = [&](size_t atom, double dyBohr) {
+    // Atom `atom` moved by dBohr along one axis ('x', 'y' or 'z'): each axis is compared.
+    auto moved = [&](size_t atom, char axis, double dBohr) {
         AtomSites a = water;
-        a[atom].Y += dyBohr * kBohrToAngstrom;
+        double& c = axis == 'x' ? a[atom].X : axis == 'y' ? a[atom].Y : a[atom].Z;
+        c += dBohr * kBohrToAngstrom;
         return a;
     };
     AtomSites otherElement = water, otherOrder = {water[1], water[0], water[2]};
@@ -226,8 +228,12 @@ TEST(CubeViewerPresets, EnergiesShowOnlyForACubeOfTheSetsOwnMolecule) {
     };
     const std::vector<Case> cases = {
         {"the same atoms", water, true},
-        {"within the tolerance", moved(1, 0.009), true},
-        {"beyond the tolerance", moved(1, 0.011), false},
+        {"within the tolerance along y", moved(1, 'y', 0.009), true},
+        {"beyond the tolerance along y", moved(1, 'y', 0.011), false},
+        {"within the tolerance along x", moved(2, 'x', -0.009), true},
+        {"beyond the tolerance along x", moved(2, 'x', 0.011), false},
+        {"within the tolerance along z", moved(0, 'z', 0.009), true},
+        {"beyond the tolerance along z", moved(0, 'z', -0.011), false},
         {"another element", otherElement, false},
         {"another order", otherOrder, false},
         {"fewer atoms", {water[0], water[1]}, false},
