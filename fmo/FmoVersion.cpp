@@ -35,13 +35,9 @@ void InitialState54(const std::string& name, ControlState& c) {
         c.Text = "C-PCM";
     } else if (name == "CheckBox21" || name == "CheckBox7") {
         c.Checked = false;
+    } else if (name == "CheckBox2") {
+        c.Text = "PIEDA ";  // the long caption came with 5.5
     }
-}
-
-// 5.3 has the 5.4 column; its PIEDA box has the short caption.
-void InitialState53(const std::string& name, ControlState& c) {
-    InitialState54(name, c);
-    if (name == "CheckBox2") c.Text = "PIEDA ";
 }
 
 std::vector<std::string> Dftb54(const Settings&) { return {"3OB-3-1", "MATSCI03"}; }
@@ -198,7 +194,7 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .Color = kNavy,
                                       .FontColor = FmoPanel::kWhite,
                                       .AbsentControls = Absent53(),
-                                      .InitialState = InitialState53,
+                                      .InitialState = InitialState54,  // 5.3 has the 5.4 column
                                       .DftbItems = Dftb53,
                                       .AmideCut = false,
                                       .ConventionalNucleotide = false,

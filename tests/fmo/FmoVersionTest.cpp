@@ -110,6 +110,7 @@ TEST_F(FmoVersionTest, InitialStatesFollowTheRow) {
         EXPECT_EQ(m["ComboBox34"].Items, is54 ? dftb54 : dftb55);
         EXPECT_EQ(m.Checked("CheckBox21"), !is54);  // DIRSCF
         EXPECT_EQ(m.Checked("CheckBox7"), !is54);   // Detach at N-Terminus
+        EXPECT_EQ(m.Text("CheckBox2"), is54 ? "PIEDA " : "PIEDA  (Pair Interaction Energy Decomposition Analysis)");
     }
 }
 

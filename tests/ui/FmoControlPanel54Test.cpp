@@ -66,6 +66,7 @@ TEST_F(FmoPanel54Window, OpensNavyAtItsPlaceKeepsThePicksAndStoresItsKeys) {
         EXPECT_EQ(button->text().toStdString(), caption);
     }
     EXPECT_FALSE(w->CheckBox7->isChecked());
+    EXPECT_EQ(w->CheckBox2->text().toStdString(), "PIEDA ");
     EXPECT_FALSE(w->CheckBox21->isChecked());
     EXPECT_EQ(w->ComboBox36->currentText().toStdString(), "Local");
     EXPECT_EQ(w->ComboBox34->count(), 3);
