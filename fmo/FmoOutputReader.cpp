@@ -9,6 +9,7 @@
 #include "fmo/FmoOutputFields.h"
 #include "fmo/FmoOutputStages.h"
 #include "model/Elements.h"
+#include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Exceptions.h"
@@ -530,8 +531,8 @@ void LoadFMOoutputout1Click(FmoReaderContext& c) {
     FileDialogOptions o;
     o.Title = "Load new GAMESS FMO Output for PIEDA";
     o.InitialDir = ctx.settings.WinGamessBase;
-    o.Filter = "Gamess output ( *out/*.log )|*.out;*.log";
-    o.FilterIndex = 1;
+    o.Filter = kOpenDialog1Filter;
+    o.FilterIndex = kOpenFilterGamessOutput;
     const FileDialogResult answer = ctx.prompts.OpenFile(o);
     ctx.mol.CurrentFileName = answer.Accepted ? answer.FileName : std::string();
     LoadGamessOutput4FMO(c);

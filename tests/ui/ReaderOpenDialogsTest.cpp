@@ -59,6 +59,7 @@ TEST_F(ReaderOpenDialogs, EachReaderAsksOnItsEntryOfTheSharedList) {
          "Gaussian output ( *.out/*.log )"},
         {"LoadMOPACOutputforNormalModeVib1", "Load new MOPAC Output for Normal Mode Vibration", 14,
          "MOPAC output ( *.out )"},
+        {"LoadFMOoutputout1", "Load new GAMESS FMO Output for PIEDA", 4, "Gamess output ( *out/*.log )"},
         {"LoadMSMSvert1", "Load new MSMS Vertex File for SES", 2, "All files ( *.* )"},
     };
     for (const Case& c : cases) {
