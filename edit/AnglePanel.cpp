@@ -204,6 +204,7 @@ void Form17ScrollBar1Change(EditContext& ctx, int position) {
     p.GroupMoveLastPos = position;
     RefreshLocalStructureViewer1(ctx);
     ctx.Paint();
+    SearchCloselyLocatedAtomsAgain(ctx);
 }
 
 void Form17ScrollBar2Change(EditContext& ctx, int position) {
@@ -225,6 +226,7 @@ void Form17ScrollBar2Change(EditContext& ctx, int position) {
     p.GroupMoveLastPos = position;
     RefreshLocalStructureViewer1(ctx);
     ctx.Paint();
+    SearchCloselyLocatedAtomsAgain(ctx);
 }
 
 void Form17ExecApply(EditContext& ctx) {
@@ -240,6 +242,7 @@ void Form17Button2Click(EditContext& ctx) {
     EndOperation(ctx);
     RefreshLocalStructureViewer1(ctx);
     ctx.Paint();
+    SearchCloselyLocatedAtomsAgain(ctx);
 }
 
 void Form17CalcDihedralAngle(EditContext& ctx) {

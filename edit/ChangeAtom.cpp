@@ -86,6 +86,7 @@ void Form13Button1Click(EditContext& ctx) {
     ModelChangeReset(ctx);
     RefreshLocalStructureViewer1(ctx);
     ctx.Paint();
+    SearchCloselyLocatedAtomsAgain(ctx);
     Hide(ctx);
 }
 

@@ -103,6 +103,11 @@ void RefreshLocalStructureViewer1(EditContext& ctx) {
     if (ctx.session.LSV1Shown && ctx.edit.windows.RefreshLocalStructureViewer1) ctx.edit.windows.RefreshLocalStructureViewer1();
 }
 
+void SearchCloselyLocatedAtomsAgain(EditContext& ctx) {
+    if (!ctx.menu.FindCloselyLocatedAtoms1.Enabled && ctx.edit.windows.FindCloselyLocatedAtoms)
+        ctx.edit.windows.FindCloselyLocatedAtoms();
+}
+
 void DropPendingGroup(EditContext& ctx) {
     PendingGroup& g = ctx.edit.group;
     g.NonGroupMemberList.Clear();

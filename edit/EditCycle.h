@@ -52,5 +52,8 @@ void DropPendingGroup(EditContext& ctx);
 // After an edit tool window changed the model: local structure viewer 1, when open, takes a new
 // copy (the caller repaints).
 void RefreshLocalStructureViewer1(EditContext& ctx);
+// While the "Closely Located Atoms" window is open (its menu item disabled), it searches again,
+// so its list and viewer follow an atom moved or changed by the tool windows.
+void SearchCloselyLocatedAtomsAgain(EditContext& ctx);
 
 }  // namespace vexel

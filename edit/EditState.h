@@ -141,6 +141,9 @@ struct EditWindows {
     // The " Edit and Measure Molecule " groups of the Local Structure Definer and of the Closely
     // Located Atoms window show their mirror (form105, form121) as soon as a mode handler wrote it.
     std::function<void()> ShowDefinerMode, ShowCloselyLocatedMode;
+    // The open "Closely Located Atoms" window searches again (its FindCLA), after the tool
+    // windows moved or changed atoms it may have listed.
+    std::function<void()> FindCloselyLocatedAtoms;
 };
 
 struct EditState {

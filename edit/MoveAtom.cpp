@@ -96,6 +96,7 @@ void Form19ScrollBarChange(EditContext& ctx, int axis, int position) {
     Form19RecalcBond(ctx);
     RefreshLocalStructureViewer1(ctx);
     ctx.Paint();
+    SearchCloselyLocatedAtomsAgain(ctx);
 }
 
 void Form19RecalcBond(EditContext& ctx) {
@@ -119,6 +120,7 @@ void Form19Button2Click(EditContext& ctx) {
     MakeOneMolecule(ctx);
     RefreshLocalStructureViewer1(ctx);
     ctx.Paint();
+    SearchCloselyLocatedAtomsAgain(ctx);
 }
 
 void MoveAtomModelRebuilt(EditContext& ctx) {

@@ -122,6 +122,9 @@ void BindPositioningTableCommands(TMainForm& form) {
         if (former) former();
         if (!ws.menu.FindCloselyLocatedAtoms1.Enabled && windows->form121) windows->form121->close();
     };
+    ws.edit.windows.FindCloselyLocatedAtoms = [windows] {
+        if (windows->form121) windows->form121->FindCLA();
+    };
     form.Bind("FindCloselyLocatedAtoms1", [&form, &ws, windows, runStep] {
         if (ws.mol.MaxAtmNum == 0 || !windows->form122) return;
         if (windows->form121) {

@@ -14,7 +14,9 @@
 #include "app/ui/MainForm.h"
 #include "edit/EditContext.h"
 #include "edit/PickReceivers.h"
+#include "edit/ui/AnglePanelWindow.h"
 #include "edit/ui/CloselyLocatedAtomsWindows.h"
+#include "edit/ui/OneAtomWindows.h"
 #include "edit/ui/PositionTiltWindow.h"
 #include "edit/ui/RenumberingWindow.h"
 #include "edit/ui/ZMatrixEditorWindow.h"
@@ -311,6 +313,73 @@ TEST_F(PositioningTables, ClosestAtomsWindowExecutesTheCheckedModeOnTypedAtoms) 
     TForm122* v = Only<TForm122>();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->Shown.CLARefAtom, 3);
+    w->close();
+    ProcessDeletes();
+}
+
+// The open window follows atoms that the edit tool windows move or change: each step of Move
+// Atom and of the Angle / Length Modification Panel, their Cancel and Change Atom's Apply search
+// again, so the list and the viewer show the model as it stands without a press of "Find".
+TEST_F(PositioningTables, ClosestAtomsSearchAgainWhenToolWindowsMoveOrChangeAtoms) {
+    LoadFive();
+    form->ItemClicked("FindCloselyLocatedAtoms1");
+    TForm121* w = Only<TForm121>();
+    ASSERT_NE(w, nullptr);
+    w->Button1->click();
+    ASSERT_EQ(w->Grid->rowCount(), 2);  // O and N; S lies 3.24 Angstrom from C
+    auto listed = [w] {
+        std::vector<int> atoms;
+        for (int r = 0; r < w->Grid->rowCount(); ++r)
+            atoms.push_back(w->Grid->data(w->Grid->index(r, 1), Qt::DisplayRole).toString().trimmed().toInt());
+        return atoms;
+    };
+    auto execute = [&](const char* mode, std::initializer_list<const char*> atoms) {
+        form->ItemClicked(mode);
+        QLineEdit* boxes[4] = {w->Edit2, w->Edit3, w->Edit4, w->Edit5};
+        size_t k = 0;
+        for (const char* a : atoms) boxes[k++]->setText(a);
+        w->Button4->click();
+    };
+
+    // Move Atom on S: 0.5 Angstrom along -x brings it to 2.87 Angstrom.
+    execute("MoveAtom", {"5"});
+    auto* move = Window<TForm19>("Form19");
+    ASSERT_NE(move, nullptr);
+    ASSERT_TRUE(move->isVisible());
+    move->ScrollBar[0]->setValue(-50);
+    EXPECT_EQ(listed(), (std::vector<int>{3, 4, 5}));
+    w->Button1->click();  // Cancel's own search is what takes S off the list again
+    move->Button2->click();
+    EXPECT_EQ(listed(), (std::vector<int>{3, 4}));
+
+    // The length bar pulls S 0.3 Angstrom toward C: 2.94 Angstrom.
+    w->Button1->click();
+    ASSERT_EQ(listed(), (std::vector<int>{3, 4}));
+    execute("ModifyBondLength1", {"1", "5"});
+    auto* panel = Window<TForm17>("Form17");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    panel->ScrollBar2->setValue(-30);
+    EXPECT_EQ(listed(), (std::vector<int>{3, 4, 5}));
+    w->Button1->click();
+    panel->Button2->click();
+    EXPECT_EQ(listed(), (std::vector<int>{3, 4}));
+
+    // O becomes S: the viewer takes the new element's radius of the atom it shows first.
+    TForm122* v = Only<TForm122>();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->Shown.CLAAtomList.front(), 3);
+    const double oxygen = v->Shown.CLAAtomRadius.front();
+    execute("ChangeAtom", {"3"});
+    auto* change = Window<TForm13>("Form13");
+    ASSERT_NE(change, nullptr);
+    ASSERT_TRUE(change->isVisible());
+    change->RadioButton[6]->click();  // "S"
+    change->Button1->click();
+    ASSERT_EQ(ws().mol.AtomSymbol[2], "S");
+    EXPECT_NE(ws().mol.AtomRadius[2], oxygen);
+    EXPECT_EQ(v->Shown.CLAAtomRadius.front(), ws().mol.AtomRadius[2]);
+    EXPECT_EQ(w->Grid->data(w->Grid->index(0, 2), Qt::DisplayRole).toString().trimmed(), "S");
     w->close();
     ProcessDeletes();
 }
