@@ -143,16 +143,26 @@ void TForm41::Button2Click() {
     ShowState();
 }
 
-void TForm41::closeEvent(QCloseEvent* event) {
+TForm41::~TForm41() {
+    // The main window takes its tool windows down while the workspace still exists.
+    if (!closed_) StorePosition();
+}
+
+void TForm41::StorePosition() {
     const int top = y(), left = x();
-    RunToEnd(runStep_, [this, top, left] {
+    ws_.settings.F41Top = top;
+    ws_.settings.F41Left = left;
+    if (ws_.ini.SettingsIni) {
+        ws_.ini.SettingsIni->WriteInteger("PositionAndSize", "F41Top", top);
+        ws_.ini.SettingsIni->WriteInteger("PositionAndSize", "F41Left", left);
+    }
+}
+
+void TForm41::closeEvent(QCloseEvent* event) {
+    closed_ = true;
+    RunToEnd(runStep_, [this] {
         ws_.menu.ShowEditToolBox1.Enabled = true;
-        ws_.settings.F41Top = top;
-        ws_.settings.F41Left = left;
-        if (ws_.ini.SettingsIni) {
-            ws_.ini.SettingsIni->WriteInteger("PositionAndSize", "F41Top", top);
-            ws_.ini.SettingsIni->WriteInteger("PositionAndSize", "F41Left", left);
-        }
+        StorePosition();
         ws_.viewState.ShowAtomNumber = false;
         ws_.viewState.ShowAtomNumber1.Checked = false;
         ws_.session.SetEditToolBoxIndex = nullptr;

@@ -26,6 +26,8 @@ public:
     // afterStep runs after every step the box runs (the other tool windows follow the model).
     TForm41(Workspace& ws, std::function<void(const std::function<void()>&)> runStep,
             std::function<void()> afterStep, QWidget* owner = nullptr);
+    // A box still open when the program ends keeps its place too.
+    ~TForm41() override;
 
     QButtonGroup* RadioGroup1 = nullptr;
     std::array<QRadioButton*, kToolBoxItems> Items{};
@@ -50,10 +52,13 @@ protected:
 
 private:
     void Run(const std::function<void()>& step);
+    // F41Top and F41Left, in memory and in "Vexel.ini".
+    void StorePosition();
     Workspace& ws_;
     std::function<void(const std::function<void()>&)> runStep_;
     std::function<void()> afterStep_;
     EditToolBoxState box_;
+    bool closed_ = false;
 };
 
 }  // namespace vexel

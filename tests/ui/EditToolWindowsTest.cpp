@@ -204,5 +204,20 @@ TEST_F(EditToolWindows, TheBoxPreselectsTheCheckedModeAndClosesTheGlycosylSetOnA
     EXPECT_EQ(box->RadioGroup1->checkedId(), -1);
 }
 
+// Quitting the program with the box open keeps its place for the next start, as closing it does.
+TEST_F(EditToolWindows, TheBoxStillOpenWhenTheProgramEndsKeepsItsPlace) {
+    REQUIRE_MODEL();
+    TForm41* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    box->move(130, 70);
+    const int left = box->x(), top = box->y();
+    ASSERT_NE(left, ws().settings.F41Left);
+    form->close();
+    form.reset();
+    TIniFile ini(home + "Vexel.ini");
+    EXPECT_EQ(ini.ReadInteger("PositionAndSize", "F41Left", 0), left);
+    EXPECT_EQ(ini.ReadInteger("PositionAndSize", "F41Top", 0), top);
+}
+
 }  // namespace
 }  // namespace vexel::test
