@@ -8,6 +8,7 @@
 
 #include "jobs/CompanionControls.h"
 #include "jobs/JobRunner.h"
+#include "model/OpenDialogFilter.h"
 #include "platform/Paths.h"
 #include "platform/ShellQuote.h"
 #include "platform/Text.h"
@@ -145,11 +146,12 @@ GaussianUtilitiesForm::GaussianUtilitiesForm(GaussianUtilitiesEnv e) : env(e) {
 }
 
 // Both dialogs start in the last folder of these dialogs when it exists; "" after a cancel.
-std::string GaussianUtilitiesForm::ChooseFile(const char* title, const char* filter) {
+std::string GaussianUtilitiesForm::ChooseFile(const char* title, int filterIndex) {
     const Settings& s = env.settings;
     FileDialogOptions d;
     d.Title = title;
-    d.Filter = filter;
+    d.Filter = kOpenDialog1Filter;
+    d.FilterIndex = filterIndex;
     d.InitialDir = DirectoryExists(s.CurrDirGaussianScr) ? s.CurrDirGaussianScr : s.GaussianBase;
     const FileDialogResult r = env.prompts.OpenFile(d);
     return r.Accepted ? r.FileName : "";
@@ -157,7 +159,7 @@ std::string GaussianUtilitiesForm::ChooseFile(const char* title, const char* fil
 
 void GaussianUtilitiesForm::Button3Click() {
     Settings& s = env.settings;
-    CheckFile = ChooseFile("Load Gaussian check file", "Gaussian check ( *.chk )|*.chk");
+    CheckFile = ChooseFile("Load Gaussian check file", kOpenFilterGaussianCheck);
     // An extension in capitals stores the path but leaves the boxes.
     if (ExtractFileExt(CheckFile) == ".chk") {
         const std::string name = ExtractFileName(CheckFile);
@@ -174,7 +176,7 @@ void GaussianUtilitiesForm::Button3Click() {
 void GaussianUtilitiesForm::Button4Click() {
     Settings& s = env.settings;
     FormattedCheckFile =
-        ChooseFile("Load Gaussian formatted check file", "Gaussian formatted check ( *.fch )|*.fch;*.fchk");
+        ChooseFile("Load Gaussian formatted check file", kOpenFilterFormattedCheck);
     pendingTarget_.clear();
     const std::string ext = ExtractFileExt(FormattedCheckFile);
     if (ext == ".fch" || ext == ".fchk") {

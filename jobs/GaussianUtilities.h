@@ -68,7 +68,7 @@ public:
     static constexpr const char* kCaption = "Gaussian Utilities";
 
 private:
-    std::string ChooseFile(const char* title, const char* filter);
+    std::string ChooseFile(const char* title, int filterIndex);
     // The program of the Gaussian folder ("cubegen", else "cubegen.exe"); "" with the message.
     std::string Program(const std::string& name);
     bool FolderWritable();

@@ -4,6 +4,7 @@
 
 #include "jobs/CalculationLaunchers.h"
 #include "jobs/CompanionControls.h"
+#include "model/SaveDialogFilter.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -275,7 +276,8 @@ bool MopacInputForm::Button4Click() {
     const Settings& st = env.settings;
     FileDialogOptions d;
     d.FileName = Controls.Text("Edit4");
-    d.Filter = "MOPAC input file ( *.dat )|*.dat";
+    d.Filter = kSaveDialog1Filter;
+    d.FilterIndex = kSaveFilterMopacInput;
     d.Title = "Save As MOPAC input file";
     d.InitialDir = st.MOPACBase;
     d.DefaultExt = "dat";

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "jobs/CompanionControls.h"
+#include "model/OpenDialogFilter.h"
 #include "platform/ShellQuote.h"
 #include "platform/Text.h"
 
@@ -88,7 +89,8 @@ bool SshConnectionForm::Button3Click() {
 void SshConnectionForm::Button2Click() {
     FileDialogOptions d;
     d.Title = "Specify Private Key File for SSH Authentication";
-    d.Filter = "All files ( *.* )|*.*";
+    d.Filter = kOpenDialog1Filter;
+    d.FilterIndex = kOpenFilterAllFiles;
     const FileDialogResult r = env.prompts.OpenFile(d);
     if (r.Accepted && !r.FileName.empty()) Controls.SetText("Edit4", r.FileName);
 }

@@ -5,6 +5,7 @@
 #include "jobs/CalculationLaunchers.h"
 #include "jobs/CompanionControls.h"
 #include "jobs/JobRunner.h"
+#include "model/SaveDialogFilter.h"
 #include "platform/FileIO.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
@@ -214,7 +215,8 @@ bool UTChemInputForm::Button2Click() {
     // 1
     FileDialogOptions d;
     d.FileName = LauncherBaseName(env.mol.CurrentFileName);
-    d.Filter = "UTChem input file ( *.ut )|*.ut";
+    d.Filter = kSaveDialog1Filter;
+    d.FilterIndex = kSaveFilterUTChemInput;
     d.Title = "Save As UTChem input file";
     d.InitialDir = st.SCRATCH;
     d.DefaultExt = "ut";

@@ -31,6 +31,7 @@
 #include "edit/ExecEdit.h"
 #include "edit/ui/ToolWindowSetup.h"
 #include "model/LoadServices.h"
+#include "model/SaveDialogFilter.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -437,7 +438,8 @@ void TForm121::Button5Click() {
         FileDialogOptions o;
         o.FileName = CloselyLocatedPictureName(ws_.mol.CurrentFileName, ComboBox1->currentText().toLatin1().toStdString(),
                                                Edit1->text().toLatin1().toStdString());
-        o.Filter = png ? "PNG file ( *.png )|*.png" : "Bitmap file ( *.bmp )|*.bmp";
+        o.Filter = kSaveDialog1Filter;
+        o.FilterIndex = png ? kSaveFilterPng : kSaveFilterBitmap;
         o.Title = png ? "Save As PNG" : "Save As Bitmap";
         o.DefaultExt = png ? "png" : "bmp";
         const FileDialogResult r = ws_.prompts->SaveFile(o);
@@ -459,7 +461,8 @@ void TForm121::Button6Click() {
         o.FileName = CloselyLocatedPdbName(ws_.mol.CurrentFileName, ComboBox1->currentText().toLatin1().toStdString(),
                                            Edit1->text().toLatin1().toStdString());
         o.Title = "Save Closely Located Atoms As PDB";
-        o.Filter = "PDB file ( *.pdb )|*.pdb";
+        o.Filter = kSaveDialog1Filter;
+        o.FilterIndex = kSaveFilterPdb;
         o.DefaultExt = "pdb";
         const FileDialogResult r = ws_.prompts->SaveFile(o);
         if (!r.Accepted || r.FileName.empty()) return;
