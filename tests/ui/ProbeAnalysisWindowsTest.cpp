@@ -22,8 +22,10 @@
 #include "jobs/ui/ProbeVisualiserWindows.h"
 #include "model/PdbLoader.h"
 #include "platform/FileIO.h"
+#include "results/ui/ElDensViewerWindow.h"
 #include "tests/jobs/MsmsStandIn.h"
 #include "tests/model/PdbRoadFixture.h"
+#include "tests/results/CubeFixtures.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel::test {
@@ -81,6 +83,23 @@ TEST_F(ProbeAnalysisWindows, MsmsRunShowsTheSurface) {
     for (const char* line : {"MSMS has started.", "*** Please wait. ***", "Calculation has finished.",
                              "SES_Volume :     123.456 Ang**3"})
         EXPECT_TRUE(ws().log.Contains(line)) << line;
+}
+
+// A surface run while the "ElDens & ElPot Viewer" is open on a potential grid offers that viewer
+// the mapping of the potential onto the new surface: the cube loaded from the menu, the viewer
+// opened from the menu, MSMS run through its window.
+TEST_F(ProbeAnalysisWindows, AnMsmsRunOffersTheOpenPotentialViewerTheMapping) {
+    prompts.AnswerOpen(WriteTempFile("charges.cube", WritePlainCube(PlainCube{}, PointCharges)));
+    Item("GaussianCubeElectrostaticPotViewer1")->trigger();
+    ASSERT_TRUE(ws().results.cube.ElPotReady) << ws().log.Text();
+    Item("ElDensandElPot1")->trigger();
+    auto* f25 = Window<TForm25>("Form25");
+    ASSERT_NE(f25, nullptr);
+    EXPECT_FALSE(f25->Button3->isEnabled());  // no surface yet
+    RunMsms(false);
+    EXPECT_TRUE(f25->Button3->isEnabled());
+    f25->Button2->click();
+    ProcessDeletes();
 }
 
 TEST_F(ProbeAnalysisWindows, FireflyProbeWindowWritesALineSeries) {
