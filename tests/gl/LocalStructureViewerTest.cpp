@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/MoveAtom.h"
 #include "fmo/ui/LocalStructureTools.h"
 #include "platform/ControlModel.h"
 #include "tests/gl/GlTestSupport.h"
@@ -58,6 +59,22 @@ TEST_F(LocalStructureViewers, StructureIsCentredOnTheBackground) {
     EXPECT_TRUE(blueRight);
     EXPECT_DOUBLE_EQ(ws.session.LSVBox[0][0], 34);
     EXPECT_DOUBLE_EQ(ws.session.LSVBox[0][3], 30);
+}
+
+// A step of Move Atom reaches viewer 1 at once through its refresh, though the counts its copy
+// keeps (atoms, bonds, hydrogens) do not change.
+TEST_F(LocalStructureViewers, AMoveAtomStepReachesViewerOne) {
+    InstallLocalStructureHooks(*tools);  // as the main window binds the viewers
+    tools->Open(1);
+    ASSERT_TRUE(ws.session.LSV1Shown);
+    const std::vector<double>& x = tools->data[0].copy.LSViewX;
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_DOUBLE_EQ(x[1] - x[0], 4);
+    EditContext ctx = ws.EditCtx();
+    StartMoveAtom(ctx, 1);
+    Form19ScrollBarChange(ctx, 0, 37);
+    EXPECT_DOUBLE_EQ(ws.mol.AtomX[0], 30.37);
+    EXPECT_NEAR(tools->data[0].copy.LSViewX[1] - tools->data[0].copy.LSViewX[0], 3.63, 1e-9);
 }
 
 TEST_F(LocalStructureViewers, WhiteBackgroundReachesTheViewer) {
