@@ -143,8 +143,11 @@ ManualPointOutcome ManualDefineFP(ManualPointEnv& env, const std::string& bda, c
                                     "instead,\r\nbut you should exchange BDA for BAA or provide $FMOHYB for your BDA.");
             }
         }
-        if (!env.ExpertMode && !contiguous && NextToMarked(mol, t, p1, p2, env.Rows.Neighbour)) {
-            code = '1';
+        const bool neighbour = !env.ExpertMode && !contiguous && NextToMarked(mol, t, p1, p2, env.Rows.Neighbour);
+        if (neighbour) code = '1';
+        // The elongation window reports the last rule that refuses the pair, the panels the
+        // first.
+        if (neighbour && !env.Elongation) {
         } else if (contiguous) {
             if (t.At(p1, 2) == 0) code = '2';
         } else if (env.ExpertMode && env.Hop && !env.ExpertLiftsNeighbourRuleOnly) {

@@ -188,6 +188,24 @@ TEST_F(ElgWindowTest, ContiguousPointsNeedTheBox) {
     EXPECT_EQ(Mark(cb), "");
 }
 
+// A pair that two rules refuse is reported by the later one: an sp2 carbon next to a point
+// hears about its hybridisation, not about "Allow Contiguous FP".
+TEST_F(ElgWindowTest, TheLastRuleThatRefusesAPairGivesTheReason) {
+    Peptide();
+    Open();
+    Click("Button1");
+    Type(S(ca), S(c));
+    Click("Button2");
+    ASSERT_EQ(Mark(ca), "A");
+    const int32_t next = ch.n[2];
+    Type(S(c), S(next));
+    Click("Button2");
+    EXPECT_EQ(w.prompts.Messages().back(),
+              "WARNING: Specified fractioning points are invalid.\r\nBond Detached Atom should be sp3 carbon.");
+    EXPECT_EQ(Mark(next), "");
+    EXPECT_EQ(Mark(c), "B");
+}
+
 TEST_F(ElgWindowTest, UndefineAndExchange) {
     Peptide();
     ElgWindow& win = Open();
