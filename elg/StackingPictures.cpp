@@ -50,6 +50,20 @@ void Element(PixelDrawing& d, int cx, int cy, const char* symbol, int color = kB
     d.Text(cx - 4, cy - 7, symbol, color);
 }
 
+// A cap on the left (dir -1, the frozen side) or the right (dir +1, the active side) of the atom
+// at (x, y): kind 1 a bond to a ringed hydrogen length away, kind 2 the wavy bond left where the
+// cap was taken off, from gap to gap + wave away; 0 nothing.
+void CapBond(PixelDrawing& d, int x, int y, int dir, int kind, int length, int radius, int gap, int wave) {
+    const int color = dir < 0 ? kFrozenCapBlue : kActiveCapRed;
+    if (kind == 1) {
+        d.Line(x + dir * length, y, x, y, kBlack);
+        Circle(d, x + dir * length, y, radius, color);
+        Element(d, x + dir * length, y, "H", color);
+    } else if (kind == 2) {
+        WavyBond(d, x + dir * gap, y, x + dir * (gap + wave), color);
+    }
+}
+
 // A small atom number at the upper right of its atom.
 void Number(PixelDrawing& d, int cx, int cy, const std::string& number, int color = kBlack) {
     d.Text(cx + 6, cy - 16, number, color).FontHeight = 9;
@@ -81,14 +95,20 @@ void UnitNumbers(PixelDrawing& d, Methylene c1, Methylene c4) {
     Number(d, c4.x, c4.y + 24, "6");
 }
 
+// A white picture of this size in a grey frame.
+PixelDrawing FramedPicture(int width, int height) {
+    PixelDrawing d;
+    d.Width = width;
+    d.Height = height;
+    d.Background = 0xFFFFFF;
+    d.Frame(0, 0, width, height, kGrey);
+    return d;
+}
+
 }  // namespace
 
 PixelDrawing ClipUnitExamplePicture() {
-    PixelDrawing d;
-    d.Width = ClipUnitExample::Width;
-    d.Height = ClipUnitExample::Height;
-    d.Background = 0xFFFFFF;
-    d.Frame(0, 0, d.Width, d.Height, kGrey);
+    PixelDrawing d = FramedPicture(ClipUnitExample::Width, ClipUnitExample::Height);
 
     // The chain H - Ca - C7 - C1 - C4 - C8 - Cb - H: Ca and Cb belong to the neighbouring units.
     const int y = 62;
@@ -166,31 +186,15 @@ void SmallEthane(PixelDrawing& d, int x, int y, int leftCap, int rightCap, const
         d.Line(c, y, c, y - 20, kBlack);
         d.Line(c, y, c, y + 20, kBlack);
     }
-    if (leftCap == 1) {
-        d.Line(c1 - 20, y, c1, y, kBlack);
-        Circle(d, c1 - 20, y, 9, kFrozenCapBlue);
-    } else if (leftCap == 2) {
-        WavyBond(d, c1 - 5, y, c1 - 14, kFrozenCapBlue);
-    }
-    if (rightCap == 1) {
-        d.Line(c4, y, c4 + 20, y, kBlack);
-        Circle(d, c4 + 20, y, 9, kActiveCapRed);
-    } else if (rightCap == 2) {
-        WavyBond(d, c4 + 5, y, c4 + 14, kActiveCapRed);
-    }
+    CapBond(d, c1, y, -1, leftCap, 20, 9, 5, 9);
+    CapBond(d, c4, y, +1, rightCap, 20, 9, 5, 9);
     for (int c : {c1, c4}) {
         Element(d, c, y, "C");
         Element(d, c, y - 20, "H");
         Element(d, c, y + 20, "H");
     }
-    if (leftCap == 1) {
-        Element(d, c1 - 20, y, "H", kFrozenCapBlue);
-        d.Text(c1 - 23, y + 10, "7", kFrozenCapBlue).FontHeight = 9;
-    }
-    if (rightCap == 1) {
-        Element(d, c4 + 20, y, "H", kActiveCapRed);
-        d.Text(c4 + 17, y + 10, rightNumber, kActiveCapRed).FontHeight = 9;
-    }
+    if (leftCap == 1) d.Text(c1 - 23, y + 10, "7", kFrozenCapBlue).FontHeight = 9;
+    if (rightCap == 1) d.Text(c4 + 17, y + 10, rightNumber, kActiveCapRed).FontHeight = 9;
     d.Text(c1 - 10, y - 16, "1").FontHeight = 9;
     d.Text(c1 - 4, y - 38, "2").FontHeight = 9;
     d.Text(c1 - 4, y + 28, "3").FontHeight = 9;
@@ -210,24 +214,10 @@ void SmallUnitBox(PixelDrawing& d, int x, int y, int width, int leftCaps, int ri
                   {right - 4, bottom}, {left + 4, bottom}, {left, bottom - 4}, {left, top + 4},
                   {left + 4, top}};
     for (int cy : {y - 13, y + 13}) {
-        if (leftCaps == 1) {
-            d.Line(left - 16, cy, left, cy, kBlack);
-            Circle(d, left - 16, cy, 8, kFrozenCapBlue);
-        } else if (leftCaps == 2) {
-            WavyBond(d, left - 1, cy, left - 9, kFrozenCapBlue);
-        }
-        if (rightCaps == 1) {
-            d.Line(right, cy, right + 16, cy, kBlack);
-            Circle(d, right + 16, cy, 8, kActiveCapRed);
-        } else if (rightCaps == 2) {
-            WavyBond(d, right + 1, cy, right + 9, kActiveCapRed);
-        }
+        CapBond(d, left, cy, -1, leftCaps, 16, 8, 1, 8);
+        CapBond(d, right, cy, +1, rightCaps, 16, 8, 1, 8);
     }
     d.Text(left + width / 2 - 10, y - 7, "unit", kGrey);
-    for (int cy : {y - 13, y + 13}) {
-        if (leftCaps == 1) Element(d, left - 16, cy, "H", kFrozenCapBlue);
-        if (rightCaps == 1) Element(d, right + 16, cy, "H", kActiveCapRed);
-    }
     if (!numbered) return;
     if (leftCaps == 1) {
         d.Text(left - 32, y - 36, "n-3", kFrozenCapBlue).FontHeight = 9;
@@ -242,11 +232,7 @@ void SmallUnitBox(PixelDrawing& d, int x, int y, int width, int leftCaps, int ri
 }  // namespace
 
 PixelDrawing StackingExamplePicture(int remH) {
-    PixelDrawing d;
-    d.Width = StackingExample::Width;
-    d.Height = StackingExample::Height;
-    d.Background = 0xFFFFFF;
-    d.Frame(0, 0, d.Width, d.Height, kGrey);
+    PixelDrawing d = FramedPicture(StackingExample::Width, StackingExample::Height);
     const int y = 64;
     if (remH == 2) {
         SmallEthane(d, 40, y, 1, 1, "8");

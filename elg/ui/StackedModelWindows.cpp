@@ -280,11 +280,15 @@ TForm169::TForm169(StackedModelWindowContext context, QWidget* parent)
     l.Label("Number of atoms in the unit", 300, y + 2, 180);
     l.Edit("Edit5", 480, y, 80);
     y += 28;
-    auto* panel1 = new QFrame(this);
-    panel1->setObjectName("Panel1");
-    panel1->setFrameShape(QFrame::StyledPanel);
-    panel1->setGeometry(4, y, 592, 68);
-    const Layout p1{panel1, *widgets_};
+    // The reference-atom blocks stand on framed panels.
+    auto panel = [this](const char* name, int top, int height) {
+        auto* f = new QFrame(this);
+        f->setObjectName(name);
+        f->setFrameShape(QFrame::StyledPanel);
+        f->setGeometry(4, top, 592, height);
+        return f;
+    };
+    const Layout p1{panel("Panel1", y, 68), *widgets_};
     p1.Label("Reference Atom (1) to determine Translation Vector", 4, 4, 400);
     p1.Combo("ComboBox1", 406, 2, 80);
     p1.Label("Translation will be performed along Z-axis.", 4, 22, 400);
@@ -296,11 +300,7 @@ TForm169::TForm169(StackedModelWindowContext context, QWidget* parent)
     l.Combo("ComboBox2", 410, y, 80);
     l.Label("Atom (2) will be placed in the ZX-plane.", 8, y + 22, 400);
     y += 46;
-    auto* panel2 = new QFrame(this);
-    panel2->setObjectName("Panel2");
-    panel2->setFrameShape(QFrame::StyledPanel);
-    panel2->setGeometry(4, y, 592, 50);
-    const Layout p2{panel2, *widgets_};
+    const Layout p2{panel("Panel2", y, 50), *widgets_};
     p2.Label("Reference Atom (3) to determine Bond Length of Capping Hydrogen", 4, 4, 400);
     p2.Combo("ComboBox3", 406, 2, 80);
     p2.Label("Bond Length (1-7(H) and 4-8(H) length in the above example)", 4, 28, 400);
