@@ -140,7 +140,7 @@ void MoveSlider(LevelsEditor& e, FmoLevelTable& t, int quantity, int row, int po
 
 bool LevelKeyAccepted(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 8 || c == 13; }
 
-bool EnterLevel(LevelsEditor& e, FmoLevelTable& t, int quantity, int row) {
+bool EnterLevel(LevelsEditor& e, FmoLevelTable& t, int quantity, int row, std::string* error) {
     if (row < 1 || row > 10) return false;
     const bool distance = quantity == kLvR;
     auto V = [&e](int k) { return StrToFloat(Trim(e.Text[static_cast<size_t>(k - 1)])); };
@@ -187,7 +187,8 @@ bool EnterLevel(LevelsEditor& e, FmoLevelTable& t, int quantity, int row) {
             }
             MoveSlider(e, t, quantity, n, target);
         }
-    } catch (const EConvertError&) {
+    } catch (const EConvertError& x) {
+        if (error) *error = x.what();
         return false;
     }
     ++e.Repaints;

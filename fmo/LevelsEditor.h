@@ -52,8 +52,8 @@ double LevelOfPosition(int row, int position, int quantity);
 void MoveSlider(LevelsEditor& e, FmoLevelTable& t, int quantity, int row, int position);
 
 // Enter in the edit box of a row. False, with nothing changed, when a text the test reads is no
-// number.
-bool EnterLevel(LevelsEditor& e, FmoLevelTable& t, int quantity, int row);
+// number; error (when given) then holds the conversion's message for the exception handler.
+bool EnterLevel(LevelsEditor& e, FmoLevelTable& t, int quantity, int row, std::string* error = nullptr);
 // The characters a level edit box takes.
 bool LevelKeyAccepted(char c);
 

@@ -143,8 +143,11 @@ ManualPointOutcome ManualDefineFP(ManualPointEnv& env, const std::string& bda, c
                                     "instead,\r\nbut you should exchange BDA for BAA or provide $FMOHYB for your BDA.");
             }
         }
-        if (!env.ExpertMode && !contiguous && NextToMarked(mol, t, p1, p2, env.Rows.Neighbour)) {
-            code = '1';
+        const bool neighbour = !env.ExpertMode && !contiguous && NextToMarked(mol, t, p1, p2, env.Rows.Neighbour);
+        if (neighbour) code = '1';
+        if (neighbour && !env.Elongation) {
+            // The panels report the first rule that refuses the pair; the elongation window goes
+            // on to the BDA's hybridisation, whose reason then stands.
         } else if (contiguous) {
             if (t.At(p1, 2) == 0) code = '2';
         } else if (env.ExpertMode && env.Hop && !env.ExpertLiftsNeighbourRuleOnly) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,9 @@
 #include <exception>
 #include <memory>
 
+#include "elg/StackingPictures.h"
 #include "platform/ui/ControlModelWidgets.h"
+#include "platform/ui/PixelDrawingPainter.h"
 
 namespace vexel {
 
@@ -130,7 +133,7 @@ TForm170::TForm170(StackedModelWindowContext context, QWidget* parent)
     : QWidget(parent, kToolWindow), ctx_(std::move(context)), core_(ctx_.windows.Form170.get()) {
     setAttribute(Qt::WA_DeleteOnClose);
     SetUpFormWindow(this, "Form170", "Make Model by Unit Stacking");
-    setFixedSize(820, 600);
+    setFixedSize(1192, 600);
     widgets_ = new ControlModelWidgets(
         this, [this]() -> ControlModel* { return core_ ? &core_->Controls : nullptr; },
         [this](const std::function<void(ControlModel&)>& action) { Handle(action); });
@@ -198,6 +201,21 @@ TForm170::TForm170(StackedModelWindowContext context, QWidget* parent)
     l.Label("(Gaussian input is just for checking with GaussView)", 420, 536, 390);
     l.Button("Button5", 420, 562, 250);
     l.Button("Button6", 700, 562, 100);
+    // The two examples of how the caps are numbered, and where to find the translation and
+    // the rotation.
+    const int px = 824;
+    int py = 8;
+    for (int remH : {2, 4}) {
+        auto* picture = new PixelDrawingBox(this, [remH] { return StackingExamplePicture(remH); });
+        picture->setGeometry(px, py, StackingExample::Width, StackingExample::Height);
+        l.Label(remH == 2 ? "RemH = 2" : "RemH = 4", px + StackingExample::Width / 2 - 30, py + StackingExample::Height + 2,
+                80);
+        py += StackingExample::Height + 28;
+    }
+    l.Label("To find the translation and the rotation angle, the menu commands", px, py, 360);
+    l.Label("\"Load and Append Another Molecule\" (File) and \"Adjust Position/Tilting Angle\" (Utilities)", px, py + 18,
+            360, 34);
+    l.Label("will help you to determine this value.", px, py + 52, 360);
     Sync();
 }
 
@@ -243,42 +261,71 @@ TForm169::TForm169(StackedModelWindowContext context, QWidget* parent)
         this, [this]() -> ControlModel* { return core_ ? &core_->Controls : nullptr; },
         [this](const std::function<void(ControlModel&)>& action) { Handle(action); });
     const Layout l{this, *widgets_};
-    l.Label("e.g.", 8, 6, 40);
-    l.Label("(H)", 50, 6, 40);
-    l.Label(" :  capping H of frozen side", 90, 6, 240);
-    l.Label(" :  capping H of active side", 330, 6, 240);
-    l.Label("Capping H of frozen side", 8, 40, 200);
-    l.Combo("ComboBox5", 210, 38, 80);
-    l.Label("Number of atoms in the unit", 300, 40, 180);
-    l.Edit("Edit5", 480, 38, 80);
-    l.Label("Reference Atom (1) to determine Translation Vector", 8, 80, 400);
-    l.Combo("ComboBox1", 410, 78, 80);
-    l.Label("Translation will be performed along Z-axis.", 8, 100, 400);
-    l.Label("Translation in Z direction", 8, 124, 200);
-    l.Edit("Edit3", 210, 122, 90);
-    l.Label(" ( \xC5 )", 304, 124, 40);
-    l.Label("Reference Atom (2) for X-axis Determination", 8, 160, 400);
-    l.Combo("ComboBox2", 410, 158, 80);
-    l.Label("Atom (2) will be placed in the ZX-plane.", 8, 180, 400);
-    l.Label("Reference Atom (3) to determine Bond Length of Capping Hydrogen", 8, 216, 400);
-    l.Combo("ComboBox3", 410, 214, 80);
-    l.Label("Bond Length (1-7(H) and 4-8(H) length in the above example)", 8, 240, 400);
-    l.Edit("Edit4", 410, 238, 80);
-    l.Box("CheckBox1", 8, 266, 400);
-    l.Label("The Number of Stacks", 8, 300, 200);
-    l.Combo("ComboBox4", 210, 298, 80);
-    l.Label("Bond Type between Units", 8, 330, 200);
-    l.Combo("ComboBox6", 210, 328, 90);
-    l.Label("Base Name of Output", 8, 360, 200);
-    l.Edit("Edit2", 210, 358, 280);
-    l.Box("CheckBox2", 8, 390, 300);
-    l.Button("Button1", 8, 430, 250);
-    l.Button("Button2", 480, 430, 100);
+    // The example the captions refer to ("e.g.", "(H)", "in the above example"); the captions
+    // are laid over it at the places the picture leaves for them.
+    constexpr int px = 8, py = 4;
+    Image1 = new PixelDrawingBox(this, [] { return ClipUnitExamplePicture(); });
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(px, py, ClipUnitExample::Width, ClipUnitExample::Height);
+    auto over = [&](const char* text, PictureSpot at, int width) {
+        return l.Label(text, px + at.x, py + at.y, width);
+    };
+    over("e.g.", ClipUnitExample::ForExample, 30);
+    over("(H)", ClipUnitExample::UnderFrozenCap, 24)->setStyleSheet("color: blue");
+    over(" :  capping H of frozen side", ClipUnitExample::FrozenLegend, 220);
+    over(" :  capping H of active side", ClipUnitExample::ActiveLegend, 220);
+    int y = py + ClipUnitExample::Height + 8;
+    l.Label("Capping H of frozen side", 8, y + 2, 200);
+    l.Combo("ComboBox5", 210, y, 80);
+    l.Label("Number of atoms in the unit", 300, y + 2, 180);
+    l.Edit("Edit5", 480, y, 80);
+    y += 28;
+    // The reference-atom blocks stand on framed panels.
+    auto panel = [this](const char* name, int top, int height) {
+        auto* f = new QFrame(this);
+        f->setObjectName(name);
+        f->setFrameShape(QFrame::StyledPanel);
+        f->setGeometry(4, top, 592, height);
+        return f;
+    };
+    const Layout p1{panel("Panel1", y, 68), *widgets_};
+    p1.Label("Reference Atom (1) to determine Translation Vector", 4, 4, 400);
+    p1.Combo("ComboBox1", 406, 2, 80);
+    p1.Label("Translation will be performed along Z-axis.", 4, 22, 400);
+    p1.Label("Translation in Z direction", 4, 44, 200);
+    p1.Edit("Edit3", 206, 42, 90);
+    p1.Label(" ( \xC5 )", 300, 44, 40);
+    y += 74;
+    l.Label("Reference Atom (2) for X-axis Determination", 8, y + 2, 400);
+    l.Combo("ComboBox2", 410, y, 80);
+    l.Label("Atom (2) will be placed in the ZX-plane.", 8, y + 22, 400);
+    y += 46;
+    const Layout p2{panel("Panel2", y, 50), *widgets_};
+    p2.Label("Reference Atom (3) to determine Bond Length of Capping Hydrogen", 4, 4, 400);
+    p2.Combo("ComboBox3", 406, 2, 80);
+    p2.Label("Bond Length (1-7(H) and 4-8(H) length in the above example)", 4, 28, 400);
+    p2.Edit("Edit4", 406, 26, 80);
+    y += 54;
+    l.Box("CheckBox1", 8, y, 400);
+    y += 26;
+    l.Label("The Number of Stacks", 8, y + 2, 200);
+    l.Combo("ComboBox4", 210, y, 80);
+    l.Label("Bond Type between Units", 300, y + 2, 170);
+    l.Combo("ComboBox6", 470, y, 90);
+    y += 28;
+    l.Label("Base Name of Output", 8, y + 2, 200);
+    l.Edit("Edit2", 210, y, 280);
+    y += 28;
+    l.Box("CheckBox2", 8, y, 300);
+    y += 30;
+    l.Button("Button1", 8, y, 250);
+    l.Button("Button2", 480, y, 100);
     // The rotation controls lie below the visible client area, out of the user's sight; the
     // build reads none of them.
     for (QWidget* unseen : std::initializer_list<QWidget*>{
              l.Label("Rotation Angle", 8, 624, 100), l.Bar("ScrollBar1", 110, 624, 200), l.Edit("Edit1", 316, 622, 60),
-             l.Label("degrees", 380, 624, 60), l.Box("CheckBox3", 440, 624, 60)})
+             l.Label("degrees", 380, 624, 60), l.Box("CheckBox3", 440, 624, 60),
+             l.Label("Rotation will be performed accumulatively around Z-axis.", 8, 648, 400)})
         unseen->hide();
     Sync();
 }

@@ -50,6 +50,7 @@ public:
     ~TForm169() override;
     ClipUnitWindow* Core() const { return core_; }
     void Sync();
+    QWidget* Image1 = nullptr;  // the example picture
 
 protected:
     void closeEvent(QCloseEvent* event) override;

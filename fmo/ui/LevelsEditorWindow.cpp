@@ -10,6 +10,7 @@
 
 #include "app/Workspace.h"
 #include "platform/ui/FormPlacement.h"
+#include "settings/ExceptionReport.h"
 
 namespace vexel {
 
@@ -108,7 +109,13 @@ void TForm126::ScrollBarChange(int row, int position) {
 
 void TForm126::EditEnter(int row) {
     for (size_t k = 0; k < 10; ++k) editor_.Text[k] = Edit[k]->text().toStdString();
-    if (!EnterLevel(editor_, ws_.fmoLevels, slot_(), row)) return;  // a text that is no number
+    std::string error;
+    if (!EnterLevel(editor_, ws_.fmoLevels, slot_(), row, &error)) {
+        // A text that is no number changes nothing; it goes to the exception handler, as every
+        // failed conversion of the program does.
+        ReportException(error, ws_.settings, ws_.log, *ws_.prompts);
+        return;
+    }
     Sync();
     changed_();
 }

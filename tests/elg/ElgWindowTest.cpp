@@ -31,6 +31,15 @@ protected:
         ASSERT_EQ(w.mol.AtomSymbol[static_cast<size_t>(cb - 1)], "C");
     }
     static std::string S(int32_t v) { return std::to_string(v); }
+    // The chain, reset, with the point (ca, c) of its middle residue defined by hand.
+    void MiddlePointDefined() {
+        Peptide();
+        Open();
+        Click("Button1");
+        Type(S(ca), S(c));
+        Click("Button2");
+        ASSERT_EQ(Mark(ca), "A");
+    }
 };
 
 TEST_F(ElgWindowTest, OpeningTakesTheStateAndClosingGivesItBack) {
@@ -168,12 +177,7 @@ TEST_F(ElgWindowTest, DefineChecksThePairUnderBothContiguousRules) {
 }
 
 TEST_F(ElgWindowTest, ContiguousPointsNeedTheBox) {
-    Peptide();
-    Open();
-    Click("Button1");
-    Type(S(ca), S(c));
-    Click("Button2");
-    ASSERT_EQ(Mark(ca), "A");
+    MiddlePointDefined();
     Type(S(cb), S(ca));
     Click("Button2");
     EXPECT_EQ(w.prompts.Messages().back(),
@@ -186,6 +190,19 @@ TEST_F(ElgWindowTest, ContiguousPointsNeedTheBox) {
               "WARNING: Specified fractioning points are invalid.\r\nOne of the two atoms is already defined as "
               "fractioning point.");
     EXPECT_EQ(Mark(cb), "");
+}
+
+// A pair that two rules refuse is reported by the later one: an sp2 carbon next to a point
+// hears about its hybridisation, not about "Allow Contiguous FP".
+TEST_F(ElgWindowTest, TheLastRuleThatRefusesAPairGivesTheReason) {
+    MiddlePointDefined();
+    const int32_t next = ch.n[2];
+    Type(S(c), S(next));
+    Click("Button2");
+    EXPECT_EQ(w.prompts.Messages().back(),
+              "WARNING: Specified fractioning points are invalid.\r\nBond Detached Atom should be sp3 carbon.");
+    EXPECT_EQ(Mark(next), "");
+    EXPECT_EQ(Mark(c), "B");
 }
 
 TEST_F(ElgWindowTest, UndefineAndExchange) {

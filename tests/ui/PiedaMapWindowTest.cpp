@@ -196,6 +196,28 @@ TEST_F(PiedaMapWindow, EditorRecoloursTheMapAndItsSaveReachesTheNextLoad) {
     EXPECT_EQ(chart->family()->Form126->ScrollBar[1]->value(), 7500);
 }
 
+// A level typed as no number changes nothing and reaches the exception handler's Worksheet line,
+// as a failed conversion does everywhere; the map is not asked to repaint.
+TEST_F(PiedaMapWindow, ALevelThatIsNoNumberIsReportedAndChangesNothing) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-fmo-5.5/5awl-fmokit.out");
+    Start();
+    TForm110* chart = Load(out);
+    ASSERT_NE(chart, nullptr);
+    Workspace& ws = form->workspace();
+    TForm126* editor = chart->family()->Form126;
+    ASSERT_NE(editor, nullptr);
+    chart->TermBox[kTot]->setChecked(true);
+    const std::string legend = chart->family()->Form118->LegendLabel[1]->text().toStdString();
+    editor->Edit[1]->setText("1.2.3");
+    editor->EditEnter(2);
+    EXPECT_EQ(ws.fmoLevels[kLvTot][1], 8);
+    EXPECT_EQ(editor->ScrollBar[1]->value(), 8000);
+    EXPECT_EQ(editor->Edit[1]->text().toStdString(), "1.2.3");
+    EXPECT_EQ(chart->family()->Form118->LegendLabel[1]->text().toStdString(), legend);
+    ASSERT_FALSE(ws.log.Entries().empty());
+    EXPECT_EQ(ws.log.Entries().back(), "### '1.2.3' is not a valid floating point value");
+}
+
 TEST_F(PiedaMapWindow, ExtractedMapSavesItsRectangleAsAPictureWithTheFormatsExtension) {
     VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-fmo-5.5/5awl-fmokit.out");
     Start();
