@@ -291,6 +291,52 @@ TEST_F(PairChartWindows, FluctuationCaptureGivesSaveAsGraphicsBackWhenTheCapture
     test::ProcessDeletes();
 }
 
+// three_atoms_fa3.out: the pair 1-3 has its <DE> printed as asterisks. It stays out of the
+// maxima and the stacked column, so the stacked "Normalize" scales to the pair 1-2 (E0 -9
+// kcal/mol); the maxima go to the Worksheet, the value boxes are fixed point but after the
+// "to" box, and the map and editor follow the stacked switch.
+TEST_F(PairChartWindows, AnUnreadableDeltaELeavesItsPairOutOfTheFluctuationChartsScale) {
+    Start();
+    prompts.AnswerOpen(test::OwnFixture("fmo/three_atoms_fa3.out"));
+    Item("LoadFMOoutputout1")->trigger();
+    test::PumpEvents();
+    auto* chart = Window<PairChartWindow>("Form175");
+    ASSERT_NE(chart, nullptr);
+    const FmoResultSet& r = ws().fmoResults;
+    ASSERT_EQ(r.FA_NumFrag, 3);
+    ASSERT_DOUBLE_EQ(r.FA_DE[0][2], -10000.0);
+    const double e0 = r.FA_E0[0][1];  // -0.0143424 hartree
+    EXPECT_TRUE(ws().log.Contains("MaxPIE : " + FloatToStr(-e0)));
+    EXPECT_TRUE(ws().log.Contains("MaxE0 : " + FloatToStr(-r.FA_E0[0][2])));
+    EXPECT_TRUE(ws().log.Contains("MaxDE : 0"));
+    EXPECT_EQ(chart->ValueBox[0]->text().toStdString(), "0.00000000");
+    chart->ScrollBar4->setValue(3);
+    EXPECT_EQ(chart->ValueBox[2]->text().toStdString(), "-10000.00000000");
+    ASSERT_TRUE(ChooseListItem(chart->ComboBox2, "3"));  // the "to" box writes plain decimals
+    EXPECT_EQ(chart->ValueBox[0]->text().toStdString(), "0");
+    chart->ScrollBar4->setValue(3);  // a slider writes them fixed again
+    EXPECT_EQ(chart->ValueBox[2]->text().toStdString(), "-10000.00000000");
+    ASSERT_TRUE(ChooseListItem(chart->ComboBox2, "3"));
+    ASSERT_TRUE(ChooseListItem(chart->ComboBox1, "1"));  // and so does the "from" box
+    EXPECT_EQ(chart->ValueBox[0]->text().toStdString(), "0.00000000");
+
+    chart->CheckBox14->setChecked(true);  // the map shown
+    chart->CheckBox11->setChecked(true);
+    chart->Button2->click();
+    EXPECT_DOUBLE_EQ(chart->chart().MaxStackCol, -e0);
+    EXPECT_EQ(chart->ScrollBar3->value(), 22);  // floor(200 / 9.0)
+    PairMapWindow* map = chart->map();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->Label1->text().toStdString(), "<DE>");
+    ASSERT_NE(map->levelsEditor(), nullptr);
+    EXPECT_EQ(map->levelsEditor()->Label11->text().toStdString(), "<DE>");
+    EXPECT_TRUE(map->levelsEditor()->Button1->isEnabled());
+    chart->CheckBox11->setChecked(false);
+    EXPECT_EQ(map->Label1->text().toStdString(), "PIE = E0 + <DE>");
+    chart->close();
+    test::ProcessDeletes();
+}
+
 TEST_F(PairChartWindows, ADimerBlockWithoutFragmentsOpensNoFluctuationChart) {
     Start();
     Load("empty", FluctuationBlock(0));
