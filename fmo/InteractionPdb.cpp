@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/SaveDialogFilter.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -130,8 +131,8 @@ std::string SaveInteractionPdb(const PairMatrix& values, const PairMatrix& r, in
     FileDialogOptions o;
     o.FileName = InteractionPdbName(f.mol.CurrentFileName, refFrag, t);
     o.Title = "Save As PDB";
-    o.Filter = "PDB file ( *.pdb )|*.pdb";
-    o.FilterIndex = 1;
+    o.Filter = kSaveDialog1Filter;
+    o.FilterIndex = kSaveFilterPdb;
     o.DefaultExt = "pdb";
     const FileDialogResult answer = prompts.SaveFile(o);
     if (!answer.Accepted || answer.FileName.empty()) return std::string();
