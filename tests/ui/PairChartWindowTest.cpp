@@ -337,6 +337,84 @@ TEST_F(PairChartWindows, AnUnreadableDeltaELeavesItsPairOutOfTheFluctuationChart
     test::ProcessDeletes();
 }
 
+// The PA and FA maps have the PIEDA map's legend, threshold band, crossed cursor boxes, level
+// panels and reference colour; of their charts' sliders only the PA cursor box moves the map's
+// column. three_atoms_charts.out: PA pair 1-2 E -3.125 (level -2), FA pair 1-2 PIE -10 (level -5).
+TEST_F(PairChartWindows, ThePartitionAndFluctuationMapsCarryTheLegendBandAndReferenceColour) {
+    Start();
+    prompts.AnswerOpen(test::OwnFixture("fmo/three_atoms_charts.out"));
+    Item("LoadFMOoutputout1")->trigger();
+    test::PumpEvents();
+    auto* dialog = form->findChild<TForm117*>();
+    ASSERT_NE(dialog, nullptr);
+    struct Case {
+        const char* chart;
+        bool columnFollows;
+        QRgb cell;
+        int reference;
+    };
+    for (const Case& k : std::vector<Case>{{"Form159", true, 0x64BE00u, 200}, {"Form175", false, 0x000078u, 100}}) {
+        SCOPED_TRACE(k.chart);
+        auto* chart = Window<PairChartWindow>(k.chart);
+        ASSERT_NE(chart, nullptr);
+        chart->CheckBox14->setChecked(true);
+        PairMapWindow* map = chart->map();
+        ASSERT_TRUE(map && map->isVisible());
+        EXPECT_EQ(map->Label17->text().toStdString(), "kcal/mol");
+        EXPECT_EQ(map->LegendLabel[0]->text().toStdString(), "    10.000");
+        EXPECT_EQ(map->LegendLabel[12]->text().toStdString(), "   -10.000");
+        chart->ScrollBar4->setValue(2);
+        EXPECT_EQ(map->Edit2->text().toStdString(), k.columnFollows ? "2" : "1");
+        chart->ScrollBar1->setValue(2);
+        EXPECT_EQ(map->Edit3->text().toStdString(), "1");  // no reference slider moves the row
+        chart->ScrollBar1->setValue(1);
+        const int ps = map->map.ps;
+        auto cells = [map] {
+            QImage img(map->PaintBox1->size(), QImage::Format_RGB32);
+            map->PaintBox1->render(&img);
+            return img;
+        };
+        auto black = [](const QImage& img) {
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (ChartPixel(img, x, y) == 0) return true;
+            return false;
+        };
+        EXPECT_EQ(ChartPixel(cells(), ps + 1, 1), k.cell);
+        EXPECT_TRUE(black(cells()));  // the crossed cursor boxes
+        map->CheckBox1->setChecked(false);
+        EXPECT_FALSE(black(cells()));
+        // The band -20 .. 0 on the scale 1/1 greys the pair.
+        map->CheckBox6->setChecked(true);
+        ASSERT_TRUE(ChooseListItem(map->ComboBox1, "1/1"));
+        map->ScrollBar3->setValue(20);
+        EXPECT_EQ(map->Edit8->text().toStdString(), "-20");
+        EXPECT_EQ(ChartPixel(cells(), ps + 1, 1), 0xC0C0C0u);
+        map->CheckBox6->setChecked(false);
+        EXPECT_EQ(ChartPixel(cells(), ps + 1, 1), k.cell);
+        // A level panel opens the shared colour dialog on its level.
+        map->LevelPanel[8]->click();
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "2D Map Color");
+        EXPECT_EQ(dialog->Label1->text().toStdString(), "Level -2");
+        EXPECT_EQ(dialog->curr, "LM2");
+        dialog->Button2->click();
+        map->ScrollBar4->setValue(k.reference);
+        EXPECT_EQ(map->Edit9->text().toStdString(), QString::number(k.reference).toStdString());
+        map->ScrollBar7->setValue(40);
+        EXPECT_FLOAT_EQ(ws().globals.TransparentColor[3], 0.4f);
+    }
+    // Released with their charts, the maps write their places and the reference colour of the
+    // map released last.
+    Window<PairChartWindow>("Form159")->close();
+    test::ProcessDeletes();
+    EXPECT_EQ(ws().ini.FMOColumnChartIni->ReadInteger("RefFragColor", "rf_R", 0), 200);
+    Window<PairChartWindow>("Form175")->close();
+    test::ProcessDeletes();
+    EXPECT_EQ(ws().ini.FMOColumnChartIni->ReadInteger("RefFragColor", "rf_R", 0), 100);
+    EXPECT_GT(ws().ini.WinPosIni->ReadInteger("Form160", "F160_W", 0), 0);
+    EXPECT_GT(ws().ini.WinPosIni->ReadInteger("Form176", "F176_H", 0), 0);
+}
+
 TEST_F(PairChartWindows, ADimerBlockWithoutFragmentsOpensNoFluctuationChart) {
     Start();
     Load("empty", FluctuationBlock(0));
