@@ -16,7 +16,8 @@ std::vector<double> ReferenceRowValues(const PairMatrix& m, const PairMatrix& r,
     const int n = m.Rows();
     values.resize(static_cast<size_t>(n));
     const double* row = m[refFrag];
-    const double* rr = r.Rows() == n ? r[refFrag] : nullptr;
+    // The FA chart's values test the distances of the PIEDA table, which may list more fragments.
+    const double* rr = r.Rows() >= n ? r[refFrag] : nullptr;
     for (int f = 0; f < n; ++f) values[static_cast<size_t>(f)] = rr && rr[f] == 0.0 ? 0.0 : row[f];
     return values;
 }

@@ -362,7 +362,8 @@ PixelDrawing PairFamilyDrawing(const PairFamilyChart& c, const FmoChartColors& c
                   : t == 1 ? ColumnChartTerm::Role::StackBase
                            : ColumnChartTerm::Role::Stacked;
         x.Checked = c.Checked[static_cast<size_t>(t)];
-        x.StackLabels = t == terms - 1;
+        // PA names its columns from its last stacked term; the FA chart names none when stacked.
+        x.StackLabels = t == terms - 1 && c.Family->Kind == PairFamilyKind::Partition;
         x.LegendX = (t < terms - 1 || x.HasData()) ? kLegendX[t] : -1;
         x.Legend = c.Family->Terms[static_cast<size_t>(t)].Legend;
         x.LegendWhenStacked = t != 0;

@@ -309,6 +309,28 @@ TEST(PairFamilies, PartitionBarsSkipTouchingSegmentsFluctuationBarsDrawEveryPart
     EXPECT_EQ(fb.back().Left, 61);
 }
 
+// With the thresholds on, a stacked PA chart names its columns from its last term; a stacked FA
+// chart names none.
+TEST(PairFamilies, OnlyThePartitionChartNamesStackedColumns) {
+    FmoChartColors colors;
+    auto names = [&colors](const PairFamilyChart& c) {
+        int n = 0;
+        for (const PixelShape& s : PairFamilyDrawing(c, colors).Shapes) n += s.Upward;
+        return n;
+    };
+    const FmoResultSet f = FluctuationSet(2);
+    PairFamilyChart fc = PairChartOf(FluctuationFamily(), f, 2);
+    fc.ThresholdON = true;
+    EXPECT_GT(names(fc), 0);  // plain: the pair beyond the thresholds is named
+    SetPairStacked(fc, true);
+    EXPECT_EQ(names(fc), 0);
+    const FmoResultSet p = PartitionSet();
+    PairFamilyChart pc = PairChartOf(PartitionFamily(), p, 3);
+    pc.ThresholdON = true;
+    SetPairStacked(pc, true);
+    EXPECT_GT(names(pc), 0);
+}
+
 TEST(PairFamilies, OneSegmentAndNoSegmentChartsDrawWithoutIndexingPastTheirMatrices) {
     FmoChartColors colors;
     FmoResultSet one = PartitionSet();
