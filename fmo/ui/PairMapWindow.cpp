@@ -133,15 +133,24 @@ PairMapWindow::PairMapWindow(PairChartWindow& chart, TMainForm& main, TForm117* 
     b.extracted = &extracted;
     b.Count = [this] { return this->chart().N; };
     // The extracted map draws the map's choice with nothing mirrored.
+    // The extracted PA map takes the relative segment distance R,rel both as its pair filter and
+    // as the distance it draws, in either mode.
     b.Quantity = [this] {
         MapQuantity q = Quantity();
         q.Mirrored = false;
+        if (IsPartition(this->chart()) && q.Case == MapCase::Distance) q.Matrix = &ws_.fmoResults.PA_Rrel;
         return q;
     };
-    b.Source = [this](const MapQuantity& q) { return Source(q); };
+    b.Source = [this](const MapQuantity& q) {
+        MapSource s = Source(q);
+        if (IsPartition(this->chart()) && s.R) s.R = &ws_.fmoResults.PA_Rrel;
+        return s;
+    };
     b.Name = [this] { return this->chart().Name; };
+    // A new range of the extracted map moves its outline on this map.
     b.Changed = [this] {
         if (Form162_) Form162_->Sync();
+        if (PaintBox1) PaintBox1->update();
     };
     b.Closed = [this] {
         if (CheckBox8) CheckBox8->setChecked(false);

@@ -183,9 +183,13 @@ TEST_F(PairChartWindows, PartitionChartMapAndSegmentModelFollowTheHandChosenPair
     extracted->close();
     EXPECT_FALSE(map->CheckBox8->isChecked());
 
-    // "Interfragment Distance": the editor edits the R levels.
+    // "Interfragment Distance": the editor edits the R levels. Against the default levels 10 .. 1
+    // the map classifies R,A 1.5 (level -4), the extracted map R,rel 0.9 (level -5).
     map->CheckBox2->setChecked(true);
     EXPECT_EQ(map->levelsEditor()->Label11->text().toStdString(), "Interfragment Distance");
+    map->PaintBox1->render(&cells);
+    EXPECT_EQ(ChartPixel(cells, ps + 1, 1), 0x0000FFu);
+    EXPECT_EQ(ChartPixel(extracted->Picture(), eps + 1, 1), 0x000078u);
     chart->close();
     test::ProcessDeletes();
     EXPECT_FALSE(ws().session.ColoredFragmentModel);
