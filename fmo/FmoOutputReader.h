@@ -46,6 +46,9 @@ struct FmoResultWindows {
     // definer "by Partition Analysis Segment", as many segments); SyncLocalStructureViewer then
     // gets segment numbers.
     std::function<bool(int segments)> AcceptSegmentSync;
+    // The FA chart's: its fragments shown as segments, so the definer is compared with the
+    // partition analysis's segments, and fragment numbers that name no segment are refused.
+    std::function<bool(int fragments)> AcceptFluctuationSync;
     std::function<void(int viewer, int fragment)> SyncLocalStructureViewer;
     bool SyncWithLocalStructure = false;  // one flag for the PIEDA, PA and FA charts
 };

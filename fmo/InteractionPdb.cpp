@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/SaveDialogFilter.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -15,7 +16,8 @@ std::vector<double> ReferenceRowValues(const PairMatrix& m, const PairMatrix& r,
     const int n = m.Rows();
     values.resize(static_cast<size_t>(n));
     const double* row = m[refFrag];
-    const double* rr = r.Rows() == n ? r[refFrag] : nullptr;
+    // The FA chart's values test the distances of the PIEDA table, which may list more fragments.
+    const double* rr = r.Rows() >= n ? r[refFrag] : nullptr;
     for (int f = 0; f < n; ++f) values[static_cast<size_t>(f)] = rr && rr[f] == 0.0 ? 0.0 : row[f];
     return values;
 }
@@ -130,8 +132,8 @@ std::string SaveInteractionPdb(const PairMatrix& values, const PairMatrix& r, in
     FileDialogOptions o;
     o.FileName = InteractionPdbName(f.mol.CurrentFileName, refFrag, t);
     o.Title = "Save As PDB";
-    o.Filter = "PDB file ( *.pdb )|*.pdb";
-    o.FilterIndex = 1;
+    o.Filter = kSaveDialog1Filter;
+    o.FilterIndex = kSaveFilterPdb;
     o.DefaultExt = "pdb";
     const FileDialogResult answer = prompts.SaveFile(o);
     if (!answer.Accepted || answer.FileName.empty()) return std::string();

@@ -5,6 +5,7 @@
 
 #include "fmo/FmoLevelTable.h"
 #include "model/SessionState.h"
+#include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 
@@ -32,7 +33,8 @@ const PairFamily& PartitionFamily() {
                                {"Electrostatic", "EES", "EES", "EES", kLvEes},
                                {"Dispersion", "EDI", "EDI", "EDI", kLvEex},
                                {"Solvent Electrostatic", "Ees", "Ees", "Ees", kLvEctmix},
-                               {"Solvent Non-Electrostatic", "Enones", "Enones", "Enones", kLvEdisp}}};
+                               {"Solvent Non-Electrostatic", "Enones", "Enones", "Enones", kLvEdisp}},
+                              true};
     return f;
 }
 
@@ -47,9 +49,12 @@ const PairFamily& FluctuationFamily() {
                               "2D Map of FMO Fluctuation Analysis",
                               false,
                               false,
-                              {{"PIE (= E0 + <DE>)", "PIE", "PIE (= E0 + <DE>)", "PIE", kLvTot, "E_PIE"},
-                               {"E0", "E0", "E0", "E0", kLvEes, "E_E0"},
-                               {"<DE>", "<DE>", "<DE>", "<DE>", kLvEex, "E_<DE>"}}};
+                              {{"PIE (= E0 + <DE>)", "PIE", "PIE = E0 + <DE>", "PIE", kLvTot, "E_PIE", "MaxPIE"},
+                               {"E0", "E0", "E0", "E0", kLvEes, "E_E0", "MaxE0"},
+                               {"<DE>", "<DE>", "<DE>", "<DE>", kLvEex, "E_<DE>", "MaxDE"}},
+                              false,
+                              true,
+                              true};
     return f;
 }
 
@@ -110,7 +115,9 @@ void FindPairMaxima(PairFamilyChart& c) {
     std::vector<const double*> rows(static_cast<size_t>(terms), nullptr);
     std::vector<bool> data(static_cast<size_t>(terms));
     for (int t = 0; t < terms; ++t) data[static_cast<size_t>(t)] = TermHasData(c, t);
-    const int last = terms - 1;
+    // The terms every counted pair must have inside the bound; the optional last one is added
+    // when it is.
+    const int last = c.Family->LastStackTermOptional ? terms - 1 : terms;
     bool stackable = true;
     for (int t = 1; t < last; ++t) stackable = stackable && data[static_cast<size_t>(t)];
     for (int i = 0; i < c.N; ++i) {
@@ -137,7 +144,7 @@ void FindPairMaxima(PairFamilyChart& c) {
                 (v > 0 ? p : n) += std::fabs(v);
             }
             if (!ok) continue;
-            if (const double* row = rows[static_cast<size_t>(last)]) {
+            if (const double* row = last < terms ? rows[static_cast<size_t>(last)] : nullptr) {
                 const double v = row[j];
                 if (std::fabs(v) < kBound) (v > 0 ? p : n) += std::fabs(v);
             }
@@ -146,14 +153,14 @@ void FindPairMaxima(PairFamilyChart& c) {
     }
 }
 
-std::string Cell(const PairMatrix& m, int i, int j) {
+std::string Cell(const PairMatrix& m, int i, int j, bool fixed = false) {
     if (i < 0 || j < 0 || i >= m.Rows() || j >= m.Rows()) return std::string();
-    return FloatToStr(m[i][j]);
+    return fixed ? Format("%10.8f", m[i][j]) : FloatToStr(m[i][j]);
 }
 
 }  // namespace
 
-void PairFamilyCreate(PairFamilyChart& c, const PairFamily& family, const FmoResultSet& r, int count) {
+void PairFamilyCreate(PairFamilyChart& c, const PairFamily& family, const FmoResultSet& r, int count, Log* log) {
     c = PairFamilyChart{};
     c.Family = &family;
     c.res = &r;
@@ -166,6 +173,10 @@ void PairFamilyCreate(PairFamilyChart& c, const PairFamily& family, const FmoRes
     c.FromF = 0;
     c.ToF = std::max(c.N - 1, 0);
     FindPairMaxima(c);
+    if (log)
+        for (int t = 0; t < terms; ++t)
+            if (const char* name = family.Terms[static_cast<size_t>(t)].WorksheetMax)
+                log->Add(std::string(name) + " : " + FloatToStr(c.Max[static_cast<size_t>(t)]));
     if (c.N > 0) SetPairTermChecked(c, 0, true);
 }
 
@@ -188,14 +199,16 @@ void SetPairStacked(PairFamilyChart& c, bool checked) {
     c.StackedColumn = checked;
     const int terms = Terms(c);
     if (checked) {
-        c.Checked[0] = false;
+        SetPairTermChecked(c, 0, false);
         c.Enabled[0] = false;
+        // Each term's own rule runs, so the last one checked names the map's quantity.
         for (int t = 1; t < terms; ++t) {
-            const bool data = TermHasData(c, t);
-            c.Checked[static_cast<size_t>(t)] = data;
+            if (TermHasData(c, t)) SetPairTermChecked(c, t, true);
+            else c.Checked[static_cast<size_t>(t)] = false;
             c.Enabled[static_cast<size_t>(t)] = false;
         }
-        c.MapCaption.clear();
+        if (!c.Family->StackedKeepsTerm) c.MapCaption.clear();
+        c.isNormalized = false;
     } else {
         for (int t = 0; t < terms; ++t) c.Enabled[static_cast<size_t>(t)] = TermHasData(c, t);
         SetPairTermChecked(c, 0, true);
@@ -218,19 +231,28 @@ void SetPairTallMode(PairFamilyChart& c, bool checked) {
 void SetPairReference(PairFamilyChart& c, int position) {
     if (c.N < 1) return;
     c.RefFrag = std::clamp(position, 1, c.N) - 1;
+    c.ValuesShortest = false;
 }
 
 void SetPairCursorPosition(PairFamilyChart& c, int position) {
     const int most = std::max(c.ToF - c.FromF + 1, 1);
     c.Cursor = c.FromF + std::clamp(position, 1, most) - 1;
+    c.ValuesShortest = false;
 }
 
-bool SetPairRange(PairFamilyChart& c, int item1, int item2) {
+bool SetPairRange(PairFamilyChart& c, int item1, int item2, int box) {
     if (item1 < 0 || item2 < 0 || item1 >= c.N || item2 >= c.N) return false;
     c.FromF = std::min(item1, item2);
     c.ToF = std::max(item1, item2);
     c.Cursor = c.FromF;
+    // The "to" box writes the value boxes as plain decimals, the "from" box as the others do.
+    c.ValuesShortest = box == 2;
     return true;
+}
+
+void SetPairBarWidth(PairFamilyChart& c, int position) {
+    c.BarWidth = std::clamp(position, 2, 60);
+    c.ValuesShortest = false;
 }
 
 bool PairClickAt(PairFamilyChart& c, int x) {
@@ -293,7 +315,8 @@ std::string PairCaption(const PairFamilyChart& c) {
 
 std::vector<std::string> PairValues(const PairFamilyChart& c) {
     std::vector<std::string> v;
-    for (int t = 0; t < Terms(c); ++t) v.push_back(Cell(TermMatrix(c, t), c.RefFrag, c.Cursor));
+    const bool fixed = c.Family->FixedValues && !c.ValuesShortest;
+    for (int t = 0; t < Terms(c); ++t) v.push_back(Cell(TermMatrix(c, t), c.RefFrag, c.Cursor, fixed));
     if (c.Family->DistanceFilter) {
         v.push_back(Cell(c.res->PA_RA, c.RefFrag, c.Cursor));
         v.push_back(Cell(c.res->PA_Rrel, c.RefFrag, c.Cursor));
@@ -339,7 +362,8 @@ PixelDrawing PairFamilyDrawing(const PairFamilyChart& c, const FmoChartColors& c
                   : t == 1 ? ColumnChartTerm::Role::StackBase
                            : ColumnChartTerm::Role::Stacked;
         x.Checked = c.Checked[static_cast<size_t>(t)];
-        x.StackLabels = t == terms - 1;
+        // PA names its columns from its last stacked term; the FA chart names none when stacked.
+        x.StackLabels = t == terms - 1 && c.Family->Kind == PairFamilyKind::Partition;
         x.LegendX = (t < terms - 1 || x.HasData()) ? kLegendX[t] : -1;
         x.Legend = c.Family->Terms[static_cast<size_t>(t)].Legend;
         x.LegendWhenStacked = t != 0;
@@ -373,6 +397,7 @@ MapQuantity ResolvePairMapQuantity(const PairFamilyChart& c, bool distanceBox, b
     }
     if (c.StackedColumn) {
         q.Case = MapCase::Stacked;
+        q.Caption = c.MapCaption;  // FA keeps its last stacked term, PA none
         return q;
     }
     for (int t = 0; t < Terms(c); ++t) {
@@ -396,7 +421,13 @@ MapQuantity ResolvePairMapQuantity(const PairFamilyChart& c, bool distanceBox, b
 
 int PairEditedLevelSlot(const PairFamilyChart& c, bool distanceBox) {
     if (distanceBox && c.Family->DistanceBox) return kLvR;
-    if (c.StackedColumn) return -1;
+    if (c.StackedColumn) {
+        // FA: the editor keeps the levels of the last term the stacked switch checked.
+        if (!c.Family->StackedKeepsTerm) return -1;
+        for (int t = Terms(c) - 1; t >= 0; --t)
+            if (c.Checked[static_cast<size_t>(t)]) return c.Family->Terms[static_cast<size_t>(t)].Slot;
+        return -1;
+    }
     for (int t = 0; t < Terms(c); ++t)
         if (c.Checked[static_cast<size_t>(t)]) return c.Family->Terms[static_cast<size_t>(t)].Slot;
     return -1;

@@ -30,6 +30,7 @@ struct PairFamilyTerm {
     const char* ColorName;  // the colour dialog's name before " (Positive)"
     int Slot;               // the FmoLevelTable quantity (the PIEDA term in the same place)
     const char* NormalizedName = nullptr;  // in the normalisation caption; null: the legend's
+    const char* WorksheetMax = nullptr;    // "MaxPIE": the maximum's Worksheet line at start-up
 };
 
 struct PairFamily {
@@ -44,6 +45,13 @@ struct PairFamily {
     bool DistanceFilter;     // PA: pairs with PA_RA > 0 only; FA: every partner
     bool DistanceBox;        // the map's "Interfragment Distance"
     std::vector<PairFamilyTerm> Terms;
+    // PA piles its last term onto a stacked column only when it lies inside the bound; FA
+    // leaves out a pair when any of its stacked terms is unreadable.
+    bool LastStackTermOptional = false;
+    // FA: the value boxes in fixed point ("%10.8f", but for the "to" box's change), the stacked
+    // switch keeps the last stacked term for the map and the editor.
+    bool FixedValues = false;
+    bool StackedKeepsTerm = false;
 };
 const PairFamily& PartitionFamily();
 const PairFamily& FluctuationFamily();
@@ -76,20 +84,25 @@ struct PairFamilyChart {
     std::string FrameCap, Name;
     std::vector<PixelPattern> Patterns;
     std::string MapCaption;  // the chosen term's caption for the map and editor; empty: none
+    bool ValuesShortest = false;  // FA: the last writer of the value boxes was the "to" box
 
     int CursorPosition() const { return Cursor - FromF + 1; }
 };
 
 // FormCreate: the family's terms, the maxima (|v| < 1000 over the filtered pairs i < j), the
-// stacked maximum, the range 1 .. N, term 1 checked.
-void PairFamilyCreate(PairFamilyChart& c, const PairFamily& family, const FmoResultSet& r, int count);
+// stacked maximum, the range 1 .. N, term 1 checked; a family that names its maxima writes
+// them to the Worksheet (log).
+void PairFamilyCreate(PairFamilyChart& c, const PairFamily& family, const FmoResultSet& r, int count,
+                      Log* log = nullptr);
 void SetPairTermChecked(PairFamilyChart& c, int term, bool checked);
 void SetPairStacked(PairFamilyChart& c, bool checked);
 void SetPairMagnification(PairFamilyChart& c, int position);
 void SetPairTallMode(PairFamilyChart& c, bool checked);
 void SetPairReference(PairFamilyChart& c, int position);       // 1 .. N
 void SetPairCursorPosition(PairFamilyChart& c, int position);  // 1 .. ToF - FromF + 1
-bool SetPairRange(PairFamilyChart& c, int item1, int item2);   // 0-based items
+// The range boxes (0-based items); box says which one changed (1 "from", 2 "to").
+bool SetPairRange(PairFamilyChart& c, int item1, int item2, int box = 1);
+void SetPairBarWidth(PairFamilyChart& c, int position);
 bool PairClickAt(PairFamilyChart& c, int x);
 void SetPairThresholdP(PairFamilyChart& c, int position);
 void SetPairThresholdM(PairFamilyChart& c, int position);

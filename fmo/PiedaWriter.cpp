@@ -1,6 +1,7 @@
 #include "fmo/PiedaWriter.h"
 
 #include "model/Elements.h"
+#include "model/SaveDialogFilter.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
@@ -83,8 +84,8 @@ void SavePIEDA1Click(ModelContext& ctx, const FmoResultSet& r) {
     o.InitialDir = ExtractFileDir(ctx.mol.CurrentFileName);
     o.FileName = ChangeFileExt(ExtractFileName(ctx.mol.CurrentFileName), "") + ctx.settings.SavePIEDA_Suffix;
     o.Title = "Save PIEDA in Gamess Output Format";
-    o.Filter = "Gamess Output ( *.out )|*.out";
-    o.FilterIndex = 1;
+    o.Filter = kSaveDialog1Filter;
+    o.FilterIndex = kSaveFilterGamessOutput;
     const FileDialogResult answer = ctx.prompts.SaveFile(o);
     if (!answer.Accepted) return;
     ctx.mol.CurrentFileName = answer.FileName;

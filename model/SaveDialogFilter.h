@@ -16,5 +16,6 @@ inline constexpr int kSaveFilterPng = 12;           // "*.png"
 inline constexpr int kSaveFilterXyz = 13;           // "*.xyz"
 inline constexpr int kSaveFilterCC2 = 15;           // "*.cc2"
 inline constexpr int kSaveFilterVcc = 16;           // "*.vcc"
+inline constexpr int kSaveFilterGamessOutput = 19;  // "*.out"
 
 }  // namespace vexel

@@ -2,6 +2,7 @@
 
 #include "app/ui/MainForm.h"
 #include "fmo/ui/LocalStructureDefinerWindow.h"
+#include "fmo/PairFamily.h"
 #include "fmo/ui/LocalStructureViewer.h"
 #include "model/LoadServices.h"
 #include "platform/Paths.h"
@@ -422,6 +423,11 @@ void InstallLocalStructureHooks(LocalStructureTools& t) {
         return accept(1, segments, "Partition Analysis Segment",
                       "WARNING : The number of segments are different\r\nbetween the partition analysis data and Local Structure Viewer.");
     };
+    ws.fmoResultWindows.AcceptFluctuationSync = [accept, &ws](int fragments) {
+        const int segments = FluctuationSyncAccepted(fragments, ws.session.PA_SegMembers.size()) ? ws.session.PA_NumSeg : -1;
+        return accept(1, segments, "Partition Analysis Segment",
+                      "WARNING : The number of fragments are different\r\nbetween PIEDA data and Local Structure Viewer.");
+    };
     // Shows one fragment or segment (by the definer's mode) in viewer 1 or 2.
     ws.fmoResultWindows.SyncLocalStructureViewer = [tools, &ws](int viewer, int number) {
         LocalStructureDefiner* d = tools->Definer();
@@ -438,6 +444,8 @@ void InstallLocalStructureHooks(LocalStructureTools& t) {
         }
         tools->MoveSelectedAtomsToCenter(viewer);
         tools->Changed();
+        // The open definer shows the chart's choice at once, not at its next own step.
+        if (TForm105* window = tools->DefinerWindow()) window->Sync();
     };
     ws.fmoWindows.ShowLocalBoxes = [tools, &ws] {
         ws.viewState.ShowLocalBox = true;

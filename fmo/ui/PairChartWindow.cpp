@@ -74,7 +74,7 @@ PairChartWindow::PairChartWindow(const PairFamily& family, TMainForm& main, TFor
     if (const TIniFile* ini = ws_.ini.FMOColumnChartIni.get())
         (IsPartition(family) ? LoadPartitionChartColors : LoadFluctuationChartColors)(*ini, ws_.fmoChartColors);
     PairFamilyCreate(chart_, family, ws_.fmoResults,
-                     PairFamilyCount(family.Kind, ws_.fmoResults, ws_.session.PA_NumSeg));
+                     PairFamilyCount(family.Kind, ws_.fmoResults, ws_.session.PA_NumSeg), &ws_.log);
     chart_.FrameCap = view.FrameCap;
     chart_.Name = view.Name;
     const size_t n = static_cast<size_t>(chart_.N);
@@ -177,21 +177,21 @@ void PairChartWindow::Build() {
     });
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int p) {
         Changed([this, p] { SetPairReference(chart_, p); });
-        if (ws_.fmoResultWindows.SyncWithLocalStructure) SyncViewers(1, chart_.RefFrag + 1);
+        if (SlidersDriveViewers()) SyncViewers(1, chart_.RefFrag + 1);
     });
     connect(ScrollBar4, &QScrollBar::valueChanged, this, [this](int p) {
         Changed([this, p] { SetPairCursorPosition(chart_, p); });
-        if (ws_.fmoResultWindows.SyncWithLocalStructure) SyncViewers(2, chart_.Cursor + 1);
+        if (SlidersDriveViewers()) SyncViewers(2, chart_.Cursor + 1);
     });
-    auto range = [this] {
-        Changed([this] { SetPairRange(chart_, ComboBox1->currentIndex(), ComboBox2->currentIndex()); });
+    auto range = [this](int box) {
+        Changed([this, box] { SetPairRange(chart_, ComboBox1->currentIndex(), ComboBox2->currentIndex(), box); });
     };
-    connect(ComboBox1, &QComboBox::activated, this, range);
-    connect(ComboBox2, &QComboBox::activated, this, range);
+    connect(ComboBox1, &QComboBox::activated, this, [range] { range(1); });
+    connect(ComboBox2, &QComboBox::activated, this, [range] { range(2); });
     connect(CheckBox11, &QCheckBox::toggled, this, [this](bool on) { Changed([this, on] { SetPairStacked(chart_, on); }); });
     connect(ScrollBar3, &QScrollBar::valueChanged, this,
             [this](int p) { Changed([this, p] { SetPairMagnification(chart_, p); }); });
-    connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int p) { Changed([this, p] { chart_.BarWidth = p; }); });
+    connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int p) { Changed([this, p] { SetPairBarWidth(chart_, p); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { Changed([this] { PairNormalize(chart_); }); });
     connect(CheckBox13, &QCheckBox::toggled, this, [this](bool on) { Changed([this, on] { SetPairTallMode(chart_, on); }); });
     connect(CheckBox12, &QCheckBox::toggled, this, [this](bool on) { Changed([this, on] { chart_.ubmp = on; }); });
@@ -202,27 +202,31 @@ void PairChartWindow::Build() {
             [this](int p) { Changed([this, p] { SetPairThresholdP(chart_, p); }); });
     connect(ScrollBar6, &QScrollBar::valueChanged, this,
             [this](int p) { Changed([this, p] { SetPairThresholdM(chart_, p); }); });
+    // The box is the chart's own: a new chart opens with it unchecked, whatever the flag the
+    // charts share says.
     connect(CheckBox10, &QCheckBox::toggled, this, [this](bool on) {
-        if (syncing_) return;
         FmoResultWindows& w = ws_.fmoResultWindows;
         if (!on) {
             w.SyncWithLocalStructure = false;
             return;
         }
+        // The local structure tools fill both hooks at start-up. The FA chart's fragments are
+        // taken as segments: the hook compares the definer with the partition analysis and
+        // refuses fragment numbers that name no segment.
         bool ok = false;
-        if (!IsPartition(family_) && !FluctuationSyncAccepted(chart_.N, ws_.session.PA_SegMembers.size())) {
-            // The FA fragments are looked up as segments: there must be as many.
-            ws_.prompts->Message(std::string("WARNING : The number of fragments of the fluctuation analysis differs") +
-                                 "\r\nfrom the number of segments of the local structure viewers.");
-        } else if (w.AcceptSegmentSync) {  // the local structure tools, filled at start-up
-            ok = w.AcceptSegmentSync(chart_.N);
+        if (IsPartition(family_)) {
+            ok = w.AcceptSegmentSync && w.AcceptSegmentSync(chart_.N);
+        } else {
+            ok = w.AcceptFluctuationSync && w.AcceptFluctuationSync(chart_.N);
         }
         w.SyncWithLocalStructure = ok;
         if (ok) {
             SyncViewers(1, chart_.RefFrag + 1);
             SyncViewers(2, chart_.Cursor + 1);
+        } else {
+            CheckBox10->setChecked(false);
         }
-        Sync();
+        PaintBox1->update();
     });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -282,7 +286,6 @@ void PairChartWindow::Sync() {
     CheckBox13->setChecked(c.TallMode);
     CheckBox12->setChecked(c.ubmp);
     CheckBox12->setEnabled(!c.Patterns.empty());
-    CheckBox10->setChecked(ws_.fmoResultWindows.SyncWithLocalStructure);
     CheckBox8->setChecked(c.ThresholdON);
     for (QWidget* w : {static_cast<QWidget*>(ScrollBar5), static_cast<QWidget*>(ScrollBar6),
                        static_cast<QWidget*>(Edit13), static_cast<QWidget*>(Edit14), static_cast<QWidget*>(CheckBox16)})
@@ -314,8 +317,13 @@ QImage PairChartWindow::Grab() const {
 void PairChartWindow::PaintBox1MouseDown(int x) {
     if (PairClickAt(chart_, x)) {
         Sync();
-        if (ws_.fmoResultWindows.SyncWithLocalStructure) SyncViewers(2, chart_.Cursor + 1);
+        if (SlidersDriveViewers()) SyncViewers(2, chart_.Cursor + 1);
     }
+}
+
+bool PairChartWindow::SlidersDriveViewers() const {
+    // The FA chart shows its fragments in the viewers only when its box becomes checked.
+    return IsPartition(family_) && ws_.fmoResultWindows.SyncWithLocalStructure;
 }
 
 void PairChartWindow::Button1Click() {

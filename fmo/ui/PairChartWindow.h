@@ -66,6 +66,7 @@ private:
     void Changed(const std::function<void()>& rule);
     void SyncViewers(int viewer, int number);
     bool PdbEnabled() const;
+    bool SlidersDriveViewers() const;
 
     const PairFamily& family_;
     TMainForm& main_;

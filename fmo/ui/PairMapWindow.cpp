@@ -14,12 +14,15 @@
 
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
+#include "fmo/FmoLevelTable.h"
 #include "fmo/ColoredFragmentModel.h"
 #include "fmo/FmoChartColors.h"
+#include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/ExtractedMapWindow.h"
 #include "fmo/ui/ChartControls.h"
 #include "fmo/ui/LevelsEditorWindow.h"
 #include "fmo/ui/MapCellImage.h"
+#include "platform/IniFile.h"
 #include "fmo/ui/PairChartWindow.h"
 #include "platform/ui/FormPlacement.h"
 
@@ -66,13 +69,9 @@ protected:
             const MapGrid g{m.FromF, m.FromF, m.Count(), m.Count(), m.ps};
             painter.drawImage(area.topLeft(), RenderMapCells(form_.Source(q), MapPalette(ws.fmoChartColors), g, area));
         }
-        painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-        painter.drawLine(0, 0, 0, side);
-        painter.drawLine(0, 0, side, 0);
-        if (m.CrossedCursor && c.N > 0) {
-            painter.setPen(Qt::black);
-            painter.drawRect(m.cur_x * m.ps, m.cur_y * m.ps, m.ps, m.ps);
-        }
+        painter.setClipRect(e->rect());
+        // The PA and FA maps never show Delta Q: the border is always drawn.
+        if (c.N > 0) DrawMapOverlays(painter, m, side, form_.extracted, true);
     }
     void mousePressEvent(QMouseEvent* e) override {
         const QPoint p = e->position().toPoint();
@@ -85,8 +84,8 @@ private:
 
 }  // namespace
 
-PairMapWindow::PairMapWindow(PairChartWindow& chart, TMainForm& main, TForm117*)
-    : QWidget(&chart, Qt::Window), chart_(chart), main_(main), ws_(main.workspace()) {
+PairMapWindow::PairMapWindow(PairChartWindow& chart, TMainForm& main, TForm117* colors)
+    : QWidget(&chart, Qt::Window), chart_(chart), main_(main), ws_(main.workspace()), colors_(colors) {
     const bool pa = chart.family().Kind == PairFamilyKind::Partition;
     setObjectName(pa ? "Form160" : "Form176");
     setWindowTitle(QString::fromLatin1(chart.family().MapTitle));
@@ -99,7 +98,10 @@ PairMapWindow::PairMapWindow(PairChartWindow& chart, TMainForm& main, TForm117*)
     if (ws_.ini.FMO2DMapIni) ReadLevelTable(*ws_.ini.FMO2DMapIni, family, ws_.fmoLevels);
     map.ps = 4;
     map.pw = 3;
-    map.Reference = {ws_.fmoChartColors.rf_R, ws_.fmoChartColors.rf_G, ws_.fmoChartColors.rf_B};
+    map.rf_R = ws_.fmoChartColors.rf_R, map.rf_G = ws_.fmoChartColors.rf_G, map.rf_B = ws_.fmoChartColors.rf_B;
+    map.Reference = {map.rf_R, map.rf_G, map.rf_B};
+    map.PanelHint = LevelPanelHints(false, false);  // the design hints
+    panelColours_ = ws_.fmoChartColors.Levels;
     FollowPairChartRange(map, chart.chart());
     SetLevelValues(editor, ws_.fmoLevels, kLvTot);
     editedSlot = PairEditorFollows(editor, ws_.fmoLevels, map, chart.chart(), kLvTot);
@@ -131,15 +133,24 @@ PairMapWindow::PairMapWindow(PairChartWindow& chart, TMainForm& main, TForm117*)
     b.extracted = &extracted;
     b.Count = [this] { return this->chart().N; };
     // The extracted map draws the map's choice with nothing mirrored.
+    // The extracted PA map takes the relative segment distance R,rel both as its pair filter and
+    // as the distance it draws, in either mode.
     b.Quantity = [this] {
         MapQuantity q = Quantity();
         q.Mirrored = false;
+        if (IsPartition(this->chart()) && q.Case == MapCase::Distance) q.Matrix = &ws_.fmoResults.PA_Rrel;
         return q;
     };
-    b.Source = [this](const MapQuantity& q) { return Source(q); };
+    b.Source = [this](const MapQuantity& q) {
+        MapSource s = Source(q);
+        if (IsPartition(this->chart()) && s.R) s.R = &ws_.fmoResults.PA_Rrel;
+        return s;
+    };
     b.Name = [this] { return this->chart().Name; };
+    // A new range of the extracted map moves its outline on this map.
     b.Changed = [this] {
         if (Form162_) Form162_->Sync();
+        if (PaintBox1) PaintBox1->update();
     };
     b.Closed = [this] {
         if (CheckBox8) CheckBox8->setChecked(false);
@@ -150,12 +161,27 @@ PairMapWindow::PairMapWindow(PairChartWindow& chart, TMainForm& main, TForm117*)
     b.Section = b.ObjectName;
     b.KeyPrefix = pa ? "F162_" : "F178_";
     Form162_ = new TForm127(std::move(b), &chart);
-    lastRef_ = chart.chart().RefFrag, lastCursor_ = chart.chart().Cursor;
+    lastCursor_ = chart.chart().Cursor;
 }
 
 PairMapWindow::~PairMapWindow() {
     delete Form162_.data();
     delete Form161_.data();
+    // The map's place, and the reference colour its sliders hold, for the next map.
+    const bool pa = IsPartition(chart());
+    if (ws_.ini.WinPosIni) {
+        const char* section = pa ? "Form160" : "Form176";
+        const std::string k = pa ? "F160_" : "F176_";
+        ws_.ini.WinPosIni->WriteInteger(section, k + "T", y());
+        ws_.ini.WinPosIni->WriteInteger(section, k + "L", x());
+        ws_.ini.WinPosIni->WriteInteger(section, k + "W", width());
+        ws_.ini.WinPosIni->WriteInteger(section, k + "H", height());
+    }
+    if (ws_.ini.FMOColumnChartIni) {
+        ws_.ini.FMOColumnChartIni->WriteInteger("RefFragColor", "rf_R", map.Reference[0]);
+        ws_.ini.FMOColumnChartIni->WriteInteger("RefFragColor", "rf_G", map.Reference[1]);
+        ws_.ini.FMOColumnChartIni->WriteInteger("RefFragColor", "rf_B", map.Reference[2]);
+    }
 }
 
 TForm127* PairMapWindow::extractedMap() { return Form162_.data(); }
@@ -174,34 +200,17 @@ MapSource PairMapWindow::Source(const MapQuantity& q) {
 
 void PairMapWindow::Build() {
     const bool pa = IsPartition(chart());
-    Label1 = Place(new QLabel(this), "Label1", 197, 4, 359, 18);
+    BuildMapControls(this, *this, pa ? MapForm::Partition : MapForm::Fluctuation);
     ScrollBox1 = Place(new QScrollArea(this), "ScrollBox1", 197, 28, 650, 650);
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PaintBox1 = new PairMapCanvas(*this, ScrollBox1);
     PaintBox1->setObjectName("PaintBox1");
     ScrollBox1->setWidget(PaintBox1);
-    CheckBox2 = Place(new QCheckBox("Interfragment Distance", this), "CheckBox2", 8, 8, 180, 18);
-    CheckBox2->setVisible(pa);
-    CheckBox2->setEnabled(pa);
-    CheckBox7 = Place(new QCheckBox("Predefined Levels", this), "CheckBox7", 8, 30, 180, 18);
-    Label10 = Place(new QLabel(this), "Label10", 8, 50, 185, 32);
-    Label10->setWordWrap(true);
-    CheckBox9 = Place(new QCheckBox(pa ? "Colored Segment Model" : "Colored Fragment Model", this), "CheckBox9", 8,
-                      86, 180, 18);
-    Place(new QLabel("Magnification", this), "Label2", 8, 110, 100, 16);
-    ScrollBar1 = Place(new QScrollBar(Qt::Horizontal, this), "ScrollBar1", 8, 128, 120, 16);
-    ScrollBar1->setRange(2, 50);
-    Edit1 = Place(new QLineEdit(this), "Edit1", 134, 127, 50, 18);
-    Edit1->setReadOnly(true);
-    Place(new QLabel("Column : ", this), "Label4", 8, 152, 60, 16);
-    Edit2 = Place(new QLineEdit(this), "Edit2", 70, 150, 60, 18);
-    Place(new QLabel("Row : ", this), "Label5", 8, 174, 60, 16);
-    Edit3 = Place(new QLineEdit(this), "Edit3", 70, 172, 60, 18);
-    Edit2->setReadOnly(true);
-    Edit3->setReadOnly(true);
-    Button1 = Place(new QPushButton("Edit", this), "Button1", 8, 198, 80, 24);
-    CheckBox8 = Place(new QCheckBox("Show Partially Extracted Map", this), "CheckBox8", 5, 230, 185, 18);
-    CheckBox8->setStyleSheet("background-color: green; color: white");
     connect(CheckBox8, &QCheckBox::toggled, this, [this](bool on) {
+        if (syncing_) return;
+        map.ShowExtracted = on;
+        Sync();
         if (!Form162_) return;
         if (on) {
             Form162_->show();
@@ -210,21 +219,39 @@ void PairMapWindow::Build() {
             Form162_->hide();
         }
     });
-
     connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { SetDistance(on); });
     connect(CheckBox7, &QCheckBox::toggled, this, [this](bool on) { SetPredefined(on); });
     connect(CheckBox9, &QCheckBox::toggled, this, [this](bool on) { SetColouredModel(on); });
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int p) {
-        if (syncing_) return;
-        SetMapMagnification(map, p);
-        Sync();
-    });
     connect(Button1, &QPushButton::clicked, this, [this] {
         if (Form161_) {
             Form161_->show();
             Form161_->raise();
         }
     });
+    MapControlRules rules;
+    rules.Run = [this](const std::function<void()>& rule) { Changed(rule); };
+    rules.ReferenceMoved = [this](int k, int p) {
+        if (syncing_) return;
+        map.Reference[static_cast<size_t>(k)] = p;
+        SetReferenceComponent(ws_.session, TypedFragment(map.RowText, chart().N), k, p);
+        Sync();
+        QueueViewUpdate();
+    };
+    rules.AlphaMoved = [this](int p) {
+        if (syncing_) return;
+        map.Alpha = p;
+        ws_.globals.TransparentColor[3] = static_cast<float>(p / 100.0);
+        Sync();
+        QueueViewUpdate();
+    };
+    rules.Colors = [this] { return colors_.data(); };
+    ConnectMapControls(this, *this, map, rules);
+}
+
+void PairMapWindow::Changed(const std::function<void()>& rule) {
+    if (syncing_) return;
+    rule();
+    Sync();
 }
 
 void PairMapWindow::Sync() {
@@ -233,16 +260,8 @@ void PairMapWindow::Sync() {
     FollowPairChartRange(map, c);
     const MapQuantity q = Quantity();
     Label1->setText(QString::fromLatin1(q.Caption.c_str()));
-    Label10->setText(QString::fromLatin1(map.ModeCaption.c_str()));
-    CheckBox2->setChecked(map.Boxes.Distance);
-    CheckBox7->setChecked(map.Boxes.Predefined);
-    CheckBox9->setChecked(map.ColoredModel);
-    CheckBox9->setEnabled(map.Boxes.Predefined);
-    // Magnification 5 on the slider stands for the creation pitch 4 until it is moved.
-    ScrollBar1->setValue(map.Magnification);
-    Edit1->setText(QString::number(map.Magnification));
-    Edit2->setText(QString::fromStdString(map.ColumnText));
-    Edit3->setText(QString::fromStdString(map.RowText));
+    // The reader never disables the coloured model of these maps.
+    MirrorMapControls(*this, map, MapLegendOf(q, ws_.fmoLevels, map.Boxes.Predefined), panelColours_, true);
     const int side = std::max(map.CW, 1);
     PaintBox1->setFixedSize(side, side);
     syncing_ = false;
@@ -254,13 +273,13 @@ void PairMapWindow::Sync() {
 void PairMapWindow::ChartChanged() {
     const PairFamilyChart& c = chart();
     FollowPairChartRange(map, c);
-    if (c.RefFrag != lastRef_ || c.Cursor != lastCursor_) {
+    // Of the chart's sliders only the PA cursor box writes into its map (the column); the PA
+    // reference slider and both FA sliders leave the map's row and column alone.
+    if (IsPartition(c) && c.Cursor != lastCursor_ && !map.PaintBox_Clicked) {
         map.cur_x = c.Cursor - map.FromF;
-        map.cur_y = c.RefFrag - map.FromF;
         map.ColumnText = std::to_string(c.Cursor + 1);
-        map.RowText = std::to_string(c.RefFrag + 1);
-        lastRef_ = c.RefFrag, lastCursor_ = c.Cursor;
     }
+    lastCursor_ = c.Cursor;
     editedSlot = PairEditorFollows(editor, ws_.fmoLevels, map, c, editedSlot);
     if (isVisible()) Sync();
     else if (Form161_) Form161_->Sync();
@@ -287,6 +306,8 @@ void PairMapWindow::SetDistance(bool on) {
     if (syncing_) return;
     map.Boxes.Distance = on && IsPartition(chart());
     map.OverUnderShown = map.Boxes.Predefined && !map.Boxes.Distance;
+    map.PanelHint = LevelPanelHints(map.Boxes.Distance, map.Boxes.Predefined);
+    map.Panel12Hint = map.Boxes.Distance ? "R = 0.0" : "Fragment pair, where interfragment distance is 0.";
     editedSlot = PairEditorFollows(editor, ws_.fmoLevels, map, chart(), editedSlot);
     Sync();
 }
@@ -294,7 +315,10 @@ void PairMapWindow::SetDistance(bool on) {
 void PairMapWindow::SetPredefined(bool on) {
     if (syncing_) return;
     SetPredefinedLevels(map, on);
-    if (!on) ws_.session.ColoredFragmentModel = false;
+    if (!on) {
+        ws_.session.ColoredFragmentModel = false;
+        if (Form161_) Form161_->hide();  // relative levels have no levels to edit
+    }
     Sync();
 }
 

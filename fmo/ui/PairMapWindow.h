@@ -6,9 +6,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+#include <functional>
+
 #include "fmo/LevelsEditor.h"
 #include "fmo/PairFamily.h"
 #include "fmo/PiedaMap.h"
+#include "fmo/ui/MapControls.h"
 
 class QCheckBox;
 class QLabel;
@@ -26,7 +30,7 @@ class TForm127;
 class TMainForm;
 struct Workspace;
 
-class PairMapWindow : public QWidget {
+class PairMapWindow : public QWidget, public MapControls {
     Q_OBJECT
 public:
     PairMapWindow(PairChartWindow& chart, TMainForm& main, TForm117* colors);
@@ -59,24 +63,24 @@ public:
 
     QWidget* PaintBox1 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
-    QCheckBox *CheckBox2 = nullptr, *CheckBox7 = nullptr, *CheckBox8 = nullptr, *CheckBox9 = nullptr;
-    QScrollBar* ScrollBar1 = nullptr;
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
-    QLabel *Label1 = nullptr, *Label10 = nullptr;
-    QPushButton* Button1 = nullptr;  // "Edit": shows the levels editor
 
 protected:
     void closeEvent(class QCloseEvent* event) override;
 
 private:
     void Build();
+    void Changed(const std::function<void()>& rule);
     PairChartWindow& chart_;
     TMainForm& main_;
     Workspace& ws_;
+    QPointer<TForm117> colors_;
     QPointer<TForm126> Form161_;
     QPointer<TForm127> Form162_;  // the partially extracted map (Form162 / Form178)
+    // The level panels keep the colours the map was created with: the colour dialog recolours
+    // the PIEDA map's panels only, while the cells take a new colour at their next paint.
+    std::array<int, 13> panelColours_{};
     bool syncing_ = false, viewQueued_ = false;
-    int lastRef_ = -1, lastCursor_ = -1;
+    int lastCursor_ = -1;
 };
 
 }  // namespace vexel

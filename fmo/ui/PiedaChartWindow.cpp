@@ -213,21 +213,31 @@ void TForm110::Build() {
     connect(CheckBox8, &QCheckBox::toggled, this, [this](bool on) { Changed([this, on] { SetThresholdOn(chart_, on); }); });
     connect(ScrollBar5, &QScrollBar::valueChanged, this, [this](int p) { Changed([this, p] { SetThresholdP(chart_, p); }); });
     connect(ScrollBar6, &QScrollBar::valueChanged, this, [this](int p) { Changed([this, p] { SetThresholdM(chart_, p); }); });
-    connect(CheckBox18, &QCheckBox::toggled, this, [this](bool on) { Changed([this, on] { chart_.PieFromFmo3 = on; }); });
+    connect(CheckBox18, &QCheckBox::toggled, this, [this](bool on) {
+        if (syncing_) return;
+        Changed([this, on] { chart_.PieFromFmo3 = on; });
+        // The reference fragment is shown again, as its slider shows it.
+        if (ws_.fmoResultWindows.SyncLocalStructureViewer && ws_.fmoResultWindows.SyncWithLocalStructure)
+            SyncViewers(1, chart_.RefFrag + 1);
+    });
+    // The box is the chart's own: a new chart opens with it unchecked, whatever the flag the
+    // charts share says.
     connect(CheckBox10, &QCheckBox::toggled, this, [this](bool on) {
+        FmoResultWindows& w = ws_.fmoResultWindows;
         if (!on) {
-            ws_.fmoResultWindows.SyncWithLocalStructure = false;
+            w.SyncWithLocalStructure = false;
             return;
         }
         // The local structure tools fill both hooks at start-up.
-        const FmoResultWindows& w = ws_.fmoResultWindows;
-        ws_.fmoResultWindows.SyncWithLocalStructure =
+        w.SyncWithLocalStructure =
             w.AcceptLocalStructureSync && w.SyncLocalStructureViewer && w.AcceptLocalStructureSync(chart_.Count());
-        if (ws_.fmoResultWindows.SyncWithLocalStructure) {
+        if (w.SyncWithLocalStructure) {
             SyncViewers(1, chart_.RefFrag + 1);
             SyncViewers(2, chart_.Cursor + 1);
+        } else {
+            CheckBox10->setChecked(false);
         }
-        Sync();
+        PaintBox1->update();
     });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -291,7 +301,6 @@ void TForm110::Sync() {
     CheckBox12->setEnabled(!c.Patterns.empty());
     CheckBox18->setChecked(c.PieFromFmo3);
     CheckBox18->setEnabled(c.Fmo3Enabled);
-    CheckBox10->setChecked(ws_.fmoResultWindows.SyncWithLocalStructure);
     CheckBox8->setChecked(c.ThresholdON);
     for (QWidget* w : {static_cast<QWidget*>(ScrollBar5), static_cast<QWidget*>(ScrollBar6),
                        static_cast<QWidget*>(Edit13), static_cast<QWidget*>(Edit14), static_cast<QWidget*>(CheckBox16)})

@@ -2,9 +2,11 @@
 // output difference built on outputs that the writer made.
 #include "fmo/FmoOutputDifference.h"
 #include "fmo/PiedaWriter.h"
+#include "model/SaveDialogFilter.h"
 #include "platform/FileIO.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
+#include "platform/Prompts.h"
 #include "platform/Text.h"
 #include "tests/fmo/FmoReaderWorld.h"
 
@@ -104,7 +106,12 @@ TEST_F(FmoDifferenceAndWriter, SavingAsksForTheFileAndBeforeReplacingOne) {
     const std::string target = TempDir() + "/job_PIEDA_.out";
     w.prompts.AnswerSave(target);
     SavePIEDA1Click(ctx, res);
-    EXPECT_EQ(w.prompts.History().back().Options.FileName, "job_PIEDA_");
+    const FileDialogOptions& asked = w.prompts.History().back().Options;
+    EXPECT_EQ(asked.FileName, "job_PIEDA_");
+    // The shared save dialog on its "Gamess Output" entry, the rest of its list offered.
+    EXPECT_EQ(asked.Filter, kSaveDialog1Filter);
+    ASSERT_EQ(asked.FilterIndex, 19);
+    EXPECT_EQ(ParseFileFilter(asked.Filter)[18].Description, "Gamess Output ( *.out )");
     ASSERT_TRUE(FileExists(target));
     WriteTempFile(target, "keep");
     w.prompts.AnswerSave(target);

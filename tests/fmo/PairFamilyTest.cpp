@@ -113,6 +113,117 @@ TEST(PairFamilies, MaximaSkipTouchingPairsAndValuesBeyondTheBound) {
     EXPECT_DOUBLE_EQ(fc.MaxStackCol, 12.0);  // 1-2: N 12, P 2; 1-3: E0 out of bounds
 }
 
+// An E0 or <DE> printed as asterisks is -10000 kcal/mol: the pair counts in neither the
+// maxima nor the stacked column, whichever of the two is unreadable; the maxima go to the
+// Worksheet.
+TEST(PairFamilies, FluctuationPairsWithAnUnreadableTermLeaveTheStackedColumn) {
+    struct Pair {
+        int i, j;
+        double e0, de;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Pair> pairs;
+        double maxPie, maxE0, maxDE, stacked;
+        int magnification;  // the stacked "Normalize"
+    };
+    const std::vector<Case> cases = {
+        {"marker in <DE>", {{0, 1, -9.0, 0.0}, {0, 2, -20.0, -10000.0}}, 9.0, 20.0, 0.0, 9.0, 22},
+        {"marker in E0", {{0, 1, -9.0, 0.0}, {0, 2, -10000.0, -20.0}}, 9.0, 9.0, 20.0, 9.0, 22},
+        {"both readable", {{0, 1, -9.0, 0.0}, {1, 2, -20.0, 5.0}}, 15.0, 20.0, 5.0, 20.0, 10},
+        {"every pair unreadable", {{0, 1, -10000.0, 1.0}, {0, 2, 2.0, -10000.0}}, 0.0, 2.0, 1.0, 0.0, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        FmoResultSet r;
+        r.FA_NumFrag = 3;
+        for (PairMatrix* m : {&r.FA_PIE, &r.FA_E0, &r.FA_DE}) m->Reset(3);
+        r.FA_FragName = {"A", "B", "C"};
+        for (const Pair& p : k.pairs) {
+            Symmetric(r.FA_E0, p.i, p.j, p.e0);
+            Symmetric(r.FA_DE, p.i, p.j, p.de);
+            Symmetric(r.FA_PIE, p.i, p.j, p.e0 + p.de);
+        }
+        Log log;
+        PairFamilyChart c;
+        PairFamilyCreate(c, FluctuationFamily(), r, 3, &log);
+        EXPECT_DOUBLE_EQ(c.Max[0], k.maxPie);
+        EXPECT_DOUBLE_EQ(c.Max[1], k.maxE0);
+        EXPECT_DOUBLE_EQ(c.Max[2], k.maxDE);
+        EXPECT_DOUBLE_EQ(c.MaxStackCol, k.stacked);
+        EXPECT_EQ(log.Entries(), (std::vector<std::string>{"MaxPIE : " + FloatToStr(k.maxPie),
+                                                           "MaxE0 : " + FloatToStr(k.maxE0),
+                                                           "MaxDE : " + FloatToStr(k.maxDE)}));
+        SetPairStacked(c, true);
+        PairNormalize(c);
+        EXPECT_EQ(c.Magnification, k.magnification);
+    }
+    // The partition analysis writes no such lines.
+    Log log;
+    PairFamilyChart pa;
+    const FmoResultSet p = PartitionSet();
+    PairFamilyCreate(pa, PartitionFamily(), p, 3, &log);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+// The FA value boxes are fixed point with eight decimals, except after the "to" box, which
+// writes plain decimals; the PA boxes are plain decimals always.
+TEST(PairFamilies, FluctuationValueBoxesAreFixedPointButAfterTheToBox) {
+    FmoResultSet r = FluctuationSet(2);
+    Symmetric(r.FA_E0, 0, 1, -1.5);
+    PairFamilyChart c = PairChartOf(FluctuationFamily(), r, 2);
+    SetPairCursorPosition(c, 2);
+    EXPECT_EQ(PairValues(c), (std::vector<std::string>{"-10.00000000", "-1.50000000", "2.00000000"}));
+    SetPairRange(c, 0, 1, 2);  // the "to" box
+    SetPairCursorPosition(c, 2);
+    EXPECT_EQ(PairValues(c)[1], "-1.50000000");  // a slider writes them fixed again
+    SetPairRange(c, 1, 0, 2);
+    c.Cursor = 1;
+    EXPECT_EQ(PairValues(c), (std::vector<std::string>{"-10", "-1.5", "2"}));
+    SetPairBarWidth(c, 12);
+    EXPECT_EQ(PairValues(c)[1], "-1.50000000");
+    SetPairRange(c, 0, 1, 2);
+    SetPairRange(c, 1, 0, 1);  // the "from" box
+    c.Cursor = 1;
+    EXPECT_EQ(PairValues(c)[1], "-1.50000000");
+    EXPECT_EQ(PairValues(c)[0].size(), 12u);  // "%10.8f": at least ten characters
+    // Pair (1, 1): zeros, exactly ten characters.
+    SetPairCursorPosition(c, 1);
+    EXPECT_EQ(PairValues(c)[0], "0.00000000");
+
+    const FmoResultSet p = PartitionSet();
+    PairFamilyChart pc = PairChartOf(PartitionFamily(), p, 3);
+    SetPairCursorPosition(pc, 2);
+    EXPECT_EQ(PairValues(pc)[0], "-5.5");
+}
+
+// The FA stacked switch runs the term rules: the map and the editor end on "<DE>" and its
+// levels; the PA switch leaves them no quantity.
+TEST(PairFamilies, TheFluctuationStackedSwitchKeepsItsLastTermForTheMap) {
+    const FmoResultSet f = FluctuationSet(2);
+    PairFamilyChart c = PairChartOf(FluctuationFamily(), f, 2);
+    EXPECT_EQ(c.MapCaption, "PIE = E0 + <DE>");
+    EXPECT_EQ(ResolvePairMapQuantity(c, false, true).Caption, "PIE = E0 + <DE>");
+    SetPairStacked(c, true);
+    EXPECT_EQ(c.Checked, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(c.Enabled, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(c.MapCaption, "<DE>");
+    const MapQuantity q = ResolvePairMapQuantity(c, false, true);
+    EXPECT_EQ(q.Case, MapCase::Stacked);
+    EXPECT_EQ(q.Caption, "<DE>");
+    EXPECT_EQ(PairEditedLevelSlot(c, false), kLvEex);
+    SetPairStacked(c, false);
+    EXPECT_EQ(c.Checked, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(c.MapCaption, "PIE = E0 + <DE>");
+
+    const FmoResultSet p = PartitionSet();
+    PairFamilyChart pc = PairChartOf(PartitionFamily(), p, 3);
+    SetPairStacked(pc, true);
+    EXPECT_TRUE(pc.MapCaption.empty());
+    EXPECT_TRUE(ResolvePairMapQuantity(pc, false, true).Caption.empty());
+    EXPECT_EQ(PairEditedLevelSlot(pc, false), -1);
+}
+
 TEST(PairFamilies, ThePartitionCountNeverExceedsItsMatrices) {
     const FmoResultSet r = PartitionSet();
     EXPECT_EQ(PairFamilyCount(PairFamilyKind::Partition, r, 3), 3);
@@ -196,6 +307,28 @@ TEST(PairFamilies, PartitionBarsSkipTouchingSegmentsFluctuationBarsDrawEveryPart
     ASSERT_GE(fb.size(), 1u);
     EXPECT_EQ(std::abs(fb.back().Bottom - fb.back().Top), 20);
     EXPECT_EQ(fb.back().Left, 61);
+}
+
+// With the thresholds on, a stacked PA chart names its columns from its last term; a stacked FA
+// chart names none.
+TEST(PairFamilies, OnlyThePartitionChartNamesStackedColumns) {
+    FmoChartColors colors;
+    auto names = [&colors](const PairFamilyChart& c) {
+        int n = 0;
+        for (const PixelShape& s : PairFamilyDrawing(c, colors).Shapes) n += s.Upward;
+        return n;
+    };
+    const FmoResultSet f = FluctuationSet(2);
+    PairFamilyChart fc = PairChartOf(FluctuationFamily(), f, 2);
+    fc.ThresholdON = true;
+    EXPECT_GT(names(fc), 0);  // plain: the pair beyond the thresholds is named
+    SetPairStacked(fc, true);
+    EXPECT_EQ(names(fc), 0);
+    const FmoResultSet p = PartitionSet();
+    PairFamilyChart pc = PairChartOf(PartitionFamily(), p, 3);
+    pc.ThresholdON = true;
+    SetPairStacked(pc, true);
+    EXPECT_GT(names(pc), 0);
 }
 
 TEST(PairFamilies, OneSegmentAndNoSegmentChartsDrawWithoutIndexingPastTheirMatrices) {

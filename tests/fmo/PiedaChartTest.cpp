@@ -451,6 +451,15 @@ TEST(InteractionPdbFile, ConnectedFragmentsCarryZero) {
     SetPair(r.PIEDA_R, 0, 2, 0);
     EXPECT_EQ(ReferenceRowValues(r.PIEDA_Tot, r.PIEDA_R, 0), (std::vector<double>{0, -5, 0}));
     EXPECT_TRUE(ReferenceRowValues(r.PIEDA_Tot, r.PIEDA_R, 3).empty());
+    // Values of two fragments (the FA chart's) against the distances of a larger table.
+    PairMatrix two;
+    two.Reset(2);
+    SetPair(two, 0, 1, -3);
+    FmoResultSet wide = SmallSet(3);
+    SetPair(wide.PIEDA_R, 0, 1, 0);
+    EXPECT_EQ(ReferenceRowValues(two, wide.PIEDA_R, 0), (std::vector<double>{0, 0}));
+    SetPair(wide.PIEDA_R, 0, 1, 1.5);
+    EXPECT_EQ(ReferenceRowValues(two, wide.PIEDA_R, 0), (std::vector<double>{0, -3}));
 }
 
 // ---- Colours ----

@@ -11,6 +11,7 @@
 
 #include "app/ui/MainForm.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
+#include "model/SaveDialogFilter.h"
 #include "platform/Paths.h"
 #include "fmo/FmoChartColors.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
@@ -101,6 +102,11 @@ TEST_F(FmoOutputWindow, ThePiedaChartPaintsBarsPatternsAndStacksAndSavesItsInter
     const std::string pdb = ws.ProgramDir + "ref1.pdb";
     prompts.AnswerSave(pdb);
     chart->Button3Click();
+    // The shared save dialog on its PDB entry, the rest of its list offered.
+    const FileDialogOptions& asked = prompts.History().back().Options;
+    EXPECT_EQ(asked.Title, "Save As PDB");
+    EXPECT_EQ(asked.Filter, kSaveDialog1Filter);
+    EXPECT_EQ(asked.FilterIndex, 1);
     TStringList lines;
     lines.LoadFromFile(pdb);
     EXPECT_EQ(lines[3], "REMARK  99 Electrostatic Term : at cols 61-68 in F8.3");
@@ -291,9 +297,24 @@ TEST_F(FmoOutputWindow, TheDifferenceWindowReadsBothOutputsAndCloses) {
     EXPECT_FALSE(Item("MakeFMODifferenceFile1")->isEnabled());
     TForm120* w = form->findChild<TForm120*>();
     ASSERT_NE(w, nullptr);
+    // The title, the rule on the counts and the two conditions stand in the window.
+    for (const char* name : {"Label5", "Label12", "Label13", "Panel1"}) EXPECT_NE(w->findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_EQ(w->findChild<QLabel*>("Label5")->text().toStdString(),
+              "Load two GAMESS/FMO outputs for PIEDA / Two-Body FMO Properties");
+    // Paths typed by hand leave the button off; "Brows" on both makes the window ready.
     w->Edit1->setText(QString::fromStdString(out));
     w->Edit2->setText(QString::fromStdString(out));
-    w->Button1Click();
+    EXPECT_FALSE(w->Button1->isEnabled());
+    EXPECT_FALSE(w->Edit3->isEnabled());
+    w->Edit2->clear();
+    prompts.AnswerOpen(out);
+    w->Button3->click();
+    EXPECT_FALSE(w->Button1->isEnabled());  // Output 2 still empty
+    prompts.AnswerOpen(out);
+    w->Button4->click();
+    EXPECT_TRUE(w->Button1->isEnabled());
+    EXPECT_TRUE(w->Edit3->isEnabled() && w->Edit4->isEnabled());
+    w->Button1->click();
     QApplication::processEvents();
     Workspace& ws = form->workspace();
     EXPECT_EQ(ws.fmoResults.OutputDiffName, "5awl-fmokit_-_5awl-fmokit");

@@ -183,9 +183,13 @@ TEST_F(PairChartWindows, PartitionChartMapAndSegmentModelFollowTheHandChosenPair
     extracted->close();
     EXPECT_FALSE(map->CheckBox8->isChecked());
 
-    // "Interfragment Distance": the editor edits the R levels.
+    // "Interfragment Distance": the editor edits the R levels. Against the default levels 10 .. 1
+    // the map classifies R,A 1.5 (level -4), the extracted map R,rel 0.9 (level -5).
     map->CheckBox2->setChecked(true);
     EXPECT_EQ(map->levelsEditor()->Label11->text().toStdString(), "Interfragment Distance");
+    map->PaintBox1->render(&cells);
+    EXPECT_EQ(ChartPixel(cells, ps + 1, 1), 0x0000FFu);
+    EXPECT_EQ(ChartPixel(extracted->Picture(), eps + 1, 1), 0x000078u);
     chart->close();
     test::ProcessDeletes();
     EXPECT_FALSE(ws().session.ColoredFragmentModel);
@@ -289,6 +293,130 @@ TEST_F(PairChartWindows, FluctuationCaptureGivesSaveAsGraphicsBackWhenTheCapture
     EXPECT_TRUE(chart->Button1->isEnabled());
     chart->close();
     test::ProcessDeletes();
+}
+
+// three_atoms_fa3.out: the pair 1-3 has its <DE> printed as asterisks. It stays out of the
+// maxima and the stacked column, so the stacked "Normalize" scales to the pair 1-2 (E0 -9
+// kcal/mol); the maxima go to the Worksheet, the value boxes are fixed point but after the
+// "to" box, and the map and editor follow the stacked switch.
+TEST_F(PairChartWindows, AnUnreadableDeltaELeavesItsPairOutOfTheFluctuationChartsScale) {
+    Start();
+    prompts.AnswerOpen(test::OwnFixture("fmo/three_atoms_fa3.out"));
+    Item("LoadFMOoutputout1")->trigger();
+    test::PumpEvents();
+    auto* chart = Window<PairChartWindow>("Form175");
+    ASSERT_NE(chart, nullptr);
+    const FmoResultSet& r = ws().fmoResults;
+    ASSERT_EQ(r.FA_NumFrag, 3);
+    ASSERT_DOUBLE_EQ(r.FA_DE[0][2], -10000.0);
+    const double e0 = r.FA_E0[0][1];  // -0.0143424 hartree
+    EXPECT_TRUE(ws().log.Contains("MaxPIE : " + FloatToStr(-e0)));
+    EXPECT_TRUE(ws().log.Contains("MaxE0 : " + FloatToStr(-r.FA_E0[0][2])));
+    EXPECT_TRUE(ws().log.Contains("MaxDE : 0"));
+    EXPECT_EQ(chart->ValueBox[0]->text().toStdString(), "0.00000000");
+    chart->ScrollBar4->setValue(3);
+    EXPECT_EQ(chart->ValueBox[2]->text().toStdString(), "-10000.00000000");
+    ASSERT_TRUE(ChooseListItem(chart->ComboBox2, "3"));  // the "to" box writes plain decimals
+    EXPECT_EQ(chart->ValueBox[0]->text().toStdString(), "0");
+    chart->ScrollBar4->setValue(3);  // a slider writes them fixed again
+    EXPECT_EQ(chart->ValueBox[2]->text().toStdString(), "-10000.00000000");
+    ASSERT_TRUE(ChooseListItem(chart->ComboBox2, "3"));
+    ASSERT_TRUE(ChooseListItem(chart->ComboBox1, "1"));  // and so does the "from" box
+    EXPECT_EQ(chart->ValueBox[0]->text().toStdString(), "0.00000000");
+
+    chart->CheckBox14->setChecked(true);  // the map shown
+    chart->CheckBox11->setChecked(true);
+    chart->Button2->click();
+    EXPECT_DOUBLE_EQ(chart->chart().MaxStackCol, -e0);
+    EXPECT_EQ(chart->ScrollBar3->value(), 22);  // floor(200 / 9.0)
+    PairMapWindow* map = chart->map();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->Label1->text().toStdString(), "<DE>");
+    ASSERT_NE(map->levelsEditor(), nullptr);
+    EXPECT_EQ(map->levelsEditor()->Label11->text().toStdString(), "<DE>");
+    EXPECT_TRUE(map->levelsEditor()->Button1->isEnabled());
+    chart->CheckBox11->setChecked(false);
+    EXPECT_EQ(map->Label1->text().toStdString(), "PIE = E0 + <DE>");
+    chart->close();
+    test::ProcessDeletes();
+}
+
+// The PA and FA maps have the PIEDA map's legend, threshold band, crossed cursor boxes, level
+// panels and reference colour; of their charts' sliders only the PA cursor box moves the map's
+// column. three_atoms_charts.out: PA pair 1-2 E -3.125 (level -2), FA pair 1-2 PIE -10 (level -5).
+TEST_F(PairChartWindows, ThePartitionAndFluctuationMapsCarryTheLegendBandAndReferenceColour) {
+    Start();
+    prompts.AnswerOpen(test::OwnFixture("fmo/three_atoms_charts.out"));
+    Item("LoadFMOoutputout1")->trigger();
+    test::PumpEvents();
+    auto* dialog = form->findChild<TForm117*>();
+    ASSERT_NE(dialog, nullptr);
+    struct Case {
+        const char* chart;
+        bool columnFollows;
+        QRgb cell;
+        int reference;
+    };
+    for (const Case& k : std::vector<Case>{{"Form159", true, 0x64BE00u, 200}, {"Form175", false, 0x000078u, 100}}) {
+        SCOPED_TRACE(k.chart);
+        auto* chart = Window<PairChartWindow>(k.chart);
+        ASSERT_NE(chart, nullptr);
+        chart->CheckBox14->setChecked(true);
+        PairMapWindow* map = chart->map();
+        ASSERT_TRUE(map && map->isVisible());
+        EXPECT_EQ(map->Label17->text().toStdString(), "kcal/mol");
+        EXPECT_EQ(map->LegendLabel[0]->text().toStdString(), "    10.000");
+        EXPECT_EQ(map->LegendLabel[12]->text().toStdString(), "   -10.000");
+        chart->ScrollBar4->setValue(2);
+        EXPECT_EQ(map->Edit2->text().toStdString(), k.columnFollows ? "2" : "1");
+        chart->ScrollBar1->setValue(2);
+        EXPECT_EQ(map->Edit3->text().toStdString(), "1");  // no reference slider moves the row
+        chart->ScrollBar1->setValue(1);
+        const int ps = map->map.ps;
+        auto cells = [map] {
+            QImage img(map->PaintBox1->size(), QImage::Format_RGB32);
+            map->PaintBox1->render(&img);
+            return img;
+        };
+        auto black = [](const QImage& img) {
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (ChartPixel(img, x, y) == 0) return true;
+            return false;
+        };
+        EXPECT_EQ(ChartPixel(cells(), ps + 1, 1), k.cell);
+        EXPECT_TRUE(black(cells()));  // the crossed cursor boxes
+        map->CheckBox1->setChecked(false);
+        EXPECT_FALSE(black(cells()));
+        // The band -20 .. 0 on the scale 1/1 greys the pair.
+        map->CheckBox6->setChecked(true);
+        ASSERT_TRUE(ChooseListItem(map->ComboBox1, "1/1"));
+        map->ScrollBar3->setValue(20);
+        EXPECT_EQ(map->Edit8->text().toStdString(), "-20");
+        EXPECT_EQ(ChartPixel(cells(), ps + 1, 1), 0xC0C0C0u);
+        map->CheckBox6->setChecked(false);
+        EXPECT_EQ(ChartPixel(cells(), ps + 1, 1), k.cell);
+        // A level panel opens the shared colour dialog on its level.
+        map->LevelPanel[8]->click();
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "2D Map Color");
+        EXPECT_EQ(dialog->Label1->text().toStdString(), "Level -2");
+        EXPECT_EQ(dialog->curr, "LM2");
+        dialog->Button2->click();
+        map->ScrollBar4->setValue(k.reference);
+        EXPECT_EQ(map->Edit9->text().toStdString(), QString::number(k.reference).toStdString());
+        map->ScrollBar7->setValue(40);
+        EXPECT_FLOAT_EQ(ws().globals.TransparentColor[3], 0.4f);
+    }
+    // Released with their charts, the maps write their places and the reference colour of the
+    // map released last.
+    Window<PairChartWindow>("Form159")->close();
+    test::ProcessDeletes();
+    EXPECT_EQ(ws().ini.FMOColumnChartIni->ReadInteger("RefFragColor", "rf_R", 0), 200);
+    Window<PairChartWindow>("Form175")->close();
+    test::ProcessDeletes();
+    EXPECT_EQ(ws().ini.FMOColumnChartIni->ReadInteger("RefFragColor", "rf_R", 0), 100);
+    EXPECT_GT(ws().ini.WinPosIni->ReadInteger("Form160", "F160_W", 0), 0);
+    EXPECT_GT(ws().ini.WinPosIni->ReadInteger("Form176", "F176_H", 0), 0);
 }
 
 TEST_F(PairChartWindows, ADimerBlockWithoutFragmentsOpensNoFluctuationChart) {

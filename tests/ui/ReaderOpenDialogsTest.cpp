@@ -6,11 +6,13 @@
 #include <vector>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
 
+#include "fmo/ui/OutputDifferenceWindow.h"
 #include "model/OpenDialogFilter.h"
 #include "platform/Prompts.h"
 #include "results/ui/LevelWindows.h"
@@ -91,6 +93,19 @@ TEST_F(ReaderOpenDialogs, TheLevelWindowsLoadButtonsAskOnTheirProgramsEntry) {
         ExpectAskedOnEntry([w] { w->Button3->click(); }, c.gamessTitle, 4, "Gamess output ( *out/*.log )");
         EXPECT_FALSE(w->ScrollBar1->isEnabled());  // a cancelled dialog loads nothing
     }
+}
+
+// The output difference window's two "Brows" ask for GAMESS outputs on the same entry, and only
+// a path they bring makes the window ready.
+TEST_F(ReaderOpenDialogs, TheDifferenceWindowBrowsesOnTheGamessOutputEntry) {
+    Item("MakeFMODifferenceFile1")->trigger();
+    auto* w = Window<TForm120>("Form120");
+    ASSERT_NE(w, nullptr);
+    ExpectAskedOnEntry([w] { w->Button3->click(); }, "FMO1", 4, "Gamess output ( *out/*.log )");
+    ExpectAskedOnEntry([w] { w->Button4->click(); }, "FMO2", 4, "Gamess output ( *out/*.log )");
+    EXPECT_TRUE(w->Edit1->text().isEmpty());  // a cancelled dialog leaves the path as it was
+    EXPECT_FALSE(w->Button1->isEnabled());
+    w->close();
 }
 
 }  // namespace

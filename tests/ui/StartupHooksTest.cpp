@@ -68,6 +68,7 @@ TEST_F(StartupHooks, StartUpFillsTheHooksOfEveryCoreArea) {
         VEXEL_STARTUP_HOOK(fmoResults.ResetEnergyTerm),
         VEXEL_STARTUP_HOOK(fmoResults.AcceptLocalStructureSync),
         VEXEL_STARTUP_HOOK(fmoResults.AcceptSegmentSync),
+        VEXEL_STARTUP_HOOK(fmoResults.AcceptFluctuationSync),
         VEXEL_STARTUP_HOOK(fmoResults.SyncLocalStructureViewer),
         VEXEL_STARTUP_HOOK(fmo.ResetLocalStructureFragments),
         VEXEL_STARTUP_HOOK(fmo.ShowLocalBoxes),
