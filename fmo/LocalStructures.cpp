@@ -345,8 +345,8 @@ void BuildControls(ControlModel& m) {
     m.Add("Label18", ControlOf(ControlKind::Label, "-----------"));
     for (const char* e : {"Edit1", "Edit2", "Edit7", "Edit9", "Edit12"}) m.Add(e, ControlOf(ControlKind::Edit, "", false));
     for (const char* e : {"Edit3", "Edit4", "Edit5", "Edit6", "Edit10", "Edit11"}) m.Add(e, ControlOf(ControlKind::Edit));
-    m.Add("ScrollBar2", ScrollBarOf(0, 100, 0));
-    m.Add("ScrollBar3", ScrollBarOf(0, 100, 0));
+    m.Add("ScrollBar2", ScrollBarOf(0, 100, 0, 10));
+    m.Add("ScrollBar3", ScrollBarOf(0, 100, 0, 10));
     m.Add("Button1", ControlOf(ControlKind::Button, "Modify Fragment Charge", false));
     m.Add("Button2", ControlOf(ControlKind::Button, "Modify Fragment Name", false));
     m.Add("Button3", ControlOf(ControlKind::Button, "Execute"));

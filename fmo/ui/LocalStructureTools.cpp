@@ -119,9 +119,14 @@ LocalStructureEnv LocalStructureTools::Env() {
                              .GamessExists =
                                  [&w] { return FileExists(ProgramPath(w.settings.WinGamessBase, w.settings.WinGamessExeName)); },
                              .OpenPanel = [&w]() -> FmoPanel* {
-                                 // Only the 5.5 panel is built; another version's panel is skipped.
-                                 if (!w.viewState.FMOPanelOpen || w.settings.FMOVersion != "5.5") return nullptr;
-                                 return w.fmoWindows.Form156.get();
+                                 // The 5.3, 5.4 and 5.5 panels have the PIEDA box and the high-layer
+                                 // group; the 4.1 panel and a version switched since the panel
+                                 // opened have not.
+                                 FmoPanel* p = w.fmoWindows.Form156.get();
+                                 const std::string& version = w.settings.FMOVersion;
+                                 if (!w.viewState.FMOPanelOpen || !p || p->Closed) return nullptr;
+                                 if (version != "5.3" && version != "5.4" && version != "5.5") return nullptr;
+                                 return version == p->Version.Version ? p : nullptr;
                              }};
 }
 
@@ -413,6 +418,8 @@ void InstallLocalStructureHooks(LocalStructureTools& t) {
         }
         d->Controls.SetChecked("CheckBox2", true);
         d->Controls.SetChecked("CheckBox4", true);
+        // The definer shows both "Sync." boxes ticked at once.
+        if (TForm105* window = tools->DefinerWindow()) window->Sync();
         return true;
     };
     ws.fmoResultWindows.AcceptLocalStructureSync = [accept](int fragments) {

@@ -112,6 +112,9 @@ TEST_F(DefinerWindow, FragmentEditsAndTheShellSlidersRunFromTheWidgets) {
     QScrollBar* minD = Find<QScrollBar>("ScrollBar2");
     ASSERT_NE(minD, nullptr);
     EXPECT_EQ(minD->value(), 39);
+    // A page of either shell slider is one angstrom.
+    EXPECT_EQ(minD->pageStep(), 10);
+    EXPECT_EQ(Find<QScrollBar>("ScrollBar3")->pageStep(), 10);
     minD->setValue(58);
     EXPECT_EQ(Find<QLineEdit>("Edit11")->text().toStdString(), "6.8");
     EXPECT_EQ(Find<QPushButton>("Button10")->text().toStdString(), "Set Polarizable Buffer");
