@@ -23,7 +23,8 @@
 namespace vexel {
 
 // A radio group is one control whose items are its buttons and whose item index is the chosen
-// one; choosing another item, by the user or from code, runs its click rule.
+// one; choosing another item, by the user or from code, runs its click rule. Its text is the
+// chosen item, as a list's is; its title stays apart, in Caption.
 // A numbered list is a list whose items are "1" ... its count, held as the count alone, so that a
 // list of every atom of a large model costs no strings.
 enum class ControlKind { List, Edit, Memo, CheckBox, RadioButton, Button, Label, RadioGroup, ScrollBar, NumberedList };
@@ -33,6 +34,7 @@ struct ControlState {
     std::vector<std::string> Items;  // list items, or a memo's lines
     int ItemIndex = -1;              // -1: no item selected
     std::string Text;                // a list's or edit's text; a label's, button's or box's caption
+    std::string Caption;             // a radio group's title (" Which to be minimized? ")
     bool Checked = false;
     bool Enabled = true;
     bool Visible = true;
@@ -44,11 +46,12 @@ struct ControlState {
     int NumberedCount = 0;                 // a numbered list's items: "1" ... NumberedCount
 };
 
-// A control of a kind with its text (a caption for labels, buttons and boxes) and enabled state.
+// A control of a kind with its text (a caption for labels, buttons and boxes, the title of a
+// radio group) and enabled state.
 inline ControlState ControlOf(ControlKind kind, std::string text = {}, bool enabled = true) {
     ControlState c;
     c.Kind = kind;
-    c.Text = std::move(text);
+    (kind == ControlKind::RadioGroup ? c.Caption : c.Text) = std::move(text);
     c.Enabled = enabled;
     return c;
 }

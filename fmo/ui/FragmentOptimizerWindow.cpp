@@ -62,7 +62,7 @@ TForm150::TForm150(FragmentOptimizer& core, QWidget* owner, std::function<void()
     root->addLayout(grid);
     for (auto [name, items] : {std::pair{"RadioGroup3", 2}, std::pair{"RadioGroup2", 3}}) {
         const ControlState& c = core_.Controls[name];
-        auto* group = new QGroupBox(QString::fromLatin1(c.Text.c_str()), this);
+        auto* group = new QGroupBox(QString::fromLatin1(c.Caption.c_str()), this);
         group->setObjectName(name);
         auto* layout = name == std::string("RadioGroup3") ? static_cast<QLayout*>(new QHBoxLayout(group))
                                                           : static_cast<QLayout*>(new QVBoxLayout(group));
@@ -72,7 +72,7 @@ TForm150::TForm150(FragmentOptimizer& core, QWidget* owner, std::function<void()
             layout->addWidget(r);
             buttons.push_back(r);
         }
-        widgets_->BindGroup(name, buttons);
+        widgets_->BindGroup(name, buttons, group);
         root->addWidget(group);
     }
     for (const char* label : {"Label23", "Label24", "Label25", "Label30"}) root->addWidget(bind(label, new QLabel(this)));

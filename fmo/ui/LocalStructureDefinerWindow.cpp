@@ -61,7 +61,7 @@ TForm105::TForm105(LocalStructureTools& tools, LocalStructureDefiner& core, QWid
         modeLayout->addWidget(r);
         modes.push_back(r);
     }
-    widgets_->BindGroup("RadioGroup1", modes);
+    widgets_->BindGroup("RadioGroup1", modes, modeBox);
     root->addWidget(modeBox);
 
     // The ranges of the four local structures.

@@ -13,8 +13,8 @@ CoreFormWindow::CoreFormWindow(QWidget* owner, const char* objectName, const cha
     SetUpFormWindow(this, objectName, caption);
 }
 
-void CoreFormWindow::NamedGroup(const char* name, std::vector<QRadioButton*> buttons) {
-    groups_.emplace_back(name, std::move(buttons));
+void CoreFormWindow::NamedGroup(const char* name, std::vector<QRadioButton*> buttons, QGroupBox* box) {
+    groups_.push_back(Group{name, std::move(buttons), box});
 }
 
 void CoreFormWindow::BindWidgets(std::function<ControlModel*()> model,
@@ -22,7 +22,7 @@ void CoreFormWindow::BindWidgets(std::function<ControlModel*()> model,
     model_ = model;
     widgets_ = new ControlModelWidgets(this, std::move(model), std::move(handle));
     for (const auto& [name, widget] : named_) widgets_->Bind(name, widget);
-    for (const auto& [name, buttons] : groups_) widgets_->BindGroup(name, buttons);
+    for (const auto& [name, buttons, box] : groups_) widgets_->BindGroup(name, buttons, box);
     SyncWidgets();
 }
 

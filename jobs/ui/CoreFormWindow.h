@@ -11,6 +11,7 @@
 
 #include "platform/ControlModel.h"
 
+class QGroupBox;
 class QRadioButton;
 
 namespace vexel {
@@ -27,8 +28,8 @@ public:
         named_.emplace_back(name, widget);
         return widget;
     }
-    // A radio group: its buttons, one per item of the control.
-    void NamedGroup(const char* name, std::vector<QRadioButton*> buttons);
+    // A radio group: its buttons, one per item of the control, and the box that shows its title.
+    void NamedGroup(const char* name, std::vector<QRadioButton*> buttons, QGroupBox* box = nullptr);
 
     // Binds every registered widget. handle runs the user's action on the model.
     void BindWidgets(std::function<ControlModel*()> model,
@@ -40,7 +41,12 @@ private:
     std::function<ControlModel*()> model_;
     ControlModelWidgets* widgets_ = nullptr;
     std::vector<std::pair<std::string, QWidget*>> named_;
-    std::vector<std::pair<std::string, std::vector<QRadioButton*>>> groups_;
+    struct Group {
+        std::string name;
+        std::vector<QRadioButton*> buttons;
+        QGroupBox* box;
+    };
+    std::vector<Group> groups_;
 };
 
 }  // namespace vexel

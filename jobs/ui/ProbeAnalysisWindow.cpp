@@ -45,7 +45,7 @@ TForm145::TForm145(TMainForm& mainForm, ProbeAnalysisEnv env)
             buttons.push_back(new QRadioButton(items[i], box));
             g->addWidget(buttons.back(), static_cast<int>(i) / columns, static_cast<int>(i) % columns);
         }
-        NamedGroup(name, buttons);
+        NamedGroup(name, buttons, box);
         return std::make_pair(box, g);
     };
     // The probe atom and the program's boxes.

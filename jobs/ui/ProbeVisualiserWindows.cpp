@@ -67,7 +67,7 @@ TForm144::TForm144(TMainForm& mainForm)
     auto* gl = new QHBoxLayout(group);
     std::vector<QRadioButton*> buttons{new QRadioButton("DA_1-2", group), new QRadioButton("DA_2-1", group)};
     for (QRadioButton* b : buttons) gl->addWidget(b);
-    NamedGroup("RadioGroup1", buttons);
+    NamedGroup("RadioGroup1", buttons, group);
     v->addWidget(group);
     v->addWidget(new QLabel("All the values are normalized to a scale of 0 to 10.", this));
     auto* legend = new QHBoxLayout;
@@ -192,7 +192,7 @@ TForm146::TForm146(TMainForm& mainForm, TForm147& scaleColor)
         buttons.push_back(new QRadioButton(NedaTermItems()[i], group));
         gl->addWidget(buttons.back(), static_cast<int>(i % 6), static_cast<int>(i / 6));
     }
-    NamedGroup("RadioGroup1", buttons);
+    NamedGroup("RadioGroup1", buttons, group);
     v->addWidget(group);
     auto* values = new QGridLayout;
     values->addWidget(new QLabel("Vertex #", this), 0, 0);

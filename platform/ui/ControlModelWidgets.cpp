@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QListView>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -103,7 +104,7 @@ void ControlModelWidgets::Bind(const std::string& name, QWidget* widget) {
     }
 }
 
-void ControlModelWidgets::BindGroup(const std::string& name, std::vector<QRadioButton*> buttons) {
+void ControlModelWidgets::BindGroup(const std::string& name, std::vector<QRadioButton*> buttons, QGroupBox* box) {
     for (size_t i = 0; i < buttons.size(); ++i) {
         buttons[i]->setAutoExclusive(false);
         connect(buttons[i], &QRadioButton::clicked, this, [this, name, i] {
@@ -111,7 +112,7 @@ void ControlModelWidgets::BindGroup(const std::string& name, std::vector<QRadioB
             handle_([&](ControlModel& m) { m.UserSelectItem(name, static_cast<int>(i)); });
         });
     }
-    groups_.emplace_back(name, std::move(buttons));
+    groups_.push_back(Group{name, std::move(buttons), box});
 }
 
 void ControlModelWidgets::Follow(QLabel* label, const std::string& control) { labels_.emplace_back(label, control); }
@@ -170,8 +171,10 @@ void ControlModelWidgets::Sync() {
         const QSignalBlocker block(widget);
         SyncOne(name, widget);
     }
-    for (const auto& [name, buttons] : groups_) {
+    for (const auto& [name, buttons, box] : groups_) {
         const ControlState& c = (*m)[name];
+        // A group without a title of its own keeps the one its window gave the box.
+        if (box && !c.Caption.empty() && box->title() != Q(c.Caption)) box->setTitle(Q(c.Caption));
         for (size_t i = 0; i < buttons.size(); ++i) {
             const QSignalBlocker block(buttons[i]);
             buttons[i]->setEnabled(c.Enabled);
@@ -193,13 +196,15 @@ std::optional<std::string> ControlModelWidgets::CaptionOf(const QWidget* widget)
         if (!captioned) return std::nullopt;
         return (*m)[name].Text;
     }
-    for (const auto& [name, buttons] : groups_)
+    for (const auto& [name, buttons, box] : groups_) {
+        const ControlState& c = (*m)[name];
+        if (box && box == widget) return c.Caption.empty() ? std::nullopt : std::optional<std::string>(c.Caption);
         for (size_t i = 0; i < buttons.size(); ++i)
             if (buttons[i] == widget) {
-                const ControlState& c = (*m)[name];
                 if (i < c.Items.size()) return c.Items[i];
                 return std::nullopt;
             }
+    }
     return std::nullopt;
 }
 

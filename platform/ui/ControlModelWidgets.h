@@ -14,6 +14,7 @@
 #include "platform/ControlModel.h"
 
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QWidget;
@@ -35,15 +36,17 @@ public:
     // Lists (editable QComboBox), edits, memos (QPlainTextEdit), check boxes, radio buttons,
     // buttons, labels and scroll bars.
     void Bind(const std::string& name, QWidget* widget);
-    // A radio group: its buttons in item order, each showing its item as caption.
-    void BindGroup(const std::string& name, std::vector<QRadioButton*> buttons);
+    // A radio group: its buttons in item order, each showing its item as caption, and the box
+    // that frames them, which shows the group's title when the control has one.
+    void BindGroup(const std::string& name, std::vector<QRadioButton*> buttons, QGroupBox* box = nullptr);
     // The label is enabled exactly when the control is.
     void Follow(QLabel* label, const std::string& control);
 
     // Shows the model's state in every widget, without running anything.
     void Sync();
-    // The caption the model gives a widget bound here (its control's text, or its item in a
-    // radio group); nullopt for a widget that is not bound here, or that takes no caption.
+    // The caption the model gives a widget bound here (its control's text, its item in a radio
+    // group, or the title of a group's box); nullopt for a widget that is not bound here, or
+    // that takes no caption.
     std::optional<std::string> CaptionOf(const QWidget* widget) const;
     bool Syncing() const { return syncing_; }
 
@@ -52,7 +55,12 @@ private:
     std::function<ControlModel*()> model_;
     std::function<void(const std::function<void(ControlModel&)>&)> handle_;
     std::vector<std::pair<std::string, QWidget*>> widgets_;
-    std::vector<std::pair<std::string, std::vector<QRadioButton*>>> groups_;
+    struct Group {
+        std::string name;
+        std::vector<QRadioButton*> buttons;
+        QGroupBox* box;
+    };
+    std::vector<Group> groups_;
     std::vector<std::pair<QLabel*, std::string>> labels_;
     bool syncing_ = false;
 };

@@ -161,6 +161,7 @@ private:
             QString shown;
             if (auto* b = qobject_cast<QAbstractButton*>(w)) shown = b->text();
             else if (auto* l = qobject_cast<QLabel*>(w)) shown = l->text();
+            else if (auto* g = qobject_cast<QGroupBox*>(w)) shown = g->title();
             if (shown != QString::fromLatin1(given->c_str()))
                 Fault(w, "shows \"" + shown.toStdString() + "\" where its control gives \"" + *given + "\"");
             // Nothing to show where the control has no caption (a preset not yet defined).

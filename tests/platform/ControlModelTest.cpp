@@ -142,6 +142,26 @@ TEST(ControlModel, ARadioGroupRunsItsClickRuleWhenItsItemChangesFromCodeOrByTheU
     EXPECT_EQ(m["Group"].Color, 0xFFFFFF);
 }
 
+// A group made with its title keeps it apart from its chosen item, however the item changes.
+TEST(ControlModel, ARadioGroupKeepsItsTitleWhileItsTextFollowsTheChosenItem) {
+    ControlModel m;
+    ControlState g = ControlOf(ControlKind::RadioGroup, " Which to be minimized? ");
+    g.Items = {"Single Fragment", "A Range Of Fragments"};
+    g.ItemIndex = 0;
+    m.Add("Group", g);
+    EXPECT_EQ(m["Group"].Caption, " Which to be minimized? ");
+    EXPECT_EQ(m.Text("Group"), "Single Fragment");
+    m.SetItemIndex("Group", 1);
+    m.UserSelectItem("Group", 0);
+    m.SetItems("Group", {"x", "y"});
+    m.SetItemIndex("Group", 1);
+    EXPECT_EQ(m["Group"].Caption, " Which to be minimized? ");
+    EXPECT_EQ(m.Text("Group"), "y");
+    // Every other kind takes the text as its caption.
+    EXPECT_EQ(ControlOf(ControlKind::CheckBox, "MP2").Text, "MP2");
+    EXPECT_TRUE(ControlOf(ControlKind::CheckBox, "MP2").Caption.empty());
+}
+
 TEST(ControlModel, AScrollBarRunsItsChangeRuleOnEveryChangeOfPositionWithinItsRange) {
     ControlModel m;
     ControlState bar;

@@ -2,14 +2,17 @@
 // optimisation panel hides on a close, stays during a job and forwards "Execute".
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "fmo/ui/FragmentOptimizerWindow.h"
 #include "platform/ui/ConfirmationDialogs.h"
@@ -106,6 +109,33 @@ TEST(OptimizerPanel, CloseHidesItExceptDuringAJob) {
     panel.Sync();
     execute->click();
     EXPECT_EQ(executed, 1);
+}
+
+// The panel's two groups carry their titles above their chosen items.
+TEST(OptimizerPanel, GroupsShowTheirTitlesAndItems) {
+    test::EnsureApp();
+    FragmentOptimizer core;
+    TForm150 panel(core, nullptr, {}, {}, {});
+    const struct {
+        const char* Group;
+        const char* Title;
+        std::vector<std::string> Items;
+    } cases[] = {
+        {"RadioGroup3", " Dangling atoms are capped with ", {"Hydrogen Atom", "CH3 and CONH2 / SCH3"}},
+        {"RadioGroup2", " Which to be minimized? ", {"Single Fragment", "A Range Of Fragments", "All The Fragments"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Group);
+        auto* box = panel.findChild<QGroupBox*>(c.Group);
+        ASSERT_NE(box, nullptr);
+        std::vector<std::string> items;
+        for (QRadioButton* r : box->findChildren<QRadioButton*>()) items.push_back(r->text().toStdString());
+        EXPECT_EQ(items, c.Items);
+        // Another choice keeps the title.
+        box->findChildren<QRadioButton*>().back()->click();
+        EXPECT_EQ(core.Controls.ItemIndex(c.Group), static_cast<int>(c.Items.size()) - 1);
+        EXPECT_EQ(box->title().toStdString(), c.Title);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The widgets of a control model show its radio groups' items as their buttons' captions, as
 // they show every other control's caption.
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,40 @@ TEST(ControlModelWidgetsGroups, NewItemsShowAtTheNextSync) {
     widgets->Sync();
     EXPECT_EQ(buttons[0]->text().toStdString(), "c");
     EXPECT_EQ(buttons[1]->text().toStdString(), "d");
+}
+
+// The box of a group shows the group's title, not its chosen item; a group without a title
+// of its own leaves the box as its window made it.
+TEST(ControlModelWidgetsGroups, TheBoxShowsTheGroupsTitle) {
+    test::EnsureApp();
+    ControlModel model;
+    ControlState titled = ControlOf(ControlKind::RadioGroup, " Dangling atoms are capped with ");
+    titled.Items = {"Hydrogen Atom", "CH3 and CONH2 / SCH3"};
+    titled.ItemIndex = 0;
+    model.Add("RadioGroup3", titled);
+    ControlState untitled = ControlOf(ControlKind::RadioGroup);
+    untitled.Items = {"HOP", "AFO"};
+    untitled.ItemIndex = 0;
+    model.Add("RadioGroup5", untitled);
+    QWidget window;
+    auto* capped = new QGroupBox("", &window);
+    auto* detachment = new QGroupBox(" Bond Detachment ", &window);
+    std::vector<QRadioButton*> caps{new QRadioButton(capped), new QRadioButton(capped)};
+    std::vector<QRadioButton*> bonds{new QRadioButton(detachment), new QRadioButton(detachment)};
+    auto* widgets = new ControlModelWidgets(&window, [&model] { return &model; },
+                                            [&model](const std::function<void(ControlModel&)>& a) { a(model); });
+    widgets->BindGroup("RadioGroup3", caps, capped);
+    widgets->BindGroup("RadioGroup5", bonds, detachment);
+    for (int item : {0, 1}) {
+        model.SetItemIndex("RadioGroup3", item);
+        widgets->Sync();
+        EXPECT_EQ(capped->title().toStdString(), " Dangling atoms are capped with ");
+        EXPECT_EQ(widgets->CaptionOf(capped), std::optional<std::string>(" Dangling atoms are capped with "));
+        EXPECT_TRUE(caps[static_cast<size_t>(item)]->isChecked());
+    }
+    EXPECT_EQ(caps[1]->text().toStdString(), "CH3 and CONH2 / SCH3");
+    EXPECT_EQ(detachment->title().toStdString(), " Bond Detachment ");
+    EXPECT_EQ(widgets->CaptionOf(detachment), std::nullopt);
 }
 
 }  // namespace
