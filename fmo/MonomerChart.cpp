@@ -102,6 +102,17 @@ void SetMonomerCursor(MonomerChart& c, int position) {
     c.Cursor = c.FromF + std::clamp(position, 1, most) - 1;
 }
 
+void SetMonomerThresholdP(MonomerChart& c, int position) {
+    c.TH_P = std::clamp(position, 0, 2000) / 10.0;
+    c.TH_PText = FloatToStr(c.TH_P);
+}
+
+void SetMonomerThresholdM(MonomerChart& c, int position) {
+    const int p = std::clamp(position, 0, 2000);
+    c.TH_M = p == 0 ? 0.0 : -p / 10.0;
+    c.TH_MText = p == 0 ? std::string("0") : FloatToStr(c.TH_M);
+}
+
 std::string MonomerNormalizedCaption(const MonomerChart& c) {
     if (!c.isNormalized) return std::string();
     const auto first = std::find(c.Checked.begin(), c.Checked.end(), true);

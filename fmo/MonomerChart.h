@@ -31,6 +31,8 @@ struct MonomerChart {
     bool isNormalized = false, ubmp = false, ThresholdON = false, HideFrag = false, ShowCursorBox = true,
          AutoNormalize = true;
     double TH_P = 0, TH_M = 0;
+    // The threshold boxes (Edit15, Edit16): empty until their sliders first move.
+    std::string TH_PText, TH_MText;
     std::array<double, kMonoSeries> Max{};
     std::array<bool, kMonoSeries> Checked{};
     std::vector<PixelPattern> Patterns;
@@ -46,6 +48,9 @@ void SetMonomerMagnification(MonomerChart& c, int position);  // by hand: the ca
 // 1 .. N, or no number, changes nothing and returns false.
 bool SetMonomerRange(MonomerChart& c, const std::string& from, const std::string& to);
 void SetMonomerCursor(MonomerChart& c, int position);  // 1 .. ToF - FromF + 1
+// The threshold sliders "P" and "M" (0 .. 2000, tenths of the chart's unit).
+void SetMonomerThresholdP(MonomerChart& c, int position);
+void SetMonomerThresholdM(MonomerChart& c, int position);
 std::string MonomerNormalizedCaption(const MonomerChart& c);
 std::string MonomerUnit(const MonomerChart& c);
 // The eleven value boxes of the cursor fragment.

@@ -17,9 +17,10 @@ namespace vexel {
 
 struct Workspace;
 
-// The eight 8 x 8 brush patterns BM1 .. BM8 of "Brush_BMP"; when one cannot be loaded, the
-// message and none (the charts then disable "Use Bitmap Pattern").
-std::vector<PixelPattern> LoadChartPatterns(Workspace& ws);
+// The 8 x 8 brush patterns BM1 .. BM<count> of "Brush_BMP" (eight for the pair charts, eleven
+// for the monomer chart); when one cannot be loaded, the message and none (the charts then
+// disable "Use Bitmap Pattern").
+std::vector<PixelPattern> LoadChartPatterns(Workspace& ws, int count = 8);
 
 inline QScrollBar* ChartBar(QWidget* parent, const char* name, int x, int y, int width, int lo, int hi) {
     auto* b = Place(new QScrollBar(Qt::Horizontal, parent), name, x, y, width, 16);

@@ -7,10 +7,10 @@
 
 namespace vexel {
 
-std::vector<PixelPattern> LoadChartPatterns(Workspace& ws) {
+std::vector<PixelPattern> LoadChartPatterns(Workspace& ws, int count) {
     const std::string exe = QCoreApplication::applicationFilePath().toStdString();
     std::vector<PixelPattern> patterns;
-    for (int n = 1; n <= 8; ++n) {
+    for (int n = 1; n <= count; ++n) {
         QImage img(QString::fromStdString(BrushPatternPath(ws.ProgramDir, n, exe)));
         if (img.isNull() || img.width() < 8 || img.height() < 8) {
             ws.prompts->Message(std::string("8x8 bitmap files are required for drawing bar with patterns.") + "\r\n" +

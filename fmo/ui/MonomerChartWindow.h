@@ -39,9 +39,14 @@ public:
     std::array<QPushButton*, 2 * kMonoSeries> ColorPanel{};
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
     QScrollBar *ScrollBar1 = nullptr, *ScrollBar2 = nullptr, *ScrollBar3 = nullptr;  // cursor, width, magnification
-    QLineEdit* Edit12 = nullptr;
-    QCheckBox *CheckBox12 = nullptr, *CheckBox14 = nullptr;  // "Show Cursor Box", "Auto Normalize"
-    QPushButton* Button1 = nullptr;                          // "Normalize"
+    QLineEdit *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr;               // their values
+    // "Show Cursor Box", "Use Bitmap Pattern", "Auto Normalize"
+    QCheckBox *CheckBox12 = nullptr, *CheckBox13 = nullptr, *CheckBox14 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr;  // "Normalize", "Save As Graphics"
+    // The threshold group (Panel24): "Threshold", "Hide Frag.", the sliders "P" and "M" and their values.
+    QCheckBox *CheckBox15 = nullptr, *CheckBox16 = nullptr;
+    QScrollBar *ScrollBar4 = nullptr, *ScrollBar5 = nullptr;
+    QLineEdit *Edit15 = nullptr, *Edit16 = nullptr;
 
     void RangeTyped();  // ComboBox1Change / ComboBox2Change, also for typed text
 
