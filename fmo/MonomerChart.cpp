@@ -9,17 +9,17 @@ namespace vexel {
 
 const std::array<MonomerSeries, kMonoSeries>& MonomerSeriesTable() {
     static const std::array<MonomerSeries, kMonoSeries> t = {{
-        {"(cav)", "Surf_Cav", " kcal/mol", "   (cav)"},
-        {"(disp/rep)", "Surf_Disp/Rep", " kcal/mol", "   (disp/rep)"},
-        {"(es)", "Surf_Es", " kcal/mol", "   (es)"},
-        {"Cover (%)", "Cover", "%", "Cover"},
-        {"Q_Cav", "Q_Cav", " a.u.", "Q_Cav"},
-        {"Eps_Eff", "Eps_Eff", "", "Eps_Eff"},
-        {"Ges", "Ges", " kcal/mol", "Ges"},
-        {"Gcav", "Gcav", " kcal/mol", "Gcav"},
-        {"Gdisp", "Gdisp", " kcal/mol", "Gdisp"},
-        {"Grep", "Grep", " kcal/mol", "Grep"},
-        {"Gsol", "Gsol", " kcal/mol", "Gsol"},
+        {"(cav)", "Surf_Cav", " kcal/mol", "   (cav)", "Surf_Cav"},
+        {"(disp/rep)", "Surf_Disp/Rep", " kcal/mol", "   (disp/rep)", "Disp / Rep"},
+        {"(es)", "Surf_Es", " kcal/mol", "   (es)", "Surf_Es"},
+        {"Cover (%)", "Cover", "%", "Cover", "Cover"},
+        {"Q_Cav", "Q_Cav", " a.u.", "Q_Cav", "Q_Cav"},
+        {"Eps_Eff", "Eps_Eff", "", "Eps_Eff", "Eps_Eff"},
+        {"Ges", "Ges", " kcal/mol", "Ges", "Ges"},
+        {"Gcav", "Gcav", " kcal/mol", "Gcav", "Gcav"},
+        {"Gdisp", "Gdisp", " kcal/mol", "Gdisp", "Gdisp"},
+        {"Grep", "Grep", " kcal/mol", "Grep", "Grep"},
+        {"Gsol", "Gsol", " kcal/mol", "Gsol", "Gsol"},
     }};
     return t;
 }

@@ -20,6 +20,7 @@ struct MonomerSeries {
     const char* Name;        // in the normalisation caption
     const char* Unit;        // after the maximum in that caption
     const char* Legend;
+    const char* ColorName;   // in the colour window, before " (Positive)" or " (Negative)"
 };
 const std::array<MonomerSeries, kMonoSeries>& MonomerSeriesTable();
 const std::vector<double>& MonomerValues(const FmoResultSet& r, int series);

@@ -95,7 +95,7 @@ void TForm142::Build() {
             ColorPanel[2 * k + sign] = p;
             connect(p, &QPushButton::clicked, this, [this, k, sign] {
                 if (!colors_) return;
-                const std::string name = std::string(MonomerSeriesTable()[k].Name) + (sign == 0 ? " (Positive)" : " (Negative)");
+                const std::string name = std::string(MonomerSeriesTable()[k].ColorName) + (sign == 0 ? " (Positive)" : " (Negative)");
                 colors_->Open("Column Chart Color", name, "s" + std::to_string(k + 1) + (sign == 0 ? "P" : "M"));
             });
         }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "fmo/FmoChartColors.h"
+#include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/MonomerChartWindow.h"
 #include "tests/support/TestData.h"
 #include "tests/ui/MainWindowFixture.h"
@@ -154,6 +155,32 @@ TEST_F(MonomerChartWindow, ThresholdsHideAndNameTheBarsAndPatternsFillThem) {
     ASSERT_FALSE(shipped.isNull());
     for (int y = 300; y < 308; ++y)
         for (int x = 52; x < 58; ++x) EXPECT_EQ(Pixel(img, x, y), shipped.pixel(x % 8, y % 8) & 0xFFFFFF) << x << "," << y;
+    w->close();
+    test::ProcessDeletes();
+}
+
+// Each swatch opens the colour window on its own colour, named as the colour window names it.
+TEST_F(MonomerChartWindow, SwatchesOpenTheColourWindowOnTheirColour) {
+    TForm142* w = Open();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* Panel;
+        const char* Label;
+        const char* Code;
+    } cases[] = {{"Panel2", "Surf_Cav (Positive)", "s1P"},   {"Panel5", "Disp / Rep (Negative)", "s2M"},
+                 {"Panel6", "Surf_Es (Positive)", "s3P"},    {"Panel13", "Eps_Eff (Negative)", "s6M"},
+                 {"Panel23", "Gsol (Negative)", "s11M"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Panel);
+        QPushButton* swatch = Control<QPushButton>(w, c.Panel);
+        ASSERT_NE(swatch, nullptr);
+        swatch->click();
+        TForm117* colors = form->findChild<TForm117*>();
+        ASSERT_NE(colors, nullptr);
+        EXPECT_TRUE(colors->isVisible());
+        EXPECT_EQ(colors->Label1->text().toStdString(), c.Label);
+        EXPECT_EQ(colors->curr, c.Code);
+    }
     w->close();
     test::ProcessDeletes();
 }
