@@ -140,8 +140,9 @@ TEST_F(MonomerChartWindow, ThresholdsHideAndNameTheBarsAndPatternsFillThem) {
     EXPECT_FALSE(w->CheckBox16->isEnabled());
     EXPECT_TRUE(w->CheckBox16->isChecked());
     EXPECT_EQ(Pixel(w->Grab(), 65, 170), 0xFFFFFFu);
-    w->CheckBox16->setEnabled(true);
+    w->CheckBox15->click();
     w->CheckBox16->click();
+    EXPECT_FALSE(w->chart().HideFrag);
     EXPECT_EQ(Pixel(w->Grab(), 65, 170), positive);
 
     // Gsol with the eleventh pattern: -9.75 at magnification floor(200 / 9.75) = 20 runs from
