@@ -24,8 +24,12 @@ namespace {
 
 class FmoPanelAndDefiner : public MainWindowFixture {
 protected:
-    // Crambin without its TER records (the panels refuse dummy atoms), as a file of the test.
-    std::string CrambinWithoutTer(const std::string& pdb) {
+    // The main window on screen, and crambin without its TER records (the panels refuse dummy
+    // atoms) as a file of the test.
+    std::string StartWithCrambin(const std::string& pdb) {
+        Start();
+        form->resize(900, 700);
+        form->show();
         std::ifstream in(pdb, std::ios::binary);
         std::string withoutTer, line;
         while (std::getline(in, line))
@@ -69,10 +73,7 @@ void Type(QLineEdit* edit, const char* text) {
 // Every FMO version's panel, since the panels share the fragmentation and its hooks.
 TEST_F(FmoPanelAndDefiner, TheOpenDefinerFollowsTheResetAndEachNewDefinition) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
-    Start();
-    form->resize(900, 700);
-    form->show();
-    const std::string crambin = CrambinWithoutTer(pdb);
+    const std::string crambin = StartWithCrambin(pdb);
     struct Version {
         const char* item;
         const char* panel;
@@ -129,10 +130,7 @@ TEST_F(FmoPanelAndDefiner, TheOpenDefinerFollowsTheResetAndEachNewDefinition) {
 // The 4.1 panel has no high layer: its options stay as they were.
 TEST_F(FmoPanelAndDefiner, LayerAndActiveEditsReachTheOpenPanelsHighLayer) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
-    Start();
-    form->resize(900, 700);
-    form->show();
-    const std::string crambin = CrambinWithoutTer(pdb);
+    const std::string crambin = StartWithCrambin(pdb);
     struct Version {
         const char* item;
         const char* panel;
