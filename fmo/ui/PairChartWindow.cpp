@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,9 +107,17 @@ void PairChartWindow::Build() {
     panel->setStyleSheet(pa ? "QWidget#Panel1 { background-color: #008080; } QLabel, QCheckBox { color: white; }"
                             : "QWidget#Panel1 { background-color: #A6CAF0; } QLabel, QCheckBox { color: black; }");
     const QString unit = family_.Unit;
-    Label(panel, "Label9", "Interaction of " + unit, 6, 4, 150);
-    ScrollBar1 = ChartBar(panel, "ScrollBar1", 6, 22, 170, 1, chart_.N);
-    Edit1 = Box(panel, "Edit1", 182, 21, 56);
+    // The partition-analysis chart frames its reference segment (GroupBox1); the fluctuation
+    // chart has no frame there.
+    QWidget* reference = panel;
+    int dx = 0, dy = 0;
+    if (pa) {
+        reference = Place(new QGroupBox(panel), "GroupBox1", 4, 2, 250, 40);
+        dx = -4, dy = -2;
+    }
+    Label(reference, "Label9", "Interaction of " + unit, 6 + dx, 4 + dy, 150);
+    ScrollBar1 = ChartBar(reference, "ScrollBar1", 6 + dx, 22 + dy, 170, 1, chart_.N);
+    Edit1 = Box(reference, "Edit1", 182 + dx, 21 + dy, 56);
     Label(panel, "Label8", "with " + unit + "s Ranging", 6, 44, 150);
     Label(panel, "Label1", "from", 6, 66, 30);
     ComboBox1 = Place(new QComboBox(panel), "ComboBox1", 38, 64, 80, 20);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -123,6 +124,11 @@ TEST_F(PairChartWindows, PartitionChartMapAndSegmentModelFollowTheHandChosenPair
     auto* chart = Window<PairChartWindow>("Form159");
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->windowTitle().toStdString(), "PA (Partition Analysis) of pa.out : Segment #1 : GLY001");
+    // The reference segment's slider and box in their frame.
+    auto* reference = chart->findChild<QGroupBox*>("GroupBox1");
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(chart->ScrollBar1->parentWidget(), reference);
+    EXPECT_EQ(chart->Edit1->parentWidget(), reference);
     EXPECT_EQ(chart->ValueBox[0]->text().toStdString(), "0");
     chart->ScrollBar4->setValue(2);
     EXPECT_EQ(chart->ValueBox[0]->text().toStdString(), "-3.125");
@@ -266,6 +272,7 @@ TEST_F(PairChartWindows, FluctuationCaptureGivesSaveAsGraphicsBackWhenTheCapture
     Load("md", FluctuationBlock(2));
     auto* chart = Window<PairChartWindow>("Form175");
     ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->findChild<QGroupBox*>("GroupBox1"), nullptr);  // the fluctuation chart has no frame there
     EXPECT_EQ(chart->windowTitle().toStdString(), "FA (Fluctuation Analysis) of md.out : Fragment #1 :   FRAG   ");
     EXPECT_EQ(chart->TermBox[0]->text().toStdString(), "PIE (= E0 + <DE>)");
     // FA fragments are looked up as segments: with no segments the synchronisation is refused.
