@@ -357,10 +357,11 @@ DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationL
     std::unordered_set<std::string> listed;
     const int n = std::min(work.Paired1.Count(), work.Paired2.Count());
     for (int i = 0; i < n; ++i) listed.insert(work.Paired1[i] + ' ' + work.Paired2[i]);
+    // Every BDA first, then every BAA: an atom that is the BAA of any pair ends "B".
+    for (const auto& pair : v.Pairs) mark(pair.first, "A");
+    for (const auto& pair : v.Pairs) mark(pair.second, "B");
     for (const auto& [bda, baa] : v.Pairs) {
         const std::string a = std::to_string(bda), b = std::to_string(baa);
-        mark(bda, "A");
-        mark(baa, "B");
         if (!listed.insert(a + ' ' + b).second) {
             ++r.PairsSkipped;
             continue;

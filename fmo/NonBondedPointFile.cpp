@@ -71,12 +71,13 @@ NonBondedLoadResult ApplyNonBondedPoints(FmoFragmentation& f, FragmentationLists
     auto mark = [&](int32_t n, const char* m) {
         if (static_cast<size_t>(n) <= mol.FP_Mark.size()) mol.FP_Mark[static_cast<size_t>(n - 1)] = m;
     };
+    // Every BDA first, then every BAA: an atom that is the BAA of any pair ends "B".
+    for (const auto& pair : pairs) mark(pair.first, "A");
+    for (const auto& pair : pairs) mark(pair.second, "B");
     for (const auto& [bda, baa] : pairs) {
         const std::string row = NonBondedRow(bda, baa);
         const auto& rows = work.NonBondedFPList.Lines();
         if (std::find(rows.begin(), rows.end(), row) == rows.end()) work.NonBondedFPList.Add(row);
-        mark(bda, "A");
-        mark(baa, "B");
         const std::string a = std::to_string(bda), b = std::to_string(baa);
         if (HasPair(work, a, b)) {
             ++r.PairsSkipped;

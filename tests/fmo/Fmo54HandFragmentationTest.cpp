@@ -282,6 +282,43 @@ TEST_F(Fmo54Panel, DefinitionLoadKeepsSubsystemsAndRefusesARunOff) {
     EXPECT_TRUE(p.Work.Paired1.Empty());
 }
 
+// An atom that is the BAA of one pair and the BDA of a later one: both loaders mark every BDA
+// first and every BAA after, so the atom ends "B" whatever the order of the rows.
+TEST_F(Fmo54Panel, AnAtomInTwoPairsOfAFileEndsAsTheirBaa) {
+    FmoState listed;
+    listed.FMOBND_List.Add(NonBondedRow(3, 2));
+    listed.FMOBND_List.Add(NonBondedRow(2, 4));
+    listed.FMO_Charge = {0, 0, 0};
+    listed.FMO_FragName = {"a", "b", "c"};
+    listed.FMO_FragLayer = {1, 1, 1};
+    listed.FMO_ActiveFrag = {0, 0, 0};
+    Log log;
+    const std::string def = FragmentDefinitionText(listed, {}, log, nullptr, DefinitionLayout(V54()));
+    TStringList rows;
+    rows.Add(NonBondedRow(3, 2));
+    rows.Add(NonBondedRow(2, 4));
+    struct Case {
+        const char* button;
+        std::string file;
+    };
+    for (const Case& c : {Case{"Button5", Write("chain.def", LinesOf(def))},
+                          Case{"Button18", Write("chain.nbf", LinesOf(NonBondedPointText(rows)))}}) {
+        PanelOf(V54());
+        Click("Button7");
+        if (std::string(c.button) == "Button18") {
+            Click("Button14");  // "Skip", then one fragment: the non-bonded files open
+            Click("Button3");
+        }
+        ASSERT_TRUE(M().Enabled(c.button)) << c.button;
+        w.prompts.AnswerOpen(c.file);
+        Click(c.button);
+        EXPECT_EQ(w.mol.FP_Mark[2], "A") << c.button;
+        EXPECT_EQ(w.mol.FP_Mark[1], "B") << c.button;
+        EXPECT_EQ(w.mol.FP_Mark[3], "B") << c.button;
+        EXPECT_EQ(panel->Work.Paired1, (TStringList{"3", "2"})) << c.button;
+    }
+}
+
 TEST_F(Fmo54Panel, DiffuseFunctionsChooseAfoWhichOpensTheInitialPointTools) {
     for (const char* list : {"ComboBox28", "ComboBox33"}) {
         PanelOf(V54());
