@@ -230,6 +230,7 @@ void FmoFragmentationEngine::ManualPoint(FmoPanel& p, FragmentationCommand comma
                        .ExpertMode = p.ExpertMode,
                        .Hop = m.ItemIndex("RadioGroup5") != 1,
                        .ExpertLiftsNeighbourRuleOnly = p.Version.ExpertLiftsNeighbourRuleOnly,
+                       .LaterRefusalReplaces = p.Version.Generation != FmoGeneration::Fmo55,
                        .Paint = p.env.Paint,
                        .Rows = p.Version.PartnerRows};
     const std::string bda = m.Text("Edit3"), baa = m.Text("Edit4");

@@ -145,9 +145,9 @@ ManualPointOutcome ManualDefineFP(ManualPointEnv& env, const std::string& bda, c
         }
         const bool neighbour = !env.ExpertMode && !contiguous && NextToMarked(mol, t, p1, p2, env.Rows.Neighbour);
         if (neighbour) code = '1';
-        if (neighbour && !env.Elongation) {
-            // The panels report the first rule that refuses the pair; the elongation window goes
-            // on to the BDA's hybridisation, whose reason then stands.
+        if (neighbour && !env.Elongation && !env.LaterRefusalReplaces) {
+            // The 5.5 panel reports the first rule that refuses the pair; the elongation window
+            // and the older panels go on to the BDA's hybridisation, whose reason then stands.
         } else if (contiguous) {
             if (t.At(p1, 2) == 0) code = '2';
         } else if (env.ExpertMode && env.Hop && !env.ExpertLiftsNeighbourRuleOnly) {

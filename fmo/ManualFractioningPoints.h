@@ -27,6 +27,9 @@ struct ManualPointEnv {
     // FMO 4.1: expert mode lifts the neighbour rule only; an unsupported BDA is always logged and
     // shown, the sp3-carbon rule stays, and there are no sp2 warnings.
     bool ExpertLiftsNeighbourRuleOnly = false;
+    // The older panels (FMO 5.4, 5.3, 4.1) run the sp3-carbon test after a refusal by the
+    // neighbour test, and its reason is the one shown; the 5.5 panel stops at the first refusal.
+    bool LaterRefusalReplaces = false;
     std::function<void()> Paint = {};
     // The ConRec rows each test reads, from the panel's version row.
     ManualPartnerRows Rows = {};

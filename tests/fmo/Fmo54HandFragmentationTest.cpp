@@ -319,6 +319,35 @@ TEST_F(Fmo54Panel, AnAtomInTwoPairsOfAFileEndsAsTheirBaa) {
     }
 }
 
+// "Define" of a three-partner carbon next to a defined point: the older panels show the reason
+// of the sp3-carbon test, which comes after the neighbour test; 5.5 stops at the neighbour test.
+TEST_F(Fmo54Panel, TheSp3CarbonReasonReplacesTheNeighbourReasonBefore55) {
+    const std::string head = "WARNING: Specified fractioning points are invalid.\r\n";
+    const std::string sp3 = head + "Bond Detached Atom should be sp3 carbon.";
+    const std::string neighbour = head + "There should not be a bond between already defined point.\r\n\r\nExpert Mode "
+                                         "will allow you to make unusual definition, \r\nlike (A)-B-(C)-D, where (A) and "
+                                         "(C) are BDA.";
+    struct Case {
+        const FmoVersionTraits* v;
+        const std::string& reason;
+    };
+    for (const Case& c : {Case{&V54(), sp3}, Case{&FmoVersionRow(FmoGeneration::Fmo53), sp3}, Case{&V55(), neighbour}}) {
+        PanelOf(*c.v);
+        Click("Button7");
+        // N3 (no hybrid orbitals of its own, but a BDA all the same) - C2.
+        M().SetText("Edit3", "3");
+        M().SetText("Edit4", "2");
+        Click("Button10");
+        ASSERT_EQ(w.mol.FP_Mark[2], "A") << c.v->Version;
+        // C4 has three partners and is bonded to N3.
+        M().SetText("Edit3", "4");
+        M().SetText("Edit4", "5");
+        Click("Button10");
+        EXPECT_EQ(Messages().back(), c.reason) << c.v->Version;
+        EXPECT_EQ(w.mol.FP_Mark[3], "") << c.v->Version;
+    }
+}
+
 TEST_F(Fmo54Panel, DiffuseFunctionsChooseAfoWhichOpensTheInitialPointTools) {
     for (const char* list : {"ComboBox28", "ComboBox33"}) {
         PanelOf(V54());
