@@ -323,8 +323,8 @@ bool ReadPositiveField(FmoPanel& p, const std::string& control, const std::strin
 }
 
 FmoJobSizeLabels JobSizeLabelsOf(FmoGeneration g) {
-    if (g == FmoGeneration::Fmo53 || g == FmoGeneration::Fmo41) return {"Number of CPU Core per Node", "Memory per Node"};
-    return {"Number of CPU Core / Node", "Memory / Node"};
+    if (g == FmoGeneration::Fmo55) return {"Number of CPU Core / Node", "Memory / Node"};
+    return {"Number of CPU Core per Node", "Memory per Node"};
 }
 
 bool ReadJobSize(FmoPanel& p, FmoJobSize& size) {

@@ -169,7 +169,7 @@ std::vector<std::string> FmoDftbItems(const Settings& s);
 // positive integer; value then holds it.
 bool ReadPositiveField(FmoPanel& p, const std::string& control, const std::string& label, int& value);
 // The job size of the input: Edit6 "Number of Node", Edit7 "Number of CPU Core / Node", Edit1
-// "Memory / Node" (5.3: "Number of CPU Core per Node", "Memory per Node"); false (after the
+// "Memory / Node" (5.4, 5.3, 4.1: "Number of CPU Core per Node", "Memory per Node"); false (after the
 // message) at the first that is not a positive integer.
 struct FmoJobSize {
     int Nodes = 1, Cores = 1, MemoryMB = 64;

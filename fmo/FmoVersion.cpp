@@ -16,7 +16,8 @@ void Choose(ControlState& c, const std::string& text) {
     c.Text = text;
 }
 
-void InitialState54(const std::string& name, ControlState& c) {
+// The option column of 5.4 and 5.3.
+void InitialStateOlder(const std::string& name, ControlState& c) {
     if (name == "ComboBox15") {
         c.Items = {"None", "B3LYP", "PBE0", "PW91", "LCBLYP", "M06", "M11"};
         Choose(c, "None");
@@ -37,6 +38,15 @@ void InitialState54(const std::string& name, ControlState& c) {
         c.Checked = false;
     } else if (name == "CheckBox2") {
         c.Text = "PIEDA ";  // the long caption came with 5.5
+    }
+}
+
+// 5.4 shows IDISP's "1" as a text, with no item chosen.
+void InitialState54(const std::string& name, ControlState& c) {
+    InitialStateOlder(name, c);
+    if (name == "ComboBox9") {
+        c.ItemIndex = -1;
+        c.Text = "1";
     }
 }
 
@@ -194,7 +204,7 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .Color = kNavy,
                                       .FontColor = FmoPanel::kWhite,
                                       .AbsentControls = Absent53(),
-                                      .InitialState = InitialState54,  // 5.3 has the 5.4 column
+                                      .InitialState = InitialStateOlder,
                                       .DftbItems = Dftb53,
                                       .AmideCut = false,
                                       .ConventionalNucleotide = false,

@@ -485,6 +485,8 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
         for (const auto& [name, widget] : widgets_)
             if (auto* b = qobject_cast<QAbstractButton*>(widget)) b->setText(Q(core_->Controls[name].Text));
 
+    // The job size fields are named "/ Node" on the 5.5 panel, "per Node" on the older ones.
+    const FmoJobSizeLabels jobSize = JobSizeLabelsOf(core_ ? core_->Version.Generation : FmoGeneration::Fmo55);
     QGroupBox* options = group(" FMO Input Options ");
     options->lower();
     auto present = [this](const QWidget* w) { return !absent_.contains(w); };
@@ -570,8 +572,8 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
              flow.Rows({{labelled("Use Core Potential for Z >=", Edit12, 50, 36)},
                         {labelled("Core Potential", ComboBox35, 110, 70)},
                         {labelled("Number of Node", Edit6, 60, 36)},
-                        {labelled("Number of CPU Core / Node", Edit7, 60, 36)},
-                        {labelled("Memory / Node", Edit1, 60, 40), unit("MB", Edit1)}});
+                        {labelled(jobSize.Cores, Edit7, 60, 36)},
+                        {labelled(jobSize.Memory, Edit1, 60, 40), unit("MB", Edit1)}});
          }},
         {"md",
          [&] {

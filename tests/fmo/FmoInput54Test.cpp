@@ -352,11 +352,16 @@ TEST_F(FmoInput54Test, TypedJobSizeIsRefusedBeforeTheDialog) {
     TwoFragments("C");
     PanelOf(FmoGeneration::Fmo54);
     w.settings.CurrDirGamess = "/kept";
-    for (const auto& [edit, text] : {std::pair{"Edit7", "0"}, std::pair{"Edit1", "lots"}, std::pair{"Edit6", "x"}}) {
-        const std::string before = M().Text(edit);
-        M().SetText(edit, text);
-        EXPECT_FALSE(MakeFmoInput(*panel, w.settings)) << edit;
-        M().SetText(edit, before);
+    struct Case {
+        const char *edit, *text, *label;  // the field by its 5.4 caption
+    };
+    for (const Case& c : {Case{"Edit7", "0", "Number of CPU Core per Node"}, Case{"Edit1", "lots", "Memory per Node"},
+                          Case{"Edit6", "x", "Number of Node"}}) {
+        const std::string before = M().Text(c.edit);
+        M().SetText(c.edit, c.text);
+        EXPECT_FALSE(MakeFmoInput(*panel, w.settings)) << c.edit;
+        EXPECT_NE(Messages().back().find(std::string("\"") + c.label + "\""), std::string::npos) << Messages().back();
+        M().SetText(c.edit, before);
     }
     EXPECT_EQ(w.settings.CurrDirGamess, "/kept");
     for (const auto& asked : w.prompts.History()) EXPECT_NE(asked.Kind, "SaveFile");

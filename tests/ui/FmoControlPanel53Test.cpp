@@ -3,6 +3,7 @@
 // its own five keys.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPoint>
@@ -55,6 +56,14 @@ TEST_F(FmoPanel53Window, OpensNavyAtItsPlaceFragmentsCrambinAndStoresItsKeys) {
                              static_cast<QWidget*>(w->ComboBox36), static_cast<QWidget*>(w->ComboBox42)})
         EXPECT_TRUE(lacking->isHidden());
     EXPECT_EQ(w->ComboBox34->count(), 5);  // "None" and the four DFTB folders
+    EXPECT_EQ(w->CheckBox2->text().toStdString(), "PIEDA ");
+    EXPECT_EQ(w->ComboBox9->currentText().toStdString(), "1");
+    EXPECT_EQ(w->ComboBox9->currentIndex(), 1);  // IDISP "1" chosen as an item on 5.3
+    for (const char* caption : {"Number of Node", "Number of CPU Core per Node", "Memory per Node"}) {
+        bool shown = false;
+        for (const QLabel* l : w->findChildren<QLabel*>()) shown = shown || l->text().toStdString() == caption;
+        EXPECT_TRUE(shown) << caption;
+    }
     EXPECT_GE(w->ComboBox3->mapTo(w, QPoint(0, 0)).x(), 400);
     w->CheckBox1->click();
     EXPECT_EQ(w->width(), 1036);

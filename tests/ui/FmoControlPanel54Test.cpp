@@ -3,6 +3,7 @@
 // and its closing stores its own five keys.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPoint>
@@ -32,6 +33,12 @@ std::string UnbondedCarbons(int n) {
 }
 
 class FmoPanel54Window : public StartedMainWindow {};
+
+bool HasLabel(const QWidget* window, const char* caption) {
+    for (const QLabel* l : window->findChildren<QLabel*>())
+        if (l->text().toStdString() == caption) return true;
+    return false;
+}
 
 TEST_F(FmoPanel54Window, OpensNavyAtItsPlaceKeepsThePicksAndStoresItsKeys) {
     Item("UseFMO54GUI1")->trigger();
@@ -69,6 +76,10 @@ TEST_F(FmoPanel54Window, OpensNavyAtItsPlaceKeepsThePicksAndStoresItsKeys) {
     EXPECT_EQ(w->CheckBox2->text().toStdString(), "PIEDA ");
     EXPECT_FALSE(w->CheckBox21->isChecked());
     EXPECT_EQ(w->ComboBox36->currentText().toStdString(), "Local");
+    EXPECT_EQ(w->ComboBox9->currentIndex(), -1);  // IDISP shows its "1" as a text
+    EXPECT_EQ(w->ComboBox9->currentText().toStdString(), "1");
+    for (const char* caption : {"Number of Node", "Number of CPU Core per Node", "Memory per Node"})
+        EXPECT_TRUE(HasLabel(w, caption)) << caption;
     EXPECT_EQ(w->ComboBox34->count(), 3);
     EXPECT_GE(w->ComboBox3->mapTo(w, QPoint(0, 0)).x(), 400);
     w->CheckBox1->click();
