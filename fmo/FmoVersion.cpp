@@ -237,7 +237,8 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .ContiguousBdaCheck = false,
                                       .DomainLogsWorking = true,
                                       .IntrafragmentCheck = false,
-                                      .ExpertLiftsNeighbourRuleOnly = true};
+                                      .ExpertLiftsNeighbourRuleOnly = true,
+                                      .DefinitionShowsOptions = false};
     switch (g) {
         case FmoGeneration::Fmo41: return v41;
         case FmoGeneration::Fmo54: return v54;

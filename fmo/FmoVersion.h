@@ -63,6 +63,8 @@ struct FmoVersionTraits {
     // Expert mode lifts only the neighbour rule of manual points (no sp2 BDAs, no quiet
     // unsupported BDAs).
     bool ExpertLiftsNeighbourRuleOnly = false;
+    // A definition that gives fragments shows the input options (widening the window).
+    bool DefinitionShowsOptions = true;
 };
 
 // The ".def" layout of a row (the 5.5 layout for a row without one).

@@ -296,7 +296,7 @@ void FmoFragmentationEngine::FindGroupMember(FmoPanel& p) {
     const int frags = f.session.NumFrag;
     if (frags > 0) {
         m.SetEnabled("Button8", true);
-        m.SetChecked("CheckBox1", true);
+        if (p.Version.DefinitionShowsOptions) m.SetChecked("CheckBox1", true);
         m.SetEnabled({"Button6", "Button16", "Button17", "Button18", "Button19"}, true);
         p.env.menu.FindNeighboringFragments1.Enabled = true;
         if (m.Has("ComboBox29")) {

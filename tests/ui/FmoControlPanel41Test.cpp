@@ -87,6 +87,10 @@ TEST_F(FmoPanel41Window, OpensBlackWithTwoSizesAndFragmentsCrambin) {
     w->Button3->click();
     PumpEvents();
     EXPECT_EQ(ws().session.NumFrag, 43);
+    // The 4.1 definition leaves the options as the user had them: the window stays narrow.
+    EXPECT_FALSE(w->CheckBox1->isChecked());
+    EXPECT_EQ(w->width(), 406);
+    EXPECT_TRUE(w->Button8->isEnabled());
 
     const int top = w->Core()->Top, left = w->Core()->Left;
     w->Button2->click();

@@ -79,6 +79,9 @@ TEST_F(FmoPanel53Window, OpensNavyAtItsPlaceFragmentsCrambinAndStoresItsKeys) {
     PumpEvents();
     EXPECT_EQ(ws().session.NumFrag, 43);
     EXPECT_TRUE(w->Button6->isEnabled());
+    // The fragments are ready for the input: the options show and the window widens.
+    EXPECT_TRUE(w->CheckBox1->isChecked());
+    EXPECT_EQ(w->width(), 1036);
 
     const int top = w->Core()->Top, left = w->Core()->Left;
     w->Button2->click();
