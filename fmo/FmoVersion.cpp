@@ -213,6 +213,7 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .IndatRunsOfThree = true,
                                       .AcetylLogsAmideNitrogen = true,
                                       .ContiguousBdaPerRun = true,
+                                      .PartnerRows = {.Define = 8, .Neighbour = 8, .Undefine = 8, .NonBonded = 8},
                                       .Definition = &kFmoNoSubsystemDefinition};
     static const FmoVersionTraits v41{.Generation = FmoGeneration::Fmo41,
                                       .Version = "4.1",
@@ -231,6 +232,7 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .FirstResidueNames = true,
                                       .IndatRunsOfThree = false,
                                       .AcetylLogsAmideNitrogen = true,
+                                      .PartnerRows = {.Define = 8, .Neighbour = 8, .Undefine = 8, .NonBonded = 8},
                                       .Definition = &kFmo41Definition,
                                       .ExpertHeight = true,
                                       .NucleotideClearsUnsupportedBDA = true,

@@ -363,7 +363,8 @@ TEST_F(Fmo54Panel, DiffuseFunctionsChooseAfoWhichOpensTheInitialPointTools) {
     }
 }
 
-// A carbon with eight partners: its eighth stands in ConRec row 8, which 5.4 reads and 5.5 does not.
+// A carbon with eight partners: its eighth stands in ConRec row 8, which 5.4, 5.3 and 4.1 read and
+// 5.5 does not.
 class Fmo54PartnerRows : public FmoWorld {
 protected:
     void SetUp() override {
@@ -376,16 +377,24 @@ protected:
     }
     FragmentationLists work;
     ManualPointEnv EnvOf(const FmoVersionTraits& v) {
-        return ManualPointEnv{.f = Frag(), .work = work, .log = w.log, .prompts = w.prompts, .Rows = v.PartnerRows};
+        return ManualPointEnv{.f = Frag(),
+                              .work = work,
+                              .log = w.log,
+                              .prompts = w.prompts,
+                              .ExpertLiftsNeighbourRuleOnly = v.ExpertLiftsNeighbourRuleOnly,
+                              .Rows = v.PartnerRows};
     }
 };
 
-TEST_F(Fmo54PartnerRows, TheEighthPartnerCountsOnlyOn54) {
+TEST_F(Fmo54PartnerRows, TheEighthPartnerCountsOnAllButThe55Panel) {
     struct Case {
         const FmoVersionTraits& v;
         bool defined;
     };
-    for (const Case& c : {Case{V54(), true}, Case{V55(), false}}) {
+    const FmoVersionTraits& v53 = FmoVersionRow(FmoGeneration::Fmo53);
+    const FmoVersionTraits& v41 = FmoVersionRow(FmoGeneration::Fmo41);
+    const Case cases[] = {{V54(), true}, {v53, true}, {v41, true}, {V55(), false}};
+    for (const Case& c : cases) {
         w.mol.FP_Mark.assign(9, "");
         work = FragmentationLists{};
         ManualPointEnv env = EnvOf(c.v);
@@ -395,7 +404,7 @@ TEST_F(Fmo54PartnerRows, TheEighthPartnerCountsOnlyOn54) {
         EXPECT_EQ(DefineNonBondedFP(env, "1", "9").Defined, !c.defined) << c.v.Version;
     }
     // "Undefine" of a pair at row 7: 5.5 reads rows 1 to 6 only.
-    for (const Case& c : {Case{V54(), true}, Case{V55(), false}}) {
+    for (const Case& c : cases) {
         w.mol.FP_Mark.assign(9, "");
         w.mol.FP_Mark[0] = "A";
         w.mol.FP_Mark[7] = "B";
