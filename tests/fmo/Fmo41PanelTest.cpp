@@ -234,6 +234,34 @@ TEST_F(Fmo41Panel, NucleotideRunAndDomainsOfThe41Panel) {
     }
 }
 
+// "Define" of a carbonyl carbon next to a defined pair fails two tests: 4.1 shows the later one
+// (no sp3 carbon), 5.5 the first (next to a defined point).
+TEST_F(Fmo41Panel, ALaterRefusalOfDefineIsTheOneShown) {
+    const Chain ch = Chain::Build("AAA");
+    const std::string head = "WARNING: Specified fractioning points are invalid.\r\n";
+    const std::string sp3 = head + "Bond Detached Atom should be sp3 carbon.";
+    const std::string nextTo = head +
+                               "There should not be a bond between already defined point.\r\n\r\nExpert Mode will "
+                               "allow you to make unusual definition, \r\nlike (A)-B-(C)-D, where (A) and (C) are BDA.";
+    for (const FmoVersionTraits* v : {&V41(), &V55()}) {
+        BondedAtoms(ch.symbols, ch.bonds);
+        FmoPanel& p = PanelOf(*v);
+        Click("Button7");
+        auto define = [&](int32_t bda, int32_t baa) {
+            M().SetText("Edit3", std::to_string(bda));
+            M().SetText("Edit4", std::to_string(baa));
+            Click("Button10");
+        };
+        define(ch.ca[1], ch.c[1]);
+        ASSERT_EQ(p.Work.Paired1.Count(), 1) << v->Version;
+        const size_t shown = Messages().size();
+        define(ch.c[0], ch.n[1]);  // n[1] is bonded to the BDA ca[1]; c[0] has three partners
+        EXPECT_EQ(p.Work.Paired1.Count(), 1) << v->Version;
+        ASSERT_EQ(Messages().size(), shown + 1) << v->Version;
+        EXPECT_EQ(Messages().back(), v == &V55() ? nextTo : sp3) << v->Version;
+    }
+}
+
 // ---- Definition files ----
 
 std::vector<std::string> LinesOf(const std::string& text) {
