@@ -240,7 +240,8 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .DomainLogsWorking = true,
                                       .IntrafragmentCheck = false,
                                       .ExpertLiftsNeighbourRuleOnly = true,
-                                      .DefinitionShowsOptions = false};
+                                      .DefinitionShowsOptions = false,
+                                      .LogsPresetNameCount = true};
     switch (g) {
         case FmoGeneration::Fmo41: return v41;
         case FmoGeneration::Fmo54: return v54;

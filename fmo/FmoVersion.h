@@ -65,6 +65,9 @@ struct FmoVersionTraits {
     bool ExpertLiftsNeighbourRuleOnly = false;
     // A definition that gives fragments shows the input options (widening the window).
     bool DefinitionShowsOptions = true;
+    // The naming step says how many preset names a loaded definition file gave and how many
+    // fragments there are (the preset names apply only when the two agree).
+    bool LogsPresetNameCount = false;
 };
 
 // The ".def" layout of a row (the 5.5 layout for a row without one).

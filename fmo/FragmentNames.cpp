@@ -101,6 +101,10 @@ void NameFragments(FmoFragmentation& f, const FragmentationLists& work, int coun
         NamesFromResidueSequence(f.mol, fmo, names, sep, log);
     else
         NamesFromResidues(f.mol, fmo, names, sep, FmoVersionRow(work.Generation).FirstResidueNames, work.OneLetterCode);
+    if (!work.Elongation && FmoVersionRow(work.Generation).LogsPresetNameCount) {
+        log.Add("preFMO_FragName : " + std::to_string(fmo.preFMO_FragName.size()));
+        log.Add("   FMO_FragName : " + std::to_string(names.size()));
+    }
     if (fmo.preFMO_FragName.size() == names.size()) names = fmo.preFMO_FragName;
     fmo.FMO_FragName = std::move(names);
 }

@@ -412,6 +412,13 @@ TEST_F(Fmo41Crambin, SavedDefinitionReloadsAndRebuildsTheFragments) {
     p->Controls.UserClick("Button4");
     p->Controls.UserClick("Button3");
     ASSERT_EQ(w.session.NumFrag, 43);
+    // The naming step says how many preset names there were for how many fragments.
+    auto logged = [&](const std::string& line) {
+        const auto& e = w.log.Entries();
+        return std::find(e.begin(), e.end(), line) != e.end();
+    };
+    EXPECT_TRUE(logged("preFMO_FragName : 0"));
+    EXPECT_TRUE(logged("   FMO_FragName : 43"));
     const auto frags = w.mol.FMO_Frag;
     const auto names = fmo.FMO_FragName;
     const auto charges = fmo.FMO_Charge;
@@ -432,6 +439,7 @@ TEST_F(Fmo41Crambin, SavedDefinitionReloadsAndRebuildsTheFragments) {
     EXPECT_EQ(w.mol.FMO_Frag, frags);
     EXPECT_EQ(fmo.FMO_FragName, names);
     EXPECT_EQ(fmo.FMO_Charge, charges);
+    EXPECT_TRUE(logged("preFMO_FragName : 43"));
     // The same file with fragment 1 in the second layer.
     std::string two = saved;
     const size_t layer = two.find("[Fragment Layer] : format 10I5\r\n");

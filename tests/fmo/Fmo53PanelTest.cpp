@@ -332,6 +332,7 @@ TEST_F(Fmo53Crambin, SavedDefinitionReloadsAndRebuildsTheFragments) {
     p->Controls.UserClick("Button3");
     ASSERT_EQ(w.session.NumFrag, 43);
     EXPECT_TRUE(p->Work.ContiguousBDA.Empty());
+    EXPECT_FALSE(w.log.Contains("preFMO_FragName : "));  // a line of the 4.1 panel only
     const auto frags = w.mol.FMO_Frag;
     const auto names = fmo.FMO_FragName;
     const auto charges = fmo.FMO_Charge;
