@@ -241,7 +241,8 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .IntrafragmentCheck = false,
                                       .ExpertLiftsNeighbourRuleOnly = true,
                                       .DefinitionShowsOptions = false,
-                                      .LogsPresetNameCount = true};
+                                      .LogsPresetNameCount = true,
+                                      .ReportsIsolatedAtom = false};
     switch (g) {
         case FmoGeneration::Fmo41: return v41;
         case FmoGeneration::Fmo54: return v54;

@@ -68,6 +68,8 @@ struct FmoVersionTraits {
     // The naming step says how many preset names a loaded definition file gave and how many
     // fragments there are (the preset names apply only when the two agree).
     bool LogsPresetNameCount = false;
+    // The reset names the first atom without a bond; the 4.1 panel lets it form its domain unsaid.
+    bool ReportsIsolatedAtom = true;
 };
 
 // The ".def" layout of a row (the 5.5 layout for a row without one).

@@ -20,7 +20,8 @@ DomainSearchEnv SearchEnv(FmoPanel& p) {
                            .prompts = p.env.prompts,
                            .verbose = p.env.menu.Verbose1.Checked,
                            .Paint = p.env.Paint,
-                           .ProcessMessages = {}};
+                           .ProcessMessages = {},
+                           .ReportIsolatedAtom = p.Version.ReportsIsolatedAtom};
 }
 
 void Redraw(FmoPanel& p) {

@@ -164,7 +164,7 @@ bool FindInitialFragment(FmoFragmentation& f, DomainSearch& d, const DomainSearc
     const PartnerTable t(mol);
 
     // 2. The first isolated atom (no column in the neighbour table).
-    for (int32_t s = 1; s <= n; ++s) {
+    for (int32_t s = 1; s <= n && env.ReportIsolatedAtom; ++s) {
         if (t.HasColumn(s)) continue;
         log.Add("Atom #" + std::to_string(s) + " : isolated atom");
         if (s < n)

@@ -40,6 +40,8 @@ struct DomainSearchEnv {
     bool verbose = false;
     std::function<void()> Paint = {};
     std::function<void()> ProcessMessages = {};
+    // The search names the first atom without a bond (and warns when atoms follow it).
+    bool ReportIsolatedAtom = true;
 };
 
 // FindInitialFragment: empties the marks and the fractioning-point lists, finds the domains and

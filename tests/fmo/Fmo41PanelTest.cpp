@@ -234,6 +234,23 @@ TEST_F(Fmo41Panel, NucleotideRunAndDomainsOfThe41Panel) {
     }
 }
 
+// An atom without a bond forms a domain of its own; only the later panels name it and warn that
+// it stands before bonded atoms.
+TEST_F(Fmo41Panel, AnAtomWithoutBondIsADomainTheResetDoesNotReport) {
+    for (const FmoVersionTraits* v : {&V41(), &V55()}) {
+        BondedAtoms({"Na", "O", "H", "H", "O", "H", "H"}, {{2, 3}, {2, 4}, {5, 6}, {5, 7}});
+        for (auto& row : w.mol.ConRec) row.erase(row.begin());  // the sodium has no CONECT line
+        w.log.Clear();
+        const size_t shown = Messages().size();
+        FmoPanel& p = PanelOf(*v);
+        Click("Button7");
+        EXPECT_EQ(w.session.NumFrag, 3) << v->Version;
+        EXPECT_TRUE(p.Controls.Enabled("Button4")) << v->Version;
+        EXPECT_EQ(w.log.Contains("Atom #1 : isolated atom"), v == &V55()) << v->Version;
+        EXPECT_EQ(Messages().size(), shown + (v == &V55() ? 1 : 0)) << v->Version;
+    }
+}
+
 // "Define" of a carbonyl carbon next to a defined pair fails two tests: 4.1 shows the later one
 // (no sp3 carbon), 5.5 the first (next to a defined point).
 TEST_F(Fmo41Panel, ALaterRefusalOfDefineIsTheOneShown) {
