@@ -67,7 +67,8 @@ void ComboBox2Change(FmoPanel& p) {
     if (Is(p, "ComboBox2", "C-SMD")) {
         Enable(p, {"ComboBox7", "ComboBox8", "ComboBox9", "ComboBox11"}, false);
         if (!OlderThan55(p)) Check(p, "CheckBox28", false);
-    } else if (IsAny(p, "ComboBox2", {"C-PCM", "IEF-PCM"})) {
+    } else if (IsAny(p, "ComboBox2", {"C-PCM", "IEF-PCM"}) || OlderThan55(p)) {
+        // 5.3 and 5.4 also free them for a typed model that is no item.
         Enable(p, {"ComboBox7", "ComboBox8", "ComboBox9", "ComboBox11"}, true);
     }
 }

@@ -170,6 +170,13 @@ TEST_F(FmoRules53Test, RulesOnBothRows) {
          },
          [this] { return std::to_string(M().Enabled("ComboBox7")) + std::to_string(M().Enabled("ComboBox11")); },
          "11", "11"},
+        {"a TYPE typed over C-SMD frees the PCM choices on 5.3 only", false,
+         [this] {
+             Pick("ComboBox2", "C-SMD");
+             M().UserSetText("ComboBox2", "C-SM");
+         },
+         [this] { return std::to_string(M().Enabled("ComboBox7")) + std::to_string(M().Enabled("ComboBox11")); },
+         "00", "11"},
         {"FDD without an active fragment warns on both", false,
          [this] {
              Pick("ComboBox3", "OPTIMIZE");
