@@ -242,7 +242,8 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .ExpertLiftsNeighbourRuleOnly = true,
                                       .DefinitionShowsOptions = false,
                                       .LogsPresetNameCount = true,
-                                      .ReportsIsolatedAtom = false};
+                                      .ReportsIsolatedAtom = false,
+                                      .LaterStartsInTextOrder = false};
     switch (g) {
         case FmoGeneration::Fmo41: return v41;
         case FmoGeneration::Fmo54: return v54;

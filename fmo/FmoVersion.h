@@ -70,6 +70,9 @@ struct FmoVersionTraits {
     bool LogsPresetNameCount = false;
     // The reset names the first atom without a bond; the 4.1 panel lets it form its domain unsaid.
     bool ReportsIsolatedAtom = true;
+    // The reset looks for the start atoms of the third and later molecules in text order of the
+    // numbers; the 4.1 panel keeps number order, so the molecules come as they are numbered.
+    bool LaterStartsInTextOrder = true;
 };
 
 // The ".def" layout of a row (the 5.5 layout for a row without one).

@@ -21,7 +21,8 @@ DomainSearchEnv SearchEnv(FmoPanel& p) {
                            .verbose = p.env.menu.Verbose1.Checked,
                            .Paint = p.env.Paint,
                            .ProcessMessages = {},
-                           .ReportIsolatedAtom = p.Version.ReportsIsolatedAtom};
+                           .ReportIsolatedAtom = p.Version.ReportsIsolatedAtom,
+                           .LaterStartsInTextOrder = p.Version.LaterStartsInTextOrder};
 }
 
 void Redraw(FmoPanel& p) {

@@ -228,11 +228,12 @@ bool FindInitialFragment(FmoFragmentation& f, DomainSearch& d, const DomainSearc
         f.session.NumFrag = 1;
         log.Add("Number of FMO Initial Fragment : 1");
     } else {
-        // 5. Remaining atoms: numeric order for the second domain, text order from then on; the
-        // three searches of a pass each keep a cursor that only moves forward.
+        // 5. Remaining atoms: numeric order for the second domain, text order from then on (or
+        // numeric throughout); the three searches of a pass each keep a cursor that only moves
+        // forward.
         std::vector<int32_t> textOrder(un);
         for (int32_t s = 1; s <= n; ++s) textOrder[static_cast<size_t>(s - 1)] = s;
-        SortText(textOrder);
+        if (env.LaterStartsInTextOrder) SortText(textOrder);
         size_t curH = 0, curLow = 0, curAny = 0;
         auto firstFrom = [&](size_t& cur, auto pred) -> int32_t {
             while (cur < textOrder.size()) {

@@ -42,6 +42,9 @@ struct DomainSearchEnv {
     std::function<void()> ProcessMessages = {};
     // The search names the first atom without a bond (and warns when atoms follow it).
     bool ReportIsolatedAtom = true;
+    // After the second molecule the next start atom is looked for in text order of the numbers
+    // ("100" before "21"); otherwise in number order throughout.
+    bool LaterStartsInTextOrder = true;
 };
 
 // FindInitialFragment: empties the marks and the fractioning-point lists, finds the domains and

@@ -251,6 +251,40 @@ TEST_F(Fmo41Panel, AnAtomWithoutBondIsADomainTheResetDoesNotReport) {
     }
 }
 
+// Four waters O H H, atoms 1 to 12: after the second molecule the later panels look for the next
+// start atom in text order ("11" before "8"), so the fourth water comes third; the 4.1 panel
+// keeps the atoms in number order and finds the molecules as they are numbered.
+TEST_F(Fmo41Panel, MoleculesAfterTheSecondAreFoundInNumberOrder) {
+    struct Case {
+        const FmoVersionTraits* v;
+        std::vector<std::vector<int32_t>> fragments;
+        std::vector<std::string> initA, initB;
+    };
+    const Case cases[] = {
+        {&V41(), {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}, {"1", "4", "7"}, {"4", "7", "10"}},
+        {&V55(), {{1, 2, 3}, {4, 5, 6}, {10, 11, 12}, {7, 8, 9}}, {"1", "4", "10"}, {"4", "10", "7"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> symbols;
+        std::vector<std::pair<int32_t, int32_t>> bonds;
+        for (int32_t o = 1; o <= 10; o += 3) {
+            symbols.insert(symbols.end(), {"O", "H", "H"});
+            bonds.insert(bonds.end(), {{o, o + 1}, {o, o + 2}});
+        }
+        BondedAtoms(symbols, bonds);
+        PanelOf(*c.v);
+        Click("Button7");
+        EXPECT_TRUE(w.log.Contains("Number of FMO Initial Fragment : 4")) << c.v->Version;
+        EXPECT_EQ(fmo.List_InitA.Lines(), c.initA) << c.v->Version;
+        EXPECT_EQ(fmo.List_InitB.Lines(), c.initB) << c.v->Version;
+        Click("Button14");
+        Click("Button3");
+        ASSERT_EQ(w.session.NumFrag, 4) << c.v->Version;
+        EXPECT_EQ(std::vector<std::vector<int32_t>>(w.mol.FMO_Frag.begin(), w.mol.FMO_Frag.begin() + 4), c.fragments)
+            << c.v->Version;
+    }
+}
+
 // "Define" of a carbonyl carbon next to a defined pair fails two tests: 4.1 shows the later one
 // (no sp3 carbon), 5.5 the first (next to a defined point).
 TEST_F(Fmo41Panel, ALaterRefusalOfDefineIsTheOneShown) {
