@@ -16,6 +16,7 @@
 #include "fmo/ui/ControlPanel41.h"
 #include "platform/IniFile.h"
 #include "tests/support/TestData.h"
+#include "tests/ui/FmoPanelButtons.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel::test {
@@ -91,6 +92,8 @@ TEST_F(FmoPanel41Window, OpensBlackWithTwoSizesAndFragmentsCrambin) {
     EXPECT_FALSE(w->CheckBox1->isChecked());
     EXPECT_EQ(w->width(), 406);
     EXPECT_TRUE(w->Button8->isEnabled());
+    // A bond picked in the main view reaches this panel and is defined at once.
+    ExpectABondPickDefinesAtOnce(w, ws());
 
     const int top = w->Core()->Top, left = w->Core()->Left;
     w->Button2->click();

@@ -18,6 +18,7 @@
 #include "fmo/ui/ControlPanel53.h"
 #include "platform/IniFile.h"
 #include "tests/support/TestData.h"
+#include "tests/ui/FmoPanelButtons.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel::test {
@@ -82,6 +83,8 @@ TEST_F(FmoPanel53Window, OpensNavyAtItsPlaceFragmentsCrambinAndStoresItsKeys) {
     // The fragments are ready for the input: the options show and the window widens.
     EXPECT_TRUE(w->CheckBox1->isChecked());
     EXPECT_EQ(w->width(), 1036);
+    // A bond picked in the main view reaches this panel and is defined at once.
+    ExpectABondPickDefinesAtOnce(w, ws());
 
     const int top = w->Core()->Top, left = w->Core()->Left;
     w->Button2->click();
