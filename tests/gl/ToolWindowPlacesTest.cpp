@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
         form->move(screen.topLeft() + QPoint(10, 20));
         form->resize(340, 300);
         form->show();
-        PumpEvents();
+        test::WaitUntilOnScreen(form.get());
     }
     // The window that the menu item opens.
     QWidget* Open(const char* item) {
@@ -36,9 +37,14 @@ protected:
         form->ItemClicked(item);
         PumpEvents();
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (!before.contains(w) && w->isVisible()) return w;
+            if (!before.contains(w) && w->isVisible()) {
+                test::WaitUntilOnScreen(w);
+                return w;
+            }
         return nullptr;
     }
+    // A window's place is its frame's, as the window manager drew it.
+    static QRect Frame(const QWidget* w) { return w->windowHandle()->frameGeometry(); }
     QRect ViewOnScreen() const { return QRect(form->View->mapToGlobal(QPoint(0, 0)), form->View->size()); }
 };
 
@@ -48,13 +54,14 @@ TEST_F(ToolWindowPlaces, ToolWindowsOpenBesideTheMainWindowNotOverTheView) {
         SCOPED_TRACE(item);
         QWidget* w = Open(item);
         ASSERT_NE(w, nullptr);
-        EXPECT_FALSE(w->frameGeometry().intersects(ViewOnScreen()))
-            << w->x() << "," << w->y() << " " << w->width() << "x" << w->height();
-        EXPECT_EQ(w->x(), form->frameGeometry().right() + 1);
+        EXPECT_FALSE(Frame(w).intersects(ViewOnScreen()))
+            << Frame(w).x() << "," << Frame(w).y() << " " << Frame(w).width() << "x" << Frame(w).height();
+        EXPECT_EQ(Frame(w).x(), Frame(form.get()).right() + 1);
         opened.push_back(w);
     }
     // Each one's caption stays visible below the one before.
-    for (size_t k = 1; k < opened.size(); ++k) EXPECT_EQ(opened[k]->y(), opened[k - 1]->y() + kToolWindowCascadeStep);
+    for (size_t k = 1; k < opened.size(); ++k)
+        EXPECT_EQ(Frame(opened[k]).y(), Frame(opened[k - 1]).y() + kToolWindowCascadeStep);
 }
 
 TEST_F(ToolWindowPlaces, StoredPlacesAreKept) {
@@ -62,8 +69,9 @@ TEST_F(ToolWindowPlaces, StoredPlacesAreKept) {
     ws().globals.PeriodicTableTop = 90;  // over the view: the user put it there
     QWidget* table = Open("ShowPeriodicTable2");
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->pos(), QPoint(60, 90));
-    EXPECT_EQ(form->Form2->pos(), QPoint(ws().settings.F2Left, ws().settings.F2Top));
+    EXPECT_EQ(Frame(table).topLeft(), QPoint(60, 90));
+    test::WaitUntilOnScreen(form->Form2);
+    EXPECT_EQ(Frame(form->Form2).topLeft(), QPoint(ws().settings.F2Left, ws().settings.F2Top));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // What the window census checks in one open window: every visible control shows a caption where
 // it has one to show, lies inside its parent (the window's client area, a group box, a panel),
 // does not cover a visible sibling, and its caption fits its width in the control's own font;
-// and the window lies inside the screen's available area.
+// and the window's frame, title bar included, lies inside the screen's available area.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -242,27 +243,32 @@ private:
 };
 
 // The frame a window manager adds on the screens the census imagines: a title bar and borders.
-inline constexpr int kCensusTitleBar = 30, kCensusBorder = 4;
+inline constexpr FrameMargins kCensusFrame{4, 30, 4, 4};
 
-// The faults of the window's place: its frame outside the available area of its own screen, and
-// a window that cannot fit the available area of one of the imagined screens even at its
-// smallest size (where it fits, the placement of windows moves it in).
+// The window's frame as the window manager drew it (its client area without one).
+inline QRect CensusFrame(const QWidget* window) {
+    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+}
+
+// The faults of the window's place: its frame, title bar included, outside the available area of
+// its own screen, and a window that cannot fit the available area of one of the imagined screens
+// even at its smallest size (where it fits, the placement of windows moves it in).
 inline std::vector<std::string> CensusPlaceFaults(QWidget* window, const std::vector<ScreenRect>& imagined) {
     std::vector<std::string> faults;
     const std::string name = CensusWindowName(window);
     if (QScreen* screen = window->screen()) {
-        const QRect available = screen->availableGeometry();
-        if (!available.contains(window->frameGeometry()))
-            faults.push_back(name + ": opens at " + CensusRectText(window->frameGeometry()) +
+        const QRect available = screen->availableGeometry(), frame = CensusFrame(window);
+        if (!available.contains(frame))
+            faults.push_back(name + ": opens with its frame at " + CensusRectText(frame) +
                              ", outside the screen's available area " + CensusRectText(available));
     }
     // A form of placed controls is no smaller than what holds them.
     const QRect held = window->childrenRect();
     const QSize smallest = window->minimumSize().expandedTo(QSize(held.right() + 1, held.bottom() + 1));
-    const int width = smallest.width() + 2 * kCensusBorder, height = smallest.height() + kCensusTitleBar + kCensusBorder;
+    const ScreenRect framed = FrameAround({0, 0, smallest.width(), smallest.height()}, kCensusFrame);
     for (const ScreenRect& s : imagined)
-        if (width > s.Width || height > s.Height)
-            faults.push_back(name + ": at least " + std::to_string(width) + "x" + std::to_string(height) +
+        if (framed.Width > s.Width || framed.Height > s.Height)
+            faults.push_back(name + ": at least " + std::to_string(framed.Width) + "x" + std::to_string(framed.Height) +
                              " with its frame, larger than the " + std::to_string(s.Width) + "x" +
                              std::to_string(s.Height) + " available area of a screen");
     return faults;

@@ -31,6 +31,7 @@
 #include "platform/Paths.h"
 #include "platform/ui/ConfirmationDialogs.h"
 #include "tests/gl/WindowCensus.h"
+#include "tests/support/WindowManager.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -290,12 +291,16 @@ class WindowCensus : public test::MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
+        // Without a window manager a window's frame is its client area: the title bars go unchecked.
+        if (!test::WindowManagerRunning())
+            std::printf("No window manager on the display (openbox is not installed): the census checks client "
+                        "areas, not frames with their title bars\n");
         PlaceStandInPrograms();
         MainFormOptions o = Options();
         o.prompts = &answers;
         Start(o);
         form->show();
-        test::PumpEvents();
+        test::WaitUntilOnScreen(form.get());
     }
     void TearDown() override {
         CloseOpened({});
@@ -377,6 +382,7 @@ protected:
     void Click(const std::string& item) { Click(CensusStep{item}, false); }
 
     void Census(QWidget* w, const std::string& item, const std::string& state = "opening state") {
+        test::WaitUntilOnScreen(w);
         seen.insert(test::CensusWindowName(w) + " in its " + state + " <- " + item);
         for (const std::string& f : test::WindowCensusInspector(w).Faults()) faults.push_back(f + " [" + state + "]");
         for (const std::string& f : test::CensusPlaceFaults(w, kImaginedScreens)) faults.push_back(f + " [" + state + "]");

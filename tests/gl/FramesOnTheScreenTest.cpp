@@ -1,0 +1,84 @@
+// Every window of the program lies inside the screen's available area by its whole frame, title
+// bar included, as the window manager draws it: one whose own place is partly off the screen
+// opens moved in, and one that grows past the screen's edge while open is moved back.
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "fmo/ui/ControlPanel55.h"
+#include "results/ui/LevelWindows.h"
+#include "tests/support/TestData.h"
+#include "tests/support/WindowManager.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace vexel::test {
+namespace {
+
+class WindowsStayOnTheScreen : public StartedMainWindow {
+protected:
+    static QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    static QRect Frame(const QWidget* w) { return w->windowHandle()->frameGeometry(); }
+};
+
+// The test's display has a window manager, which frames the main window: its place is that of
+// the frame, the client area below the title bar.
+TEST_F(WindowsStayOnTheScreen, TheMainWindowIsPlacedByItsFrame) {
+    if (!WindowManagerRunning()) GTEST_SKIP() << "no window manager on the display (openbox is not installed)";
+    form->move(Available().topLeft() + QPoint(30, 0));
+    form->show();
+    WaitUntilOnScreen(form.get());
+    EXPECT_EQ(Frame(form.get()).topLeft(), Available().topLeft() + QPoint(30, 0));
+    EXPECT_GT(form->geometry().top(), Frame(form.get()).top()) << "no title bar above the client area";
+    EXPECT_TRUE(Available().contains(Frame(form.get())));
+}
+
+// The orbital level windows have their places 4 pixels above the top of the screen: their frames
+// open at the top, title bars whole, at their own left edges.
+TEST_F(WindowsStayOnTheScreen, TheOrbitalLevelWindowsOpenWithTheirTitleBarsInside) {
+    form->show();
+    WaitUntilOnScreen(form.get());
+    Item("GaussianMOLevelsGraphicalViewer1")->trigger();
+    Item("GAMESSGaussianMOLevelsGraphicalViewerBeta1")->trigger();
+    PumpEvents();
+    const std::pair<QWidget*, int> windows[] = {{Window<TForm40>("Form40"), 161}, {Window<TForm88>("Form88"), 408}};
+    for (const auto& [w, left] : windows) {
+        ASSERT_NE(w, nullptr);
+        WaitUntilOnScreen(w);
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(Available().contains(Frame(w)));
+        EXPECT_EQ(Frame(w).topLeft(), QPoint(left, Available().top()));
+        if (WindowManagerRunning()) {
+            EXPECT_GT(w->geometry().top(), Frame(w).top());
+        }
+    }
+}
+
+// The FMO panel widens to show its options: moved to the right, it comes back left so that its
+// frame's right edge stays on the screen.
+TEST_F(WindowsStayOnTheScreen, AWindowThatGrowsPastTheEdgeMovesBack) {
+    form->show();
+    WaitUntilOnScreen(form.get());
+    form->CommandLineWakeUp(OwnFixture("model/pept.mol2"));
+    Item("FMOInput1")->trigger();
+    auto* panel = Window<TForm156>("Form156");
+    ASSERT_NE(panel, nullptr);
+    panel->show();
+    WaitUntilOnScreen(panel);
+    panel->move(600, 100);
+    PumpEvents();
+    ASSERT_EQ(Frame(panel).topLeft(), QPoint(600, 100));
+    panel->CheckBox1->click();
+    PumpEvents();
+    EXPECT_EQ(panel->width(), 1256);
+    EXPECT_TRUE(Available().contains(Frame(panel))) << Frame(panel).x() << "," << Frame(panel).y() << " "
+                                                    << Frame(panel).width() << "x" << Frame(panel).height();
+    EXPECT_EQ(Frame(panel).top(), 100);
+}
+
+}  // namespace
+}  // namespace vexel::test
