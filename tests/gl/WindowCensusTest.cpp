@@ -292,7 +292,8 @@ protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
         // Without a window manager a window's frame is its client area: the title bars go unchecked.
-        if (!test::WindowManagerRunning())
+        framed_ = test::WindowManagerRunning();
+        if (!framed_)
             std::printf("No window manager on the display (openbox is not installed): the census checks client "
                         "areas, not frames with their title bars\n");
         PlaceStandInPrograms();
@@ -386,7 +387,19 @@ protected:
         seen.insert(test::CensusWindowName(w) + " in its " + state + " <- " + item);
         for (const std::string& f : test::WindowCensusInspector(w).Faults()) faults.push_back(f + " [" + state + "]");
         for (const std::string& f : test::CensusPlaceFaults(w, kImaginedScreens)) faults.push_back(f + " [" + state + "]");
+        Stacking(w, state);
         if (state == "opening state") Variants(w, item);
+    }
+
+    // A window comes up above the window it was opened from where the two overlap, so that it can
+    // be used: one opened from a window that stays on top stays on top too.
+    void Stacking(QWidget* w, const std::string& state) {
+        QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        if (!owner || !owner->isVisible() || !framed_) return;
+        if (!test::CensusFrame(w).intersects(test::CensusFrame(owner))) return;
+        if (!test::EventuallyTrue([&] { return test::StackedAbove(w->winId(), owner->winId()); }))
+            faults.push_back(test::CensusWindowName(w) + ": opens under " + test::CensusWindowName(owner) +
+                             ", the window it was opened from [" + state + "]");
     }
 
     // A switch of a variant: a button, or a list with the item it is set to ("ComboBox3=MCSCF"),
@@ -505,6 +518,7 @@ protected:
     // pixels, each window with a window manager's frame around it.
     const std::vector<ScreenRect> kImaginedScreens = {{0, 0, 1280, 1024}};
     CensusPrompts answers;
+    bool framed_ = false;  // a window manager runs on the display
     std::set<std::string> seen;
     std::vector<std::string> faults;
 };

@@ -80,6 +80,18 @@ bool Ended(int pid) {
     return name == std::string::npos || line.compare(name + 1, 3, " Z ") == 0;
 }
 
+// The child of the root window that holds w: the window manager's frame, or w itself.
+::Window TopLevelOf(Display* d, ::Window w) {
+    for (;;) {
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(d, w, &root, &parent, &children, &count)) return w;
+        if (children != nullptr) XFree(children);
+        if (parent == root || parent == 0) return w;
+        w = parent;
+    }
+}
+
 }  // namespace
 
 bool WindowManagerRunning(const std::string& display) {
@@ -135,6 +147,25 @@ int StartWindowManager(const std::string& log, std::string& why) {
     StopWindowManager(pid);
     why = "openbox did not come up on the display (see " + log + ")";
     return 0;
+}
+
+bool StackedAbove(unsigned long upper, unsigned long lower) {
+    Display* d = OpenDisplay("");
+    if (d == nullptr) return false;
+    const ::Window top = TopLevelOf(d, upper), bottom = TopLevelOf(d, lower);
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    int upperAt = -1, lowerAt = -1;
+    // The root's children come from the bottom of the stack to its top.
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            if (children[i] == top) upperAt = int(i);
+            if (children[i] == bottom) lowerAt = int(i);
+        }
+        if (children != nullptr) XFree(children);
+    }
+    XCloseDisplay(d);
+    return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
 }
 
 void StopWindowManager(int pid) {

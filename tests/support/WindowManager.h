@@ -18,4 +18,8 @@ int StartWindowManager(const std::string& log, std::string& why);
 // Ends a window manager that StartWindowManager started.
 void StopWindowManager(int pid);
 
+// Whether the top-level window that holds the X window upper (its window manager's frame) is
+// stacked above the one that holds lower, on $DISPLAY.
+bool StackedAbove(unsigned long upper, unsigned long lower);
+
 }  // namespace vexel::test

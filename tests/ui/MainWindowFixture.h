@@ -75,6 +75,20 @@ inline void WaitUntilOnScreen(QWidget* w) {
     PumpEvents();
 }
 
+// Whether the condition holds within a few seconds of events: what the window manager does for a
+// request (a window raised) comes back in its own time.
+template <class Condition>
+bool EventuallyTrue(Condition condition) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > 3000) return false;
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+    return true;
+}
+
 // The folder "home/" of the test's folder is the program folder. Start() makes the window, so a
 // test may prepare the folder (INI files, programs) first; StartedMainWindow starts it in SetUp.
 class MainWindowFixture : public InOwnFolder {
