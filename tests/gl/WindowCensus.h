@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -20,7 +21,9 @@
 #include <QScrollArea>
 #include <QSplitterHandle>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QTableView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -188,6 +191,10 @@ private:
                       style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w));
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             Label(l);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            Edit(e);
+        } else if (auto* t = qobject_cast<QTableView*>(w)) {
+            Headers(t);
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             if (g->title().isEmpty()) return;
             QStyleOptionGroupBox option;
@@ -200,6 +207,57 @@ private:
             const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
             if (!g->rect().contains(label))
                 Fault(w, "title needs " + CensusRectText(label) + " in " + CensusRectText(g->rect()));
+        }
+    }
+
+    // The number an edit box opens with shows whole: a longer one scrolls, its first digits cut.
+    // (A long file name scrolls as the user expects.)
+    void Edit(QLineEdit* e) {
+        bool number = false;
+        e->text().trimmed().toDouble(&number);
+        if (!number || e->echoMode() != QLineEdit::Normal) return;
+        QStyleOptionFrame option;
+        option.initFrom(e);
+        option.rect = e->rect();
+        option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+        const QMargins margins = e->textMargins();
+        // The edit keeps two pixels free on either side of its text.
+        const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e).width() - margins.left() -
+                         margins.right() - 2 * 2;
+        const int needed = QFontMetrics(e->font()).horizontalAdvance(e->text());
+        if (needed > room)
+            Fault(e, "text \"" + e->text().toStdString() + "\" needs " + std::to_string(needed) + " pixels but has " +
+                         std::to_string(room));
+    }
+
+    // The captions of a table's column headers show whole, not elided: those of its header, or
+    // those of its first row where it has none (a grid whose first row holds the captions).
+    void Headers(QTableView* t) {
+        if (t->model() == nullptr) return;
+        if (t->horizontalHeader()->isHidden()) {
+            // An item keeps a margin of the focus frame and a pixel on either side of its text.
+            const int itemMargin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+            for (int c = 0; c < t->model()->columnCount() && t->model()->rowCount() > 0; ++c) {
+                const QModelIndex index = t->model()->index(0, c);
+                const QRect cell = t->visualRect(index);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                const int needed = QFontMetrics(t->font()).horizontalAdvance(text) + itemMargin;
+                if (cell.isValid() && !text.isEmpty() && needed > cell.width())
+                    Fault(t, "caption \"" + text.toStdString() + "\" of column " + std::to_string(c) + " needs " +
+                                 std::to_string(needed) + " pixels but has " + std::to_string(cell.width()));
+            }
+            return;
+        }
+        const QHeaderView* header = t->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < t->model()->columnCount(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            const QString caption = t->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (caption.isEmpty()) continue;
+            const int needed = QFontMetrics(header->font()).horizontalAdvance(caption) + 2 * margin;
+            if (needed > header->sectionSize(c))
+                Fault(t, "column header \"" + caption.toStdString() + "\" needs " + std::to_string(needed) +
+                             " pixels but has " + std::to_string(header->sectionSize(c)));
         }
     }
 
