@@ -280,6 +280,11 @@ const std::vector<CensusRoad>& CensusRoads() {
         // three_atoms.out with a monomer solvation table, a partition analysis and an FMO-MD
         // fluctuation analysis: beside the PIEDA chart it opens the monomer, PA and FA charts.
         {"an FMO output with every chart", "", {{"LoadFMOoutputout1", "own:fmo/three_atoms_charts.out"}}},
+        // The atom and bond properties apply to balls and sticks: the sweep's display models
+        // turn them off before it reaches them.
+        {"the atom and bond properties of balls and sticks",
+         "own:model/pept.mol2",
+         {{"BallAndStick1"}, {"AtomProperties1"}, {"BondProperties1"}}},
         {"a rotated group",
          "own:model/pept.mol2",
          {{"RotateGroupAroundBond1", "", false, {}, {}, [](TMainForm& form) { CensusPickAtoms(form, {2, 3}); }}}},
@@ -482,13 +487,29 @@ protected:
         test::ProcessDeletes();
     }
 
-    // Every command item that the state enables.
+    // Every command item that the state enables. An item that an earlier click of the sweep
+    // turned off (a display model that disables the atom properties) is left to a road.
     void Sweep() {
+        std::set<std::string> enabled;
+        for (const MainMenuItem& row : MainMenuItems())
+            if (ws().menuItems[row.Name].Enabled) enabled.insert(row.Name);
         for (const MainMenuItem& row : MainMenuItems()) {
             if (!row.HasCommand || std::string(row.Name) == "Quit1") continue;
-            if (!ws().menuItems[row.Name].Enabled) continue;
+            if (!ws().menuItems[row.Name].Enabled) {
+                if (enabled.count(row.Name) && !OnARoad(row.Name))
+                    faults.push_back("menu item " + std::string(row.Name) +
+                                     " is turned off by an earlier click of the sweep, and no road clicks it");
+                continue;
+            }
             Click(row.Name);
         }
+    }
+
+    static bool OnARoad(const std::string& item) {
+        for (const CensusRoad& road : CensusRoads())
+            for (const CensusStep& step : road.Steps)
+                if (step.Item == item) return true;
+        return false;
     }
 
     void Walk(const CensusRoad& road) {
