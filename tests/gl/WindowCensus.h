@@ -74,6 +74,7 @@ public:
 
     std::vector<std::string> Faults() {
         faults_.clear();
+        if (window_->objectName().isEmpty()) faults_.push_back(windowName_ + ": the window has no name");
         Container(window_);
         return faults_;
     }
@@ -98,6 +99,28 @@ private:
                qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
                qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabWidget*>(w) ||
                qobject_cast<const QProgressBar*>(w);
+    }
+
+    // A radio group: a box of radio buttons and nothing else, its items, which have no names of
+    // their own (a box of named radio buttons is a group box).
+    static bool IsRadioGroup(const QWidget* w) {
+        if (!qobject_cast<const QGroupBox*>(w)) return false;
+        bool radio = false;
+        for (const QObject* o : w->children())
+            if (auto* c = qobject_cast<const QWidget*>(o)) {
+                if (!qobject_cast<const QRadioButton*>(c) || !c->objectName().isEmpty()) return false;
+                radio = true;
+            }
+        return radio;
+    }
+
+    // The controls that a form names, so that the census and a fault report name them too: every
+    // control but a caption, a group box or panel, and the items of a radio group (a radio group
+    // has a name of its own).
+    static bool Named(const QWidget* w) {
+        if (IsRadioGroup(w)) return true;
+        if (qobject_cast<const QLabel*>(w) || !IsControl(w)) return false;
+        return !(qobject_cast<const QRadioButton*>(w) && w->parentWidget() && IsRadioGroup(w->parentWidget()));
     }
 
     // A group box, panel or drawing that a control sits on entirely, as the form lays them out:
@@ -130,6 +153,7 @@ private:
                              CensusRectText(w->geometry()) + " in " + CensusRectText(parent->rect()) + ")");
             }
             Caption(w);
+            if (w->objectName().isEmpty() && Named(w)) Fault(w, "has no name");
             if (!HasOwnMachinery(w)) Container(w);
         }
         for (size_t i = 0; i < children.size(); ++i)
