@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -14,6 +15,9 @@
 namespace vexel {
 
 namespace {
+
+// The frame size a window was placed with (PlaceFrame), until its client area is sized to it.
+constexpr char kFrameSize[] = "vexelFrameSize";
 
 ScreenRect ToScreenRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -47,6 +51,14 @@ bool OwnedBy(const QWidget* w, const QWidget* owner) {
     return false;
 }
 
+// The client area's size: that of the frame the window was placed with, less the margins.
+QSize ClientSize(const QWidget* w, const FrameMargins& m) {
+    const QSize frame = w->property(kFrameSize).toSize();
+    if (!frame.isValid()) return w->size();
+    const ScreenRect client = ClientWithin({0, 0, frame.width(), frame.height()}, m);
+    return QSize(client.Width, client.Height).expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
+}
+
 // A form of placed controls can shrink no further than what holds them.
 QSize Smallest(const QWidget* w) {
     const QRect held = w->childrenRect();
@@ -59,6 +71,19 @@ const QScreen* ScreenOf(const QWidget* w, const QWidget* main) {
 }
 
 }  // namespace
+
+void PlaceFrame(QWidget* w, int left, int top, int width, int height) {
+    if (OnScreen(w)) {
+        const ScreenRect client = ClientWithin({left, top, width, height}, RealMargins(w));
+        w->setGeometry(client.Left, client.Top, std::max(client.Width, 1), std::max(client.Height, 1));
+        return;
+    }
+    w->setProperty(kFrameSize, QSize(width, height));
+    w->move(left, top);
+    w->resize(std::max(width, 1), std::max(height, 1));
+}
+
+QRect FramePlace(const QWidget* w) { return OnScreen(w) ? w->windowHandle()->frameGeometry() : w->frameGeometry(); }
 
 ToolWindowPlacer::ToolWindowPlacer(QWidget* mainWindow) : QObject(mainWindow), main_(mainWindow) {
     qApp->installEventFilter(this);
@@ -90,7 +115,8 @@ ScreenRect ToolWindowPlacer::FrameOf(const QWidget* w) const {
 ScreenRect ToolWindowPlacer::Target(const QWidget* w, const std::optional<ScreenPoint>& frame,
                                     const FrameMargins& m) const {
     const ScreenRect screen = ToScreenRect(ScreenOf(w, main_)->availableGeometry());
-    const ScreenRect client = ToScreenRect(w->geometry());
+    const QSize size = ClientSize(w, m);
+    const ScreenRect client{w->x(), w->y(), size.width(), size.height()};
     const QSize smallest = Smallest(w);
     if (frame) return PlaceFramedWindow(*frame, client, smallest.width(), smallest.height(), m, screen);
     std::vector<ScreenPoint> taken;
@@ -140,6 +166,7 @@ void ToolWindowPlacer::OnExposed(QWindow* window) {
         if (!Frameless(w)) seen_[KindOf(w)] = m;
         w->setProperty("vexelFramed", true);
         const ScreenRect target = Target(w, s.Frame, m);
+        w->setProperty(kFrameSize, QVariant());
         if (target != ToScreenRect(w->geometry())) w->setGeometry(target.Left, target.Top, target.Width, target.Height);
         return;
     }

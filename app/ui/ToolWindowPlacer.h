@@ -12,6 +12,7 @@
 // the screen its place is worked out again with its real frame.
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <map>
 #include <optional>
@@ -23,6 +24,15 @@ class QWidget;
 class QWindow;
 
 namespace vexel {
+
+// A window placed as the forms and the stored places give places: the left, top, width and height
+// of its whole frame, title bar included. Qt places a window's frame by move() but sizes its
+// client area; the client area is sized to fit the frame once the window manager's frame is known
+// (at once for a window on the screen, else when the window shows).
+void PlaceFrame(QWidget* w, int left, int top, int width, int height);
+
+// A window's frame as the window manager draws it: the place to store.
+QRect FramePlace(const QWidget* w);
 
 class ToolWindowPlacer : public QObject {
     Q_OBJECT

@@ -10,7 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "fmo/ui/ControlPanel55.h"
+#include "fmo/ui/PiedaChartWindow.h"
+#include "fmo/ui/PiedaMapFamily.h"
+#include "fmo/ui/PiedaMapWindow.h"
+#include "platform/IniFile.h"
 #include "results/ui/LevelWindows.h"
 #include "tests/support/TestData.h"
 #include "tests/support/WindowManager.h"
@@ -23,6 +29,10 @@ class WindowsStayOnTheScreen : public StartedMainWindow {
 protected:
     static QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
     static QRect Frame(const QWidget* w) { return w->windowHandle()->frameGeometry(); }
+    static std::string Text(const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    }
 };
 
 // The test's display has a window manager, which frames the main window: its place is that of
@@ -78,6 +88,35 @@ TEST_F(WindowsStayOnTheScreen, AWindowThatGrowsPastTheEdgeMovesBack) {
     EXPECT_TRUE(Available().contains(Frame(panel))) << Frame(panel).x() << "," << Frame(panel).y() << " "
                                                     << Frame(panel).width() << "x" << Frame(panel).height();
     EXPECT_EQ(Frame(panel).top(), 100);
+}
+
+// The 2-D map's place (left 170, top 4, 869 by 873) is that of its frame: it opens there with its
+// title bar on the screen, stores the same frame when it goes, and opens there again.
+TEST_F(WindowsStayOnTheScreen, AStoredPlaceIsTheFramesAndStaysWhereItWas) {
+    form->show();
+    WaitUntilOnScreen(form.get());
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        prompts.AnswerOpen(OwnFixture("fmo/three_atoms_charts.out"));
+        Item("LoadFMOoutputout1")->trigger();
+        auto* chart = form->findChild<TForm110*>("Form110");
+        ASSERT_TRUE(chart && chart->family());
+        chart->CheckBox14->setChecked(true);
+        TForm118* map = chart->family()->Form118;
+        ASSERT_NE(map, nullptr);
+        WaitUntilOnScreen(map);
+        EXPECT_EQ(Text(Frame(map)), "170,4 869x873");
+        if (WindowManagerRunning()) {
+            EXPECT_GT(map->geometry().top(), Frame(map).top());
+        }
+        chart->close();
+        ProcessDeletes();
+        PumpEvents();
+        const TIniFile winPos(ws().ProgramDir + "WinPos.ini");
+        EXPECT_EQ(Text(QRect(winPos.ReadInteger("Form118", "F118_L", 0), winPos.ReadInteger("Form118", "F118_T", 0),
+                             winPos.ReadInteger("Form118", "F118_W", 0), winPos.ReadInteger("Form118", "F118_H", 0))),
+                  "170,4 869x873");
+    }
 }
 
 }  // namespace
