@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QObject>
+
 #include <vector>
 
 #include "app/ToolWindowPlacement.h"
@@ -14,6 +17,7 @@
 #include "app/ui/MainViewPanel.h"
 #include "app/ui/PeriodicTableWindows.h"
 #include "app/ui/Worksheet.h"
+#include "tests/support/WindowManager.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -72,6 +76,38 @@ TEST_F(ToolWindowPlaces, StoredPlacesAreKept) {
     EXPECT_EQ(Frame(table).topLeft(), QPoint(60, 90));
     test::WaitUntilOnScreen(form->Form2);
     EXPECT_EQ(Frame(form->Form2).topLeft(), QPoint(ws().settings.F2Left, ws().settings.F2Top));
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The user turns from the main window to a tool window and back, and closes the tool window: the
+// view keeps its picture, not drawing the scene again as the focus comes and goes.
+TEST_F(ToolWindowPlaces, TheViewIsNotRedrawnAsTheFocusComesAndGoes) {
+    if (!test::WindowManagerRunning()) GTEST_SKIP() << "no window manager on the display (openbox is not installed)";
+    QWidget* w = Open("SpinningRate1");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(test::EventuallyTrue([&] { return QApplication::activeWindow() == w; }));
+    PumpEvents();
+    PaintCounter counter;
+    QWidget* view = form->View->View();
+    view->installEventFilter(&counter);
+    for (QWidget* turnedTo : {static_cast<QWidget*>(form.get()), w}) {
+        turnedTo->activateWindow();
+        EXPECT_TRUE(test::EventuallyTrue([&] { return QApplication::activeWindow() == turnedTo; }));
+    }
+    w->close();
+    EXPECT_TRUE(test::EventuallyTrue([&] { return QApplication::activeWindow() == form.get(); }));
+    PumpEvents();
+    view->removeEventFilter(&counter);
+    EXPECT_EQ(counter.paints, 0);
 }
 
 }  // namespace
