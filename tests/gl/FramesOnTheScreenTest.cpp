@@ -18,6 +18,7 @@
 #include "fmo/ui/PiedaMapWindow.h"
 #include "platform/IniFile.h"
 #include "results/ui/LevelWindows.h"
+#include "tests/gl/OnTheScreen.h"
 #include "tests/support/TestData.h"
 #include "tests/support/WindowManager.h"
 #include "tests/ui/MainWindowFixture.h"

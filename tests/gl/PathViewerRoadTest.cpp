@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/ui/PathViewerWindows.h"
+#include "tests/gl/OnTheScreen.h"
 #include "tests/support/WindowManager.h"
 #include "tests/ui/MainWindowFixture.h"
 

@@ -17,6 +17,7 @@
 #include "app/ui/MainViewPanel.h"
 #include "app/ui/PeriodicTableWindows.h"
 #include "app/ui/Worksheet.h"
+#include "tests/gl/OnTheScreen.h"
 #include "tests/support/WindowManager.h"
 #include "tests/ui/MainWindowFixture.h"
 

@@ -30,6 +30,7 @@
 #include "app/ui/Worksheet.h"
 #include "platform/Paths.h"
 #include "platform/ui/ConfirmationDialogs.h"
+#include "tests/gl/OnTheScreen.h"
 #include "tests/gl/WindowCensus.h"
 #include "tests/support/WindowManager.h"
 #include "tests/ui/MainWindowFixture.h"

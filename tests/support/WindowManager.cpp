@@ -168,6 +168,27 @@ bool StackedAbove(unsigned long upper, unsigned long lower) {
     return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
 }
 
+bool ServerGeometry(unsigned long window, int& x, int& y, int& width, int& height) {
+    // One connection for the program's life: the checks come every few milliseconds.
+    static Display* const d = OpenDisplay("");
+    if (d == nullptr) return false;
+    // A window gone meanwhile is an error that would end the program.
+    XErrorHandler before = XSetErrorHandler(IgnoreErrors);
+    ::Window root = 0, child = 0;
+    int left = 0, top = 0;
+    unsigned int w = 0, h = 0, border = 0, depth = 0;
+    bool known = XGetGeometry(d, window, &root, &left, &top, &w, &h, &border, &depth) &&
+                 XTranslateCoordinates(d, window, root, 0, 0, &left, &top, &child);
+    XSync(d, False);
+    XSetErrorHandler(before);
+    if (!known) return false;
+    x = left;
+    y = top;
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
 void StopWindowManager(int pid) {
     if (pid <= 0 || ::kill(pid, SIGTERM) != 0) return;
     // Our child when this program started it; else another process reaps it.

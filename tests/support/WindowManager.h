@@ -22,4 +22,8 @@ void StopWindowManager(int pid);
 // stacked above the one that holds lower, on $DISPLAY.
 bool StackedAbove(unsigned long upper, unsigned long lower);
 
+// The client area the X server holds for the X window on $DISPLAY, on the screen's coordinates:
+// false when the window or the display cannot be asked.
+bool ServerGeometry(unsigned long window, int& x, int& y, int& width, int& height);
+
 }  // namespace vexel::test

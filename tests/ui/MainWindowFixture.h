@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QThread>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -61,18 +60,6 @@ inline void ProcessDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEven
 // Lets shown windows lay out and draw their first frames.
 inline void PumpEvents() {
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
-}
-
-// Lets a shown window reach the screen: mapped, and framed and placed by the window manager where
-// one runs (Qt knows the frame from the window's first exposure on). Offscreen it is at once.
-inline void WaitUntilOnScreen(QWidget* w) {
-    QElapsedTimer waited;
-    waited.start();
-    while (w->isVisible() && !(w->windowHandle() && w->windowHandle()->isExposed()) && waited.elapsed() < 5000) {
-        QApplication::processEvents();
-        QThread::msleep(1);
-    }
-    PumpEvents();
 }
 
 // Whether the condition holds within a few seconds of events: what the window manager does for a
