@@ -134,13 +134,21 @@ ScreenRect ToolWindowPlacer::Target(const QWidget* w, const std::optional<Screen
 // window that is moved now by its client area.
 void ToolWindowPlacer::OnShow(QWidget* w) {
     if (ScreenOf(w, main_) == nullptr) return;
+    const bool toPlace = IsToolWindowToPlace(w);
+    if (!toPlace && w->property("vexelFramed").toBool()) {
+        // A window shown before comes back where it was, or where move() put its frame while it
+        // was hidden. Qt then holds that frame's place as the client area's (the frame of a hidden
+        // window is not known), and places the frame there itself: the frame it gets is checked
+        // once it is on the screen.
+        Remember(w, {w, std::nullopt, true});
+        return;
+    }
     const FrameMargins m = Margins(w);
     std::optional<ScreenPoint> frame;
-    if (!IsToolWindowToPlace(w)) {
-        // A window shown before keeps its client area; one moved before it was first shown
-        // was moved by its frame.
-        const ScreenRect f = w->property("vexelFramed").toBool() ? FrameOf(w) : ToScreenRect(QRect(w->pos(), w->size()));
-        frame = ScreenPoint{f.Left, f.Top};
+    if (!toPlace) {
+        // One moved before it was first shown was moved by its frame (pos() is where move()
+        // put it, x() and y() take off the frame's margins where Qt already knows them).
+        frame = ScreenPoint{w->pos().x(), w->pos().y()};
     }
     const ScreenRect target = Target(w, frame, m);
     // With no frame known yet, a window that fits is left to Qt, which then places it by its
@@ -148,9 +156,13 @@ void ToolWindowPlacer::OnShow(QWidget* w) {
     const bool unknown = m == FrameMargins{} && !OnScreen(main_) && seen_.empty();
     if (!unknown || target != ToScreenRect(w->geometry()))
         w->setGeometry(target.Left, target.Top, target.Width, target.Height);
+    Remember(w, {w, frame});
+}
+
+void ToolWindowPlacer::Remember(QWidget* w, const Shown& shown) {
     shown_.erase(std::remove_if(shown_.begin(), shown_.end(), [w](const Shown& s) { return !s.Window || s.Window == w; }),
                  shown_.end());
-    shown_.push_back({w, frame});
+    shown_.push_back(shown);
 }
 
 // The window is on the screen with its real frame: where the stand-in frame was wrong, the
@@ -165,7 +177,12 @@ void ToolWindowPlacer::OnExposed(QWindow* window) {
         const FrameMargins m = RealMargins(w);
         if (!Frameless(w)) seen_[KindOf(w)] = m;
         w->setProperty("vexelFramed", true);
-        const ScreenRect target = Target(w, s.Frame, m);
+        std::optional<ScreenPoint> frame = s.Frame;
+        if (s.AsFramed) {
+            const QRect framed = w->windowHandle()->frameGeometry();
+            frame = ScreenPoint{framed.x(), framed.y()};
+        }
+        const ScreenRect target = Target(w, frame, m);
         w->setProperty(kFrameSize, QVariant());
         if (target != ToScreenRect(w->geometry())) w->setGeometry(target.Left, target.Top, target.Width, target.Height);
         return;

@@ -9,7 +9,8 @@
 // A place is that of the window's frame, title bar included (as QWidget::move() takes it). The
 // window manager's frame is known only once a window is mapped: before that the frame of a window
 // of the same kind, or of the main window, stands in for it, and when the window first shows on
-// the screen its place is worked out again with its real frame.
+// the screen its place is worked out again with its real frame. A window shown again is left to
+// Qt, which puts it back by its frame, and kept on the screen once it is there.
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -44,10 +45,12 @@ public:
 
 private:
     // A window shown and not yet on the screen: where its frame was asked for (none for a tool
-    // window placed beside the main window).
+    // window placed beside the main window), or that the frame it gets is its place (a window
+    // shown again).
     struct Shown {
         QPointer<QWidget> Window;
         std::optional<ScreenPoint> Frame;
+        bool AsFramed = false;
     };
 
     bool IsToolWindowToPlace(const QWidget* w) const;
@@ -55,6 +58,7 @@ private:
     ScreenRect FrameOf(const QWidget* w) const;
     ScreenRect Target(const QWidget* w, const std::optional<ScreenPoint>& frame, const FrameMargins& m) const;
     void OnShow(QWidget* w);
+    void Remember(QWidget* w, const Shown& shown);
     void OnExposed(QWindow* window);
     void KeepInside(QWidget* w) const;
 

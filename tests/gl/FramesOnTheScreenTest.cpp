@@ -3,6 +3,8 @@
 // opens moved in, and one that grows past the screen's edge while open is moved back.
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -12,6 +14,7 @@
 
 #include <string>
 
+#include "biopolymer/ui/MoleculeLoaderWindows.h"
 #include "fmo/ui/ControlPanel55.h"
 #include "fmo/ui/PiedaChartWindow.h"
 #include "fmo/ui/PiedaMapFamily.h"
@@ -117,6 +120,67 @@ TEST_F(WindowsStayOnTheScreen, AStoredPlaceIsTheFramesAndStaysWhereItWas) {
         EXPECT_EQ(Text(QRect(winPos.ReadInteger("Form118", "F118_L", 0), winPos.ReadInteger("Form118", "F118_T", 0),
                              winPos.ReadInteger("Form118", "F118_W", 0), winPos.ReadInteger("Form118", "F118_H", 0))),
                   "170,4 869x873");
+    }
+}
+
+// Where a window is when it first draws itself on the screen: its client area as the program
+// holds it, and its frame as the window manager drew it.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* w) : w_(w) { w->installEventFilter(this); }
+    ~FirstPaint() override {
+        if (w_) w_->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !seen && w_->windowHandle() && w_->windowHandle()->isExposed()) {
+            seen = true;
+            client = w_->geometry();
+            frame = w_->windowHandle()->frameGeometry();
+            const QMargins m = w_->windowHandle()->frameMargins();
+            framedClient = frame.adjusted(m.left(), m.top(), -m.right(), -m.bottom());
+        }
+        return false;
+    }
+    bool seen = false;
+    QRect client, frame, framedClient;
+
+private:
+    QPointer<QWidget> w_;
+};
+
+// The distance notice is made at the start, hidden, and a load that finds two atoms too close
+// centres it on the screen by its frame (move()) before it shows it. Closed, and shown again
+// after it was moved while hidden, it opens with its frame there, and the program holds its
+// client area where the window manager put it: Qt takes such a place as the client area's while
+// the frame of the hidden window is unknown, and a window placed again from that place was sent
+// a title bar higher than it was, its frame left where it was asked for and the program holding
+// its client area above the frame's title bar.
+TEST_F(WindowsStayOnTheScreen, AWindowShownAgainOpensWhereItWasMovedWhileHidden) {
+    form->show();
+    WaitUntilOnScreen(form.get());
+    auto* notice = Window<TForm123>("Form123");
+    ASSERT_NE(notice, nullptr);
+    const std::string pdb = WriteTempFile("close.pdb",
+                                          "HETATM    1  C   MOL A   1       0.000   0.000   0.000  1.00  0.00\n"
+                                          "HETATM    2  C   MOL A   1       0.500   0.000   0.000  1.00  0.00\n"
+                                          "END\n");
+    for (int showing = 1; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        FirstPaint painted(notice);
+        form->CommandLineWakeUp(pdb);
+        PumpEvents();
+        ASSERT_TRUE(notice->isVisible());
+        WaitUntilOnScreen(notice);
+        const QPoint asked = Available().center() - notice->rect().center();
+        ASSERT_TRUE(painted.seen);
+        EXPECT_EQ(painted.frame.topLeft(), asked);
+        EXPECT_EQ(Text(painted.client), Text(painted.framedClient)) << "as it came on the screen";
+        EXPECT_EQ(Frame(notice).topLeft(), asked);
+        EXPECT_EQ(notice->pos(), asked);
+        EXPECT_TRUE(AgreesWithTheServer(notice)) << Text(notice->geometry()) << " in the program";
+        // Closed as the window manager closes it (the notice has no close button of its own).
+        notice->close();
+        ASSERT_FALSE(notice->isVisible());
     }
 }
 
