@@ -1,6 +1,7 @@
 // Every window of the program lies inside the screen's available area by its whole frame, title
 // bar included, as the window manager draws it: one whose own place is partly off the screen
 // opens moved in, and one that grows past the screen's edge while open is moved back.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QMargins>
@@ -16,9 +17,6 @@
 
 #include "biopolymer/ui/MoleculeLoaderWindows.h"
 #include "fmo/ui/ControlPanel55.h"
-#include "fmo/ui/PiedaChartWindow.h"
-#include "fmo/ui/PiedaMapFamily.h"
-#include "fmo/ui/PiedaMapWindow.h"
 #include "platform/IniFile.h"
 #include "results/ui/LevelWindows.h"
 #include "tests/gl/OnTheScreen.h"
@@ -94,32 +92,46 @@ TEST_F(WindowsStayOnTheScreen, AWindowThatGrowsPastTheEdgeMovesBack) {
     EXPECT_EQ(Frame(panel).top(), 100);
 }
 
-// The 2-D map's place (left 170, top 4, 869 by 873) is that of its frame: it opens there with its
-// title bar on the screen, stores the same frame when it goes, and opens there again.
+// A 2-D map's place (left 170, top 4, 869 by 873 for the PIEDA map, 869 by 833 for the PA and FA
+// maps) is that of its frame: each opens there with its title bar on the screen, stores the same
+// frame when its chart goes, and opens there again.
 TEST_F(WindowsStayOnTheScreen, AStoredPlaceIsTheFramesAndStaysWhereItWas) {
     form->show();
     WaitUntilOnScreen(form.get());
+    const struct {
+        const char *chart, *map, *key, *place;
+    } maps[] = {{"Form110", "Form118", "F118_", "170,4 869x873"},
+                {"Form159", "Form160", "F160_", "170,4 869x833"},
+                {"Form175", "Form176", "F176_", "170,4 869x833"}};
     for (int opening = 1; opening <= 2; ++opening) {
         SCOPED_TRACE(opening);
         prompts.AnswerOpen(OwnFixture("fmo/three_atoms_charts.out"));
         Item("LoadFMOoutputout1")->trigger();
-        auto* chart = form->findChild<TForm110*>("Form110");
-        ASSERT_TRUE(chart && chart->family());
-        chart->CheckBox14->setChecked(true);
-        TForm118* map = chart->family()->Form118;
-        ASSERT_NE(map, nullptr);
-        WaitUntilOnScreen(map);
-        EXPECT_EQ(Text(Frame(map)), "170,4 869x873");
-        if (WindowManagerRunning()) {
-            EXPECT_GT(map->geometry().top(), Frame(map).top());
+        for (const auto& m : maps) {
+            SCOPED_TRACE(m.map);
+            auto* chart = Window<QWidget>(m.chart);
+            ASSERT_NE(chart, nullptr);
+            auto* showMap = chart->findChild<QCheckBox*>("CheckBox14");
+            ASSERT_NE(showMap, nullptr);
+            showMap->setChecked(true);
+            QWidget* map = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == m.map && w->isVisible()) map = w;
+            ASSERT_NE(map, nullptr);
+            WaitUntilOnScreen(map);
+            EXPECT_EQ(Text(Frame(map)), m.place);
+            if (WindowManagerRunning()) {
+                EXPECT_GT(map->geometry().top(), Frame(map).top());
+            }
+            chart->close();
+            ProcessDeletes();
+            PumpEvents();
+            const TIniFile winPos(ws().ProgramDir + "WinPos.ini");
+            const std::string k = m.key;
+            EXPECT_EQ(Text(QRect(winPos.ReadInteger(m.map, k + "L", 0), winPos.ReadInteger(m.map, k + "T", 0),
+                                 winPos.ReadInteger(m.map, k + "W", 0), winPos.ReadInteger(m.map, k + "H", 0))),
+                      m.place);
         }
-        chart->close();
-        ProcessDeletes();
-        PumpEvents();
-        const TIniFile winPos(ws().ProgramDir + "WinPos.ini");
-        EXPECT_EQ(Text(QRect(winPos.ReadInteger("Form118", "F118_L", 0), winPos.ReadInteger("Form118", "F118_T", 0),
-                             winPos.ReadInteger("Form118", "F118_W", 0), winPos.ReadInteger("Form118", "F118_H", 0))),
-                  "170,4 869x873");
     }
 }
 
