@@ -19,6 +19,7 @@ packages=(cmake ninja-build g++ pkg-config ccache
           xvfb xauth fonts-liberation fonts-wqy-zenhei libgl1-mesa-dri locales
           psi4 python3 ghostscript gnuplot-nox)  # mopac, psi4, python3, ghostscript, gnuplot: real runs the tests compare with, the data's relay script
 packages+=(gromacs-data openbabel)  # the ff94 residue libraries and an independent TINKER XYZ reader the typing tests compare with
+packages+=(openbox)  # the window manager that frames the windowed tests' windows, title bars included
 
 install_packages() {
     local missing=()
@@ -70,7 +71,8 @@ configure_and_build() {  # dir, extra cmake args...
 
 run_tests() {  # dir, extra ctest args...
     local dir=$1; shift
-    # Windowed tests need a display; Xvfb gives them one, with Mesa's software renderer.
+    # Windowed tests need a display; Xvfb gives them one, with Mesa's software renderer. CTest
+    # starts openbox on it before them, so that their windows have real frames.
     xvfb-run -a -s "-screen 0 1280x1024x24" \
         ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
 }

@@ -112,6 +112,7 @@ TAboutBox::TAboutBox(ToolWindowContext context, QWidget* parent)
     root->addWidget(credits);
 
     OKButton = new QPushButton("OK", this);
+    OKButton->setObjectName("OKButton");
     OKButton->setDefault(true);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();

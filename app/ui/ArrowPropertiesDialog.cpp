@@ -13,6 +13,7 @@
 
 #include "app/Workspace.h"
 #include "app/ui/DialogRows.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -72,6 +73,10 @@ TForm35::TForm35(Workspace& ws, PropertiesDialogHooks hooks, QWidget* owner)
 
     std::tie(Button1, Button2) = AddApplyCancelRow(this, root);
 
+    NameControls({{GroupBox1, "GroupBox1"}, {GroupBox2, "GroupBox2"}, {Label1, "Label1"}, {Label2, "Label2"},
+                  {Label3, "Label3"}, {Label4, "Label4"}, {Label5, "Label5"}, {Label6, "Label6"}, {Label7, "Label7"},
+                  {Label8, "Label8"}, {Label9, "Label9"}, {Label10, "Label10"}, {Label11, "Label11"},
+                  {Button1, "Button1"}, {Button2, "Button2"}});
     for (int i = 0; i < kArrowBarCount; ++i)
         connect(bars_[i], &QScrollBar::valueChanged, this, [this, i] { ScrollBarChange(i + 1); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

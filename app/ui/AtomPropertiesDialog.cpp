@@ -15,6 +15,7 @@
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
 #include "settings/AtomPropFiles.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 namespace {
@@ -120,6 +121,11 @@ TForm6::TForm6(TMainForm& main)
     files->addWidget(Button4);
     root->addLayout(files);
 
+    NameControls({{Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"}, {Label4, "Label4"}, {Label5, "Label5"},
+                  {Label7, "Label7"}, {ScrollBar1, "ScrollBar1"}, {ScrollBar2, "ScrollBar2"},
+                  {ScrollBar3, "ScrollBar3"}, {ScrollBar4, "ScrollBar4"}, {Edit1, "Edit1"}, {Edit2, "Edit2"},
+                  {Edit3, "Edit3"}, {Edit4, "Edit4"}, {ComboBox1, "ComboBox1"}, {Button1, "Button1"},
+                  {Button2, "Button2"}, {Button3, "Button3"}, {Button4, "Button4"}});
     // Picking from the list and typing both change the text.
     connect(ComboBox1, &QComboBox::currentTextChanged, this, [this] { ComboBox1Change(); });
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });

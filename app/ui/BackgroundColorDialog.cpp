@@ -13,6 +13,7 @@
 #include "app/Workspace.h"
 #include "app/ui/DialogRows.h"
 #include "platform/Text.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -62,6 +63,10 @@ TForm5::TForm5(const DisplaySettingHost& host, QWidget* owner)
     root->addWidget(Label7);
     std::tie(Button1, Button2) = AddApplyCancelRow(this, root);
 
+    NameControls({{Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"}, {Label4, "Label4"}, {Label5, "Label5"},
+                  {Label6, "Label6"}, {Label7, "Label7"}, {ScrollBar1, "ScrollBar1"}, {ScrollBar2, "ScrollBar2"},
+                  {ScrollBar3, "ScrollBar3"}, {Edit1, "Edit1"}, {Edit2, "Edit2"}, {Edit3, "Edit3"},
+                  {Button1, "Button1"}, {Button2, "Button2"}});
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm5::ScrollBar1Change);
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm5::ScrollBar2Change);
     connect(ScrollBar3, &QScrollBar::valueChanged, this, &TForm5::ScrollBar3Change);

@@ -14,6 +14,7 @@
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
 #include "platform/Text.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 namespace {
@@ -137,6 +138,14 @@ TForm7::TForm7(TMainForm& main)
     buttons->addWidget(Button2);
     root->addLayout(buttons);
 
+    NameControls({{GroupBox1, "GroupBox1"}, {CheckBox1, "CheckBox1"}, {Button1, "Button1"}, {Button2, "Button2"},
+                  {Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"}, {Label4, "Label4"}, {Label5, "Label5"},
+                  {Label6, "Label6"}, {Label7, "Label7"}, {Label8, "Label8"}, {Label9, "Label9"},
+                  {Label10, "Label10"}, {Label11, "Label11"}, {Label12, "Label12"}, {Label13, "Label13"},
+                  {Label14, "Label14"}, {Label15, "Label15"}, {Label16, "Label16"}, {Label17, "Label17"},
+                  {Label18, "Label18"}, {Label19, "Label19"}, {Label20, "Label20"}, {Label21, "Label21"},
+                  {Label22, "Label22"}, {Label23, "Label23"}, {Label24, "Label24"}, {Label25, "Label25"},
+                  {Label26, "Label26"}, {Label27, "Label27"}, {Label28, "Label28"}});
     using Handler = void (TForm7::*)();
     const Handler handlers[] = {nullptr,
                                 &TForm7::ScrollBar1Change,

@@ -13,6 +13,7 @@
 #include "app/Workspace.h"
 #include "app/ui/DialogRows.h"
 #include "platform/Text.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -41,6 +42,10 @@ TForm11::TForm11(const DisplaySettingHost& host, QWidget* owner)
     root->addWidget(CheckBox1);
     std::tie(Button1, Button2) = AddApplyCancelRow(this, root);
 
+    NameControls({{Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"}, {ScrollBar1, "ScrollBar1"},
+                  {ScrollBar2, "ScrollBar2"}, {Edit1, "Edit1"}, {Edit2, "Edit2"}, {StaticText1, "StaticText1"},
+                  {StaticText2, "StaticText2"}, {StaticText3, "StaticText3"}, {StaticText4, "StaticText4"},
+                  {CheckBox1, "CheckBox1"}, {Button1, "Button1"}, {Button2, "Button2"}});
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm11::ScrollBar1Change);
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm11::ScrollBar2Change);
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm11::CheckBox1Click);

@@ -17,6 +17,7 @@
 #include "app/Workspace.h"
 #include "app/ui/DialogRows.h"
 #include "platform/Text.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -86,6 +87,10 @@ TForm56::TForm56(Workspace& ws, PropertiesDialogHooks hooks, QWidget* owner)
 
     std::tie(Button1, Button2) = AddApplyCancelRow(this, root);
 
+    NameControls({{Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"}, {Label4, "Label4"}, {Label5, "Label5"},
+                  {Label6, "Label6"}, {Label7, "Label7"}, {Label8, "Label8"}, {Label9, "Label9"},
+                  {Label10, "Label10"}, {Label11, "Label11"}, {Label12, "Label12"}, {Button1, "Button1"},
+                  {Button2, "Button2"}});
     // Connected after the design positions, so only the launcher's moves write back.
     for (int i = 0; i < kLabelBarCount; ++i)
         connect(bars_[i], &QScrollBar::valueChanged, this, [this, i] { BarChange(i + 1); });

@@ -131,6 +131,12 @@ void MainGLView::ApplyPerspective() {
     glMatrixMode(GL_MODELVIEW);
 }
 
+// The view draws no focus mark: the focus coming and going (each tool window that opens or
+// closes) leaves the picture as it is, where Qt would draw the whole scene again, a full frame of
+// a large model, or of any model on a software renderer.
+void MainGLView::focusInEvent(QFocusEvent* e) { e->accept(); }
+void MainGLView::focusOutEvent(QFocusEvent* e) { e->accept(); }
+
 void MainGLView::paintGL() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

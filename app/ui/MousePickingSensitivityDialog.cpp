@@ -13,6 +13,7 @@
 #include "app/DisplaySettingDialogs.h"
 #include "app/Workspace.h"
 #include "platform/Text.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -35,6 +36,8 @@ TForm151::TForm151(const DisplaySettingHost& host, QWidget* owner)
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
     root->addLayout(buttons);
+    NameControls({{Label1, "Label1"}, {ScrollBar1, "ScrollBar1"}, {Edit1, "Edit1"}, {Button1, "Button1"},
+                  {Button2, "Button2"}});
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm151::ScrollBar1Change);
     connect(Button1, &QPushButton::clicked, this, &TForm151::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm151::Button2Click);

@@ -54,6 +54,8 @@ TForm152::TForm152(const DisplaySettingHost& host, QWidget* owner)
     BuildControls();
     Button1 = new QPushButton("Cancel", this);
     Button2 = new QPushButton("Apply", this);
+    Button1->setObjectName("Button1");
+    Button2->setObjectName("Button2");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button2);
@@ -82,6 +84,8 @@ void TForm152::BuildControls() {
         ScrollBar[size_t(b.Bar)]->setMinimumWidth(140);
         Edit[size_t(b.Bar)] = MakeBox();
         Edit[size_t(b.Bar)]->setFixedWidth(110);
+        ScrollBar[size_t(b.Bar)]->setObjectName(QString("ScrollBar%1").arg(b.Bar));
+        Edit[size_t(b.Bar)]->setObjectName(QString("Edit%1").arg(b.Bar));
         const LightBar* bar = &b;
         connect(ScrollBar[size_t(b.Bar)], &QScrollBar::valueChanged, this,
                 [this, bar](int p) { ScrollBarChange(*bar, p); });

@@ -17,6 +17,7 @@
 #include "app/OpenGLTestRules.h"
 #include "app/Workspace.h"
 #include "app/ui/GlSetup.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -66,6 +67,7 @@ void TestGLView::wheelEvent(QWheelEvent* e) {
 // ---------------------------------------------------------------- TForm163
 
 TForm163::TForm163(Workspace& ws, QWidget* owner) : QWidget(owner, Qt::Window), ws_(ws) {
+    setObjectName("Form163");
     setWindowTitle("OpenGL Test");
     setAttribute(Qt::WA_DeleteOnClose);
     resize(500, 460);
@@ -73,6 +75,7 @@ TForm163::TForm163(Workspace& ws, QWidget* owner) : QWidget(owner, Qt::Window), 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     ScrollBar1 = new QScrollBar(Qt::Vertical, this);
+    ScrollBar1->setObjectName("ScrollBar1");
     ScrollBar1->setRange(-400, 400);
     ScrollBar1->setValue(0);
     layout->addWidget(ScrollBar1);
@@ -88,6 +91,7 @@ TForm163::TForm163(Workspace& ws, QWidget* owner) : QWidget(owner, Qt::Window), 
     InitGrid();
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
@@ -268,6 +272,7 @@ void TForm163::closeEvent(QCloseEvent* e) {
 
 TForm164::TForm164(Workspace& ws, std::function<TForm163*()> testWindow, QWidget* owner)
     : QWidget(owner, Qt::Window), ws_(ws), testWindow_(std::move(testWindow)) {
+    setObjectName("Form164");
     setWindowTitle("Metaball Options");
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
@@ -288,6 +293,7 @@ TForm164::TForm164(Workspace& ws, std::function<TForm163*()> testWindow, QWidget
     Edit1->setMaximumWidth(50);
     row->addWidget(Edit1);
     layout->addLayout(row);
+    NameControls({{CheckBox1, "CheckBox1"}, {CheckBox2, "CheckBox2"}, {ScrollBar1, "ScrollBar1"}, {Edit1, "Edit1"}});
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });

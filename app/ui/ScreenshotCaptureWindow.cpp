@@ -17,6 +17,7 @@
 #include "app/ui/MainViewPanel.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -63,6 +64,8 @@ TForm47::TForm47(Workspace& ws, MainViewPanel* view, CaptureWindowHooks hooks, Q
     grid->addWidget(Label2, 1, 0, 1, 5);
     grid->addWidget(Edit1, 2, 0, 1, 5);
 
+    NameControls({{Button1, "Button1"}, {RadioButton1, "RadioButton1"}, {RadioButton2, "RadioButton2"},
+                  {Label1, "Label1"}, {ComboBox1, "ComboBox1"}, {Label2, "Label2"}, {Edit1, "Edit1"}});
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
         if (on) RadioButton1Click();

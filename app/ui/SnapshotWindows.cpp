@@ -19,6 +19,7 @@
 #include "app/ui/OutlineFont.h"
 #include "app/ui/SceneRenderer.h"
 #include "app/ui/SolidBatch.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "model/OpenByKind.h"
 #include "platform/Paths.h"
 
@@ -271,13 +272,9 @@ SnapshotForm* SnapshotWindows::Show(int n, Snapshot snapshot, const std::string&
         if (self) self->LoadFile(file);
     };
     f->setWindowTitle(QFile::decodeName(QByteArray::fromStdString(caption)));
-    f->move(place.Left, place.Top);
-    f->resize(std::max(place.Width, 1), std::max(place.Height, 1));
+    // The place is the outer frame: the client is what is left of it.
+    PlaceFrame(f, place.Left, place.Top, place.Width, place.Height);
     f->show();
-    // The place is the outer frame: once the frame is known, the client is what is left of it.
-    const QRect frame = f->frameGeometry();
-    const int dw = frame.width() - f->width(), dh = frame.height() - f->height();
-    if (dw > 0 || dh > 0) f->resize(std::max(place.Width - dw, 1), std::max(place.Height - dh, 1));
     open_[i] = true;
     f->FName_M = fileName;
     return f;
@@ -308,7 +305,7 @@ SnapshotForm* SnapshotWindows::Form(int n) const {
 MultiDispPlace SnapshotWindows::LivePlace(int n) const {
     const SnapshotForm* f = Form(n);
     if (!f) return DefaultMultiDispPlace(n);
-    const QRect g = f->frameGeometry();
+    const QRect g = FramePlace(f);
     return MultiDispPlace{g.top(), g.left(), g.width(), g.height()};
 }
 

@@ -13,6 +13,7 @@
 #include "app/Workspace.h"
 #include "app/ui/DialogRows.h"
 #include "platform/Text.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -31,6 +32,8 @@ TForm10::TForm10(const DisplaySettingHost& host, QWidget* owner)
     row->addWidget(Edit1);
     root->addLayout(row);
     std::tie(Button1, Button2) = AddApplyCancelRow(this, root);
+    NameControls({{Label1, "Label1"}, {Label2, "Label2"}, {ScrollBar1, "ScrollBar1"}, {Edit1, "Edit1"},
+                  {Button1, "Button1"}, {Button2, "Button2"}});
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm10::ScrollBar1Change);
     connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm10::Button2Click);

@@ -11,6 +11,7 @@
 
 #include "app/Workspace.h"
 #include "platform/Text.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -51,6 +52,9 @@ TForm15::TForm15(const DisplaySettingHost& host, QWidget* owner)
     root->addLayout(ApplyCancelRow(this, Button1, Button2));
     for (int i = 0; i < 3; ++i)
         connect(*bars[i], &QScrollBar::valueChanged, this, [this, i](int p) { ColourBarChange(i, p); });
+    NameControls({{ScrollBar1, "ScrollBar1"}, {ScrollBar2, "ScrollBar2"}, {ScrollBar3, "ScrollBar3"},
+                  {ScrollBar4, "ScrollBar4"}, {ScrollBar5, "ScrollBar5"}, {Edit1, "Edit1"}, {Edit2, "Edit2"},
+                  {Edit3, "Edit3"}, {Edit4, "Edit4"}, {Edit5, "Edit5"}, {Button1, "Button1"}, {Button2, "Button2"}});
     connect(ScrollBar4, &QScrollBar::valueChanged, this, &TForm15::ScrollBar4Change);
     connect(ScrollBar5, &QScrollBar::valueChanged, this, &TForm15::ScrollBar5Change);
     connect(Button1, &QPushButton::clicked, this, &TForm15::Button1Click);
@@ -132,6 +136,10 @@ TForm24::TForm24(const DisplaySettingHost& host, QWidget* owner)
     root->addLayout(ApplyCancelRow(this, Button1, Button2));
     for (int i = 0; i < 3; ++i)
         connect(*bars[i], &QScrollBar::valueChanged, this, [this, i](int p) { ColourBarChange(i, p); });
+    NameControls({{RadioButton1, "RadioButton1"}, {RadioButton2, "RadioButton2"}, {ScrollBar1, "ScrollBar1"},
+                  {ScrollBar2, "ScrollBar2"}, {ScrollBar3, "ScrollBar3"}, {ScrollBar4, "ScrollBar4"},
+                  {Edit1, "Edit1"}, {Edit2, "Edit2"}, {Edit3, "Edit3"}, {Edit4, "Edit4"}, {Button1, "Button1"},
+                  {Button2, "Button2"}});
     connect(ScrollBar4, &QScrollBar::valueChanged, this, &TForm24::ScrollBar4Change);
     // Checking a radio button from code runs its click rule, as a click does.
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
@@ -232,6 +240,9 @@ TForm26::TForm26(const DisplaySettingHost& host, QWidget* owner)
     }
     root->addLayout(grid);
     root->addLayout(ApplyCancelRow(this, Button1, Button2));
+    NameControls({{RadioButton1, "RadioButton1"}, {RadioButton2, "RadioButton2"}, {RadioButton3, "RadioButton3"},
+                  {ScrollBar1, "ScrollBar1"}, {ScrollBar2, "ScrollBar2"}, {ScrollBar3, "ScrollBar3"},
+                  {Edit1, "Edit1"}, {Edit2, "Edit2"}, {Edit3, "Edit3"}, {Button1, "Button1"}, {Button2, "Button2"}});
     QRadioButton* radios[3] = {RadioButton1, RadioButton2, RadioButton3};
     for (int i = 0; i < 3; ++i)
         connect(radios[i], &QRadioButton::toggled, this, [this, i](bool on) {

@@ -33,6 +33,7 @@ WinePictureWindow::WinePictureWindow(ToolWindowContext context, QWidget* parent,
         root->addWidget(l);
     }
     Button1 = new QPushButton("Close", this);
+    Button1->setObjectName("Button1");
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(Button1);

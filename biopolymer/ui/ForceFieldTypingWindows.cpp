@@ -25,6 +25,12 @@ namespace {
 std::string Latin1(const QString& s) { return s.toLatin1().toStdString(); }
 QString FromLatin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
+QLabel* NamedLabel(QWidget* parent, const char* name, const char* text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
 QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -194,12 +200,12 @@ TForm143::TForm143(ToolWindowContext context, StepRunner runStep, QWidget* paren
     Edit1->setMinimumWidth(360);
     Button1 = Button("Button1", "Browse", this);
     Edit2 = Edit("Edit2", "", this);
-    root->addWidget(new QLabel("PDB file", this), 0, 0);
+    root->addWidget(NamedLabel(this, "Label1", "PDB file"), 0, 0);
     root->addWidget(Edit1, 0, 1);
     root->addWidget(Button1, 0, 2);
-    root->addWidget(new QLabel("File Name : ", this), 1, 0);
+    root->addWidget(NamedLabel(this, "Label3", "File Name : "), 1, 0);
     root->addWidget(Edit2, 1, 1);
-    root->addWidget(new QLabel("+ _GAATPC.txt", this), 1, 2);
+    root->addWidget(NamedLabel(this, "Label2", "+ _GAATPC.txt"), 1, 2);
     Button2 = Button("Button2", "Make AMBER Atom Type and Partial Charge for Gaussian", this);
     Button2->setEnabled(false);
     root->addWidget(Button2, 2, 0, 1, 3);

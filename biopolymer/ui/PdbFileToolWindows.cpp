@@ -35,13 +35,25 @@ void AddLabels(QVBoxLayout* layout, QWidget* parent, const std::vector<const cha
     for (const char* t : texts) layout->addWidget(new QLabel(QString::fromLatin1(t), parent));
 }
 
-// A coloured panel of fixed example lines, under its caption.
-QWidget* ExamplePanel(QWidget* parent, const char* caption, const char* colour, const std::vector<const char*>& lines) {
+// A label under the name the form gives it.
+void AddLabel(QVBoxLayout* layout, QWidget* parent, const char* name, const char* text) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(name);
+    layout->addWidget(label);
+}
+
+// A coloured panel of fixed example lines, under its caption (the names the form gives the two,
+// where it names them).
+QWidget* ExamplePanel(QWidget* parent, const char* caption, const char* colour, const std::vector<const char*>& lines,
+                      const char* captionName = "", const char* panelName = "") {
     auto* box = new QWidget(parent);
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(new QLabel(QString::fromLatin1(caption), box));
+    auto* heading = new QLabel(QString::fromLatin1(caption), box);
+    heading->setObjectName(captionName);
+    v->addWidget(heading);
     auto* panel = new QLabel(box);
+    panel->setObjectName(panelName);
     QStringList text;
     for (const char* l : lines) text << QString::fromLatin1(l);
     panel->setText(text.join('\n'));
@@ -52,11 +64,14 @@ QWidget* ExamplePanel(QWidget* parent, const char* caption, const char* colour, 
     return box;
 }
 
-QWidget* SuffixRow(QWidget* parent, const char* caption, QLineEdit*& edit, const char* initial) {
+QWidget* SuffixRow(QWidget* parent, const char* captionName, const char* caption, QLineEdit*& edit,
+                   const char* initial) {
     auto* row = new QWidget(parent);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(new QLabel(caption, row));
+    auto* label = new QLabel(caption, row);
+    label->setObjectName(captionName);
+    h->addWidget(label);
     edit = new QLineEdit(initial, row);
     edit->setObjectName("Edit1");
     h->addWidget(edit);
@@ -260,7 +275,7 @@ void TForm130::Execute(const std::string& inputPath) {
 TForm135::TForm135(ToolWindowContext context, QWidget* parent)
     : TPdbFileToolForm(std::move(context), parent, "Form135", "Extract MODEL") {
     AddButton("Load PDB, Extract MODEL and Save");
-    root_->addWidget(SuffixRow(this, "Common Suffix for Serial File Name : ", Edit1, "_M"));
+    root_->addWidget(SuffixRow(this, "Label3", "Common Suffix for Serial File Name : ", Edit1, "_M"));
 }
 
 void TForm135::ExtractMODEL(const std::string& inputPath) { ExtractModels(inputPath, Latin1(Edit1->text()), ctx_.ws.log); }
@@ -269,25 +284,28 @@ void TForm135::ExtractMODEL(const std::string& inputPath) { ExtractModels(inputP
 
 TForm136::TForm136(ToolWindowContext context, QWidget* parent)
     : TPdbFileToolForm(std::move(context), parent, "Form136", "Delete TER Serial Number") {
-    AddLabels(root_, this, {"Delete TER Serial Number"});
+    AddLabel(root_, this, "Label1", "Delete TER Serial Number");
     AddButton("LoadPDB and Execute");
-    root_->addWidget(SuffixRow(this, "Suffix for File Name : ", Edit1, "_R"));
+    root_->addWidget(SuffixRow(this, "Label3", "Suffix for File Name : ", Edit1, "_R"));
     CheckBox1 = new QCheckBox("Renumber ATOM, HETATM Serial Numbers", this);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox1->setChecked(true);
     CheckBox1->setStyleSheet("background-color: yellow; color: black;");
     root_->addWidget(CheckBox1);
-    AddLabels(root_, this, {"( If checked, PDB 1 is converted to PDB 2. )", "[ Example ]"});
+    AddLabel(root_, this, "Label15", "( If checked, PDB 1 is converted to PDB 2. )");
+    AddLabel(root_, this, "Label16", "[ Example ]");
     root_->addWidget(ExamplePanel(this, "PDB 1", "#c0ffc0",
                                   {"ATOM   1424 1HE2 GLN A 119      80.236  17.473  49.846",
                                    "ATOM   1425 2HE2 GLN A 119      78.572  16.558  49.905", "TER    1426      GLN A 119 ",
                                    "ATOM   1427  N   ALA B  23      85.298   9.520  40.592",
-                                   "ATOM   1428  CA  ALA B  23      84.639  10.739  41.145"}));
+                                   "ATOM   1428  CA  ALA B  23      84.639  10.739  41.145"},
+                                  "Label2", "Panel1"));
     root_->addWidget(ExamplePanel(this, "PDB 2", "#c0c0ff",
                                   {"ATOM   1424 1HE2 GLN A 119      80.236  17.473  49.846",
                                    "ATOM   1425 2HE2 GLN A 119      78.572  16.558  49.905", "TER   ",
                                    "ATOM   1426  N   ALA B  23      85.298   9.520  40.592",
-                                   "ATOM   1427  CA  ALA B  23      84.639  10.739  41.145"}));
+                                   "ATOM   1427  CA  ALA B  23      84.639  10.739  41.145"},
+                                  "Label14", "Panel2"));
 }
 
 void TForm136::Execute(const std::string& inputPath) {
@@ -301,20 +319,22 @@ TForm139::TForm139(ToolWindowContext context, QWidget* parent)
     setAutoFillBackground(true);
     setStyleSheet("TForm139 { background-color: black; } TForm139 > QLabel { color: white; }");
     AddButton("LoadPDB and Execute");
-    root_->addWidget(SuffixRow(this, "Suffix for File Name : ", Edit1, "_S"));
-    AddLabels(root_, this, {"[ Example :  PDB 1 is converted to PDB 2 ]"});
+    root_->addWidget(SuffixRow(this, "Label1", "Suffix for File Name : ", Edit1, "_S"));
+    AddLabel(root_, this, "Label2", "[ Example :  PDB 1 is converted to PDB 2 ]");
     root_->addWidget(ExamplePanel(this, "PDB 1", "#c0ffc0",
                                   {"ATOM  30905  N   ALA E   2     193.274 196.733 163.738",
                                    "ATOM  30906  CA  ALA E   2     192.712 196.309 165.067",
                                    "ATOM  30907  C   ALA E   2     193.218 197.128 166.261", "...",
                                    "ATOM  38629  H   LYS E 526     193.483 189.309 170.519", "TER   38630      LYS E 526 ",
-                                   "ATOM  38631  N   ALA F   2     174.185 200.721 163.710"}));
+                                   "ATOM  38631  N   ALA F   2     174.185 200.721 163.710"},
+                                  "Label3", "Panel1"));
     root_->addWidget(ExamplePanel(this, "PDB 2", "#c0c0ff",
                                   {"ATOM      1  N   ALA E   2     193.274 196.733 163.738",
                                    "ATOM      2  CA  ALA E   2     192.712 196.309 165.067",
                                    "ATOM      3  C   ALA E   2     193.218 197.128 166.261", "...",
                                    "ATOM   7725  H   LYS E 526     193.483 189.309 170.519", "TER    7726      LYS E 526 ",
-                                   "ATOM   7727  N   ALA F   2     174.185 200.721 163.710"}));
+                                   "ATOM   7727  N   ALA F   2     174.185 200.721 163.710"},
+                                  "Label4", "Panel2"));
 }
 
 void TForm139::Execute(const std::string& inputPath) {

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+#include <utility>
+
 #include "biopolymer/ResidueSequenceFile.h"
 #include "edit/ui/ToolWindowSetup.h"
 #include "platform/Paths.h"
@@ -17,6 +20,12 @@ namespace vexel {
 namespace {
 
 std::string Latin1(const QString& s) { return s.toLatin1().toStdString(); }
+
+QLabel* Caption(QWidget* parent, const char* name, const char* text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
 
 void FillBox(QComboBox* box, const TStringList& items) {
     box->clear();
@@ -51,11 +60,11 @@ TForm102::TForm102(LoaderWindowContext context, QWidget* parent)
     Edit1->setObjectName("Edit1");
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName("Edit2");
-    grid->addWidget(new QLabel("Residue Sequence #", this), 0, 0);
+    grid->addWidget(Caption(this, "Label1", "Residue Sequence #"), 0, 0);
     grid->addWidget(ComboBox1, 0, 1);
-    grid->addWidget(new QLabel("Chain ID", this), 1, 0);
+    grid->addWidget(Caption(this, "Label4", "Chain ID"), 1, 0);
     grid->addWidget(Edit2, 1, 1);
-    grid->addWidget(new QLabel("Res Name", this), 2, 0);
+    grid->addWidget(Caption(this, "Label3", "Res Name"), 2, 0);
     grid->addWidget(Edit1, 2, 1);
     root->addLayout(grid);
     Button1 = new QPushButton("Save Residue Sequence As RSQ File", this);
@@ -65,14 +74,17 @@ TForm102::TForm102(LoaderWindowContext context, QWidget* parent)
     auto* name = new QHBoxLayout;
     Edit3 = new QLineEdit(this);
     Edit3->setObjectName("Edit3");
-    name->addWidget(new QLabel("File Name", this));
+    name->addWidget(Caption(this, "Label2", "File Name"));
     name->addWidget(Edit3);
-    name->addWidget(new QLabel(".rsq ", this));
+    name->addWidget(Caption(this, "Label5", ".rsq "));
     root->addLayout(name);
-    for (const char* t : {"RSQ File can be used for FMO fragment naming.", "Format : Resisue Sequence # ( 5 cols )",
-                          "Residue Name ( 5 cols )", "Serial # of Alpha Carbon or",
-                          "the 1st atom of non-amino acid residues ( 5 cols )"})
-        root->addWidget(new QLabel(t, this));
+    for (const auto& [label, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Label6", "RSQ File can be used for FMO fragment naming."},
+             {"Label9", "Format : Resisue Sequence # ( 5 cols )"},
+             {"Label10", "Residue Name ( 5 cols )"},
+             {"Label11", "Serial # of Alpha Carbon or"},
+             {"Label12", "the 1st atom of non-amino acid residues ( 5 cols )"}})
+        root->addWidget(Caption(this, label, text));
     // The parallel lists lie outside the visible area.
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName("ComboBox2");

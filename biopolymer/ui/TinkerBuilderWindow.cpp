@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "app/Workspace.h"
@@ -119,6 +120,12 @@ void TinkerBuilderWindow::SyncGrid() {
             if (editable_ && !fixed && r > 0) flags |= Qt::ItemIsEditable;
             item->setFlags(flags);
             item->setBackground(fixed ? QColor(Qt::yellow) : QColor(Qt::white));
+            // Row 0 holds the captions ("Omega"): a column widens to show its caption whole.
+            if (r == 0 && !text.isEmpty()) {
+                const int margin = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1);
+                const int needed = StringGrid1->fontMetrics().horizontalAdvance(text) + margin + 1;
+                if (StringGrid1->columnWidth(c) < needed) StringGrid1->setColumnWidth(c, needed);
+            }
         }
     }
     // The table scrolls when the core says so; the user's own scrolling stays otherwise.

@@ -1,4 +1,5 @@
 #include "edit/ui/AtomHighlightWindow.h"
+#include "platform/ui/FormPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -59,6 +60,9 @@ TForm49::TForm49(ToolWindowContext context, QWidget* parent)
     root->addWidget(RadioButton2);
     root->addWidget(RadioButton3);
 
+    NameControls({{ComboBox1, "ComboBox1"}, {Label7, "Label7"}, {Label8, "Label8"}, {Label9, "Label9"},
+                  {CheckBox1, "CheckBox1"}, {RadioButton1, "RadioButton1"}, {RadioButton2, "RadioButton2"},
+                  {RadioButton3, "RadioButton3"}});
     // Only the user's choice or typing changes the atom; filling the list from code runs nothing.
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(); });

@@ -15,6 +15,7 @@
 #include "app/ui/DialogRows.h"
 #include "platform/Text.h"
 #include "settings/ExceptionReport.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -55,6 +56,10 @@ TForm165::TForm165(ToolWindowContext context, QWidget* parent)
     Button1 = new QPushButton("Save the Box as PDB file", this);
     root->addWidget(Button1);
 
+    NameControls({{ScrollBar1, "ScrollBar1"}, {ScrollBar2, "ScrollBar2"}, {ScrollBar3, "ScrollBar3"},
+                  {ScrollBar4, "ScrollBar4"}, {ScrollBar5, "ScrollBar5"}, {ScrollBar6, "ScrollBar6"},
+                  {Edit1, "Edit1"}, {Edit2, "Edit2"}, {Edit3, "Edit3"}, {Edit4, "Edit4"}, {Edit5, "Edit5"},
+                  {Edit6, "Edit6"}, {Button1, "Button1"}});
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
     connect(ScrollBar2, &QScrollBar::valueChanged, this, [this] { ScrollBar2Change(); });
     connect(ScrollBar3, &QScrollBar::valueChanged, this, [this] { ScrollBar3Change(); });

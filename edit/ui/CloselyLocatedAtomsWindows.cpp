@@ -247,9 +247,17 @@ TForm121::TForm121(Workspace& ws, StepRunner runStep, TForm122* viewer, QWidget*
     CheckBox2->setChecked(true);
     Button5 = new QPushButton("Save As", this);
     Button5->setObjectName("Button5");
-    PngButton = new QRadioButton("PNG", this);
+    // The picture format is a radio group of two items.
+    auto* formats = new QGroupBox(this);
+    formats->setObjectName("RadioGroup1");
+    formats->setFlat(true);
+    PngButton = new QRadioButton("PNG", formats);
     PngButton->setChecked(true);
-    BitmapButton = new QRadioButton("Bit Map", this);
+    BitmapButton = new QRadioButton("Bit Map", formats);
+    auto* formatItems = new QHBoxLayout(formats);
+    formatItems->setContentsMargins(0, 0, 0, 0);
+    formatItems->addWidget(PngButton);
+    formatItems->addWidget(BitmapButton);
     Button6 = new QPushButton("Save Closely Located Atoms As PDB", this);
     Button6->setObjectName("Button6");
     EnableSaves(false);
@@ -276,7 +284,9 @@ TForm121::TForm121(Workspace& ws, StepRunner runStep, TForm122* viewer, QWidget*
     modeRow->addWidget(Label8, 1);
     modeRow->addWidget(Button4);
     groupLayout->addLayout(modeRow);
-    groupLayout->addWidget(new QLabel("Select mode from Edit menu before execution.", group));
+    auto* label9 = new QLabel("Select mode from Edit menu before execution.", group);
+    label9->setObjectName("Label9");
+    groupLayout->addWidget(label9);
 
     auto* root = new QVBoxLayout(this);
     root->setSizeConstraint(QLayout::SetFixedSize);
@@ -295,8 +305,7 @@ TForm121::TForm121(Workspace& ws, StepRunner runStep, TForm122* viewer, QWidget*
     root->addWidget(group);
     auto* picture = new QHBoxLayout;
     picture->addWidget(CheckBox2);
-    picture->addWidget(PngButton);
-    picture->addWidget(BitmapButton);
+    picture->addWidget(formats);
     picture->addWidget(Button5);
     root->addLayout(picture);
     root->addWidget(Button6);

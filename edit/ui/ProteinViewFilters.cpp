@@ -79,6 +79,7 @@ TForm20::TForm20(Workspace& ws, std::function<void()> menuChanged, QWidget* pare
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     Button1 = new QPushButton("Close", this);
+    Button1->setObjectName("Button1");
     bottom->addWidget(Button1);
     root->addLayout(bottom);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

@@ -93,10 +93,16 @@ TForm63::TForm63(Workspace& ws, StepRunner runStep, QWidget* owner)
 
     auto* root = new QVBoxLayout(this);
     root->setSizeConstraint(QLayout::SetFixedSize);
-    for (const char* t : {"Click atoms.", "New atom numbers", "will be reassigned", "in that order. "})
-        root->addWidget(new QLabel(t, this));
+    auto caption = [this](const char* name, const char* text) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(name);
+        return label;
+    };
+    for (QLabel* label : {caption("Label4", "Click atoms."), caption("Label3", "New atom numbers"),
+                          caption("Label1", "will be reassigned"), caption("Label2", "in that order. ")})
+        root->addWidget(label);
     root->addWidget(StringGrid1);
-    root->addWidget(new QLabel("Start From", this));
+    root->addWidget(caption("Label5", "Start From"));
     root->addWidget(ComboBox1);
     root->addWidget(Button2);
     root->addWidget(Button1);

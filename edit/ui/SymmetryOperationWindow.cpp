@@ -163,7 +163,7 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setColumnWidth(0, 40);
-    StringGrid1->setColumnWidth(1, 73);
+    StringGrid1->setColumnWidth(1, 76);  // " Near Atom" whole in our font
     StringGrid1->setColumnWidth(2, 83);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setMinimumHeight(160);

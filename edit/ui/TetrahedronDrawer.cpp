@@ -18,6 +18,7 @@
 #include "app/ui/DialogRows.h"
 #include "platform/Text.h"
 #include "settings/ExceptionReport.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -87,6 +88,12 @@ TForm155::TForm155(ToolWindowContext context, QWidget* parent)
     root->addWidget(CheckBox1);
     root->addWidget(CheckBox2);
 
+    NameControls({{ComboBox1, "ComboBox1"}, {ComboBox2, "ComboBox2"}, {ComboBox3, "ComboBox3"},
+                  {ComboBox4, "ComboBox4"}, {Button1, "Button1"}, {StringGrid1, "StringGrid1"}, {Button2, "Button2"},
+                  {Button4, "Button4"}, {ScrollBar1, "ScrollBar1"}, {ScrollBar2, "ScrollBar2"},
+                  {ScrollBar3, "ScrollBar3"}, {ScrollBar4, "ScrollBar4"}, {ScrollBar5, "ScrollBar5"},
+                  {Edit5, "Edit5"}, {Edit6, "Edit6"}, {Edit7, "Edit7"}, {Edit8, "Edit8"}, {Edit9, "Edit9"},
+                  {CheckBox1, "CheckBox1"}, {CheckBox2, "CheckBox2"}});
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });

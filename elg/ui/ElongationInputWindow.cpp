@@ -107,6 +107,7 @@ TForm166::TForm166(ElongationWindowContext context, QWidget* parent)
     box("CheckBox9", 8, 484, 236);
     box("CheckBox10", 8, 506, 300);
     auto* size = new QGroupBox(" Unit Size (*) ", this);
+    size->setObjectName("RadioGroup1");
     // Below DIFFSP and DIFFS, which end the column of lists above it.
     size->setGeometry(260, 346, 180, 90);
     std::vector<QRadioButton*> sizes;

@@ -18,6 +18,7 @@
 
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "fmo/ui/MapCellImage.h"
 #include "fmo/ui/PiedaMapFamily.h"
 #include "fmo/ui/PiedaMapWindow.h"
@@ -89,18 +90,19 @@ TForm127::TForm127(ExtractedMapBinding binding, QWidget* owner) : QWidget(owner,
     const TIniFile* winPos = b_.ws->ini.WinPosIni.get();
     const std::string& s = b_.Section;
     const std::string& k = b_.KeyPrefix;
-    setGeometry(winPos ? winPos->ReadInteger(s, k + "L", 659) : 659, winPos ? winPos->ReadInteger(s, k + "T", 310) : 310,
-                winPos ? winPos->ReadInteger(s, k + "W", 536) : 536, winPos ? winPos->ReadInteger(s, k + "H", 558) : 558);
+    PlaceFrame(this, winPos ? winPos->ReadInteger(s, k + "L", 659) : 659, winPos ? winPos->ReadInteger(s, k + "T", 310) : 310,
+               winPos ? winPos->ReadInteger(s, k + "W", 536) : 536, winPos ? winPos->ReadInteger(s, k + "H", 558) : 558);
     Sync();
 }
 
 TForm127::~TForm127() {
     TIniFile* winPos = b_.ws->ini.WinPosIni.get();
     if (!winPos) return;
-    winPos->WriteInteger(b_.Section, b_.KeyPrefix + "T", y());
-    winPos->WriteInteger(b_.Section, b_.KeyPrefix + "L", x());
-    winPos->WriteInteger(b_.Section, b_.KeyPrefix + "W", width());
-    winPos->WriteInteger(b_.Section, b_.KeyPrefix + "H", height());
+    const QRect frame = FramePlace(this);
+    winPos->WriteInteger(b_.Section, b_.KeyPrefix + "T", frame.y());
+    winPos->WriteInteger(b_.Section, b_.KeyPrefix + "L", frame.x());
+    winPos->WriteInteger(b_.Section, b_.KeyPrefix + "W", frame.width());
+    winPos->WriteInteger(b_.Section, b_.KeyPrefix + "H", frame.height());
 }
 
 void TForm127::Build() {

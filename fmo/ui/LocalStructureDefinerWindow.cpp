@@ -54,6 +54,7 @@ TForm105::TForm105(LocalStructureTools& tools, LocalStructureDefiner& core, QWid
 
     // Define mode.
     auto* modeBox = new QGroupBox(" Define Local Structure ", this);
+    modeBox->setObjectName("RadioGroup1");
     auto* modeLayout = new QVBoxLayout(modeBox);
     std::vector<QRadioButton*> modes;
     for (const char* caption : {"by Atom Number", "by Partition Analysis Segment", "by FMO Fragment / ELG Unit"}) {

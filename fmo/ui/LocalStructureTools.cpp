@@ -1,6 +1,7 @@
 #include "fmo/ui/LocalStructureTools.h"
 
 #include "app/ui/MainForm.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "fmo/ui/LocalStructureDefinerWindow.h"
 #include "fmo/PairFamily.h"
 #include "fmo/ui/LocalStructureViewer.h"
@@ -229,8 +230,7 @@ void LocalStructureTools::Open(int n) {
     const int left = ini ? ini->ReadInteger(section, section + "_L", p.left) : p.left;
     const int width = ini ? ini->ReadInteger(section, section + "_W", 430) : 430;
     const int height = ini ? ini->ReadInteger(section, section + "_H", 415) : 415;
-    v->move(left, top);
-    v->resize(width, height);
+    PlaceFrame(v, left, top, width, height);
     v->show();
     w.session.LsvShown = true;
     ShownFlag(w.session, n) = true;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/ui/GlSetup.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "fmo/ui/LocalStructureTools.h"
 #include "platform/Text.h"
 
@@ -227,10 +228,11 @@ void LocalStructureViewer::closeEvent(QCloseEvent* e) {
         const std::string section = "LSV" + std::to_string(cfg.n);
         try {
             if (ws.ini.MultiDispIni) {
-                ws.ini.MultiDispIni->WriteInteger(section, section + "_T", y());
-                ws.ini.MultiDispIni->WriteInteger(section, section + "_L", x());
-                ws.ini.MultiDispIni->WriteInteger(section, section + "_W", width());
-                ws.ini.MultiDispIni->WriteInteger(section, section + "_H", height());
+                const QRect frame = FramePlace(this);
+                ws.ini.MultiDispIni->WriteInteger(section, section + "_T", frame.y());
+                ws.ini.MultiDispIni->WriteInteger(section, section + "_L", frame.x());
+                ws.ini.MultiDispIni->WriteInteger(section, section + "_W", frame.width());
+                ws.ini.MultiDispIni->WriteInteger(section, section + "_H", frame.height());
             }
         } catch (const std::exception&) {
             // A read-only file keeps the old rectangle; the window still closes.

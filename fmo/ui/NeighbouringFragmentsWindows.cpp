@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +30,18 @@
 namespace vexel {
 
 namespace {
+
+// A distance box shows a distance whole ("12.5"), however the layout squeezes the bar beside it.
+QLineEdit* DistanceBox(QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    QStyleOptionFrame option;
+    option.initFrom(e);
+    option.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e);
+    // The box keeps two pixels free on either side of its text.
+    const QSize text(e->fontMetrics().horizontalAdvance("00.0") + 2 * 2, e->fontMetrics().height());
+    e->setMinimumWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, e).width());
+    return e;
+}
 
 template <class W>
 W* Named(W* w, const char* name) {
@@ -270,12 +284,12 @@ TForm137::TForm137(Workspace& ws, StepRunner runStep, QWidget* owner)
     top->addWidget(bind("CheckBox5", new QCheckBox(this)), 2, 0, 1, 3);
     top->addWidget(new QLabel("Min Distance", this), 3, 0);
     top->addWidget(bind("ScrollBar1", new QScrollBar(Qt::Horizontal, this)), 3, 1);
-    top->addWidget(bind("Edit1", new QLineEdit(this)), 3, 2);
+    top->addWidget(bind("Edit1", DistanceBox(this)), 3, 2);
     top->addWidget(new QLabel("( Angstroms )", this), 3, 3);
     top->addWidget(bind("CheckBox3", new QCheckBox(this)), 4, 0, 1, 3);
     top->addWidget(new QLabel("Min Distance", this), 5, 0);
     top->addWidget(bind("ScrollBar2", new QScrollBar(Qt::Horizontal, this)), 5, 1);
-    top->addWidget(bind("Edit2", new QLineEdit(this)), 5, 2);
+    top->addWidget(bind("Edit2", DistanceBox(this)), 5, 2);
     top->addWidget(bind("Label7", new QLabel(this)), 5, 3);
     root->addLayout(top);
     auto* buttons = new QHBoxLayout;
@@ -288,7 +302,7 @@ TForm137::TForm137(Workspace& ws, StepRunner runStep, QWidget* owner)
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->verticalHeader()->setDefaultSectionSize(18 * std::max(1, int(std::lround(logicalDpiY() / 96.0))));
-    const int widths[5] = {40, 67, 68, 65, 60};
+    const int widths[5] = {40, 67, 72, 65, 60};  // " Near Atom" whole in our font
     for (int c = 0; c < 5; ++c) StringGrid1->setColumnWidth(c, widths[c]);
     root->addWidget(StringGrid1, 1);
     core_->GridChanged = [this] { Grid->Reload(); };

@@ -14,6 +14,7 @@
 
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "fmo/FmoLevelTable.h"
 #include "fmo/ColoredFragmentModel.h"
 #include "fmo/FmoChartColors.h"
@@ -109,8 +110,8 @@ PairMapWindow::PairMapWindow(PairChartWindow& chart, TMainForm& main, TForm117* 
     if (ws_.ini.WinPosIni) {
         const char* section = pa ? "Form160" : "Form176";
         const std::string k = pa ? "F160_" : "F176_";
-        setGeometry(ws_.ini.WinPosIni->ReadInteger(section, k + "L", 170), ws_.ini.WinPosIni->ReadInteger(section, k + "T", 4),
-                    ws_.ini.WinPosIni->ReadInteger(section, k + "W", 869), ws_.ini.WinPosIni->ReadInteger(section, k + "H", 833));
+        PlaceFrame(this, ws_.ini.WinPosIni->ReadInteger(section, k + "L", 170), ws_.ini.WinPosIni->ReadInteger(section, k + "T", 4),
+                   ws_.ini.WinPosIni->ReadInteger(section, k + "W", 869), ws_.ini.WinPosIni->ReadInteger(section, k + "H", 833));
     }
     LevelsEditorFamily f;
     f.Family = family;
@@ -172,10 +173,11 @@ PairMapWindow::~PairMapWindow() {
     if (ws_.ini.WinPosIni) {
         const char* section = pa ? "Form160" : "Form176";
         const std::string k = pa ? "F160_" : "F176_";
-        ws_.ini.WinPosIni->WriteInteger(section, k + "T", y());
-        ws_.ini.WinPosIni->WriteInteger(section, k + "L", x());
-        ws_.ini.WinPosIni->WriteInteger(section, k + "W", width());
-        ws_.ini.WinPosIni->WriteInteger(section, k + "H", height());
+        const QRect frame = FramePlace(this);
+        ws_.ini.WinPosIni->WriteInteger(section, k + "T", frame.y());
+        ws_.ini.WinPosIni->WriteInteger(section, k + "L", frame.x());
+        ws_.ini.WinPosIni->WriteInteger(section, k + "W", frame.width());
+        ws_.ini.WinPosIni->WriteInteger(section, k + "H", frame.height());
     }
     if (ws_.ini.FMOColumnChartIni) {
         ws_.ini.FMOColumnChartIni->WriteInteger("RefFragColor", "rf_R", map.Reference[0]);

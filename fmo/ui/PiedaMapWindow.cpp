@@ -14,6 +14,7 @@
 
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "fmo/ColoredFragmentModel.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/ExtractedMapWindow.h"
@@ -91,20 +92,22 @@ TForm118::TForm118(PiedaMapFamily& family, QWidget* owner)
     Build();
     Workspace& ws = family_.ws();
     const TIniFile* winPos = ws.ini.WinPosIni.get();
-    setGeometry(winPos ? winPos->ReadInteger("Form118", "F118_L", 170) : 170,
-                winPos ? winPos->ReadInteger("Form118", "F118_T", 4) : 4,
-                winPos ? winPos->ReadInteger("Form118", "F118_W", 869) : 869,
-                winPos ? winPos->ReadInteger("Form118", "F118_H", 873) : 873);
+    // The place is the frame's, as it is stored.
+    PlaceFrame(this, winPos ? winPos->ReadInteger("Form118", "F118_L", 170) : 170,
+               winPos ? winPos->ReadInteger("Form118", "F118_T", 4) : 4,
+               winPos ? winPos->ReadInteger("Form118", "F118_W", 869) : 869,
+               winPos ? winPos->ReadInteger("Form118", "F118_H", 873) : 873);
     Sync();
 }
 
 TForm118::~TForm118() {
     Workspace& ws = family_.ws();
     if (ws.ini.WinPosIni) {
-        ws.ini.WinPosIni->WriteInteger("Form118", "F118_T", y());
-        ws.ini.WinPosIni->WriteInteger("Form118", "F118_L", x());
-        ws.ini.WinPosIni->WriteInteger("Form118", "F118_W", width());
-        ws.ini.WinPosIni->WriteInteger("Form118", "F118_H", height());
+        const QRect frame = FramePlace(this);
+        ws.ini.WinPosIni->WriteInteger("Form118", "F118_T", frame.y());
+        ws.ini.WinPosIni->WriteInteger("Form118", "F118_L", frame.x());
+        ws.ini.WinPosIni->WriteInteger("Form118", "F118_W", frame.width());
+        ws.ini.WinPosIni->WriteInteger("Form118", "F118_H", frame.height());
     }
     if (ws.ini.FMOColumnChartIni) {
         ws.ini.FMOColumnChartIni->WriteInteger("RefFragColor", "rf_R", family_.map.Reference[0]);

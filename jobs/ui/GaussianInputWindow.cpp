@@ -231,7 +231,9 @@ TForm36::TForm36(std::unique_ptr<GaussianInputForm> core, GaussianWindowContext 
     auto* sftp = new QGroupBox(QStringLiteral(" SFTP File List "), this);
     sftp->setGeometry(456, 390, 436, 204);
     Caption(sftp, "To change directory, click the directory name.", 8, 18, 420);
+    // The form gives the list and its buttons no names; ours say what they are.
     auto* grid = new QTableWidget(6, 3, sftp);
+    grid->setObjectName("SftpFileList");
     // The buttons beside the list take the room their longest caption needs.
     grid->setGeometry(8, 36, 258, 160);
     grid->verticalHeader()->hide();
@@ -242,6 +244,7 @@ TForm36::TForm36(std::unique_ptr<GaussianInputForm> core, GaussianWindowContext 
     int y = 36;
     for (const char* caption : sftpButtons) {
         auto* b = new QPushButton(QString::fromLatin1(caption), sftp);
+        b->setObjectName("Sftp" + QString::fromLatin1(caption).remove(' '));
         b->setGeometry(272, y, 158, 17);
         b->setEnabled(false);
         y += 18;

@@ -64,6 +64,7 @@ TForm144::TForm144(TMainForm& mainForm)
     v->addLayout(values);
     v->addWidget(Named("CheckBox1", new QCheckBox(this)));
     auto* group = new QGroupBox(" Dot Surface for ", this);
+    group->setObjectName("RadioGroup1");
     auto* gl = new QHBoxLayout(group);
     std::vector<QRadioButton*> buttons{new QRadioButton("DA_1-2", group), new QRadioButton("DA_2-1", group)};
     for (QRadioButton* b : buttons) gl->addWidget(b);
@@ -186,6 +187,7 @@ TForm146::TForm146(TMainForm& mainForm, TForm147& scaleColor)
     Button2 = Named("Button2", new QPushButton(this));
     v->addWidget(Button2);
     auto* group = new QGroupBox(" Energy component of NEDA to be visualized as dots on the surface ", this);
+    group->setObjectName("RadioGroup1");
     auto* gl = new QGridLayout(group);
     std::vector<QRadioButton*> buttons;
     for (size_t i = 0; i < NedaTermItems().size(); ++i) {

@@ -40,6 +40,7 @@ TForm101::TForm101(std::unique_ptr<SimommLayersForm> core, std::function<void()>
     QLabel* label1 = Text(this, "Label1", 8, 6, 200);
     QLabel* label2 = Text(this, "Label2", 8, 22, 200);
     auto* layer = new QGroupBox(QStringLiteral(" Layer "), this);
+    layer->setObjectName("GroupBox1");
     layer->setGeometry(8, 42, 90, 60);
     RadioButton1 = new QRadioButton(layer);
     RadioButton1->setObjectName("RadioButton1");

@@ -85,7 +85,8 @@ TForm86::TForm86(std::unique_ptr<ZMatrixScanForm> core, std::function<void()> ch
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setDefaultSectionSize(18);
-    const int widths[8] = {32, 29, 30, 62, 30, 70, 27, 71};
+    // Wide enough for the captions of the first row in our font ("  i3", "  Stretch").
+    const int widths[8] = {32, 29, 33, 66, 33, 70, 33, 71};
     for (int c = 0; c < 8; ++c) StringGrid1->setColumnWidth(c, widths[c]);
     QFont mono("Courier New");
     mono.setStyleHint(QFont::Monospace);

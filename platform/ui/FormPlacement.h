@@ -4,7 +4,15 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
+#include <utility>
+
 namespace vexel {
+
+// Controls that a layout places, under the names the form's description gives them.
+inline void NameControls(std::initializer_list<std::pair<QObject*, const char*>> controls) {
+    for (const auto& [control, name] : controls) control->setObjectName(QString::fromLatin1(name));
+}
 
 template <class W>
 W* Place(W* w, const char* name, int x, int y, int width, int height) {

@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "app/ui/FrameCaptures.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "platform/Paths.h"
 #include "results/CubeLobeExtraction.h"
 
@@ -363,7 +364,9 @@ void TForm31::Button3Click() {
                 const MultiMoPlace& place = places_[static_cast<size_t>(e.k - 1)];
                 if (stored.ShowMultiDisplay) {
                     stored.ShowMultiDisplay(e.k, e.Caption, place.Left, place.Top);
-                    if (QWidget* w = MultiDisplayWindow(e.k)) w->resize(place.Width, place.Height);
+                    // The stored place is the frame's.
+                    if (QWidget* w = MultiDisplayWindow(e.k))
+                        PlaceFrame(w, place.Left, place.Top, place.Width, place.Height);
                     stored.FormIsOpen[static_cast<size_t>(e.k - 1)] = true;
                 }
             }
@@ -424,7 +427,7 @@ void TForm31::SavePositionSize() {
     for (int k = 1; k <= kLobeSlots; ++k) {
         if (!stored.FormIsOpen[static_cast<size_t>(k - 1)]) continue;
         if (const QWidget* w = MultiDisplayWindow(k)) {
-            const QRect g = w->frameGeometry();
+            const QRect g = FramePlace(w);
             now[static_cast<size_t>(k - 1)] = MultiMoPlace{g.top(), g.left(), g.width(), g.height()};
         }
     }
@@ -436,7 +439,7 @@ void TForm31::UpdatePositionSize() {
     for (int k = 1; k <= kLobeSlots; ++k) {
         if (!stored.FormIsOpen[static_cast<size_t>(k - 1)]) continue;
         if (const QWidget* w = MultiDisplayWindow(k)) {
-            const QRect g = w->frameGeometry();
+            const QRect g = FramePlace(w);
             places_[static_cast<size_t>(k - 1)] = MultiMoPlace{g.top(), g.left(), g.width(), g.height()};
         }
     }

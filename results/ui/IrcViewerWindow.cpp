@@ -144,8 +144,10 @@ void TForm27::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// The plot stays on top as its viewer does: a window of the normal layer opens under the viewer
+// and no click brings it up.
 TForm52::TForm52(TForm27& viewer, const IrcPlot& plot, bool fromFchk, std::function<void()> saveText)
-    : QWidget(&viewer, ToolWindowFlags(true)), plot_(plot) {
+    : QWidget(&viewer, ToolWindowFlags(true) | (viewer.windowFlags() & Qt::WindowStaysOnTopHint)), plot_(plot) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("Form52");
     setWindowTitle("IRC Energy Plot");

@@ -13,6 +13,7 @@
 #include "settings/ExceptionReport.h"
 #include "settings/MolekelLocation.h"
 #include "settings/PlatformModes.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -41,6 +42,8 @@ TForm38::TForm38(MolekelLocationContext context, QWidget* parent)
     bottom->addWidget(Button3);
     root->addLayout(bottom);
 
+    NameControls({{Edit1, "Edit1"}, {Button1, "Button1"}, {Button2, "Button2"}, {Button3, "Button3"},
+                  {Button4, "Button4"}});
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });

@@ -16,6 +16,7 @@
 
 #include "settings/ExceptionReport.h"
 #include "settings/PlatformModes.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 namespace {
@@ -134,6 +135,13 @@ void TForm9::BuildControls() {
     bottom->addWidget(Button2);
     root->addLayout(bottom);
 
+    NameControls({{Edit1, "Edit1"}, {Edit2, "Edit2"}, {Edit3, "Edit3"}, {Edit4, "Edit4"}, {Edit5, "Edit5"},
+                  {Edit6, "Edit6"}, {Edit7, "Edit7"}, {Edit8, "Edit8"}, {Edit9, "Edit9"}, {Edit10, "Edit10"},
+                  {Edit11, "Edit11"}, {Edit12, "Edit12"}, {Button1, "Button1"}, {Button2, "Button2"},
+                  {Button3, "Button3"}, {Button4, "Button4"}, {Button5, "Button5"}, {Button6, "Button6"},
+                  {Button7, "Button7"}, {Button8, "Button8"}, {Button9, "Button9"}, {Button10, "Button10"},
+                  {Button11, "Button11"}, {Button12, "Button12"}, {Button13, "Button13"},
+                  {RadioGroup1, "RadioGroup1"}, {CheckBox2, "CheckBox2"}, {Label15, "Label15"}});
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });

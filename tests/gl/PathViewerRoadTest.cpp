@@ -16,6 +16,8 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/ui/PathViewerWindows.h"
+#include "tests/gl/OnTheScreen.h"
+#include "tests/support/WindowManager.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -35,6 +37,29 @@ int MarkerX(const TForm52& plot) {
     for (const PixelStroke& s : plot.Drawing().Strokes)
         if (s.Color == kPlotGreen) return s.Points[0].x;
     return -1;
+}
+
+// The IRC viewer stays on top; its energy plot comes up above it, and comes back above it when
+// the user turns to it after the viewer.
+TEST_F(PathViewerRoad, TheEnergyPlotComesUpAboveItsViewerAndStaysUsable) {
+    if (!test::WindowManagerRunning()) GTEST_SKIP() << "no window manager on the display (openbox is not installed)";
+    prompts.AnswerOpen(test::OwnFixture("results/water_irc.fchk"));
+    form->ItemClicked("LoadGaussianCubeforIRCdata1");
+    form->ItemClicked("IRCDataViewer1");
+    TForm27* viewer = Window<TForm27>("Form27");
+    ASSERT_NE(viewer, nullptr);
+    test::WaitUntilOnScreen(viewer);
+    viewer->Button2->click();
+    TForm52* plot = viewer->Plot();
+    ASSERT_NE(plot, nullptr);
+    test::WaitUntilOnScreen(plot);
+    EXPECT_TRUE(test::EventuallyTrue([&] { return test::StackedAbove(plot->winId(), viewer->winId()); }));
+    viewer->raise();
+    viewer->activateWindow();
+    EXPECT_TRUE(test::EventuallyTrue([&] { return test::StackedAbove(viewer->winId(), plot->winId()); }));
+    plot->raise();
+    plot->activateWindow();
+    EXPECT_TRUE(test::EventuallyTrue([&] { return test::StackedAbove(plot->winId(), viewer->winId()); }));
 }
 
 TEST_F(PathViewerRoad, ACheckpointPathPlaysShuttlesAndSavesItsPlot) {

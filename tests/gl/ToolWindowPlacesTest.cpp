@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QObject>
 
 #include <vector>
 
@@ -13,6 +17,8 @@
 #include "app/ui/MainViewPanel.h"
 #include "app/ui/PeriodicTableWindows.h"
 #include "app/ui/Worksheet.h"
+#include "tests/gl/OnTheScreen.h"
+#include "tests/support/WindowManager.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -28,7 +34,7 @@ protected:
         form->move(screen.topLeft() + QPoint(10, 20));
         form->resize(340, 300);
         form->show();
-        PumpEvents();
+        test::WaitUntilOnScreen(form.get());
     }
     // The window that the menu item opens.
     QWidget* Open(const char* item) {
@@ -36,9 +42,14 @@ protected:
         form->ItemClicked(item);
         PumpEvents();
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (!before.contains(w) && w->isVisible()) return w;
+            if (!before.contains(w) && w->isVisible()) {
+                test::WaitUntilOnScreen(w);
+                return w;
+            }
         return nullptr;
     }
+    // A window's place is its frame's, as the window manager drew it.
+    static QRect Frame(const QWidget* w) { return w->windowHandle()->frameGeometry(); }
     QRect ViewOnScreen() const { return QRect(form->View->mapToGlobal(QPoint(0, 0)), form->View->size()); }
 };
 
@@ -48,13 +59,14 @@ TEST_F(ToolWindowPlaces, ToolWindowsOpenBesideTheMainWindowNotOverTheView) {
         SCOPED_TRACE(item);
         QWidget* w = Open(item);
         ASSERT_NE(w, nullptr);
-        EXPECT_FALSE(w->frameGeometry().intersects(ViewOnScreen()))
-            << w->x() << "," << w->y() << " " << w->width() << "x" << w->height();
-        EXPECT_EQ(w->x(), form->frameGeometry().right() + 1);
+        EXPECT_FALSE(Frame(w).intersects(ViewOnScreen()))
+            << Frame(w).x() << "," << Frame(w).y() << " " << Frame(w).width() << "x" << Frame(w).height();
+        EXPECT_EQ(Frame(w).x(), Frame(form.get()).right() + 1);
         opened.push_back(w);
     }
     // Each one's caption stays visible below the one before.
-    for (size_t k = 1; k < opened.size(); ++k) EXPECT_EQ(opened[k]->y(), opened[k - 1]->y() + kToolWindowCascadeStep);
+    for (size_t k = 1; k < opened.size(); ++k)
+        EXPECT_EQ(Frame(opened[k]).y(), Frame(opened[k - 1]).y() + kToolWindowCascadeStep);
 }
 
 TEST_F(ToolWindowPlaces, StoredPlacesAreKept) {
@@ -62,8 +74,41 @@ TEST_F(ToolWindowPlaces, StoredPlacesAreKept) {
     ws().globals.PeriodicTableTop = 90;  // over the view: the user put it there
     QWidget* table = Open("ShowPeriodicTable2");
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->pos(), QPoint(60, 90));
-    EXPECT_EQ(form->Form2->pos(), QPoint(ws().settings.F2Left, ws().settings.F2Top));
+    EXPECT_EQ(Frame(table).topLeft(), QPoint(60, 90));
+    test::WaitUntilOnScreen(form->Form2);
+    EXPECT_EQ(Frame(form->Form2).topLeft(), QPoint(ws().settings.F2Left, ws().settings.F2Top));
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The user turns from the main window to a tool window and back, and closes the tool window: the
+// view keeps its picture, not drawing the scene again as the focus comes and goes.
+TEST_F(ToolWindowPlaces, TheViewIsNotRedrawnAsTheFocusComesAndGoes) {
+    if (!test::WindowManagerRunning()) GTEST_SKIP() << "no window manager on the display (openbox is not installed)";
+    QWidget* w = Open("SpinningRate1");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(test::EventuallyTrue([&] { return QApplication::activeWindow() == w; }));
+    PumpEvents();
+    PaintCounter counter;
+    QWidget* view = form->View->View();
+    view->installEventFilter(&counter);
+    for (QWidget* turnedTo : {static_cast<QWidget*>(form.get()), w}) {
+        turnedTo->activateWindow();
+        EXPECT_TRUE(test::EventuallyTrue([&] { return QApplication::activeWindow() == turnedTo; }));
+    }
+    w->close();
+    EXPECT_TRUE(test::EventuallyTrue([&] { return QApplication::activeWindow() == form.get(); }));
+    PumpEvents();
+    view->removeEventFilter(&counter);
+    EXPECT_EQ(counter.paints, 0);
 }
 
 }  // namespace

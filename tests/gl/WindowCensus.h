@@ -2,7 +2,7 @@
 // What the window census checks in one open window: every visible control shows a caption where
 // it has one to show, lies inside its parent (the window's client area, a group box, a panel),
 // does not cover a visible sibling, and its caption fits its width in the control's own font;
-// and the window lies inside the screen's available area.
+// and the window's frame, title bar included, lies inside the screen's available area.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -20,11 +21,14 @@
 #include <QScrollArea>
 #include <QSplitterHandle>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QTableView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +74,7 @@ public:
 
     std::vector<std::string> Faults() {
         faults_.clear();
+        if (window_->objectName().isEmpty()) faults_.push_back(windowName_ + ": the window has no name");
         Container(window_);
         return faults_;
     }
@@ -94,6 +99,28 @@ private:
                qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
                qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabWidget*>(w) ||
                qobject_cast<const QProgressBar*>(w);
+    }
+
+    // A radio group: a box of radio buttons and nothing else, its items, which have no names of
+    // their own (a box of named radio buttons is a group box).
+    static bool IsRadioGroup(const QWidget* w) {
+        if (!qobject_cast<const QGroupBox*>(w)) return false;
+        bool radio = false;
+        for (const QObject* o : w->children())
+            if (auto* c = qobject_cast<const QWidget*>(o)) {
+                if (!qobject_cast<const QRadioButton*>(c) || !c->objectName().isEmpty()) return false;
+                radio = true;
+            }
+        return radio;
+    }
+
+    // The controls that a form names, so that the census and a fault report name them too: every
+    // control but a caption, a group box or panel, and the items of a radio group (a radio group
+    // has a name of its own).
+    static bool Named(const QWidget* w) {
+        if (IsRadioGroup(w)) return true;
+        if (qobject_cast<const QLabel*>(w) || !IsControl(w)) return false;
+        return !(qobject_cast<const QRadioButton*>(w) && w->parentWidget() && IsRadioGroup(w->parentWidget()));
     }
 
     // A group box, panel or drawing that a control sits on entirely, as the form lays them out:
@@ -126,6 +153,7 @@ private:
                              CensusRectText(w->geometry()) + " in " + CensusRectText(parent->rect()) + ")");
             }
             Caption(w);
+            if (w->objectName().isEmpty() && Named(w)) Fault(w, "has no name");
             if (!HasOwnMachinery(w)) Container(w);
         }
         for (size_t i = 0; i < children.size(); ++i)
@@ -187,6 +215,10 @@ private:
                       style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w));
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             Label(l);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            Edit(e);
+        } else if (auto* t = qobject_cast<QTableView*>(w)) {
+            Headers(t);
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             if (g->title().isEmpty()) return;
             QStyleOptionGroupBox option;
@@ -199,6 +231,57 @@ private:
             const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
             if (!g->rect().contains(label))
                 Fault(w, "title needs " + CensusRectText(label) + " in " + CensusRectText(g->rect()));
+        }
+    }
+
+    // The number an edit box opens with shows whole: a longer one scrolls, its first digits cut.
+    // (A long file name scrolls as the user expects.)
+    void Edit(QLineEdit* e) {
+        bool number = false;
+        e->text().trimmed().toDouble(&number);
+        if (!number || e->echoMode() != QLineEdit::Normal) return;
+        QStyleOptionFrame option;
+        option.initFrom(e);
+        option.rect = e->rect();
+        option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+        const QMargins margins = e->textMargins();
+        // The edit keeps two pixels free on either side of its text.
+        const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e).width() - margins.left() -
+                         margins.right() - 2 * 2;
+        const int needed = QFontMetrics(e->font()).horizontalAdvance(e->text());
+        if (needed > room)
+            Fault(e, "text \"" + e->text().toStdString() + "\" needs " + std::to_string(needed) + " pixels but has " +
+                         std::to_string(room));
+    }
+
+    // The captions of a table's column headers show whole, not elided: those of its header, or
+    // those of its first row where it has none (a grid whose first row holds the captions).
+    void Headers(QTableView* t) {
+        if (t->model() == nullptr) return;
+        if (t->horizontalHeader()->isHidden()) {
+            // An item keeps a margin of the focus frame and a pixel on either side of its text.
+            const int itemMargin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+            for (int c = 0; c < t->model()->columnCount() && t->model()->rowCount() > 0; ++c) {
+                const QModelIndex index = t->model()->index(0, c);
+                const QRect cell = t->visualRect(index);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                const int needed = QFontMetrics(t->font()).horizontalAdvance(text) + itemMargin;
+                if (cell.isValid() && !text.isEmpty() && needed > cell.width())
+                    Fault(t, "caption \"" + text.toStdString() + "\" of column " + std::to_string(c) + " needs " +
+                                 std::to_string(needed) + " pixels but has " + std::to_string(cell.width()));
+            }
+            return;
+        }
+        const QHeaderView* header = t->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < t->model()->columnCount(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            const QString caption = t->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (caption.isEmpty()) continue;
+            const int needed = QFontMetrics(header->font()).horizontalAdvance(caption) + 2 * margin;
+            if (needed > header->sectionSize(c))
+                Fault(t, "column header \"" + caption.toStdString() + "\" needs " + std::to_string(needed) +
+                             " pixels but has " + std::to_string(header->sectionSize(c)));
         }
     }
 
@@ -242,27 +325,32 @@ private:
 };
 
 // The frame a window manager adds on the screens the census imagines: a title bar and borders.
-inline constexpr int kCensusTitleBar = 30, kCensusBorder = 4;
+inline constexpr FrameMargins kCensusFrame{4, 30, 4, 4};
 
-// The faults of the window's place: its frame outside the available area of its own screen, and
-// a window that cannot fit the available area of one of the imagined screens even at its
-// smallest size (where it fits, the placement of windows moves it in).
+// The window's frame as the window manager drew it (its client area without one).
+inline QRect CensusFrame(const QWidget* window) {
+    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+}
+
+// The faults of the window's place: its frame, title bar included, outside the available area of
+// its own screen, and a window that cannot fit the available area of one of the imagined screens
+// even at its smallest size (where it fits, the placement of windows moves it in).
 inline std::vector<std::string> CensusPlaceFaults(QWidget* window, const std::vector<ScreenRect>& imagined) {
     std::vector<std::string> faults;
     const std::string name = CensusWindowName(window);
     if (QScreen* screen = window->screen()) {
-        const QRect available = screen->availableGeometry();
-        if (!available.contains(window->frameGeometry()))
-            faults.push_back(name + ": opens at " + CensusRectText(window->frameGeometry()) +
+        const QRect available = screen->availableGeometry(), frame = CensusFrame(window);
+        if (!available.contains(frame))
+            faults.push_back(name + ": opens with its frame at " + CensusRectText(frame) +
                              ", outside the screen's available area " + CensusRectText(available));
     }
     // A form of placed controls is no smaller than what holds them.
     const QRect held = window->childrenRect();
     const QSize smallest = window->minimumSize().expandedTo(QSize(held.right() + 1, held.bottom() + 1));
-    const int width = smallest.width() + 2 * kCensusBorder, height = smallest.height() + kCensusTitleBar + kCensusBorder;
+    const ScreenRect framed = FrameAround({0, 0, smallest.width(), smallest.height()}, kCensusFrame);
     for (const ScreenRect& s : imagined)
-        if (width > s.Width || height > s.Height)
-            faults.push_back(name + ": at least " + std::to_string(width) + "x" + std::to_string(height) +
+        if (framed.Width > s.Width || framed.Height > s.Height)
+            faults.push_back(name + ": at least " + std::to_string(framed.Width) + "x" + std::to_string(framed.Height) +
                              " with its frame, larger than the " + std::to_string(s.Width) + "x" +
                              std::to_string(s.Height) + " available area of a screen");
     return faults;

@@ -30,7 +30,9 @@
 #include "app/ui/Worksheet.h"
 #include "platform/Paths.h"
 #include "platform/ui/ConfirmationDialogs.h"
+#include "tests/gl/OnTheScreen.h"
 #include "tests/gl/WindowCensus.h"
+#include "tests/support/WindowManager.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -279,6 +281,11 @@ const std::vector<CensusRoad>& CensusRoads() {
         // three_atoms.out with a monomer solvation table, a partition analysis and an FMO-MD
         // fluctuation analysis: beside the PIEDA chart it opens the monomer, PA and FA charts.
         {"an FMO output with every chart", "", {{"LoadFMOoutputout1", "own:fmo/three_atoms_charts.out"}}},
+        // The atom and bond properties apply to balls and sticks: the sweep's display models
+        // turn them off before it reaches them.
+        {"the atom and bond properties of balls and sticks",
+         "own:model/pept.mol2",
+         {{"BallAndStick1"}, {"AtomProperties1"}, {"BondProperties1"}}},
         {"a rotated group",
          "own:model/pept.mol2",
          {{"RotateGroupAroundBond1", "", false, {}, {}, [](TMainForm& form) { CensusPickAtoms(form, {2, 3}); }}}},
@@ -290,12 +297,17 @@ class WindowCensus : public test::MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
+        // Without a window manager a window's frame is its client area: the title bars go unchecked.
+        framed_ = test::WindowManagerRunning();
+        if (!framed_)
+            std::printf("No window manager on the display (openbox is not installed): the census checks client "
+                        "areas, not frames with their title bars\n");
         PlaceStandInPrograms();
         MainFormOptions o = Options();
         o.prompts = &answers;
         Start(o);
         form->show();
-        test::PumpEvents();
+        test::WaitUntilOnScreen(form.get());
     }
     void TearDown() override {
         CloseOpened({});
@@ -377,10 +389,23 @@ protected:
     void Click(const std::string& item) { Click(CensusStep{item}, false); }
 
     void Census(QWidget* w, const std::string& item, const std::string& state = "opening state") {
+        test::WaitUntilOnScreen(w);
         seen.insert(test::CensusWindowName(w) + " in its " + state + " <- " + item);
         for (const std::string& f : test::WindowCensusInspector(w).Faults()) faults.push_back(f + " [" + state + "]");
         for (const std::string& f : test::CensusPlaceFaults(w, kImaginedScreens)) faults.push_back(f + " [" + state + "]");
+        Stacking(w, state);
         if (state == "opening state") Variants(w, item);
+    }
+
+    // A window comes up above the window it was opened from where the two overlap, so that it can
+    // be used: one opened from a window that stays on top stays on top too.
+    void Stacking(QWidget* w, const std::string& state) {
+        QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        if (!owner || !owner->isVisible() || !framed_) return;
+        if (!test::CensusFrame(w).intersects(test::CensusFrame(owner))) return;
+        if (!test::EventuallyTrue([&] { return test::StackedAbove(w->winId(), owner->winId()); }))
+            faults.push_back(test::CensusWindowName(w) + ": opens under " + test::CensusWindowName(owner) +
+                             ", the window it was opened from [" + state + "]");
     }
 
     // A switch of a variant: a button, or a list with the item it is set to ("ComboBox3=MCSCF"),
@@ -463,13 +488,29 @@ protected:
         test::ProcessDeletes();
     }
 
-    // Every command item that the state enables.
+    // Every command item that the state enables. An item that an earlier click of the sweep
+    // turned off (a display model that disables the atom properties) is left to a road.
     void Sweep() {
+        std::set<std::string> enabled;
+        for (const MainMenuItem& row : MainMenuItems())
+            if (ws().menuItems[row.Name].Enabled) enabled.insert(row.Name);
         for (const MainMenuItem& row : MainMenuItems()) {
             if (!row.HasCommand || std::string(row.Name) == "Quit1") continue;
-            if (!ws().menuItems[row.Name].Enabled) continue;
+            if (!ws().menuItems[row.Name].Enabled) {
+                if (enabled.count(row.Name) && !OnARoad(row.Name))
+                    faults.push_back("menu item " + std::string(row.Name) +
+                                     " is turned off by an earlier click of the sweep, and no road clicks it");
+                continue;
+            }
             Click(row.Name);
         }
+    }
+
+    static bool OnARoad(const std::string& item) {
+        for (const CensusRoad& road : CensusRoads())
+            for (const CensusStep& step : road.Steps)
+                if (step.Item == item) return true;
+        return false;
     }
 
     void Walk(const CensusRoad& road) {
@@ -499,6 +540,7 @@ protected:
     // pixels, each window with a window manager's frame around it.
     const std::vector<ScreenRect> kImaginedScreens = {{0, 0, 1280, 1024}};
     CensusPrompts answers;
+    bool framed_ = false;  // a window manager runs on the display
     std::set<std::string> seen;
     std::vector<std::string> faults;
 };

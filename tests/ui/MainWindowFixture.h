@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,20 @@ inline void ProcessDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEven
 // Lets shown windows lay out and draw their first frames.
 inline void PumpEvents() {
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
+}
+
+// Whether the condition holds within a few seconds of events: what the window manager does for a
+// request (a window raised) comes back in its own time.
+template <class Condition>
+bool EventuallyTrue(Condition condition) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > 3000) return false;
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+    return true;
 }
 
 // The folder "home/" of the test's folder is the program folder. Start() makes the window, so a

@@ -1,0 +1,204 @@
+#include "tests/support/WindowManager.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace vexel::test {
+
+namespace {
+
+// The window that a window property names, or 0.
+::Window WindowProperty(Display* d, ::Window w, Atom property) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    ::Window named = 0;
+    if (XGetWindowProperty(d, w, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data != nullptr && type == XA_WINDOW && format == 32 && count == 1)
+        named = *reinterpret_cast<::Window*>(data);
+    if (data != nullptr) XFree(data);
+    return named;
+}
+
+// A check window named by a window manager that has gone is left behind on the root window.
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
+bool Managed(Display* d) {
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    const ::Window named = WindowProperty(d, DefaultRootWindow(d), check);
+    if (named == 0) return false;
+    XErrorHandler before = XSetErrorHandler(IgnoreErrors);
+    const bool alive = WindowProperty(d, named, check) == named;
+    XSync(d, False);
+    XSetErrorHandler(before);
+    return alive;
+}
+
+// The X server resets itself when its last client leaves (as Xvfb does): a connection asked for
+// meanwhile is refused, and the next one is served.
+Display* OpenDisplay(const std::string& display) {
+    for (int tries = 0; tries < 50; ++tries) {
+        if (Display* d = XOpenDisplay(display.empty() ? nullptr : display.c_str())) return d;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return nullptr;
+}
+
+bool OpenboxInstalled() {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "/usr/bin:/bin";
+    for (size_t start = 0; start <= folders.size();) {
+        const size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string file = folders.substr(start, end - start) + "/openbox";
+        if (::access(file.c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Whether the process has ended: reaped, or a zombie that its new parent has not reaped yet.
+bool Ended(int pid) {
+    if (::kill(pid, 0) != 0) return true;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t name = line.rfind(')');
+    return name == std::string::npos || line.compare(name + 1, 3, " Z ") == 0;
+}
+
+// The child of the root window that holds w: the window manager's frame, or w itself.
+::Window TopLevelOf(Display* d, ::Window w) {
+    for (;;) {
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(d, w, &root, &parent, &children, &count)) return w;
+        if (children != nullptr) XFree(children);
+        if (parent == root || parent == 0) return w;
+        w = parent;
+    }
+}
+
+}  // namespace
+
+bool WindowManagerRunning(const std::string& display) {
+    Display* d = OpenDisplay(display);
+    if (d == nullptr) return false;
+    const bool managed = Managed(d);
+    XCloseDisplay(d);
+    return managed;
+}
+
+int StartWindowManager(const std::string& log, std::string& why) {
+    if (!OpenboxInstalled()) {
+        why = "openbox is not installed";
+        return 0;
+    }
+    Display* d = OpenDisplay("");
+    if (d == nullptr) {
+        why = std::string("no X display ") + XDisplayName(nullptr);
+        return 0;
+    }
+    // Its own session, its output in the log: it outlives the program that starts it under
+    // CTest, which waits for the output of a test to end.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    char program[] = "openbox", session[] = "--sm-disable";
+    char* argv[] = {program, session, nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, program, &files, &attributes, argv, environ);
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0) {
+        XCloseDisplay(d);
+        why = "openbox could not be started";
+        return 0;
+    }
+    // It manages the display once it has named its check window.
+    for (int tries = 0; tries < 500; ++tries) {
+        if (Managed(d)) {
+            XCloseDisplay(d);
+            return pid;
+        }
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    XCloseDisplay(d);
+    StopWindowManager(pid);
+    why = "openbox did not come up on the display (see " + log + ")";
+    return 0;
+}
+
+bool StackedAbove(unsigned long upper, unsigned long lower) {
+    Display* d = OpenDisplay("");
+    if (d == nullptr) return false;
+    const ::Window top = TopLevelOf(d, upper), bottom = TopLevelOf(d, lower);
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    int upperAt = -1, lowerAt = -1;
+    // The root's children come from the bottom of the stack to its top.
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            if (children[i] == top) upperAt = int(i);
+            if (children[i] == bottom) lowerAt = int(i);
+        }
+        if (children != nullptr) XFree(children);
+    }
+    XCloseDisplay(d);
+    return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
+}
+
+bool ServerGeometry(unsigned long window, int& x, int& y, int& width, int& height) {
+    // One connection for the program's life: the checks come every few milliseconds.
+    static Display* const d = OpenDisplay("");
+    if (d == nullptr) return false;
+    // A window gone meanwhile is an error that would end the program.
+    XErrorHandler before = XSetErrorHandler(IgnoreErrors);
+    ::Window root = 0, child = 0;
+    int left = 0, top = 0;
+    unsigned int w = 0, h = 0, border = 0, depth = 0;
+    bool known = XGetGeometry(d, window, &root, &left, &top, &w, &h, &border, &depth) &&
+                 XTranslateCoordinates(d, window, root, 0, 0, &left, &top, &child);
+    XSync(d, False);
+    XSetErrorHandler(before);
+    if (!known) return false;
+    x = left;
+    y = top;
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
+void StopWindowManager(int pid) {
+    if (pid <= 0 || ::kill(pid, SIGTERM) != 0) return;
+    // Our child when this program started it; else another process reaps it.
+    for (int tries = 0; tries < 250; ++tries) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid || Ended(pid)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, WNOHANG);
+}
+
+}  // namespace vexel::test

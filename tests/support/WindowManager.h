@@ -1,0 +1,29 @@
+#pragma once
+// A window manager on the tests' X display, so that windows get the frames and title bars a user
+// sees: openbox (Debian's `openbox`), started by CTest before the windowed tests and stopped after
+// them (`vexel_window_manager start|stop PIDFILE`), or by a test program of its own when it runs
+// alone. Without openbox the tests still run, and the checks of frames skip with a message.
+#include <string>
+
+namespace vexel::test {
+
+// Whether a window manager manages the display ($DISPLAY when empty): it names its check window on
+// the root window (_NET_SUPPORTING_WM_CHECK), and that window names itself.
+bool WindowManagerRunning(const std::string& display = "");
+
+// Starts openbox on $DISPLAY and waits until it manages the display. The process id, or 0 with
+// the reason in why (openbox not installed, no display, it did not come up).
+int StartWindowManager(const std::string& log, std::string& why);
+
+// Ends a window manager that StartWindowManager started.
+void StopWindowManager(int pid);
+
+// Whether the top-level window that holds the X window upper (its window manager's frame) is
+// stacked above the one that holds lower, on $DISPLAY.
+bool StackedAbove(unsigned long upper, unsigned long lower);
+
+// The client area the X server holds for the X window on $DISPLAY, on the screen's coordinates:
+// false when the window or the display cannot be asked.
+bool ServerGeometry(unsigned long window, int& x, int& y, int& width, int& height);
+
+}  // namespace vexel::test
