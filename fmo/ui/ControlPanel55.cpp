@@ -43,11 +43,11 @@ W* Place(W* w, const char* name, int x, int y, int width, int height = kH) {
     return w;
 }
 
-QLabel* Text(QWidget* parent, const QString& text, int x, int y, int w) {
-    return Place(new QLabel(text, parent), nullptr, x, y, w);
+QLabel* Text(QWidget* parent, const QString& text, int x, int y, int w, const char* name = nullptr) {
+    return Place(new QLabel(text, parent), name, x, y, w);
 }
-QLabel* Text(QWidget* parent, const char* text, int x, int y, int w) {
-    return Text(parent, QString::fromLatin1(text), x, y, w);
+QLabel* Text(QWidget* parent, const char* text, int x, int y, int w, const char* name = nullptr) {
+    return Text(parent, QString::fromLatin1(text), x, y, w, name);
 }
 
 QComboBox* Combo(QWidget* parent, const char* name, int x, int y, int w) {
@@ -177,7 +177,7 @@ void TForm156::BuildLeftColumn(bool older) {
     Button24 = Push(this, "Button24", 90, 134, 80);
     Button22 = Push(this, "Button22", 176, 134, 80);
     Button23 = Push(this, "Button23", 262, 134, 122);
-    ifpNote_ = Text(this, "Enabled only when invalid IFP found or in expert mode.", 14, 160, 370);
+    ifpNote_ = Text(this, "Enabled only when invalid IFP found or in expert mode.", 14, 160, 370, "Label13");
 
     automaticFrame_ = Frame(this, "  Automatic Definition  ", 8, 188, 382, 170);
     Button4 = Push(this, "Button4", 14, 206, 88);
@@ -201,14 +201,14 @@ void TForm156::BuildLeftColumn(bool older) {
     RadioGroup2 = Place(new RadioGroupBox(sizes, sizeColumns, this), "RadioGroup2",
                         14, 300, numbered ? 240 : 190, numbered ? 38 : 56);
     RadioGroup2->setTitle(numbered ? " Fragment Size (*) " : " Fragment Size ");
-    sizeNote_ = Text(this, "(*) residue(s) per fragmennt", 14, 338, 190);
+    sizeNote_ = Text(this, "(*) residue(s) per fragmennt", 14, 338, 190, "Label60");
     sizeNote_->setVisible(numbered);
     CheckBox16 = Check(this, "CheckBox16", 206, 338, 180);
 
     manualFrame_ = Frame(this, "  Manual Definition  ", 8, 362, 382, 118);
     RadioGroup4 = Place(new RadioGroupBox({"Atoms", "Bond"}, 2, this), "RadioGroup4", 14, 378, 150, 38);
     RadioGroup4->setTitle(" by clicking ");
-    pairNote_ = Text(this, "Specify a pair of fractioning points", 170, 388, 216);
+    pairNote_ = Text(this, "Specify a pair of fractioning points", 170, 388, 216, "Label2");
     Button10 = Push(this, "Button10", 14, 422, 80);
     Button10->setToolTip("For already defined points, undefinition is performed.");
     Button11 = Push(this, "Button11", 98, 422, 80);
@@ -216,10 +216,10 @@ void TForm156::BuildLeftColumn(bool older) {
     CheckBox10 = Check(this, "CheckBox10", 272, 424, 112);
     CheckBox10->setToolTip("Expert Mode will allow you to make unusual definition, like (A)-B-(C)-D, where (A) and (C) "
                            "are BDA.");
-    bdaLabel_ = Text(this, "BDA", 14, 452, 30);
+    bdaLabel_ = Text(this, "BDA", 14, 452, 30, "Label5");
     Edit3 = Line(this, "Edit3", 44, 452, 80);
     Edit3->setToolTip("Bond Detached Atom");
-    baaLabel_ = Text(this, "BAA", 136, 452, 30);
+    baaLabel_ = Text(this, "BAA", 136, 452, 30, "Label8");
     Edit4 = Line(this, "Edit4", 166, 452, 80);
     Edit4->setToolTip("Bond Attached Atom");
 
@@ -344,6 +344,12 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
         QLabel* l = label(QString::fromLatin1(caption));
         l->setBuddy(field);
         return PanelCell{l, field, width, least};
+    };
+    // The same, with the caption named as the form names it.
+    auto named = [&labelled](const char* name, const char* caption, QWidget* field, int width, int least) {
+        PanelCell cell = labelled(caption, field, width, least);
+        cell.Label->setObjectName(name);
+        return cell;
     };
     auto alone = [](QWidget* field, int width = 0) { return PanelCell{nullptr, field, width}; };
     auto unit = [&label](const char* caption, const QWidget* with) {
@@ -543,7 +549,7 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
                                                    {"IDISP", ComboBox9},
                                                    {"FMO Level", ComboBox10}});
              rows.push_back({alone(CheckBox9)});
-             rows.push_back({labelled("Screening", ComboBox36, 110, 70)});
+             rows.push_back({named("Label63", "Screening", ComboBox36, 110, 70)});
              flow.Framed(pcm, rows);
          }},
         {"pcmcav", [&] { flow.Framed(pcmcav, {{labelled("RADII", ComboBox11, 110, 70)}}); }},
@@ -551,7 +557,7 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
         {"efp",
          [&] {
              flow.Framed(efp, {{PanelCell{nullptr, Button21, 0, 0, 22}},
-                               {labelled("Water for EFP :", Label35, -1, 40)},
+                               {named("Label34", "Water for EFP :", Label35, -1, 40)},
                                {labelled("FMO/EFP", ComboBox32, 96, 70), alone(CheckBox18)}});
          }},
         {"converger",
@@ -633,7 +639,7 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
     page->resize(width, footer + kH + 2);
     // Below the frame: the analysis every level has and the comment of the input.
     PanelColumns foot(QRect(6, footer, width - 6, kH + 2), 1, kRowStep, present);
-    foot.Rows({{alone(CheckBox2), labelled("Comment", Edit2, -1, 120)}});
+    foot.Rows({{alone(CheckBox2), named("Label18", "Comment", Edit2, -1, 120)}});
 }
 
 void TForm156::Bind(const std::string& name, QWidget* widget) {

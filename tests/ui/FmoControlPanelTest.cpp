@@ -2,6 +2,7 @@
 // the closing with its place in "WinPos.ini", the refusal for dummy atoms, the version choice.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "fmo/ui/ControlPanel55.h"
 #include "platform/Format.h"
@@ -241,6 +243,60 @@ TEST_F(FmoPanelWindow, MakeFmoInputWritesTheFileOfTheFragmentedCrambin) {
     EXPECT_NE(text.str().find("      NFRAG=43\n"), std::string::npos);
     EXPECT_EQ(ws().log.Entries().back(), "Make FMO Input : Done");
     Close(w);
+}
+
+// The captions each version's panel names, so that a census or a fault report can name them:
+// the panel's version item, the window, the caption's name and its text.
+TEST_F(FmoPanelWindow, EachVersionsPanelNamesItsCaptions) {
+    struct Row {
+        const char* version;
+        const char* window;
+        const char* name;
+        const char* caption;
+    };
+    const std::vector<Row> rows = {
+        {"UseFMO55GUI1", "Form156", "Label2", "Specify a pair of fractioning points"},
+        {"UseFMO55GUI1", "Form156", "Label13", "Enabled only when invalid IFP found or in expert mode."},
+        {"UseFMO55GUI1", "Form156", "Label18", "Comment"},
+        {"UseFMO55GUI1", "Form156", "Label34", "Water for EFP :"},
+        {"UseFMO55GUI1", "Form156", "Label60", "(*) residue(s) per fragmennt"},
+        {"UseFMO54GUI1", "Form154", "Label5", "BDA"},
+        {"UseFMO54GUI1", "Form154", "Label8", "BAA"},
+        {"UseFMO54GUI1", "Form154", "Label13", "Enabled only when invalid IFP found or in expert mode."},
+        {"UseFMO54GUI1", "Form154", "Label63", "Screening"},
+        {"UseFMO53GUI1", "Form103", "Label2", "Specify a pair of fractioning points"},
+        {"UseFMO53GUI1", "Form103", "Label5", "BDA"},
+        {"UseFMO53GUI1", "Form103", "Label8", "BAA"},
+        {"UseFMO53GUI1", "Form103", "Label18", "Comment"},
+        {"UseFMO53GUI1", "Form103", "Label34", "Water for EFP :"},
+        {"UseFMO53GUI1", "Form103", "Label60", "(*) residue(s) per fragmennt"},
+        {"UseFMO41GUI1", "Form140", "Label2", "Specify a pair of fractioning points"},
+        {"UseFMO41GUI1", "Form140", "Label13", "Enabled only when invalid IFP found or in expert mode."},
+        {"UseFMO41GUI1", "Form140", "Label18", "Comment"},
+        {"UseFMO41GUI1", "Form140", "Label34", "Water for EFP :"},
+    };
+    form->CommandLineWakeUp(WriteTempFile("carbons.pdb", Carbons(12)));
+    TForm156* w = nullptr;
+    for (const Row& row : rows) {
+        if (!w || w->objectName() != row.window) {
+            if (w) {
+                w->close();
+                ProcessDeletes();
+            }
+            Item(row.version)->trigger();
+            Item("FMOInput1")->trigger();
+            w = Window<TForm156>(row.window);
+            ASSERT_NE(w, nullptr) << row.window;
+            w->show();
+            PumpEvents();
+        }
+        const auto* label = w->findChild<QLabel*>(row.name);
+        ASSERT_NE(label, nullptr) << row.window << " " << row.name;
+        EXPECT_EQ(label->text().toStdString(), row.caption) << row.window << " " << row.name;
+        EXPECT_FALSE(label->isHidden()) << row.window << " " << row.name;
+    }
+    Close(w);
+    Item("UseFMO55GUI1")->trigger();
 }
 
 }  // namespace
