@@ -111,34 +111,6 @@ bool KeyedLess(const KeyedLine& a, const KeyedLine& b) {
     return LessIgnoringCase(*a.line, *b.line);
 }
 
-// Orders the lines stably by KeyedLess: the runs already in order (the template lines come
-// mostly in serial order, the records of a file too) are found and merged pairwise, so the
-// work is that of a stable sort only where the lines are out of order.
-void MergeRunsStably(std::vector<KeyedLine>& lines) {
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (i == 0 || KeyedLess(lines[i], lines[i - 1])) starts.push_back(i);
-    starts.push_back(lines.size());
-    std::vector<KeyedLine> buffer(lines.size());
-    while (starts.size() > 2) {
-        std::vector<size_t> merged;
-        merged.reserve(starts.size() / 2 + 2);
-        size_t r = 0;
-        for (; r + 2 < starts.size(); r += 2) {
-            const auto first = lines.begin() + static_cast<std::ptrdiff_t>(starts[r]);
-            const auto middle = lines.begin() + static_cast<std::ptrdiff_t>(starts[r + 1]);
-            const auto last = lines.begin() + static_cast<std::ptrdiff_t>(starts[r + 2]);
-            // Equal lines of the earlier run come first, as in a stable sort.
-            std::merge(first, middle, middle, last, buffer.begin(), KeyedLess);
-            std::copy(buffer.begin(), buffer.begin() + (last - first), first);
-            merged.push_back(starts[r]);
-        }
-        if (r + 1 < starts.size()) merged.push_back(starts[r]);  // a run left without a partner
-        merged.push_back(lines.size());
-        starts = std::move(merged);
-    }
-}
-
 }  // namespace
 
 void ReadInputConect(Molecule& mol) {
@@ -207,7 +179,7 @@ void CombineConectLines(Molecule& mol) {
     for (std::string& line : mol.ResidueConect)
         if (Columns(line, 7, 5) != "    0") order.push_back(KeyedLine::Of(line, true));
     for (std::string& line : mol.InputConect) order.push_back(KeyedLine::Of(line, false));
-    MergeRunsStably(order);
+    std::stable_sort(order.begin(), order.end(), KeyedLess);
     std::vector<std::string> lines;
     lines.reserve(order.size());
     for (const KeyedLine& e : order) lines.push_back(e.own ? std::move(*e.line) : *e.line);
