@@ -27,7 +27,7 @@ void SmallInteratomicDistance1Click(EditContext& ctx) {
 
 void FindIsolatedAtom1Click(EditContext& ctx) {
     Molecule& mol = ctx.mol;
-    // The shared scratch list gets the serials with a column, as the original left it.
+    // The shared scratch list is left holding the serials with a column.
     mol.FileBuffer.Clear();
     const size_t n = static_cast<size_t>(std::max(mol.MaxAtmNum, 0));
     std::vector<bool> bonded(n + 1, false);

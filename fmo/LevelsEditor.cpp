@@ -57,7 +57,7 @@ SliderSettlement SettleSlider(const std::array<int, 10>& positions, int row, int
     const bool zeroAfter = (!IsMapQuantity(quantity) && (row == 5 || row == 6)) || (quantity == kLvR && row == 10);
     int pos = Clamp(p);
     int first = -1;
-    // Each correction of the original rule runs the rule again on the new position; a chain
+    // Each correction the rule makes runs the rule again on the new position; a chain
     // that has not settled after a few turns can only go round.
     for (int turn = 0; turn < 8; ++turn) {
         if (zeroFirst && pos == 0) pos = 1;

@@ -1,5 +1,5 @@
 #pragma once
-// The exception classes of the original runtime that callers catch by name.
+// The conversion and file exceptions that callers catch by name.
 #include <stdexcept>
 #include <string>
 

@@ -10,8 +10,7 @@ namespace vexel {
 
 namespace {
 
-// A double carries no more than this many meaningful decimals; larger precisions are cut, as the
-// original's float formatting cuts them.
+// A double carries no more than this many meaningful decimals; larger precisions are cut to it.
 constexpr int kMaxFloatDigits = 18;
 // Widths and precisions read from the format saturate here rather than overflow.
 constexpr int kMaxCount = 999999999;
@@ -291,7 +290,7 @@ void AppendInteger(std::string& out, const Conversion& conv, bool negative, uint
 
 bool FitsInt32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
-// The pattern the original shows for a negative Integer under "u" and "x": 32-bit when the
+// The bit pattern shown for a negative Integer under "u" and "x": 32-bit when the
 // value fits an Integer, else 64-bit.
 uint64_t UnsignedPattern(int64_t v) {
     return FitsInt32(v) ? static_cast<uint32_t>(static_cast<int32_t>(v)) : static_cast<uint64_t>(v);

@@ -1,5 +1,5 @@
 #pragma once
-// Format with the specifiers of the original runtime:
+// Format with these specifiers:
 //   "%" [index ":"] ["-"] [width] ["." precision] type
 // with the types d (integer; precision = least digits), u, x (upper-case hex), f (fixed;
 // precision 2 when none is given), e (scientific with precision significant digits, 15 when

@@ -47,7 +47,7 @@ public:
     void ReadSectionValues(std::string_view section, TStringList& values) const;
     void EraseSection(std::string_view section);
     void DeleteKey(std::string_view section, std::string_view ident);
-    // Writes are immediate; kept for callers written against the original.
+    // Writes are immediate, so there is nothing left to flush; callers may still ask.
     void UpdateFile() {}
 
 private:

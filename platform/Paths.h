@@ -1,6 +1,5 @@
 #pragma once
-// Files and folders. Paths are built with "/"; a folder name ends with "/" where the original's
-// ended with a backslash.
+// Files and folders. Paths are built with "/"; a folder name ends with "/".
 #include <string>
 #include <string_view>
 

@@ -8,7 +8,7 @@
 
 namespace vexel {
 
-// The original's filter form: "description|pattern|description|pattern", patterns separated
+// A filter is written "description|pattern|description|pattern", patterns separated
 // by ";". FilterIndex is 1-based.
 struct FileDialogOptions {
     std::string Title;
@@ -57,7 +57,7 @@ struct FileFilter {
     std::string Description;
     std::vector<std::string> Patterns;
 };
-// Splits the original's "description|pattern;pattern|..." form; an odd last field is ignored.
+// Splits a "description|pattern;pattern|..." filter; an odd last field is ignored.
 std::vector<FileFilter> ParseFileFilter(const std::string& filter);
 
 // The name a save dialog hands back: ".DefaultExt" is added unless the name already ends in the

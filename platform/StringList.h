@@ -1,5 +1,5 @@
 #pragma once
-// A list of text lines as the original runtime's string list: loaded from files with CR LF,
+// A list of text lines: loaded from files with CR LF,
 // LF or CR line ends, saved whole with CR LF or LF.
 #include <string>
 #include <string_view>
@@ -29,7 +29,7 @@ public:
     void Exchange(int a, int b);
 
     // Index of the first line equal to s, -1 when none; letter case is ignored unless
-    // CaseSensitive is set, as in the original.
+    // CaseSensitive is set.
     int IndexOf(std::string_view s) const;
     // Sorts the lines, ignoring letter case unless CaseSensitive is set; equal lines keep
     // their order.

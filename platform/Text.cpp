@@ -22,10 +22,10 @@ int HexDigitValue(char c) {
     return -1;
 }
 
-// Integer text as the original's Val reads it: leading spaces, a sign, then decimal digits or
+// Integer text: leading spaces, a sign, then decimal digits or
 // a hex form ("$1A", "0x1A", "x1A"), and nothing after. Decimal values must fit the signed range
 // of `bits`; hex values may use the whole unsigned range and read as two's complement, so
-// "$FFFFFFFF" is -1 for a 32-bit result, as the original gives.
+// "$FFFFFFFF" is -1 for a 32-bit result.
 bool ParseInteger(std::string_view s, int bits, int64_t& result) {
     size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;
@@ -194,7 +194,7 @@ bool ParseFloat(std::string_view s, double& result) {
     const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
     if (ptr != t.data() + t.size()) return false;
     if (ec == std::errc::result_out_of_range) {
-        // Too large is an error; too small is zero, as the original reads it.
+        // Too large is an error; too small reads as zero.
         if (LeadingDigitExponent(t) > 0) return false;
         value = 0;
     } else if (ec != std::errc()) {
@@ -260,7 +260,7 @@ std::string LowerCase(std::string_view s) {
     return out;
 }
 
-// Letters compare by their upper-case forms, so '_' sorts after the letters as in the original.
+// Letters compare by their upper-case forms, so '_' sorts after the letters.
 int CompareText(std::string_view a, std::string_view b) {
     const size_t n = a.size() < b.size() ? a.size() : b.size();
     for (size_t i = 0; i < n; ++i) {

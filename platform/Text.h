@@ -1,5 +1,5 @@
 #pragma once
-// Text helpers with the semantics of the original runtime. Strings are byte strings in the
+// Text helpers. Strings are byte strings in the
 // single-byte code page, so fixed columns of a file are byte columns; positions are 1-based.
 #include <cstdint>
 #include <string>

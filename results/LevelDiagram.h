@@ -44,7 +44,7 @@ bool MakeLevelDiagram(LevelDiagram& d, const std::vector<double>& energies);
 
 // PaintBox1Paint: black level lines, the red mark of orbital `selected` (1-based, drawn only
 // within 1..N), blue zero dashes, lime bottom and aqua top dashes, on the window's background.
-// The points are the pixels drawn: the original's line drawing leaves out the end point, so a
+// The points are the pixels drawn: a line is drawn without its end point, so a
 // line given as x0 to x1 ends at x1 - 1. Lines outside the box are left out.
 PixelDrawing LevelDiagramPixels(const LevelDiagram& d, const std::vector<double>& energies, int selected,
                                 int background);

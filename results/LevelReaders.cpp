@@ -307,7 +307,7 @@ GamessLevelRead ReadGamessLevels(const TextLines& lines, const OutputMarks& mark
         // 6
         const bool gamess = marks.First(GM::ExecPcGamess) >= 0 || marks.First(GM::ExecGamess) >= 0 ||
                             marks.First(GM::ExecFirefly) >= 0;
-        // 7: the original reads 37 lines whatever the file holds.
+        // 7: a GAMESS (US) output shorter than 37 lines is not read.
         const GamessProgram program = GamessProgramOf(lines);
         if (program == GamessProgram::GamessUS && lines.Count() < 37) return r;
         r.IsGamessUSOutput = IsGamessUSProgram(program);

@@ -72,7 +72,7 @@ public:
     explicit MainViewPanel(Workspace& workspace, QWidget* parent = nullptr);
     ~MainViewPanel() override;
 
-    // Redraws the main view and then the open side windows (the original's FormPaint).
+    // Redraws the main view and then the open side windows.
     void FormPaint();
 
     MainGLView* View() const { return view_; }
@@ -116,7 +116,7 @@ public:
     void ShowAtomSymbols1Click();
     void ShowatomsitelabelofCIF1Click();
 
-    // One idle pass (the original's AppIdle); runs from a zero-interval timer after each frame
+    // One idle pass; runs from a zero-interval timer after each frame
     // while a motion, an animation or a highlight needs frames.
     void AppIdle();
     // Starts the idle passes when something needs them.

@@ -60,7 +60,7 @@ QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int w) {
     return e;
 }
 
-// The original's scroll bars step by one for the arrows and the track alike.
+// The scroll bars step by one for the arrows and the track alike.
 QScrollBar* Bar(QWidget* parent, const char* name, int min, int max, int position, int x, int y, int w) {
     auto* b = new QScrollBar(Qt::Horizontal, parent);
     b->setObjectName(name);

@@ -48,7 +48,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, int x, 
     return e;
 }
 
-// The original's scroll bars step by one for the arrows and the track alike.
+// The scroll bars step by one for the arrows and the track alike.
 QScrollBar* MakeBar(QWidget* parent, const char* name, int min, int max, int position, int x, int y, int w) {
     auto* b = new QScrollBar(Qt::Horizontal, parent);
     b->setObjectName(name);

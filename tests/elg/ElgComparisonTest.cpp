@@ -107,7 +107,7 @@ TEST(ElgEnergyTable, RowsShowTheDifferenceAndItsShareOfEachAtom) {
     rows.clear();
     CompareRows(table, false, rows);
     EXPECT_EQ(rows[0][5], Format("%15.10f", d0 / 6));
-    // The scientific form of the original runtime.
+    // The scientific form of the program's Format: three exponent digits.
     EXPECT_EQ(Format("%e", -0.0000123456789012345), "-1.23456789012345E-005");
 }
 

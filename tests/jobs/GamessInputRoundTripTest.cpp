@@ -285,8 +285,8 @@ std::map<std::string, std::string> Keywords(const TStringList& lines, const std:
     return pairs;
 }
 
-// Real inputs set up again in the window: the keywords the window offers read as in the original.
-TEST_F(GamessRoundTrip, RealInputsReadAsTheOriginalToGamess) {
+// Real inputs set up again in the window: the keywords the window offers read as in the real input.
+TEST_F(GamessRoundTrip, RealInputsReadAsTheirSourceToGamess) {
     struct Case {
         const char* File;
         std::function<void(ControlModel&)> Match;  // the options the reader does not carry
@@ -327,7 +327,7 @@ TEST_F(GamessRoundTrip, RealInputsReadAsTheOriginalToGamess) {
          },
          {"$CONTRL", "$BASIS", "$TDDFT"}, true},
     };
-    // Keywords of the original that say how it is set up to be read, not what the job is.
+    // Keywords of the real input that say how it is set up to be read, not what the job is.
     const std::set<std::string> layout = {"COORD", "UNITS", "NPRINT", "AIMPAC", "MWORDS", "TIMLIM", "MP2PRP"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.File);

@@ -13,7 +13,7 @@
 namespace vexel::test {
 
 // A number as the Fortran programs write it ("%13.5E" gives "  2.35925E+00"); the program's
-// own Format follows the original runtime and writes exponents differently.
+// own Format writes exponents with three digits.
 inline std::string FortranE(const char* format, double v) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format, v);
