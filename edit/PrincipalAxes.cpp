@@ -196,11 +196,21 @@ void TransformToPrincipalAxes(GeometryContext& ctx) {
         return;
     }
 
-    // 1: what a refusal puts back. The structure text and the undo copy are not touched: a
-    // rebuild from the text would drop every move made since it was written.
+    // 1: what a refusal puts back. The structure text is not touched: a rebuild from the text
+    // would drop every move made since it was written.
     const std::vector<double> savedX = mol.AtomX, savedY = mol.AtomY, savedZ = mol.AtomZ;
     const double savedPivot[3] = {s.PivotX, s.PivotY, s.PivotZ};
     EndPrincipalAxesCopy(ctx);
+    // The undo copy, once the command goes ahead: the structure text from before it, with the
+    // first molecule and the pivot of that moment, so that Undo takes back the turn and nothing
+    // before it. A refusal keeps the copy of the edit before. The Undo item is left as it is.
+    auto takeUndoCopy = [&] {
+        mol.UndoBuffer.Assign(mol.ExtractedPdb);
+        mol.UndoFirstMaxAtmNum = mol.FirstMaxAtmNum;
+        s.UndoPivotX = savedPivot[0];
+        s.UndoPivotY = savedPivot[1];
+        s.UndoPivotZ = savedPivot[2];
+    };
 
     const bool fromInput = mol.HasInputCoords && mol.InputX.size() >= n && mol.InputY.size() >= n &&
                            mol.InputZ.size() >= n;
@@ -266,6 +276,7 @@ void TransformToPrincipalAxes(GeometryContext& ctx) {
     if (in.Ixy == 0 && in.Ixz == 0 && in.Iyz == 0) {
         // 8: shifted, not turned.
         ctx.log.Add("*** Inertia Tensor is already diagonalized!");
+        takeUndoCopy();
         in.Alpha = in.Ixx;
         in.Beta = in.Iyy;
         in.Gamma = in.Izz;
@@ -295,6 +306,7 @@ void TransformToPrincipalAxes(GeometryContext& ctx) {
             ctx.Paint();
             return;
         }
+        takeUndoCopy();
         // 11
         for (int k = 0; k < 3; ++k)
             for (int i = 0; i < 3; ++i) T[k][i] = in.InertiaEigenvectors[i][k];

@@ -23,6 +23,15 @@ bool IsHydrogenSpelling(std::string_view s, bool sequentialResidues) {
     return sequentialResidues && (s == "HE" || s == "HG" || s == "HO" || s == "HM");
 }
 
+// The four-character names fill columns 13-16.
+bool IsNucleotideHydroxylHydrogen(std::string_view name, std::string_view residue) {
+    if (name.size() != 4 || name.substr(0, 2) != "HO" || (name[3] != '\'' && name[3] != '*')) return false;
+    if (name[2] != '2' && name[2] != '3' && name[2] != '5') return false;
+    for (const char* nucleotide : {"DA", "DC", "DG", "DT", "A", "C", "G", "U"})
+        if (residue == nucleotide) return true;
+    return false;
+}
+
 }  // namespace
 
 AtomElement ElementOfAtomName(std::string_view s, bool sequentialResidues) {
@@ -46,6 +55,13 @@ AtomElement ElementOfAtomName(std::string_view s, bool sequentialResidues) {
     return {kElementX, asRead};
 }
 
+AtomElement ElementOfAtomRecord(std::string_view line, bool sequentialResidues) {
+    const std::string_view spelling = Trimmed(Columns(line, 13, 2));
+    if (spelling == "HO" && IsNucleotideHydroxylHydrogen(Columns(line, 13, 4), Trimmed(Columns(line, 18, 3))))
+        return {1, "H"};
+    return ElementOfAtomName(spelling, sequentialResidues);
+}
+
 void ParseAtomRecords(ModelContext& ctx) {
     Molecule& mol = ctx.mol;
     const bool quiet = ctx.session.QuietBuild || mol.PathViewerActive;
@@ -63,7 +79,7 @@ void ParseAtomRecords(ModelContext& ctx) {
         const RecordName6 record(line);
         if (record == "HETATM" || record == "ATOM  ") {
             mol.AtomSerial[i] = FieldToInt(Trimmed(Columns(line, 7, 5)));
-            const AtomElement el = ElementOfAtomName(Trimmed(Columns(line, 13, 2)), mol.SequentialResidues);
+            const AtomElement el = ElementOfAtomRecord(line, mol.SequentialResidues);
             const ElementProperties& p = props[el.Entry];
             mol.AtomSymbol[i] = el.Symbol;
             mol.AtomBallRadius[i] = p.Ball;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "edit/AtomBondEdits.h"
 #include "edit/EditCycle.h"
 #include "edit/MissingBonds.h"
 #include "edit/PrincipalAxes.h"
@@ -216,6 +217,52 @@ TEST_F(PrincipalAxes, CopyEndsWithEveryLoadRebuildUndoAndMove) {
         ASSERT_TRUE(v.session.PrincipalAxesDone);
         c.After(v);
         EXPECT_FALSE(v.session.PrincipalAxesDone);
+    }
+}
+
+// The turn takes the undo copy: Undo after an edit and a turn gives the edited model, with the
+// pivot it had, not the model from before the edit.
+TEST_F(PrincipalAxes, UndoAfterAnEditAndATurnGivesTheEditedModel) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Lines;  // the hydrogen, atom 4, is deleted by the edit
+        const char* Line;
+    };
+    const std::vector<Case> cases = {
+        {"turned",
+         {Hetatm(1, " C", "LIG", 'A', 1, 0, 0, 0), Hetatm(2, " O", "LIG", 'A', 1, 1.2, 0.3, 0.2),
+          Hetatm(3, " N", "LIG", 'A', 1, -0.8, 1.1, 0.3), Hetatm(4, " H", "LIG", 'A', 1, -0.8, 1.6, 1.2)},
+         "Transformation of Principal Axes of Inertia Moment :  done"},
+        {"only shifted, on the z axis",
+         {Hetatm(1, " C", "LIG", 'A', 1, 0, 0, 0.3), Hetatm(2, " O", "LIG", 'A', 1, 0, 0, 1.6),
+          Hetatm(3, " N", "LIG", 'A', 1, 0, 0, -1.1), Hetatm(4, " H", "LIG", 'A', 1, 0, 0, -2.1)},
+         "*** Inertia Tensor is already diagonalized!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GeometryWorld v;
+        v.Load(c.Lines);
+        EditContext edit = v.Context();
+        DeleteAtom(edit, 4);
+        ASSERT_EQ(v.mol.MaxAtmNum, 3);
+        ASSERT_EQ(v.menu.Undo1.Caption, "Undo -- Delete Atom");
+        const std::vector<double> x = v.mol.AtomX, y = v.mol.AtomY, z = v.mol.AtomZ;
+        v.session.PivotX = 2;
+        v.session.PivotZ = -3;
+        GeometryContext ctx = v.Geo();
+        TransformToPrincipalAxes(ctx);
+        ASSERT_EQ(LogCount(v.log, c.Line), 1);
+        ASSERT_NE(v.mol.AtomZ, z);
+        EXPECT_EQ(v.menu.Undo1.Caption, "Undo -- Delete Atom");  // the item as the edit left it
+        EXPECT_TRUE(v.menu.Undo1.Enabled);
+        ModelContext m = v.Context();
+        Undo1Click(m);
+        ASSERT_EQ(v.mol.MaxAtmNum, 3);
+        EXPECT_EQ(v.mol.AtomX, x);
+        EXPECT_EQ(v.mol.AtomY, y);
+        EXPECT_EQ(v.mol.AtomZ, z);
+        EXPECT_EQ(v.session.PivotX, 2);
+        EXPECT_EQ(v.session.PivotZ, -3);
     }
 }
 

@@ -68,11 +68,15 @@ TEST_F(GamessPreview, ApplyTakesTheTextAndTheBaseName) {
     EXPECT_EQ(f->Controls.Text("Edit7"), "water2");
     EXPECT_TRUE(f->Controls.Enabled("Button1"));
 
-    // Edited lines, empty ones included, become the input.
+    // Edited lines, empty ones included, become the input. While they are not applied, "Execute
+    // Calculation" is off again, though the first Apply had turned it on.
     p.Memo1.insert(p.Memo1.end() - 1, "");
     p.Memo1.push_back(" $MYGROUP X=1 $END");
     p.Memo1Change();
+    EXPECT_TRUE(p.Button1Enabled);
+    EXPECT_FALSE(f->Controls.Enabled("Button1"));
     ASSERT_TRUE(p.Button1Click());
+    EXPECT_TRUE(f->Controls.Enabled("Button1"));
     EXPECT_EQ(w.session.GamessInputPreview.Lines(), p.Memo1);
     EXPECT_EQ(Run(), w.session.GamessInputPreview.Text(LineBreak::CRLF));
 

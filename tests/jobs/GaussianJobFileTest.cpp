@@ -122,6 +122,48 @@ TEST_F(GaussianJobFileTest, ConnectivityOnlyForCNOSAndBondedHydrogen) {
                      "    4     3  1.0", "    5     1  1.0", ""}));
 }
 
+// A C, N, O or S atom with up to four partners gets its line, one with five gets none. Ethane's
+// carbons have four each: their lines are the only ones that carry the C-C bond.
+TEST_F(GaussianJobFileTest, ConnectivityLineForUpToFourPartners) {
+    auto connectivity = [this](size_t atoms) {
+        const TStringList& lines = Build({"# HF"}, {"t"}, true).Lines;
+        const auto start = lines.Lines().begin() + lines.IndexOf("0    1") + 1 + static_cast<long>(atoms) + 1;
+        return Lines(start, lines.Lines().end() - 1);
+    };
+    LoadPdbFile(w, OwnFixture("elg/ethane.pdb"));
+    ASSERT_EQ(w.mol.MaxAtmNum, 8);
+    EXPECT_EQ(connectivity(8), (Lines{"    1     2  1.0     3  1.0     4  1.0     5  1.0",
+                                      "    2     1  1.0     6  1.0     7  1.0     8  1.0", "    3     1  1.0",
+                                      "    4     1  1.0", "    5     1  1.0", "    6     2  1.0", "    7     2  1.0",
+                                      "    8     2  1.0"}));
+
+    // The centre with hydrogens at the corners of a tetrahedron or a trigonal bipyramid.
+    const std::vector<std::vector<double>> four = {{0.6, 0.6, 0.6}, {0.6, -0.6, -0.6}, {-0.6, 0.6, -0.6}, {-0.6, -0.6, 0.6}};
+    const std::vector<std::vector<double>> five = {{0, 0, 1.2}, {0, 0, -1.2}, {1.2, 0, 0}, {-0.6, 1.039, 0}, {-0.6, -1.039, 0}};
+    for (const char* element : {"C", "N", "O", "S"}) {
+        for (const auto* corners : {&four, &five}) {
+            SCOPED_TRACE(std::string(element) + " with " + std::to_string(corners->size()) + " partners");
+            std::vector<std::string> pdb = {Hetatm(1, std::string(" ") + element + "1 ", "LIG", 'A', 1, 0, 0, 0)};
+            std::vector<int> centre = {1};
+            Lines expected;
+            for (size_t k = 0; k < corners->size(); ++k) {
+                const int serial = static_cast<int>(k) + 2;
+                const std::vector<double>& p = (*corners)[k];
+                pdb.push_back(Hetatm(serial, " H" + std::to_string(serial) + " ", "LIG", 'A', 1, p[0], p[1], p[2]));
+                centre.push_back(serial);
+                expected.push_back(Format("%5d %5d  1.0", serial, 1));
+            }
+            pdb.push_back(Conect(centre));
+            for (size_t k = 0; k < corners->size(); ++k) pdb.push_back(Conect({static_cast<int>(k) + 2, 1}));
+            if (corners == &four)
+                expected.insert(expected.begin(), "    1     2  1.0     3  1.0     4  1.0     5  1.0");
+            LoadPdb(pdb);
+            ASSERT_EQ(w.mol.MaxAtmNum, static_cast<int>(corners->size()) + 1);
+            EXPECT_EQ(connectivity(corners->size() + 1), expected);
+        }
+    }
+}
+
 TEST_F(GaussianJobFileTest, CoordinatesComeFromTheFirstValidExactSet) {
     LoadSmallModel();
     constexpr size_t n = 7;

@@ -39,6 +39,33 @@ TEST(AtomElementTable, SpellingsOfColumns13And14) {
     }
 }
 
+// The hydroxyl hydrogens of nucleotides in their version-3 names: hydrogen in the nucleotide
+// residues whether or not the text is a biopolymer; every other name or residue keeps the table.
+TEST(AtomElementTable, NucleotideHydroxylHydrogensOfWholeRecords) {
+    struct Case {
+        const char* name;  // columns 13-16
+        const char* residue;
+        bool biopolymer;
+        int entry;
+        const char* symbol;
+    };
+    const Case cases[] = {
+        {"HO5'", "DA", false, 1, "H"},  {"HO3'", "DT", false, 1, "H"},  {"HO5'", "DC", false, 1, "H"},
+        {"HO3'", "DG", false, 1, "H"},  {"HO2'", "A", false, 1, "H"},   {"HO2'", "U", false, 1, "H"},
+        {"HO3'", "C", false, 1, "H"},   {"HO5'", "G", false, 1, "H"},   {"HO2*", "G", false, 1, "H"},
+        {"HO5'", "DA", true, 1, "H"},   {"HO2'", "ALA", false, 67, "HO"}, {"HO2'", "HOH", false, 67, "HO"},
+        {"HO2'", "DU", false, 67, "HO"}, {"HO4'", "DA", false, 67, "HO"}, {"HO1 ", "G", false, 67, "HO"},
+        {"HO  ", "A", false, 67, "HO"}, {"HO5 ", "C", false, 67, "HO"}, {"HO5'", "DI", false, 67, "HO"},
+        {"HO  ", "HO", false, 67, "HO"}, {"HG  ", "DA", false, 80, "HG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in " + c.residue + (c.biopolymer ? " (biopolymer)" : ""));
+        const AtomElement el = ElementOfAtomRecord(test::Atom(1, c.name, c.residue, 'A', 1), c.biopolymer);
+        EXPECT_EQ(el.Entry, c.entry);
+        EXPECT_EQ(el.Symbol, c.symbol);
+    }
+}
+
 struct AtomRecords : ::testing::Test {
     ModelWorld w;
     void SetUp() override {
@@ -126,6 +153,46 @@ TEST_F(AtomRecords, CoordinateThatIsNotANumberEndsTheBuildWithAConversionError) 
     ModelContext ctx = w.Context();
     EXPECT_THROW(BuildStructureFromText(ctx), EConvertError);
     EXPECT_EQ(w.mol.AtomSymbol[0], "C");  // the atoms before it are filled
+}
+
+// Trinucleotides with the hydrogens of a modelling tool and no SEQRES: the hydroxyl hydrogens
+// are hydrogens bonded to their oxygen alone, so each strand has one bond fewer than its atoms
+// plus one per ring (the sugars and the bases).
+TEST_F(AtomRecords, NucleotideHydroxylHydrogensAreHydrogensWithOneBond) {
+    struct Case {
+        const char* fixture;
+        int atoms;  // without the TER record's dummy atom
+        int rings;
+        std::vector<std::pair<std::string, std::string>> hydroxyls;  // name, its oxygen
+    };
+    const Case cases[] = {
+        {"model/1bna_A1-3_h.pdb", 92, 2 + 3 + 2, {{"HO5'", " O5'"}, {"HO3'", " O3'"}}},
+        {"model/1ehz_A2-4_h.pdb", 98, 2 + 3 + 3,
+         {{"HO5'", " O5'"}, {"HO2'", " O2'"}, {"HO2'", " O2'"}, {"HO3'", " O3'"}, {"HO2'", " O2'"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        ModelWorld v;
+        test::LoadPdbFile(v, test::OwnFixture(c.fixture));
+        const Molecule& m = v.mol;
+        ASSERT_EQ(m.MaxAtmNum, c.atoms + 1);
+        EXPECT_FALSE(m.SequentialResidues);
+        EXPECT_EQ(m.BondCount, c.atoms - 1 + c.rings);
+        std::vector<std::pair<std::string, std::string>> hydroxyls;
+        for (int i = 0; i < m.MaxAtmNum; ++i) {
+            const std::string name = m.ExtractedPdb[i].substr(12, 4);
+            // Every atom is the element its name begins with.
+            const std::string element = i + 1 == m.MaxAtmNum ? "Du" : std::string(1, Trim(name)[0]);
+            EXPECT_EQ(m.AtomSymbol[i], element) << name;
+            if (name.rfind("HO", 0) != 0) continue;
+            std::vector<int> partners;
+            for (const auto& [a, b] : test::Bonds(m))
+                if (a == m.AtomSerial[i] || b == m.AtomSerial[i]) partners.push_back(a == m.AtomSerial[i] ? b : a);
+            ASSERT_EQ(partners.size(), 1u) << name;
+            hydroxyls.emplace_back(name, m.ExtractedPdb[partners[0] - 1].substr(12, 4));
+        }
+        EXPECT_EQ(hydroxyls, c.hydroxyls);
+    }
 }
 
 }  // namespace
