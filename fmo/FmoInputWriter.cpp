@@ -306,6 +306,8 @@ bool MakeFmoInput(FmoPanel& p, Settings& settings, GamessJobState* gamess) {
     o.FileName = ChangeFileExt(ExtractFileName(mol.CurrentFileName), "");
     o.Filter = kSaveDialog1Filter;
     o.FilterIndex = 3;
+    // A name typed without an extension becomes a ".inp" file, as GAMESS inputs are named.
+    o.DefaultExt = "inp";
     o.Title = "Save As FMO (GAMESS) input file";
     // FMO 5.3 and 5.4 open where the last GAMESS file went, 5.5 beside the model's file.
     const bool older = p.Version.Generation != FmoGeneration::Fmo55;
