@@ -49,9 +49,15 @@ DefinitionLoadResult ElgLoadDefFile(ElgWindow& w) {
     TStringList text;
     text.LoadFromFile(r.FileName);
     FmoFragmentation f = w.env.frag;
-    // The window reports unsupported BDAs whatever the panel's HOP choice.
-    const DefinitionLoadResult res = ApplyFragmentDefinition(f, w.Lists.Work, text.Lines(), true, w.env.log,
-                                                             w.env.menu.Verbose1.Checked, kElgDefinition);
+    DefinitionLoadResult res;
+    if (text.Empty()) {
+        // An empty file has no first line to tell a foreign file by: it is a damaged definition.
+        res.Status = DefinitionRead::Invalid;
+    } else {
+        // The window reports unsupported BDAs whatever the panel's HOP choice.
+        res = ApplyFragmentDefinition(f, w.Lists.Work, text.Lines(), true, w.env.log, w.env.menu.Verbose1.Checked,
+                                      kElgDefinition);
+    }
     if (res.Status == DefinitionRead::Invalid) {
         w.env.prompts.Message("Warning : Invalid format was found. Please check the loaded file.");
         ElgInitStep(w);

@@ -14,10 +14,10 @@ extern const DefinitionFlavour kElgDefinition;
 void ElgSaveDefFile(ElgWindow& w);
 // Button11Click: the pairs are marked and added to Paired1/Paired2 (a pair listed already is
 // not added again), the charges replace preFMO_Charge. A missing file gives "Warning: Specify
-// Fragment Definition File."; a bad one (a field that is no integer, an atom outside the model)
-// the invalid-format message and a reset. A read file enables "Find Unit Member" only: "Save
-// As Def File" waits for the next "Find Unit Member", since FMOBND_List and FMO_Charge still
-// hold an earlier cut (perhaps of another model).
+// Fragment Definition File."; a bad one (a field that is no integer, an atom outside the model,
+// an empty file) the invalid-format message and a reset. A read file enables "Find Unit
+// Member" only: "Save As Def File" waits for the next "Find Unit Member", since FMOBND_List and
+// FMO_Charge still hold an earlier cut (perhaps of another model).
 DefinitionLoadResult ElgLoadDefFile(ElgWindow& w);
 
 }  // namespace vexel

@@ -160,6 +160,8 @@ bool MakeElgInput(ElgWindow& w, Settings& settings) {
     o.FileName = ChangeFileExt(ExtractFileName(mol.CurrentFileName), "");
     o.Filter = kSaveDialog1Filter;
     o.FilterIndex = 3;
+    // A name typed without an extension becomes a ".inp" file, as GAMESS inputs are named.
+    o.DefaultExt = "inp";
     o.Title = "Save As FMO (GAMESS) input file";
     o.InitialDir = settings.CurrDirGamess;
     const FileDialogResult chosen = env.prompts.SaveFile(o);

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "fmo/FmoInputContext.h"
+#include "fmo/MissingHydrogens.h"
 #include "jobs/GamessOptions.h"
 #include "model/LoadServices.h"
 #include "model/SaveDialogFilter.h"
@@ -306,6 +307,8 @@ bool MakeFmoInput(FmoPanel& p, Settings& settings, GamessJobState* gamess) {
     o.FileName = ChangeFileExt(ExtractFileName(mol.CurrentFileName), "");
     o.Filter = kSaveDialog1Filter;
     o.FilterIndex = 3;
+    // A name typed without an extension becomes a ".inp" file, as GAMESS inputs are named.
+    o.DefaultExt = "inp";
     o.Title = "Save As FMO (GAMESS) input file";
     // FMO 5.3 and 5.4 open where the last GAMESS file went, 5.5 beside the model's file.
     const bool older = p.Version.Generation != FmoGeneration::Fmo55;
@@ -370,8 +373,12 @@ bool MakeFmoInput(FmoPanel& p, Settings& settings, GamessJobState* gamess) {
         for (const std::string& n : notes) message += (message.empty() ? "" : "\r\n") + n;
         env.prompts.Message(message);
     }
+    // A biopolymer without hydrogens is cut nowhere by the automatic cuts: its input, of one
+    // fragment, is written but not reported as done.
+    const std::vector<std::string> noHydrogens = MissingHydrogenLines(mol);
+    for (const std::string& line : noHydrogens) env.log.Add(line);
     // An input GAMESS cannot run as written is not reported as done.
-    if (text.MissingHybridSets.empty() && text.ElementsWithoutType.empty())
+    if (text.MissingHybridSets.empty() && text.ElementsWithoutType.empty() && noHydrogens.empty())
         env.log.Add("Make FMO Input : Done");
     else
         env.log.Add("Make FMO Input : written, to be completed (see the lines above)");

@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "fmo/MissingHydrogens.h"
 #include "fmo/RingBonds.h"
 
 namespace vexel {
@@ -79,11 +80,13 @@ void MarkAndCheck(FmoFragmentation& f, FragmentationLists& work, int fragmentSiz
     if (r.CountA == r.CountB) {
         log.Add("*** " + std::to_string(r.CountA) +
                 (r.CountA <= 1 ? " Fractioning Point : Found" : " Fractioning Points : Found"));
+        for (const std::string& line : MissingHydrogenLines(mol)) log.Add(line);
         log.Add(std::string("Automatic Definition of Fractioning Points for ") + what);
         log.Add(": Done");
         r.Succeeded = true;
     } else {
         log.Add("### WARNING : Failed to Find Proper Fractioning Point ###");
+        for (const std::string& line : MissingHydrogenLines(mol)) log.Add(line);
         // Earlier cuts and manual points stay: the pair lists still hold them.
         mol.FP_Mark = before;
     }

@@ -415,7 +415,9 @@ MapQuantity ResolvePairMapQuantity(const PairFamilyChart& c, bool distanceBox, b
         q.Unit = "kcal/mol";
         return q;
     }
+    // No term chosen: the pairs the term would draw are white, the others keep the background.
     q.Case = MapCase::NoTerm;
+    q.Filtered = c.Family->DistanceFilter;
     return q;
 }
 
@@ -438,7 +440,9 @@ MapSource PairMapSource(const PairFamilyChart& c, const MapQuantity& q, const Le
     s.Matrix = q.Matrix && q.Matrix->Rows() >= c.N ? q.Matrix : nullptr;
     s.R = q.Filtered && c.res->PA_RA.Rows() >= c.N ? &c.res->PA_RA : nullptr;
     s.Mirrored = q.Mirrored;
-    s.AllWhite = q.Case == MapCase::Stacked || q.Case == MapCase::NoTerm;
+    s.AllWhite = q.Case == MapCase::Stacked || (q.Case == MapCase::NoTerm && !s.R);
+    // Without a term the filter alone decides which cells are drawn, each white whatever it holds.
+    if (q.Case == MapCase::NoTerm && s.R) s.Matrix = s.R;
     s.Classify = k;
     return s;
 }

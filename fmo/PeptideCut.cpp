@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "fmo/InitialFractioningPoints.h"
+#include "fmo/MissingHydrogens.h"
 #include "fmo/PartnerTable.h"
 
 namespace vexel {
@@ -351,6 +352,7 @@ PeptideCutResult FragPeptide(FmoFragmentation& f, FragmentationLists& work, cons
     if (result.CountA == result.CountB) {
         log.Add("*** " + std::to_string(result.CountA) +
                 (result.CountA <= 1 ? " Fractioning Point : Found" : " Fractioning Points : Found"));
+        for (const std::string& line : MissingHydrogenLines(mol)) log.Add(line);
         if (conventional && work.Elongation) {
             log.Add("Automatic Definition of Fractioning Points");
             log.Add("for Conventional Polypeptide");
@@ -361,6 +363,7 @@ PeptideCutResult FragPeptide(FmoFragmentation& f, FragmentationLists& work, cons
         result.Succeeded = true;
     } else {
         log.Add("### WARNING : Failed to Find Proper Fractioning Point ###");
+        for (const std::string& line : MissingHydrogenLines(mol)) log.Add(line);
         // Earlier cuts, manual and loaded points stay: the pair lists still hold them, and the
         // next definition run would cut them without a mark to show it.
         mol.FP_Mark = before;

@@ -35,6 +35,8 @@ bool SaveChosen(GamessOptions& f) {
     o.FileName = f.Controls.Text("Edit7");
     o.Filter = kSaveDialog1Filter;
     o.FilterIndex = 3;
+    // A name typed without an extension becomes a ".inp" file, as GAMESS inputs are named.
+    o.DefaultExt = "inp";
     o.Title = "Save As GAMESS input file";
     o.InitialDir = env.settings.CurrDirGamess;
     const FileDialogResult r = env.prompts.SaveFile(o);

@@ -138,6 +138,7 @@ TEST_F(ElgDefinitionFile, ReadingRules) {
         {"a pair field that is no number", Header() + "\r\n" + ruler + "[Bond Fractioning Point]\r\n         2       0x9\r\n",
          {}, {}, {}, true},
         {"no bond section", Header() + "\r\n" + ruler + "[Fragment Charge]\r\n    1\r\n", {}, {}, {}, true},
+        {"empty file", "", {}, {}, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -256,6 +256,11 @@ TEST_F(ElgInputWriterTest, MakeElgInputAsksSavesAndRemembersTheFolder) {
     Click("Button6");
     EXPECT_EQ(Bytes(path), "old");
     EXPECT_EQ(w.prompts.History().back().Text, "waters.inp already exists. Overwrite?");
+    // A name typed without an extension gets the GAMESS input's.
+    w.prompts.AnswerSave(TempDir() + "/out/typed");
+    Click("Button6");
+    EXPECT_TRUE(std::filesystem::exists(TempDir() + "/out/typed.inp"));
+    EXPECT_FALSE(std::filesystem::exists(TempDir() + "/out/typed"));
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "fmo/FmoInputContext.h"
 #include "fmo/FmoInputWriter.h"
 #include "fmo/HybridOrbitalCatalogue.h"
 #include "model/ConRecColumns.h"
 #include "platform/Format.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/fmo/FmoWorld.h"
 
@@ -229,6 +231,25 @@ TEST_F(FmoInputWriterTest, TheFileHasLfLinesAndEndsWithSevenBlanks) {
     EXPECT_FALSE(MakeFmoInput(*panel, w.settings));
     EXPECT_EQ(ReadAll(path), "keep");
     EXPECT_EQ(w.settings.CurrDirGamess, "/elsewhere");
+}
+
+// The dialog's default extension is the GAMESS input's: a name typed without one gets ".inp",
+// one typed with it (any letter case) is kept.
+TEST_F(FmoInputWriterTest, ANameTypedWithoutExtensionGetsInp) {
+    Ethane();
+    Panel();
+    Basis("6-31G");
+    const std::string dir = std::filesystem::current_path().string() + "/";
+    const std::pair<const char*, const char*> cases[] = {
+        {"typed", "typed.inp"}, {"typed.inp", "typed.inp"}, {"upper.INP", "upper.INP"}, {"run.2", "run.2.inp"}};
+    for (const auto& [typed, written] : cases) {
+        SCOPED_TRACE(typed);
+        std::filesystem::remove(dir + written);
+        w.prompts.AnswerSave(dir + typed);
+        ASSERT_TRUE(MakeFmoInput(*panel, w.settings));
+        EXPECT_TRUE(FileExists(dir + written));
+    }
+    EXPECT_FALSE(FileExists(dir + "typed"));
 }
 
 TEST_F(FmoInputWriterTest, LayersThatDoNotAddUpWarnAndTheInputIsStillWritten) {

@@ -322,11 +322,16 @@ TEST_F(FmoPairTables, TheVersionTheOutputPrintsChoosesTheLayoutAndTheSettingOnly
         EXPECT_DOUBLE_EQ(res.PIEDA_Q[0][1], 0.0451) << c.printed;
     }
     // A version of 4.2 or later printed by the output takes the current columns under a setting
-    // of 4.1.
-    w.settings.FMOVersion = "4.1";
-    ReadText(FmoOutput(Table("    Edisp", {Row(2, 1, Terms())}), "Version 5.5"));
-    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], -5.0);
-    EXPECT_DOUBLE_EQ(res.PIEDA_Edisp[1][0], -0.7);
+    // of 4.1; 4.2 itself is the first of them, printed or set.
+    const std::pair<const char*, const char*> current[] = {
+        {"Version 5.5", "4.1"}, {"Version 4.2", "4.1"}, {"", "4.2"}};
+    for (const auto& [printed, setting] : current) {
+        SCOPED_TRACE(std::string(printed) + " / " + setting);
+        w.settings.FMOVersion = setting;
+        ReadText(FmoOutput(Table("    Edisp", {Row(2, 1, Terms())}), printed));
+        EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], -5.0);
+        EXPECT_DOUBLE_EQ(res.PIEDA_Edisp[1][0], -0.7);
+    }
 }
 
 TEST_F(FmoPairTables, TheChargeTransferIsAntisymmetricForRowsOfEitherOrder) {

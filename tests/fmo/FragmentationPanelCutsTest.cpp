@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "fmo/FragmentationEngine.h"
 #include "tests/fmo/FmoWorld.h"
@@ -69,6 +71,56 @@ TEST_F(FragmentationPanelCutsTest, SaccharideAndSkip) {
     EXPECT_EQ(Mark(ch.anomeric), "A");
     EXPECT_EQ(Mark(ch.glycosidic), "B");
     EXPECT_TRUE(Logged("Automatic Definition of Fractioning Points for Polysaccharide"));
+}
+
+// A model of recognised residues without any hydrogen atom (a PDB entry as published): every
+// automatic cut finds nothing and says why right after its count, naming the tool that adds the
+// hydrogens of the residues' kind. One hydrogen, or residues the builder did not recognise,
+// and it says nothing.
+TEST_F(FragmentationPanelCutsTest, CutsOfAModelWithoutHydrogensNameTheToolThatAddsThem) {
+    const std::string protein =
+        "### The model has no hydrogen atom: add them with FMO > PDB Utilities > Add Hydrogen Atoms to Protein "
+        "PDB by ATOM Record, then load the file written.";
+    const std::string nucleic =
+        "### The model has no hydrogen atom: add them with FMO > PDB Utilities > Add Hydrogen Atoms to Nucleic "
+        "Acid PDB by ATOM Record, then load the file written.";
+    // Gly-Gly without hydrogens: N CA C O N CA C O OXT.
+    Chain heavy;
+    heavy.symbols = {"N", "C", "C", "O", "N", "C", "C", "O", "O"};
+    heavy.bonds = {{1, 2}, {2, 3}, {3, 4}, {3, 5}, {5, 6}, {6, 7}, {7, 8}, {7, 9}};
+    Chain withH = heavy;
+    withH.Bond(1, withH.Add("H"));
+    struct Case {
+        const char* what;
+        const Chain* chain;
+        std::vector<ResidueType> recognised;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"amino acids", &heavy, {GLY}, {protein}},
+        {"nucleotides", &heavy, {AMP, TMP}, {nucleic}},
+        {"both", &heavy, {ALA, CMP}, {protein, nucleic}},
+        {"unknown residues only", &heavy, {UnknownResidue}, {}},
+        {"no residues", &heavy, {}, {}},
+        {"one hydrogen", &withH, {GLY}, {}},
+    };
+    for (const Case& c : cases)
+        for (const char* button : {"Button4", "Button1", "Button13"}) {
+            SCOPED_TRACE(std::string(c.what) + " " + button);
+            w.log.Clear();
+            EnginePanel(*c.chain);
+            w.mol.ResidueTypeCount.fill(0);
+            for (ResidueType t : c.recognised) ++w.mol.ResidueTypeCount[t];
+            Click(button);
+            const std::vector<std::string> lines = w.log.Lines();
+            const auto found = std::find(lines.begin(), lines.end(), "*** 0 Fractioning Point : Found");
+            ASSERT_NE(found, lines.end());
+            const auto after = static_cast<std::ptrdiff_t>(c.lines.size());
+            ASSERT_GT(lines.end() - found, after + 1);
+            EXPECT_EQ(std::vector<std::string>(found + 1, found + 1 + after), c.lines);
+            EXPECT_EQ(found[after + 1].rfind("Automatic Definition", 0), 0u);
+            EXPECT_TRUE(M().Enabled("Button3"));
+        }
 }
 
 // The main view fills the boxes and runs the definition through the panel's pick interface;

@@ -381,6 +381,41 @@ TEST(PairFamilyMaps, RelativeModeClassifiesRelativeDistancesAndRelativeEnergies)
     EXPECT_EQ(fcells[1], ClassifyPredefined(-10.0, table[kLvTot]));
 }
 
+// No term box checked on the chart: the PA map draws the separated pairs white and leaves the
+// touching ones (the diagonal, segments 2-3) on the silver background, in either mode; the FA
+// map, which draws every pair, is white throughout.
+TEST(PairFamilyMaps, WithoutATermThePartitionMapKeepsTouchingPairsSilver) {
+    FmoLevelTable table;
+    TIniFile none(TempDir() + "/absent-levels.ini");
+    ReadLevelTable(none, LevelsFamily::Partition, table);
+    const uint8_t S = kLevelSilver, W = kLevelWhite;
+    const FmoResultSet p = PartitionSet();
+    PairFamilyChart pc = PairChartOf(PartitionFamily(), p, 3);
+    SetPairTermChecked(pc, 0, false);
+    const FmoResultSet f = FluctuationSet(3);
+    PairFamilyChart fc = PairChartOf(FluctuationFamily(), f, 3);
+    SetPairTermChecked(fc, 0, false);
+    struct Case {
+        PairFamilyChart* chart;
+        bool predefined;
+        std::vector<uint8_t> cells;  // row by row
+    };
+    const std::vector<Case> cases = {
+        {&pc, false, {S, W, W, W, S, S, W, S, S}},
+        {&pc, true, {S, W, W, W, S, S, W, S, S}},
+        {&fc, false, std::vector<uint8_t>(9, W)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.chart->Family->Title) + (c.predefined ? " predefined" : " relative"));
+        const MapQuantity q = ResolvePairMapQuantity(*c.chart, false, c.predefined);
+        ASSERT_EQ(q.Case, MapCase::NoTerm);
+        const LevelClassifier k = ClassifierOf(q, table, c.predefined, false, 0, 0);
+        std::vector<uint8_t> cells(9);
+        FillLevelIndices(PairMapSource(*c.chart, q, k), 0, 3, 0, 3, cells.data());
+        EXPECT_EQ(cells, c.cells);
+    }
+}
+
 TEST(PairFamilyMaps, TheMapSideFollowsTheChartRangeAfterAZoomAndAPickMovesTheChart) {
     FmoResultSet f = FluctuationSet(3);
     for (PairMatrix* m : {&f.FA_PIE, &f.FA_E0, &f.FA_DE}) m->Reset(12);

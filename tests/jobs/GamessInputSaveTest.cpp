@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/jobs/GamessInputWorld.h"
@@ -64,6 +65,23 @@ TEST_F(GamessSaveAs, TheDialogOffersTheBaseNameAndAnExistingFileIsAskedFor) {
 
 // Yes to "Overwrite?" does not overrule a file the user may not write: it is kept and the
 // refusal says so.
+
+// A name typed without an extension gets the GAMESS input's; one typed with it is kept.
+TEST_F(GamessSaveAs, ANameTypedWithoutExtensionGetsInp) {
+    ControlModel& m = OpenFor(false);
+    m.SetText("Edit7", "water");
+    const std::pair<const char*, const char*> cases[] = {
+        {"water", "water.inp"}, {"kept.inp", "kept.inp"}, {"upper.INP", "upper.INP"}};
+    for (const auto& [typed, written] : cases) {
+        SCOPED_TRACE(typed);
+        w.prompts.AnswerSave(TempDir() + "/" + typed);
+        EXPECT_TRUE(SaveAsGamessInput(*f));
+        ASSERT_TRUE(FileExists(TempDir() + "/" + written));
+        EXPECT_NE(Saved(written).find(" $DATA"), std::string::npos);
+    }
+    EXPECT_FALSE(FileExists(TempDir() + "/water"));
+}
+
 TEST_F(GamessSaveAs, ReadOnlyFileIsKeptAfterYesToOverwrite) {
     ControlModel& m = OpenFor(false);
     m.SetText("Edit7", "water");

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "biopolymer/ui/ForceFieldTypingWindows.h"
 #include "biopolymer/ui/HydrogenAdderWindows.h"
@@ -113,6 +115,60 @@ TEST_P(CrambinTerForms, CrambinWithHydrogensAndWithoutTerSerialsBecomesAnFmoInpu
 
 INSTANTIATE_TEST_SUITE_P(AsPublishedAndBare, CrambinTerForms, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "BareTer" : "PaddedTer"; });
+
+// The entry as published, without hydrogens, down the same road without the adder: the panel's
+// refusal of the TER dummy atom is the same, the cut finds nothing and says why, and the input
+// of one fragment is written (under the name typed, with ".inp") but not reported as done.
+TEST_F(HydrogenToFmoRoad, CrambinWithoutHydrogensIsCutNowhereAndItsInputIsNotReportedDone) {
+    VEXEL_REQUIRE_REAL_OUTPUT(crambin, "gamess-fmo-5.5/1crn.pdb");
+    const std::string addHydrogens =
+        "### The model has no hydrogen atom: add them with FMO > PDB Utilities > Add Hydrogen Atoms to Protein "
+        "PDB by ATOM Record, then load the file written.";
+    LoadNewPdb(crambin);
+    ASSERT_EQ(ws().mol.MaxAtmNum, 328);
+    Item("FMOInput1")->trigger();
+    EXPECT_EQ(Window<TForm156>("Form156"), nullptr);
+    ASSERT_FALSE(prompts.Messages().empty());
+    EXPECT_EQ(prompts.Messages().back().rfind("Atom #328 exists as dummy atom.", 0), 0u) << prompts.Messages().back();
+    EXPECT_NE(prompts.Messages().back().find("Or use FMO menu > PDB Utilities > Delete TER Record..."),
+              std::string::npos);
+    EXPECT_EQ(prompts.Messages().back().find("Hydrogen"), std::string::npos);
+
+    const std::string mended = GetCurrentDir() + "/1crn_R.pdb";
+    RunFileTool("DeleteTERrecordserialnumberandRenumber1", "Form136", crambin, mended);
+    LoadNewPdb(mended);
+    ASSERT_EQ(ws().mol.MaxAtmNum, 327) << ws().log.Text();
+    Item("FMOInput1")->trigger();
+    TForm156* w = Window<TForm156>("Form156");
+    ASSERT_NE(w, nullptr) << (prompts.Messages().empty() ? "" : prompts.Messages().back());
+    w->Button7->click();
+    ASSERT_TRUE(w->Button4->isEnabled());
+    w->Button4->click();
+    const std::vector<std::string>& lines = ws().log.Entries();
+    const auto found = std::find(lines.begin(), lines.end(), "*** 0 Fractioning Point : Found");
+    ASSERT_NE(found, lines.end()) << ws().log.Text();
+    ASSERT_NE(found + 1, lines.end());
+    EXPECT_EQ(*(found + 1), addHydrogens);
+    ASSERT_TRUE(w->Button3->isEnabled());
+    w->Button3->click();
+    PumpEvents();
+    EXPECT_EQ(ws().session.NumFrag, 1);
+
+    // The name typed without an extension gets the GAMESS input's.
+    ASSERT_TRUE(ChooseListItem(w->ComboBox5, "6-31G"));
+    prompts.AnswerSave(GetCurrentDir() + "/1crn_R");
+    w->Button8->click();
+    PumpEvents();
+    TStringList written;
+    ASSERT_TRUE(written.TryLoadFromFile(GetCurrentDir() + "/1crn_R.inp")) << ws().log.Text();
+    EXPECT_FALSE(FileExists(GetCurrentDir() + "/1crn_R"));
+    EXPECT_NE(written.IndexOf("      NFRAG=1"), -1);
+    ASSERT_GE(ws().log.Entries().size(), 2u);
+    EXPECT_EQ(ws().log.Entries().back(), "Make FMO Input : written, to be completed (see the lines above)");
+    EXPECT_EQ(ws().log.Entries()[ws().log.Entries().size() - 2], addHydrogens);
+    w->close();
+    ProcessDeletes();
+}
 
 // The crambin of the FMO road typed for TINKER: the file with hydrogens in ATOM records is PDB1,
 // the same model saved by "(HETATM/CONECT) format PDB" is PDB2, and the maker writes the

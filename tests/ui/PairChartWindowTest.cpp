@@ -202,6 +202,37 @@ TEST_F(PairChartWindows, PartitionChartMapAndSegmentModelFollowTheHandChosenPair
     EXPECT_FALSE(ws().fmoResults.Form159IsOpen);
 }
 
+// Relative levels and no term box ticked on the chart: the map and its partially extracted map
+// draw the separated pair white and leave the diagonal (R 0) on the silver background.
+TEST_F(PairChartWindows, WithoutATermThePartitionMapsKeepTheDiagonalSilver) {
+    Start();
+    Load("pa", PartitionBlock());
+    auto* chart = Window<PairChartWindow>("Form159");
+    ASSERT_NE(chart, nullptr);
+    chart->CheckBox14->setChecked(true);
+    PairMapWindow* map = chart->map();
+    ASSERT_TRUE(map && map->isVisible());
+    map->CheckBox8->setChecked(true);
+    TForm127* extracted = map->extractedMap();
+    ASSERT_TRUE(extracted && extracted->isVisible());
+    map->CheckBox7->setChecked(false);
+    chart->TermBox[0]->setChecked(false);
+    for (QCheckBox* box : chart->TermBox) ASSERT_FALSE(box->isChecked());
+    QImage cells(map->PaintBox1->size(), QImage::Format_RGB32);
+    map->PaintBox1->render(&cells);
+    const QImage picture = extracted->Picture();
+    ASSERT_FALSE(picture.isNull());
+    const int ps = map->map.ps, eps = map->extracted.ps;
+    // Cell (column 2, row 1) is the pair; (1, 1) and (2, 2) are the diagonal.
+    EXPECT_EQ(ChartPixel(cells, ps + 1, 1), 0xFFFFFFu);
+    EXPECT_EQ(ChartPixel(cells, 1, 1), 0xC0C0C0u);
+    EXPECT_EQ(ChartPixel(cells, ps + 1, ps + 1), 0xC0C0C0u);
+    EXPECT_EQ(ChartPixel(picture, eps + 1, 1), 0xFFFFFFu);
+    EXPECT_EQ(ChartPixel(picture, eps + 1, eps + 1), 0xC0C0C0u);
+    chart->close();
+    test::ProcessDeletes();
+}
+
 // A new chart takes its colours from "FMOColumnChart.ini" as the file stands when it opens: a
 // colour applied only for the chart before is gone, an edit of the file is seen by the chart and
 // its map, and "Cancel" goes back to what this chart read.
