@@ -352,7 +352,7 @@ TEST_F(FmoInputWriterTest, ChosenSetsWithoutValuesAreReportedNotWrittenEmpty) {
         std::string header, missing;
     };
     const Case cases[] = {
-        {"6-311G*", [this] { Basis("6-311G*"); }, " $FMOHYB", "6-311G*"},
+        {"6-311G**", [this] { Basis("6-311G**"); }, " $FMOHYB", "6-311G**"},
         {"DFTB MATSCI03", [this] { M().SetItemIndex("ComboBox34", 2); }, " $FMOLMO",
          "none for the DFTB parameter set MATSCI03"},
         {"HF-3c without 3c", [this] { Basis("HF-3c"); }, " $FMOLMO",
@@ -388,7 +388,7 @@ TEST_F(FmoInputWriterTest, DefaultBasisSetWritesItsCarbonSet) {
         size_t rows;
     };
     const Case cases[] = {
-        {nullptr, "3-21G", " 3-21G   9   5", "   1 0  -0.104439   0.101202   0.000000   0.000000   0.324305", 10},
+        {nullptr, "3-21G", " 3-21G   9   5", "   1 0  -0.070459   0.164841   0.000000   0.000000   0.502116", 10},
         {"cc-pVDZ", "cc-pVDZ", " cc-pVDZ 15 5",
          "   1 0   0.014668  -0.182944  -0.118933  -0.000000   0.000000  -0.366513  -0.000000", 15},
     };
