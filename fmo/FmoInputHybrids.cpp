@@ -154,8 +154,9 @@ void HopSets(FmoInputRun& r) {
         }
         // Without a sulphur set of its own the high layer may take the low layer's only when both
         // layers use one basis set: a set of another basis set makes an input that GAMESS runs
-        // wrongly. Otherwise the bond lines name the sulphur set of the high layer's basis set
-        // and the input is reported as to be completed.
+        // wrongly. Otherwise the bond lines name the sulphur set of the high layer's basis set,
+        // written after the high layer's carbon set where the catalogue holds it, else reported
+        // as to be completed.
         if (r.SulphurHybridName2.empty()) {
             const bool sameBasis = row >= 3 && row <= 11 && row - 3 == item;
             if (!r.SulphurBDAUsed || sameBasis) {
@@ -163,8 +164,12 @@ void HopSets(FmoInputRun& r) {
             } else if (item >= 0 && item <= 8) {
                 const LowRow& own = kLowRows[static_cast<size_t>(item) + 1];
                 r.SulphurHybridName2 = own.Sulphur;
-                r.NoteMissingSet("none for sulphur in the high-layer basis set " + std::string(own.Standard) + " (" +
-                                 own.Sulphur + ")");
+                const HybridOrbitalSet* set = FindHybridOrbitalSet(own.Sulphur, HybridUse::Low);
+                if (!set || !set->HasValues())
+                    r.NoteMissingSet("none for sulphur in the high-layer basis set " + std::string(own.Standard) +
+                                     " (" + own.Sulphur + ")");
+                else if (r.SulphurHybridName2 != r.SulphurHybridName)
+                    r.WriteHybridSet(own.Sulphur, low);
             }
         }
     }

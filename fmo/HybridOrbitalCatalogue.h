@@ -16,7 +16,7 @@ namespace vexel {
 // Where a set is written: the low (or only) layer, the high layer of a two-layer run, or the
 // larger basis set of auxiliary polarization; TwoBasis is the layout of the older levels (FMO 5.3
 // and 5.4), where every layer's set is followed by its MINI set and every row holds five values.
-// A name may have a different header per use.
+// A name may have a different header per use, and "6-311G*" its own values for AP.
 enum class HybridUse { Low, High, AP, TwoBasis };
 
 struct HybridOrbitalSet {

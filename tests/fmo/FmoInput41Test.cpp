@@ -222,23 +222,6 @@ TEST_F(FmoInput41Test, ControlGroupsByOption) {
     }
 }
 
-// The first rows of the 4.1 carbon sets; the 6-31G* one ends "0.604412" on this level.
-TEST_F(FmoInput41Test, FirstRowsOfTheCarbonSets) {
-    const std::vector<std::pair<const char*, const char*>> rows = {
-        {"6-31G", "   1 0  -0.067723   0.300280   0.000000   0.000000   0.606750"},
-        {"6-31G*", "   1 0  -0.065034   0.288264   0.000000   0.000000   0.604412"},
-    };
-    for (const auto& [basis, row] : rows) {
-        SCOPED_TRACE(basis);
-        TwoFragments("C");
-        Panel41();
-        Item("ComboBox5", basis);
-        const std::vector<std::string> g = Group(Build().Lines, " $FMOHYB");
-        ASSERT_GE(g.size(), 3u);
-        EXPECT_EQ(g[2], row);
-    }
-}
-
 TEST_F(FmoInput41Test, TwoLayerNgrfmoAndMethodLines) {
     TwoFragments("C");
     fmo.FMO_TwoLayer = true;

@@ -202,37 +202,64 @@ TEST_F(FmoInput53Test, DftbListsTheSlaterKosterFiles) {
     std::filesystem::remove("dftb53.inp");
 }
 
-// The bond lines and the hybrid tables the level quotes in full.
+// The bond lines of 5.3 with its hybrid groups in full; and one table over the four levels of
+// every established row of a set the catalogue holds, as the writers emit it (whole sets, first
+// rows, last hybrids), with the established sets still without values named among the missing.
 TEST_F(FmoInput53Test, BondLinesAndHybridTables) {
     const std::vector<std::string> sto3g = {
-        " STO-3G       5   5",
         "   1 0  -0.117784   0.542250   0.000000   0.000000   0.850773",
         "   0 1  -0.117787   0.542268   0.802106   0.000000  -0.283585",
         "   0 1  -0.117787   0.542268  -0.401053  -0.694646  -0.283585",
         "   0 1  -0.117787   0.542268  -0.401053   0.694646  -0.283585",
         "   0 1   1.003620  -0.015003   0.000000   0.000000   0.000000"};
     const std::vector<std::string> mini = {
-        " MINI         5   5",
         "   1 0  -0.104883   0.308874   0.000000   0.000000   0.521806",
         "   0 1  -0.104883   0.308874   0.491961   0.000000  -0.173934",
         "   0 1  -0.104883   0.308876  -0.245980  -0.426050  -0.173933",
         "   0 1  -0.104883   0.308876  -0.245980   0.426050  -0.173933",
         "   0 1   0.988209   0.063992   0.000000   0.000000   0.000000"};
     const std::vector<std::string> csp3 = {
-        " CSP3HYB      5   5",
         "    1 0  -0.109774    0.515059    0.000000    0.000000    0.864504",
         "    0 1  -0.109774    0.515059    0.815063    0.000000   -0.288167",
         "    0 1  -0.109774    0.515059   -0.407531   -0.705865   -0.288168",
         "    0 1  -0.109774    0.515059   -0.407531    0.705865   -0.288168",
         "    0 1   0.996474    0.015610    0.000000    0.000000    0.000000"};
-    const std::vector<std::string> dftbc = {" DFTB-C 4 4",
-                                            "   1 0  0.558756  0.000000  0.000000  0.829332",
+    const std::vector<std::string> dftbc = {"   1 0  0.558756  0.000000  0.000000  0.829332",
                                             "   0 1  0.558757  0.781901  0.000000 -0.276445",
                                             "   0 1  0.558756 -0.390951  0.677146 -0.276445",
                                             "   0 1  0.558756 -0.390951 -0.677146 -0.276445"};
-    auto joined = [](std::initializer_list<std::vector<std::string>> parts, const char* open) {
+    const std::vector<std::string> c3ob = {"   1 0 -0.669101  0.000000  0.000000  0.743171",
+                                           "   0 1  0.669101  0.643606  0.000000  0.371586",
+                                           "   0 1  0.669101 -0.643606  0.000000  0.371586"};
+    const std::vector<std::string> ssto3g = {
+        " 1 0    0.015511   -0.044252   -0.010824    0.000000   -0.274108",
+        "        0.200053    0.052845    0.000000    0.971152",
+        " 0 1    0.023835   -0.071270   -0.275393    0.000000    0.011349",
+        "        0.279009    0.951255    0.000000   -0.026248",
+        " 0 1    1.011993   -0.102997    0.000106    0.000000    0.000078",
+        "       -0.011282   -0.000647    0.000000   -0.000426",
+        " 0 1   -0.244115    1.014988   -0.000878    0.000000   -0.001286",
+        "       -0.037827    0.006459    0.000000    0.005868",
+        " 0 1    0.000262   -0.000645    0.993418    0.000000    0.000106",
+        "        0.008305    0.047356    0.000000   -0.000680",
+        " 0 1    0.000000    0.000000    0.000000    0.994710    0.000000",
+        "        0.000000    0.000000    0.039382    0.000000",
+        " 0 1    0.000244    0.000741    0.000087    0.000000    0.993486",
+        "        0.005277    0.000562    0.000000    0.047056",
+        " 0 1    0.000000    0.000000    0.000000   -0.265163    0.000000",
+        "        0.000000    0.000000    0.995150    0.000000",
+        " 0 1    0.058766   -0.169012    0.087300    0.000000    0.056445",
+        "        0.930005   -0.310918    0.000000   -0.202496"};
+    const std::vector<std::string> first321 = {"   1 0  -0.070459   0.164841   0.000000   0.000000   0.502116",
+                                               "         0.466939   0.000000   0.000000   0.418036"};
+    // A group of header and rows per set.
+    using HeaderAndRows = std::pair<std::string, std::vector<std::string>>;
+    auto joined = [](std::initializer_list<HeaderAndRows> parts, const char* open) {
         std::vector<std::string> all{open};
-        for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+        for (const auto& [header, rows] : parts) {
+            all.push_back(header);
+            all.insert(all.end(), rows.begin(), rows.end());
+        }
         all.push_back(" $END");
         return all;
     };
@@ -244,17 +271,19 @@ TEST_F(FmoInput53Test, BondLinesAndHybridTables) {
         std::string bond;
     };
     const Case cases[] = {
-        {"STO-3G", [](FmoInput53Test& t) { t.Item("ComboBox5", "STO-3G"); }, " $FMOHYB", joined({sto3g, mini}, " $FMOHYB"),
+        {"STO-3G", [](FmoInput53Test& t) { t.Item("ComboBox5", "STO-3G"); }, " $FMOHYB",
+         joined({{" STO-3G       5   5", sto3g}, {" MINI         5   5", mini}}, " $FMOHYB"),
          "        -1         2  STO-3G      MINI"},
         {"HF-3c with 3c",
          [](FmoInput53Test& t) {
              t.Item("ComboBox5", "HF-3c");
              t.Item("ComboBox18", "3c");
          },
-         " $FMOLMO", joined({csp3}, " $FMOLMO"), "        -1         2  CSP3HYB"},
+         " $FMOLMO", joined({{" CSP3HYB      5   5", csp3}}, " $FMOLMO"), "        -1         2  CSP3HYB"},
         {"HF-3c without 3c", [](FmoInput53Test& t) { t.Item("ComboBox5", "HF-3c"); }, " $FMOLMO",
          joined({}, " $FMOLMO"), "        -1         2  "},
-        {"DFTB", [](FmoInput53Test& t) { t.M().SetItemIndex("ComboBox34", 1); }, " $FMOLMO", joined({dftbc}, " $FMOLMO"),
+        {"DFTB", [](FmoInput53Test& t) { t.M().SetItemIndex("ComboBox34", 1); }, " $FMOLMO",
+         joined({{" DFTB-C 4 4", dftbc}}, " $FMOLMO"),
          "        -1         2  DFTB-C"},
     };
     for (const Case& c : cases) {
@@ -290,6 +319,134 @@ TEST_F(FmoInput53Test, BondLinesAndHybridTables) {
     // S-MINI is named without built-in values: the user is told to complete it.
     EXPECT_TRUE(std::any_of(s.MissingHybridSets.begin(), s.MissingHybridSets.end(),
                             [](const std::string& m) { return m.find("S-MINI") != std::string::npos; }));
+
+    // The established rows on every level. Whole: the set is these rows; First: it begins with
+    // them; Last: it ends with them; Begins: its first row begins with the text.
+    using Set = std::function<void(FmoInput53Test&)>;
+    auto basis = [](const char* b) -> Set { return [b](FmoInput53Test& t) { t.Item("ComboBox5", b); }; };
+    const Set dftb = [](FmoInput53Test& t) { t.M().SetItemIndex("ComboBox34", 1); };
+    const Set hf3c = [](FmoInput53Test& t) {
+        t.Item("ComboBox5", "HF-3c");
+        t.Item("ComboBox18", "3c");
+    };
+    auto amideCut = [this](Set then) -> Set {
+        return [this, then](FmoInput53Test& t) {
+            fmo.ConventionalPeptideCut = true;
+            panel->Work.RDA.Add("3");  // the carbonyl oxygen of the cut
+            then(t);
+        };
+    };
+    // Auxiliary polarization with the smaller and the larger basis set items.
+    auto ap = [](int smaller, int larger) -> Set {
+        return [smaller, larger](FmoInput53Test& t) {
+            t.M().SetChecked("CheckBox24", true);
+            t.M().SetItemIndex("ComboBox5", -1);
+            t.M().SetItemIndex("ComboBox44", smaller);
+            t.M().SetItemIndex("ComboBox43", larger);
+        };
+    };
+    const Set asOpened = [](FmoInput53Test&) {};
+    enum Place { Whole, First, Last, Begins };
+    struct Row {
+        FmoGeneration level;
+        const char* bda;
+        Set set;
+        std::string header;
+        Place place;
+        std::vector<std::string> lines;
+    };
+    using G = FmoGeneration;
+    const Row rows[] = {
+        {G::Fmo55, "C", basis("STO-3G"), " STO-3G       5   5", Whole, sto3g},
+        {G::Fmo55, "C", amideCut(dftb), " @c3ob 4 3", Whole, c3ob},
+        {G::Fmo55, "C", dftb, " DFTB-C 4 4", First, {dftbc[0]}},
+        {G::Fmo55, "C", asOpened, " 3-21G   9   5", First, first321},
+        {G::Fmo55, "C", hf3c, " CSP3HYB      5   5", Last, {csp3.back()}},
+        {G::Fmo55, "C", basis("6-311G*"), " 6-311G*     19   5", Begins, {"   1 0  -0.026793"}},
+        {G::Fmo55, "C", ap(2, 6), " 6-311G*     19   5", Begins, {"   1 0  -0.026794"}},  // the AP copy
+        {G::Fmo54, "C", basis("STO-3G"), " STO-3G       5   5", Whole, sto3g},
+        {G::Fmo54, "S", basis("STO-3G"), " S-STO-3G   9   9", Whole, ssto3g},
+        {G::Fmo53, "C", basis("STO-3G"), " STO-3G       5   5", Whole, sto3g},
+        {G::Fmo53, "C", basis("STO-3G"), " MINI         5   5", Whole, mini},
+        {G::Fmo53, "C", hf3c, " CSP3HYB      5   5", Whole, csp3},
+        {G::Fmo53, "C", dftb, " DFTB-C 4 4", Whole, dftbc},
+        {G::Fmo53, "C", basis("3-21G"), " 3-21G        9   5", First, first321},
+        {G::Fmo41, "C", basis("STO-3G"), " STO-3G       5   5", Whole, sto3g},
+        {G::Fmo41, "C", basis("3-21G"), " 3-21G        9   5", First, {first321[0]}},
+        {G::Fmo41, "C", basis("6-31G"), " 6-31G    9   5", First,
+         {"   1 0  -0.067723   0.300280   0.000000   0.000000   0.606750"}},
+        {G::Fmo41, "C", basis("6-31G*"), " 6-31G*      15   5", First,  // the 4.1 form, "0.604412"
+         {"   1 0  -0.065034   0.288264   0.000000   0.000000   0.604412"}},
+        {G::Fmo41, "C", basis("6-31G**"), " 6-31G**     15   5", First,
+         {"   1 0  -0.068254   0.305270   0.000003   0.000000   0.619132"}},
+        {G::Fmo41, "C", basis("6-311G*"), " 6-311G*     19   5", First,
+         {"   1 0  -0.026793  -0.086612   0.000000   0.000000   0.252561"}},
+        {G::Fmo41, "C", basis("STO-3G"), " MINI         5   5", First, {mini[0]}},
+        {G::Fmo41, "S", basis("STO-3G"), " S-STO-3G   9   9", First, {ssto3g[0]}},
+        {G::Fmo41, "S", basis("3-21G"), " S-3-21G  13  9 ", First,
+         {"   1 0  -0.026652   0.149795  -0.005041   0.000000   0.189660"}},
+        {G::Fmo41, "S", basis("6-31G"), " S-6-31G  13   9 ", First,
+         {"   1 0   0.026859  -0.123283   0.004500   0.000000  -0.187095"}},
+        {G::Fmo41, "S", basis("6-31G*"), " S-6-31G*    19   9", First,
+         {"  1 0   -0.026795   0.123474  -0.009147   0.000000   0.186277"}},
+    };
+    auto isHeader = [](const std::string& l) {
+        return l.rfind(" $", 0) == 0 || l.find_first_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") !=
+                                            std::string::npos;
+    };
+    auto written = [&](const Row& r) {
+        fmo = FmoState{};
+        TwoFragments(r.bda);
+        w.settings.DFTBpath1 = "C:\\dftb\\mio-1-1";
+        PanelOf(r.level);
+        r.set(*this);
+        return Build();
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(FmoVersionRow(r.level).Caption) + ":" + r.header);
+        const FmoInputText t = written(r);
+        const auto at = std::find(t.Lines.begin(), t.Lines.end(), r.header);
+        if (at == t.Lines.end()) {
+            ADD_FAILURE() << "not written";
+            continue;
+        }
+        auto end = at + 1;
+        while (end != t.Lines.end() && !isHeader(*end)) ++end;
+        const std::vector<std::string> set(at + 1, end);
+        if (set.size() < r.lines.size()) {
+            ADD_FAILURE() << set.size() << " rows";
+            continue;
+        }
+        const long n = static_cast<long>(r.lines.size());
+        switch (r.place) {
+            case Whole: EXPECT_EQ(set, r.lines); break;
+            case First: EXPECT_EQ(std::vector<std::string>(set.begin(), set.begin() + n), r.lines); break;
+            case Last: EXPECT_EQ(std::vector<std::string>(set.end() - n, set.end()), r.lines); break;
+            case Begins: EXPECT_EQ(set[0].rfind(r.lines[0], 0), 0u) << set[0]; break;
+        }
+    }
+    // The established sets still without values: named among the missing, not written.
+    struct Missing {
+        FmoGeneration level;
+        const char* bda;
+        Set set;
+        std::string name;
+    };
+    const Missing missing[] = {
+        {G::Fmo55, "C", amideCut(basis("3-21G")), "@c321"},
+        {G::Fmo55, "S", dftb, "s3ob"},
+        {G::Fmo55, "C", amideCut(hf3c), "@chf-3c"},
+        {G::Fmo53, "S", basis("6-311G*"), "S-6-311G*"},
+        {G::Fmo41, "C", basis("6-311G**"), "6-311G**"},
+        {G::Fmo41, "S", basis("6-311G*"), "S-6-311G*"},
+        {G::Fmo41, "S", basis("3-21G"), "S-MINI"},
+    };
+    for (const Missing& m : missing) {
+        SCOPED_TRACE(std::string(FmoVersionRow(m.level).Caption) + ":" + m.name);
+        const FmoInputText t = written({m.level, m.bda, m.set, "", Whole, {}});
+        EXPECT_NE(std::find(t.MissingHybridSets.begin(), t.MissingHybridSets.end(), m.name), t.MissingHybridSets.end());
+        for (const std::string& l : t.Lines) EXPECT_NE(l.rfind(" " + m.name + " ", 0), 0u) << l;
+    }
 }
 
 // The atom types of $DATA: one line per element in atom order, the DFTB form, the closing

@@ -249,8 +249,10 @@ TEST_F(FmoInput54Test, SulphurCommentsAndMissingSets) {
     PanelOf(FmoGeneration::Fmo54);
     Item("ComboBox5", "6-31G*");
     FmoInputText t = Build();
-    // The sulphur sets of 6-31G* and MINI are named but not held: reported, not written empty.
-    EXPECT_EQ(t.MissingHybridSets, (std::vector<std::string>{"S-6-31G*", "S-MINI"}));
+    // The sulphur set of 6-31G* is written; that of MINI is named but not held: reported, not
+    // written empty.
+    EXPECT_TRUE(Has(t.Lines, " S-6-31G*    19   9"));
+    EXPECT_EQ(t.MissingHybridSets, (std::vector<std::string>{"S-MINI"}));
     EXPECT_TRUE(Has(t.Lines, "!    The procedure is based on the makeLMO.inp in WinGamess\\Utilities\\fmo\\LMO. "));
     EXPECT_TRUE(Messages().empty());
     Item("ComboBox5", "6-311G**");

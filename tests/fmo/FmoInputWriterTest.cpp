@@ -373,7 +373,7 @@ TEST_F(FmoInputWriterTest, ChosenSetsWithoutValuesAreReportedNotWrittenEmpty) {
         std::string header, missing;
     };
     const Case cases[] = {
-        {"6-311G*", [this] { Basis("6-311G*"); }, " $FMOHYB", "6-311G*"},
+        {"6-311G**", [this] { Basis("6-311G**"); }, " $FMOHYB", "6-311G**"},
         {"DFTB MATSCI03", [this] { M().SetItemIndex("ComboBox34", 2); }, " $FMOLMO",
          "none for the DFTB parameter set MATSCI03"},
         {"HF-3c without 3c", [this] { Basis("HF-3c"); }, " $FMOLMO",
@@ -409,7 +409,7 @@ TEST_F(FmoInputWriterTest, DefaultBasisSetWritesItsCarbonSet) {
         size_t rows;
     };
     const Case cases[] = {
-        {nullptr, "3-21G", " 3-21G   9   5", "   1 0  -0.104439   0.101202   0.000000   0.000000   0.324305", 10},
+        {nullptr, "3-21G", " 3-21G   9   5", "   1 0  -0.070459   0.164841   0.000000   0.000000   0.502116", 10},
         {"cc-pVDZ", "cc-pVDZ", " cc-pVDZ 15 5",
          "   1 0   0.014668  -0.182944  -0.118933  -0.000000   0.000000  -0.366513  -0.000000", 15},
     };
@@ -465,20 +465,21 @@ TEST_F(FmoInputWriterTest, AfoChargesReadTheNeighbourTableBySerial) {
 }
 
 // A sulphur BDA of a two-layer run: the high layer's sulphur set, else the low layer's only
-// where both layers use one basis set; a high-layer basis set without a sulphur set is reported
-// as the carbon side's missing sets are, never filled with a set of another basis set.
+// where both layers use one basis set; the sulphur set of the high layer's basis set is written
+// where it is held, and where it is not it is reported as the carbon side's missing sets are,
+// never filled with a set of another basis set.
 TEST_F(FmoInputWriterTest, TwoLayerSulphurLineTakesTheHighLayersSulphurSet) {
     struct Case {
         const char* low;
         int high;  // ComboBox14 item
-        std::string names, missing;
+        std::string names, written, missing;  // written: the high layer's sulphur header, if any
     };
     const Case cases[] = {
-        {"STO-3G", 2, "S-STO-3G  s631", ""},  // 6-31G has a sulphur set of its own
-        {"STO-3G", 0, "S-STO-3G  S-STO-3G", ""},  // one basis set in both layers
-        {"STO-3G", 4, "S-STO-3G  s631@@", "none for sulphur in the high-layer basis set 6-31G** (s631@@)"},
-        {"STO-3G", 6, "S-STO-3G  s6311@@", "none for sulphur in the high-layer basis set 6-311G** (s6311@@)"},
-        {"STO-3G", 7, "S-STO-3G  sccd", "none for sulphur in the high-layer basis set cc-pVDZ (sccd)"},
+        {"STO-3G", 2, "S-STO-3G  s631", " s631  13   9 ", ""},  // 6-31G has a sulphur set of its own
+        {"STO-3G", 0, "S-STO-3G  S-STO-3G", "", ""},         // one basis set in both layers
+        {"STO-3G", 4, "S-STO-3G  s631@@", " s631@@     19   9", ""},  // the low-layer set of 6-31G**
+        {"STO-3G", 6, "S-STO-3G  s6311@@", "", "none for sulphur in the high-layer basis set 6-311G** (s6311@@)"},
+        {"STO-3G", 7, "S-STO-3G  sccd", "", "none for sulphur in the high-layer basis set cc-pVDZ (sccd)"},
     };
     for (const Case& c : cases) {
         Model({"C", "S", "C", "H"}, {{1, 2}, {2, 3}, {3, 4}});
@@ -498,6 +499,10 @@ TEST_F(FmoInputWriterTest, TwoLayerSulphurLineTakesTheHighLayersSulphurSet) {
         std::stringstream in(ReadAll(path));
         for (std::string l; std::getline(in, l);) lines.push_back(l);
         EXPECT_EQ(Between(lines, " $FMOBND")[1], Format("%10d%10d", -2, 3) + "  " + c.names) << c.high;
+        if (!c.written.empty()) {
+            const std::vector<std::string> g = Between(lines, " $FMOHYB");
+            EXPECT_EQ(std::count(g.begin(), g.end(), c.written), 1) << c.high;
+        }
         if (c.missing.empty()) {
             EXPECT_FALSE(w.log.Contains("none for sulphur")) << c.high;
         } else {

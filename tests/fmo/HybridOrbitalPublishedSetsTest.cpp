@@ -1,9 +1,11 @@
 // The hybrid orbital sets of the catalogue against the published tables beside the project
 // (../shared/data/hybrid-orbitals: one table per basis set, "NAME n m" and then m hybrids of
 // two flags and n coefficients) and against the GAMESS runs those tables were taken from (the
-// carbon rows of the localized orbitals of methane), value by value.
+// carbon rows of the localized orbitals of methane), value by value; and against the hybrid
+// library's carbon sets (library/) and the computed sulphur sets (computed/) it holds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -142,7 +144,7 @@ TEST(HybridOrbitalPublishedSets, TablesAgreeWithTheirRunsAndTheCatalogueHoldsThe
         bool held;              // the catalogue holds the published values (else values of its own)
     };
     const Case cases[] = {
-        {"3-21G", "3-21G.out", "3-21G", true},
+        {"3-21G", "3-21G.out", "3-21G", false},  // the catalogue holds the library's set
         {"cc-pVDZ", "cc-pVDZ.out", "cc-pVDZ", true},
         {"STO-3G", "STO-3G.out", "STO-3G", false},
         {"6-31G", "6-31G.out", "6-31G", false},
@@ -180,6 +182,80 @@ TEST(HybridOrbitalPublishedSets, TablesAgreeWithTheirRunsAndTheCatalogueHoldsThe
                 EXPECT_EQ(ours[h].Flags, theirs[h].Flags) << "hybrid " << h + 1;
                 EXPECT_EQ(ours[h].Values, theirs[h].Values) << "hybrid " << h + 1;
             }
+        }
+    }
+}
+
+// Every set the catalogue takes from the library or from the computed sulphur sets, in every use
+// it serves, is its data file value by value; only the values of the established first row, which
+// the catalogue writes as established, may differ, and then by no more than the file's check
+// says. The computed files are in the catalogue's own layout, so there the header and every other
+// row are the same text too.
+TEST(HybridOrbitalPublishedSets, HeldSetsAreTheirDataFiles) {
+    VEXEL_REQUIRE_SHARED_DATA(folder, "hybrid-orbitals");
+    struct Case {
+        const char* file;  // under hybrid-orbitals/
+        const char* name;
+        std::vector<HybridUse> uses;
+        size_t established;  // leading values of the first hybrid that are the established ones
+        double within;       // how far those may lie from the file's
+        bool sameText;       // the file is in the catalogue's layout
+    };
+    using U = HybridUse;
+    const Case cases[] = {
+        {"library/3-21G", "3-21G", {U::Low, U::High, U::TwoBasis}, 9, 1e-6, false},
+        {"library/6-311G*", "6-311G*", {U::Low, U::High, U::TwoBasis}, 5, 1e-6, false},
+        {"library/6-311G*", "6-311G*", {U::AP}, 0, 0, false},
+        {"library/6-31++G**", "6-31++G**", {U::AP}, 0, 0, false},
+        {"computed/S-3-21G", "S-3-21G", {U::TwoBasis}, 5, 2e-6, true},
+        {"computed/s321", "s321", {U::Low, U::High}, 5, 2e-6, true},
+        {"computed/S-6-31G", "S-6-31G", {U::TwoBasis}, 5, 3.4e-5, true},
+        {"computed/s631", "s631", {U::Low, U::High}, 5, 3.4e-5, true},
+        {"computed/S-6-31G*", "S-6-31G*", {U::High, U::TwoBasis}, 5, 6e-6, true},
+        {"computed/s631@", "s631@", {U::Low}, 5, 6e-6, true},
+        {"computed/s631@@", "s631@@", {U::Low}, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder + "/" + c.file;
+        PublishedTable t;
+        ASSERT_TRUE(ReadPublishedTable(path, t)) << c.file;
+        std::vector<std::string> fileLines;
+        {
+            std::stringstream in(WholeFile(path));
+            for (std::string l; std::getline(in, l);)
+                if (!l.empty()) fileLines.push_back(l);
+        }
+        for (HybridUse use : c.uses) {
+            SCOPED_TRACE(std::string(c.name) + " use " + std::to_string(static_cast<int>(use)));
+            const HybridOrbitalSet* s = FindHybridOrbitalSet(c.name, use);
+            ASSERT_NE(s, nullptr);
+            ASSERT_TRUE(s->HasValues());
+            EXPECT_EQ(WordsOfText(std::string(s->Header)), WordsOfText(fileLines[0]));
+            const std::vector<PublishedHybrid> ours = CatalogueHybrids(*s);
+            ASSERT_EQ(ours.size(), t.Hybrids.size());
+            for (size_t h = 0; h < ours.size(); ++h) {
+                EXPECT_EQ(ours[h].Flags, t.Hybrids[h].Flags) << "hybrid " << h + 1;
+                ASSERT_EQ(ours[h].Values.size(), t.Hybrids[h].Values.size()) << "hybrid " << h + 1;
+                for (size_t v = 0; v < ours[h].Values.size(); ++v) {
+                    const std::string &mine = ours[h].Values[v], &theirs = t.Hybrids[h].Values[v];
+                    if (h == 0 && v < c.established)
+                        EXPECT_LE(std::fabs(std::stod(mine) - std::stod(theirs)), c.within + 1e-9) << "value " << v + 1;
+                    else
+                        EXPECT_EQ(mine, theirs) << "hybrid " << h + 1 << " value " << v + 1;
+                }
+            }
+            if (!c.sameText) continue;
+            EXPECT_EQ(s->Header, fileLines[0]);
+            ASSERT_EQ(s->Rows.size() + 1, fileLines.size());
+            // The established row keeps the file's layout: the same text with every digit alike.
+            auto digitsAlike = [](std::string x) {
+                for (char& ch : x)
+                    if (ch >= '0' && ch <= '9') ch = '0';
+                return x;
+            };
+            EXPECT_EQ(digitsAlike(std::string(s->Rows[0])), digitsAlike(fileLines[1]));
+            for (size_t r = c.established > 0 ? 1 : 0; r < s->Rows.size(); ++r)
+                EXPECT_EQ(s->Rows[r], fileLines[r + 1]) << "row " << r + 1;
         }
     }
 }

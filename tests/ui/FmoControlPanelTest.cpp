@@ -9,12 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "fmo/ui/ControlPanel54.h"
 #include "fmo/ui/ControlPanel55.h"
 #include "platform/Format.h"
 #include "platform/IniFile.h"
@@ -243,6 +246,107 @@ TEST_F(FmoPanelWindow, MakeFmoInputWritesTheFileOfTheFragmentedCrambin) {
     EXPECT_NE(text.str().find("      NFRAG=43\n"), std::string::npos);
     EXPECT_EQ(ws().log.Entries().back(), "Make FMO Input : Done");
     Close(w);
+}
+
+// Crambin with its three disulfides cut ("Break S-S"), so that three BDAs are sulphur atoms,
+// written from the buttons: on the 5.5 panel at 3-21G and at 6-31G* the input carries the carbon
+// set of the basis set (3-21G from its established first hybrid on) and its sulphur set, and
+// asks the user for no set; on the 5.4 panel at 6-31G* the two-basis sulphur set is written and
+// only the MINI sulphur set, which the program does not hold, is asked for.
+TEST_F(FmoPanelWindow, CrambinWithItsDisulfidesCutGetsItsSulphurSets) {
+    VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
+    std::ifstream in(pdb, std::ios::binary);
+    std::string withoutTer, line;
+    while (std::getline(in, line))
+        if (line.rfind("TER", 0) != 0) withoutTer += line + "\n";
+    form->CommandLineWakeUp(WriteTempFile("1crn-noTER.pdb", withoutTer));
+    // Reset, "Break S-S", "Peptide", the fragments; then "Make FMO Input" at each basis set.
+    auto cut = [&](TForm156* w) {
+        w->Button7->click();
+        if (!w->CheckBox5->isChecked()) w->CheckBox5->click();
+        w->Button4->click();
+        w->Button3->click();
+        PumpEvents();
+        EXPECT_TRUE(w->Button8->isEnabled());
+    };
+    auto make = [&](TForm156* w, const char* basis) {
+        EXPECT_TRUE(ChooseListItem(w->ComboBox5, basis)) << basis;
+        const std::string path = TempDir() + "/1crn-ss.inp";
+        std::filesystem::remove(path);
+        prompts.AnswerSave(path);
+        w->Button8->click();
+        PumpEvents();
+        std::ifstream written(path, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(written, l);) lines.push_back(l);
+        return lines;
+    };
+    auto group = [](const std::vector<std::string>& lines, const std::string& open) {
+        auto at = std::find(lines.begin(), lines.end(), open);
+        auto end = std::find(at, lines.end(), " $END");
+        return std::vector<std::string>(at, end);
+    };
+    auto sulphurBonds = [&](const std::vector<std::string>& lines, const std::string& names) {
+        int n = 0;
+        for (const std::string& l : group(lines, " $FMOBND"))
+            if (l.size() > 20 && l.substr(20) == names) ++n;
+        return n;
+    };
+    TForm156* w = Open();
+    ASSERT_NE(w, nullptr);
+    cut(w);
+    EXPECT_TRUE(ws().log.Contains("*** 48 Fractioning Points : Found"));
+    struct Case {
+        const char* basis;
+        std::vector<std::string> carbon;  // the carbon set's header and first rows
+        size_t rows;                      // its rows
+        std::string sulphur;              // the sulphur set's header
+        size_t sulphurRows;               // its rows: nine hybrids of seven values a row
+    };
+    const Case cases[] = {
+        {"3-21G",
+         {" 3-21G   9   5", "   1 0  -0.070459   0.164841   0.000000   0.000000   0.502116",
+          "         0.466939   0.000000   0.000000   0.418036"},
+         10, " s321  13  9 ", 18},
+        {"6-31G*", {" 6-31G*      15   5", "   1 0  -0.065034   0.288264   0.000000   0.000000   0.604413"}, 15,
+         " s631@   19  9", 27},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.basis);
+        const std::vector<std::string> lines = make(w, c.basis);
+        const std::vector<std::string> hyb = group(lines, " $FMOHYB");
+        ASSERT_EQ(hyb.size(), 1 + (1 + c.rows) + (1 + c.sulphurRows));
+        EXPECT_EQ(std::vector<std::string>(hyb.begin() + 1, hyb.begin() + 1 + static_cast<long>(c.carbon.size())),
+                  c.carbon);
+        EXPECT_EQ(hyb[2 + c.rows], c.sulphur);
+        EXPECT_EQ(sulphurBonds(lines, "  " + c.sulphur.substr(1, c.sulphur.find(' ', 1) - 1)), 3);
+        for (const std::string& l : lines) EXPECT_EQ(l.find("no built-in values"), std::string::npos) << l;
+        EXPECT_EQ(ws().log.Entries().back(), "Make FMO Input : Done");
+    }
+    Close(w);
+    // The same on the 5.4 panel at 6-31G*.
+    Item("UseFMO54GUI1")->trigger();
+    Item("FMOInput1")->trigger();
+    TForm154* w54 = Window<TForm154>("Form154");
+    ASSERT_NE(w54, nullptr);
+    w54->Button7->click();
+    w54->CheckBox7->click();
+    cut(w54);
+    const std::vector<std::string> lines = make(w54, "6-31G*");
+    std::vector<std::string> headers;
+    for (const std::string& l : group(lines, " $FMOHYB"))
+        if (l.find_first_not_of("0123456789.- ") != std::string::npos) headers.push_back(l);  // not a row
+    EXPECT_EQ(headers, (std::vector<std::string>{" $FMOHYB", " 6-31G*      15   5", " S-6-31G*    19   9",
+                                                 " MINI         5   5"}));
+    EXPECT_EQ(sulphurBonds(lines, "  S-6-31G*      S-MINI"), 3);
+    const auto asked = std::find(lines.begin(), lines.end(),
+                                 "!   Please provide $FMOHYB for these hybrid orbital sets (no built-in values)");
+    ASSERT_NE(asked, lines.end());
+    EXPECT_EQ(*(asked + 1), "!                 Set : S-MINI");
+    EXPECT_EQ((asked + 2)->rfind("!####", 0), 0u);
+    EXPECT_TRUE(ws().log.Contains("### No built-in hybrid orbital set : S-MINI"));
+    w54->close();
+    ProcessDeletes();
 }
 
 // The captions each version's panel names, so that a census or a fault report can name them:
