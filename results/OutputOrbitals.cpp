@@ -457,15 +457,35 @@ void KeepOrbitalGeometry(OrbitalSet& o, const std::vector<RoadAtom>& atoms) {
     }
 }
 
+namespace {
+
+// "KEY=VALUE" of a line that gives the key a value (the text after "=" up to a blank or "$"),
+// "" when it gives none.
+std::string KeywordWithValue(std::string_view line, const std::string& key) {
+    const std::string upper = UpperCase(line);
+    for (size_t at = upper.find(key); at != std::string::npos; at = upper.find(key, at + 1)) {
+        size_t end = at + key.size();
+        while (end < upper.size() && static_cast<unsigned char>(upper[end]) > ' ' && upper[end] != '$') ++end;
+        if (end > at + key.size()) return upper.substr(at, end - at);
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string OutputBasisSource(const TextLines& lines, const OutputMarks& marks) {
     if (marks.First(GM::EcpRemoves) >= 0) return "ECP";
     const int g = marks.First(GM::Gbasis);
     if (g < 0) return "basis in $DATA";
-    const std::string upper = UpperCase(lines[g]);
-    const size_t at = upper.find("GBASIS=");
-    size_t end = at + 7;
-    while (end < upper.size() && static_cast<unsigned char>(upper[end]) > ' ' && upper[end] != '$') ++end;
-    return upper.substr(at, end - at);
+    const std::string gbasis = KeywordWithValue(lines[g], "GBASIS=");
+    if (!gbasis.empty()) return gbasis;
+    // A basis of $-groups named by BASNAM: the basis options print GBASIS empty and BASNAM
+    // two lines below it.
+    for (int i = g; i < lines.Count() && i <= g + 4; ++i) {
+        const std::string basnam = KeywordWithValue(lines[i], "BASNAM=");
+        if (!basnam.empty()) return basnam;
+    }
+    return "basis in $DATA";
 }
 
 int EcpCoreElectrons(const TextLines& lines, const OutputMarks& marks) {

@@ -14,7 +14,8 @@ namespace vexel {
 // The basis label of the output's input echo ("STO-3G", "6-31G(d)", "6-31G ----", "-----").
 std::string OutputBasisSet(const TextLines& lines);
 // What the output gives for its basis, named where no label fits: "ECP" for a run whose ECP
-// removes core electrons, else the first "GBASIS=" keyword ("GBASIS=ACCQC"), else
+// removes core electrons, else the first "GBASIS=" keyword ("GBASIS=ACCQC"), else, where that
+// GBASIS is empty, the "BASNAM=" of the basis options ("BASNAM=MYBASIS"), else
 // "basis in $DATA".
 std::string OutputBasisSource(const TextLines& lines, const OutputMarks& marks);
 // The core electrons an ECP run removes ("THE ECP RUN REMOVES   68 CORE ELECTRONS"), 0 without.

@@ -518,6 +518,14 @@ TEST(OutputOrbitals, TheBasisSourceOfTheOutput) {
         {{" $BASIS GBASIS=N31 NGAUSS=6 $END", " THE ECP RUN REMOVES   68 CORE ELECTRONS, AND THE SAME NUMBER OF PROTONS."},
          "ECP"},
         {{" $CONTRL SCFTYP=RHF $END", " $DATA"}, "basis in $DATA"},
+        // The basis options of a basis given by $-groups the input names.
+        {{" INPUT CARD> $BASIS BASNAM=WATBAS $END", "     GBASIS=             IGAUSS=       0      POLAR=NONE    ",
+          "     NDFUNC=       0     NFFUNC=       0     DIFFSP=       F",
+          "     NPFUNC=       0      DIFFS=       F     BASNAM=WATBAS  "},
+         "BASNAM=WATBAS"},
+        {{"     GBASIS=             IGAUSS=       0      POLAR=NONE    ",
+          "     NPFUNC=       0      DIFFS=       F     BASNAM=        "},
+         "basis in $DATA"},
     };
     for (const Case& c : cases) {
         TStringList l;
