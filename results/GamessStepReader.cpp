@@ -40,6 +40,20 @@ void ListExtremes(const TStringList& list, double& max, double& min) {
     }
 }
 
+// The count of "TOTAL NUMBER OF ATOMS                        =   20", -1 when the output
+// prints none.
+int TotalAtomCount(const TextLines& lines) {
+    for (std::string_view l : lines) {
+        if (!ContainsNoCase(l, "TOTAL NUMBER OF ATOMS")) continue;
+        const size_t eq = l.find('=');
+        if (eq == std::string_view::npos) continue;
+        const std::string rest = Trim(l.substr(eq + 1));
+        int32_t n = 0;
+        if (TryStrToInt(rest.substr(0, rest.find(' ')), n)) return n;
+    }
+    return -1;
+}
+
 }  // namespace
 
 std::vector<int> GeometryBlockLines(const TextLines& lines, const OutputMarks& marks, int first, BlockLayout layout) {
@@ -131,7 +145,8 @@ void LoadALLGamessGeom(ResultsContext& rc) {
     for (int i = 0; i < marks.Count(); ++i)
         if (marks.Has(i, uniqueHeadings ? GM::SymUniqueAtoms : GM::AllAtomsAre)) headings.push_back(i);
 
-    // 5
+    // 5; the block before the first step, when one is dropped, measures that step.
+    int dropped = -1;
     if (headings.size() < 2) {
         log.Add("*** No \"COORDINATES OF ALL ATOMS\" Line");
         for (int i = 0; i < marks.Count(); ++i)
@@ -139,8 +154,12 @@ void LoadALLGamessGeom(ResultsContext& rc) {
                 headings.push_back(i);
                 bohr = true;
             }
-        if (headings.size() > 1) headings.erase(headings.begin());
+        if (headings.size() > 1) {
+            dropped = headings.front();
+            headings.erase(headings.begin());
+        }
     } else if (!g.IsGamessIrcOutput && !g.IsGamessSaddleOutput) {
+        dropped = headings.front();
         headings.erase(headings.begin());
     }
     ctx.session.OptGeomLineList.Clear();
@@ -178,16 +197,33 @@ void LoadALLGamessGeom(ResultsContext& rc) {
                                                                         : BlockLayout::Angstrom;
     std::vector<std::vector<RoadAtom>> steps;
     steps.reserve(headings.size());
+    bool lastRunsToTheEnd = false;
     for (int h : headings) {
         const int first = h + (bohr ? 2 : 3);
         std::vector<RoadAtom> atoms;
-        for (int i : GeometryBlockLines(lines, marks, first, layout)) atoms.push_back(GeometryAtom(lines[i], bohr));
+        const std::vector<int> block = GeometryBlockLines(lines, marks, first, layout);
+        for (int i : block) atoms.push_back(GeometryAtom(lines[i], bohr));
         std::string problem;
         if (!RoadAtomsFit(atoms, problem)) throw EConvertError(problem);
         steps.push_back(std::move(atoms));
+        lastRunsToTheEnd = !block.empty() && block.back() + 1 == lines.Count();
     }
-    if (!steps.empty() && steps.back().empty())
-        throw EConvertError("The output ends inside geometry step " + IntToStr(static_cast<int64_t>(steps.size())) + ".");
+    // A job that is still writing leaves its last block short: measured by the block before it
+    // (the geometry it starts from, for the first step), else by the atom count the output
+    // prints, else by where it ends, a complete output never ending inside a block.
+    if (!steps.empty()) {
+        int expected = -1;
+        if (steps.size() > 1) {
+            expected = static_cast<int>(steps[steps.size() - 2].size());
+        } else if (dropped >= 0) {
+            expected = static_cast<int>(GeometryBlockLines(lines, marks, dropped + (bohr ? 2 : 3), layout).size());
+        }
+        if (expected <= 0 && layout != BlockLayout::SymmetryUnique) expected = TotalAtomCount(lines);
+        const int got = static_cast<int>(steps.back().size());
+        if (got == 0 || got < expected || (expected <= 0 && lastRunsToTheEnd))
+            throw EConvertError("The output ends inside geometry step " + IntToStr(static_cast<int64_t>(steps.size())) +
+                                ".");
+    }
 
     // 7
     const std::string dir = OptResultsDir();

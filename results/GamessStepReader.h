@@ -31,7 +31,11 @@ std::string LocatedMessage(ResultsContext& rc);
 // The step reader on GamessOutLines (marked) with IsGamessUSOutput, IsGamessIrcOutput and
 // IsGamessSaddleOutput set and PdbBuffer cleared. Every block is read before any file is
 // touched: a coordinate that is no number throws EConvertError with nothing written, and the
-// old step files stay. Otherwise the old step files are deleted through the old list, the new
+// old step files stay; so does a last block cut short by a job still writing ("The output
+// ends inside geometry step N."): one that holds no atom, fewer than the block before it (for
+// the first step, the block of the geometry it starts from) or, with no block before it,
+// fewer than "TOTAL NUMBER OF ATOMS", or that runs to the end of the output with no count to
+// measure it by. Otherwise the old step files are deleted through the old list, the new
 // ones written with their list, the last step left in PdbBuffer, and its unrounded coordinates
 // kept (GamessPreciseX/Y/Z for a located geometry, else InputX/Y/Z).
 void LoadALLGamessGeom(ResultsContext& rc);

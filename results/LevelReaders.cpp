@@ -220,6 +220,27 @@ void CountBlocks(const TextLines& lines, const LineMarks& lm, int start, int& fu
     }
 }
 
+// The number of the first orbital printed: the first of the orbital numbers above the first
+// energy line ("   14   15   16 ..." for a section that leaves out the lowest orbitals), 1 when
+// that line holds no run of orbital numbers.
+int FirstPrintedOrbital(const TextLines& lines, int start) {
+    if (start < 1 || start > lines.Count()) return 1;
+    const std::string_view l = lines[start - 1];
+    int first = 0, previous = 0, count = 0;
+    for (size_t i = 0; i < l.size();) {
+        while (i < l.size() && l[i] == ' ') ++i;
+        size_t e = i;
+        while (e < l.size() && l[e] != ' ') ++e;
+        if (e == i) break;
+        int32_t n = 0;
+        if (!TryStrToInt(l.substr(i, e - i), n) || (count > 0 && n != previous + 1)) return 1;
+        if (count++ == 0) first = n;
+        previous = n;
+        i = e;
+    }
+    return count > 0 && first > 0 ? first : 1;
+}
+
 // Step 15: value i of a block's energy line and of its label line.
 std::string Column11(std::string_view line, int i) { return Trim(Copy(line, 16 + 11 * i, 11)); }
 
@@ -379,15 +400,17 @@ GamessLevelRead ReadGamessLevels(const TextLines& lines, const OutputMarks& mark
         // 19
         if (read == 0) return r;
         r.Load.Levels.assign(r.Energies.begin(), r.Energies.begin() + read);
-        // 20
+        // 20: the occupied orbitals the core potential leaves, counted from the first orbital
+        // printed. A HOMO outside the printed levels gets no mark: a limit to the levels read
+        // would mark another orbital as the HOMO.
         const int n = read;
-        int h = std::clamp(spin == LevelSpin::Alpha ? c.NumOccAlpha : c.NumOccBeta, 1, n);
+        int h = spin == LevelSpin::Alpha ? c.NumOccAlpha : c.NumOccBeta;
         if (c.EcpRemovesElectrons) {
             const int e = c.NumEcpElectron;
-            const int down = e % 2 == 0 ? e / 2 : spin == LevelSpin::Alpha ? (e + 1) / 2 : (e - 1) / 2;
-            h = std::clamp(h - down, 1, n);
+            h -= e % 2 == 0 ? e / 2 : spin == LevelSpin::Alpha ? (e + 1) / 2 : (e - 1) / 2;
         }
-        r.Load.Homo = h;
+        h -= FirstPrintedOrbital(lines, start) - 1;
+        r.Load.Homo = h >= 1 && h <= n ? h : 0;
         r.Ended = End::Loaded;
     } catch (const std::exception&) {
         // The read ends where the error arose, without a message; nothing of it is kept.

@@ -16,8 +16,9 @@
 namespace vexel {
 
 // What a level reader found: the levels and the number (1-based) of the highest occupied one,
-// already limited to 1..N; 0 when the levels read are all virtual (the beta levels of a run
-// without beta electrons).
+// within 1..N; 0 when the levels read are all virtual (the beta levels of a run without beta
+// electrons) or, in a GAMESS output that prints only some of its orbitals, when the highest
+// occupied one is not among them.
 struct LevelLoad {
     std::vector<double> Levels;
     int Homo = 1;

@@ -84,6 +84,21 @@ bool VersionOfLine(const std::string& line, int& mark, std::string& logLine) {
     return false;
 }
 
+// The atom count of "Empirical Formula: C6 H6  =    12 atoms", -1 when the output prints
+// none in that form.
+int EmpiricalFormulaAtoms(const TStringList& lines) {
+    for (const std::string& l : lines) {
+        if (!ContainsNoCase(l, "EMPIRICAL FORMULA")) continue;
+        const size_t eq = l.find('=', static_cast<size_t>(Pos("EMPIRICAL FORMULA", UpperCase(l))));
+        if (eq == std::string::npos) return -1;
+        const std::vector<std::string_view> w = Words(std::string_view(l).substr(eq + 1));
+        int32_t n = 0;
+        if (w.size() >= 2 && SameText(w[1], "atoms") && TryStrToInt(w[0], n)) return n;
+        return -1;
+    }
+    return -1;
+}
+
 // The end of a load that found no geometry to show: no molecule is drawn, and the caption
 // shows the previous file again.
 void EmptyModel(ModelContext& ctx, const std::string& previousName) {
@@ -189,6 +204,15 @@ bool ReadMopacGeometryBlock(const TStringList& lines, int title, const MopacGene
         }
         optGeo.Add(l);
         atoms.push_back(std::move(a));
+    }
+    // A block cut short (a line lost) reads as a smaller molecule: the output's formula says
+    // how many atoms it has.
+    const int formula = EmpiricalFormulaAtoms(lines);
+    if (static_cast<int>(atoms.size()) < formula) {
+        problem = "the coordinate block of line " + IntToStr(title + 1) + " ends after " +
+                  IntToStr(static_cast<int64_t>(atoms.size())) + " of the " + IntToStr(formula) +
+                  " atoms of the output's empirical formula";
+        return false;
     }
     return RoadAtomsFit(atoms, problem);
 }

@@ -48,7 +48,8 @@ int MopacFirstAtomLine(const TStringList& lines, int title);
 bool MopacGeometryTest(const TStringList& lines, int title, const MopacGeneration& g);
 
 // The atoms of the block from its first atom line to the first empty line or the end of the
-// output. False, with problem saying why, when a line does not give an atom.
+// output. False, with problem saying why, when a line does not give an atom or the block holds
+// fewer atoms than the output's "Empirical Formula: ... = N atoms" line counts.
 bool ReadMopacGeometryBlock(const TStringList& lines, int title, const MopacGeneration& g,
                             std::vector<RoadAtom>& atoms, TStringList& optGeo, std::string& problem);
 

@@ -75,11 +75,13 @@ bool IsEigenvectorTitle(const TextLines& lines, int i) { return IsSectionTitle(l
 
 // The spin set an unrestricted run prints above a title: its "----- ALPHA SET -----" or
 // "----- BETA SET -----" line, the first line with text above the title's upper dash line.
+// Under a "MOLECULAR ORBITALS" title the sets are headed "**** ALPHA SET ****" and
+// "**** BETA SET ****".
 enum class SpinSet { None, Alpha, Beta };
 
 SpinSet SpinSetLine(std::string_view l) {
-    if (l.find("-----") == std::string_view::npos) return SpinSet::None;
-    const auto frame = [](char c) { return c == '-' || static_cast<unsigned char>(c) <= ' '; };
+    if (l.find("-----") == std::string_view::npos && l.find("****") == std::string_view::npos) return SpinSet::None;
+    const auto frame = [](char c) { return c == '-' || c == '*' || static_cast<unsigned char>(c) <= ' '; };
     while (!l.empty() && frame(l.front())) l.remove_prefix(1);
     while (!l.empty() && frame(l.back())) l.remove_suffix(1);
     if (l == "ALPHA SET") return SpinSet::Alpha;
@@ -168,6 +170,9 @@ bool ReadPrintedSet(const TextLines& lines, int first, int numMO, int numAO, con
 struct OrbitalSections {
     int Title = -1, End = 0;
     int BetaTitle = -1, BetaEnd = 0;
+    // The first line of each set's blocks: three lines below its title, or below the set's
+    // heading under the title.
+    int First = -1, BetaFirst = -1;
     bool Eigenvectors = false;
     std::string Problem;  // sections found that cannot be read as a set
 };
@@ -188,6 +193,46 @@ int LastEigenvectorTitle(const TextLines& lines, const OutputMarks& marks, int b
     return -1;
 }
 
+// The number line of the first block below a set's heading: the first line after it, within a
+// few, that numbers orbitals from 1; -1 when there is none before `end`.
+int FirstBlockBelow(const TextLines& lines, int heading, int end) {
+    for (int i = heading + 1; i < end && i <= heading + 8; ++i) {
+        int number = 0;
+        if (OrbitalsOfNumberLine(lines[i]) > 0 && TryStrToInt(Field(lines[i], 12, 23), number) && number == 1)
+            return i;
+    }
+    return -1;
+}
+
+// An unrestricted "MOLECULAR ORBITALS" section: its "**** ALPHA SET ****" heading is the first
+// line with text under the title, and the "**** BETA SET ****" heading ends the alpha blocks.
+void SetsUnderTitle(const TextLines& lines, OrbitalSections& s) {
+    int alpha = -1;
+    for (int i = s.Title + 2; i < s.End && i <= s.Title + 5; ++i) {
+        if (Trim(lines[i]).empty()) continue;
+        if (SpinSetLine(lines[i]) == SpinSet::Alpha) alpha = i;
+        break;
+    }
+    if (alpha < 0) return;
+    const int first = FirstBlockBelow(lines, alpha, s.End);
+    int beta = first < 0 ? -1 : first + 1;
+    while (beta >= 0 && beta < s.End && SpinSetLine(lines[beta]) != SpinSet::Beta) ++beta;
+    if (first < 0 || beta < 0 || beta >= s.End) {
+        s.Problem = "The unrestricted orbitals of the output end before their BETA SET; the orbitals are not read.";
+        return;
+    }
+    const int betaFirst = FirstBlockBelow(lines, beta, s.End);
+    if (betaFirst < 0) {
+        s.Problem = "The BETA SET of the unrestricted orbitals holds no orbital block; the orbitals are not read.";
+        return;
+    }
+    s.First = first;
+    s.BetaTitle = beta;
+    s.BetaFirst = betaFirst;
+    s.BetaEnd = s.End;
+    s.End = beta;
+}
+
 OrbitalSections FindOrbitalSections(const TextLines& lines, const OutputMarks& marks) {
     OrbitalSections s;
     for (int i = marks.First(GM::MolecularOrbitals, 1); i >= 0 && i + 1 < lines.Count();
@@ -197,6 +242,8 @@ OrbitalSections FindOrbitalSections(const TextLines& lines, const OutputMarks& m
             s.Title = i;
             const int propertyValues = marks.First(GM::PropertyValues, i + 3);
             s.End = propertyValues >= 0 ? propertyValues - 1 : lines.Count();
+            s.First = i + 3;
+            SetsUnderTitle(lines, s);
             return s;
         }
     const int last = LastEigenvectorTitle(lines, marks, lines.Count());
@@ -205,6 +252,7 @@ OrbitalSections FindOrbitalSections(const TextLines& lines, const OutputMarks& m
     switch (SpinSetAbove(lines, last)) {
         case SpinSet::None:
             s.Title = last;
+            s.First = last + 3;
             s.End = CalculationEndFrom(lines, marks, last + 3, lines.Count());
             break;
         case SpinSet::Alpha:
@@ -221,8 +269,10 @@ OrbitalSections FindOrbitalSections(const TextLines& lines, const OutputMarks& m
             int betaLine = last - 2;
             while (betaLine > alpha && SpinSetLine(lines[betaLine]) != SpinSet::Beta) --betaLine;
             s.Title = alpha;
+            s.First = alpha + 3;
             s.End = CalculationEndFrom(lines, marks, alpha + 3, betaLine);
             s.BetaTitle = last;
+            s.BetaFirst = last + 3;
             s.BetaEnd = CalculationEndFrom(lines, marks, last + 3, lines.Count());
             break;
         }
@@ -407,15 +457,35 @@ void KeepOrbitalGeometry(OrbitalSet& o, const std::vector<RoadAtom>& atoms) {
     }
 }
 
+namespace {
+
+// "KEY=VALUE" of a line that gives the key a value (the text after "=" up to a blank or "$"),
+// "" when it gives none.
+std::string KeywordWithValue(std::string_view line, const std::string& key) {
+    const std::string upper = UpperCase(line);
+    for (size_t at = upper.find(key); at != std::string::npos; at = upper.find(key, at + 1)) {
+        size_t end = at + key.size();
+        while (end < upper.size() && static_cast<unsigned char>(upper[end]) > ' ' && upper[end] != '$') ++end;
+        if (end > at + key.size()) return upper.substr(at, end - at);
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string OutputBasisSource(const TextLines& lines, const OutputMarks& marks) {
     if (marks.First(GM::EcpRemoves) >= 0) return "ECP";
     const int g = marks.First(GM::Gbasis);
     if (g < 0) return "basis in $DATA";
-    const std::string upper = UpperCase(lines[g]);
-    const size_t at = upper.find("GBASIS=");
-    size_t end = at + 7;
-    while (end < upper.size() && static_cast<unsigned char>(upper[end]) > ' ' && upper[end] != '$') ++end;
-    return upper.substr(at, end - at);
+    const std::string gbasis = KeywordWithValue(lines[g], "GBASIS=");
+    if (!gbasis.empty()) return gbasis;
+    // A basis of $-groups named by BASNAM: the basis options print GBASIS empty and BASNAM
+    // two lines below it.
+    for (int i = g; i < lines.Count() && i <= g + 4; ++i) {
+        const std::string basnam = KeywordWithValue(lines[i], "BASNAM=");
+        if (!basnam.empty()) return basnam;
+    }
+    return "basis in $DATA";
 }
 
 int EcpCoreElectrons(const TextLines& lines, const OutputMarks& marks) {
@@ -488,12 +558,14 @@ bool ParseGamessOutput4MO(ResultsContext& rc) {
     const bool uhf = sections.BetaTitle >= 0;
     if (sections.Eigenvectors) log.Add(EigenvectorSectionLine(sections));
     // 5, 6: the sets of an unrestricted run hold as many orbitals each.
-    const int first = sections.Title + 3;
+    const int first = sections.First;
     // The blocks are cut by the basis-function count: a section printed with another count
     // than the output states would be read as orbitals of the wrong length.
-    for (const int title : {sections.Title, sections.BetaTitle}) {
+    for (const bool beta : {false, true}) {
+        const int title = beta ? sections.BetaTitle : sections.Title;
         if (title < 0) continue;
-        const int rows = BasisRowCount(lines, title + 6, title == sections.Title ? sections.End : sections.BetaEnd);
+        const int rows =
+            BasisRowCount(lines, (beta ? sections.BetaFirst : first) + 3, beta ? sections.BetaEnd : sections.End);
         if (rows == numAO) continue;
         log.Add("##### The orbital section (line " + IntToStr(title + 1) + ") holds " + IntToStr(rows) +
                 " basis-function rows per orbital, but the output counts " + IntToStr(numAO) +
@@ -504,7 +576,7 @@ bool ParseGamessOutput4MO(ResultsContext& rc) {
     int B = 0, betaBlocks = 0;
     int numMO = numAO > 0 ? PrintedOrbitalCount(lines, first, sections.End, numAO, B) : 0;
     if (uhf && numMO > 0)
-        numMO = std::min(numMO, PrintedOrbitalCount(lines, sections.BetaTitle + 3, sections.BetaEnd, numAO, betaBlocks));
+        numMO = std::min(numMO, PrintedOrbitalCount(lines, sections.BetaFirst, sections.BetaEnd, numAO, betaBlocks));
     if (numMO > numAO) {
         log.Add("##### The orbital section holds " + IntToStr(numMO) + " orbitals, more than its " + IntToStr(numAO) +
                 " basis functions; the orbitals are not read.");
@@ -520,7 +592,7 @@ bool ParseGamessOutput4MO(ResultsContext& rc) {
     // 7, 8: everything is read before the set changes.
     PrintedOrbitals p;
     if (!ReadPrintedSet(lines, first, numMO, numAO, uhf ? "alpha " : "", p, log) ||
-        (uhf && !ReadPrintedSet(lines, sections.BetaTitle + 3, numMO, numAO, "beta ", p, log))) {
+        (uhf && !ReadPrintedSet(lines, sections.BetaFirst, numMO, numAO, "beta ", p, log))) {
         lastStep();
         return false;
     }

@@ -14,7 +14,8 @@ namespace vexel {
 // The basis label of the output's input echo ("STO-3G", "6-31G(d)", "6-31G ----", "-----").
 std::string OutputBasisSet(const TextLines& lines);
 // What the output gives for its basis, named where no label fits: "ECP" for a run whose ECP
-// removes core electrons, else the first "GBASIS=" keyword ("GBASIS=ACCQC"), else
+// removes core electrons, else the first "GBASIS=" keyword ("GBASIS=ACCQC"), else, where that
+// GBASIS is empty, the "BASNAM=" of the basis options ("BASNAM=MYBASIS"), else
 // "basis in $DATA".
 std::string OutputBasisSource(const TextLines& lines, const OutputMarks& marks);
 // The core electrons an ECP run removes ("THE ECP RUN REMOVES   68 CORE ELECTRONS"), 0 without.
@@ -37,8 +38,10 @@ void KeepOrbitalGeometry(OrbitalSet& o, const std::vector<RoadAtom>& atoms);
 // line when the output has one, an "EIGENVECTORS" section at its "...... END OF ... ......"
 // line). An output of a single point, a Hessian and most other runs prints its orbitals only
 // under "EIGENVECTORS", an unrestricted run in an alpha and a beta section (each under its
-// "----- ALPHA SET -----" or "----- BETA SET -----" line): both are read, as many orbitals of
-// each, and IsUHF is set with the occupied counts of each spin; otherwise IsUHF is cleared.
+// "----- ALPHA SET -----" or "----- BETA SET -----" line), and the final orbitals of an
+// unrestricted optimisation in one "MOLECULAR ORBITALS" section, each set under its
+// "**** ALPHA SET ****" or "**** BETA SET ****" heading: both sets are read, as many orbitals
+// of each, and IsUHF is set with the occupied counts of each spin; otherwise IsUHF is cleared.
 // A section whose rows per orbital are not the output's basis-function count, or which holds
 // more orbitals than basis functions, is refused with both counts. NumElectron is the count
 // the orbitals hold: the electrons an ECP removes are taken off. True when a set was read.

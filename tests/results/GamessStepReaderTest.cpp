@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/FileIO.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "results/GamessOutputLoader.h"
@@ -111,6 +112,67 @@ TEST_F(StepReading, TruncatedOutputKeepsThePreviousModel) {
     EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
     EXPECT_TRUE(w.session.DialogDirChanged);  // the closing steps ran
     EXPECT_FALSE(FileExists(OptResultsDir() + "cut_Opt_1.pdb"));
+}
+
+// The first lines of a real output, as a job that is still writing leaves it (line ends kept).
+std::string HeadOf(const std::string& path, int count) {
+    const std::string bytes = ReadFileBytes(path);
+    size_t end = 0;
+    for (int i = 0; i < count && end != std::string::npos; ++i) {
+        end = bytes.find('\n', end);
+        if (end != std::string::npos) ++end;
+    }
+    return bytes.substr(0, end);
+}
+
+// A job still writing its last coordinate block: the atoms read so far are no geometry of the
+// molecule. The step is refused as an empty one is, and the previous model stays.
+TEST_F(StepReading, AnOutputCutInsideItsLastBlockKeepsThePreviousModel) {
+    struct Case {
+        const char* File;
+        int Lines;  // where the output is cut: inside the block of its first step
+        bool AllAtoms;
+        int Atoms;  // of the whole block; 5 are read before the cut
+    };
+    const Case cases[] = {
+        {"gamess-us-2017/dvb_gopt_a.out", 1887, false, 10},  // the symmetry-unique atoms
+        {"gamess-us-2017/dvb_gopt_a.out", 1900, true, 20},
+        {"firefly-8.0/dvb_gopt_a.out", 1865, true, 20},
+        // A single point cut inside its only block, before it prints its atom count.
+        {"gamess-us-2017/dvb_sp.out", 150, true, 20},
+    };
+    int ran = 0;
+    for (const Case& c : cases) {
+        const std::string real = test::RealOutput(c.File);
+        if (real.empty()) continue;
+        ++ran;
+        SCOPED_TRACE(std::string(c.File) + " cut at " + IntToStr(c.Lines));
+        ResultsWorld w;
+        w.settings.onlySymUnique = !c.AllAtoms;
+        test::LoadPdbText(w, test::Lines(test::Water()), "previous.pdb");
+        ASSERT_EQ(w.mol.MaxAtmNum, 3);
+        const TStringList before = w.mol.PdbBuffer;
+        LoadGamessOutput(w, test::WriteTempFile("cut.out", HeadOf(real, c.Lines)));
+        EXPECT_EQ(w.mol.MaxAtmNum, 3);
+        EXPECT_EQ(w.mol.PdbBuffer, before);
+        EXPECT_TRUE(w.log.Contains("##### The geometry of the output cannot be read: The output ends inside "
+                                   "geometry step 1."))
+            << w.log.Text();
+        EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
+        EXPECT_FALSE(FileExists(OptResultsDir() + "cut_Opt_1.pdb"));
+
+        // The same output cut after the line that ends that block: its step is read whole.
+        TStringList all;
+        all.LoadFromFile(real);
+        int end = c.Lines;
+        while (end < all.Count() && !Trim(all[end]).empty() && Pos("COORDINATES OF ALL", all[end]) == 0) ++end;
+        ResultsWorld whole;
+        whole.settings.onlySymUnique = !c.AllAtoms;
+        LoadGamessOutput(whole, test::WriteTempFile("whole.out", HeadOf(real, end + 1)));
+        EXPECT_EQ(whole.mol.MaxAtmNum, c.Atoms) << whole.log.Text();
+        EXPECT_FALSE(whole.log.Contains("##### The previous model is kept."));
+    }
+    if (ran == 0) GTEST_SKIP() << "no GAMESS optimisation output beside the project (../shared/testdata); skipped";
 }
 
 TEST_F(StepReading, ValueWiderThanItsColumnIsRefused) {

@@ -376,6 +376,112 @@ TEST(GamessLevelReader, AnEcpMovesTheHomoDownByTheRemovedPairs) {
     }
 }
 
+// Blocks of a GAMESS orbital section: orbitals first .. first + count - 1, five a block, each
+// block its orbital numbers, energies, labels, one row per basis function and a blank line.
+void AddOrbitalBlocks(TextLines& lines, int first, int count, int basisFunctions, double lowest) {
+    for (int b = 0; b < count; b += 5) {
+        const int k = std::min(5, count - b);
+        std::string numbers(15, ' '), energies(15, ' '), labels(15, ' ');
+        for (int i = 0; i < k; ++i) {
+            numbers += Format("%11d", first + b + i);
+            energies += Format("%11.4f", lowest + 0.01 * (b + i));
+            labels += "      A    ";
+        }
+        lines.Add(numbers);
+        lines.Add(energies);
+        lines.Add(labels);
+        for (int row = 1; row <= basisFunctions; ++row) {
+            std::string l = Format("%5d  H%3d  S  ", row, row);
+            for (int i = 0; i < k; ++i) l += Format("%11.6f", 0.1);
+            lines.Add(l);
+        }
+        lines.Add("");
+    }
+}
+
+void AddSection(TextLines& lines, const char* title, const char* spinSet) {
+    if (spinSet) {
+        lines.Add(std::string("  ----- ") + spinSet + " SET ----- ");
+        lines.Add("");
+    }
+    const std::string dashes(std::string_view(title).size(), '-');
+    lines.Add("          " + dashes);
+    lines.Add(std::string("          ") + title);
+    lines.Add("          " + dashes);
+    lines.Add("");
+}
+
+TextLines CountedOutput(int basisFunctions, int alpha, int beta, int coreElectrons) {
+    TextLines lines;
+    lines.Add(" EXECUTION OF GAMESS BEGUN");
+    for (int i = 0; i < 40; ++i) lines.Add("");
+    if (coreElectrons)
+        lines.Add(Format(" THE ECP RUN REMOVES %4d CORE ELECTRONS, AND THE SAME NUMBER OF PROTONS.", coreElectrons));
+    lines.Add(Format(" NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS =%5d", basisFunctions));
+    lines.Add(Format(" NUMBER OF ELECTRONS                          =%5d", alpha + beta));
+    lines.Add(Format(" NUMBER OF OCCUPIED ORBITALS (ALPHA)          =%5d", alpha));
+    lines.Add(Format(" NUMBER OF OCCUPIED ORBITALS (BETA )          =%5d", beta));
+    return lines;
+}
+
+// The HOMO of an output that prints fewer orbitals than it occupies: the core electrons of its
+// core potential are taken off first, a section that starts at a later orbital counts from
+// there, and a HOMO that is not printed gets no mark.
+TEST(GamessLevelReader, TheHomoAmongFewerPrintedLevels) {
+    struct Case {
+        const char* name;
+        TextLines lines;
+        LevelSpin spin;
+        size_t levels;
+        int homo;
+    };
+    std::vector<Case> cases;
+    // A UHF run with a core potential that removes 36 electrons (87 and 86 occupied), 79
+    // orbitals of each spin printed.
+    const auto unrestricted = [](int printed) {
+        TextLines l = CountedOutput(90, 87, 86, 36);
+        AddSection(l, "EIGENVECTORS", "ALPHA");
+        AddOrbitalBlocks(l, 1, printed, 90, -3.0);
+        AddSection(l, "EIGENVECTORS", "BETA");
+        AddOrbitalBlocks(l, 1, printed, 90, -2.9);
+        l.Add(" ...... END OF UHF CALCULATION ......");
+        return l;
+    };
+    cases.push_back({"UHF, core potential, alpha", unrestricted(79), LevelSpin::Alpha, 79, 69});
+    cases.push_back({"UHF, core potential, beta", unrestricted(79), LevelSpin::Beta, 79, 68});
+    cases.push_back({"UHF, core potential, HOMO not printed", unrestricted(60), LevelSpin::Alpha, 60, 0});
+    // A correlated run whose last section prints orbitals 14 to 21 of a run with 20 occupied.
+    const auto fromFourteen = [](int occupied) {
+        TextLines l = CountedOutput(30, occupied, occupied, 0);
+        AddSection(l, "EIGENVECTORS", nullptr);
+        AddOrbitalBlocks(l, 14, 8, 30, -0.9);
+        l.Add(" ...... END OF CCSD CALCULATION ......");
+        return l;
+    };
+    cases.push_back({"section from orbital 14", fromFourteen(20), LevelSpin::Alpha, 8, 7});
+    cases.push_back({"section from orbital 14, HOMO below it", fromFourteen(10), LevelSpin::Alpha, 8, 0});
+    for (const Case& c : cases) {
+        const OutputMarks marks = MarkOutput(c.lines);
+        const LineMarks lm = GamessLevelMarkers().ScanLines(c.lines);
+        Log log;
+        const GamessLevelRead r = ReadGamessLevels(c.lines, marks, lm, c.spin, 0, false, log);
+        ASSERT_EQ(r.Ended, GamessLevelRead::End::Loaded) << c.name;
+        EXPECT_EQ(r.Load.Levels.size(), c.levels) << c.name;
+        EXPECT_EQ(r.Load.Homo, c.homo) << c.name;
+    }
+    // Through the window: the slider on the HOMO, or on the lowest level with no HOMO named.
+    for (const int occupied : {20, 10}) {
+        TextLines l = fromFourteen(occupied);
+        std::string text;
+        for (std::string_view line : l) text += std::string(line) + "\n";
+        LevelWorld w;
+        LevelForm f = w.Form(AlphaLevelVariant());
+        LoadThrough(w, f, WriteTempFile("ccsd.out", text), true);
+        EXPECT_EQ(f.Controls.Position("ScrollBar1"), occupied == 20 ? 7 : 1);
+        EXPECT_EQ(f.Edit2Hint, occupied == 20 ? "HOMO: #7" : "HOMO: none");
+    }
+}
+
 TEST(LevelWindow, RangeBoxesSetTheScaleAndRefuseWhatCannotBeDrawn) {
     LevelWorld w;
     w.results.levels.AlphaLevelEnergy = {-2.5, -0.5, 0.25};

@@ -166,5 +166,31 @@ TEST_F(MopacOutputLoading, ForceOutputWithoutOrbitalsKeepsTheEarlierSet) {
     EXPECT_EQ(w.results.orbitals.NumMO, 99);
 }
 
+// A coordinate block that lost a line reads as a smaller molecule: the output's empirical
+// formula ("C6 H6  =    12 atoms") counts the atoms the block must hold.
+TEST_F(MopacOutputLoading, ABlockShortOfItsFormulaKeepsThePreviousModel) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "mopac-22/benzene_pm3_force.out");
+    TStringList lines;
+    lines.LoadFromFile(out);
+    ASSERT_GT(lines.Count(), 53);
+    // Line 53: the ninth atom of the block under "CARTESIAN COORDINATES".
+    ASSERT_EQ(Trim(lines[52]).rfind("9 ", 0), 0u) << lines[52];
+    lines[52] = "";
+    ResultsWorld w;
+    w.mol.MaxAtmNum = 5;
+    LoadMopacOutput(w, test::WriteTempFile("blanked.out", lines.Text()));
+    EXPECT_EQ(w.mol.MaxAtmNum, 5);
+    EXPECT_FALSE(w.results.mopac.ModelBuilt);
+    EXPECT_TRUE(w.log.Contains("##### The geometry of the output cannot be read: the coordinate block of line 41 "
+                               "ends after 8 of the 12 atoms of the output's empirical formula"))
+        << w.log.Text();
+    EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
+
+    ResultsWorld whole;
+    LoadMopacOutput(whole, out);
+    EXPECT_EQ(whole.mol.MaxAtmNum, 12);
+    EXPECT_TRUE(whole.results.mopac.ModelBuilt);
+}
+
 }  // namespace
 }  // namespace vexel

@@ -312,6 +312,57 @@ TEST(OutputOrbitals, UnrestrictedSectionsGiveTheAlphaRowsThenTheBetaRows) {
     EXPECT_TRUE(w.menu.GAMESSMOViewer1.Enabled);
 }
 
+// The final orbitals of an unrestricted optimisation: one "MOLECULAR ORBITALS" title, each set
+// under its "**** ALPHA SET ****" or "**** BETA SET ****" heading.
+TEST(OutputOrbitals, SetsHeadedUnderTheMolecularOrbitalsTitle) {
+    const auto withoutTitle = [](std::vector<std::string> section) {
+        section.erase(section.begin(), section.begin() + 4);
+        return section;
+    };
+    std::vector<std::string> alpha = SmallSection(7);
+    alpha.resize(4);  // the title between its dash lines and the blank line below
+    for (const char* l : {" **** ALPHA SET ****", ""}) alpha.push_back(l);
+    const std::vector<std::string> alphaBlocks = withoutTitle(SmallSection(7));
+    alpha.insert(alpha.end(), alphaBlocks.begin(), alphaBlocks.end());
+    std::vector<std::string> beta{" **** BETA SET ****", ""};
+    const std::vector<std::string> betaBlocks = withoutTitle(SmallSection(7, "MOLECULAR ORBITALS", true));
+    beta.insert(beta.end(), betaBlocks.begin(), betaBlocks.end());
+    ResultsWorld w;
+    w.results.orbitals.IsUHF = false;  // a flag of an earlier set
+    Read(w, JoinedOutputLines({{" NUMBER OF OCCUPIED ORBITALS (ALPHA)          =    5",
+                                " NUMBER OF OCCUPIED ORBITALS (BETA )          =    4"},
+                               alpha, beta,
+                               {"", " PROPERTY VALUES FOR THE UHF   SELF-CONSISTENT FIELD WAVEFUNCTION"}}));
+    const OrbitalSet& o = w.results.orbitals;
+    EXPECT_TRUE(w.log.Contains("Extraction of Eigenvectors : Done")) << w.log.Text();
+    EXPECT_EQ(o.NumMO, 7);
+    EXPECT_TRUE(o.IsUHF);
+    ASSERT_EQ(o.MOCoef.size(), 14u);
+    ASSERT_EQ(o.MOEnergy.size(), 14u);
+    EXPECT_DOUBLE_EQ(o.MOCoef[0][1], 0.01);
+    EXPECT_DOUBLE_EQ(o.MOCoef[6][6], 6.06);
+    EXPECT_DOUBLE_EQ(o.MOEnergy[6], -0.4);
+    EXPECT_DOUBLE_EQ(o.MOCoef[7][1], -0.01);  // beta orbital 1
+    EXPECT_DOUBLE_EQ(o.MOCoef[13][6], -6.06);
+    EXPECT_DOUBLE_EQ(o.MOEnergy[7], -2.0);
+    EXPECT_EQ(o.MOSymmetry[13], "A1");
+    EXPECT_EQ(o.NumOccAlpha, 5);
+    EXPECT_EQ(o.NumOccBeta, 4);
+    EXPECT_EQ(OrbitalRow(o, -7), 13);
+    EXPECT_EQ(o.BasisAtomList, (TStringList{"N", "H"}));
+    EXPECT_TRUE(w.menu.GAMESSMOViewer1.Enabled);
+
+    // Without its beta set the section is no set, and the one loaded before stays.
+    ResultsWorld cut;
+    cut.results.orbitals.NumMO = 3;
+    Read(cut, JoinedOutputLines({alpha, {"", " PROPERTY VALUES FOR THE UHF   SELF-CONSISTENT FIELD WAVEFUNCTION"}}));
+    EXPECT_EQ(cut.results.orbitals.NumMO, 3);
+    EXPECT_TRUE(cut.log.Contains("### The unrestricted orbitals of the output end before their BETA SET; the orbitals "
+                                 "are not read."))
+        << cut.log.Text();
+    EXPECT_FALSE(cut.menu.GAMESSMOViewer1.Enabled);
+}
+
 // Each set reads as many orbitals as the shorter of the two prints.
 TEST(OutputOrbitals, ABetaSetCutShortGivesAsManyOrbitalsOfEachSpin) {
     ResultsWorld w;
@@ -467,6 +518,14 @@ TEST(OutputOrbitals, TheBasisSourceOfTheOutput) {
         {{" $BASIS GBASIS=N31 NGAUSS=6 $END", " THE ECP RUN REMOVES   68 CORE ELECTRONS, AND THE SAME NUMBER OF PROTONS."},
          "ECP"},
         {{" $CONTRL SCFTYP=RHF $END", " $DATA"}, "basis in $DATA"},
+        // The basis options of a basis given by $-groups the input names.
+        {{" INPUT CARD> $BASIS BASNAM=WATBAS $END", "     GBASIS=             IGAUSS=       0      POLAR=NONE    ",
+          "     NDFUNC=       0     NFFUNC=       0     DIFFSP=       F",
+          "     NPFUNC=       0      DIFFS=       F     BASNAM=WATBAS  "},
+         "BASNAM=WATBAS"},
+        {{"     GBASIS=             IGAUSS=       0      POLAR=NONE    ",
+          "     NPFUNC=       0      DIFFS=       F     BASNAM=        "},
+         "basis in $DATA"},
     };
     for (const Case& c : cases) {
         TStringList l;

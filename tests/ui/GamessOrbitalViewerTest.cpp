@@ -543,7 +543,7 @@ TEST_F(OrbitalViewerWindow, EcpRunOpensOnTheHighestOccupiedOrbitalItKeeps) {
 // Orbitals of a basis the engine has no data for are refused with what the output gave for it
 // and the road by which such orbitals can be shown.
 TEST_F(OrbitalViewerWindow, ARefusedBasisNamesWhatTheOutputGivesAndTheCubeRoad) {
-    std::string inData;
+    std::string inData, byName;
     {
         // Our own water named in full, its basis given in $DATA rather than by GBASIS.
         TStringList lines;
@@ -552,6 +552,23 @@ TEST_F(OrbitalViewerWindow, ARefusedBasisNamesWhatTheOutputGivesAndTheCubeRoad) 
         for (const std::string& l : lines)
             if (l.find("GBASIS") == std::string::npos) kept.Add(l);
         inData = test::WriteTempFile("water_in_data.out", kept.Text());
+        // The same water with its basis in a $-group the input names by BASNAM, printed in
+        // the basis options under an empty GBASIS.
+        TStringList named;
+        for (const std::string& l : lines) {
+            if (l.find("GBASIS") != std::string::npos) {
+                named.Add(" INPUT CARD> $BASIS BASNAM=WATBAS $END");
+                continue;
+            }
+            named.Add(l);
+            if (l == " INPUT CARD> $END")
+                for (const char* o : {"", "     BASIS OPTIONS", "     -------------",
+                                      "     GBASIS=             IGAUSS=       0      POLAR=NONE    ",
+                                      "     NDFUNC=       0     NFFUNC=       0     DIFFSP=       F",
+                                      "     NPFUNC=       0      DIFFS=       F     BASNAM=WATBAS  ", ""})
+                    named.Add(o);
+        }
+        byName = test::WriteTempFile("water_basnam.out", named.Text());
     }
     struct Case {
         std::string file;
@@ -561,6 +578,7 @@ TEST_F(OrbitalViewerWindow, ARefusedBasisNamesWhatTheOutputGivesAndTheCubeRoad) 
         {test::RealOutput("gamess-us-2017/MoOCl4-sp.out"), "(the output gives ECP)"},
         {test::RealOutput("gamess-us-2017/C_bigbasis.out"), "(the output gives GBASIS=ACCQC)"},
         {inData, "(the output gives basis in $DATA)"},
+        {byName, "(the output gives BASNAM=WATBAS)"},
     };
     for (const Case& c : cases) {
         if (c.file.empty()) continue;  // a real output that is not there
