@@ -200,7 +200,7 @@ TEST_F(CubeOrbitalLoading, AfterAnotherMoleculesOutputTheOrbitalSetIsEmptied) {
     ASSERT_EQ(o.NumMO, 60);
     ASSERT_EQ(o.MOCoef.size(), 60u);
     ASSERT_FALSE(o.IsUHF);
-    LoadCubeMO(w, test::WriteTempFile("water.dat", PunchWaterData() + seed.Text()));
+    LoadCubeMO(w, test::WriteTempFile("water.dat", PunchWaterData() + seed.Text(LineBreak::LF)));
     ASSERT_TRUE(w.log.Contains("Extraction of CUBE MO : Done")) << w.log.Text();
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
     EXPECT_EQ(o.NumMO, 0);
