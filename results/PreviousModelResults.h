@@ -1,0 +1,13 @@
+#pragma once
+// What a new model takes with it of the results of the molecule before it: the NMR shieldings
+// and couplings. The reset of every new model runs this
+// (through the session's hook), so no viewer can show them beside another molecule; a reader
+// that built the new model stores its own results afterwards.
+#include "results/ResultsContext.h"
+
+namespace vexel {
+
+// Empties the shieldings and disables the viewer's item.
+void DropResultsOfPreviousModel(ResultsState& results, MenuState& menu);
+
+}  // namespace vexel
