@@ -218,6 +218,7 @@ void InstallPreviousModelResets(Workspace& ws) {
     ws.session.DropPreviousModelResults = [&ws, before = ws.session.DropPreviousModelResults] {
         if (before) before();
         DropResultsOfPreviousModel(ws.results, ws.menu);
+        ws.menuItems["CrossSectionController1"].Enabled = false;
     };
 }
 

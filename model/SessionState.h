@@ -260,7 +260,7 @@ struct SessionState {
 
     // ---- Added by the results of the previous model (keep additions inside this block) ----
     // Run by the reset of every new model, after its menu items: what later areas keep for the
-    // previous molecule (its NMR shieldings) goes with it, and
+    // previous molecule (its NMR shieldings, its density and potential grids) goes with it, and
     // the windows that show them close or are told. Start-up fills it; may be empty.
     std::function<void()> DropPreviousModelResults;
 };
