@@ -139,8 +139,10 @@ void ElDensViewerForm::Button1Click() {
     const IsoSurfaceRequest request{m.Text("Edit1"), m.Text("Edit2"), m.Checked("CheckBox1")};
     const CubeGrid& cube = ws.results.cube;
     const bool density = m.Checked("RadioButton1");
+    bool gridRead = false;
     if (density || m.Checked("RadioButton2")) {
-        if (density ? cube.ElDensReady : cube.ElPotReady)
+        gridRead = density ? cube.ElDensReady : cube.ElPotReady;
+        if (gridRead)
             CalculateIsosurfaceAndShow(ws, request, density);
         else
             ws.log.Add(std::string("### No ") + (density ? "electron density" : "electrostatic potential") +
@@ -149,8 +151,9 @@ void ElDensViewerForm::Button1Click() {
     // 5
     ws.Context().Paint();
     m.SetEnabled("Button1", true);
-    // The controller's item, unless a controller is open (one at a time).
-    if (!ws.globals.ShowCrossSection) ws.menuItems["CrossSectionController1"].Enabled = true;
+    // The controller's item, unless a controller is open (one at a time) or no grid was there
+    // for its slab to cut (a new model took the grids).
+    if (gridRead && !ws.globals.ShowCrossSection) ws.menuItems["CrossSectionController1"].Enabled = true;
 }
 
 void ElDensViewerForm::Button4Click() {

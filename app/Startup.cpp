@@ -7,6 +7,7 @@
 #include "model/ViewFit.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "results/PreviousModelResults.h"
 #include "settings/AtomPropFiles.h"
 #include "settings/DefaultPreferencesFile.h"
 #include "settings/DriveLetter.h"
@@ -209,7 +210,16 @@ void FormCreate(Workspace& ws, const StartupOptions& o) {
     g.BoxSizeX = g.BoxSizeY = g.BoxSizeZ = 15.0;
     ws.viewState.ShowBox = false;
     InstallEditHooks(ws);
+    InstallPreviousModelResets(ws);
     items.Push(ws.menu, ws.programMenu, ws.viewState);
+}
+
+void InstallPreviousModelResets(Workspace& ws) {
+    ws.session.DropPreviousModelResults = [&ws, before = ws.session.DropPreviousModelResults] {
+        if (before) before();
+        DropResultsOfPreviousModel(ws.results, ws.menu);
+        ws.menuItems["CrossSectionController1"].Enabled = false;
+    };
 }
 
 bool FormClose(Workspace& ws) {

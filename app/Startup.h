@@ -51,6 +51,12 @@ void TakeLoadedZoom(Workspace& ws);
 // mirrors before, and come back after it (also when the step throws).
 void RunWithMenuMirrors(Workspace& ws, const std::function<void()>& step);
 
+// The reset of every new model (the session's DropPreviousModelResults) takes the previous
+// molecule's shieldings and density and potential grids with it and disables the "Cross
+// Section Controller", whose slab would cut a grid of that molecule. FormCreate installs it; the
+// window layer chains its windows' steps on it (a hook installed before runs first).
+void InstallPreviousModelResets(Workspace& ws);
+
 // FormClose: the writes of the main window's close. False when a write failed (logged).
 bool FormClose(Workspace& ws);
 

@@ -257,6 +257,12 @@ struct SessionState {
     // The menu items that follow the outside programs (set by the window layer, which holds
     // their items); empty: only "Invoke Molekel" follows the model.
     std::function<void()> CheckExternalPrograms;
+
+    // ---- Added by the results of the previous model (keep additions inside this block) ----
+    // Run by the reset of every new model, after its menu items: what later areas keep for the
+    // previous molecule (its NMR shieldings, its density and potential grids) goes with it, and
+    // the windows that show them close or are told. Start-up fills it; may be empty.
+    std::function<void()> DropPreviousModelResults;
 };
 
 }  // namespace vexel

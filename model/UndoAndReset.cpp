@@ -37,7 +37,7 @@ void ResetMenuItems(ModelContext& ctx) {
     s.ShowElPot = false;
     for (MenuItemState* item : {&m.IRCDataViewer1, &m.CUBEMOViewer1, &m.ADMPBOMDTrajectoryViewer1,
                                 &m.GamessMDTrajectoryViewer1, &m.IsosurfaceProperties1, &m.PESScanViewer1,
-                                &m.GAMESSMOViewer1})
+                                &m.GAMESSMOViewer1, &m.NMRDataViewer1})
         item->Enabled = false;
     for (MenuItemState* item : {&m.Save, &m.SaveAsPDB, &m.SaveasWebLab1, &m.SaveAsCC2, &m.SaveAsVCC, &m.Substituent1})
         item->Enabled = true;
@@ -215,6 +215,9 @@ void ResetProperties(ModelContext& ctx) {
         Run(s.CloseForm18);
         m.AdjustRelativeDistance1.Enabled = true;
     }
+    // The shieldings and grids of the model being replaced go as its orbitals' items did; an NMR
+    // or density reader that built this model stores its own after this reset.
+    Run(s.DropPreviousModelResults);
     // 19
     s.LissajousTime = 0;
     if (m.MolecularBox.Checked) m.MolecularBox.Checked = false;

@@ -58,6 +58,18 @@ inline void CopyCubeFrame(CubeGrid& to, const CubeGrid& from) {
     to.CubeStepZ = from.CubeStepZ;
 }
 
+// No density and no potential: both grids given back, their flags, extremes and frames cleared.
+// The orbital values and the frame of the last cube stay.
+inline void EmptyDensityGrids(CubeGrid& g) {
+    std::vector<double>().swap(g.DisplayDensityGrid);
+    std::vector<double>().swap(g.ElPotGrid);
+    g.ElDensReady = g.ElPotReady = false;
+    g.ElDensMONumber = 0;
+    g.ElDensMin = g.ElDensMax = g.ElPotMin = g.ElPotMax = 0;
+    g.DisplayDensitySource = CubeGrid::DensitySource::Cube;
+    g.DensityFrame = g.PotentialFrame = GridFrame{};
+}
+
 // The frame of nxcube .. CubeStepZ, in bohr.
 inline GridFrame CubeFrameOf(const CubeGrid& g) {
     GridFrame f;

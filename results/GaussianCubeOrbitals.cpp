@@ -74,6 +74,19 @@ void CommitOrbitals(CubeGrid& cube, const CubeHeader& h, std::vector<int> orbita
     for (const RoadAtom& a : atoms) cube.CubeAtoms.push_back({AtomNameToAtomicNumber(a.Label), a.X, a.Y, a.Z});
 }
 
+// Whether line 2 begins with start (any letter case) after the blanks before it: cubegen's
+// fixed text there ("Electron density from Total SCF Density") names what the grid holds. The
+// word alone anywhere on the line is not enough: other writers mention "density" there in a
+// comment on an orbital.
+bool SecondLineStartsWith(const TextLines& lines, const char* start) {
+    if (start == nullptr || lines.Count() < 2) return false;
+    const std::string_view line = lines[1];
+    size_t p = 0;
+    while (p < line.size() && static_cast<unsigned char>(line[p]) <= ' ') ++p;
+    const std::string wanted = UpperCase(start);
+    return UpperCase(line.substr(p, wanted.size())) == wanted;
+}
+
 }  // namespace
 
 int64_t ValuesPerPoint(const OrbitalCubeHeader& header) {
@@ -104,11 +117,15 @@ CubeFault ReadOrbitalCubeHeader(const TextLines& lines, const OrbitalCubeOptions
             problem = "The file is empty.";
             return CubeFault::NotCube;
         }
-        if (Pos(UpperCase(options.TitleKeyword), UpperCase(lines[0])) == 0) {
+        if (Pos(UpperCase(options.TitleKeyword), UpperCase(lines[0])) == 0 &&
+            !SecondLineStartsWith(lines, options.SecondLineStart)) {
             constexpr size_t kShown = 60;
             const std::string title = Trim(lines[0]);
             problem = "Line 1, the title \"" + (title.size() > kShown ? title.substr(0, kShown) + "..." : title) +
-                      "\", does not hold \"" + options.TitleKeyword + "\".";
+                      "\", does not hold \"" + options.TitleKeyword + "\"";
+            if (options.SecondLineStart != nullptr)
+                problem += std::string(", and line 2 does not begin with \"") + options.SecondLineStart + "\"";
+            problem += ".";
             return CubeFault::NotCube;
         }
         if (lines.Count() < 7) {
@@ -181,7 +198,8 @@ namespace {
 enum class CubeKind { Orbitals, Density, Potential };
 struct CubeLoadTexts {
     CubeKind Kind;
-    const char* Keyword;  // the title word of a plain cube; null for orbitals
+    const char* Keyword;    // the title word of a plain cube; null for orbitals
+    const char* LineStart;  // or how line 2 of a plain cube begins
     const char* Title;
     const char* Banner;
     const char* Missing;
@@ -189,16 +207,18 @@ struct CubeLoadTexts {
     const char* Kept;
 };
 
-constexpr CubeLoadTexts kOrbitalTexts{CubeKind::Orbitals, nullptr,
+constexpr CubeLoadTexts kOrbitalTexts{CubeKind::Orbitals, nullptr, nullptr,
                                       "Load new Gaussian Cube for Molecular Orbitals", kBanner, kMissing, kNoCubeMO,
                                       kKept};
-constexpr CubeLoadTexts kDensityTexts{CubeKind::Density, "Density", "Load new Gaussian Cube for Electron Density",
+constexpr CubeLoadTexts kDensityTexts{CubeKind::Density, "Density", "Electron density from",
+                                      "Load new Gaussian Cube for Electron Density",
                                       "---------New Gaussian Cube for Electron Density --------",
                                       "Warning: File does not exist : Gaussian Cube for ElDens",
                                       "Warning: Loaded file does NOT contain Gaussian Electron Density.",
                                       "##### The density grid is not read; the model and the previous grids are kept."};
 constexpr CubeLoadTexts kPotentialTexts{
-    CubeKind::Potential, "Potential", "Load new Gaussian Cube for Electrostatic Potential",
+    CubeKind::Potential, "Potential", "Electrostatic potential from",
+    "Load new Gaussian Cube for Electrostatic Potential",
     "---------New Gaussian Cube for Electrostatic Potential --------",
     "Warning: File does not exist : Gaussian Cube for ElPot",
     "Warning: Loaded file does NOT contain Gaussian Electrostatic Potential.",
@@ -278,6 +298,7 @@ void LoadGaussianCube(ResultsContext& rc, const CubeLoadTexts& t) {
         std::string problem;
         OrbitalCubeOptions readOptions;
         readOptions.TitleKeyword = t.Keyword;
+        readOptions.SecondLineStart = t.LineStart;
         const CubeFault fault = read ? ReadOrbitalCubeHeader(lines, readOptions, head, problem) : CubeFault::NotCube;
         if (fault == CubeFault::TooShort || fault == CubeFault::NotCube) {
             // The viewer open on an earlier grid keeps its item disabled (and its grid).

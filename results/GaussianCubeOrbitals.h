@@ -27,9 +27,12 @@ enum class CubeFault {
 // Where the readers differ.
 struct OrbitalCubeOptions {
     bool TestCountLine = true;  // line 3 must be 41 or 46 characters (the single-file loader)
-    // A plain cube (density, potential): recognised only by this word in its title line (any
-    // letter case), no orbital index line, one value a grid point. Null for an orbital cube.
+    // A plain cube (density, potential): recognised by this word in its title line (any letter
+    // case), or by line 2 beginning with SecondLineStart (cubegen puts the job's own title on
+    // line 1 and a fixed text on line 2); no orbital index line, one value a grid point. Null
+    // for an orbital cube.
     const char* TitleKeyword = nullptr;
+    const char* SecondLineStart = nullptr;
 };
 
 // The header part of an orbital cube: counts with their signs dropped, lengths in bohr.
@@ -59,10 +62,11 @@ GridFrame CubeFrameOfHeader(const CubeHeader& header);
 // The menu commands: each asks for its file (starting in CurrDirGaussianScr when it exists, else
 // in GaussianBase), reads it whole, and only then replaces the model and its grid.
 void LoadGaussianCubeMO(ResultsContext& rc);
-// A density cube (title holding "Density") into DisplayDensityGrid; the potential's flag is
-// cleared.
+// A density cube (title holding "Density", or line 2 beginning "Electron density from") into
+// DisplayDensityGrid; the potential's flag is cleared.
 void LoadGaussianCubeDensity(ResultsContext& rc);
-// A potential cube (title holding "Potential") into ElPotGrid, rescaled when the title holds
+// A potential cube (title holding "Potential", or line 2 beginning "Electrostatic potential
+// from") into ElPotGrid, rescaled when the title holds
 // "FFSES"; the grid is also written to "ElPotGrid.txt" beside the cube. The density's flag is
 // cleared.
 void LoadGaussianCubePotential(ResultsContext& rc);

@@ -9,6 +9,7 @@
 #include "results/CubeColumns.h"
 #include "results/CubeHeader.h"
 #include "results/MarkerScan.h"
+#include "results/OrbitalSet.h"
 #include "results/PunchOrbitals.h"
 
 namespace vexel {
@@ -125,6 +126,10 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
                     for (int n : list) uhf = uhf || n < 0;
                     if (BuildPunchModel(rc, previousName)) {
                         ctx.session.PunchFromFile = true;
+                        // The orbitals held so far are another load's: this road reads none,
+                        // only the energies of its own output below, so the set describes the
+                        // cube's run alone.
+                        EmptyOrbitals(o);
                         o.IsUHF = uhf;
                         if (uhf) log.Add("***** UHF calculation *****");
                         o.BasisSet = basis;

@@ -325,7 +325,7 @@ void TForm33::FormClose() {
     closed_ = true;
     Workspace& ws = main_.workspace();
     CloseCrossSection(slab_);
-    ws.menuItems["CrossSectionController1"].Enabled = true;
+    ws.menuItems["CrossSectionController1"].Enabled = !modelReplaced_;
     ws.menu.ShowCoordinateAxis1.Checked = false;
     Publish();
     main_.MenuChanged();

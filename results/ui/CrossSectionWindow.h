@@ -35,6 +35,10 @@ public:
     void Button2Click();
     void ComboBox1Change();
     void AllReset();
+    // A new model came in while the window is open: it stays (a density of the same molecule
+    // may follow, on the same grid), but its closing leaves the menu item disabled; the next
+    // isosurface or orbital lobe calculated enables it.
+    void ModelReplaced() { modelReplaced_ = true; }
 
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr, *ComboBox4 = nullptr,
               *ComboBox5 = nullptr;
@@ -63,6 +67,7 @@ private:
     CrossSectionBars bars_;
     bool running_ = false;
     bool closed_ = false;
+    bool modelReplaced_ = false;
 };
 
 }  // namespace vexel

@@ -1,5 +1,6 @@
 // Tools > Viewers > "ElDens and ElPot Viewer" and Tools > "Cross Section Controller": at most one
-// of each at a time; a cube load refreshes the open density viewer's choices.
+// of each at a time; a cube load refreshes the open density viewer's choices, and a new model
+// disables the controller's item.
 #include "app/ui/CommandGroups.h"
 
 #include <QObject>
@@ -68,6 +69,22 @@ void BindDensityViewerCommands(TMainForm& form) {
     };
     ws.results.hooks.EnableElPotMapping = [windows] {
         if (windows->Form25) windows->Form25->EnableMapping();
+    };
+    // A new model takes the grids away. The open viewer offers what is ready once the load has
+    // ended (a density load of the same molecule has then brought its grid, and the choices stay
+    // as they were); an open controller stays for such a grid, and its item waits for the next
+    // calculated surface.
+    ws.session.DropPreviousModelResults = [windows, &ws, previous = ws.session.DropPreviousModelResults] {
+        if (previous) previous();
+        if (windows->Form25)
+            QMetaObject::invokeMethod(
+                windows->Form25,
+                [windows] {
+                    if (windows->Form25) windows->Form25->GridsReplaced();
+                },
+                Qt::QueuedConnection);
+        if (windows->Form33) windows->Form33->ModelReplaced();
+        ws.menuItems["CrossSectionController1"].Enabled = false;
     };
     form.Bind("ElDensandElPot1", [&form, windows] { ElDensandElPot1Click(form, *windows); });
     form.Bind("CrossSectionController1", [&form, windows] { CrossSectionController1Click(form, *windows); });

@@ -1,6 +1,10 @@
 // Tools > "NMR Shielding Tensor" > "WinGamess" and "Gaussian", Tools > Viewers > "NMR Data
 // Viewer", and Calculations > "Van der Waals Volume".
 #include "app/ui/CommandGroups.h"
+
+#include <QObject>
+#include <QPointer>
+
 #include "app/ui/MainForm.h"
 #include "results/GamessNmrReader.h"
 #include "results/GaussianNmrReader.h"
@@ -9,8 +13,29 @@
 
 namespace vexel {
 
+namespace {
+
+// The open viewer, owned by the main window; null when none is open.
+class NmrWindows : public QObject {
+public:
+    explicit NmrWindows(QObject* parent) : QObject(parent) {}
+    QPointer<TForm53> Form53;
+};
+
+}  // namespace
+
 void BindNmrCommands(TMainForm& form) {
     Workspace& ws = form.workspace();
+    auto* windows = new NmrWindows(&form);
+    // The viewer's lists and its "Save As" are the replaced molecule's: it closes, the two
+    // readers' items come back, and the viewer's item waits for shieldings of the new model.
+    ws.session.DropPreviousModelResults = [windows, &ws, previous = ws.session.DropPreviousModelResults] {
+        if (previous) previous();
+        if (!windows->Form53) return;
+        CloseNmrViewer(ws.menu);
+        ws.menu.NMRDataViewer1.Enabled = false;
+        windows->Form53->CloseForNewModel();
+    };
     form.Bind("LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", [&form, &ws] {
         form.RunStep([&ws] {
             ws.results.gamess.CurrDirGamess.clear();
@@ -26,7 +51,7 @@ void BindNmrCommands(TMainForm& form) {
             LoadGaussianNmr(rc);
         });
     });
-    form.Bind("NMRDataViewer1", [&form, &ws] {
+    form.Bind("NMRDataViewer1", [&form, &ws, windows] {
         NmrViewerPreset preset;
         bool opened = false;
         form.RunStep([&] {
@@ -36,6 +61,7 @@ void BindNmrCommands(TMainForm& form) {
         });
         if (!opened) return;
         auto* w = new TForm53(form, preset);
+        windows->Form53 = w;
         w->show();
         form.MenuChanged();
     });

@@ -141,6 +141,11 @@ void TForm53::Button1Click() {
     });
 }
 
+void TForm53::CloseForNewModel() {
+    closing_ = true;
+    close();
+}
+
 void TForm53::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         closing_ = true;

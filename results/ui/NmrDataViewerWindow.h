@@ -30,6 +30,9 @@ public:
     // ComboBox1's change: the item index, -1 for typed text.
     void ComboBox1Change(int index);
     void Button1Click();
+    // A new model replaced the shieldings shown: the window goes without its own close rules
+    // (the caller has set the menu items).
+    void CloseForNewModel();
 
 protected:
     void closeEvent(class QCloseEvent* event) override;

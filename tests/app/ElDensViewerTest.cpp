@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "app/MsmsSurfaceCommands.h"
+#include "app/Startup.h"
+#include "model/PdbLoader.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -193,6 +196,62 @@ TEST_F(ElDensViewer, MappingDisablesTheIsosurfaceAndClosingResetsTheView) {
     EXPECT_TRUE(ws.menu.AtomProperties1.Enabled);
     EXPECT_FALSE(ws.menu.SecondaryStructureVisibility1.Enabled);
     EXPECT_FALSE(ws.session.ElDensElPotViewerOpen);
+}
+
+class ElDensViewerAfterANewModel : public test::InOwnFolder {};
+
+// A density of water shown, then another molecule loaded with the viewer open: the grids went
+// with the water, so the viewer extracts nothing more (its choice still stands until the window
+// layer refreshes it, and then it offers nothing), and the "Cross Section Controller" waits for
+// the next isosurface.
+TEST_F(ElDensViewerAfterANewModel, AnotherMoleculeLeavesNoGridToShow) {
+    Workspace ws;
+    ScriptedPrompts prompts;
+    ws.prompts = &prompts;
+    InstallPreviousModelResets(ws);
+    test::PlainCube c;
+    c.Title = " water single point";
+    c.Comment = " Electron density from Total SCF Density";
+    const auto magnitude = [](double x, double y, double z) { return std::fabs(test::PointCharges(x, y, z)); };
+    const std::string cube = test::WriteTempFile("density.cube", test::WritePlainCube(c, magnitude));
+    prompts.AnswerOpen(cube);
+    ResultsContext rc = ws.ResultsCtx();
+    LoadGaussianCubeDensity(rc);
+    ASSERT_TRUE(ws.results.cube.ElDensReady) << ws.log.Text();
+    ElDensViewerForm f(ws, MakeElDensViewerPreset(ws.results.cube, ws.viewState.SesVertexCount, ws.settings.Linux));
+    f.Controls.UserClick("Button1");
+    ASSERT_TRUE(ws.session.ShowElDens);
+    ASSERT_GT(ws.globals.NumIsoDensPoint, 0);
+    ASSERT_TRUE(ws.menuItems["CrossSectionController1"].Enabled);
+
+    ws.mol.CurrentFileName = test::WriteTempFile(
+        "methane.pdb", "HETATM    1  C   MET     1       0.000   0.000   0.000\n"
+                       "HETATM    2  H   MET     1       0.629   0.629   0.629\n"
+                       "HETATM    3  H   MET     1      -0.629  -0.629   0.629\n"
+                       "HETATM    4  H   MET     1      -0.629   0.629  -0.629\n"
+                       "HETATM    5  H   MET     1       0.629  -0.629  -0.629\nEND\n");
+    ModelContext ctx = ws.Context();
+    LoadPDB(ctx);
+    ASSERT_EQ(ws.mol.MaxAtmNum, 5) << ws.log.Text();
+    const CubeGrid& g = ws.results.cube;
+    EXPECT_FALSE(g.ElDensReady);
+    EXPECT_FALSE(g.ElPotReady);
+    EXPECT_TRUE(g.DisplayDensityGrid.empty());
+    EXPECT_FALSE(ws.menu.ElDensandElPot1.Enabled);
+    EXPECT_FALSE(ws.menuItems["CrossSectionController1"].Enabled);
+    ws.log.Clear();
+    f.Controls.UserClick("Button1");
+    EXPECT_FALSE(ws.session.ShowElDens);
+    EXPECT_TRUE(ws.log.Contains("### No electron density grid is loaded; nothing is extracted."));
+    EXPECT_FALSE(ws.menuItems["CrossSectionController1"].Enabled);
+    f.GridsReplaced();
+    EXPECT_FALSE(f.Controls.Enabled("RadioButton1"));
+    EXPECT_FALSE(f.Controls.Enabled("Button1"));
+    // The density of the new model is its own again.
+    prompts.AnswerOpen(cube);
+    LoadGaussianCubeDensity(rc);
+    EXPECT_TRUE(ws.results.cube.ElDensReady);
+    EXPECT_EQ(ws.mol.MaxAtmNum, 3);
 }
 
 class ElDensViewerOnMsms : public test::InOwnFolder {};

@@ -149,10 +149,14 @@ TEST(ResetPropertiesSafetyMode, TurnsOnAboveTheLevelOrForBiopolymers) {
 
 TEST(ResetPropertiesMenus, NewStructureResetsMenusAndClosesResultWindows) {
     ModelWorld w;
-    int closed18 = 0, closed22 = 0, shown123 = 0;
+    int closed18 = 0, closed22 = 0, shown123 = 0, dropped = 0;
     w.session.CloseForm18 = [&] { ++closed18; };
     w.session.CloseForm22 = [&] { ++closed22; };
     w.session.ShowForm123 = [&] { ++shown123; };
+    // The later areas' results of the previous molecule (shieldings, density grids) go.
+    w.session.DropPreviousModelResults = [&] { ++dropped; };
+    w.menu.NMRDataViewer1.Enabled = true;
+    w.menu.ElDensandElPot1.Enabled = true;
     w.menu.AdjustRelativeDistance1.Enabled = false;  // Form18 is open
     w.session.VecMOViewerOpen = true;
     w.session.SmallDistanceFound = true;
@@ -171,6 +175,9 @@ TEST(ResetPropertiesMenus, NewStructureResetsMenusAndClosesResultWindows) {
     EXPECT_EQ(closed18, 1);
     EXPECT_EQ(closed22, 1);
     EXPECT_EQ(shown123, 1);
+    EXPECT_EQ(dropped, 1);
+    EXPECT_FALSE(w.menu.NMRDataViewer1.Enabled);
+    EXPECT_FALSE(w.menu.ElDensandElPot1.Enabled);
     EXPECT_FALSE(w.menu.Undo1.Enabled);
     EXPECT_FALSE(w.menu.MoveAtom.Checked);
     EXPECT_FALSE(w.menu.MolecularBox.Checked);

@@ -135,6 +135,7 @@ inline std::vector<CubeAtom> Psi4Water() { return {{8, 0, 0, 0.222591}, {1, 0, 1
 // A plain cube of a field: header and atoms in the Gaussian columns, "%13.5E" six a line.
 struct PlainCube {
     std::string Title = " Electrostatic Potential of point charges";
+    std::string Comment = " comment";  // line 2
     int n[3] = {12, 13, 14};
     double Origin[3] = {-4.1, -4.3, -4.2};
     double Step[3] = {0.7, 0.7, 0.7};
@@ -142,7 +143,7 @@ struct PlainCube {
 };
 
 inline std::string WritePlainCube(const PlainCube& c, const std::function<double(double, double, double)>& f) {
-    std::string s = c.Title + "\n comment\n";
+    std::string s = c.Title + "\n" + c.Comment + "\n";
     s += Format("%5d%12.6f%12.6f%12.6f", static_cast<int>(c.Atoms.size()), c.Origin[0], c.Origin[1], c.Origin[2]) + "\n";
     for (int a = 0; a < 3; ++a) {
         double v[3] = {0, 0, 0};

@@ -87,21 +87,27 @@ TEST_F(DensityPotentialCubes, Psi4DensityInTheGaussianLayoutIsTheOrbitalsDensity
     EXPECT_GT(compared, 100);
 }
 
+// psi4's own cubes, a density and an orbital, speak of "85% of the density" on line 2; neither
+// names an electron density as the loader knows one, so both are refused by their titles.
 TEST_F(DensityPotentialCubes, Psi4sOwnLayoutHasNoDensityTitleAndIsRefused) {
-    VEXEL_REQUIRE_REAL_OUTPUT(raw, std::string(kPsi4) + "water-density.cube");
     VEXEL_REQUIRE_REAL_OUTPUT(relaid, std::string(kPsi4) + "water-density.gaussian-layout.cube");
-    ResultsWorld w;
-    Load(w, LoadGaussianCubeDensity, relaid);
-    const std::vector<double> before = w.results.cube.DisplayDensityGrid;
-    const std::vector<std::string> atoms = w.mol.ExtractedPdb.Lines();
-    Load(w, LoadGaussianCubeDensity, raw);
-    EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Gaussian Electron Density."));
-    EXPECT_EQ(test::EntryAfter(w.log, "Warning: Loaded file does NOT contain Gaussian Electron Density."),
-              "##### Line 1, the title \"Psi4 Gaussian Cube File.\", does not hold \"Density\".");
-    EXPECT_EQ(w.results.cube.DisplayDensityGrid, before);
-    EXPECT_EQ(w.mol.ExtractedPdb.Lines(), atoms);
-    EXPECT_TRUE(w.results.cube.ElDensReady);
-    EXPECT_FALSE(w.menu.ElDensandElPot1.Enabled);
+    for (const char* name : {"water-density.cube", "water-mo1.cube"}) {
+        SCOPED_TRACE(name);
+        VEXEL_REQUIRE_REAL_OUTPUT(raw, std::string(kPsi4) + name);
+        ResultsWorld w;
+        Load(w, LoadGaussianCubeDensity, relaid);
+        const std::vector<double> before = w.results.cube.DisplayDensityGrid;
+        const std::vector<std::string> atoms = w.mol.ExtractedPdb.Lines();
+        Load(w, LoadGaussianCubeDensity, raw);
+        EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Gaussian Electron Density."));
+        EXPECT_EQ(test::EntryAfter(w.log, "Warning: Loaded file does NOT contain Gaussian Electron Density."),
+                  "##### Line 1, the title \"Psi4 Gaussian Cube File.\", does not hold \"Density\", and line 2 does "
+                  "not begin with \"Electron density from\".");
+        EXPECT_EQ(w.results.cube.DisplayDensityGrid, before);
+        EXPECT_EQ(w.mol.ExtractedPdb.Lines(), atoms);
+        EXPECT_TRUE(w.results.cube.ElDensReady);
+        EXPECT_FALSE(w.menu.ElDensandElPot1.Enabled);
+    }
 }
 
 TEST_F(DensityPotentialCubes, PointChargePotentialIsStoredAndWrittenBesideTheCube) {
@@ -186,36 +192,55 @@ TEST_F(DensityPotentialCubes, FfsesWithoutARangeDividesByOne) {
     }
 }
 
+// The word on line 1, or the start of line 2 as cubegen writes it under the job's own title;
+// the word alone on line 2 is not enough (a potential's line 2 ends "SCF Density").
 TEST_F(DensityPotentialCubes, TitleKeywordsDecide) {
     PlainCube c;
     const auto flat = [](double, double, double) { return 0.25; };
+    constexpr const char* kCubegenDensity = " Electron density from Total SCF Density";
+    constexpr const char* kCubegenPotential = " Electrostatic potential from Total SCF Density";
     struct Case {
         const char* title;
+        const char* line2;
         void (*load)(ResultsContext&);
         bool read;
     };
     const Case cases[] = {
-        {" total electron DENSITY", LoadGaussianCubeDensity, true},
-        {" electrostatic potential", LoadGaussianCubeDensity, false},
-        {" Electrostatic POTENTIAL", LoadGaussianCubePotential, true},
-        {" FFSES Density", LoadGaussianCubePotential, false},  // FFSES without "Potential"
-        {" Density", LoadGaussianCubePotential, false},
+        {" total electron DENSITY", " comment", LoadGaussianCubeDensity, true},
+        {" electrostatic potential", " comment", LoadGaussianCubeDensity, false},
+        {" Electrostatic POTENTIAL", " comment", LoadGaussianCubePotential, true},
+        {" FFSES Density", " comment", LoadGaussianCubePotential, false},  // FFSES without "Potential"
+        {" Density", " comment", LoadGaussianCubePotential, false},
+        {" water single point", kCubegenDensity, LoadGaussianCubeDensity, true},
+        {" water single point", "ELECTRON DENSITY FROM Total MP2 Density", LoadGaussianCubeDensity, true},
+        {" water single point", kCubegenPotential, LoadGaussianCubePotential, true},
+        {" water single point", kCubegenPotential, LoadGaussianCubeDensity, false},
+        {" water single point", kCubegenDensity, LoadGaussianCubePotential, false},
+        {" water single point", " Total SCF density, not from cubegen", LoadGaussianCubeDensity, false},
+        {" water single point", " MO coefficients", LoadGaussianCubeDensity, false},
     };
     for (const Case& k : cases) {
+        const std::string what = std::string(k.title) + " /" + k.line2;
         c.Title = k.title;
+        c.Comment = k.line2;
         const std::string path = test::WriteTempFile("title.cube", WritePlainCube(c, flat));
         ResultsWorld w;
         Load(w, k.load, path);
         const bool density = k.load == LoadGaussianCubeDensity;
-        EXPECT_EQ(density ? w.results.cube.ElDensReady : w.results.cube.ElPotReady, k.read) << k.title;
-        EXPECT_EQ(w.mol.MaxAtmNum, k.read ? 3 : 0) << k.title;
-        if (!k.read) {
+        EXPECT_EQ(density ? w.results.cube.ElDensReady : w.results.cube.ElPotReady, k.read) << what;
+        EXPECT_EQ(w.mol.MaxAtmNum, k.read ? 3 : 0) << what;
+        if (k.read) {
+            const std::vector<double>& grid = density ? w.results.cube.DisplayDensityGrid : w.results.cube.ElPotGrid;
+            EXPECT_EQ(grid, std::vector<double>(12 * 13 * 14, 0.25)) << what;
+        } else {
             const std::string refused = density ? "Warning: Loaded file does NOT contain Gaussian Electron Density."
                                                 : "Warning: Loaded file does NOT contain Gaussian Electrostatic Potential.";
-            EXPECT_TRUE(w.log.Contains(refused)) << k.title;
-            EXPECT_EQ(test::EntryAfter(w.log, refused), "##### Line 1, the title \"" + Trim(k.title) + "\", does not hold \"" +
-                                                      (density ? "Density" : "Potential") + "\".")
-                << k.title;
+            EXPECT_TRUE(w.log.Contains(refused)) << what;
+            EXPECT_EQ(test::EntryAfter(w.log, refused),
+                      "##### Line 1, the title \"" + Trim(k.title) + "\", does not hold \"" +
+                          (density ? "Density\", and line 2 does not begin with \"Electron density from\"."
+                                   : "Potential\", and line 2 does not begin with \"Electrostatic potential from\"."))
+                << what;
         }
     }
 }

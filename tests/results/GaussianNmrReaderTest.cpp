@@ -229,8 +229,8 @@ TEST_F(GaussianNmr, NewModelLeavesNoStaleResults) {
     EXPECT_TRUE(w.results.nmr.NmrShieldH.empty());
     EXPECT_TRUE(w.results.nmr.NMRCouplingList.Empty());
     EXPECT_TRUE(w.results.nmr.NmrCouplingJ.empty());
-    // "NMR Data Viewer" stays enabled for the rest of the run.
-    EXPECT_TRUE(w.menu.NMRDataViewer1.Enabled);
+    // "NMR Data Viewer" has nothing of the new model to show.
+    EXPECT_FALSE(w.menu.NMRDataViewer1.Enabled);
 }
 
 TEST_F(GaussianNmr, RefusalsKeepTheModel) {

@@ -186,6 +186,40 @@ TEST_F(CubeOrbitalLoading, BetaOrbitalsMakeTheSetUnrestricted) {
     EXPECT_EQ(w.results.cube.CubeValues.size(), 2u * 2 * 41 * 2);
 }
 
+// After divinylbenzene's output, a water punch of orbital cubes: the model is water, and the
+// orbital set holds nothing of divinylbenzene's 60 orbitals (the cube's spin and basis describe
+// an empty set, which its own output would fill), while the cube keeps its list and grid.
+TEST_F(CubeOrbitalLoading, AfterAnotherMoleculesOutputTheOrbitalSetIsEmptied) {
+    VEXEL_REQUIRE_REAL_OUTPUT(output, "gamess-us-2017/dvb_sp.out");
+    TStringList seed;
+    ASSERT_TRUE(seed.TryLoadFromFile(test::SourceFile("fuzz/seeds/water_cube_mo.dat")));
+    ResultsWorld w;
+    test::LoadGamessOutput(w, output);
+    const OrbitalSet& o = w.results.orbitals;
+    ASSERT_EQ(w.mol.MaxAtmNum, 20) << w.log.Text();
+    ASSERT_EQ(o.NumMO, 60);
+    ASSERT_EQ(o.MOCoef.size(), 60u);
+    ASSERT_FALSE(o.IsUHF);
+    LoadCubeMO(w, test::WriteTempFile("water.dat", PunchWaterData() + seed.Text(LineBreak::LF)));
+    ASSERT_TRUE(w.log.Contains("Extraction of CUBE MO : Done")) << w.log.Text();
+    EXPECT_EQ(w.mol.MaxAtmNum, 3);
+    EXPECT_EQ(o.NumMO, 0);
+    EXPECT_TRUE(o.MOCoef.empty());
+    EXPECT_TRUE(o.MOEnergy.empty());
+    EXPECT_TRUE(o.MOSymmetry.empty());
+    EXPECT_TRUE(o.MoleculeAtoms.empty());
+    EXPECT_LE(static_cast<size_t>(OrbitalRowCount(o)), o.MOCoef.size());
+    EXPECT_TRUE(o.IsUHF);  // the list holds beta orbital 1
+    EXPECT_EQ(o.BasisSet, "STO3");
+    EXPECT_FALSE(w.menu.GAMESSMOViewer1.Enabled);
+    EXPECT_FALSE(w.menu.MolecularOrbitalViewer1.Enabled);
+    const CubeGrid& g = w.results.cube;
+    EXPECT_EQ(g.CubeMOList, (std::vector<int>{1, 2, -1}));
+    EXPECT_TRUE(CubeOrbitalsReady(g));
+    EXPECT_EQ(g.CubeValues.size(), 2u * 2 * 3 * 3);
+    EXPECT_TRUE(w.menu.CUBEMOViewer1.Enabled);
+}
+
 TEST_F(CubeOrbitalLoading, BrokenGridKeepsModelAndGrid) {
     std::string text = PunchWaterData() + OrbitalCubeGroup({1, 2}, 2, 2, 5, CubeWater());
     text = text.substr(0, text.size() - 40);  // the last column cut short

@@ -146,6 +146,39 @@ void AddOrbitals(TStringList& lines, int n, int nbf, double scale = 1) {
     }
 }
 
+// Natural orbitals punched last, after two SCF groups (of two geometries, say): the orbitals
+// read are those of the SCF group nearest before them, whose energies the output printed last.
+TEST_F(VecPunchLoading, NaturalOrbitalsLastGiveWayToTheNearestScfGroup) {
+    TStringList punch;
+    punch.SetText(test::PunchWaterData());
+    auto group = [&punch](const char* title, double scale) {
+        punch.Add(title);
+        punch.Add(" $VEC");
+        const int at = punch.Count() - 1;
+        AddOrbitals(punch, 7, 7, scale);
+        punch.Add(" $END");
+        return at;
+    };
+    group("--- CLOSED SHELL ORBITALS --- GENERATED AT the first geometry", 1);
+    const int secondVec = group("--- CLOSED SHELL ORBITALS --- GENERATED AT the second geometry", 2);
+    const int naturalVec = group("MP2 NATURAL ORBITALS, E(MP2)=      -75.0022821133", 3);
+    const std::string path = test::TempDir() + "/two_scf_groups.dat";
+    punch.SaveToFile(path, LineBreak::LF);
+    ResultsWorld w;
+    LoadVec(w, path);
+    const OrbitalSet& o = w.results.orbitals;
+    EXPECT_TRUE(w.log.Contains("*** The last $VEC group (line " + IntToStr(naturalVec + 1) +
+                               ", MP2 NATURAL ORBITALS, E(MP2)=      -75.0022821133) holds natural orbitals. ***"))
+        << w.log.Text();
+    EXPECT_TRUE(w.log.Contains("$VEC group read : line " + IntToStr(secondVec + 1) +
+                               ", --- CLOSED SHELL ORBITALS --- GENERATED AT the second geometry"))
+        << w.log.Text();
+    EXPECT_FALSE(o.NaturalOrbitals);
+    ASSERT_EQ(o.MOCoef.size(), 7u);
+    EXPECT_DOUBLE_EQ(o.MOCoef[0][0], 2);
+    EXPECT_DOUBLE_EQ(o.MOCoef[6][6], 2 * 7.006);
+}
+
 TEST(VecGroup, SevenFunctionsTakeTwoLinesAndMissingOrbitalsAreZeros) {
     TStringList g;
     AddOrbitals(g, 5, 7);

@@ -69,7 +69,8 @@ TEST_F(CubeOrbitalWindow, RefusedCubesSayWhichLineDepartsAndTheCaptionStaysOnThe
          "##### Line 10, after the 3 atom lines, holds grid values where an orbital cube has its orbital index line "
          "(the orbital count and the orbital numbers)."},
         {"GaussianCubeDensityViewer1", density, "Warning: Loaded file does NOT contain Gaussian Electron Density.",
-         "##### Line 1, the title \"Psi4 Gaussian Cube File.\", does not hold \"Density\"."},
+         "##### Line 1, the title \"Psi4 Gaussian Cube File.\", does not hold \"Density\", and line 2 does not begin "
+         "with \"Electron density from\"."},
     };
     for (const Refusal& r : refusals) {
         prompts.AnswerOpen(r.file);

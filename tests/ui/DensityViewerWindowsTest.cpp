@@ -93,10 +93,18 @@ TEST_F(DensityViewerWindows, IsosurfaceThenSlabExportedAndBothClosed) {
     EXPECT_TRUE(ws().globals.IsoDensShown) << ws().log.Text();
     EXPECT_TRUE(ws().mol.StickWithSurfaceMode);
     EXPECT_TRUE(ItemEnabled("CrossSectionController1"));
-    // A load while the viewer is open keeps its item disabled and refreshes its choices.
+    // A load while the viewer is open keeps its item disabled and refreshes its choices, the
+    // texts as they were; the model is new, so the controller waits for its isosurface.
     LoadDensity();
+    test::PumpEvents();
     EXPECT_FALSE(ItemEnabled("ElDensandElPot1"));
     EXPECT_TRUE(f25->RadioButton1->isChecked());
+    EXPECT_TRUE(f25->Button1->isEnabled());
+    EXPECT_EQ(f25->Edit1->text(), "0.002");
+    EXPECT_FALSE(ItemEnabled("CrossSectionController1"));
+    f25->Button1->click();
+    EXPECT_TRUE(ws().globals.IsoDensShown) << ws().log.Text();
+    EXPECT_TRUE(ItemEnabled("CrossSectionController1"));
 
     // The controller, with GNUPLOT in a folder of the test.
     const std::string base = test::TempDir() + "/gnuplot";
@@ -148,6 +156,56 @@ TEST_F(DensityViewerWindows, IsosurfaceThenSlabExportedAndBothClosed) {
     EXPECT_TRUE(ws().mol.BallAndStickMode);
     EXPECT_FALSE(ws().session.ShowElDens);
     EXPECT_TRUE(ItemEnabled("ElDensandElPot1"));
+}
+
+// A density shown with the controller open, then MOPAC's glycine: the density went with its
+// molecule. The viewer offers nothing to calculate, the controller's item stays disabled when the
+// open controller closes, and nothing is drawn around glycine.
+TEST_F(DensityViewerWindows, AnotherMoleculeTakesTheGridsFromTheViewerAndTheController) {
+    VEXEL_REQUIRE_REAL_OUTPUT(glycine, "mopac-22/glycine_pm6_dipole.out");
+    const std::string psi4 = test::RealOutput("psi4-1.3.2/water-density.gaussian-layout.cube");
+    if (psi4.empty()) {
+        LoadDensity();
+    } else {
+        prompts.AnswerOpen(psi4);
+        Item("GaussianCubeDensityViewer1")->trigger();
+    }
+    ASSERT_TRUE(ws().results.cube.ElDensReady) << ws().log.Text();
+    Item("ElDensandElPot1")->trigger();
+    auto* f25 = Window<TForm25>("Form25");
+    ASSERT_NE(f25, nullptr);
+    f25->Edit1->setText("0.002");
+    emit f25->Edit1->textEdited("0.002");
+    f25->Button1->click();
+    ASSERT_TRUE(ws().session.ShowElDens);
+    ASSERT_TRUE(ItemEnabled("CrossSectionController1"));
+    UseStandInGnuplotIn(test::TempDir() + "/standin");
+    Item("CrossSectionController1")->trigger();
+    auto* f33 = Window<TForm33>("Form33");
+    ASSERT_NE(f33, nullptr);
+
+    prompts.AnswerOpen(glycine);
+    Item("LoadMOPACOutputforOptimizedGeometry1")->trigger();
+    ASSERT_EQ(ws().mol.MaxAtmNum, 10) << ws().log.Text();
+    test::PumpEvents();
+    const CubeGrid& g = ws().results.cube;
+    EXPECT_FALSE(g.ElDensReady);
+    EXPECT_TRUE(g.DisplayDensityGrid.empty());
+    EXPECT_FALSE(ws().session.ShowElDens);
+    EXPECT_FALSE(f25->RadioButton1->isEnabled());
+    EXPECT_FALSE(f25->RadioButton2->isEnabled());
+    EXPECT_FALSE(f25->Button1->isEnabled());
+    EXPECT_FALSE(ItemEnabled("ElDensandElPot1"));
+    EXPECT_FALSE(ItemEnabled("CrossSectionController1"));
+    f33->Button3->click();
+    test::ProcessDeletes();
+    EXPECT_EQ(Window<TForm33>("Form33"), nullptr);
+    EXPECT_FALSE(ItemEnabled("CrossSectionController1"));
+    f25->Button2->click();
+    test::ProcessDeletes();
+    EXPECT_EQ(Window<TForm25>("Form25"), nullptr);
+    EXPECT_TRUE(ItemEnabled("ElDensandElPot1"));
+    EXPECT_FALSE(ItemEnabled("CrossSectionController1"));
 }
 
 // GNUPLOT is waited for with the windows usable; the controller refuses to close meanwhile.

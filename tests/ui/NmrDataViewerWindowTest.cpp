@@ -131,5 +131,47 @@ TEST_F(NmrDataViewerWindow, GamessOutputThroughTheViewer) {
     EXPECT_TRUE(ItemEnabled("NMRDataViewer1"));
 }
 
+// Another molecule after divinylbenzene's shieldings (crambin, or without the shared files a
+// butane chain): the shieldings go with their molecule and "NMR Data Viewer" is disabled; with
+// the viewer open, the load closes it and gives the two readers' items back.
+TEST_F(NmrDataViewerWindow, AnotherMoleculeTakesTheShieldingsAndTheViewer) {
+    const std::string real = test::RealOutput("gaussian-09/dvb_nmr.log");
+    const std::string nmrPath =
+        real.empty() ? test::WriteTempFile("methane.log", test::GaussianNmrText(test::Methane())) : real;
+    const std::string crambin = test::RealOutput("gamess-fmo-5.5/1crn.pdb");
+    const std::string pdb =
+        !crambin.empty() ? crambin
+                         : test::WriteTempFile("butane.pdb", "HETATM    1  C1  BUT A   1      -0.500   1.400   0.000\n"
+                                                             "HETATM    2  C2  BUT A   1       0.000   0.000   0.000\n"
+                                                             "HETATM    3  C3  BUT A   1       1.500   0.000   0.000\n"
+                                                             "HETATM    4  C4  BUT A   1       2.000   0.400   1.300\nEND\n");
+    Workspace& w = ws();
+    const NmrResults& nmr = w.results.nmr;
+    for (const bool viewerOpen : {false, true}) {
+        SCOPED_TRACE(viewerOpen ? "viewer open" : "viewer closed");
+        prompts.AnswerOpen(nmrPath);
+        Item("LoadGaussianOutputforNMRShieldingTensor1")->trigger();
+        ASSERT_FALSE(nmr.NmrShieldC.empty()) << w.log.Text();
+        ASSERT_TRUE(ItemEnabled("NMRDataViewer1"));
+        if (viewerOpen) {
+            Item("NMRDataViewer1")->trigger();
+            ASSERT_NE(Window<TForm53>("Form53"), nullptr);
+            ASSERT_FALSE(ItemEnabled("LoadGaussianOutputforNMRShieldingTensor1"));
+        }
+        const int before = w.mol.MaxAtmNum;
+        prompts.AnswerOpen(pdb);
+        Item("New1")->trigger();
+        ASSERT_NE(w.mol.MaxAtmNum, before) << w.log.Text();
+        test::ProcessDeletes();
+        EXPECT_EQ(Window<TForm53>("Form53"), nullptr);
+        EXPECT_TRUE(nmr.NmrShieldC.empty());
+        EXPECT_TRUE(nmr.NmrShieldH.empty());
+        EXPECT_TRUE(nmr.NMRCouplingList.Empty());
+        EXPECT_FALSE(ItemEnabled("NMRDataViewer1"));
+        EXPECT_TRUE(ItemEnabled("LoadGaussianOutputforNMRShieldingTensor1"));
+        EXPECT_TRUE(ItemEnabled("LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1"));
+    }
+}
+
 }  // namespace
 }  // namespace vexel
