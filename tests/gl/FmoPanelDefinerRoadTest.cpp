@@ -30,11 +30,7 @@ protected:
         Start();
         form->resize(900, 700);
         form->show();
-        std::ifstream in(pdb, std::ios::binary);
-        std::string withoutTer, line;
-        while (std::getline(in, line))
-            if (line.rfind("TER", 0) != 0) withoutTer += line + "\n";
-        return WriteTempFile("1crn-noTER.pdb", withoutTer);
+        return WriteTempFile("1crn-noTER.pdb", WithoutTerLines(pdb));
     }
 
     // The version's panel opened on the loaded crambin, its fragments defined one residue each.

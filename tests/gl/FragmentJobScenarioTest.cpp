@@ -56,13 +56,7 @@ TEST_F(FragmentJobScenario, ChargeBufferAndSingleFragmentJobOnCrambin) {
     ws().settings.WinGamessBase = job;
     ws().settings.WinGamessExeName = "gamess.00.x";
     ws().globals.WinGamessExeVer = "00";
-    {
-        std::ifstream in(pdb, std::ios::binary);
-        std::string withoutTer, line;
-        while (std::getline(in, line))
-            if (line.rfind("TER", 0) != 0) withoutTer += line + "\n";
-        form->CommandLineWakeUp(test::WriteTempFile("1crn-noTER.pdb", withoutTer));
-    }
+    form->CommandLineWakeUp(test::WriteTempFile("1crn-noTER.pdb", test::WithoutTerLines(pdb)));
     Item("FMOInput1")->trigger();
     TForm156* panel = Window<TForm156>("Form156");
     ASSERT_NE(panel, nullptr);

@@ -37,6 +37,14 @@ std::string WriteTempFile(const std::string& name, const std::string& bytes) {
     return path;
 }
 
+std::string WithoutTerLines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text, line;
+    while (std::getline(in, line))
+        if (line.rfind("TER", 0) != 0) text += line + "\n";
+    return text;
+}
+
 void InOwnFolder::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     outer_ = TempDir();

@@ -26,6 +26,10 @@ std::string TempDir();
 // Writes bytes to a file relative to the test's folder (or an absolute path) and returns its path.
 std::string WriteTempFile(const std::string& name, const std::string& bytes);
 
+// The lines of a PDB file without its TER records (a protein whose chains the FMO panels take
+// as one), each ended by LF.
+std::string WithoutTerLines(const std::string& path);
+
 // A fixture whose test works in a fresh folder of its own inside the test's folder.
 class InOwnFolder : public ::testing::Test {
 protected:

@@ -121,10 +121,7 @@ TEST_F(FmoPanel54Window, OpensNavyAtItsPlaceKeepsThePicksAndStoresItsKeys) {
 // layer set and MINI in $FMOHYB, MINI on every bond line, LF only.
 TEST_F(FmoPanel54Window, MakeFmoInputWritesTheTwoBasisInputOfCrambin) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
-    std::ifstream in(pdb, std::ios::binary);
-    std::string withoutTer, line;
-    while (std::getline(in, line))
-        if (line.rfind("TER", 0) != 0) withoutTer += line + "\n";
+    const std::string withoutTer = WithoutTerLines(pdb);
     Item("UseFMO54GUI1")->trigger();
     form->CommandLineWakeUp(WriteTempFile("1crn-noTER.pdb", withoutTer));
     Item("FMOInput1")->trigger();

@@ -199,10 +199,7 @@ TEST_F(FmoPanelWindow, ARealProteinOpensWithoutItsTerLinesAndIsRefusedWithThem) 
 // numbered by its fragment (the rainbow itself waits for the definer's "Rainbow Fragment with").
 TEST_F(FmoPanelWindow, CrambinIsFragmentedFromTheButtonsAndNumberedByFragment) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
-    std::ifstream in(pdb, std::ios::binary);
-    std::string withoutTer, line;
-    while (std::getline(in, line))
-        if (line.rfind("TER", 0) != 0) withoutTer += line + "\n";
+    const std::string withoutTer = WithoutTerLines(pdb);
     form->CommandLineWakeUp(WriteTempFile("1crn-noTER.pdb", withoutTer));
     ASSERT_EQ(ws().mol.MaxAtmNum, 643);
     TForm156* w = Open();
@@ -222,10 +219,7 @@ TEST_F(FmoPanelWindow, CrambinIsFragmentedFromTheButtonsAndNumberedByFragment) {
 // the Worksheet's last line.
 TEST_F(FmoPanelWindow, MakeFmoInputWritesTheFileOfTheFragmentedCrambin) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
-    std::ifstream in(pdb, std::ios::binary);
-    std::string withoutTer, line;
-    while (std::getline(in, line))
-        if (line.rfind("TER", 0) != 0) withoutTer += line + "\n";
+    const std::string withoutTer = WithoutTerLines(pdb);
     form->CommandLineWakeUp(WriteTempFile("1crn-noTER.pdb", withoutTer));
     TForm156* w = Open();
     ASSERT_NE(w, nullptr);
@@ -255,10 +249,7 @@ TEST_F(FmoPanelWindow, MakeFmoInputWritesTheFileOfTheFragmentedCrambin) {
 // only the MINI sulphur set, which the program does not hold, is asked for.
 TEST_F(FmoPanelWindow, CrambinWithItsDisulfidesCutGetsItsSulphurSets) {
     VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
-    std::ifstream in(pdb, std::ios::binary);
-    std::string withoutTer, line;
-    while (std::getline(in, line))
-        if (line.rfind("TER", 0) != 0) withoutTer += line + "\n";
+    const std::string withoutTer = WithoutTerLines(pdb);
     form->CommandLineWakeUp(WriteTempFile("1crn-noTER.pdb", withoutTer));
     // Reset, "Break S-S", "Peptide", the fragments; then "Make FMO Input" at each basis set.
     auto cut = [&](TForm156* w) {

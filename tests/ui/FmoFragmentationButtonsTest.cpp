@@ -28,10 +28,7 @@ protected:
 
     void OpenCrambin() {
         VEXEL_REQUIRE_REAL_OUTPUT(pdb, "gamess-fmo-5.5/1crn-addH.pdb");
-        std::ifstream in(pdb, std::ios::binary);
-        std::string withoutTer, line;
-        while (std::getline(in, line))
-            if (line.rfind("TER", 0) != 0) withoutTer += line + "\n";
+        const std::string withoutTer = WithoutTerLines(pdb);
         form->CommandLineWakeUp(WriteTempFile("1crn-noTER.pdb", withoutTer));
         ASSERT_EQ(ws().mol.MaxAtmNum, 643);
         Item("FMOInput1")->trigger();

@@ -28,10 +28,7 @@ protected:
     TForm156* Fragmented() {
         const std::string pdb = RealOutput("gamess-fmo-5.5/1crn-addH.pdb");
         if (pdb.empty()) return nullptr;
-        std::ifstream in(pdb, std::ios::binary);
-        std::string withoutTer, line;
-        while (std::getline(in, line))
-            if (line.rfind("TER", 0) != 0) withoutTer += line + "\n";
+        const std::string withoutTer = WithoutTerLines(pdb);
         form->CommandLineWakeUp(WriteTempFile("1crn-noTER.pdb", withoutTer));
         Item("FMOInput1")->trigger();
         TForm156* w = Window<TForm156>("Form156");
