@@ -217,7 +217,7 @@ void FormCreate(Workspace& ws, const StartupOptions& o) {
 void InstallPreviousModelResets(Workspace& ws) {
     ws.session.DropPreviousModelResults = [&ws, before = ws.session.DropPreviousModelResults] {
         if (before) before();
-        DropResultsOfPreviousModel(ws.results, ws.menu);
+        DropResultsOfPreviousModel(ws.results);
         ws.menuItems["CrossSectionController1"].Enabled = false;
     };
 }

@@ -17,8 +17,9 @@ struct LdosCurve {
 inline constexpr int kLdosGreen = 0x008000, kLdosBlack = 0x000000, kLdosRed = 0xFF0000, kLdosSilver = 0xC0C0C0,
                      kLdosPurple = 0x800080, kLdosGray = 0x808080, kLdosFuchsia = 0xFF00FF;
 
-// Strokes hold the pixels drawn, each line without its end point. Grid point i is the stick at x = 15 + i from y = 450 up by
-// Round(magnification * factor * |value|) pixels (ties to even, not clipped; 0 draws nothing).
+// Strokes hold the pixels drawn, each line without its end point. Grid point i is the stick at
+// x = 15 + i from y = 450 up by Round(magnification * factor * |value|) pixels (ties to even, not
+// clipped; 0 draws nothing).
 PixelDrawing LocalDosPicture(int cursor, int magnification, const std::vector<LdosCurve>& curves);
 
 }  // namespace vexel

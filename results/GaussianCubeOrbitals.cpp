@@ -80,11 +80,7 @@ void CommitOrbitals(CubeGrid& cube, const CubeHeader& h, std::vector<int> orbita
 // comment on an orbital.
 bool SecondLineStartsWith(const TextLines& lines, const char* start) {
     if (start == nullptr || lines.Count() < 2) return false;
-    const std::string_view line = lines[1];
-    size_t p = 0;
-    while (p < line.size() && static_cast<unsigned char>(line[p]) <= ' ') ++p;
-    const std::string wanted = UpperCase(start);
-    return UpperCase(line.substr(p, wanted.size())) == wanted;
+    return UpperCase(TrimLeft(lines[1])).rfind(UpperCase(start), 0) == 0;
 }
 
 }  // namespace

@@ -2,11 +2,9 @@
 
 namespace vexel {
 
-void DropResultsOfPreviousModel(ResultsState& results, MenuState& menu) {
+void DropResultsOfPreviousModel(ResultsState& results) {
     results.nmr.EmptyReadings();
-    menu.NMRDataViewer1.Enabled = false;
     EmptyDensityGrids(results.cube);
-    menu.ElDensandElPot1.Enabled = false;
 }
 
 }  // namespace vexel

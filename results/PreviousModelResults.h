@@ -7,8 +7,9 @@
 
 namespace vexel {
 
-// Empties the shieldings and both grids with their ready flags and disables the viewers' items.
-// An open density viewer then extracts nothing: it reads only a grid that is ready.
-void DropResultsOfPreviousModel(ResultsState& results, MenuState& menu);
+// Empties the shieldings and both grids with their ready flags (the reset has disabled the
+// viewers' items). An open density viewer then extracts nothing: it reads only a grid that is
+// ready.
+void DropResultsOfPreviousModel(ResultsState& results);
 
 }  // namespace vexel

@@ -74,7 +74,7 @@ void BindDensityViewerCommands(TMainForm& form) {
     // ended (a density load of the same molecule has then brought its grid, and the choices stay
     // as they were); an open controller stays for such a grid, and its item waits for the next
     // calculated surface.
-    ws.session.DropPreviousModelResults = [windows, &ws, previous = ws.session.DropPreviousModelResults] {
+    ws.session.DropPreviousModelResults = [windows, previous = ws.session.DropPreviousModelResults] {
         if (previous) previous();
         if (windows->Form25)
             QMetaObject::invokeMethod(
@@ -84,7 +84,6 @@ void BindDensityViewerCommands(TMainForm& form) {
                 },
                 Qt::QueuedConnection);
         if (windows->Form33) windows->Form33->ModelReplaced();
-        ws.menuItems["CrossSectionController1"].Enabled = false;
     };
     form.Bind("ElDensandElPot1", [&form, windows] { ElDensandElPot1Click(form, *windows); });
     form.Bind("CrossSectionController1", [&form, windows] { CrossSectionController1Click(form, *windows); });

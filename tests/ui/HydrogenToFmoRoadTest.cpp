@@ -48,6 +48,16 @@ protected:
         prompts.AnswerOpen(path);
         form->ItemClicked("New1");
     }
+    // The panel, asked for on a model with a TER dummy atom, stays shut and names the atom and
+    // the tool that mends the file.
+    void ExpectDummyAtomRefusal(int atom) {
+        Item("FMOInput1")->trigger();
+        EXPECT_EQ(Window<TForm156>("Form156"), nullptr);
+        ASSERT_FALSE(prompts.Messages().empty());
+        const std::string message = prompts.Messages().back();
+        EXPECT_EQ(message.rfind("Atom #" + std::to_string(atom) + " exists as dummy atom.", 0), 0u) << message;
+        EXPECT_NE(message.find("Or use FMO menu > PDB Utilities > Delete TER Record..."), std::string::npos);
+    }
 };
 
 // The entry as published, and as a tool that strips trailing blanks writes it: its TER record
@@ -74,12 +84,7 @@ TEST_P(CrambinTerForms, CrambinWithHydrogensAndWithoutTerSerialsBecomesAnFmoInpu
     // and names the tool that mends it.
     LoadNewPdb(withH);
     ASSERT_EQ(ws().mol.MaxAtmNum, 643);
-    Item("FMOInput1")->trigger();
-    EXPECT_EQ(Window<TForm156>("Form156"), nullptr);
-    ASSERT_FALSE(prompts.Messages().empty());
-    EXPECT_EQ(prompts.Messages().back().rfind("Atom #643 exists as dummy atom.", 0), 0u) << prompts.Messages().back();
-    EXPECT_NE(prompts.Messages().back().find("Or use FMO menu > PDB Utilities > Delete TER Record..."),
-              std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(ExpectDummyAtomRefusal(643));
 
     const std::string mended = GetCurrentDir() + "/1crn_H_R.pdb";
     RunFileTool("DeleteTERrecordserialnumberandRenumber1", "Form136", withH, mended);
@@ -126,12 +131,7 @@ TEST_F(HydrogenToFmoRoad, CrambinWithoutHydrogensIsCutNowhereAndItsInputIsNotRep
         "PDB by ATOM Record, then load the file written.";
     LoadNewPdb(crambin);
     ASSERT_EQ(ws().mol.MaxAtmNum, 328);
-    Item("FMOInput1")->trigger();
-    EXPECT_EQ(Window<TForm156>("Form156"), nullptr);
-    ASSERT_FALSE(prompts.Messages().empty());
-    EXPECT_EQ(prompts.Messages().back().rfind("Atom #328 exists as dummy atom.", 0), 0u) << prompts.Messages().back();
-    EXPECT_NE(prompts.Messages().back().find("Or use FMO menu > PDB Utilities > Delete TER Record..."),
-              std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(ExpectDummyAtomRefusal(328));
     EXPECT_EQ(prompts.Messages().back().find("Hydrogen"), std::string::npos);
 
     const std::string mended = GetCurrentDir() + "/1crn_R.pdb";
