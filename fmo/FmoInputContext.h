@@ -66,6 +66,7 @@ struct FmoInputRun {
     bool SulphurBDAUsed = false, ThirdPeriodBDAUsed = false;
     std::string CarbonHybridName, SulphurHybridName, APCarbonHybridName, APSulphurHybridName, CarbonHybridName2,
         SulphurHybridName2, DataBasisText, DataBasisText2;
+    std::vector<std::string> WrittenSets;  // the names of the hybrid sets written with their values
     std::vector<std::string> TypeSymbols;  // the element of each layer-1 atom type, in type order
 
     // The symbol of an atom (1-based), empty outside the model.

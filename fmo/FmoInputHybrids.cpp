@@ -16,6 +16,7 @@ void FmoInputRun::WriteHybridSet(const std::string& name, int use) {
         NoteMissingSet(name);
         return;
     }
+    WrittenSets.push_back(name);
     Add(std::string(set->Header));
     for (std::string_view row : set->Rows) Add(std::string(row));
     // The 4.1 table of 6-31G* carries its own first row, one digit off the later levels' value.
@@ -248,10 +249,9 @@ void HopSets54(FmoInputRun& r) {
               std::string("     ")})
             r.Add(line);
     } else if (basis == 4 || basis == 6) {
+        // $FMOBND still names the set; the bond group reports it for the user to add.
         r.p.env.prompts.Message(
             "##### Warning #####\r\nCurrently, 6-31G** and 6-311G** hybrid orbitals for sp3 S are not available.");
-        // $FMOBND still names the set; the user must add it.
-        r.NoteMissingSet("S-" + r.CarbonHybridName);
         const std::string hashes = "!" + std::string(66, '#');
         r.Add("     ");
         r.Add(hashes);
@@ -281,6 +281,29 @@ std::string HopNames54(const FmoInputRun& r, bool sulphur) {
     std::string names = "  " + r.CarbonHybridName + (r.TwoLayers ? "   " + r.CarbonHybridName2 : "");
     if (!r.Dftb && r.Item("ComboBox5") != 9) names += "      MINI";
     return names;
+}
+
+// The set names that line carries. A layer whose choice has no set at all names none here: the
+// choice itself is reported.
+std::vector<std::string> HopSetNames54(const FmoInputRun& r, bool sulphur) {
+    const std::string prefix = sulphur ? "S-" : "";
+    std::vector<std::string> names;
+    if (!r.CarbonHybridName.empty()) names.push_back(prefix + r.CarbonHybridName);
+    if (r.TwoLayers && !r.CarbonHybridName2.empty()) names.push_back(prefix + r.CarbonHybridName2);
+    if (sulphur || (!r.Dftb && r.Item("ComboBox5") != 9)) names.push_back(prefix + "MINI");
+    return names;
+}
+
+// The sulphur line names a set per layer and S-MINI whether or not the hybrid group holds them
+// (no table for some basis sets, none for DFTB or CSP3HYB, MINI skipped with DFTB and HF-3c):
+// every name no table defines is reported, as the chosen sets without values are.
+void ReportSetsWithoutTable54(FmoInputRun& r, bool carbonLines, bool sulphurLines) {
+    for (const bool sulphur : {false, true}) {
+        if (!(sulphur ? sulphurLines : carbonLines)) continue;
+        for (const std::string& name : HopSetNames54(r, sulphur))
+            if (std::find(r.WrittenSets.begin(), r.WrittenSets.end(), name) == r.WrittenSets.end())
+                r.NoteMissingSet(name);
+    }
 }
 
 void AfoNames(FmoInputRun& r) {
@@ -385,6 +408,7 @@ void WriteBondGroup(FmoInputRun& r) {
         // The 5.4 names are the same for every bond of a BDA element: made once.
         const std::string carbon54 = r.OlderThan55() && r.Hop ? HopNames54(r, false) : std::string();
         const std::string sulphur54 = r.OlderThan55() && r.Hop ? HopNames54(r, true) : std::string();
+        bool carbonLines = false, sulphurLines = false;
         for (size_t i = 0; i < r.Bonds.size(); ++i) {
             const FmoBond& b = r.Bonds[i];
             std::string line = Format("%10d%10d", -b.Bda, b.Baa);
@@ -395,6 +419,7 @@ void WriteBondGroup(FmoInputRun& r) {
                 if (q != 0) line += (r.TwoLayers ? "   NONE  NONE " : "   NONE ") + IntToStr(q);
             } else if (r.OlderThan55()) {
                 line += sulphur ? sulphur54 : carbon54;
+                (sulphur ? sulphurLines : carbonLines) = true;
             } else if (!r.TwoLayers) {
                 if (sulphur && ap)
                     line += "  " + r.SulphurHybridName + "     " + r.APSulphurHybridName;
@@ -425,6 +450,7 @@ void WriteBondGroup(FmoInputRun& r) {
             r.Add(line);
         }
         r.Add(" $END");
+        if (r.OlderThan55() && r.Hop) ReportSetsWithoutTable54(r, carbonLines, sulphurLines);
     }
     const std::string hashes = "!" + std::string(60, '#');
     if (r.Hop && !r.work.UnsupportedBDAList.Empty()) {

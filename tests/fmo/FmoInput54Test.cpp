@@ -264,6 +264,131 @@ TEST_F(FmoInput54Test, SulphurCommentsAndMissingSets) {
     EXPECT_TRUE(Has(t.Lines, Format("%10d%10d", -1, 2) + "  S-6-311G**      S-MINI"));
 }
 
+// The older levels' bond lines name a set per layer and a MINI set whatever the hybrid group
+// holds. Over every basis, high-layer, DFTB and dispersion choice of each level, each name a
+// line carries is either a table of the group or reported as missing (in the input's comment);
+// a line without a name for its layer goes with the report of that choice.
+TEST_F(FmoInput54Test, EveryNameOfABondLineIsAWrittenTableOrReported) {
+    auto items = [this](const char* list) { return M().Has(list) ? M().ItemCount(list) : 0; };
+    int states = 0;
+    for (FmoGeneration g : {FmoGeneration::Fmo54, FmoGeneration::Fmo53, FmoGeneration::Fmo41}) {
+        fmo = FmoState{};
+        TwoFragments("S");
+        w.settings.DFTBpath1 = "C:\\dftb\\mio-1-1";
+        PanelOf(g);
+        const int basisItems = items("ComboBox5"), highItems = items("ComboBox14");
+        const int dftbItems = std::min(items("ComboBox34"), 2), dispersions = items("ComboBox18") > 4 ? 2 : 1;
+        for (const char* bda : {"S", "C"})
+            for (int high = -1; high < highItems; ++high)  // -1: one layer
+                for (int basis = 0; basis < basisItems; ++basis)
+                    for (int dftb = 0; dftb < std::max(dftbItems, 1); ++dftb)
+                        for (int dispersion = 0; dispersion < dispersions; ++dispersion) {
+                            fmo = FmoState{};
+                            TwoFragments(bda);
+                            if (high >= 0) TwoLayers();
+                            PanelOf(g);
+                            M().SetItemIndex("ComboBox5", basis);
+                            if (high >= 0) M().SetItemIndex("ComboBox14", high);
+                            if (dftbItems) M().SetItemIndex("ComboBox34", dftb);
+                            if (dispersion) M().SetItemIndex("ComboBox18", 4);
+                            const std::string state = std::string(FmoVersionRow(g).Caption) + " " + bda + " basis " +
+                                                      IntToStr(basis) + " high " + IntToStr(high) + " DFTB " +
+                                                      IntToStr(dftb) + " 3c " + IntToStr(dispersion);
+                            SCOPED_TRACE(state);
+                            ++states;
+                            const FmoInputText t = Build();
+                            std::set<std::string> tables;
+                            for (const char* open : {" $FMOHYB", " $FMOLMO"})
+                                for (const std::string& l : Group(t.Lines, open)) {
+                                    const std::vector<std::string> words = Words(l);
+                                    if (!words.empty() && std::any_of(words[0].begin(), words[0].end(), [](char ch) {
+                                            return std::isalpha(static_cast<unsigned char>(ch)) != 0;
+                                        }))
+                                        tables.insert(UpperCase(words[0]));
+                                }
+                            const std::vector<std::string> bond = Group(t.Lines, " $FMOBND");
+                            ASSERT_EQ(bond.size(), 3u);
+                            const std::vector<std::string> names = Words(bond[1]);
+                            const auto& missing = t.MissingHybridSets;
+                            for (size_t i = 2; i < names.size(); ++i) {
+                                const std::string& name = names[i];
+                                if (tables.count(UpperCase(name))) continue;
+                                const bool reported = std::find(missing.begin(), missing.end(), name) != missing.end();
+                                const bool noSetForAChoice =
+                                    name == "S-" && std::any_of(missing.begin(), missing.end(), [](const std::string& m) {
+                                        return m.rfind("none for", 0) == 0;
+                                    });
+                                EXPECT_TRUE(reported || noSetForAChoice) << name << " in \"" << bond[1] << "\"";
+                                if (reported) {
+                                    EXPECT_TRUE(Has(t.Lines, "!                 Set : " + name)) << name;
+                                }
+                            }
+                        }
+    }
+    EXPECT_GT(states, 1000);
+}
+
+// The sets of sulphur lines that no table defines, through "Make FMO Input": named in the
+// input's comment, in the Worksheet and in the message, and the run is not reported as done.
+TEST_F(FmoInput54Test, SulphurSetsWithoutATableAreReportedOnEveryOlderLevel) {
+    using G = FmoGeneration;
+    struct Case {
+        G level;
+        const char* bda;
+        const char *basis, *high;  // high nullptr: one layer
+        int dftb, dispersion;      // item indices, -1 untouched
+        std::vector<std::string> missing;  // empty: complete, reported as done
+    };
+    const Case cases[] = {
+        {G::Fmo54, "S", "STO-3G", nullptr, 1, -1, {"S-DFTB-C", "S-MINI"}},
+        {G::Fmo53, "S", "6-31G*", nullptr, 1, -1, {"S-DFTB-C", "S-MINI"}},
+        {G::Fmo53, "S", "HF-3c", nullptr, 0, 4, {"S-CSP3HYB", "S-MINI"}},
+        {G::Fmo54, "S", "cc-pVTZ", nullptr, 0, 4, {"S-MINI", "S-CSP3HYB"}},
+        {G::Fmo53, "S", "cc-pVDZ", nullptr, 0, -1, {"S-MINI", "S-cc-pVDZ"}},
+        {G::Fmo54, "S", "STO-3G", "6-31G**", 0, -1, {"S-MINI", "S-6-31G**"}},
+        {G::Fmo41, "S", "3-21G", "6-311G**", -1, -1, {"6-311G**", "S-MINI", "S-6-311G**"}},
+        {G::Fmo41, "S", "STO-3G", "6-31G**", -1, -1, {"S-MINI", "S-6-31G**"}},
+        {G::Fmo54, "C", "STO-3G", nullptr, 1, -1, {}},  // a carbon line with DFTB is complete
+        {G::Fmo53, "C", "HF-3c", nullptr, 0, 4, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(FmoVersionRow(c.level).Caption) + " " + c.bda + " " + c.basis + " / " +
+                     (c.high ? c.high : "-"));
+        fmo = FmoState{};
+        TwoFragments(c.bda);
+        if (c.high) TwoLayers();
+        w.settings.DFTBpath1 = "C:\\dftb\\mio-1-1";
+        PanelOf(c.level);
+        Item("ComboBox5", c.basis);
+        if (c.high) Item("ComboBox14", c.high);
+        if (c.dftb >= 0) M().SetItemIndex("ComboBox34", c.dftb);
+        if (c.dispersion >= 0) M().SetItemIndex("ComboBox18", c.dispersion);
+        const std::string path = (std::filesystem::current_path() / "sulphur.inp").string();
+        std::filesystem::remove(path);
+        w.prompts.AnswerSave(path);
+        w.log.Clear();
+        const size_t messages = Messages().size();
+        ASSERT_TRUE(MakeFmoInput(*panel, w.settings));
+        const std::vector<std::string> lines = FileLines(path);
+        const std::vector<std::string> log = w.log.Lines();
+        if (c.missing.empty()) {
+            EXPECT_FALSE(Has(lines, "!   Please provide $FMOHYB for these hybrid orbital sets (no built-in values)"));
+            EXPECT_EQ(log.back(), "Make FMO Input : Done");
+            continue;
+        }
+        std::string named;
+        for (const std::string& m : c.missing) {
+            EXPECT_TRUE(Has(lines, "!                 Set : " + m)) << m;
+            EXPECT_TRUE(Has(log, "### No built-in hybrid orbital set : " + m)) << m;
+            named += (named.empty() ? "" : ", ") + m;
+        }
+        ASSERT_GT(Messages().size(), messages);
+        EXPECT_NE(Messages().back().find("No built-in hybrid orbitals for : " + named), std::string::npos)
+            << Messages().back();
+        EXPECT_EQ(log.back(), "Make FMO Input : written, to be completed (see the lines above)");
+    }
+}
+
 TEST_F(FmoInput54Test, AfoNamesTheBasisWithoutAGroup) {
     TwoFragments("C");
     PanelOf(FmoGeneration::Fmo54);
