@@ -159,6 +159,28 @@ TEST_F(Fmo41Panel, TwoWidthsTwoHeightsAndOnlyThePlaceOnClose) {
     EXPECT_FALSE(winPos->SectionExists("Form156"));
 }
 
+// The width key follows "Show FMO Input Options", the height key "Expert Mode", each on its own.
+TEST_F(Fmo41Panel, TheSizeLineNamesItsKeysByTheirOwnBoxes) {
+    struct Case {
+        bool options, expert;
+        std::string line;
+    };
+    const Case cases[] = {
+        {false, false, "FMO Control Panel       F140_W1 : 406        F140_H1 : 560"},
+        {true, false, "FMO Control Panel       F140_W2 : 406        F140_H1 : 560"},
+        {false, true, "FMO Control Panel       F140_W1 : 406        F140_H2 : 560"},
+        {true, true, "FMO Control Panel       F140_W2 : 406        F140_H2 : 560"},
+    };
+    FmoPanel& p = Open41();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        p.Controls.SetChecked("CheckBox1", c.options);
+        p.Controls.SetChecked("CheckBox10", c.expert);
+        FormResize(p, 406, 560);
+        EXPECT_EQ(w.log.Entries().back(), c.line);
+    }
+}
+
 // The size line is written without "Verbose", names the keys the state belongs to, and takes
 // the place of its own line only: the user's last line stays.
 TEST_F(Fmo41Panel, TheSizeLineReplacesOnlyItself) {

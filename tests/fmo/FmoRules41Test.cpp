@@ -114,6 +114,14 @@ TEST_F(FmoRules41Test, EachRule) {
              EXPECT_FALSE(t.M().Enabled("CheckBox8"));
              EXPECT_FALSE(t.M().Enabled("ComboBox1"));
          }},
+        {"MP2 outside ENERGY disables PCM",
+         [](FmoRules41Test& t) { t.User("ComboBox4", "MP2"); t.User("ComboBox3", "GRADIENT"); },
+         [](FmoRules41Test& t) {
+             EXPECT_FALSE(t.M().Enabled("CheckBox8"));
+             EXPECT_FALSE(t.M().Checked("CheckBox8"));
+         }},
+        {"RHF outside ENERGY keeps PCM open", [](FmoRules41Test& t) { t.User("ComboBox3", "GRADIENT"); },
+         [](FmoRules41Test& t) { EXPECT_TRUE(t.M().Enabled("CheckBox8")); }},
         {"RUNTYP OPTIMIZE enables the method", [](FmoRules41Test& t) { t.User("ComboBox3", "OPTIMIZE"); },
          [](FmoRules41Test& t) { EXPECT_TRUE(t.M().Enabled("RadioGroup3")); }},
         {"three-body", [](FmoRules41Test& t) { t.User("RadioGroup1", "3"); },

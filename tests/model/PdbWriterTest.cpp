@@ -167,6 +167,28 @@ TEST_F(PdbWriting, RoundTripKeepsCoordinatesAndBondsAndDropsTer) {
     EXPECT_EQ(list, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {4, 5}}));
 }
 
+// An atom with more than four partners (SF6): its CONECT line names all six, and the saved
+// file reads back with every bond.
+TEST_F(PdbWriting, SixPartnersOfOneAtomAreSavedAndReadBack) {
+    const double d = 1.56;
+    LoadPdbText(w,
+                Lines({Hetatm(1, " S", "SF6", 'A', 1), Hetatm(2, " F", "SF6", 'A', 1, d, 0, 0),
+                       Hetatm(3, " F", "SF6", 'A', 1, -d, 0, 0), Hetatm(4, " F", "SF6", 'A', 1, 0, d, 0),
+                       Hetatm(5, " F", "SF6", 'A', 1, 0, -d, 0), Hetatm(6, " F", "SF6", 'A', 1, 0, 0, d),
+                       Hetatm(7, " F", "SF6", 'A', 1, 0, 0, -d), Conect({1, 2, 3, 4, 5, 6, 7})}),
+                "sf6.pdb");
+    ASSERT_EQ(w.mol.MaxAtmNum, 7);
+    ASSERT_EQ(w.mol.BondCount, 6);
+    const std::string target = TempDir() + "/sf6-saved.pdb";
+    w.prompts.AnswerSave(target);
+    ModelContext ctx = w.Context();
+    SaveAsPDBClick(ctx);
+    ASSERT_EQ(w.mol.CurrentFileName, target);
+    EXPECT_NE(ReadFileBytes(target).find("CONECT    1    2    3    4    5    6    7\r\n"), std::string::npos);
+    EXPECT_EQ(w.mol.MaxAtmNum, 7);
+    EXPECT_EQ(w.mol.BondCount, 6);
+}
+
 TEST_F(PdbWriting, AnimationFrameOnShowIsWritten) {
     LoadPdbText(w, Lines(Water()));
     w.session.AnimationOn = true;
