@@ -234,10 +234,13 @@ PeptideCutResult FragPeptide(FmoFragmentation& f, FragmentationLists& work, cons
             work.DeletedBDA.Add(std::to_string(group < others ? b : a));
         }
         log.Add("...deleting the contiguous BDA");
+        // The elongation window's conventional cut names only the alpha carbons it still holds:
+        // a run repeated without a reset meets its earlier pairs again.
+        const bool onlyListed = conventional && work.Elongation;
         for (const std::string& e : work.DeletedBDA.Lines()) {
             const int32_t x = std::atoi(e.c_str());
-            log.Add("BDA " + e + " and the corresponding BAA deleted");
             const auto ai = std::find(alpha.begin(), alpha.end(), x);
+            if (!onlyListed || ai != alpha.end()) log.Add("BDA " + e + " and the corresponding BAA deleted");
             if (ai != alpha.end()) {
                 const auto pos = ai - alpha.begin();
                 alpha.erase(ai);

@@ -256,5 +256,41 @@ TEST_F(ElgCuts, ContiguousAlphaCarbonsGrowTheListUntilAReset) {
     EXPECT_TRUE(work.ContiguousBDA.Empty());
 }
 
+// A second "Peptide" without a reset meets the first run's pair again: the standard cut names
+// every deleted entry, the conventional one only the alpha carbons it still lists.
+TEST_F(ElgCuts, ARepeatedCutNamesItsDeletedAlphaCarbons) {
+    struct Case {
+        bool conventional;
+        int firstRun, secondRun;  // "BDA ... and the corresponding BAA deleted" lines
+    };
+    const Case cases[] = {{false, 1, 2}, {true, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.conventional ? "conventional" : "standard");
+        windows = ElgWindows{};
+        panelOpen = false;
+        w.log.Clear();
+        Peptide p = Peptide::Build("AAAA", false, false);
+        for (auto& [a, b] : p.bonds)
+            if (a == p.ca[0] && p.symbols[static_cast<size_t>(b - 1)] == "H") {
+                b = p.ca[2];
+                break;
+            }
+        Start(p);
+        if (c.conventional) M().UserClick("CheckBox12");
+        auto deletions = [this] {
+            int n = 0;
+            for (const std::string& l : w.log.Entries())
+                n += l.rfind("BDA ", 0) == 0 && l.ends_with(" and the corresponding BAA deleted");
+            return n;
+        };
+        Press("Button7");
+        EXPECT_EQ(deletions(), c.firstRun);
+        w.log.Clear();
+        Press("Button7");
+        EXPECT_EQ(windows.Form166->Lists.Work.DeletedBDA.Count(), 2);
+        EXPECT_EQ(deletions(), c.secondRun);
+    }
+}
+
 }  // namespace
 }  // namespace vexel::test
