@@ -118,7 +118,9 @@ MapQuantity ResolveMapQuantity(const PiedaChart& c, const MapBoxes& boxes, bool 
         q.Mirrored = true;
         const int t = ChartTerm(c);
         if (t < 0) {
+            // No term: the pairs a term would draw (separated ones) are white, the rest silver.
             q.Case = MapCase::NoTerm;
+            q.Filtered = true;
             return q;
         }
         q.Case = MapCase::ChartTerm;
@@ -230,6 +232,8 @@ MapSource SourceOf(const MapQuantity& q, const FmoResultSet& r, const LevelClass
     s.Diagonal = q.Diagonal;
     s.Mirrored = q.Mirrored;
     s.AllWhite = q.Case == MapCase::Stacked;
+    // Without a term the filter alone decides which cells are drawn, each white whatever it holds.
+    if (q.Case == MapCase::NoTerm) s.Matrix = s.R;
     s.Classify = c;
     return s;
 }

@@ -195,6 +195,18 @@ TEST(MapCells, MirroredFilteredDiagonalAndStackedFills) {
     SetMapBox(m, c, 5, false);
     SetStackedColumn(c, true);
     for (uint8_t v : cells(0, 4, 0, 4)) EXPECT_EQ(v, kLevelWhite);
+    // No term checked: every separated pair white, the connected pair and the diagonal silver.
+    SetStackedColumn(c, false);
+    SetTermChecked(c, kQ, false);
+    c.Checked.fill(false);
+    ASSERT_EQ(MapQuantityOf(m, c).Case, MapCase::NoTerm);
+    all = cells(0, 4, 0, 4);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const bool separated = r.PIEDA_R[col][row] > 0;
+            EXPECT_EQ(all[static_cast<size_t>(row * 4 + col)], separated ? kLevelWhite : kLevelSilver)
+                << "column " << col << ", row " << row;
+        }
 }
 
 TEST(MapLegend, CaptionsOfEachQuantityAndMode) {
