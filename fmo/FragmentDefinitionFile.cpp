@@ -17,7 +17,8 @@ const DefinitionFlavour kFmoDefinition{.Header = "FMO fragment definition file f
                                        .SaveTitle = "Save As FMO Fractioning Point Definition File",
                                        .LoadTitle = "Load FMO Fractioning Point Definition File",
                                        .SaveFilter = 14,
-                                       .OpenFilter = kOpenFilterFragmentDefinition};
+                                       .OpenFilter = kOpenFilterFragmentDefinition,
+                                       .PastEndIsAnError = true};
 
 const DefinitionFlavour kFmoNoSubsystemDefinition{.Header = kFmoDefinition.Header,
                                          .AllSections = true,
@@ -171,8 +172,12 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
     };
     const bool strict = flavour.EndOfFileIsInvalid;
     // Without lines there is no bond heading either.
-    if (lines.empty())
-        return strict || flavour.MissingSectionInvalid ? DefinitionRead::Invalid : DefinitionRead::NotADefinition;
+    if (lines.empty()) {
+        if (strict || flavour.MissingSectionInvalid) return DefinitionRead::Invalid;
+        return flavour.PastEndIsAnError ? DefinitionRead::RanPastEnd : DefinitionRead::NotADefinition;
+    }
+    // The section being read ran past the last line: nothing of it is taken.
+    const bool stopPastEnd = flavour.PastEndIsAnError && !strict;
     const bool identified = ContainsNoCase(lines[0], "FMO fragment definition") ||
                             (flavour.ElgHeader && ContainsNoCase(lines[0], "ELG fragment definition"));
     if (!identified) {
@@ -197,6 +202,10 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
         out.PairTexts.emplace_back(Column(line, 0, 10), Column(line, 10, 10));
     }
     ranOff = pos >= count;
+    if (stopPastEnd && ranOff) {
+        out.PairTexts.clear();
+        return DefinitionRead::RanPastEnd;
+    }
     out.SectionsRead = 1;
     for (const auto& [a, b] : out.PairTexts) {
         int32_t bda = 0, baa = 0;
@@ -209,27 +218,38 @@ DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int
     auto failed = [&](bool converted) {
         return !converted || (strict && ranOff) || (flavour.MissingSectionInvalid && missing);
     };
-    if (failed(ToIntegers(section(kChargeTitle, 5, false, pos), out.Charge))) return DefinitionRead::Invalid;
+    // A section's fields, or nothing when its reading ran past the last line.
+    auto fieldsOf = [&](const char* title, size_t width, bool names, std::vector<std::string>& fields) {
+        fields = section(title, width, names, pos);
+        return !(stopPastEnd && ranOff);
+    };
+    std::vector<std::string> fields;
+    if (!fieldsOf(kChargeTitle, 5, false, fields)) return DefinitionRead::RanPastEnd;
+    if (failed(ToIntegers(fields, out.Charge))) return DefinitionRead::Invalid;
     out.SectionsRead = 2;
     if (!flavour.AllSections) return DefinitionRead::Read;
     if (flavour.Subsystems) {
         // Names without subsystems are the older panels' layout, whose name rows would be read
         // as subsystem numbers: not this panel's file.
         if (FindTitle(lines, kSubsystemTitle) < 0 && FindTitle(lines, kNameTitle) >= 0) return DefinitionRead::Invalid;
-        if (failed(ToIntegers(section(kSubsystemTitle, 5, false, pos), out.Subsystem))) return DefinitionRead::Invalid;
+        if (!fieldsOf(kSubsystemTitle, 5, false, fields)) return DefinitionRead::RanPastEnd;
+        if (failed(ToIntegers(fields, out.Subsystem))) return DefinitionRead::Invalid;
     }
     out.SectionsRead = 3;
-    out.Name = section(kNameTitle, 10, true, pos);
+    if (!fieldsOf(kNameTitle, 10, true, fields)) return DefinitionRead::RanPastEnd;
+    out.Name = fields;
     if (failed(true)) return DefinitionRead::Invalid;
     out.SectionsRead = 4;
-    const std::vector<std::string> layers = section(kLayerTitle, 5, false, pos);
-    if (failed(ToIntegers(layers, out.Layer))) return DefinitionRead::Invalid;
-    for (const std::string& l : layers) out.SecondLayer = out.SecondLayer || l == "2";
+    if (!fieldsOf(kLayerTitle, 5, false, fields)) return DefinitionRead::RanPastEnd;
+    if (failed(ToIntegers(fields, out.Layer))) return DefinitionRead::Invalid;
+    for (const std::string& l : fields) out.SecondLayer = out.SecondLayer || l == "2";
     out.SectionsRead = 5;
     if (!flavour.ActiveSections) return DefinitionRead::Read;
-    if (failed(ToIntegers(section(kActiveFragTitle, 5, false, pos), out.ActiveFrag))) return DefinitionRead::Invalid;
+    if (!fieldsOf(kActiveFragTitle, 5, false, fields)) return DefinitionRead::RanPastEnd;
+    if (failed(ToIntegers(fields, out.ActiveFrag))) return DefinitionRead::Invalid;
     out.SectionsRead = 6;
-    if (failed(ToIntegers(section(kActiveAtomTitle, 5, false, pos), out.ActiveAtom))) return DefinitionRead::Invalid;
+    if (!fieldsOf(kActiveAtomTitle, 5, false, fields)) return DefinitionRead::RanPastEnd;
+    if (failed(ToIntegers(fields, out.ActiveAtom))) return DefinitionRead::Invalid;
     out.SectionsRead = 7;
     return DefinitionRead::Read;
 }
@@ -348,7 +368,12 @@ DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationL
         return r;
     }
     if (verbose) SaveReadLists(v);
-    if (r.Status != DefinitionRead::Read) return r;
+    if (r.Status == DefinitionRead::RanPastEnd)
+        r.PastEndError = "List index out of bounds (" + std::to_string(lines.size()) + ")";
+    // A read past the last line keeps what the sections before that one gave.
+    const bool complete = r.Status == DefinitionRead::Read;
+    if (!complete && (r.Status != DefinitionRead::RanPastEnd || v.SectionsRead < 1)) return r;
+    auto reached = [&](int section) { return complete || v.SectionsRead >= section; };
     Molecule& mol = f.mol;
     auto mark = [&](int32_t n, const char* m) {
         if (static_cast<size_t>(n) <= mol.FP_Mark.size()) mol.FP_Mark[static_cast<size_t>(n - 1)] = m;
@@ -370,14 +395,18 @@ DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationL
         work.Paired2.Add(b);
         ++r.PairsAdded;
     }
+    r.PairsMarked = true;
     ListUnsupportedBdas(f, work, hop, log);
     FmoState& fmo = f.fmo;
+    if (!reached(2)) return r;
     fmo.preFMO_Charge = v.Charge;
-    if (!flavour.AllSections) return r;
+    if (!flavour.AllSections || !reached(3)) return r;
     if (flavour.Subsystems) fmo.preFMO_Subsystem = v.Subsystem;
+    if (!reached(4)) return r;
     fmo.preFMO_FragName = v.Name;
     if (v.Charge.size() != v.Name.size())
         r.Messages.push_back("There is a descrepancy between the number of FMO fragment charge and name.");
+    if (!reached(5)) return r;
     if (v.Layer.size() != v.Name.size())
         r.Messages.push_back(
             "There is a descrepancy between the number of FMO fragment name and layer.\r\n        Check data format of "
@@ -385,8 +414,9 @@ DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationL
     fmo.preFMO_FragLayer = v.Layer;
     if (v.SecondLayer) fmo.FMO_TwoLayer = true;
     r.SecondLayer = v.SecondLayer;
-    if (!flavour.ActiveSections) return r;
+    if (!flavour.ActiveSections || !reached(6)) return r;
     fmo.preFMO_ActiveFrag = v.ActiveFrag;
+    if (!reached(7)) return r;
     fmo.preFMO_ActiveAtom = v.ActiveAtom;
     return r;
 }

@@ -40,6 +40,10 @@ struct DefinitionFlavour {
     // The high-layer choices a layer "2" opens.
     std::vector<std::string> SecondLayerControls = {"ComboBox13", "ComboBox14", "ComboBox16",
                                                     "ComboBox23", "ComboBox24", "ComboBox33"};
+    // Reading past the last line (an empty file, a section still open at the end, as the
+    // elongation tools' layout leaves its missing sections) ends the load with the program's
+    // error report; what the sections before it gave stays.
+    bool PastEndIsAnError = false;
 };
 // The FMO 5.5 panel's layout, and the one of the FMO 5.3 and 5.4 panels: no subsystems, only
 // "FMO fragment definition" identifies a file, and it is read strictly.
@@ -65,6 +69,7 @@ enum class DefinitionRead {
     Invalid,         // a field is not an integer, or a serial lies outside the model
     Read,
     ActiveAtomsOnly,  // no definition header, but the layout reads its active atoms
+    RanPastEnd,       // a flavour that takes it as an error read past the last line
 };
 
 // Reads the lines of a definition file. A section is found by its bracketed title (first
@@ -76,6 +81,7 @@ enum class DefinitionRead {
 // A flavour without all sections stops after the charges; one without subsystems skips that
 // section, and one with them refuses a file that has names but no subsystem section (the
 // layout of the FMO 5.4, 5.3 and 4.1 panels). A strict flavour refuses an empty file and a section that runs to the end of the file.
+// With PastEndIsAnError the reading stops there (RanPastEnd), SectionsRead telling how far it came.
 DefinitionRead ReadFragmentDefinition(const std::vector<std::string>& lines, int32_t maxAtom,
                                       FragmentDefinitionValues& out, const DefinitionFlavour& flavour = kFmoDefinition);
 
@@ -103,6 +109,8 @@ struct DefinitionLoadResult {
     std::vector<std::string> Messages;
     int PairsAdded = 0, PairsSkipped = 0;
     bool SecondLayer = false;  // a layer "2" was read: the high-layer choices are opened
+    bool PairsMarked = false;  // the pair rows were read and marked
+    std::string PastEndError;  // RanPastEnd: the error the load ends with
 };
 
 // The load on top of the current fractioning points: each pair marks its BDA "A" and its BAA
@@ -114,7 +122,8 @@ struct DefinitionLoadResult {
 // file: "FMOFPDEF_A.txt" and "FMOFPDEF_B.txt" (the pair columns), "preFMO_Charge.txt" and
 // "preFMO_FragName.txt", "preFMO_FragLayer.txt", "preFMO_ActiveFrag.txt", "preFMO_ActiveAtom.txt".
 // A flavour without all sections replaces preFMO_Charge alone and asks for no message. Of a file
-// read for its active atoms only, preFMO_ActiveAtom alone is replaced, when it had them.
+// read for its active atoms only, preFMO_ActiveAtom alone is replaced, when it had them. A read
+// that ran past the last line (RanPastEnd) applies the sections before that one.
 DefinitionLoadResult ApplyFragmentDefinition(FmoFragmentation& f, FragmentationLists& work,
                                              const std::vector<std::string>& lines, bool hop, Log& log,
                                              bool verbose = false, const DefinitionFlavour& flavour = kFmoDefinition);

@@ -10,6 +10,7 @@
 #include "model/SaveDialogFilter.h"
 #include "platform/FileIO.h"
 #include "platform/StringList.h"
+#include "settings/ExceptionReport.h"
 
 namespace vexel {
 namespace {
@@ -105,13 +106,18 @@ void LoadDefinitionFile(FmoPanel& p, FmoFragmentationEngine& engine) {
         engine.InitStep(p);
         return;
     }
-    if (res.Status == DefinitionRead::Read) {
+    if (res.Status == DefinitionRead::Read || res.PairsMarked) {
         p.Controls.SetEnabled("Button3", true);
         for (const std::string& m : res.Messages) p.env.prompts.Message(m);
         if (res.SecondLayer) {
             p.Controls.SetChecked("CheckBox2", false);
             for (const std::string& name : layout.SecondLayerControls) p.Controls.SetEnabled(name, true);
         }
+    }
+    // Read past the last line: the load ends in the error report, before the redraw.
+    if (res.Status == DefinitionRead::RanPastEnd) {
+        ReportException(res.PastEndError, p.env.settings, p.env.log, p.env.prompts);
+        return;
     }
     Redraw(p);
 }

@@ -262,7 +262,7 @@ TEST_F(Fmo53Definition, IdentificationAndBadFiles) {
         {"atom 0", with(3, FmoBond(0, 3)), DefinitionRead::Invalid, DefinitionRead::Invalid, {}},
         {"no pair heading", with(2, "[Bonds]"), DefinitionRead::Invalid, DefinitionRead::Invalid, {}},
         {"runs off the end", unclosed, DefinitionRead::Invalid, DefinitionRead::Invalid, {}},
-        {"empty", {}, DefinitionRead::Invalid, DefinitionRead::NotADefinition, {}},  // read strictly
+        {"empty", {}, DefinitionRead::Invalid, DefinitionRead::RanPastEnd, {}},  // read strictly
     };
     for (const auto& c : cases) {
         FragmentDefinitionValues v;

@@ -115,11 +115,11 @@ TEST(Fmo54DefinitionLayout, HeaderEmptyFileAndEndOfFileByLayout) {
         std::vector<int32_t> activeAtoms54;
     };
     const std::vector<Case> cases = {
-        {"empty file", {}, DefinitionRead::NotADefinition, DefinitionRead::Invalid, {}},
+        {"empty file", {}, DefinitionRead::RanPastEnd, DefinitionRead::Invalid, {}},
         {"ELG header",
          {"ELG fragment definition file created by X", "[Bond Fractioning Point]", "         1         2", "",
           "[Active Atom]", "    3", ""},
-         DefinitionRead::Read, DefinitionRead::ActiveAtomsOnly, {3}},
+         DefinitionRead::RanPastEnd, DefinitionRead::ActiveAtomsOnly, {3}},  // 5.5: the name section runs off
         {"other header, active atoms",
          {"something else", "[Active Atom] : format 10I5", "    4    5", ""},
          DefinitionRead::NotADefinition, DefinitionRead::ActiveAtomsOnly, {4, 5}},
@@ -128,7 +128,7 @@ TEST(Fmo54DefinitionLayout, HeaderEmptyFileAndEndOfFileByLayout) {
         {"other header, a bad active atom", {"something else", "[Active Atom]", "    x", ""},
          DefinitionRead::NotADefinition, DefinitionRead::Invalid, {}},
         {"pairs up to the last line", {Header(), "[Bond Fractioning Point]", "         1         2"},
-         DefinitionRead::Read, DefinitionRead::Invalid, {}},
+         DefinitionRead::RanPastEnd, DefinitionRead::Invalid, {}},
         {"active atoms up to the last line",
          {Header(), "[Bond Fractioning Point]", "", "[Fragment Charge]", "    0", "", "[Fragment Name]", "      Ala1",
           "", "[Fragment Layer]", "    1", "", "[Active Fragment]", "    0", "", "[Active Atom]", "    1"},

@@ -189,6 +189,48 @@ TEST_F(FragmentFileCommands, InvalidDefinitionResetsThePanel) {
     EXPECT_FALSE(M().Enabled("Button3"));
 }
 
+// A read past the last line (the elongation tools' layout, whose missing sections are read
+// from where its charges end; an empty file) ends the load in the error report: what came
+// before stays (marks, pairs, the definition run, the charges), no count message is shown and
+// the view is not redrawn.
+TEST_F(FragmentFileCommands, ADefinitionReadPastItsLastLineEndsInTheErrorReport) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::string error;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"elongation layout",
+         {"ELG fragment definition file created by X", "----+----+----+----+----+----+----+----+----+----+",
+          "[Bond Fractioning Point] : format 2I10", "         1         2", "", "[Fragment Charge] : format 10I5",
+          "    0    1", "", "[End of Definition]"},
+         "### List index out of bounds (9)", true},
+        {"empty file", {}, "### List index out of bounds (0)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnginePanel();
+        Click("Button7");
+        fmo.preFMO_Charge = {7};
+        w.log.Clear();
+        const size_t shown = Messages().size();
+        const int painted = paints;
+        w.prompts.AnswerOpen(Write("past.def", c.lines));
+        Click("Button5");
+        EXPECT_TRUE(w.log.Contains(c.error));
+        for (size_t i = shown; i < Messages().size(); ++i)
+            EXPECT_EQ(Messages()[i].find("descrepancy"), std::string::npos) << Messages()[i];
+        EXPECT_EQ(paints, painted);
+        EXPECT_EQ(w.mol.FP_Mark[0], c.marked ? "A" : "");
+        EXPECT_EQ(w.mol.FP_Mark[1], c.marked ? "B" : "");
+        EXPECT_EQ(panel->Work.Paired1.Count(), c.marked ? 1 : 0);
+        EXPECT_EQ(M().Enabled("Button3"), c.marked);
+        const std::vector<int32_t> charges = c.marked ? std::vector<int32_t>{0, 1} : std::vector<int32_t>{7};
+        EXPECT_EQ(fmo.preFMO_Charge, charges);
+    }
+}
+
 // The overwrite question comes before the file is made: a bad line of the bond list is
 // reported, and "FMOBND_List.txt" saved, only when the definition is really written.
 TEST_F(FragmentFileCommands, SaveAsksBeforeItReportsBadBondLines) {

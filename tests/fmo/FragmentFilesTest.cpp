@@ -149,7 +149,7 @@ TEST(FragmentDefinitionRead, RefusesBadFieldsAndSerialsOutsideTheModel) {
          DefinitionRead::Invalid},
         {"no pair title", {"[Fragment Charge]", "    1", ""}, DefinitionRead::Invalid},
         {"a pair section at the end of the file", {"[Bond Fractioning Point]", "         1         2"},
-         DefinitionRead::Read},
+         DefinitionRead::RanPastEnd},
     };
     for (const Case& c : cases) {
         FragmentDefinitionValues v;
@@ -157,21 +157,25 @@ TEST(FragmentDefinitionRead, RefusesBadFieldsAndSerialsOutsideTheModel) {
     }
     FragmentDefinitionValues v;
     EXPECT_EQ(ReadFragmentDefinition({"something else"}, 10, v), DefinitionRead::NotADefinition);
-    EXPECT_EQ(ReadFragmentDefinition({}, 10, v), DefinitionRead::NotADefinition);
+    // An empty file has no line 1: the read runs past the end.
+    EXPECT_EQ(ReadFragmentDefinition({}, 10, v), DefinitionRead::RanPastEnd);
 }
 
-TEST(FragmentDefinitionRead, SectionsEndAtAHeadingOrTheEndOfTheFile) {
-    // The elongation tools' layout (pairs and charges only) reads, the missing sections empty; an
-    // older panel's file, with names but without the subsystem section, is not this layout.
+TEST(FragmentDefinitionRead, SectionsEndAtAHeadingAndTheEndOfTheFileStopsTheRead) {
+    // The elongation tools' layout (pairs and charges only): its missing sections are read from
+    // where the charges ended, and the read runs past the last line there, the pairs and charges
+    // read; an older panel's file, with names but without the subsystem section, is not this
+    // layout.
     FragmentDefinitionValues v;
     ASSERT_EQ(ReadFragmentDefinition({"ELG fragment definition file created by X", "[Bond Fractioning Point] : format 2I10",
                                       "        05      0006", "", "[Fragment Charge] : format 10I5", "    1    0", "",
                                       "[End of Definition]"},
                                      10, v),
-              DefinitionRead::Read);
+              DefinitionRead::RanPastEnd);
     EXPECT_EQ(v.Pairs, (std::vector<std::pair<int32_t, int32_t>>{{5, 6}}));
     EXPECT_EQ(v.Charge, (std::vector<int32_t>{1, 0}));
     EXPECT_TRUE(v.Name.empty());
+    EXPECT_EQ(v.SectionsRead, 3);
     EXPECT_EQ(ReadFragmentDefinition(Def({"[Bond Fractioning Point]", "", "[Fragment Charge]", "    0", "",
                                           "[Fragment Name]", "      Gly1", "", "[Fragment Layer]", "    2"}),
                                      10, v),
@@ -179,17 +183,28 @@ TEST(FragmentDefinitionRead, SectionsEndAtAHeadingOrTheEndOfTheFile) {
     // A blank line between a heading and its rows is passed over.
     ASSERT_EQ(ReadFragmentDefinition(Def({"[Bond Fractioning Point]", "", "[Fragment Charge]", "", "   -1    2", ""}),
                                      10, v),
-              DefinitionRead::Read);
+              DefinitionRead::RanPastEnd);  // at the missing sections after the charges
+    EXPECT_GE(v.SectionsRead, 2);
     EXPECT_EQ(v.Charge, (std::vector<int32_t>{-1, 2}));
     ASSERT_EQ(ReadFragmentDefinition(Def({"[Bond Fractioning Point]", "", "[Fragment Charge]", "    0", "",
                                           "[Fragment Subsystem]", "    1", "", "[Fragment Name]", "      Gly1", "",
-                                          "[Fragment Layer]", "    2"}),
+                                          "[Fragment Layer]", "    2", "[Active Fragment]", "    1", "",
+                                          "[Active Atom]", "    1", ""}),
                                      10, v),
               DefinitionRead::Read);
     EXPECT_EQ(v.Subsystem, std::vector<int32_t>{1});
     EXPECT_EQ(v.Name, std::vector<std::string>{"Gly1"});
-    EXPECT_EQ(v.Layer, std::vector<int32_t>{2});
+    EXPECT_EQ(v.Layer, std::vector<int32_t>{2});  // ended by the next heading
     EXPECT_TRUE(v.SecondLayer);
+    // The same file ending in the layer row: the read stops at the layers, the names read.
+    ASSERT_EQ(ReadFragmentDefinition(Def({"[Bond Fractioning Point]", "", "[Fragment Charge]", "    0", "",
+                                          "[Fragment Subsystem]", "    1", "", "[Fragment Name]", "      Gly1", "",
+                                          "[Fragment Layer]", "    2"}),
+                                     10, v),
+              DefinitionRead::RanPastEnd);
+    EXPECT_EQ(v.SectionsRead, 4);
+    EXPECT_EQ(v.Name, std::vector<std::string>{"Gly1"});
+    EXPECT_TRUE(v.Layer.empty());
 }
 
 // ---- Non-bonded fractioning points ----
