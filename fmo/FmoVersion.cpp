@@ -214,7 +214,8 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .AcetylLogsAmideNitrogen = true,
                                       .ContiguousBdaPerRun = true,
                                       .PartnerRows = {.Define = 8, .Neighbour = 8, .Undefine = 8, .NonBonded = 8},
-                                      .Definition = &kFmoNoSubsystemDefinition};
+                                      .Definition = &kFmoNoSubsystemDefinition,
+                                      .StrictNonBondedFile = true};
     static const FmoVersionTraits v41{.Generation = FmoGeneration::Fmo41,
                                       .Version = "4.1",
                                       .FormName = "Form140",
@@ -234,6 +235,7 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .AcetylLogsAmideNitrogen = true,
                                       .PartnerRows = {.Define = 8, .Neighbour = 8, .Undefine = 8, .NonBonded = 8},
                                       .Definition = &kFmo41Definition,
+                                      .StrictNonBondedFile = true,
                                       .ExpertHeight = true,
                                       .NucleotideClearsUnsupportedBDA = true,
                                       .ContiguousBdaCheck = false,

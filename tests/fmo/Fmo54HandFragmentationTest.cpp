@@ -176,8 +176,6 @@ TEST(Fmo54NonBondedFile, StrictReadingRefusesWhatTheLenientOneAccepts) {
         EXPECT_EQ(ReadNonBondedPoints(c.lines, 6, pairs, false), c.lenient) << c.what;
         EXPECT_EQ(ReadNonBondedPoints(c.lines, 6, pairs, true), c.strict) << c.what;
     }
-    EXPECT_FALSE(V55().StrictNonBondedFile);
-    EXPECT_TRUE(V54().StrictNonBondedFile);
 }
 
 // ---- The panels ----
@@ -212,24 +210,39 @@ protected:
 
 constexpr const char* kInvalidFormat = "Warning : Invalid format was found. Please check the loaded file.";
 
-TEST_F(Fmo54Panel, AFailedNbfReadShowsTheMessageAndResetsOnlyOn54) {
-    const std::vector<std::string> noHeading = {"FMO Non-Bonded Fragment Definition file created by X",
-                                                "         1         4", ""};
-    for (const FmoVersionTraits* v : {&V54(), &V55()}) {
-        PanelOf(*v);
-        Click("Button7");
-        w.mol.FP_Mark[0] = "A";  // a mark the reset takes back
-        const size_t shown = Messages().size();
-        w.prompts.AnswerOpen(Write("points.nbf", noHeading));
-        Click("Button18");
-        const bool strict = v == &V54();
-        EXPECT_EQ(Messages().size(), shown + (strict ? 1 : 0)) << v->Version;
-        if (strict) {
-            EXPECT_EQ(Messages().back(), kInvalidFormat);
-            EXPECT_EQ(w.mol.FP_Mark[0], "");
+// A damaged ".nbf" (empty, without its heading, its rows running to the end of the file) is
+// refused with the message and a reset on the older panels; the 5.5 panel reads what it holds.
+TEST_F(Fmo54Panel, AFailedNbfReadShowsTheMessageAndResetsTheOlderPanels) {
+    const std::string head = "FMO Non-Bonded Fragment Definition file created by X";
+    const std::string heading = "[Non-Bonded Fractioning Point] : format 2I10";
+    struct File {
+        const char* what;
+        std::vector<std::string> lines;
+    };
+    const File files[] = {
+        {"empty", {}},
+        {"no heading", {head, "         1         4", ""}},
+        {"rows to the end of the file", {head, heading, "         1         4"}},
+    };
+    for (FmoGeneration g : {FmoGeneration::Fmo54, FmoGeneration::Fmo53, FmoGeneration::Fmo41, FmoGeneration::Fmo55})
+        for (const File& f : files) {
+            const FmoVersionTraits& v = FmoVersionRow(g);
+            SCOPED_TRACE(std::string(v.Version) + ", " + f.what);
+            PanelOf(v);
+            Click("Button7");
+            w.mol.FP_Mark[0] = "A";  // a mark the reset takes back
+            const size_t shown = Messages().size();
+            w.prompts.AnswerOpen(Write("points.nbf", f.lines));
+            LoadNonBondedFile(*panel, engine);
+            const bool strict = g != FmoGeneration::Fmo55;
+            EXPECT_EQ(v.StrictNonBondedFile, strict);
+            EXPECT_EQ(Messages().size(), shown + (strict ? 1 : 0));
+            if (strict && Messages().size() > shown) {
+                EXPECT_EQ(Messages().back(), kInvalidFormat);
+                EXPECT_EQ(w.mol.FP_Mark[0], "");
+                EXPECT_TRUE(panel->Work.NonBondedFPList.Empty());
+            }
         }
-        EXPECT_TRUE(panel->Work.NonBondedFPList.Empty()) << v->Version;
-    }
 }
 
 TEST_F(Fmo54Panel, NbfRowsAreStoredNormalisedAndOnceOn54) {
