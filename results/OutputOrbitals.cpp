@@ -131,10 +131,14 @@ PrintedCount CountPrintedOrbitals(const TextLines& lines, int first, int end, in
         if (s + numAO + 3 > end) {
             // No room for another block. Before the end of the file, or before lines that are
             // no block (the text after a section without a closing line), the section ends.
+            // The file's last line there may be a number line cut short: digits and blanks.
             int number = 0;
-            c.EndsWithFile = end == count && (s >= count - 1 || (OrbitalsOfNumberLine(lines[s]) > 0 &&
-                                                                  TryStrToInt(Field(lines[s], 12, 23), number) &&
-                                                                  number == 5 * c.Blocks + 1));
+            c.EndsWithFile =
+                end == count &&
+                (s >= count ||
+                 (s == count - 1 && lines[s].find_first_not_of(" 0123456789") == std::string_view::npos) ||
+                 (OrbitalsOfNumberLine(lines[s]) > 0 && TryStrToInt(Field(lines[s], 12, 23), number) &&
+                  number == 5 * c.Blocks + 1));
             break;
         }
         const int k = OrbitalsOfNumberLine(lines[s]);
