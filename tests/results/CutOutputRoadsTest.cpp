@@ -48,7 +48,7 @@ bool HasEntryStartingWith(const Log& log, const std::string& start) {
 // number line of its first block, with the orbitals each road has read whole when it stops.
 struct SectionCut {
     const char* what;
-    int keep;  // lines kept after the first block's number line ... (from `first`)
+    int keep;  // lines kept from the number line of the first block on
     bool midLine;
     int orbitals;  // whole orbitals before the end (the output's orbital reader)
     int levels;    // energies of the blocks whose energy and label lines are there
@@ -58,6 +58,7 @@ const SectionCut kSectionCuts[] = {
     {"at a line end inside the sixth block", 5 * kBlock + 15, false, 25, 30},
     {"in the middle of the last row of the fifth block", 5 * kBlock - 1, true, 20, 25},
     {"right after the fifth block", 5 * kBlock, false, 25, 25},
+    {"right after the first block", kBlock, false, 5, 5},
 };
 
 struct SectionFile {
