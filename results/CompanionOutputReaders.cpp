@@ -1,5 +1,7 @@
 #include "results/CompanionOutputReaders.h"
 
+#include <algorithm>
+
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/GamessOutputLoader.h"
@@ -10,18 +12,25 @@ namespace vexel {
 namespace {
 
 // Common start: the ".out" name, the verbose line, the file read and marked. False when the
-// file is missing.
-bool OpenCompanion(ResultsContext& rc, bool& gamess) {
+// file is missing. The geometry routine notes what it found for the energy routine that follows
+// it on the same road: a missing output is reported once.
+enum class CompanionRoutine { Geometry, Energy };
+
+bool OpenCompanion(ResultsContext& rc, bool& gamess, CompanionRoutine routine) {
     ModelContext& ctx = rc.model;
     GamessResults& g = rc.gamess();
     ctx.mol.CurrentFileName = ChangeFileExt(ctx.mol.CurrentFileName, ".out");
     const std::string& name = ctx.mol.CurrentFileName;
+    const bool told = routine == CompanionRoutine::Energy && !name.empty() && g.CompanionOutputMissing == name;
+    g.CompanionOutputRead = false;
+    g.CompanionOutputMissing.clear();
     if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("GAMESS Output: " + name);
     if (!FileExists(name)) {
-        if (!name.empty()) ctx.log.Add("Warning: The corresponding GAMESS Output does not exist.");
+        if (!name.empty() && !told) ctx.log.Add("Warning: The corresponding GAMESS Output does not exist.");
+        if (routine == CompanionRoutine::Geometry) g.CompanionOutputMissing = name;
         return false;
     }
-    ReadGamessOutLines(g, name);
+    g.CompanionOutputRead = ReadGamessOutLines(g, name);
     gamess = false;
     for (int i = 0; i < g.Marks.Count() && !gamess; ++i)
         gamess = g.Marks.Has(i, GM::ExecPcGamess) || g.Marks.Has(i, GM::ExecGamess) || g.Marks.Has(i, GM::ExecFirefly);
@@ -45,13 +54,6 @@ bool IsOrbitalHeading(const TextLines& lines, int i) {
     return i + 1 < lines.Count() && IsDashes(lines[i + 1]);
 }
 
-// The first heading at or after `from` (to `to`, exclusive), -1 when none.
-int HeadingAfter(const TextLines& lines, int from, int to) {
-    for (int i = from < 0 ? 0 : from; i < to && i < lines.Count(); ++i)
-        if (IsOrbitalHeading(lines, i)) return i;
-    return -1;
-}
-
 bool IsLabelLine(std::string_view l) {
     if (l.size() < 22) return false;
     for (int c = 0; c < 10; ++c)
@@ -73,11 +75,13 @@ int OrbitalsOfLength(size_t length) {
 
 // The energies and labels of one set, block by block from the energy line E: each block is
 // an energy line with its label line below, NumBasisFunc + 4 lines apart; a block of fewer
-// than five orbitals is the last, and so is any line that names the beta set.
-void ReadOrbitalSet(const TextLines& lines, int E, int nbf, std::vector<std::string>& energies,
+// than five orbitals is the last, and so is any line that names the beta set. True when the
+// file ends where a further block would stand (or with its label line): the set is cut.
+bool ReadOrbitalSet(const TextLines& lines, int E, int nbf, std::vector<std::string>& energies,
                     std::vector<std::string>& labels) {
-    if (E < 0 || nbf <= 0) return;
-    for (int e = E; e + 1 < lines.Count(); e += nbf + 4) {
+    if (E < 0 || nbf <= 0) return false;
+    for (int e = E;; e += nbf + 4) {
+        if (e + 1 >= lines.Count() - 1) return true;
         if (ContainsNoCase(lines[e], "BETA") || !IsLabelLine(lines[e + 1])) break;
         const int count = OrbitalsOfLength(lines[e].size());
         if (count == 0) break;
@@ -87,6 +91,22 @@ void ReadOrbitalSet(const TextLines& lines, int E, int nbf, std::vector<std::str
         }
         if (count < 5) break;
     }
+    return false;
+}
+
+// The heading of the section before line `before`, -1 when none.
+int HeadingBefore(const TextLines& lines, int before) {
+    for (int i = std::min(before, lines.Count()) - 1; i >= 0; --i)
+        if (IsOrbitalHeading(lines, i)) return i;
+    return -1;
+}
+
+// The line among the few above `line` (the spin-set line of an EIGENVECTORS section stands two
+// or three lines above its heading) that holds the text; -1 when none.
+int LineAbove(const TextLines& lines, int line, const char* text) {
+    for (int i = line - 1; i >= 0 && i >= line - 5; --i)
+        if (ContainsNoCase(lines[i], text)) return i;
+    return -1;
 }
 
 void ReadCounts(ResultsContext& rc) {
@@ -126,7 +146,7 @@ void ParseGamessOutput4Geometry(ResultsContext& rc) {
     GamessResults& g = rc.gamess();
     bool gamess = false;
     try {
-        if (!OpenCompanion(rc, gamess)) return;
+        if (!OpenCompanion(rc, gamess, CompanionRoutine::Geometry)) return;
         const TextLines& lines = g.GamessOutLines;
         const OutputMarks& marks = g.Marks;
         // 1
@@ -187,7 +207,7 @@ void ParseGamessOutput4Energy(ResultsContext& rc) {
     o.MOSectionFound = false;
     bool gamess = false;
     try {
-        if (!OpenCompanion(rc, gamess)) return;
+        if (!OpenCompanion(rc, gamess, CompanionRoutine::Energy)) return;
         const TextLines& lines = g.GamessOutLines;
         // 1
         SetProgramVariant(rc);
@@ -203,24 +223,24 @@ void ParseGamessOutput4Energy(ResultsContext& rc) {
                 mcscf = true;
                 ctx.log.Add("*** MCSCF calculation ***");
             }
-            int alphaLine = -1, betaLine = -1;
-            for (int i = H; i >= 0 && (alphaLine < 0 || betaLine < 0); --i) {
-                if (betaLine < 0 && ContainsNoCase(lines[i], "----- BETA SET -----")) betaLine = i;
-                if (betaLine >= 0 && alphaLine < 0 && ContainsNoCase(lines[i], "----- ALPHA SET -----")) alphaLine = i;
-            }
+            // The sets of the last section only: an EIGENVECTORS section of each spin, headed by its
+            // set line a few lines above (earlier SCF cycles print such pairs too), or one
+            // MOLECULAR ORBITALS title with the sets under it.
+            const int betaLine = LineAbove(lines, H, "----- BETA SET -----");
+            const int ha = betaLine >= 0 ? HeadingBefore(lines, betaLine) : -1;
+            const int alphaLine = ha >= 0 ? LineAbove(lines, ha, "----- ALPHA SET -----") : -1;
             if (o.IsUHF && alphaLine >= 0 && betaLine >= 0) {
-                const int ha = HeadingAfter(lines, alphaLine, betaLine);
-                const int hb = HeadingAfter(lines, betaLine, lines.Count());
-                alphaE = ha >= 0 ? ha + 4 : -1;
-                betaE = hb >= 0 ? hb + 4 : -1;
+                alphaE = ha + 4;
+                betaE = H + 4;
+            } else if (o.IsUHF && LineAbove(lines, H + 6, "**** ALPHA SET") > H) {
+                alphaE = H + 6;
+                for (int i = lines.Count() - 1; i > H; --i)
+                    if (ContainsNoCase(lines[i], "**** BETA SET")) {
+                        betaE = i + 3;
+                        break;
+                    }
             } else {
                 alphaE = H + 4;
-                if (o.IsUHF)
-                    for (int i = lines.Count() - 1; i >= 0; --i)
-                        if (ContainsNoCase(lines[i], "**** BETA SET")) {
-                            betaE = i + 3;
-                            break;
-                        }
             }
         }
         // 4
@@ -243,8 +263,13 @@ void ParseGamessOutput4Energy(ResultsContext& rc) {
             ReadCounts(rc);
             if (o.MOSectionFound) {
                 std::vector<std::string> energies, labels;
-                ReadOrbitalSet(lines, alphaE, o.NumBasisFunc, energies, labels);
-                if (o.IsUHF && betaE >= 0) ReadOrbitalSet(lines, betaE, o.NumBasisFunc, energies, labels);
+                bool cut = ReadOrbitalSet(lines, alphaE, o.NumBasisFunc, energies, labels);
+                if (o.IsUHF && betaE >= 0) cut = ReadOrbitalSet(lines, betaE, o.NumBasisFunc, energies, labels) || cut;
+                if (cut)
+                    ctx.log.Add("##### The orbital section of line " + IntToStr(H + 1) +
+                                " of the output ends with the file after " +
+                                IntToStr(static_cast<int64_t>(energies.size())) +
+                                " orbital energies; the energies after them are not read.");
                 std::vector<double> values;
                 for (const std::string& e : energies) values.push_back(StrToFloat(e));
                 const size_t wanted = static_cast<size_t>(std::max(0, o.IsUHF ? 2 * o.NumMO : o.NumMO));

@@ -56,6 +56,11 @@ struct GamessResults {
     // The basis options of the companion output of a punch file.
     bool HasPolarOrDiffuse = false;
     bool GamessGeomInBohr = false;
+    // The companion output of a punch file as its last routine found it: its lines are in
+    // GamessOutLines (read by the punch reader between the two routines), or the name the
+    // geometry routine reported missing (the energy routine after it does not say so again).
+    bool CompanionOutputRead = false;
+    std::string CompanionOutputMissing;
 };
 
 // Parts of the program above the results area or in the window layer, filled at start-up.

@@ -322,7 +322,8 @@ void LevelForm::Button3Click() {
     // 6 to 20
     GamessLevelRead read = ReadGamessLevels(g.GamessOutLines, g.Marks, levelMarks, variant.Spin, set.NumMO, set.IsUHF, ctx.log);
     using End = GamessLevelRead::End;
-    if (read.Ended == End::NoMOData || read.Ended == End::NotGamessNoMOData) Controls.SetText("Edit3", kept);
+    if (read.Ended == End::NoMOData || read.Ended == End::NotGamessNoMOData || read.Ended == End::Cut)
+        Controls.SetText("Edit3", kept);
     if (read.Ended == End::Loaded) {
         g.IsGamessUSOutput = read.IsGamessUSOutput;
         const GamessLevelCounts& c = read.Counts;

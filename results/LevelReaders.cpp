@@ -241,6 +241,26 @@ int FirstPrintedOrbital(const TextLines& lines, int start) {
     return count > 0 && first > 0 ? first : 1;
 }
 
+// A line of orbital numbers only (the first line of a block).
+bool IsNumberLine(std::string_view l) {
+    return !Trim(l).empty() && l.find_first_not_of(" 0123456789") == std::string_view::npos;
+}
+
+// Whether the file ends inside the blocks counted from the energy line `start`: the last block
+// lacks its rows or the blank line that closes it, or, after blocks of five only, the file ends
+// where a further block would begin or inside its first lines. A last block of fewer than five
+// orbitals, or a line after the blocks that starts no block, ends the section.
+bool BlocksEndWithFile(const TextLines& lines, int start, int nbf, int full, int partial) {
+    const int count = lines.Count();
+    const int blocks = full + (partial > 0 ? 1 : 0);
+    if (blocks == 0) return start + 1 >= count;
+    const int last = start + (blocks - 1) * (nbf + 4);
+    if (last + nbf + 2 >= count) return true;
+    if (partial > 0) return false;
+    const int next = last + nbf + 3;  // the number line of a further block
+    return next >= count || IsNumberLine(lines[next]) || (next == count - 1 && Trim(lines[next]).empty());
+}
+
 // Step 15: value i of a block's energy line and of its label line.
 std::string Column11(std::string_view line, int i) { return Trim(Copy(line, 16 + 11 * i, 11)); }
 
@@ -369,6 +389,15 @@ GamessLevelRead ReadGamessLevels(const TextLines& lines, const OutputMarks& mark
                 labels.push_back(Column11(l, i));
             }
         };
+        // A section that runs into the end of the file gives a part of the levels: the window
+        // keeps the levels it shows.
+        if (BlocksEndWithFile(lines, start, c.NumBasisFunc, full, partial)) {
+            log.Add("##### The orbital energies from line " + IntToStr(start + 1) + " end with the file after " +
+                    IntToStr(5 * full + partial) + " orbitals (the output counts " + IntToStr(c.NumBasisFunc) +
+                    " basis functions); the previous levels are kept.");
+            r.Ended = End::Cut;
+            return r;
+        }
         for (int b = 0; b < full; ++b) readBlock(b, 5);
         if (partial > 0) readBlock(full, partial);
         // 16

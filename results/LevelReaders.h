@@ -76,7 +76,8 @@ struct GamessLevelCounts {
 };
 
 struct GamessLevelRead {
-    enum class End { Silent, NotGamess, NoMOData, NotGamessNoMOData, Loaded };
+    // Cut: the orbital section runs into the end of the file (the Worksheet says where).
+    enum class End { Silent, NotGamess, NoMOData, NotGamessNoMOData, Cut, Loaded };
     End Ended = End::Silent;
     bool IsGamessUSOutput = false;
     bool SetHeaderFound = false;  // the run prints its own set header: UHF

@@ -115,19 +115,52 @@ struct PrintedOrbitals {
 // The blocks from line `first` on, each NumAO + 4 lines: numbers, energies, labels, one line
 // per basis function, a blank. A block counts when its number line shows its orbitals (the
 // first of them the next orbital number) and all its lines lie before `end`; a block of fewer
-// than five orbitals is the last. The orbitals the counted blocks hold.
-int PrintedOrbitalCount(const TextLines& lines, int first, int end, int numAO, int& blocks) {
-    blocks = 0;
-    int count = 0;
-    for (int s = first; s + numAO + 3 <= end; s += numAO + 4) {
+// than five orbitals is the last.
+struct PrintedCount {
+    int Blocks = 0, Orbitals = 0;
+    // The blocks run into the end of the output: the file ends inside a block, right after
+    // one, or in the middle of the last line of one.
+    bool EndsWithFile = false;
+    int FirstNumber = 1;  // the number the first block starts at
+};
+
+PrintedCount CountPrintedOrbitals(const TextLines& lines, int first, int end, int numAO) {
+    PrintedCount c;
+    const int count = lines.Count();
+    for (int s = first;; s += numAO + 4) {
+        if (s + numAO + 3 > end) {
+            // No room for another block. Before the end of the file, or before lines that are
+            // no block (the text after a section without a closing line), the section ends.
+            // The file's last line there may be a number line cut short: digits and blanks.
+            int number = 0;
+            c.EndsWithFile =
+                end == count &&
+                (s >= count ||
+                 (s == count - 1 && lines[s].find_first_not_of(" 0123456789") == std::string_view::npos) ||
+                 (OrbitalsOfNumberLine(lines[s]) > 0 && TryStrToInt(Field(lines[s], 12, 23), number) &&
+                  number == 5 * c.Blocks + 1));
+            break;
+        }
         const int k = OrbitalsOfNumberLine(lines[s]);
         int firstNumber = 0;
-        if (k == 0 || !TryStrToInt(Field(lines[s], 12, 23), firstNumber) || firstNumber != 5 * blocks + 1) break;
-        ++blocks;
-        count += k;
+        if (k == 0 || !TryStrToInt(Field(lines[s], 12, 23), firstNumber)) break;
+        if (c.Blocks == 0 && firstNumber != 1) {
+            c.FirstNumber = firstNumber;
+            break;
+        }
+        if (firstNumber != 5 * c.Blocks + 1) break;
+        // The last basis-function row as the file's last line, shorter than its coefficients:
+        // the file ends inside that line.
+        const int lastRow = s + numAO + 2;
+        if (lastRow == count - 1 && RightTrimmed(lines[lastRow]).size() < static_cast<size_t>(26 + 11 * (k - 1))) {
+            c.EndsWithFile = true;
+            break;
+        }
+        ++c.Blocks;
+        c.Orbitals += k;
         if (k < 5) break;
     }
-    return count;
+    return c;
 }
 
 // The first numMO orbitals of the set whose blocks begin at line `first`, appended to p; the
@@ -497,6 +530,22 @@ int EcpCoreElectrons(const TextLines& lines, const OutputMarks& marks) {
     return TryStrToInt(rest.substr(0, rest.find(' ')), n) && n > 0 ? n : 0;
 }
 
+namespace {
+
+// The orbitals a whole set holds: the variation space the output states (a basis of spherical
+// functions leaves out some of the Cartesian ones), else one per basis function.
+int OrbitalsOfWholeSet(const TextLines& lines, int numAO) {
+    int n = 0;
+    return CountAfterEquals(lines, "TOTAL NUMBER OF MOS IN VARIATION SPACE", n) && n > 0 && n <= numAO ? n : numAO;
+}
+
+std::string SectionEndsWithFileLine(int title, int read, int whole) {
+    return "##### The orbital section of line " + IntToStr(title + 1) + " ends with the file after " + IntToStr(read) +
+           " of its " + IntToStr(whole) + " orbitals; the orbitals are not read.";
+}
+
+}  // namespace
+
 bool ParseGamessOutput4MO(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     Log& log = ctx.log;
@@ -561,22 +610,50 @@ bool ParseGamessOutput4MO(ResultsContext& rc) {
     const int first = sections.First;
     // The blocks are cut by the basis-function count: a section printed with another count
     // than the output states would be read as orbitals of the wrong length.
+    const int whole = OrbitalsOfWholeSet(lines, numAO);
     for (const bool beta : {false, true}) {
         const int title = beta ? sections.BetaTitle : sections.Title;
         if (title < 0) continue;
-        const int rows =
-            BasisRowCount(lines, (beta ? sections.BetaFirst : first) + 3, beta ? sections.BetaEnd : sections.End);
+        const int setFirst = beta ? sections.BetaFirst : first, setEnd = beta ? sections.BetaEnd : sections.End;
+        const int rows = BasisRowCount(lines, setFirst + 3, setEnd);
         if (rows == numAO) continue;
-        log.Add("##### The orbital section (line " + IntToStr(title + 1) + ") holds " + IntToStr(rows) +
-                " basis-function rows per orbital, but the output counts " + IntToStr(numAO) +
-                " basis functions; the orbitals are not read.");
+        // Rows that run to the end of the file: the output ends inside the first block.
+        if (setEnd == lines.Count() && setFirst + 3 + rows >= lines.Count() - 1)
+            log.Add(SectionEndsWithFileLine(title, 0, whole));
+        else
+            log.Add("##### The orbital section (line " + IntToStr(title + 1) + ") holds " + IntToStr(rows) +
+                    " basis-function rows per orbital, but the output counts " + IntToStr(numAO) +
+                    " basis functions; the orbitals are not read.");
         lastStep();
         return false;
     }
-    int B = 0, betaBlocks = 0;
-    int numMO = numAO > 0 ? PrintedOrbitalCount(lines, first, sections.End, numAO, B) : 0;
-    if (uhf && numMO > 0)
-        numMO = std::min(numMO, PrintedOrbitalCount(lines, sections.BetaFirst, sections.BetaEnd, numAO, betaBlocks));
+    // A set is read whole or not at all: the previous set stays rather than a part of this one,
+    // and a cut beta set refuses the alpha set with it.
+    int B = 0, numMO = 0;
+    for (const bool beta : {false, true}) {
+        const int title = beta ? sections.BetaTitle : sections.Title;
+        if (title < 0 || numAO <= 0) continue;
+        const PrintedCount c = CountPrintedOrbitals(lines, beta ? sections.BetaFirst : first,
+                                                    beta ? sections.BetaEnd : sections.End, numAO);
+        if (c.FirstNumber != 1) {
+            log.Add("##### The orbital section of line " + IntToStr(title + 1) + " starts at orbital " +
+                    IntToStr(c.FirstNumber) + " of its " + IntToStr(whole) +
+                    " orbitals, not at orbital 1; the orbitals are not read.");
+            lastStep();
+            return false;
+        }
+        if (c.EndsWithFile && c.Orbitals < whole) {
+            log.Add(SectionEndsWithFileLine(title, c.Orbitals, whole));
+            lastStep();
+            return false;
+        }
+        if (!beta) {
+            B = c.Blocks;
+            numMO = c.Orbitals;
+        } else if (numMO > 0) {
+            numMO = std::min(numMO, c.Orbitals);
+        }
+    }
     if (numMO > numAO) {
         log.Add("##### The orbital section holds " + IntToStr(numMO) + " orbitals, more than its " + IntToStr(numAO) +
                 " basis functions; the orbitals are not read.");

@@ -72,6 +72,69 @@ std::string TitleText(const std::vector<std::string>& title) {
     return title.empty() ? std::string("(no title)") : title.front();
 }
 
+// The coefficients of each orbital of the group lines [first, end), in order: an orbital starts
+// where the number changes or the line count starts again, as the group reader takes them.
+// The scan stops at a line that is no coefficient line (the group reader names it).
+std::vector<int> OrbitalLengths(const TStringList& lines, int first, int end) {
+    std::vector<int> lengths;
+    int label = -1, previousLineNo = 0;
+    for (int i = std::max(first, 0); i < end && i < lines.Count(); ++i) {
+        const std::string t = TrimRight(lines[i]);
+        if (t.empty()) continue;
+        int l = 0, lineNo = 0;
+        if (t.size() <= 5 || !TryStrToInt(Trim(t.substr(0, 2)), l) || !TryStrToInt(Trim(t.substr(2, 3)), lineNo)) break;
+        if (lengths.empty() || l != label || lineNo <= previousLineNo) lengths.push_back(0);
+        label = l;
+        previousLineNo = lineNo;
+        lengths.back() += static_cast<int>((t.size() - 5 + 14) / 15);
+    }
+    return lengths;
+}
+
+// The basis-function count of the output read beside the punch file, 0 when it gives none.
+int CompanionBasisCount(const GamessResults& g) {
+    if (!g.CompanionOutputRead) return 0;
+    for (std::string_view l : g.GamessOutLines) {
+        if (!ContainsNoCase(l, "NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS") &&
+            !ContainsNoCase(l, "TOTAL NUMBER OF BASIS FUNCTIONS"))
+            continue;
+        const size_t eq = l.find('=');
+        int n = 0;
+        if (eq == std::string_view::npos) return 0;
+        const std::string t = Trim(l.substr(eq + 1));
+        return TryStrToInt(t.substr(0, t.find(' ')), n) && n > 0 ? n : 0;
+    }
+    return 0;
+}
+
+// A group is read whole: its first orbital gives the basis size, so that orbital must be whole
+// too. It is measured against the output beside the punch file, and against where the next
+// orbital starts (the only measure when no output lies beside it); a group that runs into the
+// end of the file without its $END holds a part of the orbitals. "" when the group may be read.
+std::string CutGroupProblem(const TStringList& punch, int S, int E, int basisCount) {
+    const std::vector<int> lengths = OrbitalLengths(punch, S + 1, E < 0 ? punch.Count() : E);
+    if (lengths.empty()) return {};
+    const std::string group = "The $VEC group of line " + IntToStr(S + 1);
+    if (basisCount > 0 && lengths[0] != basisCount) {
+        if (E < 0 && lengths.size() == 1 && lengths[0] < basisCount)
+            return group + " ends with the file inside its first orbital, after " + IntToStr(lengths[0]) + " of its " +
+                   IntToStr(basisCount) + " coefficients.";
+        return group + " holds " + IntToStr(lengths[0]) + " coefficients in its first orbital, but the output counts " +
+               IntToStr(basisCount) + " basis functions.";
+    }
+    if (E >= 0) return {};
+    if (basisCount <= 0 && lengths.size() == 1)
+        return group + " ends with the file inside its first orbital (no $END line), after " + IntToStr(lengths[0]) +
+               " coefficients.";
+    const int n = basisCount > 0 ? basisCount : lengths[0];
+    size_t whole = 0;
+    while (whole < lengths.size() && lengths[whole] == n) ++whole;
+    // The last orbital's last line may itself be cut short: it is whole only with a line after it.
+    if (whole == lengths.size() && whole > 0) --whole;
+    return group + " ends with the file (no $END line) after " + IntToStr(static_cast<int64_t>(whole)) +
+           " whole orbitals of " + IntToStr(n) + " coefficients.";
+}
+
 bool AcceptedBasis(const std::string& basis) {
     return basis == "STO3" || basis == "PM3" || basis == "AM1" || basis == "MNDO" || basis == "MINI";
 }
@@ -195,6 +258,8 @@ bool ParseGamessPunch4MO(ResultsContext& rc) {
     std::string basis;
     if (!PunchBasisKeyword(punch, false, basis)) {
         ctx.log.Add("##### The punch file has no $DATA group; its orbitals are not read.");
+        EmptyOrbitals(o);
+        ctx.menu.MolecularOrbitalViewer1.Enabled = false;
         return false;
     }
     ctx.log.Add(BasisSetLogLine(basis));
@@ -205,7 +270,10 @@ bool ParseGamessPunch4MO(ResultsContext& rc) {
         ctx.log.Add("Sorry.  MO Lobes can be calculated only for");
         ctx.log.Add("MNDO, AM1, PM3, STO-3G and MINI basis sets");
         ctx.log.Add("with no polarization or diffuse function.");
-        // The orbitals held before belong to another model.
+        // The orbitals held before belong to another model: the set follows the new one.
+        EmptyOrbitals(o);
+        o.BasisSet = basis;
+        o.BasisAtomList = std::move(atomList);
         ctx.menu.MolecularOrbitalViewer1.Enabled = false;
         return false;
     }
@@ -232,10 +300,13 @@ bool ParseGamessPunch4MO(ResultsContext& rc) {
         ctx.log.Add("$VEC group read : line " + IntToStr(S + 1) + ", " + TitleText(VecGroupTitle(punch, S)));
     const int E = S < 0 ? -1 : FirstLineWith(punch, "$END", S + 1);
     VecGroupOrbitals vec;
-    std::string problem;
-    if (S < 0 || !ReadVecGroup(punch, S + 1, E < 0 ? punch.Count() : E, vec, problem)) {
-        ctx.log.Add("##### " + (S < 0 ? std::string("The punch file has no $VEC group.") : problem));
-        ctx.log.Add("##### The orbitals are not read; the previous orbital set is kept.");
+    std::string problem = S < 0 ? std::string("The punch file has no $VEC group.")
+                                : CutGroupProblem(punch, S, E, CompanionBasisCount(g));
+    if (!problem.empty() || !ReadVecGroup(punch, S + 1, E < 0 ? punch.Count() : E, vec, problem)) {
+        ctx.log.Add("##### " + problem);
+        // The model is the punch file's already: no orbitals of the molecule before stay with it.
+        ctx.log.Add("##### The orbitals are not read; the orbital set is emptied.");
+        EmptyOrbitals(o);
         ctx.menu.MolecularOrbitalViewer1.Enabled = false;
         return false;
     }

@@ -366,6 +366,7 @@ TEST(GamessLevelReader, AnEcpMovesTheHomoDownByTheRemovedPairs) {
             lines.Add("    2  H  2  S    0.1        0.1        0.1        0.1        0.1");
             lines.Add("");
         }
+        lines.Add(" ...... END OF RHF CALCULATION ......");
         const OutputMarks marks = MarkOutput(lines);
         const LineMarks lm = GamessLevelMarkers().ScanLines(lines);
         Log log;
@@ -479,6 +480,80 @@ TEST(GamessLevelReader, TheHomoAmongFewerPrintedLevels) {
         LoadThrough(w, f, WriteTempFile("ccsd.out", text), true);
         EXPECT_EQ(f.Controls.Position("ScrollBar1"), occupied == 20 ? 7 : 1);
         EXPECT_EQ(f.Edit2Hint, occupied == 20 ? "HOMO: #7" : "HOMO: none");
+    }
+}
+
+// An orbital section that runs into the end of the file gives a part of the levels: the window
+// keeps the levels it shows, names the cut in one line and hands nothing to the main reader.
+// Both layouts: an EIGENVECTORS section, and the sets of an unrestricted run under one
+// MOLECULAR ORBITALS title, each headed "**** ALPHA SET ****" or "**** BETA SET ****".
+TEST(GamessLevelReader, ASectionEndingWithTheFileKeepsTheLevelsShown) {
+    const auto text = [](const TextLines& l, size_t keep, bool midLine) {
+        std::string t;
+        for (int i = 0; i < static_cast<int>(keep) && i < l.Count(); ++i) {
+            std::string line(l[i]);
+            if (midLine && i + 1 == static_cast<int>(keep)) line.resize(line.size() / 2);
+            t += line + (midLine && i + 1 == static_cast<int>(keep) ? "" : "\n");
+        }
+        return t;
+    };
+    // Twelve orbitals of twelve basis functions: blocks of 16 lines, the third of two orbitals.
+    TextLines restricted = CountedOutput(12, 3, 3, 0);
+    AddSection(restricted, "EIGENVECTORS", nullptr);
+    const size_t rFirst = static_cast<size_t>(restricted.Count());
+    AddOrbitalBlocks(restricted, 1, 12, 12, -1.0);
+    restricted.Add(" ...... END OF RHF CALCULATION ......");
+    TextLines stars = CountedOutput(12, 4, 3, 0);
+    for (const char* l : {"          ------------------", "          MOLECULAR ORBITALS", "          ------------------", "",
+                          " **** ALPHA SET ****", ""})
+        stars.Add(l);
+    const size_t sFirst = static_cast<size_t>(stars.Count());
+    AddOrbitalBlocks(stars, 1, 12, 12, -1.0);
+    stars.Add(" **** BETA SET ****");
+    stars.Add("");
+    AddOrbitalBlocks(stars, 1, 12, 12, -0.9);
+    stars.Add(" PROPERTY VALUES FOR THE UHF   SELF-CONSISTENT FIELD WAVEFUNCTION");
+    struct Case {
+        const char* what;
+        const TextLines* lines;
+        size_t keep;
+        bool midLine;
+        int read;  // orbitals in the blocks before the end
+    };
+    const Case cases[] = {
+        {"inside the second block", &restricted, rFirst + 16 + 8, false, 10},
+        {"right after the second block", &restricted, rFirst + 32, false, 10},
+        {"in the middle of a row of the third block", &restricted, rFirst + 32 + 6, true, 12},
+        {"alpha set, right after its second block", &stars, sFirst + 32, false, 10},
+        {"alpha set, in the middle of its second block's energies", &stars, sFirst + 16 + 2, true, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelWorld w;
+        w.results.levels.AlphaLevelEnergy = {-2, -1, 0.5};
+        bool handedOver = false;
+        LevelForm f = w.Form(AlphaLevelVariant(), [&handedOver] { handedOver = true; });
+        f.Controls.SetText("Edit3", "before.out");
+        LoadThrough(w, f, WriteTempFile("cut.out", text(*c.lines, c.keep, c.midLine)), true);
+        const int first = static_cast<int>(c.lines == &restricted ? rFirst : sFirst) + 2;
+        EXPECT_EQ(CountEntries(w.log, "##### The orbital energies from line " + std::to_string(first) +
+                                          " end with the file after " + std::to_string(c.read) +
+                                          " orbitals (the output counts 12 basis functions); the previous levels "
+                                          "are kept."),
+                  1)
+            << w.log.Text();
+        EXPECT_EQ(w.results.levels.AlphaLevelEnergy, (std::vector<double>{-2, -1, 0.5}));
+        EXPECT_EQ(CountEntries(w.log, "Extraction of GAMESS MO Eigenvalues : Done"), 0);
+        EXPECT_FALSE(handedOver);
+        EXPECT_EQ(f.Controls.Text("Edit3"), "before.out");
+    }
+    // The whole outputs read every level.
+    for (const TextLines* l : {&restricted, &stars}) {
+        LevelWorld w;
+        LevelForm f = w.Form(AlphaLevelVariant(), [] {});
+        LoadThrough(w, f, WriteTempFile("whole.out", text(*l, static_cast<size_t>(l->Count()), false)), true);
+        EXPECT_EQ(w.results.levels.AlphaLevelEnergy.size(), 12u) << w.log.Text();
+        EXPECT_EQ(CountEntries(w.log, "Extraction of GAMESS MO Eigenvalues : Done"), 1);
     }
 }
 

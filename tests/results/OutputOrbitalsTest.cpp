@@ -243,14 +243,46 @@ TEST(OutputOrbitals, SevenOrbitalsInTwoBlocks) {
     EXPECT_EQ(o.BasisAtomList, (TStringList{"N", "H"}));  // order of first appearance
 }
 
-TEST(OutputOrbitals, TruncatedSectionEndsAfterItsLastCompleteBlock) {
+// A section that runs into the end of the file holds a part of its set: the set read before
+// stays, and the Worksheet says where the output ends.
+TEST(OutputOrbitals, SectionEndingWithTheFileIsRefused) {
+    // Twelve orbitals of twelve basis functions, blocks of 16 lines from line 8 of the output.
+    const std::vector<std::string> whole = SmallSection(12, "MOLECULAR ORBITALS", false, 12);
+    struct Case {
+        const char* what;
+        size_t kept;  // lines of the section kept
+        bool midLine; // the last line kept loses its last characters
+        int read;     // orbitals whole before the end
+    };
+    const Case cases[] = {
+        {"inside the third block", whole.size() - 5, false, 10},
+        {"right after the second block", 4 + 2 * 16, false, 10},
+        {"right after the first block's last row", 4 + 15, false, 5},
+        {"in the middle of the first block's last row", 4 + 15, true, 0},
+        {"in the middle of the second block's number line", 4 + 17, true, 5},
+        {"before the first block", 4, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> body(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.kept));
+        if (c.midLine) body.back().resize(body.back().size() - 4);
+        ResultsWorld w;
+        w.results.orbitals.NumMO = 2;
+        w.results.orbitals.MOCoef = {{1, 2}, {3, 4}};
+        Read(w, body, true, 12);
+        EXPECT_TRUE(w.log.Contains("##### The orbital section of line 5 ends with the file after " +
+                                   std::to_string(c.read) + " of its 12 orbitals; the orbitals are not read."))
+            << w.log.Text();
+        EXPECT_FALSE(w.log.Contains("Extraction of Eigenvectors : Done"));
+        EXPECT_EQ(w.results.orbitals.NumMO, 2);
+        EXPECT_EQ(w.results.orbitals.MOCoef.size(), 2u);
+        EXPECT_FALSE(w.menu.GAMESSMOViewer1.Enabled);
+    }
+    // The whole set, with nothing after it, is read.
     ResultsWorld w;
-    // Twelve orbitals take twelve basis functions at least.
-    std::vector<std::string> body = SmallSection(12, "MOLECULAR ORBITALS", false, 12);
-    body.resize(body.size() - 5);  // the third block loses its last lines
-    Read(w, body, true, 12);
-    EXPECT_EQ(w.results.orbitals.NumMO, 10);
-    EXPECT_TRUE(w.log.Contains("MO output blocks : 2"));
+    Read(w, whole, true, 12);
+    EXPECT_EQ(w.results.orbitals.NumMO, 12);
+    EXPECT_TRUE(w.log.Contains("Extraction of Eigenvectors : Done"));
 }
 
 TEST(OutputOrbitals, MissingCountsOrBadFieldsKeepTheSet) {
@@ -363,18 +395,22 @@ TEST(OutputOrbitals, SetsHeadedUnderTheMolecularOrbitalsTitle) {
     EXPECT_FALSE(cut.menu.GAMESSMOViewer1.Enabled);
 }
 
-// Each set reads as many orbitals as the shorter of the two prints.
-TEST(OutputOrbitals, ABetaSetCutShortGivesAsManyOrbitalsOfEachSpin) {
+// A beta set cut by the end of the file refuses both sets: a shortened alpha set would lose
+// its upper orbitals.
+TEST(OutputOrbitals, ABetaSetEndingWithTheFileRefusesBothSets) {
     ResultsWorld w;
+    w.results.orbitals.NumMO = 2;
+    w.results.orbitals.MOCoef = {{1, 2}, {3, 4}};
     std::vector<std::string> beta = SmallSection(7, "EIGENVECTORS", true);
     beta.resize(beta.size() - 3);  // the second block loses its last lines
     Read(w, JoinedOutputLines({OrbitalSpinSection(kOutputAlphaSetLine, SmallSection(7, "EIGENVECTORS")), OrbitalSpinSection(kOutputBetaSetLine, beta)}));
     const OrbitalSet& o = w.results.orbitals;
-    EXPECT_EQ(o.NumMO, 5);
-    ASSERT_EQ(o.MOCoef.size(), 10u);
-    EXPECT_DOUBLE_EQ(o.MOCoef[4][6], 4.06);
-    EXPECT_DOUBLE_EQ(o.MOCoef[5][6], -0.06);
-    EXPECT_TRUE(w.log.Contains("NumMO : 5"));
+    EXPECT_TRUE(w.log.Contains("##### The orbital section of line 35 ends with the file after 5 of its 7 orbitals; "
+                               "the orbitals are not read."))
+        << w.log.Text();
+    EXPECT_EQ(o.NumMO, 2);
+    EXPECT_EQ(o.MOCoef.size(), 2u);
+    EXPECT_FALSE(w.log.Contains("Extraction of Eigenvectors : Done"));
 }
 
 // The blocks of an "EIGENVECTORS" section end at the line that ends the calculation, whatever
@@ -473,6 +509,39 @@ TEST_F(OutputOrbitalReading, RowsThatDoNotFitTheBasisCountAreRefused) {
         EXPECT_TRUE(o.MOCoef.empty());
         EXPECT_FALSE(w.menu.GAMESSMOViewer1.Enabled);
     }
+}
+
+// A section whose numbering starts at a later orbital (a correlated run printing a few of its
+// orbitals) holds no set that starts at orbital 1: it is refused with both numbers.
+TEST_F(OutputOrbitalReading, NumberingFromALaterOrbitalIsRefused) {
+    VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/dvb_sp.out");
+    TStringList lines;
+    lines.LoadFromFile(path);
+    int title = -1, shifted = 0;
+    for (int i = 0; i < lines.Count(); ++i) {
+        const std::string t = Trim(lines[i]);
+        if (t == "EIGENVECTORS") title = i;
+        if (title < 0 || i <= title) continue;
+        if (t.find("END OF RHF CALCULATION") != std::string::npos) break;
+        // A number line: twelve blanks, then orbital numbers in fields of eleven.
+        const std::string& l = lines[i];
+        if (l.size() < 23 || (l.size() - 12) % 11 != 0 || l.find_first_not_of(" 0123456789") != std::string::npos)
+            continue;
+        std::string renumbered(12, ' ');
+        for (size_t at = 12; at < l.size(); at += 11) renumbered += Format("%11d", StrToInt(Trim(l.substr(at, 11))) + 13);
+        lines[i] = renumbered;
+        ++shifted;
+    }
+    ASSERT_EQ(shifted, 12);
+    ResultsWorld w;
+    LoadOutput(w, test::WriteTempFile("dvb_sp_from14.out", lines.Text()));
+    EXPECT_EQ(w.mol.MaxAtmNum, 20);
+    EXPECT_TRUE(w.log.Contains("##### The orbital section of line " + std::to_string(title + 1) +
+                               " starts at orbital 14 of its 60 orbitals, not at orbital 1; the orbitals are not read."))
+        << w.log.Text();
+    EXPECT_FALSE(w.log.Contains("Extraction of Eigenvectors : Done"));
+    EXPECT_EQ(w.results.orbitals.NumMO, 0);
+    EXPECT_FALSE(w.menu.GAMESSMOViewer1.Enabled);
 }
 
 // More orbitals than basis functions, each of the right length: no set holds them.

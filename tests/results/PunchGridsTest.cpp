@@ -176,6 +176,8 @@ TEST_F(CubeOrbitalLoading, OrbitalsInterleaveAtEachPoint) {
     EXPECT_TRUE(w.menu.MOProperties.Enabled);
     EXPECT_TRUE(w.session.PunchFromFile);
     EXPECT_TRUE(w.log.Contains("Extraction of CUBE MO : Done"));
+    // No output lies beside the punch file: said once, by the first of the two readers of it.
+    EXPECT_EQ(test::CountEntries(w.log, "Warning: The corresponding GAMESS Output does not exist."), 1);
 }
 
 TEST_F(CubeOrbitalLoading, BetaOrbitalsMakeTheSetUnrestricted) {

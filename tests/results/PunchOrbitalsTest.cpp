@@ -91,12 +91,17 @@ TEST_F(VecPunchLoading, UnrestrictedGroupIsToldByItsRestartingNumbers) {
     EXPECT_EQ(w.results.orbitals.MOCoef.size(), 60u);
 }
 
-TEST_F(VecPunchLoading, PolarisedBasisIsRefusedAndTheSetKept) {
+// A refused basis leaves the punch file's molecule as the model: the set of the molecule before
+// does not stay beside it.
+TEST_F(VecPunchLoading, PolarisedBasisIsRefusedAndTheSetEmptied) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/water_ccd.dat");
     ResultsWorld w;
-    w.results.orbitals.BasisSet = "AM1";
-    w.results.orbitals.NumMO = 3;
-    w.results.orbitals.MOCoef.assign(3, std::vector<double>(3, 1.0));
+    OrbitalSet& o = w.results.orbitals;
+    o.BasisSet = "AM1";
+    o.NumMO = 3;
+    o.MOCoef.assign(3, std::vector<double>(3, 1.0));
+    o.MOEnergy = {-1, 0, 1};
+    o.IsUHF = true;
     w.menu.MolecularOrbitalViewer1.Enabled = true;
     LoadVec(w, path);
     EXPECT_EQ(w.mol.MaxAtmNum, 3);  // the model is the punch file's
@@ -104,8 +109,12 @@ TEST_F(VecPunchLoading, PolarisedBasisIsRefusedAndTheSetKept) {
     EXPECT_TRUE(w.log.Contains("Sorry.  MO Lobes can be calculated only for"));
     EXPECT_TRUE(w.log.Contains("MNDO, AM1, PM3, STO-3G and MINI basis sets"));
     EXPECT_TRUE(w.log.Contains("with no polarization or diffuse function."));
-    EXPECT_EQ(w.results.orbitals.BasisSet, "AM1");
-    EXPECT_EQ(w.results.orbitals.MOCoef.size(), 3u);
+    EXPECT_EQ(o.BasisSet, "N316");
+    EXPECT_EQ(o.BasisAtomList, (TStringList{"H", "O"}));
+    EXPECT_EQ(o.NumMO, 0);
+    EXPECT_TRUE(o.MOCoef.empty());
+    EXPECT_TRUE(o.MOEnergy.empty());
+    EXPECT_FALSE(o.IsUHF);
     EXPECT_FALSE(w.menu.MolecularOrbitalViewer1.Enabled);
 }
 
@@ -113,7 +122,7 @@ TEST_F(VecPunchLoading, PunchAloneTakesTheAtomsOfItsDataGroup) {
     VEXEL_REQUIRE_REAL_OUTPUT(path, "gamess-us-2017/nh3_ts_ir.dat");
     ResultsWorld w;
     LoadVec(w, AloneCopy(path, "alone.dat"));
-    EXPECT_TRUE(w.log.Contains("Warning: The corresponding GAMESS Output does not exist."));
+    EXPECT_EQ(test::CountEntries(w.log, "Warning: The corresponding GAMESS Output does not exist."), 1);
     EXPECT_EQ(w.mol.MaxAtmNum, 4);
     EXPECT_NEAR(w.mol.AtomX[1], -0.4882960784, 5e-4);
     EXPECT_EQ(w.results.orbitals.NumMO, 7);
