@@ -124,8 +124,7 @@ bool ReadGaussianModeTable(const TStringList& lines, int section, bool gaussian0
         const auto read = whole == 0 ? 0
                           : 3 * (whole - 1) + (static_cast<size_t>(whole) == blocks.size() ? lastModes : 3);
         problem = "The output ends inside the frequency table of line " + IntToStr(first + 1) + " after " +
-                  IntToStr(read) + " modes in " + IntToStr(whole) +
-                  " complete blocks; the empty line that closes the table is missing.";
+                  IntToStr(read) + " modes; the empty line that closes the table is missing.";
         return false;
     }
     for (int f : blocks)
