@@ -284,6 +284,7 @@ GaussianLevelRead ReadGaussianLevels(const TStringList& lines, LevelSpin spin, L
         log.Add(std::string("The output ends inside the ") + (IsBetaSummaryLine(lines[first]) ? "beta " : "") +
                 "eigenvalue summary of line " + IntToStr(first + 1) + " after " + IntToStr(read) +
                 " levels; the levels shown before are kept.");
+        r.EndsInside = true;
         return r;
     }
     LevelLoad load;

@@ -30,6 +30,7 @@ struct GaussianLevelRead {
     // without one, the window restores its file name and warns.
     bool Found = false;
     std::optional<LevelLoad> Load;  // empty: the summary is missing or incomplete
+    bool EndsInside = false;        // the output ends inside the summary (said in the Worksheet)
 };
 
 // Steps 5 to 11 of "Load Gaussian" on the output's lines, with their Worksheet lines. A block

@@ -194,6 +194,7 @@ TEST_F(CutOutputRoads, GaussianLevelSummaryKeepsThePreviousLevels) {
         const std::vector<double> previous = w.Load(f, *c.File == uhf ? rhf : uhf);
         ASSERT_EQ(previous.size(), 60u);
         const int previousHomo = f.Controls.Position("ScrollBar1");
+        const std::string previousName = f.Controls.Text("Edit3");
         w.log.Clear();
         const std::vector<double>& levels = w.Load(f, CutCopy(*c.File, c.C.Lines, c.C.Chars, "levels.log"));
         const bool done = LoggedContaining(w.log, " MO Eigenvalues : Done");
@@ -202,6 +203,7 @@ TEST_F(CutOutputRoads, GaussianLevelSummaryKeepsThePreviousLevels) {
             EXPECT_FALSE(done);
             EXPECT_EQ(levels, previous);
             EXPECT_EQ(f.Controls.Position("ScrollBar1"), previousHomo);
+            EXPECT_EQ(f.Controls.Text("Edit3"), previousName);
         } else {
             EXPECT_TRUE(done);
             EXPECT_FALSE(LoggedContaining(w.log, "The output ends inside"));
