@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWhole = -1;
+constexpr int kWholeOutput = -1;
 
 class CutOutputRoadsFmo : public FmoReaderWorld {
 protected:
@@ -25,7 +25,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::string text = Slurp(out);
-        if (lines != kWhole) {
+        if (lines != kWholeOutput) {
             size_t at = 0;
             for (int i = 0; i < lines && at != std::string::npos; ++i) {
                 at = text.find('\n', at);
@@ -70,12 +70,12 @@ TEST_F(CutOutputRoadsFmo, PairTableKeepsThePreviousPairResults) {
         {"in the middle of the pair (18, 1), no input beside", 22199, 20, false,
          "Warning : The output ends inside row 18 of the pair table of line 22062 after 0 of its 17 pairs; the "
          "table is not read."},
-        {"whole", kWhole, 0, true, nullptr},
+        {"whole", kWholeOutput, 0, true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         res = FmoResultSet{};
-        Read(CutCopy(out, inp, kWhole, 0));
+        Read(CutCopy(out, inp, kWholeOutput, 0));
         ASSERT_EQ(res.PIEDA_NumFrag, 22);
         ASSERT_TRUE(res.PairTableReadLast);
         const double pair = res.PIEDA_Tot[21][20];

@@ -21,14 +21,14 @@ namespace {
 
 using test::ResultsWorld;
 
-constexpr int kWhole = -1;
+constexpr int kWholeOutput = -1;
 
 // The first `lines` lines of the file at path, and `chars` characters of the line after them,
-// written into the test's folder as `name`; kWhole copies the whole file.
-std::string CutCopy(const std::string& path, int lines, int chars, const std::string& name) {
+// written into the test's folder as `name`; kWholeOutput copies the whole file.
+std::string CutCopyOf(const std::string& path, int lines, int chars, const std::string& name) {
     std::ifstream in(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (lines == kWhole) return test::WriteTempFile(name, text);
+    if (lines == kWholeOutput) return test::WriteTempFile(name, text);
     size_t at = 0;
     for (int i = 0; i < lines; ++i) {
         at = text.find('\n', at);
@@ -43,27 +43,27 @@ std::string CutCopy(const std::string& path, int lines, int chars, const std::st
     return test::WriteTempFile(name, text.substr(0, at + static_cast<size_t>(chars)));
 }
 
-bool LoggedContaining(const Log& log, const std::string& part) {
+bool AnyEntryHolds(const Log& log, const std::string& part) {
     for (const std::string& e : log.Entries())
         if (e.find(part) != std::string::npos) return true;
     return false;
 }
 
-struct Cut {
+struct RoadCut {
     const char* Name;
     int Lines, Chars;
     const char* Ends;  // the Worksheet's words on where the output ends; nullptr: read whole
     int Count;         // what a read gives (atoms, modes, levels)
 };
 
-class CutOutputRoads : public test::InOwnFolder {};
+class CutOutputRoadsGaussianMopac : public test::InOwnFolder {};
 
-TEST_F(CutOutputRoads, GaussianGeometryTableKeepsThePreviousModel) {
+TEST_F(CutOutputRoadsGaussianMopac, GaussianGeometryTableKeepsThePreviousModel) {
     VEXEL_REQUIRE_REAL_OUTPUT(scan, "gaussian-09/dvb_scan_relaxed.log");
     VEXEL_REQUIRE_REAL_OUTPUT(water, "gaussian-09/water_mp2.log");
     // The table of line 32,528 (index 32,527) is the 61st step; the first table, line 269,
     // is measured by the job's "NAtoms=" line.
-    const Cut cuts[] = {
+    const RoadCut cuts[] = {
         {"at a line end, 15 rows into a later table", 32547, 0,
          "The output ends inside the geometry table of line 32527 after 15 of its 20 atoms.", 0},
         {"in the middle of the table's 16th row", 32547, 40,
@@ -71,9 +71,9 @@ TEST_F(CutOutputRoads, GaussianGeometryTableKeepsThePreviousModel) {
         {"at a line end, 7 rows into the first table", 280, 0,
          "The output ends inside the geometry table of line 268 after 7 of its 20 atoms.", 0},
         {"right after a complete table", 32553, 0, nullptr, 20},
-        {"whole", kWhole, 0, nullptr, 20},
+        {"whole", kWholeOutput, 0, nullptr, 20},
     };
-    for (const Cut& c : cuts) {
+    for (const RoadCut& c : cuts) {
         SCOPED_TRACE(c.Name);
         ResultsWorld w;
         w.mol.CurrentFileName = water;
@@ -82,7 +82,7 @@ TEST_F(CutOutputRoads, GaussianGeometryTableKeepsThePreviousModel) {
         ASSERT_EQ(w.mol.MaxAtmNum, 3);
         const std::string previous = w.mol.PdbBuffer.Text();
         w.log.Clear();
-        w.mol.CurrentFileName = CutCopy(scan, c.Lines, c.Chars, "scan.log");
+        w.mol.CurrentFileName = CutCopyOf(scan, c.Lines, c.Chars, "scan.log");
         LoadGaussian(rc);
         if (c.Ends) {
             EXPECT_TRUE(w.log.Contains(std::string("##### The geometry of the output cannot be read: ") + c.Ends));
@@ -96,10 +96,10 @@ TEST_F(CutOutputRoads, GaussianGeometryTableKeepsThePreviousModel) {
     }
 }
 
-TEST_F(CutOutputRoads, GaussianNormalModesKeepThePreviousModes) {
+TEST_F(CutOutputRoadsGaussianMopac, GaussianNormalModesKeepThePreviousModes) {
     VEXEL_REQUIRE_REAL_OUTPUT(raman, "gaussian-09/dvb_raman.out");
     // Blocks of three modes every 30 lines from line 988; block 2's rows are lines 1,026 to 1,045.
-    const Cut cuts[] = {
+    const RoadCut cuts[] = {
         {"at a line end inside block 2", 1035, 0,
          "The output ends inside the frequency table of line 988 after 3 modes; the empty line that closes the "
          "table is missing.", 0},
@@ -109,9 +109,9 @@ TEST_F(CutOutputRoads, GaussianNormalModesKeepThePreviousModes) {
         {"right after block 2", 1045, 0,
          "The output ends inside the frequency table of line 988 after 6 modes; the empty line that closes the "
          "table is missing.", 0},
-        {"whole", kWhole, 0, nullptr, 54},
+        {"whole", kWholeOutput, 0, nullptr, 54},
     };
-    for (const Cut& c : cuts) {
+    for (const RoadCut& c : cuts) {
         SCOPED_TRACE(c.Name);
         ResultsWorld w;
         w.prompts.AnswerOpen(raman);
@@ -121,7 +121,7 @@ TEST_F(CutOutputRoads, GaussianNormalModesKeepThePreviousModes) {
         const std::vector<double> previous = w.results.vib.VibFreq;
         w.results.vib.VibFreq.back() = 1.5;  // marks the previous set
         w.log.Clear();
-        w.prompts.AnswerOpen(CutCopy(raman, c.Lines, c.Chars, "raman.out"));
+        w.prompts.AnswerOpen(CutCopyOf(raman, c.Lines, c.Chars, "raman.out"));
         LoadGaussianNormalModes(rc);
         if (c.Ends) {
             EXPECT_TRUE(w.log.Contains(std::string("##### The normal modes cannot be read: ") + c.Ends));
@@ -135,7 +135,7 @@ TEST_F(CutOutputRoads, GaussianNormalModesKeepThePreviousModes) {
     }
 }
 
-struct LevelWorld : ResultsWorld {
+struct CutLevelWorld : ResultsWorld {
     LevelForm Form(const LevelVariant& v) {
         LevelFormEnv env{[this] { return Rc(); }, settings};
         env.Report = [](const std::string&) {};
@@ -149,18 +149,18 @@ struct LevelWorld : ResultsWorld {
     }
 };
 
-TEST_F(CutOutputRoads, GaussianLevelSummaryKeepsThePreviousLevels) {
+TEST_F(CutOutputRoadsGaussianMopac, GaussianLevelSummaryKeepsThePreviousLevels) {
     VEXEL_REQUIRE_REAL_OUTPUT(uhf, "gaussian-09/dvb_un_sp.log");
     VEXEL_REQUIRE_REAL_OUTPUT(rhf, "gaussian-09/dvb_sp.out");
-    struct LevelCut {
-        Cut C;
+    struct LevelRoadCut {
+        RoadCut C;
         const std::string* File;
         bool Beta;
         int Homo;
     };
     // UHF: alpha lines 3,539 to 3,550, beta occupied 3,551 to 3,557, beta virtual 3,558 to 3,563.
     // RHF: occupied 3,834 to 3,840, virtual 3,841 to 3,845.
-    const LevelCut cuts[] = {
+    const LevelRoadCut cuts[] = {
         {{"beta: after the first occupied line", 3551, 0,
           "The output ends inside the beta eigenvalue summary of line 3551 after 5 levels; the levels shown before "
           "are kept.", 0}, &uhf, true, 0},
@@ -174,7 +174,7 @@ TEST_F(CutOutputRoads, GaussianLevelSummaryKeepsThePreviousLevels) {
           "The output ends inside the eigenvalue summary of line 3539 after 60 levels; the levels shown before are "
           "kept.", 0}, &uhf, false, 0},
         {{"alpha, ended by the beta lines", 3551, 0, nullptr, 60}, &uhf, false, 35},
-        {{"beta: whole", kWhole, 0, nullptr, 60}, &uhf, true, 34},
+        {{"beta: whole", kWholeOutput, 0, nullptr, 60}, &uhf, true, 34},
         {{"closed shell: at a line end inside the occupied lines", 3838, 0,
           "The output ends inside the eigenvalue summary of line 3834 after 25 levels; the levels shown before are "
           "kept.", 0}, &rhf, false, 0},
@@ -184,11 +184,11 @@ TEST_F(CutOutputRoads, GaussianLevelSummaryKeepsThePreviousLevels) {
         {{"closed shell: right after the virtual block", 3845, 0,
           "The output ends inside the eigenvalue summary of line 3834 after 60 levels; the levels shown before are "
           "kept.", 0}, &rhf, false, 0},
-        {{"closed shell: whole", kWhole, 0, nullptr, 60}, &rhf, false, 35},
+        {{"closed shell: whole", kWholeOutput, 0, nullptr, 60}, &rhf, false, 35},
     };
-    for (const LevelCut& c : cuts) {
+    for (const LevelRoadCut& c : cuts) {
         SCOPED_TRACE(c.C.Name);
-        LevelWorld w;
+        CutLevelWorld w;
         LevelForm f = w.Form(c.Beta ? BetaLevelVariant() : AlphaLevelVariant());
         // The previous levels: the other output's, whole.
         const std::vector<double> previous = w.Load(f, *c.File == uhf ? rhf : uhf);
@@ -196,8 +196,8 @@ TEST_F(CutOutputRoads, GaussianLevelSummaryKeepsThePreviousLevels) {
         const int previousHomo = f.Controls.Position("ScrollBar1");
         const std::string previousName = f.Controls.Text("Edit3");
         w.log.Clear();
-        const std::vector<double>& levels = w.Load(f, CutCopy(*c.File, c.C.Lines, c.C.Chars, "levels.log"));
-        const bool done = LoggedContaining(w.log, " MO Eigenvalues : Done");
+        const std::vector<double>& levels = w.Load(f, CutCopyOf(*c.File, c.C.Lines, c.C.Chars, "levels.log"));
+        const bool done = AnyEntryHolds(w.log, " MO Eigenvalues : Done");
         if (c.C.Ends) {
             EXPECT_TRUE(w.log.Contains(c.C.Ends));
             EXPECT_FALSE(done);
@@ -206,28 +206,28 @@ TEST_F(CutOutputRoads, GaussianLevelSummaryKeepsThePreviousLevels) {
             EXPECT_EQ(f.Controls.Text("Edit3"), previousName);
         } else {
             EXPECT_TRUE(done);
-            EXPECT_FALSE(LoggedContaining(w.log, "The output ends inside"));
+            EXPECT_FALSE(AnyEntryHolds(w.log, "The output ends inside"));
             EXPECT_EQ(levels.size(), static_cast<size_t>(c.C.Count));
             EXPECT_EQ(f.Controls.Position("ScrollBar1"), c.Homo);
         }
     }
 }
 
-TEST_F(CutOutputRoads, MopacNormalModesKeepThePreviousModes) {
+TEST_F(CutOutputRoadsGaussianMopac, MopacNormalModesKeepThePreviousModes) {
     VEXEL_REQUIRE_REAL_OUTPUT(force, "mopac-22/benzene_pm3_force.out");
     // "NORMAL COORDINATE ANALYSIS" of line 213: blocks of eight modes whose last rows are lines
     // 257, 301 and 345; the mass-weighted analysis follows at line 392.
     const char* const after = "modes in complete blocks; the section that follows it is missing.";
-    const Cut cuts[] = {
+    const RoadCut cuts[] = {
         {"at a line end inside block 1", 240, 0, "the mode block of ROOT line 1 of the section runs past its end.", 0},
         {"in the middle of a row of block 1", 240, 30, "the mode block of ROOT line 1 of the section runs past its end.",
          0},
         {"right after block 1", 257, 0, "The output ends inside the normal coordinate analysis of line 213 after 8 ", 0},
         {"right after block 2", 301, 0, "The output ends inside the normal coordinate analysis of line 213 after 16 ",
          0},
-        {"whole", kWhole, 0, nullptr, 30},
+        {"whole", kWholeOutput, 0, nullptr, 30},
     };
-    for (const Cut& c : cuts) {
+    for (const RoadCut& c : cuts) {
         SCOPED_TRACE(c.Name);
         ResultsWorld w;
         w.prompts.AnswerOpen(force);
@@ -237,7 +237,7 @@ TEST_F(CutOutputRoads, MopacNormalModesKeepThePreviousModes) {
         const std::vector<double> previous = w.results.vib.VibFreq;
         w.results.vib.VibFreq.back() = 1.5;  // marks the previous set
         w.log.Clear();
-        w.prompts.AnswerOpen(CutCopy(force, c.Lines, c.Chars, "force.out"));
+        w.prompts.AnswerOpen(CutCopyOf(force, c.Lines, c.Chars, "force.out"));
         LoadMopacNormalModes(rc);
         if (c.Ends) {
             const std::string ends = c.Ends;
@@ -273,7 +273,7 @@ std::string BulkModelOutput(const std::vector<std::array<double, 3>>& atoms, con
     return t + " ----------------------\n more output of the run\n";
 }
 
-TEST_F(CutOutputRoads, SimommBulkModelKeepsThePreviousModel) {
+TEST_F(CutOutputRoadsGaussianMopac, SimommBulkModelKeepsThePreviousModel) {
     const std::string water = test::WriteTempFile(
         "water.out", BulkModelOutput({{{0, 0, 0.119}}, {{0, 0.763, -0.477}}, {{0, -0.763, -0.477}}}, "OW", "HW"));
     const std::string methane = test::WriteTempFile(
@@ -281,7 +281,7 @@ TEST_F(CutOutputRoads, SimommBulkModelKeepsThePreviousModel) {
                                         {{-0.63, 0.63, -0.63}}, {{0.63, -0.63, -0.63}}},
                                        "C", "H"));
     // The count line is line 5; the atoms are lines 6 to 10.
-    const Cut cuts[] = {
+    const RoadCut cuts[] = {
         {"at a line end after 3 of the atoms", 8, 0,
          "Warning: The output ends inside the Bulk Model block of line 3 after 3 of its 5 atoms; the previous model "
          "is kept.", 0},
@@ -289,9 +289,9 @@ TEST_F(CutOutputRoads, SimommBulkModelKeepsThePreviousModel) {
          "Warning: The output ends inside the Bulk Model block of line 3 after 2 of its 5 atoms; the previous model "
          "is kept.", 0},
         {"right after the block", 10, 0, nullptr, 5},
-        {"whole", kWhole, 0, nullptr, 5},
+        {"whole", kWholeOutput, 0, nullptr, 5},
     };
-    for (const Cut& c : cuts) {
+    for (const RoadCut& c : cuts) {
         SCOPED_TRACE(c.Name);
         ResultsWorld w;
         w.mol.CurrentFileName = water;
@@ -300,7 +300,7 @@ TEST_F(CutOutputRoads, SimommBulkModelKeepsThePreviousModel) {
         ASSERT_EQ(w.mol.MaxAtmNum, 3);
         const std::string previous = w.mol.PdbBuffer.Text();
         w.log.Clear();
-        w.mol.CurrentFileName = CutCopy(methane, c.Lines, c.Chars, "bulk.out");
+        w.mol.CurrentFileName = CutCopyOf(methane, c.Lines, c.Chars, "bulk.out");
         LoadSimommBulkModel(rc);
         if (c.Ends) {
             EXPECT_TRUE(w.log.Contains(c.Ends));
@@ -308,7 +308,7 @@ TEST_F(CutOutputRoads, SimommBulkModelKeepsThePreviousModel) {
             EXPECT_EQ(w.mol.PdbBuffer.Text(), previous);
             EXPECT_NE(w.caption.find("water.out"), std::string::npos);
         } else {
-            EXPECT_FALSE(LoggedContaining(w.log, "The output ends inside"));
+            EXPECT_FALSE(AnyEntryHolds(w.log, "The output ends inside"));
             EXPECT_EQ(w.mol.MaxAtmNum, c.Count);
         }
         EXPECT_TRUE(w.session.DialogDirChanged);
