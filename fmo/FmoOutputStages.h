@@ -82,7 +82,8 @@ bool CurrentPairLayouts(double printedVersion, const std::string& fmoVersionSett
 // The searches of the pair tables (the table kind, the FMO3 rows, the correlated marker, the names).
 void SearchPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);
 // The rows of the pair table, the FMO3 twins, the names and DeltaQ. False when the table
-// cannot be held (nothing changed).
+// cannot be held, or runs to the end of the output inside a row of pairs or short of the NFRAG
+// of the input beside it (nothing changed).
 bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);
 void ReadMonomerSolvation(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);
 void OpenPiedaWindows(FmoReaderContext& c, const FmoReadState& s);

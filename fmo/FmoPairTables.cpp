@@ -7,6 +7,8 @@
 #include "fmo/FmoOutputFields.h"
 #include "fmo/FmoOutputStages.h"
 #include "platform/Exceptions.h"
+#include "platform/Paths.h"
+#include "platform/StringList.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -137,6 +139,58 @@ void MirrorAll(FmoResultSet& r) {
     Mirror(r.PIEDA_Q_3, true);
 }
 
+// NFRAG of the $FMO group of the input beside the output (same name, ".inp"); 0 when there is
+// no such input or it gives none.
+int32_t InputFragmentCount(const std::string& output) {
+    TStringList input;
+    if (!input.TryLoadFromFile(ChangeFileExt(output, ".inp"))) return 0;
+    for (const std::string& l : input) {
+        const std::string upper = UpperCase(l);
+        const size_t p = upper.find("NFRAG=");
+        if (p == std::string::npos || (p > 0 && upper[p - 1] != ' ' && upper[p - 1] != '$')) continue;
+        size_t e = p + 6;
+        while (e < l.size() && l[e] >= '0' && l[e] <= '9') ++e;
+        int32_t n = 0;
+        if (TryStrToInt(std::string_view(l).substr(p + 6, e - p - 6), n)) return n;
+    }
+    return 0;
+}
+
+// A complete table ends with an empty line. One that runs to the end of the output instead was
+// cut while a run still wrote it (or by a copy): its pairs of row I stand in the order J = 1 to
+// I - 1, row after row, so it ends on a short last row, on a line cut short, or, after a whole
+// row, with fewer fragments than the input beside the output defines. Only the last rows are
+// looked at: no pass over the table.
+bool PairTableIsWhole(FmoReaderContext& c, const FmoLines& f, int first, int end) {
+    const int rows = end - first;
+    if (rows <= 0 || end < f.Count()) return true;
+    const std::string where = "the pair table of line " + IntToStr(first - 1);
+    int32_t row = 0, pairs = 0;
+    const std::string_view last = f.lines[end - 1];
+    if (rows >= 2 && last.size() < f.lines[end - 2].size()) {
+        // The last line stops short: the row it belongs to follows from the whole row before it.
+        int32_t i = 0, j = 0;
+        if (!TryStrToInt(TrimView(Cols(f.lines[end - 2], 1, 5)), i) || !TryStrToInt(TrimView(Cols(f.lines[end - 2], 6, 10)), j))
+            return true;
+        row = j < i - 1 ? i : i + 1;
+        pairs = j < i - 1 ? j : 0;
+    } else if (!TryStrToInt(TrimView(Cols(last, 1, 5)), row) || !TryStrToInt(TrimView(Cols(last, 6, 10)), pairs)) {
+        return true;
+    }
+    if (pairs < row - 1) {
+        c.log().Add("Warning : The output ends inside row " + IntToStr(row) + " of " + where + " after " +
+                    IntToStr(pairs) + " of its " + IntToStr(row - 1) + " pairs; the table is not read.");
+        return false;
+    }
+    const int32_t defined = InputFragmentCount(c.model().mol.CurrentFileName);
+    if (defined > row) {
+        c.log().Add("Warning : The output ends inside " + where + " after " + IntToStr(row) + " of the " +
+                    IntToStr(defined) + " fragments of its input (NFRAG); the table is not read.");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void SearchPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
@@ -202,7 +256,8 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     else
         k.Layout = s.Correlated ? PairTableLayout::TwoBodyCorrelated : PairTableLayout::TwoBodyPlain;
     const int n = IntegerAt(f.lines[end - 1], 1, 5);
-    if (!PairMatricesFit(n, MatrixCount(r, k), c.log()) || !PairTableFitsItsRows(n, end - first, c.log()))
+    if (!PairMatricesFit(n, MatrixCount(r, k), c.log()) || !PairTableFitsItsRows(n, end - first, c.log()) ||
+        !PairTableIsWhole(c, f, first, end))
         return false;
     // The rows are read where they stand; the structure text is not a copy of millions of rows.
     mol.PdbBuffer.Clear();

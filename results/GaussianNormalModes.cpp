@@ -90,8 +90,9 @@ bool ReadGaussianModeTable(const TStringList& lines, int section, bool gaussian0
         return false;
     }
     std::vector<int> blocks;
-    for (int i = first; i < count && !lines[i].empty(); ++i)
-        if (IsStandardFrequencyLine(lines[i])) blocks.push_back(i);
+    int end = first;
+    for (; end < count && !lines[end].empty(); ++end)
+        if (IsStandardFrequencyLine(lines[end])) blocks.push_back(end);
     const int lastModes = LastBlockModes(lines[blocks.back()].size());
     const int n = 3 * (static_cast<int>(blocks.size()) - 1) + lastModes;
 
@@ -116,6 +117,16 @@ bool ReadGaussianModeTable(const TStringList& lines, int section, bool gaussian0
 
     // Every row of every block lies inside the log before a value is read.
     const int lastOffset = std::max({ir, raman, vcd, atoms > 0 ? atom + atoms - 1 : 0});
+    // The table ends with an empty line; a log that ends first is still being written (or was
+    // cut by a copy), and its last complete block is not the last block of the table.
+    if (end == count) {
+        const auto whole = std::count_if(blocks.begin(), blocks.end(), [&](int f) { return f + lastOffset < count; });
+        const auto read = whole == 0 ? 0
+                          : 3 * (whole - 1) + (static_cast<size_t>(whole) == blocks.size() ? lastModes : 3);
+        problem = "The output ends inside the frequency table of line " + IntToStr(first + 1) + " after " +
+                  IntToStr(read) + " modes; the empty line that closes the table is missing.";
+        return false;
+    }
     for (int f : blocks)
         if (f + lastOffset >= count) {
             problem = "the block of line " + IntToStr(f + 1) + " runs past the end of the log.";

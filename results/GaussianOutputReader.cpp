@@ -280,6 +280,47 @@ std::vector<int> BuildStepList(ResultsContext& rc, const GaussianMarks& marks, G
     return steps;
 }
 
+// The atom count a table of line `header` should reach: the table before it in the same job
+// (after the last "Entering Link 1" line above it), else that job's first "NAtoms=" line; -1
+// when the job gives neither.
+int ExpectedTableAtoms(const TStringList& lines, const GaussianMarks& marks, int header) {
+    const std::vector<int>& links = marks.Of(GX::EnteringLink1);
+    const auto link = std::lower_bound(links.begin(), links.end(), header);
+    const int jobStart = link == links.begin() ? 0 : *std::prev(link);
+    int previous = -1;
+    for (GX kind : {GX::InputOrientation, GX::StandardOrientation, GX::ZMatrixOrientation}) {
+        if (!marks.Has(header, kind)) continue;
+        const std::vector<int>& of = marks.Of(kind);
+        const auto it = std::lower_bound(of.begin(), of.end(), header);
+        if (it != of.begin() && *std::prev(it) > jobStart) previous = std::max(previous, *std::prev(it));
+    }
+    if (previous >= 0) {
+        bool closed = false;
+        return static_cast<int>(GeometryTableRows(lines, previous, closed).size());
+    }
+    for (int i = jobStart; i < header; ++i) {
+        const std::string& l = lines[i];
+        const int p = PosNoCase("NAtoms=", l);
+        if (p == 0) continue;
+        int32_t n = 0;
+        if (TryStrToInt(TokenAfter(l, p + 6), n) && n > 0) return n;
+    }
+    return -1;
+}
+
+// A table without its closing line that runs to the end of the output is an output still being
+// written (or cut by a copy) when it holds fewer atoms than its job's measure, or when its last
+// row stops short of the row above it: it is refused, so that the previous model stays.
+void RefuseCutTable(const TStringList& lines, const GaussianMarks& marks, int header, const std::vector<int>& rows) {
+    const int expected = ExpectedTableAtoms(lines, marks, header);
+    if (expected <= 0) return;
+    int whole = static_cast<int>(rows.size());
+    if (rows.size() >= 2 && lines[rows.back()].size() < lines[rows.front()].size()) --whole;
+    if (whole >= expected) return;
+    throw EConvertError("The output ends inside the geometry table of line " + IntToStr(header) + " after " +
+                        IntToStr(whole) + " of its " + IntToStr(expected) + " atoms.");
+}
+
 }  // namespace
 
 std::vector<int> GeometryTableRows(const TStringList& lines, int header, bool& closed) {
@@ -352,6 +393,7 @@ void LoadGaussianOutput(ResultsContext& rc, const GaussianMarks& marks) {
         const std::vector<int> rows = GeometryTableRows(lines, h, closed);
         if (!closed) {
             const bool toEnd = rows.empty() ? h + 5 >= lines.Count() : rows.back() + 1 == lines.Count();
+            if (toEnd) RefuseCutTable(lines, marks, h, rows);
             log.Add("Warning: The geometry table of Line " + IntToStr(h) + " has no closing line; it is read up to " +
                     (toEnd ? "the end of the output." : "the next geometry table."));
         }

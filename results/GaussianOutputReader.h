@@ -18,8 +18,9 @@ void LoadNewGaussianClick(ResultsContext& rc);
 // The reader on the file named by CurrentFileName; also the hook that opening by extension
 // calls for a ".out" or ".log" file that names Gaussian. Its closing steps (the dialog folder
 // flag and the menu items that follow the model) run on every path. A read that fails part way
-// (a field that is no number) keeps the previous model, its text and the old step files, and
-// says why in the Worksheet.
+// (a field that is no number, a last table running to the end of the output with fewer rows
+// than the table before it in its job or than the job's "NAtoms=") keeps the previous model,
+// its text and the old step files, and says why in the Worksheet.
 void LoadGaussian(ResultsContext& rc);
 
 // The orientation choice, the step lists, the step list and every step's geometry, on

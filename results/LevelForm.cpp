@@ -285,6 +285,9 @@ void LevelForm::Button1Click() {
     if (!read.Found) {
         Controls.SetText("Edit3", kept);
         ctx.log.Add(beta ? "Warning: No MO Eigen Values found." : "Warning: No MO Eigen Values found");
+    } else if (read.EndsInside) {
+        // The levels shown stay, and so does the name of the file they came from.
+        Controls.SetText("Edit3", kept);
     } else if (read.Load) {
         PresentLevels(std::move(*read.Load));
         // 12: the main window's reader takes the lines read here.

@@ -295,6 +295,18 @@ GaussianLevelRead ReadGaussianLevels(const TStringList& lines, LevelSpin spin, L
     if (b.nO == 0 && b.nV == 0) return r;
     const int lO = b.nO > 0 ? ValuesByLength(lines[b.occupied + b.nO - 1].size()) : 0;
     const int lV = b.nV > 0 ? ValuesByLength(lines[b.virtuals + b.nV - 1].size()) : 0;
+    // A complete summary is followed by the rest of the population analysis: one that runs to
+    // the end of the output was cut while it was written, and its levels are not all there.
+    const int lastLine = std::max(b.nO > 0 ? b.occupied + b.nO - 1 : -1, b.nV > 0 ? b.virtuals + b.nV - 1 : -1);
+    if (lastLine + 1 == lines.Count()) {
+        const int read = (b.nO > 0 ? 5 * (b.nO - 1) + lO : 0) + (b.nV > 0 ? 5 * (b.nV - 1) + lV : 0);
+        const int first = b.nO > 0 ? b.occupied : b.virtuals;
+        log.Add(std::string("The output ends inside the ") + (IsBetaSummaryLine(lines[first]) ? "beta " : "") +
+                "eigenvalue summary of line " + IntToStr(first + 1) + " after " + IntToStr(read) +
+                " levels; the levels shown before are kept.");
+        r.EndsInside = true;
+        return r;
+    }
     LevelLoad load;
     load.Levels.reserve(static_cast<size_t>(5 * (b.nO + b.nV)));
     ReadBlock(lines, b.occupied, b.nO, lO, load.Levels);

@@ -65,6 +65,16 @@ bool HasLetter(std::string_view word) {
 
 bool IsRootLine(const std::string& line) { return ContainsNoCase(line, "ROOT NO."); }
 
+// The mode blocks end at the mass-weighted analysis, or, when that is the section itself, before
+// the description of the vibrations. An output that ends first was cut while it was written,
+// after a complete block as likely as inside one.
+bool ModeSectionRunsToTheEnd(const TStringList& lines, int analysis, const std::vector<std::string>& modeLines) {
+    if (!modeLines.empty() && ContainsNoCase(modeLines.back(), "MASS-WEIGHTED COORDINATE ANALYSIS")) return false;
+    for (int i = lines.Count() - 1; i > analysis; --i)
+        if (ContainsNoCase(lines[i], "DESCRIPTION OF VIBRATIONS")) return false;
+    return true;
+}
+
 }  // namespace
 
 const MopacLayoutColumns& ColumnsOf(MopacLayout layout) { return kLayouts[static_cast<int>(layout)]; }
@@ -402,7 +412,12 @@ void LoadMopacNormalModes(ResultsContext& rc) {
         problem = "the mode section has fewer than five lines.";
     } else if (ReadMopacModeBlocks(modeLines, layout, mol.MaxAtmNum, modes, problem)) {
         problem.clear();
-        ReadMopacDescriptions(lines, modes.VibIRInt, problem, log);
+        if (ModeSectionRunsToTheEnd(lines, analysis, modeLines))
+            problem = "The output ends inside the normal coordinate analysis of line " + IntToStr(analysis + 1) +
+                      " after " + IntToStr(static_cast<int64_t>(modes.VibFreq.size())) +
+                      " modes in complete blocks; the section that follows it is missing.";
+        else
+            ReadMopacDescriptions(lines, modes.VibIRInt, problem, log);
     }
     if (!problem.empty()) {
         log.Add("##### The normal modes cannot be read: " + problem);

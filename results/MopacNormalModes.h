@@ -63,7 +63,9 @@ bool ReadMopacModeBlocks(const std::vector<std::string>& modeLines, MopacLayout 
 // (ir untouched) when a value line lies past the end or holds no number.
 bool ReadMopacDescriptions(const TStringList& lines, std::vector<double>& ir, std::string& problem, Log& log);
 
-// The reader on the shared open dialog.
+// The reader on the shared open dialog. A mode section that runs to the end of the output
+// (neither the mass-weighted analysis nor the description of the vibrations follows it) is
+// refused as a block cut inside is: the previous modes stay.
 void LoadMopacNormalModes(ResultsContext& rc);
 
 }  // namespace vexel

@@ -62,21 +62,36 @@ void LoadSimommBulkModel(ResultsContext& rc) {
             const TStringList& lines = mol.FileBuffer;
             // 6, 7
             TStringList& xyz = s.TinkerXyzLines;
-            xyz.Clear();
             const int heading = FindBulkModelHeading(lines);
             if (heading >= 0 && heading + 2 < lines.Count()) {
                 const int start = heading + 2;
                 const int n = StrToInt(Field(lines[start], 1, 6));
-                s.ParsingBulkModel = true;
-                // A count beyond the output (or below zero) takes the lines that are there.
                 const int available = lines.Count() - start - 1;
+                // A block that runs past the end of the output, or ends it on an atom line cut
+                // before its type column, was cut while it was written: the read ends there and
+                // the model stays.
+                const bool lastCut = lines[lines.Count() - 1].size() < 53;
+                if (n > 0 && (n > available || (n == available && lastCut))) {
+                    const int whole = available - (available > 0 && lastCut ? 1 : 0);
+                    mol.FileBuffer.Clear();
+                    ctx.log.Add("Warning: The output ends inside the Bulk Model block of line " + IntToStr(heading + 1) +
+                                " after " + IntToStr(whole) + " of its " + IntToStr(n) +
+                                " atoms; the previous model is kept.");
+                    CaptionBackTo(ctx, previousName);
+                    FinishRoad(ctx);
+                    return;
+                }
+                xyz.Clear();
+                s.ParsingBulkModel = true;
+                // A count below zero takes no line.
                 const int taken = std::clamp(n, 0, available);
                 if (taken != n)
                     ctx.log.Add("Warning: The Bulk Model block counts " + IntToStr(n) + " atoms but holds " +
                                 IntToStr(taken) + " lines; only those are read.");
                 for (int i = start; i <= start + taken; ++i) xyz.Add(lines[i]);
-            } else if (!lines.Empty()) {
-                xyz.Add(lines[0]);
+            } else {
+                xyz.Clear();
+                if (!lines.Empty()) xyz.Add(lines[0]);
             }
             mol.FileBuffer.Clear();
             // 8, 9

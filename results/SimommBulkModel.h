@@ -15,8 +15,9 @@ int FindBulkModelHeading(const TStringList& lines);
 // The menu command: asks for the output (starting in CurrDirGamess) and reads it.
 void LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1Click(ResultsContext& rc);
 
-// The read of the output named by CurrentFileName. An error part way ends the read with one
-// Worksheet warning and keeps the previous model; the closing steps run on every path.
+// The read of the output named by CurrentFileName. An error part way, or a bulk-model block
+// that runs past the end of the output, ends the read with one Worksheet warning and keeps the
+// previous model; the closing steps run on every path.
 void LoadSimommBulkModel(ResultsContext& rc);
 
 }  // namespace vexel

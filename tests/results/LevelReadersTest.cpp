@@ -199,6 +199,7 @@ TEST(GaussianLevelReader, ReadsTheLastSummaryByItsColumnsAndLineLengths) {
     lines.Add(row(" Alpha  occ. eigenvalues -- ", {"-0.45", "-0.44", "-0.43", "-0.42", "-0.41"}));
     lines.Add(row(" Alpha  occ. eigenvalues -- ", {"-0.30", "-0.31"}));
     lines.Add(row(" Alpha virt. eigenvalues -- ", {"0.1", "0.3", "0.2"}));
+    lines.Add("     Molecular Orbital Coefficients:");
     Log log;
     GaussianLevelRead r = ReadGaussianLevels(lines, LevelSpin::Alpha, log);
     ASSERT_TRUE(r.Load);

@@ -98,11 +98,18 @@ TEST_F(SimommReading, OutputsWithoutAUsableBlockAreRefused) {
     }
 }
 
-TEST_F(SimommReading, CountBeyondTheOutputIsBounded) {
+TEST_F(SimommReading, CountBeyondTheOutputEndsTheReadAndKeepsTheModel) {
     ResultsWorld w;
+    Read(w, Block(kMethane));
+    ASSERT_EQ(w.mol.MaxAtmNum, 5);
+    const TStringList text = w.mol.PdbBuffer;
     Read(w, Block(kWater, 40));
-    EXPECT_EQ(w.mol.MaxAtmNum, 3);
-    EXPECT_TRUE(w.log.Contains("Warning: The Bulk Model block counts 40 atoms but holds 3 lines; only those are read."));
+    EXPECT_EQ(w.mol.MaxAtmNum, 5);
+    EXPECT_EQ(w.mol.PdbBuffer.Text(), text.Text());
+    EXPECT_TRUE(w.log.Contains(
+        "Warning: The output ends inside the Bulk Model block of line 2 after 3 of its 40 atoms; the previous model is kept."));
+    EXPECT_EQ(w.log.Text().find("only those are read"), std::string::npos);
+    EXPECT_TRUE(w.session.DialogDirChanged);
 }
 
 TEST_F(SimommReading, ErrorPartWayIsReportedOnceAndKeepsTheModel) {
