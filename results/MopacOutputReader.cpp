@@ -1,5 +1,7 @@
 #include "results/MopacOutputReader.h"
 
+#include <algorithm>
+
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
@@ -84,10 +86,25 @@ bool VersionOfLine(const std::string& line, int& mark, std::string& logLine) {
     return false;
 }
 
-// The atom count of "Empirical Formula: C6 H6  =    12 atoms", -1 when the output prints
-// none in that form.
-int EmpiricalFormulaAtoms(const TStringList& lines) {
-    for (const std::string& l : lines) {
+// Whether line i opens a job: the first line of asterisks of the banner that each job of an
+// output begins with, followed by a line bordered by double asterisks.
+bool OpensJob(const TStringList& lines, int i) {
+    const std::string t = Trim(lines[i]);
+    if (t.size() < 20 || t.find_first_not_of('*') != std::string::npos) return false;
+    if (i + 1 >= lines.Count() || Trim(lines[i + 1]).rfind("**", 0) != 0) return false;
+    return i == 0 || Trim(lines[i - 1]).rfind('*', 0) != 0;
+}
+
+// The atom count of "Empirical Formula: C6 H6  =    12 atoms" of the job whose coordinate
+// block has the title line `title`: the first such line after the job's opening banner, before
+// or after the block (a job prints its input block before its formula). -1 when that job
+// prints none in that form.
+int EmpiricalFormulaAtoms(const TStringList& lines, int title) {
+    int start = title;
+    while (start > 0 && !OpensJob(lines, start)) --start;
+    for (int i = std::max(start, 0); i < lines.Count(); ++i) {
+        const std::string& l = lines[i];
+        if (i > start && OpensJob(lines, i)) return -1;
         if (!ContainsNoCase(l, "EMPIRICAL FORMULA")) continue;
         const size_t eq = l.find('=', static_cast<size_t>(Pos("EMPIRICAL FORMULA", UpperCase(l))));
         if (eq == std::string::npos) return -1;
@@ -205,13 +222,19 @@ bool ReadMopacGeometryBlock(const TStringList& lines, int title, const MopacGene
         optGeo.Add(l);
         atoms.push_back(std::move(a));
     }
-    // A block cut short (a line lost) reads as a smaller molecule: the output's formula says
-    // how many atoms it has.
-    const int formula = EmpiricalFormulaAtoms(lines);
-    if (static_cast<int>(atoms.size()) < formula) {
-        problem = "the coordinate block of line " + IntToStr(title + 1) + " ends after " +
-                  IntToStr(static_cast<int64_t>(atoms.size())) + " of the " + IntToStr(formula) +
-                  " atoms of the output's empirical formula";
+    // A block cut short (a line lost) reads as a smaller molecule: the job's formula says how
+    // many atoms it has. A block that runs to the end of the output is cut, however many.
+    const int formula = EmpiricalFormulaAtoms(lines, title);
+    const int64_t got = static_cast<int64_t>(atoms.size());
+    if (first + got >= lines.Count()) {
+        problem = "the output ends inside the coordinate block of line " + IntToStr(title + 1) + " after " +
+                  IntToStr(got) +
+                  (formula > 0 ? " of its " + IntToStr(formula) + " atoms" : got == 1 ? " atom" : " atoms");
+        return false;
+    }
+    if (got < formula) {
+        problem = "the coordinate block of line " + IntToStr(title + 1) + " ends after " + IntToStr(got) + " of the " +
+                  IntToStr(formula) + " atoms of the output's empirical formula";
         return false;
     }
     return RoadAtomsFit(atoms, problem);
