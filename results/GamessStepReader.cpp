@@ -227,12 +227,13 @@ void LoadALLGamessGeom(ResultsContext& rc) {
         }
         if (expected <= 0 && layout != BlockLayout::SymmetryUnique) expected = TotalAtomCount(lines);
         const int got = static_cast<int>(steps.back().size());
-        if (got == 0 || got < expected || lastRowCut || (expected <= 0 && lastRunsToTheEnd))
+        if (got == 0 || got < expected || lastRowCut || (expected <= 0 && lastRunsToTheEnd)) {
+            const int whole = lastRowCut ? got - 1 : got;  // the rows read to their end
             throw EConvertError("The output ends inside geometry step " + IntToStr(static_cast<int64_t>(steps.size())) +
-                                ", the block of line " + IntToStr(headings.back() + 1) + ", after " +
-                                IntToStr(lastRowCut ? got - 1 : got) +
+                                ", the block of line " + IntToStr(headings.back() + 1) + ", after " + IntToStr(whole) +
                                 (expected > 0 ? " of its " + IntToStr(expected) + " atoms."
-                                              : (lastRowCut ? got - 1 : got) == 1 ? " atom." : " atoms."));
+                                              : whole == 1 ? " atom." : " atoms."));
+        }
     }
 
     // 7
