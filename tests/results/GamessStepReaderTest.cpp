@@ -155,6 +155,9 @@ TEST_F(StepReading, AnOutputCutInsideItsLastBlockKeepsThePreviousModel) {
         {"gamess-us-2017/dvb_sp.out", 150, 70, true, 20, "step 1, the block of line 144, after 5 atoms."},
         {"gamess-us-2017/water_mp2.out", 127, 40, true, 3, "step 1, the block of line 125, after 1 atom."},
         {"firefly-8.0/dvb_sp.out", 103, 35, true, 20, "step 1, the block of line 97, after 5 atoms."},
+        // An optimisation cut inside a row of its input block, before any step.
+        {"gamess-us-2017/dvb_gopt_a.out", 151, 30, false, 20, "step 1, the block of line 145, after 5 atoms."},
+        {"firefly-8.0/dvb_gopt_a.out", 104, 35, true, 20, "step 1, the block of line 98, after 5 atoms."},
     };
     int ran = 0;
     for (const Case& c : cases) {
