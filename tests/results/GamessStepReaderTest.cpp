@@ -132,7 +132,7 @@ TEST_F(StepReading, AnOutputCutInsideItsLastBlockKeepsThePreviousModel) {
     struct Case {
         const char* File;
         int Lines;  // the whole lines kept
-        int Part;   // the characters kept of the next line, which then has no line end
+        int Chars;  // the characters kept of the next line, which then has no line end
         bool AllAtoms;
         int Atoms;  // of the whole block
         const char* Where;
@@ -164,7 +164,7 @@ TEST_F(StepReading, AnOutputCutInsideItsLastBlockKeepsThePreviousModel) {
         const std::string real = test::RealOutput(c.File);
         if (real.empty()) continue;
         ++ran;
-        SCOPED_TRACE(std::string(c.File) + " cut at " + IntToStr(c.Lines) + " + " + IntToStr(c.Part));
+        SCOPED_TRACE(std::string(c.File) + " cut at " + IntToStr(c.Lines) + " + " + IntToStr(c.Chars));
         ResultsWorld w;
         w.settings.onlySymUnique = !c.AllAtoms;
         test::LoadPdbText(w, test::Lines(test::Water()), "previous.pdb");
@@ -172,8 +172,8 @@ TEST_F(StepReading, AnOutputCutInsideItsLastBlockKeepsThePreviousModel) {
         const TStringList before = w.mol.PdbBuffer;
         const std::string head = HeadOf(real, c.Lines);
         const std::string bytes = ReadFileBytes(real);
-        ASSERT_GT(bytes.find('\n', head.size()), head.size() + static_cast<size_t>(c.Part));  // inside the line
-        LoadGamessOutput(w, test::WriteTempFile("cut.out", head + bytes.substr(head.size(), static_cast<size_t>(c.Part))));
+        ASSERT_GT(bytes.find('\n', head.size()), head.size() + static_cast<size_t>(c.Chars));  // inside the line
+        LoadGamessOutput(w, test::WriteTempFile("cut.out", head + bytes.substr(head.size(), static_cast<size_t>(c.Chars))));
         EXPECT_EQ(w.mol.MaxAtmNum, 3);
         EXPECT_EQ(w.mol.PdbBuffer, before);
         EXPECT_TRUE(w.log.Contains("##### The geometry of the output cannot be read: The output ends inside geometry " +

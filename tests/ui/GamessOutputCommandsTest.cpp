@@ -110,16 +110,16 @@ TEST_F(GamessOutputWindow, TheRelaxedScanLeavesTheGamessFolder) {
     EXPECT_EQ(prompts.History().back().Options.InitialDir, inputs);
 }
 
-// The first lines of a real output and, when part > 0, that many characters of the next line
+// The first lines of a real output and, when chars > 0, that many characters of the next line
 // without its line end: a job still writing, cut at a buffer boundary.
-std::string CutOutput(const std::string& path, int lines, int part) {
+std::string CutOutput(const std::string& path, int lines, int chars) {
     const std::string bytes = ReadFileBytes(path);
     size_t end = 0;
     for (int i = 0; i < lines && end != std::string::npos; ++i) {
         end = bytes.find('\n', end);
         if (end != std::string::npos) ++end;
     }
-    return bytes.substr(0, end + static_cast<size_t>(part));
+    return bytes.substr(0, end + static_cast<size_t>(chars));
 }
 
 // A single point cut inside a row of its first coordinate block gives no model on any road an
@@ -129,7 +129,7 @@ std::string CutOutput(const std::string& path, int lines, int part) {
 TEST_F(GamessOutputWindow, AnOutputCutInsideARowOfItsFirstBlockIsRefusedOnEveryRoad) {
     struct Case {
         const char* File;
-        int Lines, Part;
+        int Lines, Chars;
         const char* Where;
     };
     const Case cases[] = {
@@ -145,7 +145,7 @@ TEST_F(GamessOutputWindow, AnOutputCutInsideARowOfItsFirstBlockIsRefusedOnEveryR
         const std::string real = test::RealOutput(c.File);
         if (real.empty()) continue;
         ++ran;
-        const std::string cut = test::WriteTempFile("cut.out", CutOutput(real, c.Lines, c.Part));
+        const std::string cut = test::WriteTempFile("cut.out", CutOutput(real, c.Lines, c.Chars));
         for (const char* road : {"command line", "LoadNewGamessOutput", "LoadFMOoutputout1"}) {
             SCOPED_TRACE(std::string(c.File) + " by " + road);
             form->CommandLineWakeUp(previous);
