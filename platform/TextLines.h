@@ -35,6 +35,9 @@ public:
 
     int Count() const { return static_cast<int>(lines_); }
     bool Empty() const { return lines_ == 0; }
+    // Whether the text ends without a line end: a file cut in the middle of its last line (a job
+    // still writing it). Lines added one by one always end.
+    bool EndsInsideALine() const { return size_ > 0 && text_[size_ - 1] != '\n' && text_[size_ - 1] != '\r'; }
     // The line without its line end; std::out_of_range for an index outside the list.
     std::string_view operator[](int i) const;
     void Clear();

@@ -44,6 +44,9 @@ struct GamessResults {
     // abnormal one (the verdict of a finished job).
     bool GamessTerminatedNormally = false;
     std::string OptResultBaseName;      // the output's name without folder and extension
+    // The last output whose geometry LoadGAMESS took, and the output it refused after it while
+    // that one is still CurrentFileName: the step lists are then still those of the taken one.
+    std::string TakenOutput, RefusedOutput;
 
     // The folder of the last output loaded; the window layer keeps it as CurrDirGamess.
     std::string CurrDirGamess;
@@ -62,6 +65,13 @@ struct GamessResults {
     bool CompanionOutputRead = false;
     std::string CompanionOutputMissing;
 };
+
+// The output the step lists describe: CurrentFileName, unless LoadGAMESS refused that file and
+// kept the lists (and the model) of the output it took before.
+inline const std::string& StepListsOutput(const GamessResults& g, const std::string& current) {
+    return !g.RefusedOutput.empty() && g.RefusedOutput == current && !g.TakenOutput.empty() ? g.TakenOutput
+                                                                                             : current;
+}
 
 // Parts of the program above the results area or in the window layer, filled at start-up.
 // A test of the results area alone may leave any of them empty: that step then does nothing.

@@ -197,7 +197,11 @@ void LoadALLGamessGeom(ResultsContext& rc) {
                                                                         : BlockLayout::Angstrom;
     std::vector<std::vector<RoadAtom>> steps;
     steps.reserve(headings.size());
-    bool lastRunsToTheEnd = false;
+    // Whether the last block runs to the end of the output: its last row is the last line, or
+    // only a line cut in the middle follows it (a row cut short that no longer looks like one);
+    // and whether its last row is itself such a line.
+    bool lastRunsToTheEnd = false, lastRowCut = false;
+    const bool endsInsideALine = lines.EndsInsideALine();
     for (int h : headings) {
         const int first = h + (bohr ? 2 : 3);
         std::vector<RoadAtom> atoms;
@@ -206,7 +210,10 @@ void LoadALLGamessGeom(ResultsContext& rc) {
         std::string problem;
         if (!RoadAtomsFit(atoms, problem)) throw EConvertError(problem);
         steps.push_back(std::move(atoms));
-        lastRunsToTheEnd = !block.empty() && block.back() + 1 == lines.Count();
+        const int after = block.empty() ? first : block.back() + 1;
+        lastRowCut = !block.empty() && after == lines.Count() && endsInsideALine;
+        lastRunsToTheEnd =
+            !block.empty() && (after == lines.Count() || (after + 1 == lines.Count() && endsInsideALine));
     }
     // A job that is still writing leaves its last block short: measured by the block before it
     // (the geometry it starts from, for the first step), else by the atom count the output
@@ -220,9 +227,13 @@ void LoadALLGamessGeom(ResultsContext& rc) {
         }
         if (expected <= 0 && layout != BlockLayout::SymmetryUnique) expected = TotalAtomCount(lines);
         const int got = static_cast<int>(steps.back().size());
-        if (got == 0 || got < expected || (expected <= 0 && lastRunsToTheEnd))
+        if (got == 0 || got < expected || lastRowCut || (expected <= 0 && lastRunsToTheEnd)) {
+            const int whole = lastRowCut ? got - 1 : got;  // the rows read to their end
             throw EConvertError("The output ends inside geometry step " + IntToStr(static_cast<int64_t>(steps.size())) +
-                                ".");
+                                ", the block of line " + IntToStr(headings.back() + 1) + ", after " + IntToStr(whole) +
+                                (expected > 0 ? " of its " + IntToStr(expected) + " atoms."
+                                              : whole == 1 ? " atom." : " atoms."));
+        }
     }
 
     // 7

@@ -84,19 +84,42 @@ bool VersionOfLine(const std::string& line, int& mark, std::string& logLine) {
     return false;
 }
 
-// The atom count of "Empirical Formula: C6 H6  =    12 atoms", -1 when the output prints
-// none in that form.
-int EmpiricalFormulaAtoms(const TStringList& lines) {
-    for (const std::string& l : lines) {
-        if (!ContainsNoCase(l, "EMPIRICAL FORMULA")) continue;
-        const size_t eq = l.find('=', static_cast<size_t>(Pos("EMPIRICAL FORMULA", UpperCase(l))));
-        if (eq == std::string::npos) return -1;
-        const std::vector<std::string_view> w = Words(std::string_view(l).substr(eq + 1));
-        int32_t n = 0;
-        if (w.size() >= 2 && SameText(w[1], "atoms") && TryStrToInt(w[0], n)) return n;
-        return -1;
-    }
+// Whether line i opens a job: the first line of asterisks of the banner that each job of an
+// output begins with, followed by a line bordered by double asterisks.
+bool OpensJob(const TStringList& lines, int i) {
+    const std::string& l = lines[i];
+    const size_t s = l.find_first_not_of(' ');
+    if (s == std::string::npos || l[s] != '*') return false;
+    const std::string t = Trim(l);
+    if (t.size() < 20 || t.find_first_not_of('*') != std::string::npos) return false;
+    if (i + 1 >= lines.Count() || Trim(lines[i + 1]).rfind("**", 0) != 0) return false;
+    return i == 0 || Trim(lines[i - 1]).rfind('*', 0) != 0;
+}
+
+// The atom count of "Empirical Formula: C6 H6  =    12 atoms", -1 for another form.
+int FormulaAtoms(const std::string& l) {
+    const size_t eq = l.find('=', static_cast<size_t>(Pos("EMPIRICAL FORMULA", UpperCase(l))));
+    if (eq == std::string::npos) return -1;
+    const std::vector<std::string_view> w = Words(std::string_view(l).substr(eq + 1));
+    int32_t n = 0;
+    if (w.size() >= 2 && SameText(w[1], "atoms") && TryStrToInt(w[0], n)) return n;
     return -1;
+}
+
+// The atom count of the empirical formula of the job whose coordinate block has the title line
+// `title` and ends before line `end`: the formula line that follows the block within its job,
+// else the first one after the job's opening banner (a job prints its input block before its
+// formula). -1 when that job prints none in that form. Only the block's own job is looked at,
+// from the block outwards.
+int EmpiricalFormulaAtoms(const TStringList& lines, int title, int end) {
+    for (int i = end; i < lines.Count() && !OpensJob(lines, i); ++i)
+        if (ContainsNoCase(lines[i], "EMPIRICAL FORMULA")) return FormulaAtoms(lines[i]);
+    int first = -1;
+    for (int i = title - 1; i >= 0; --i) {
+        if (ContainsNoCase(lines[i], "EMPIRICAL FORMULA")) first = i;
+        if (OpensJob(lines, i)) break;
+    }
+    return first >= 0 ? FormulaAtoms(lines[first]) : -1;
 }
 
 // The end of a load that found no geometry to show: no molecule is drawn, and the caption
@@ -205,13 +228,19 @@ bool ReadMopacGeometryBlock(const TStringList& lines, int title, const MopacGene
         optGeo.Add(l);
         atoms.push_back(std::move(a));
     }
-    // A block cut short (a line lost) reads as a smaller molecule: the output's formula says
-    // how many atoms it has.
-    const int formula = EmpiricalFormulaAtoms(lines);
-    if (static_cast<int>(atoms.size()) < formula) {
-        problem = "the coordinate block of line " + IntToStr(title + 1) + " ends after " +
-                  IntToStr(static_cast<int64_t>(atoms.size())) + " of the " + IntToStr(formula) +
-                  " atoms of the output's empirical formula";
+    // A block cut short (a line lost) reads as a smaller molecule: the job's formula says how
+    // many atoms it has. A block that runs to the end of the output is cut, however many.
+    const int64_t got = static_cast<int64_t>(atoms.size());
+    const int formula = EmpiricalFormulaAtoms(lines, title, first + static_cast<int>(got));
+    if (first + got >= lines.Count()) {
+        problem = "the output ends inside the coordinate block of line " + IntToStr(title + 1) + " after " +
+                  IntToStr(got) +
+                  (formula > 0 ? " of its " + IntToStr(formula) + " atoms" : got == 1 ? " atom" : " atoms");
+        return false;
+    }
+    if (got < formula) {
+        problem = "the coordinate block of line " + IntToStr(title + 1) + " ends after " + IntToStr(got) + " of the " +
+                  IntToStr(formula) + " atoms of the output's empirical formula";
         return false;
     }
     return RoadAtomsFit(atoms, problem);

@@ -12,7 +12,9 @@ OptimizationSummaryPreset SummarizeEnergyChanges(ResultsContext& rc, const TIniF
         p.Top = winPos->ReadInteger("Form100", "F100_T", 250);
         p.Left = winPos->ReadInteger("Form100", "F100_L", 12);
     }
-    p.Caption = "Energy/Grad/Geometry Changes during Optimization  [ " + ExtractFileName(rc.model.mol.CurrentFileName) + " ]";
+    // The output the lists describe: after a refused output, the one whose model is on show.
+    p.Caption = "Energy/Grad/Geometry Changes during Optimization  [ " +
+                ExtractFileName(StepListsOutput(g, rc.model.mol.CurrentFileName)) + " ]";
     if (g.MP2EnergyList.Count() == g.FinalEnergyList.Count() && g.MP2EnergyList.Count() >= 1) {
         p.Mp2Enabled = p.Mp2Checked = true;
         p.Yellow = true;

@@ -234,8 +234,9 @@ bool BuildPunchModel(ResultsContext& rc, const std::string& previousName) {
         }
     }
     if (atoms.empty()) {
-        // Nothing to build: the model stays.
+        // Nothing to build: the model stays, and so does the caption that names its file.
         ctx.log.Add("MaxAtmNum = 0 : There is no atom.");
+        CaptionBackTo(ctx, previousName);
         return false;
     }
     std::string problem;

@@ -47,7 +47,7 @@ TForm100::TForm100(TMainForm& mainForm, PathViewerWindows& windows, const Optimi
     tmpAutoZoom = ws.settings.AutoZoom;
     ws.settings.AutoZoom = false;
     ws.menuItems["AutoZoom1"].Enabled = false;
-    const std::string current = ws.mol.CurrentFileName;
+    const std::string current = StepListsOutput(ws.results.gamess, ws.mol.CurrentFileName);
     base_ = ws.results.gamess.OptResultBaseName.empty() ? ChangeFileExt(ExtractFileName(current), "")
                                                          : ws.results.gamess.OptResultBaseName;
     ws.results.gamess.OptResultBaseName = base_;

@@ -103,6 +103,25 @@ TEST(TextLines, UnreadableFileLeavesTheLinesAsTheyWere) {
     EXPECT_EQ(lines.Count(), 0);
 }
 
+// A file cut in the middle of its last line, as a job still writing it leaves it.
+TEST(TextLines, TellsWhetherTheTextEndsInsideALine) {
+    const struct {
+        const char* Bytes;
+        bool Inside;
+    } cases[] = {{"", false},         {"a\n", false},   {"a\r\n", false}, {"a\r", false},
+                 {"a\nb", true},      {"a\r\nb c", true}, {"\xEF\xBB\xBF", false}, {"\xEF\xBB\xBFx", true}};
+    for (const auto& c : cases) {
+        const std::string path = test::WriteTempFile("cut.out", c.Bytes);
+        TextLines lines;
+        ASSERT_TRUE(lines.TryLoadFromFile(path));
+        EXPECT_EQ(lines.EndsInsideALine(), c.Inside) << c.Bytes;
+        lines.SetText(c.Bytes);
+        EXPECT_EQ(lines.EndsInsideALine(), c.Inside) << c.Bytes;
+    }
+    TextLines added{"a", "b"};
+    EXPECT_FALSE(added.EndsInsideALine());
+}
+
 TEST(TextLines, TakesTheLinesOfAStringListAndAddsLines) {
     const TStringList list{"one", "", "three  "};
     TextLines lines(list);

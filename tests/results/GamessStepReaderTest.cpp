@@ -126,37 +126,58 @@ std::string HeadOf(const std::string& path, int count) {
 }
 
 // A job still writing its last coordinate block: the atoms read so far are no geometry of the
-// molecule. The step is refused as an empty one is, and the previous model stays.
+// molecule. The step is refused as an empty one is, and the previous model stays. The cut falls
+// at a line end or inside a row (a buffer boundary): then an unfinished line ends the output.
 TEST_F(StepReading, AnOutputCutInsideItsLastBlockKeepsThePreviousModel) {
     struct Case {
         const char* File;
-        int Lines;  // where the output is cut: inside the block of its first step
+        int Lines;  // the whole lines kept
+        int Chars;  // the characters kept of the next line, which then has no line end
         bool AllAtoms;
-        int Atoms;  // of the whole block; 5 are read before the cut
+        int Atoms;  // of the whole block
+        const char* Where;
     };
     const Case cases[] = {
-        {"gamess-us-2017/dvb_gopt_a.out", 1887, false, 10},  // the symmetry-unique atoms
-        {"gamess-us-2017/dvb_gopt_a.out", 1900, true, 20},
-        {"firefly-8.0/dvb_gopt_a.out", 1865, true, 20},
-        // A single point cut inside its only block, before it prints its atom count.
-        {"gamess-us-2017/dvb_sp.out", 150, true, 20},
+        // Inside the block of the first step: measured by the input geometry.
+        {"gamess-us-2017/dvb_gopt_a.out", 1887, 0, false, 10, "step 1, the block of line 1880, after 5 of its 10 atoms."},
+        {"gamess-us-2017/dvb_gopt_a.out", 1900, 0, true, 20, "step 1, the block of line 1893, after 5 of its 20 atoms."},
+        {"firefly-8.0/dvb_gopt_a.out", 1865, 0, true, 20, "step 1, the block of line 1858, after 5 of its 20 atoms."},
+        // Inside a later step: measured by the step before it.
+        {"gamess-us-2017/dvb_gopt_a.out", 2119, 0, false, 10, "step 2, the block of line 2112, after 5 of its 10 atoms."},
+        {"gamess-us-2017/dvb_gopt_a.out", 2360, 0, true, 20, "step 3, the block of line 2355, after 3 of its 20 atoms."},
+        {"firefly-8.0/dvb_gopt_a.out", 2112, 0, true, 20, "step 2, the block of line 2109, after 1 of its 20 atoms."},
+        {"gamess-us-2017/dvb_gopt_a.out", 2360, 40, true, 20, "step 3, the block of line 2355, after 3 of its 20 atoms."},
+        // A single point cut inside its only block, before it prints its atom count: at a line
+        // end, inside a row, inside a row's last number (the row still looks like one), and in
+        // the CR LF lines of Firefly.
+        {"gamess-us-2017/dvb_sp.out", 150, 0, true, 20, "step 1, the block of line 144, after 5 atoms."},
+        {"gamess-us-2017/dvb_sp.out", 150, 30, true, 20, "step 1, the block of line 144, after 5 atoms."},
+        {"gamess-us-2017/dvb_sp.out", 150, 70, true, 20, "step 1, the block of line 144, after 5 atoms."},
+        {"gamess-us-2017/water_mp2.out", 127, 40, true, 3, "step 1, the block of line 125, after 1 atom."},
+        {"firefly-8.0/dvb_sp.out", 103, 35, true, 20, "step 1, the block of line 97, after 5 atoms."},
+        // An optimisation cut inside a row of its input block, before any step.
+        {"gamess-us-2017/dvb_gopt_a.out", 151, 30, false, 20, "step 1, the block of line 145, after 5 atoms."},
+        {"firefly-8.0/dvb_gopt_a.out", 104, 35, true, 20, "step 1, the block of line 98, after 5 atoms."},
     };
     int ran = 0;
     for (const Case& c : cases) {
         const std::string real = test::RealOutput(c.File);
         if (real.empty()) continue;
         ++ran;
-        SCOPED_TRACE(std::string(c.File) + " cut at " + IntToStr(c.Lines));
+        SCOPED_TRACE(std::string(c.File) + " cut at " + IntToStr(c.Lines) + " + " + IntToStr(c.Chars));
         ResultsWorld w;
         w.settings.onlySymUnique = !c.AllAtoms;
         test::LoadPdbText(w, test::Lines(test::Water()), "previous.pdb");
         ASSERT_EQ(w.mol.MaxAtmNum, 3);
         const TStringList before = w.mol.PdbBuffer;
-        LoadGamessOutput(w, test::WriteTempFile("cut.out", HeadOf(real, c.Lines)));
+        const std::string head = HeadOf(real, c.Lines);
+        const std::string bytes = ReadFileBytes(real);
+        ASSERT_GT(bytes.find('\n', head.size()), head.size() + static_cast<size_t>(c.Chars));  // inside the line
+        LoadGamessOutput(w, test::WriteTempFile("cut.out", head + bytes.substr(head.size(), static_cast<size_t>(c.Chars))));
         EXPECT_EQ(w.mol.MaxAtmNum, 3);
         EXPECT_EQ(w.mol.PdbBuffer, before);
-        EXPECT_TRUE(w.log.Contains("##### The geometry of the output cannot be read: The output ends inside "
-                                   "geometry step 1."))
+        EXPECT_TRUE(w.log.Contains("##### The geometry of the output cannot be read: The output ends inside geometry " +
+                                   std::string(c.Where)))
             << w.log.Text();
         EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
         EXPECT_FALSE(FileExists(OptResultsDir() + "cut_Opt_1.pdb"));
@@ -172,7 +193,7 @@ TEST_F(StepReading, AnOutputCutInsideItsLastBlockKeepsThePreviousModel) {
         EXPECT_EQ(whole.mol.MaxAtmNum, c.Atoms) << whole.log.Text();
         EXPECT_FALSE(whole.log.Contains("##### The previous model is kept."));
     }
-    if (ran == 0) GTEST_SKIP() << "no GAMESS optimisation output beside the project (../shared/testdata); skipped";
+    if (ran == 0) GTEST_SKIP() << "no GAMESS output beside the project (../shared/testdata); skipped";
 }
 
 TEST_F(StepReading, ValueWiderThanItsColumnIsRefused) {

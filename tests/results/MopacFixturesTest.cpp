@@ -226,13 +226,18 @@ TEST_F(MopacFixtures, MethodLineChoosesTheExponents) {
 }
 
 TEST_F(MopacFixtures, BrokenOutputsNeverReadPastTheirEnd) {
-    // The geometry block ends the file.
+    // The geometry block ends the file: a job cut while it wrote the block, which holds no
+    // formula line to measure it by. Refused, the previous model kept.
     {
         ResultsWorld w;
+        w.mol.MaxAtmNum = 5;
         LoadFixture(w, " MOPAC2016 Version 16.093M\n == MOPAC DONE ==\n          CARTESIAN COORDINATES\n\n"
                 "   1    C        0.000000000     0.000000000     0.000000000\n"
                 "   2    O        1.130000000     0.000000000     0.000000000");
-        EXPECT_EQ(w.mol.MaxAtmNum, 2);
+        EXPECT_EQ(w.mol.MaxAtmNum, 5);
+        EXPECT_TRUE(w.log.Contains("##### The geometry of the output cannot be read: the output ends inside the "
+                                   "coordinate block of line 3 after 2 atoms"))
+            << w.log.Text();
         EXPECT_FALSE(w.session.DipoleReady);
         EXPECT_EQ(w.prompts.Messages().size(), 0u);
     }

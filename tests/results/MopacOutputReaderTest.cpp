@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "platform/Paths.h"
@@ -190,6 +191,77 @@ TEST_F(MopacOutputLoading, ABlockShortOfItsFormulaKeepsThePreviousModel) {
     LoadMopacOutput(whole, out);
     EXPECT_EQ(whole.mol.MaxAtmNum, 12);
     EXPECT_TRUE(whole.results.mopac.ModelBuilt);
+}
+
+// One output file of several jobs: the last coordinate block is measured by the empirical
+// formula of its own job (the first after the banner that opens that job), never by an earlier
+// job's. Two real outputs joined, as a job queue appends them.
+TEST_F(MopacOutputLoading, EachJobOfAnOutputIsMeasuredByItsOwnFormula) {
+    VEXEL_REQUIRE_REAL_OUTPUT(benzene, "mopac-2016/benzene.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(water, "mopac-2016/h2o.out");
+    TStringList first, second;
+    first.LoadFromFile(benzene);
+    second.LoadFromFile(water);
+    ASSERT_EQ(first.Count(), 242);
+    const int at = first.Count();
+    struct Case {
+        const char* Name;
+        std::function<void(TStringList&)> Change;
+        int Atoms;            // the model afterwards (5: the previous one kept)
+        const char* Refusal;  // the Worksheet's reason, "" when read
+    };
+    const Case cases[] = {
+        {"both jobs whole", [](TStringList&) {}, 3, ""},
+        {"a line of water's last block blanked",
+         [&](TStringList& l) {
+             ASSERT_EQ(Trim(l[at + 164]).rfind("2    H", 0), 0u) << l[at + 164];
+             l[at + 164] = "";
+         },
+         5, "the coordinate block of line 404 ends after 1 of the 3 atoms of the output's empirical formula"},
+        {"cut inside water's input block, before its formula line",
+         [&](TStringList& l) {
+             ASSERT_EQ(Trim(l[at + 52]).rfind("1         O", 0), 0u) << l[at + 52];
+             while (l.Count() > at + 53) l.Delete(l.Count() - 1);
+         },
+         5, "the output ends inside the coordinate block of line 291 after 1 atom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TStringList joined = first;
+        for (const std::string& l : second) joined.Add(l);
+        c.Change(joined);
+        ResultsWorld w;
+        w.mol.MaxAtmNum = 5;
+        LoadMopacOutput(w, test::WriteTempFile("joined.out", joined.Text()));
+        EXPECT_EQ(w.mol.MaxAtmNum, c.Atoms) << w.log.Text();
+        EXPECT_EQ(w.results.mopac.ModelBuilt, *c.Refusal == 0);
+        if (*c.Refusal) {
+            EXPECT_TRUE(w.log.Contains(std::string("##### The geometry of the output cannot be read: ") + c.Refusal))
+                << w.log.Text();
+        }
+    }
+}
+
+// MOPAC 22 itself, run on a deck of two jobs (ethylene, then water): one output whose second
+// job is read and measured by its own formula.
+TEST_F(MopacOutputLoading, RealRunOfTwoJobsGivesTheLastJobsGeometry) {
+    if (!ProgramAvailable("mopac")) GTEST_SKIP() << "mopac is not installed (Debian package mopac); skipped";
+    const std::string dir = test::TempDir();
+    std::string why;
+    const std::string out = test::RunRealMopac(dir, "two",
+                                               "PM7\nethylene\n\n"
+                                               "C 0.0 1 0.0 1 0.666 1\nC 0.0 1 0.0 1 -0.666 1\n"
+                                               "H 0.0 1 0.923 1 1.23 1\nH 0.0 1 -0.923 1 1.23 1\n"
+                                               "H 0.0 1 0.923 1 -1.23 1\nH 0.0 1 -0.923 1 -1.23 1\n\n"
+                                               "PM7\nwater\n\n"
+                                               "O 0.0 1 0.0 1 0.0 1\nH 0.97 1 0.0 1 0.0 1\nH -0.3233 1 0.9145 1 0.0 1\n",
+                                               why);
+    ASSERT_FALSE(out.empty()) << why;
+    ResultsWorld w;
+    LoadMopacOutput(w, out);
+    EXPECT_EQ(w.mol.MaxAtmNum, 3) << w.log.Text();
+    EXPECT_TRUE(w.results.mopac.ModelBuilt);
+    EXPECT_EQ(w.mol.AtomSymbol, (std::vector<std::string>{"O", "H", "H"}));
 }
 
 }  // namespace
