@@ -122,7 +122,6 @@ unsigned OutlineFont::BuildFont(const std::string& face) {
                 }
             }
         }
-        advance_[code] = float(advance);
         glNewList(base_ + code, GL_COMPILE);
         if (!contours.empty()) {
             FillFace(tess, contours, 0, 1);
@@ -148,19 +147,6 @@ void OutlineFont::KillFont() {
 void OutlineFont::GLPrint(const std::string& text) const {
     if (text.empty() || base_ == 0) return;
     const unsigned char code = static_cast<unsigned char>(text[0]);
-    if (cellsOnly_) {
-        const float w = advance_[code];
-        if (w > 0) {
-            glBegin(GL_QUADS);
-            glVertex3f(0, 0, 0);
-            glVertex3f(w, 0, 0);
-            glVertex3f(w, 0.72f, 0);
-            glVertex3f(0, 0.72f, 0);
-            glEnd();
-        }
-        glTranslatef(w, 0, 0);
-        return;
-    }
     // The list base of any other user is restored afterwards.
     glPushAttrib(GL_LIST_BIT);
     glListBase(base_);

@@ -16,14 +16,9 @@ public:
     // Draws one character (the first byte of `text`) and advances the model-view matrix.
     void GLPrint(const std::string& text) const;
     unsigned FontListBase() const { return base_; }
-    // While set, GLPrint draws each character as its filled cell (advance by one em) without
-    // lists: the selection pass needs only where the text lies.
-    void SetCellsOnly(bool on) { cellsOnly_ = on; }
 
 private:
     unsigned base_ = 0;
-    bool cellsOnly_ = false;
-    float advance_[256] = {};
 };
 
 }  // namespace vexel
