@@ -136,6 +136,11 @@ void TForm25::GridsReplaced() {
     widgets_->Sync();
 }
 
+void TForm25::ModelReplaced() {
+    core_->ModelReplaced();
+    widgets_->Sync();
+}
+
 void TForm25::EnableMapping() {
     core_->EnableMapping();
     widgets_->Sync();

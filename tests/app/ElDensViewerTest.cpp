@@ -166,6 +166,56 @@ TEST_F(ElDensViewer, ALoadWhileOpenRefreshesTheChoices) {
     EXPECT_FALSE(f.Controls.Enabled("Button1"));
 }
 
+// The other quantity's cube loaded while the window is open: the refresh chooses it with the
+// texts the window opened with (none was used for it yet), and its isosurface is found.
+TEST_F(ElDensViewer, ARefreshOntoTheOtherQuantityOffersItsOpeningTexts) {
+    struct Case {
+        const char* name;
+        bool densityFirst;
+    };
+    for (const Case& c : {Case{"density, then a potential", true}, Case{"potential, then a density", false}}) {
+        SCOPED_TRACE(c.name);
+        ws.session.ShowElDens = ws.session.ShowElPot = ws.globals.HasPosElPot = false;
+        ws.globals.NumIsoDensPoint = 0;
+        Grids(c.densityFirst, !c.densityFirst);
+        ElDensViewerForm& f = Open();
+        Grids(!c.densityFirst, c.densityFirst);
+        f.GridsReplaced();
+        EXPECT_TRUE(f.Controls.Checked(c.densityFirst ? "RadioButton2" : "RadioButton1"));
+        EXPECT_EQ(f.Controls.Text("Edit1"), "0.1");
+        EXPECT_EQ(f.Controls.Text("Edit2"), "0.01");
+        f.Controls.UserClick("Button1");
+        EXPECT_EQ(f.Controls.Text("Edit1"), "0.1");
+        if (c.densityFirst) {
+            EXPECT_TRUE(ws.session.ShowElPot);
+            EXPECT_TRUE(ws.globals.HasPosElPot);
+        } else {
+            EXPECT_TRUE(ws.session.ShowElDens);
+            EXPECT_GT(ws.globals.NumIsoDensPoint, 0);
+        }
+    }
+}
+
+// A new model with the window open: the view leaves the stick-with-surface model of the last
+// isosurface and draws the new molecule in ball and stick; the window keeps its texts.
+TEST_F(ElDensViewer, ANewModelReturnsTheViewToBallAndStick) {
+    Grids(true, false);
+    ElDensViewerForm& f = Open();
+    f.Controls.UserSetText("Edit1", "0.102");
+    f.Controls.UserClick("Button1");
+    ASSERT_TRUE(ws.mol.StickWithSurfaceMode);
+    ASSERT_TRUE(ws.session.ShowElDens);
+    ws.menu.BallAndStick1.Checked = false;
+    f.ModelReplaced();
+    EXPECT_FALSE(ws.mol.StickWithSurfaceMode);
+    EXPECT_TRUE(ws.mol.BallAndStickMode);
+    EXPECT_TRUE(ws.menu.BallAndStick1.Checked);
+    EXPECT_FALSE(ws.session.ShowElDens || ws.globals.IsoDensShown);
+    EXPECT_FALSE(f.Closed);
+    EXPECT_TRUE(ws.session.ElDensElPotViewerOpen);
+    EXPECT_EQ(f.Controls.Text("Edit1"), "0.102");
+}
+
 TEST_F(ElDensViewer, MappingDisablesTheIsosurfaceAndClosingResetsTheView) {
     Grids(false, true);
     ElDensViewerForm& f = Open();

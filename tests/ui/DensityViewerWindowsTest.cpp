@@ -192,6 +192,9 @@ TEST_F(DensityViewerWindows, AnotherMoleculeTakesTheGridsFromTheViewerAndTheCont
     EXPECT_FALSE(g.ElDensReady);
     EXPECT_TRUE(g.DisplayDensityGrid.empty());
     EXPECT_FALSE(ws().session.ShowElDens);
+    // Glycine is drawn: the view left the stick-with-surface model of the density.
+    EXPECT_TRUE(ws().mol.BallAndStickMode);
+    EXPECT_FALSE(ws().mol.StickWithSurfaceMode);
     EXPECT_FALSE(f25->RadioButton1->isEnabled());
     EXPECT_FALSE(f25->RadioButton2->isEnabled());
     EXPECT_FALSE(f25->Button1->isEnabled());
