@@ -32,17 +32,24 @@ void TessCombine(GLdouble coords[3], void* /*data*/[4], GLfloat /*weight*/[4], v
 }
 void TessError(GLenum /*error*/) {}
 
-QRawFont LabelRawFont(const std::string& face) {
+void SetWeight(QFont& font, bool bold) {
+    if (bold)
+        font.setBold(true);
+    else
+        font.setWeight(QFont::Thin);
+}
+
+QRawFont LabelRawFont(const std::string& face, bool bold) {
     QFont font(QString::fromStdString(face));
     font.setPixelSize(int(kPixelSize));
-    font.setBold(true);
+    SetWeight(font, bold);
     font.setStyleStrategy(QFont::PreferOutline);
     QRawFont raw = QRawFont::fromFont(font);
     if (!raw.isValid() || !QFontDatabase::families().contains(QString::fromStdString(face), Qt::CaseInsensitive)) {
         // Arial and other Windows faces: Liberation Sans has the same metrics.
         QFont fallback("Liberation Sans");
         fallback.setPixelSize(int(kPixelSize));
-        fallback.setBold(true);
+        SetWeight(fallback, bold);
         QRawFont other = QRawFont::fromFont(fallback);
         if (other.isValid()) raw = other;
     }
@@ -84,9 +91,9 @@ void Sides(const Contours& contours) {
 
 }  // namespace
 
-unsigned OutlineFont::BuildFont(const std::string& face) {
+unsigned OutlineFont::BuildFont(const std::string& face, bool bold) {
     base_ = glGenLists(256);
-    const QRawFont raw = LabelRawFont(face);
+    const QRawFont raw = LabelRawFont(face, bold);
     GLUtesselator* tess = gluNewTess();
     using Callback = void (*)();
     gluTessCallback(tess, GLU_TESS_BEGIN, reinterpret_cast<Callback>(&TessBegin));

@@ -79,7 +79,8 @@ void TForm122::RefreshCLA(const CloselyLocatedAtomsResult& result) {
 }
 
 void TForm122::initializeGL() {
-    font_->BuildFont(ws_.settings.LB_Font);
+    // This viewer's glyphs are of the face's thinnest weight, the main view's bold.
+    font_->BuildFont(ws_.settings.LB_Font, false);
 }
 
 void TForm122::paintGL() {
