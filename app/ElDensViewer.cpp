@@ -117,13 +117,6 @@ void ElDensViewerForm::GridsReplaced() {
     ChooseKinds(p);
 }
 
-void ElDensViewerForm::ModelReplaced() {
-    if (Closed) return;
-    // The isosurface went with the molecule: the view leaves the stick-with-surface model, which
-    // would draw nothing around the new one, as the closing does.
-    ResetDisplay();
-}
-
 void ElDensViewerForm::EnableMapping() {
     const CubeGrid& cube = ws.results.cube;
     if (!Closed && ws.session.ElDensElPotViewerOpen && !cube.ElPotGrid.empty() && cube.ElPotReady)

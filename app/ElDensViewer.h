@@ -21,9 +21,6 @@ public:
     // A cube load replaced the grids while the window is open: the choices follow the grids
     // now ready (opening steps 1, 2 and 5).
     void GridsReplaced();
-    // A new model replaced the molecule (its grids are gone): the main view returns to ball and
-    // stick with no isosurface; the window stays open with its choices.
-    void ModelReplaced();
     // The MSMS run window's call: the mapping button when a potential is ready.
     void EnableMapping();
     // The window closes by either route (its close box, or "Close" after its own resets).

@@ -70,14 +70,12 @@ void BindDensityViewerCommands(TMainForm& form) {
     ws.results.hooks.EnableElPotMapping = [windows] {
         if (windows->Form25) windows->Form25->EnableMapping();
     };
-    // A new model takes the grids away, and the open viewer's isosurface with them: the view
-    // returns to ball and stick at once. The open viewer offers what is ready once the load has
+    // A new model takes the grids away. The open viewer offers what is ready once the load has
     // ended (a density load of the same molecule has then brought its grid, and the choices stay
     // as they were); an open controller stays for such a grid, and its item waits for the next
     // calculated surface.
     ws.session.DropPreviousModelResults = [windows, previous = ws.session.DropPreviousModelResults] {
         if (previous) previous();
-        if (windows->Form25) windows->Form25->ModelReplaced();
         if (windows->Form25)
             QMetaObject::invokeMethod(
                 windows->Form25,

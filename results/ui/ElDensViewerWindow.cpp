@@ -136,11 +136,6 @@ void TForm25::GridsReplaced() {
     widgets_->Sync();
 }
 
-void TForm25::ModelReplaced() {
-    core_->ModelReplaced();
-    widgets_->Sync();
-}
-
 void TForm25::EnableMapping() {
     core_->EnableMapping();
     widgets_->Sync();

@@ -29,7 +29,6 @@ public:
     ElDensViewerForm& Core() { return *core_; }
     // The hooks of the loaders and of the MSMS run window.
     void GridsReplaced();
-    void ModelReplaced();
     void EnableMapping();
 
     QScrollBar *ScrollBar1 = nullptr, *ScrollBar2 = nullptr;

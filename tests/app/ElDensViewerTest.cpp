@@ -196,26 +196,6 @@ TEST_F(ElDensViewer, ARefreshOntoTheOtherQuantityOffersItsOpeningTexts) {
     }
 }
 
-// A new model with the window open: the view leaves the stick-with-surface model of the last
-// isosurface and draws the new molecule in ball and stick; the window keeps its texts.
-TEST_F(ElDensViewer, ANewModelReturnsTheViewToBallAndStick) {
-    Grids(true, false);
-    ElDensViewerForm& f = Open();
-    f.Controls.UserSetText("Edit1", "0.102");
-    f.Controls.UserClick("Button1");
-    ASSERT_TRUE(ws.mol.StickWithSurfaceMode);
-    ASSERT_TRUE(ws.session.ShowElDens);
-    ws.menu.BallAndStick1.Checked = false;
-    f.ModelReplaced();
-    EXPECT_FALSE(ws.mol.StickWithSurfaceMode);
-    EXPECT_TRUE(ws.mol.BallAndStickMode);
-    EXPECT_TRUE(ws.menu.BallAndStick1.Checked);
-    EXPECT_FALSE(ws.session.ShowElDens || ws.globals.IsoDensShown);
-    EXPECT_FALSE(f.Closed);
-    EXPECT_TRUE(ws.session.ElDensElPotViewerOpen);
-    EXPECT_EQ(f.Controls.Text("Edit1"), "0.102");
-}
-
 TEST_F(ElDensViewer, MappingDisablesTheIsosurfaceAndClosingResetsTheView) {
     Grids(false, true);
     ElDensViewerForm& f = Open();
@@ -283,6 +263,9 @@ TEST_F(ElDensViewerAfterANewModel, AnotherMoleculeLeavesNoGridToShow) {
     ModelContext ctx = ws.Context();
     LoadPDB(ctx);
     ASSERT_EQ(ws.mol.MaxAtmNum, 5) << ws.log.Text();
+    // The new molecule is drawn in the model of the menu, not in the surface model of the water.
+    EXPECT_FALSE(ws.mol.StickWithSurfaceMode);
+    EXPECT_TRUE(ws.mol.BallAndStickMode);
     const CubeGrid& g = ws.results.cube;
     EXPECT_FALSE(g.ElDensReady);
     EXPECT_FALSE(g.ElPotReady);
