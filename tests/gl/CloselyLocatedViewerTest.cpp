@@ -75,6 +75,26 @@ TEST_F(CloselyLocatedViewer, LabelsAreTextInTheSceneOfTheLabelSize) {
     EXPECT_EQ(yellowInTheBand(0.1), 0);
 }
 
+// The two lights stand where L0Position and L1Position put them, fixed to the eye.
+TEST_F(CloselyLocatedViewer, LightsStandWhereTheSettingsPutThem) {
+    struct Case {
+        const char* name;
+        float x;           // light 0 from this side (light 1 off)
+        bool leftBrighter;
+    };
+    for (const Case& c : {Case{"from the left", -10, true}, Case{"from the right", 10, false}}) {
+        SCOPED_TRACE(c.name);
+        ws.settings.L0Position = {c.x, 0, 2, 0};
+        ws.settings.L1Position = {0, 0, 0, 0};
+        const QImage img = viewer->grabFramebuffer();
+        const QPoint centre(img.width() / 2, img.height() / 2);
+        // Left and right of the reference atom's centre, below its label.
+        const int left = qRed(img.pixel(centre + QPoint(-25, 10))), right = qRed(img.pixel(centre + QPoint(25, 10)));
+        EXPECT_EQ(left > right + 40, c.leftBrighter) << left << " " << right;
+        EXPECT_EQ(right > left + 40, !c.leftBrighter) << left << " " << right;
+    }
+}
+
 TEST_F(CloselyLocatedViewer, SavedPictureShowsTheAtoms) {
     TForm121 search(ws, [](const std::function<void()>& step) { step(); }, viewer.get());
     for (int frame = 0; frame < 3; ++frame) viewer->grabFramebuffer();
