@@ -1,5 +1,7 @@
 #include "app/ElDensViewer.h"
 
+#include <utility>
+
 #include "app/DisplayModelSelection.h"
 #include "app/IsoSurfaceExtraction.h"
 #include "app/MsmsSurfaceCommands.h"
@@ -106,6 +108,11 @@ void ElDensViewerForm::ChooseDensity(bool density) {
 void ElDensViewerForm::GridsReplaced() {
     if (Closed) return;
     const ElDensViewerPreset p = MakeElDensViewerPreset(ws.results.cube, ws.viewState.SesVertexCount, ws.settings.Linux);
+    // The opening remembers the boxes of a quantity it did not end on before they were filled:
+    // a quantity not used since then offers the opening texts, not empty boxes.
+    for (auto [kept, opening] : {std::pair{&currVal1Den, &p.currVal1Den}, std::pair{&currVal2Den, &p.currVal2Den},
+                                 std::pair{&currVal1Pot, &p.currVal1Pot}, std::pair{&currVal2Pot, &p.currVal2Pot}})
+        if (kept->empty()) *kept = *opening;
     Controls.SetEnabled("Button3", p.Button3 && !Mapped);
     ChooseKinds(p);
 }

@@ -70,6 +70,16 @@ inline void EmptyDensityGrids(CubeGrid& g) {
     g.DensityFrame = g.PotentialFrame = GridFrame{};
 }
 
+// No orbitals: the values, the list, their frame and atoms given back. The density and
+// potential grids stay.
+inline void EmptyCubeOrbitals(CubeGrid& g) {
+    std::vector<double>().swap(g.CubeValues);
+    std::vector<int>().swap(g.CubeMOList);
+    g.CubeMOCount = 0;
+    g.OrbitalFrame = GridFrame{};
+    g.CubeAtoms = AtomSites{};
+}
+
 // The frame of nxcube .. CubeStepZ, in bohr.
 inline GridFrame CubeFrameOf(const CubeGrid& g) {
     GridFrame f;

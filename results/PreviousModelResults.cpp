@@ -5,6 +5,7 @@ namespace vexel {
 void DropResultsOfPreviousModel(ResultsState& results) {
     results.nmr.EmptyReadings();
     EmptyDensityGrids(results.cube);
+    EmptyCubeOrbitals(results.cube);
 }
 
 }  // namespace vexel

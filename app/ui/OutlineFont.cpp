@@ -32,17 +32,24 @@ void TessCombine(GLdouble coords[3], void* /*data*/[4], GLfloat /*weight*/[4], v
 }
 void TessError(GLenum /*error*/) {}
 
-QRawFont LabelRawFont(const std::string& face) {
+void SetWeight(QFont& font, bool bold) {
+    if (bold)
+        font.setBold(true);
+    else
+        font.setWeight(QFont::Thin);
+}
+
+QRawFont LabelRawFont(const std::string& face, bool bold) {
     QFont font(QString::fromStdString(face));
     font.setPixelSize(int(kPixelSize));
-    font.setBold(true);
+    SetWeight(font, bold);
     font.setStyleStrategy(QFont::PreferOutline);
     QRawFont raw = QRawFont::fromFont(font);
     if (!raw.isValid() || !QFontDatabase::families().contains(QString::fromStdString(face), Qt::CaseInsensitive)) {
         // Arial and other Windows faces: Liberation Sans has the same metrics.
         QFont fallback("Liberation Sans");
         fallback.setPixelSize(int(kPixelSize));
-        fallback.setBold(true);
+        SetWeight(fallback, bold);
         QRawFont other = QRawFont::fromFont(fallback);
         if (other.isValid()) raw = other;
     }
@@ -84,9 +91,9 @@ void Sides(const Contours& contours) {
 
 }  // namespace
 
-unsigned OutlineFont::BuildFont(const std::string& face) {
+unsigned OutlineFont::BuildFont(const std::string& face, bool bold) {
     base_ = glGenLists(256);
-    const QRawFont raw = LabelRawFont(face);
+    const QRawFont raw = LabelRawFont(face, bold);
     GLUtesselator* tess = gluNewTess();
     using Callback = void (*)();
     gluTessCallback(tess, GLU_TESS_BEGIN, reinterpret_cast<Callback>(&TessBegin));
@@ -122,7 +129,6 @@ unsigned OutlineFont::BuildFont(const std::string& face) {
                 }
             }
         }
-        advance_[code] = float(advance);
         glNewList(base_ + code, GL_COMPILE);
         if (!contours.empty()) {
             FillFace(tess, contours, 0, 1);
@@ -148,19 +154,6 @@ void OutlineFont::KillFont() {
 void OutlineFont::GLPrint(const std::string& text) const {
     if (text.empty() || base_ == 0) return;
     const unsigned char code = static_cast<unsigned char>(text[0]);
-    if (cellsOnly_) {
-        const float w = advance_[code];
-        if (w > 0) {
-            glBegin(GL_QUADS);
-            glVertex3f(0, 0, 0);
-            glVertex3f(w, 0, 0);
-            glVertex3f(w, 0.72f, 0);
-            glVertex3f(0, 0.72f, 0);
-            glEnd();
-        }
-        glTranslatef(w, 0, 0);
-        return;
-    }
     // The list base of any other user is restored afterwards.
     glPushAttrib(GL_LIST_BIT);
     glListBase(base_);

@@ -7,23 +7,19 @@ namespace vexel {
 
 class OutlineFont {
 public:
-    // Builds the 256 lists in the current context from the bold face `face`; a face that is not
-    // installed is replaced by Liberation Sans. List base + code draws the character of that byte
-    // in the Windows ANSI code page (0x80 is the euro sign). Returns the list base (FontListBase).
-    unsigned BuildFont(const std::string& face);
+    // Builds the 256 lists in the current context from the face `face`, bold or in its thinnest
+    // weight; a face that is not installed is replaced by Liberation Sans. List base + code draws
+    // the character of that byte in the Windows ANSI code page (0x80 is the euro sign). Returns
+    // the list base (FontListBase).
+    unsigned BuildFont(const std::string& face, bool bold = true);
     // Deletes the lists; the context that built them must be current.
     void KillFont();
     // Draws one character (the first byte of `text`) and advances the model-view matrix.
     void GLPrint(const std::string& text) const;
     unsigned FontListBase() const { return base_; }
-    // While set, GLPrint draws each character as its filled cell (advance by one em) without
-    // lists: the selection pass needs only where the text lies.
-    void SetCellsOnly(bool on) { cellsOnly_ = on; }
 
 private:
     unsigned base_ = 0;
-    bool cellsOnly_ = false;
-    float advance_[256] = {};
 };
 
 }  // namespace vexel

@@ -429,8 +429,12 @@ void OverlayLayers(SceneContext& sc) {
     if (v.ShowDisplacementVector) DisplacementArrowsLayer(sc);
     if (ws.menu.ShowDipoleMoment1.Checked && ss.DipoleReady) DipoleLayer(sc);
     if (ws.menu.ShowHydrogenBonds1.Enabled && ws.menu.ShowHydrogenBonds1.Checked) HydrogenBondLayer(sc);
-    if (m.ShowCIFSiteLabel || v.ShowAtomNumber || v.ShowAtomSymbols) AtomLabelLayer(sc);
-    if (v.ShowVertexNumber) VertexNumberLayer(sc);
+    // The text layers carry no name, so a selection pass leaves them out: a label drawn in front
+    // of its atom would otherwise take the click meant for the atom.
+    if (!sc.selectionPass) {
+        if (m.ShowCIFSiteLabel || v.ShowAtomNumber || v.ShowAtomSymbols) AtomLabelLayer(sc);
+        if (v.ShowVertexNumber) VertexNumberLayer(sc);
+    }
     if (ws.menu.MolecularBox.Checked) MolecularBoxLayer(v);
     if (v.ShowGuides1.Checked) GuidesLayer();
     if (ws.menu.ShowCoordinateAxis1.Checked) CoordinateAxesLayer();
@@ -588,7 +592,6 @@ void Drawscene(SceneContext& sc) {
     const Settings& s = ws.settings;
     // Mesa's selection mode does not run display lists reliably: send vertices instead.
     sc.prim.SetImmediate(sc.selectionPass);
-    sc.font.SetCellsOnly(sc.selectionPass);
     glMatrixMode(GL_MODELVIEW);
     // A selection pass leaves the picture alone: clearing would show an empty frame until the
     // next paint.
@@ -610,7 +613,6 @@ void Drawscene(SceneContext& sc) {
     glPopMatrix();
     glFlush();
     sc.prim.SetImmediate(false);
-    sc.font.SetCellsOnly(false);
 }
 
 }  // namespace vexel

@@ -63,6 +63,11 @@ void DrawWireDraggingLines(SceneContext& sc);
 // The stick model with a dotted or marbled molecular surface (SurfaceModels.cpp).
 void DrawStickWithSurface(SceneContext& sc);
 
+// The translucent cross-section slab, drawn over what the frame has drawn so far: depth-tested
+// against it but writing no depth, so what lies behind the slab shows through it and what is
+// drawn later is not hidden by it (SphereCylinderModels.cpp).
+void DrawCrossSectionSlab(SceneContext& sc);
+
 // The selection block: every atom (or bond) under its own name.
 void DrawSelectionBlock(SceneContext& sc);
 

@@ -15,6 +15,23 @@
 
 namespace vexel {
 
+void DrawCrossSectionSlab(SceneContext& sc) {
+    const MainWindowGlobals& g = sc.ws.globals;
+    if (!g.ShowCrossSection) return;
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glColor4f(1, 1, 1, float(g.CrossSectionAlpha));
+    glBegin(GL_QUADS);
+    for (size_t k = 0; k < 8; ++k)
+        glVertex3f(float(g.CrossSectionVertexX[k]), float(g.CrossSectionVertexY[k]), float(g.CrossSectionVertexZ[k]));
+    glEnd();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_LIGHTING);
+}
+
 namespace {
 
 RGBA ElementColour(const Molecule& m, size_t i) {
@@ -106,7 +123,6 @@ void Points(const std::vector<double>& x, const std::vector<double>& y, const st
 void DrawOrbitalLobes(SceneContext& sc) {
     const SessionState& ss = sc.ws.session;
     const Settings& s = sc.ws.settings;
-    const MainWindowGlobals& g = sc.ws.globals;
     if (ss.ShowMOMarble) {
         SolidBatch batch(sc);
         DrawMarbles(batch, ss.MOPosDotX, ss.MOPosDotY, ss.MOPosDotZ, s.MODotSize, s.PPhase_Color);
@@ -133,18 +149,6 @@ void DrawOrbitalLobes(SceneContext& sc) {
             Points(ss.MONegDotX, ss.MONegDotY, ss.MONegDotZ);
             glEnd();
         }
-        glEnable(GL_LIGHTING);
-    }
-    if (g.ShowCrossSection) {
-        glDisable(GL_LIGHTING);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glColor4f(1, 1, 1, float(g.CrossSectionAlpha));
-        glBegin(GL_QUADS);
-        for (size_t k = 0; k < 8; ++k)
-            glVertex3f(float(g.CrossSectionVertexX[k]), float(g.CrossSectionVertexY[k]), float(g.CrossSectionVertexZ[k]));
-        glEnd();
-        glDisable(GL_BLEND);
         glEnable(GL_LIGHTING);
     }
 }
@@ -180,6 +184,8 @@ void DrawStandardModel(SceneContext& sc) {
                        m.BondLength[b], s.SphereSlices, s.SphereStacks, look.colour, look.blended);
     }
     batch.Finish(float(s.SHININESS));
+    // Over the lobes and the model, so both show through it.
+    if (ws.session.MOLobesReady) DrawCrossSectionSlab(sc);
 }
 
 // A selection pass that reaches this model names nothing: the spheres go out unnamed, vertex

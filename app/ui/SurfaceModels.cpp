@@ -167,17 +167,6 @@ void BlendOn() {
 void ElectronDensity(SceneContext& sc) {
     const MainWindowGlobals& g = sc.ws.globals;
     DrawPlainSticks(sc);
-    if (g.ShowCrossSection) {
-        glDisable(GL_LIGHTING);
-        BlendOn();
-        glColor4f(1, 1, 1, float(g.CrossSectionAlpha));
-        glBegin(GL_QUADS);
-        for (size_t i = 0; i < 8; ++i)
-            Vertex(g.CrossSectionVertexX[i], g.CrossSectionVertexY[i], g.CrossSectionVertexZ[i]);
-        glEnd();
-        glDisable(GL_BLEND);
-        glEnable(GL_LIGHTING);
-    }
     if (g.IsoDensShown) {
         // No point size of its own: the points take the size in force.
         glDisable(GL_LIGHTING);
@@ -198,6 +187,8 @@ void ElectronDensity(SceneContext& sc) {
         }
         glEnable(GL_LIGHTING);
     }
+    // Over the sticks and the isosurface, so both show through it.
+    DrawCrossSectionSlab(sc);
 }
 
 void ElectrostaticPotential(SceneContext& sc) {

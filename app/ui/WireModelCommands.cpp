@@ -26,6 +26,8 @@ void TrapezoidalQuad1Click(TMainForm& form, TForm128* form128) {
             item->Checked = false;
     });
     UpdateGraphicsQualityDialog(form, GraphicsQualityControls::None);
+    // The view shows the quads at once, as after every other display model.
+    if (ws.view.FormPaint) ws.view.FormPaint();
     if (ws.menuItems["TrapezoidalQuad1"].Checked && form128) {
         form128->show();
         form128->raise();

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -28,6 +27,7 @@
 #include "app/Workspace.h"
 #include "app/ui/GlPrimitives.h"
 #include "app/ui/GlSetup.h"
+#include "app/ui/OutlineFont.h"
 #include "edit/ExecEdit.h"
 #include "edit/ui/ToolWindowSetup.h"
 #include "model/LoadServices.h"
@@ -47,7 +47,7 @@ constexpr double kPi = 3.14159265358979;
 // ---- Viewer ----
 
 TForm122::TForm122(Workspace& ws, QWidget* owner)
-    : QOpenGLWidget(owner), ws_(ws), gl_(std::make_unique<GlPrimitives>()) {
+    : QOpenGLWidget(owner), ws_(ws), gl_(std::make_unique<GlPrimitives>()), font_(std::make_unique<OutlineFont>()) {
     setWindowFlags(Qt::Window);
     setObjectName("Form122");
     setWindowTitle("Closely Located Atoms Viewer");
@@ -67,6 +67,7 @@ TForm122::TForm122(Workspace& ws, QWidget* owner)
 TForm122::~TForm122() {
     if (context()) {
         makeCurrent();
+        font_->KillFont();
         gl_->Release();
         doneCurrent();
     }
@@ -78,23 +79,18 @@ void TForm122::RefreshCLA(const CloselyLocatedAtomsResult& result) {
 }
 
 void TForm122::initializeGL() {
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHT1);
-    glEnable(GL_NORMALIZE);
-    const GLfloat white[4] = {1, 1, 1, 1}, specular[4] = {0.6f, 0.6f, 0.6f, 1};
-    const GLfloat l0[4] = {5, 5, 10, 0}, l1[4] = {-5, -5, 10, 0};
-    glLightfv(GL_LIGHT0, GL_POSITION, l0);
-    glLightfv(GL_LIGHT1, GL_POSITION, l1);
-    for (GLenum l : {GL_LIGHT0, GL_LIGHT1}) {
-        glLightfv(l, GL_DIFFUSE, white);
-        glLightfv(l, GL_SPECULAR, specular);
-    }
+    // This viewer's glyphs are of the face's thinnest weight, the main view's bold.
+    font_->BuildFont(ws_.settings.LB_Font, false);
 }
 
 void TForm122::paintGL() {
     const Settings& s = ws_.settings;
+    // Every state the frame needs is set here: whatever drew into this context before (a grab,
+    // the widget's own compositing) may have changed it.
+    SetUpWindowLights(s.L0Position, s.L1Position);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_COLOR_MATERIAL);
     const int w = std::max(width(), 1), h = std::max(height(), 1);
     glViewport(0, 0, w * devicePixelRatio(), h * devicePixelRatio());
     glMatrixMode(GL_PROJECTION);
@@ -111,9 +107,7 @@ void TForm122::paintGL() {
     glLoadIdentity();
     gluLookAt(0, 0, CLAZoom + 5, 0, 0, CLAZoom, 0, 1, 0);
     glMultMatrixd(CLARotationMatrix.data());
-    const GLfloat white[4] = {1, 1, 1, 1};
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, white);
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 120);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 128);
     for (size_t i = 0; i < Shown.CLAAtomList.size(); ++i) {
         glPushMatrix();
         glTranslated(Shown.CLAAtomX[i], Shown.CLAAtomY[i], Shown.CLAAtomZ[i]);
@@ -134,21 +128,24 @@ void TForm122::paintGL() {
         glPopMatrix();
     }
     if (!CLAShowLabels) return;
-    // The serial numbers, drawn over the frame at the atoms' projected places.
-    GLdouble mv[16], pr[16];
-    GLint vp[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-    glGetDoublev(GL_PROJECTION_MATRIX, pr);
-    glGetIntegerv(GL_VIEWPORT, vp);
-    QPainter painter(this);
-    painter.setPen(QColor::fromRgbF(float(s.LB_Red), float(s.LB_Green), float(s.LB_Blue)));
-    const double ratio = devicePixelRatio();
+    // The serial numbers as 3-D text beside each atom, turned back so that they face the viewer.
+    const TQuaternion& q = CLARotationQuaternion;
+    TRotmat inverse;
+    Qrot(inverse, TQuaternion{q.w, -q.x, -q.y, -q.z});
+    const GLfloat colour[4] = {float(s.LB_Red), float(s.LB_Green), float(s.LB_Blue), 1};
     for (size_t i = 0; i < Shown.CLAAtomList.size(); ++i) {
-        GLdouble x = 0, y = 0, z = 0;
-        if (!gluProject(Shown.CLAAtomX[i], Shown.CLAAtomY[i], Shown.CLAAtomZ[i], mv, pr, vp, &x, &y, &z)) continue;
         const size_t a = static_cast<size_t>(Shown.CLAAtomList[i] - 1);
         const int serial = a < ws_.mol.AtomSerial.size() ? ws_.mol.AtomSerial[a] : Shown.CLAAtomList[i];
-        painter.drawText(QPointF(x / ratio + 4, (vp[3] - y) / ratio - 4), QString::number(serial));
+        glPushMatrix();
+        glTranslated(Shown.CLAAtomX[i], Shown.CLAAtomY[i], Shown.CLAAtomZ[i]);
+        glMultMatrixd(inverse.data());
+        glTranslated(s.LB_dX, s.LB_dY, s.LB_dZ);
+        glDisable(GL_LIGHTING);
+        glScaled(s.LB_Size, s.LB_Size, s.LB_Size);
+        glColor4fv(colour);
+        for (char c : IntToStr(serial)) font_->GLPrint(std::string(1, c));
+        glEnable(GL_LIGHTING);
+        glPopMatrix();
     }
 }
 

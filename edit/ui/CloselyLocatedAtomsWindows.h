@@ -24,6 +24,7 @@ class QTableView;
 namespace vexel {
 
 class GlPrimitives;
+class OutlineFont;
 struct Workspace;
 
 class TForm122 : public QOpenGLWidget {
@@ -52,6 +53,7 @@ protected:
 private:
     Workspace& ws_;
     std::unique_ptr<GlPrimitives> gl_;
+    std::unique_ptr<OutlineFont> font_;
     QPoint mousePos_;
 };
 

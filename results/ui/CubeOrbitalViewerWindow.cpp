@@ -229,6 +229,18 @@ void TForm31::RefreshOrbitalList() {
     Edit3->setText(Q(head.Edit3));
     Edit4->setText(Q(head.Edit4));
     Label6->setText(Q(head.Label6));
+    if (!running_) SetButtons(!list.empty());
+}
+
+void TForm31::ModelReplaced() {
+    // A run in progress sees the grid change and stops by itself.
+    if (running_) return;
+    CloseMultiDisplay();
+    ws_.session.MOLobesReady = false;
+    // The list follows once the load has ended: an orbital load has then offered its own
+    // orbitals and kept the choice.
+    QMetaObject::invokeMethod(
+        this, [this] { RefreshOrbitalList(); }, Qt::QueuedConnection);
 }
 
 void TForm31::ScrollBar1Change() {

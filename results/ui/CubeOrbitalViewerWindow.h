@@ -39,8 +39,12 @@ public:
 
     // The opener's values (CUBEMOViewer1Click).
     void Fill(const CubeViewerPreset& preset);
-    // A new orbital load replaced CubeMOList: the list follows, the position kept when it fits.
+    // A new orbital load replaced CubeMOList: the list follows, the position kept when it fits;
+    // with no orbital left the two calculations wait for the next cube.
     void RefreshOrbitalList();
+    // A new model took the cube's orbitals: the lobes and the multi-display windows go, and
+    // the list follows once the load has ended (the window stays open for the next cube).
+    void ModelReplaced();
 
     // A calculation or a batch run is in progress (it lets messages run).
     bool Running() const { return running_; }

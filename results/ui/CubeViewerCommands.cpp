@@ -57,6 +57,12 @@ void BindCubeViewerCommands(TMainForm& form) {
     ws.results.hooks.CubeOrbitalsReplaced = [windows] {
         if (windows->Form31) windows->Form31->RefreshOrbitalList();
     };
+    // The orbitals and lobes of the cube belong to its molecule: a new model takes them (the
+    // results' reset has emptied the cube), and an orbital load that built it offers its own.
+    ws.session.DropPreviousModelResults = [windows, previous = ws.session.DropPreviousModelResults] {
+        if (previous) previous();
+        if (windows->Form31) windows->Form31->ModelReplaced();
+    };
     form.Bind("CUBEMOViewer1", [&form, windows] { CUBEMOViewer1Click(form, *windows); });
 }
 

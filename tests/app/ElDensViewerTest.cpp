@@ -166,6 +166,36 @@ TEST_F(ElDensViewer, ALoadWhileOpenRefreshesTheChoices) {
     EXPECT_FALSE(f.Controls.Enabled("Button1"));
 }
 
+// The other quantity's cube loaded while the window is open: the refresh chooses it with the
+// texts the window opened with (none was used for it yet), and its isosurface is found.
+TEST_F(ElDensViewer, ARefreshOntoTheOtherQuantityOffersItsOpeningTexts) {
+    struct Case {
+        const char* name;
+        bool densityFirst;
+    };
+    for (const Case& c : {Case{"density, then a potential", true}, Case{"potential, then a density", false}}) {
+        SCOPED_TRACE(c.name);
+        ws.session.ShowElDens = ws.session.ShowElPot = ws.globals.HasPosElPot = false;
+        ws.globals.NumIsoDensPoint = 0;
+        Grids(c.densityFirst, !c.densityFirst);
+        ElDensViewerForm& f = Open();
+        Grids(!c.densityFirst, c.densityFirst);
+        f.GridsReplaced();
+        EXPECT_TRUE(f.Controls.Checked(c.densityFirst ? "RadioButton2" : "RadioButton1"));
+        EXPECT_EQ(f.Controls.Text("Edit1"), "0.1");
+        EXPECT_EQ(f.Controls.Text("Edit2"), "0.01");
+        f.Controls.UserClick("Button1");
+        EXPECT_EQ(f.Controls.Text("Edit1"), "0.1");
+        if (c.densityFirst) {
+            EXPECT_TRUE(ws.session.ShowElPot);
+            EXPECT_TRUE(ws.globals.HasPosElPot);
+        } else {
+            EXPECT_TRUE(ws.session.ShowElDens);
+            EXPECT_GT(ws.globals.NumIsoDensPoint, 0);
+        }
+    }
+}
+
 TEST_F(ElDensViewer, MappingDisablesTheIsosurfaceAndClosingResetsTheView) {
     Grids(false, true);
     ElDensViewerForm& f = Open();
@@ -233,6 +263,9 @@ TEST_F(ElDensViewerAfterANewModel, AnotherMoleculeLeavesNoGridToShow) {
     ModelContext ctx = ws.Context();
     LoadPDB(ctx);
     ASSERT_EQ(ws.mol.MaxAtmNum, 5) << ws.log.Text();
+    // The new molecule is drawn in the model of the menu, not in the surface model of the water.
+    EXPECT_FALSE(ws.mol.StickWithSurfaceMode);
+    EXPECT_TRUE(ws.mol.BallAndStickMode);
     const CubeGrid& g = ws.results.cube;
     EXPECT_FALSE(g.ElDensReady);
     EXPECT_FALSE(g.ElPotReady);

@@ -18,6 +18,8 @@
 #include "app/Workspace.h"
 #include "app/ui/MainViewPanel.h"
 #include "app/ui/SceneRenderer.h"
+#include "results/MopacOutputReader.h"
+#include "tests/support/TestData.h"
 #include "tests/gl/GlTestSupport.h"
 #include "platform/Prompts.h"
 
@@ -170,6 +172,27 @@ TEST_F(MainViewFixture, ManyPicksWithLabelsShownLeaveTheAttributeStackAsItWas) {
     EXPECT_EQ(error, GLenum(GL_NO_ERROR)) << std::hex << error;
     // The labels are still drawn after the picks.
     EXPECT_GT(LabelPixels(Grab(), Project(0.1, 0, 0.6), Project(0.7, 0.6, 0.6)).first, 20);
+}
+
+// Atom numbers shown (as Reassign Atom Numbers and the Edit Tool Box show them): a click on
+// any atom's centre picks that atom through the view's own selection pass, the labels in front
+// of the atoms taking none of the clicks.
+TEST_F(MainViewFixture, EveryAtomOfBenzenePicksAtItsCentreWithItsNumberShown) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "mopac-2016/benzene.out");
+    ws.mol.CurrentFileName = out;
+    ResultsContext rc = ws.ResultsCtx();
+    LoadMopacOptimizedGeometry(rc);
+    ASSERT_EQ(ws.mol.MaxAtmNum, 12);
+    ws.viewState.ShowAtomNumber = true;
+    ws.viewState.ShowAtomSymbols = false;
+    ASSERT_GT(LabelPixels(Grab(), Project(ws.mol.AtomX[0], ws.mol.AtomY[0], ws.mol.AtomZ[0]),
+                          Project(ws.mol.AtomX[0] + 0.6, ws.mol.AtomY[0] + 0.6, ws.mol.AtomZ[0] + 0.6))
+                  .first,
+              0);  // the numbers are drawn
+    for (int i = 0; i < 12; ++i) {
+        const QPoint centre = Project(ws.mol.AtomX[size_t(i)], ws.mol.AtomY[size_t(i)], ws.mol.AtomZ[size_t(i)]);
+        EXPECT_EQ(PickAt(centre), i + 1) << "atom " << i + 1 << " " << ws.mol.AtomSymbol[size_t(i)];
+    }
 }
 
 TEST_F(MainViewFixture, PicksAtomAtItsCentreAndNothingAtACorner) {

@@ -270,6 +270,63 @@ TEST_F(SurfaceView, CrossSectionSlabBlendsOverTheBackground) {
     EXPECT_TRUE(IsBackground(img.pixel(Project(0, 0.8, 0))));
 }
 
+// The slab lies over the molecule: what is behind it shows through it, on both roads that
+// draw it (the orbital lobes' ball-and-stick model and the density isosurface).
+TEST_F(MainViewFixture, CrossSectionSlabLetsWhatLiesBehindItShow) {
+    struct Case {
+        const char* road;
+        std::function<void(Workspace&)> setUp;
+        TPoint3 behind;                    // a point drawn behind the slab
+        std::function<bool(QRgb)> shows;  // its colour seen through both faces of the slab
+    };
+    const std::vector<Case> cases = {
+        {"orbital lobes over the ball-and-stick model",
+         [](Workspace& w) {
+             FillAtoms(w.mol, {{0, 0, -1}}, {&kRed});
+             w.session.MOLobesReady = true;
+         },
+         {0, 0, -1},
+         [](QRgb c) { return qRed(c) > 240 && qGreen(c) < 235; }},
+        {"density isosurface over the sticks",
+         [](Workspace& w) {
+             FillAtoms(w.mol, {{-1.2, 0, 0}}, {&kBlue});
+             w.mol.StickWithSurfaceMode = true;
+             w.session.ShowElDens = true;
+             w.settings.ElDensColor = {0, 1, 0, 1};
+             MainWindowGlobals& g = w.globals;
+             g.IsoDensShown = true;
+             g.NumIsoDensPoint = 1;
+             g.IsoDensX = {0.6};
+             g.IsoDensY = {0.2};
+             g.IsoDensZ = {-1};
+         },
+         {0.6, 0.2, -1},
+         [](QRgb c) { return qGreen(c) > 245 && qRed(c) < 215; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        c.setUp(ws);
+        MainWindowGlobals& g = ws.globals;
+        g.ShowCrossSection = true;
+        g.CrossSectionAlpha = 0.5;
+        // The slab's two faces, squares 0.05 apart, each white with alpha 0.5.
+        g.CrossSectionVertexX = {-2, 2, 2, -2, -2, 2, 2, -2};
+        g.CrossSectionVertexY = {-2, -2, 2, 2, -2, -2, 2, 2};
+        g.CrossSectionVertexZ = {0, 0, 0, 0, 0.05, 0.05, 0.05, 0.05};
+        for (int frame = 0; frame < 2; ++frame) {
+            const QImage img = Grab();
+            const QPoint at = Project(c.behind.x, c.behind.y, c.behind.z);
+            bool seen = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) seen = seen || c.shows(img.pixel(at + QPoint(dx, dy)));
+            EXPECT_TRUE(seen) << std::hex << img.pixel(at);
+            // Beside it the slab over the background: 0.75 white.
+            EXPECT_TRUE(NearColour(img.pixel(Project(1.5, -1.5, 0)), 191, 216, 234, 8))
+                << std::hex << img.pixel(Project(1.5, -1.5, 0));
+        }
+    }
+}
+
 TEST_F(SurfaceView, PotentialPointsAndMeshOfBothSigns) {
     ws.session.ShowElPot = true;
     MainWindowGlobals& g = ws.globals;

@@ -192,6 +192,9 @@ TEST_F(DensityViewerWindows, AnotherMoleculeTakesTheGridsFromTheViewerAndTheCont
     EXPECT_FALSE(g.ElDensReady);
     EXPECT_TRUE(g.DisplayDensityGrid.empty());
     EXPECT_FALSE(ws().session.ShowElDens);
+    // Glycine is drawn: the view left the stick-with-surface model of the density.
+    EXPECT_TRUE(ws().mol.BallAndStickMode);
+    EXPECT_FALSE(ws().mol.StickWithSurfaceMode);
     EXPECT_FALSE(f25->RadioButton1->isEnabled());
     EXPECT_FALSE(f25->RadioButton2->isEnabled());
     EXPECT_FALSE(f25->Button1->isEnabled());
@@ -206,6 +209,56 @@ TEST_F(DensityViewerWindows, AnotherMoleculeTakesTheGridsFromTheViewerAndTheCont
     EXPECT_EQ(Window<TForm25>("Form25"), nullptr);
     EXPECT_TRUE(ItemEnabled("ElDensandElPot1"));
     EXPECT_FALSE(ItemEnabled("CrossSectionController1"));
+}
+
+// psi4's water orbitals shown by the cube viewer with the controller open, then MOPAC's glycine:
+// the orbitals and their lobes went with the water. The viewer stays open with nothing to
+// calculate, the controller finds nothing to cut, and the next orbital cube is offered again.
+TEST_F(DensityViewerWindows, AnotherMoleculeTakesTheOrbitalsFromTheCubeViewerAndTheController) {
+    VEXEL_REQUIRE_REAL_OUTPUT(orbitals, "psi4-1.3.2/water-mo5-mo6.gaussian-layout.cube");
+    VEXEL_REQUIRE_REAL_OUTPUT(glycine, "mopac-22/glycine_pm6_dipole.out");
+    prompts.AnswerOpen(orbitals);
+    Item("GaussianCubeMOViewer1")->trigger();
+    ASSERT_EQ(ws().results.cube.CubeMOList, (std::vector<int>{5, 6})) << ws().log.Text();
+    Item("CUBEMOViewer1")->trigger();
+    auto* viewer = Window<TForm31>("Form31");
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(ChooseListItem(viewer->ComboBox1, "6"));
+    viewer->Button1->click();
+    ASSERT_TRUE(ws().session.MOLobesReady);
+    const std::string base = test::TempDir() + "/plots";
+    UseStandInGnuplotIn(base);
+    Item("CrossSectionController1")->trigger();
+    auto* f33 = Window<TForm33>("Form33");
+    ASSERT_NE(f33, nullptr);
+
+    prompts.AnswerOpen(glycine);
+    Item("LoadMOPACOutputforOptimizedGeometry1")->trigger();
+    ASSERT_EQ(ws().mol.MaxAtmNum, 10) << ws().log.Text();
+    test::PumpEvents();
+    EXPECT_FALSE(ws().session.MOLobesReady);
+    EXPECT_FALSE(CubeOrbitalsReady(ws().results.cube));
+    EXPECT_TRUE(ws().results.cube.CubeValues.empty());
+    ASSERT_EQ(Window<TForm31>("Form31"), viewer);
+    EXPECT_EQ(viewer->ComboBox1->count(), 0);
+    EXPECT_FALSE(viewer->Button1->isEnabled());
+    EXPECT_FALSE(viewer->Button3->isEnabled());
+    const size_t messages = prompts.Messages().size();
+    f33->Button1->click();
+    EXPECT_EQ(prompts.Messages().size(), messages + 1);
+    EXPECT_FALSE(FileExists(base + "/Vexel.dat"));
+
+    // The water's orbitals again: the open viewer offers them.
+    prompts.AnswerOpen(orbitals);
+    Item("GaussianCubeMOViewer1")->trigger();
+    test::PumpEvents();
+    EXPECT_EQ(viewer->ComboBox1->count(), 2);
+    EXPECT_TRUE(viewer->Button1->isEnabled());
+    viewer->Button1->click();
+    EXPECT_TRUE(ws().session.MOLobesReady);
+    f33->Button3->click();
+    viewer->Button2->click();
+    test::ProcessDeletes();
 }
 
 // GNUPLOT is waited for with the windows usable; the controller refuses to close meanwhile.

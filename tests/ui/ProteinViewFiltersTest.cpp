@@ -179,7 +179,14 @@ TEST_F(ProteinFilterCommands, TrapezoidalQuadSwitchesToTheWireFamilyAndShowsTheR
     Set("Wire1", &MenuItemState::Checked, true);
     Set("Stick1", &MenuItemState::Checked, true);
     Enable("TrapezoidalQuad1");
+    // The view is redrawn by the command itself, not at the next mouse move.
+    int paints = 0;
+    ws.view.FormPaint = [&paints, previous = ws.view.FormPaint] {
+        ++paints;
+        if (previous) previous();
+    };
     form->ItemClicked("TrapezoidalQuad1");
+    EXPECT_GT(paints, 0);
     EXPECT_TRUE(ws.menuItems["TrapezoidalQuad1"].Checked);
     EXPECT_FALSE(ws.menuItems["BallAndStick1"].Checked);
     EXPECT_FALSE(ws.menuItems["Wire1"].Checked);
