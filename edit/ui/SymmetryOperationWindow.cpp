@@ -20,6 +20,7 @@
 #include "edit/WholeModelMoves.h"
 #include "edit/ui/ToolWindowSetup.h"
 #include "platform/Text.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -69,7 +70,9 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       ctx_(std::move(context)) {
     SetUpToolWindow(this, "Form171", "Apply Every Symmetry Operation One by One");
+    WhiteArialForm(this, 11);
     auto* root = new QVBoxLayout(this);
+    root->setSpacing(4);
     root->addWidget(Label(this, "Label7", "Before applying symmetry operation, "));
     root->addWidget(Label(this, "Label8", "the current molecule must be symmetric as nearly as possible. "));
     root->addWidget(Label(this, "Label3", "Principal Rotation Axis is Z-axis."));
@@ -166,7 +169,7 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     StringGrid1->setColumnWidth(1, 76);  // " Near Atom" whole in our font
     StringGrid1->setColumnWidth(2, 83);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setMinimumHeight(160);
+    StringGrid1->setFixedHeight(160);
     root->addWidget(StringGrid1);
     root->addWidget(Label(this, "Label10", "Near Atom = XXX  means that there is no symmetry-linked atom."));
     root->addWidget(Label(this, "Label15", "In this case, try to increase tolerance of deviation."));
@@ -184,12 +187,22 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     root->addWidget(Button4);
     Button3 = Button(this, "Button3", "Close");
     root->addWidget(Button3);
-    Button1 = Button(this, "Button1", "Determine Approximate Point Group with Symmetrizer");
-    root->addWidget(Button1);
-    root->addWidget(Label(this, "Label2", "Symmetry Elements Found :"));
-    Edit1 = new QLineEdit(this);
+    // The symmetrizer row lies below the opening client area: the layout asks no room for it,
+    // and it takes what the user adds by enlarging the window.
+    auto* symmetrizer = new QWidget(this);
+    symmetrizer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    auto* below = new QVBoxLayout(symmetrizer);
+    below->setContentsMargins(0, 0, 0, 0);
+    below->setSpacing(4);
+    Button1 = Button(symmetrizer, "Button1", "Determine Approximate Point Group with Symmetrizer");
+    below->addWidget(Button1);
+    below->addWidget(Label(symmetrizer, "Label2", "Symmetry Elements Found :"));
+    Edit1 = new QLineEdit(symmetrizer);
     Edit1->setObjectName("Edit1");
-    root->addWidget(Edit1);
+    below->addWidget(Edit1);
+    below->addStretch();
+    root->addWidget(symmetrizer, 1);
+    resize(393, 721);
 
     connect(ComboBox2, &QComboBox::activated, this, [this](int i) { ComboBox2Change(i); });
     connect(ComboBox3, &QComboBox::activated, this, [this](int i) { ComboBox3Change(i); });

@@ -104,7 +104,7 @@ void PairChartWindow::Build() {
     PaintBox1 = Place(new PairPaintBox(this, ws_, this), "PaintBox1", 8, 8, kColumnChartWidth, 450);
     auto* panel = Place(new QWidget(this), "Panel1", 4, 463, 1007, 187);
     panel->setAutoFillBackground(true);
-    panel->setStyleSheet(pa ? "QWidget#Panel1 { background-color: #008080; } QLabel, QCheckBox { color: white; }"
+    panel->setStyleSheet(pa ? "QWidget#Panel1 { background-color: #008080; } QLabel { color: white; }"
                             : "QWidget#Panel1 { background-color: #A6CAF0; } QLabel, QCheckBox { color: black; }");
     const QString unit = family_.Unit;
     // The partition-analysis chart frames its reference segment (GroupBox1); the fluctuation
@@ -239,6 +239,7 @@ void PairChartWindow::Build() {
     });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    if (pa) LightCheckBoxes(panel);
 }
 
 void PairChartWindow::Changed(const std::function<void()>& rule) {
@@ -274,8 +275,8 @@ void PairChartWindow::Sync() {
         ChartColour(ValueBox[t], c.Checked[t] ? kYellowBox : kWhiteBox);
         const size_t n = t + 1;
         const bool pa = IsPartition(family_);
-        ChartColour(ColorPanel[2 * t], RgbOfTColor(pa ? colors.PA_clP[n] : colors.FA_clP[n]));
-        ChartColour(ColorPanel[2 * t + 1], RgbOfTColor(pa ? colors.PA_clM[n] : colors.FA_clM[n]));
+        ChartPanelColour(ColorPanel[2 * t], RgbOfTColor(pa ? colors.PA_clP[n] : colors.FA_clP[n]));
+        ChartPanelColour(ColorPanel[2 * t + 1], RgbOfTColor(pa ? colors.PA_clM[n] : colors.FA_clM[n]));
     }
     if (Edit10 && values.size() >= TermBox.size() + 2) {
         Edit10->setText(QString::fromStdString(values[TermBox.size()]));
