@@ -105,7 +105,7 @@ void PairChartWindow::Build() {
     auto* panel = Place(new QWidget(this), "Panel1", 4, 463, 1007, 187);
     panel->setAutoFillBackground(true);
     panel->setStyleSheet(pa ? "QWidget#Panel1 { background-color: #008080; } QLabel { color: white; }"
-                            : "QWidget#Panel1 { background-color: #A6CAF0; } QLabel, QCheckBox { color: black; }");
+                            : "QWidget#Panel1 { background-color: #A6CAF0; } QLabel { color: black; }");
     const QString unit = family_.Unit;
     // The partition-analysis chart frames its reference segment (GroupBox1); the fluctuation
     // chart has no frame there.
@@ -172,6 +172,7 @@ void PairChartWindow::Build() {
     // Side by side across the threshold panel, each as wide as its caption.
     CheckBox12 = Place(new QCheckBox("Use Bitmap Pattern", thresholds), "CheckBox12", 4, 74, 124, 18);
     CheckBox11 = Place(new QCheckBox("Stacked Column", thresholds), "CheckBox11", 128, 74, 108, 18);
+    LightCheckBoxes(thresholds);
 
     const ChartViewControls vc = PlaceViewColumn(panel, chart_.N);
     ScrollBar4 = vc.ScrollBar4, ScrollBar2 = vc.ScrollBar2, ScrollBar3 = vc.ScrollBar3;

@@ -62,12 +62,14 @@ inline void FillPanel(QWidget* w, const QColor& colour) {
     w->setPalette(p);
 }
 
-// Light caption text on a dark panel. Only the caption's role changes: a check box or radio
-// button keeps its dark mark on its light box, which a style sheet "color" would turn light too.
+// Light caption text on a dark panel, a light grey while disabled. Only the caption's role
+// changes: a check box or radio button keeps its dark mark on its light box, which a style sheet
+// "color" would turn light too.
 inline void LightCaption(QWidget* w, const QColor& colour = Qt::white) {
     QPalette p = w->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
         p.setColor(g, QPalette::WindowText, colour);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xD4, 0xD4, 0xD4));
     if (!qobject_cast<QAbstractButton*>(w)) p.setColor(QPalette::Text, colour);
     w->setPalette(p);
 }
