@@ -71,6 +71,12 @@ TEST_F(ColourPanelsShown, TheNedaVisualiserLegendShowsItsTwelveColours) {
         {"Panel7", QColor(255, 255, 0)},    {"Panel8", QColor(255, 215, 0)},   {"Panel9", QColor(255, 140, 0)},
         {"Panel10", QColor(255, 0, 0)},     {"Panel11", QColor(255, 0, 255)},  {"Panel12", QColor(0, 0, 0)}};
     ExpectSwatches(f, defaults);
+    // "Scale Color" previews the colour of the panel clicked.
+    f->Panels[0]->click();
+    auto* scale = Window<TForm147>("Form147");
+    ASSERT_NE(scale, nullptr);
+    PumpEvents();
+    ExpectSwatches(scale, {{"Panel1", QColor(0, 0, 255)}});
     f->close();
     ProcessDeletes();
 
