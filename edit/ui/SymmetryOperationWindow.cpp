@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -80,7 +81,7 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    auto* content = new QWidget(this);
+    auto* content = content_ = new QWidget(this);
     auto* root = new QVBoxLayout(content);
     root->setContentsMargins(8, 6, 8, 6);
     root->setSpacing(2);
@@ -204,8 +205,9 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     Button3 = Button(this, "Button3", "Close");
     root->addWidget(Button3);
     // The layout asks no room for the symmetrizer row: it takes what the user adds.
-    auto* symmetrizer = new QWidget(this);
+    auto* symmetrizer = symmetrizer_ = new QWidget(this);
     symmetrizer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    symmetrizer->hide();  // until the window is enlarged (resizeEvent)
     auto* below = new QVBoxLayout(symmetrizer);
     below->setContentsMargins(0, 0, 0, 0);
     below->setSpacing(4);
@@ -254,6 +256,13 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     ws.settings.ApproximityCriterion = ScrollBar1->value() / 100.0;
     Edit3->setText(Latin1Text(FloatToStr(ws.settings.ApproximityCriterion)));
     Mirror();
+}
+
+// The symmetrizer row shows once the window has room for all of it.
+void TForm171::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const bool room = height() - content_->height() >= symmetrizer_->sizeHint().height();
+    if (symmetrizer_->isVisibleTo(this) != room) symmetrizer_->setVisible(room);
 }
 
 void TForm171::Paint() {

@@ -365,10 +365,12 @@ void TForm156::PaintOlderLeftColumn(bool panels) {
     ColourGroup(manualFrame_, kTeal);
     ColourGroup(GroupBox10[0], Qt::black);
     const auto around = [](const QWidget* w) { return w->geometry().adjusted(-2, -2, 2, 2); };
-    QWidget* bda = PanelBehind(Edit3, "Panel1", Qt::red, around(bdaLabel_).united(around(Edit3)));
+    // The two panels stand one above the other, a pixel each side of what they hold.
+    const auto tight = [](const QWidget* w) { return w->geometry().adjusted(-1, -1, 1, 1); };
+    QWidget* bda = PanelBehind(Edit3, "Panel1", Qt::red, tight(bdaLabel_).united(tight(Edit3)));
     bdaLabel_->stackUnder(Edit3);
     bda->stackUnder(bdaLabel_);
-    QWidget* baa = PanelBehind(Edit4, "Panel2", Qt::yellow, around(baaLabel_).united(around(Edit4)));
+    QWidget* baa = PanelBehind(Edit4, "Panel2", Qt::yellow, tight(baaLabel_).united(tight(Edit4)));
     baaLabel_->stackUnder(Edit4);
     baa->stackUnder(baaLabel_);
     for (QWidget* on : {bda, baa}) {
