@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,9 +58,12 @@ namespace vexel {
 
 namespace {
 
+// Captions may carry file names, which hold the file system's bytes.
+QString CaptionText(const std::string& caption) { return QFile::decodeName(QByteArray::fromStdString(caption)); }
+
 QString MenuText(const std::string& caption) {
     // Access keys are off: an "&" is shown as it is.
-    return QString::fromLatin1(caption.data(), static_cast<int>(caption.size())).replace("&", "&&");
+    return CaptionText(caption).replace("&", "&&");
 }
 
 }  // namespace
@@ -79,7 +83,7 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent) : QMainWindow(par
         ws_.prompts = ownPrompts_.get();
     }
     ws_.view.SetCaption = [this](const std::string& caption) {
-        setWindowTitle(QString::fromLatin1(caption.data(), static_cast<int>(caption.size())));
+        setWindowTitle(CaptionText(caption));
     };
     ws_.session.ShowForm2 = [this] {
         if (!Form2) return;

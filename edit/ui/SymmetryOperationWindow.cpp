@@ -10,16 +10,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Workspace.h"
 #include "edit/WholeModelMoves.h"
 #include "edit/ui/ToolWindowSetup.h"
 #include "platform/Text.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -49,6 +52,9 @@ const double kTolerances[] = {0.001, 0.01, 0.1, 0.5, 1.0};
 
 const QColor kCream(255, 251, 240);
 
+// The client height the window opens with.
+constexpr int kOpeningHeight = 721;
+
 // A coloured panel whose own texts (labels, radio buttons) take the given colour.
 QFrame* Panel(QWidget* parent, const char* name, const QColor& background, const QColor& text) {
     auto* panel = new QFrame(parent);
@@ -69,7 +75,16 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       ctx_(std::move(context)) {
     SetUpToolWindow(this, "Form171", "Apply Every Symmetry Operation One by One");
-    auto* root = new QVBoxLayout(this);
+    WhiteArialForm(this, 11);
+    // Everything but the symmetrizer row fills the opening client area (the grid takes what is
+    // left); the row lies below it and shows once the user enlarges the window.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* content = content_ = new QWidget(this);
+    auto* root = new QVBoxLayout(content);
+    root->setContentsMargins(8, 6, 8, 6);
+    root->setSpacing(2);
     root->addWidget(Label(this, "Label7", "Before applying symmetry operation, "));
     root->addWidget(Label(this, "Label8", "the current molecule must be symmetric as nearly as possible. "));
     root->addWidget(Label(this, "Label3", "Principal Rotation Axis is Z-axis."));
@@ -77,6 +92,8 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     // The view buttons on black, in bold white; the snaps and their tolerance on cream.
     QFrame* panel1 = Panel(this, "Panel1", Qt::black, Qt::white);
     auto* view = new QGridLayout(panel1);
+    view->setContentsMargins(8, 3, 8, 3);
+    view->setVerticalSpacing(2);
     view->addWidget(Label(panel1, "Label11", "View Along"), 0, 0);
     const char* axes[] = {"X axis", "Y axis", "Z axis", "-X axis", "-Y axis", "-Z axis"};
     for (int i = 0; i < 6; ++i) {
@@ -92,6 +109,8 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
 
     QFrame* panel2 = Panel(this, "Panel2", kCream, Qt::black);
     auto* snapping = new QVBoxLayout(panel2);
+    snapping->setContentsMargins(8, 3, 8, 3);
+    snapping->setSpacing(2);
     snapping->addWidget(Label(panel2, "Label12", "Move Atom(s) Close To"));
     snapping->addWidget(Label(panel2, "Label13", " XY-, XZ-, YZ-plane, or "));
     snapping->addWidget(Label(panel2, "Label18", "X-, Y-, Z-axis exactly on ..."));
@@ -130,6 +149,7 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     root->addWidget(panel2);
 
     auto* ops = new QGridLayout;
+    ops->setVerticalSpacing(2);
     ops->addWidget(Label(this, "Label5", QString::fromUtf8("Tolerance of Deviation ( Å )")), 0, 0);
     ComboBox2 = Combo(this, "ComboBox2",
                       {"0.001 (Very Tight)", "0.01 (Tight)", "0.1 (Default)", "0.5 (Loose)", "1.0 (Very Loose)"});
@@ -166,7 +186,7 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     StringGrid1->setColumnWidth(1, 76);  // " Near Atom" whole in our font
     StringGrid1->setColumnWidth(2, 83);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setMinimumHeight(160);
+    StringGrid1->setMinimumHeight(90);
     root->addWidget(StringGrid1);
     root->addWidget(Label(this, "Label10", "Near Atom = XXX  means that there is no symmetry-linked atom."));
     root->addWidget(Label(this, "Label15", "In this case, try to increase tolerance of deviation."));
@@ -184,12 +204,25 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     root->addWidget(Button4);
     Button3 = Button(this, "Button3", "Close");
     root->addWidget(Button3);
-    Button1 = Button(this, "Button1", "Determine Approximate Point Group with Symmetrizer");
-    root->addWidget(Button1);
-    root->addWidget(Label(this, "Label2", "Symmetry Elements Found :"));
-    Edit1 = new QLineEdit(this);
+    // The layout asks no room for the symmetrizer row: it takes what the user adds.
+    auto* symmetrizer = symmetrizer_ = new QWidget(this);
+    symmetrizer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    symmetrizer->hide();  // until the window is enlarged (resizeEvent)
+    auto* below = new QVBoxLayout(symmetrizer);
+    below->setContentsMargins(0, 0, 0, 0);
+    below->setSpacing(4);
+    Button1 = Button(symmetrizer, "Button1", "Determine Approximate Point Group with Symmetrizer");
+    below->addWidget(Button1);
+    below->addWidget(Label(symmetrizer, "Label2", "Symmetry Elements Found :"));
+    Edit1 = new QLineEdit(symmetrizer);
     Edit1->setObjectName("Edit1");
-    root->addWidget(Edit1);
+    below->addWidget(Edit1);
+    below->setContentsMargins(8, 0, 8, 6);
+    below->addStretch();
+    outer->addWidget(content);
+    outer->addWidget(symmetrizer, 1);
+    content->setFixedHeight(std::max(kOpeningHeight, content->minimumSizeHint().height()));
+    resize(393, kOpeningHeight);
 
     connect(ComboBox2, &QComboBox::activated, this, [this](int i) { ComboBox2Change(i); });
     connect(ComboBox3, &QComboBox::activated, this, [this](int i) { ComboBox3Change(i); });
@@ -223,6 +256,13 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     ws.settings.ApproximityCriterion = ScrollBar1->value() / 100.0;
     Edit3->setText(Latin1Text(FloatToStr(ws.settings.ApproximityCriterion)));
     Mirror();
+}
+
+// The symmetrizer row shows once the window has room for all of it.
+void TForm171::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const bool room = height() - content_->height() >= symmetrizer_->sizeHint().height();
+    if (symmetrizer_->isVisibleTo(this) != room) symmetrizer_->setVisible(room);
 }
 
 void TForm171::Paint() {

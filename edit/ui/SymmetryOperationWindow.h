@@ -59,6 +59,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Run(const std::function<void(ModelContext&)>& step);
@@ -67,6 +68,8 @@ private:
 
     SymmetryWindowContext ctx_;
     SymmetryToolState state_;
+    QWidget* content_ = nullptr;      // everything above the symmetrizer row
+    QWidget* symmetrizer_ = nullptr;  // the row below the opening client area
     bool fromCore_ = false;
     bool running_ = false;
     double theta_ = 0;  // the angle of the two angle lists, radians

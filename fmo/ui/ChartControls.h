@@ -11,6 +11,7 @@
 
 #include "platform/PixelDrawing.h"
 
+#include "platform/ui/ColourPanels.h"
 #include "platform/ui/FormPlacement.h"
 
 namespace vexel {
@@ -39,6 +40,14 @@ inline void ChartColour(QWidget* w, int rgb) {
     w->setStyleSheet(QString("background-color: #%1; color: black").arg(rgb, 6, 16, QChar('0')));
 }
 
+// A term's colour sample: a flat button that shows its colour.
+inline void ChartPanelColour(QWidget* panel, int rgb) { PaintColourPanel(panel, rgb); }
+
+// The white captions of the check boxes on a chart's coloured panel.
+inline void LightCheckBoxes(QWidget* panel) {
+    for (QCheckBox* box : panel->findChildren<QCheckBox*>()) LightCaption(box);
+}
+
 // The navy threshold panel (Panel15) of the pair charts, at (x, y) of its parent.
 struct ChartThresholdControls {
     QWidget* Panel15 = nullptr;
@@ -50,7 +59,7 @@ inline ChartThresholdControls PlaceThresholdPanel(QWidget* parent, int x, int y)
     ChartThresholdControls t;
     t.Panel15 = Place(new QWidget(parent), "Panel15", x, y, 236, 104);
     t.Panel15->setAutoFillBackground(true);
-    t.Panel15->setStyleSheet("QWidget#Panel15 { background-color: #000080; } QLabel, QCheckBox { color: white; }");
+    t.Panel15->setStyleSheet("QWidget#Panel15 { background-color: #000080; } QLabel { color: white; }");
     t.CheckBox8 = Place(new QCheckBox("Threshold", t.Panel15), "CheckBox8", 4, 2, 100, 18);
     t.CheckBox16 = Place(new QCheckBox("Hide Frag.", t.Panel15), "CheckBox16", 110, 2, 100, 18);
     PlacedLabel(t.Panel15, "Label16", "P", 4, 26, 12);
@@ -61,6 +70,7 @@ inline ChartThresholdControls PlaceThresholdPanel(QWidget* parent, int x, int y)
     t.ScrollBar6 = ChartBar(t.Panel15, "ScrollBar6", 18, 50, 140, 0, 2000);
     t.ScrollBar6->setPageStep(100);
     t.Edit14 = ChartBox(t.Panel15, "Edit14", 164, 49, 66);
+    LightCheckBoxes(t.Panel15);
     return t;
 }
 

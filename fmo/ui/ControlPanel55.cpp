@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMoveEvent>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "fmo/FmoOptionRules.h"
+#include "platform/ui/ColourPanels.h"
 #include "platform/ui/ControlModelWidgets.h"
 #include "platform/ui/PanelColumns.h"
 
@@ -99,6 +101,7 @@ RadioGroupBox::RadioGroupBox(const std::vector<std::string>& items, int columns,
 // within its normal height, so that the comment line below it shows too).
 struct FmoPanelDesign {
     bool Older;
+    bool Coloured;  // the 5.3 and 5.4 form: coloured groups and panels on the navy window
     QRect Options;  // the options frame, from the options column's left edge
     int Columns;
 };
@@ -107,12 +110,44 @@ namespace {
 
 FmoPanelDesign DesignOf(const FmoVersionTraits& version) {
     switch (version.Generation) {
-        case FmoGeneration::Fmo54: return {true, QRect(0, 6, 614, 612), 3};
-        case FmoGeneration::Fmo53: return {true, QRect(0, 6, 614, 582), 3};
-        case FmoGeneration::Fmo41: return {true, QRect(0, 6, 496, 520), 2};
+        case FmoGeneration::Fmo54: return {true, true, QRect(0, 6, 614, 612), 3};
+        case FmoGeneration::Fmo53: return {true, true, QRect(0, 6, 614, 582), 3};
+        case FmoGeneration::Fmo41: return {true, false, QRect(0, 6, 496, 520), 2};
         case FmoGeneration::Fmo55: break;
     }
-    return {false, QRect(0, 2, 842, 660), 3};
+    return {false, false, QRect(0, 2, 842, 660), 3};
+}
+
+const QColor kGreen(0, 128, 0), kTeal(0, 128, 128), kPurple(128, 0, 128), kMaroon(128, 0, 0), kOlive(128, 128, 0),
+    kGray(128, 128, 128), kSilverPanel(192, 192, 192);
+
+// Fills a group of the form with its colour; the captions the form places over it (siblings, not
+// children of the group) take the group's readable greyed colour.
+void ColourGroup(QWidget* group, const QColor& colour) {
+    FillPanel(group, colour);
+    const QPalette& filled = group->palette();
+    for (QObject* o : group->parentWidget()->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == group ||
+            !(qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+              qobject_cast<QGroupBox*>(w)))
+            continue;
+        if (!group->geometry().contains(w->geometry())) continue;
+        QPalette p = w->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(g, QPalette::WindowText, filled.color(g, QPalette::WindowText));
+        w->setPalette(p);
+    }
+}
+
+// A colour panel behind a control, a little larger than it.
+QWidget* PanelBehind(QWidget* control, const char* name, const QColor& colour, const QRect& place) {
+    auto* panel = new QWidget(control->parentWidget());
+    panel->setObjectName(name);
+    panel->setGeometry(place);
+    FillPanel(panel, colour);
+    panel->stackUnder(control);
+    return panel;
 }
 
 }  // namespace
@@ -141,6 +176,7 @@ TForm156::TForm156(ControlPanel55Context context, QWidget* parent)
     const FmoPanelDesign design = DesignOf(version);
     BuildLeftColumn(design.Older);
     if (design.Older) PlaceOlderLeftColumn();
+    if (design.Older) PaintOlderLeftColumn(design.Coloured);
     BuildOptions(design);
     OptionsPage->move(version.OptionsLeft, 0);
     if (core_) {
@@ -320,6 +356,37 @@ void TForm156::PlaceOlderLeftColumn() {
     Button19->setGeometry(269, 572, 112, 24);
 }
 
+void TForm156::PaintOlderLeftColumn(bool panels) {
+    QPalette yellow = Label9->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) yellow.setColor(g, QPalette::WindowText, Qt::yellow);
+    Label9->setPalette(yellow);
+    if (!panels) return;
+    ColourGroup(automaticFrame_, kGreen);
+    ColourGroup(manualFrame_, kTeal);
+    ColourGroup(GroupBox10[0], Qt::black);
+    const auto around = [](const QWidget* w) { return w->geometry().adjusted(-2, -2, 2, 2); };
+    // The two panels stand one above the other, a pixel each side of what they hold.
+    const auto tight = [](const QWidget* w) { return w->geometry().adjusted(-1, -1, 1, 1); };
+    QWidget* bda = PanelBehind(Edit3, "Panel1", Qt::red, tight(bdaLabel_).united(tight(Edit3)));
+    bdaLabel_->stackUnder(Edit3);
+    bda->stackUnder(bdaLabel_);
+    QWidget* baa = PanelBehind(Edit4, "Panel2", Qt::yellow, tight(baaLabel_).united(tight(Edit4)));
+    baaLabel_->stackUnder(Edit4);
+    baa->stackUnder(baaLabel_);
+    for (QWidget* on : {bda, baa}) {
+        QLabel* caption = on == bda ? bdaLabel_ : baaLabel_;
+        QPalette p = caption->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(g, QPalette::WindowText, on->palette().color(g, QPalette::WindowText));
+        caption->setPalette(p);
+    }
+    PanelBehind(Button4, "Panel3", Qt::blue, around(Button4));
+    PanelBehind(Button1, "Panel4", QColor(0, 0, 128), around(Button1));
+    PanelBehind(Button13, "Panel5", kPurple, around(Button13));
+    PanelBehind(Button14, "Panel6", kSilverPanel, around(Button14));
+    PanelBehind(Button8, "Panel7", kMaroon, QRect(5, 482, 144, 36));
+}
+
 void TForm156::BuildOptions(const FmoPanelDesign& design) {
     QWidget* page = OptionsPage = new QWidget(this);
     OptionsPage->setObjectName("OptionsPage");
@@ -361,6 +428,10 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
         for (const auto& [caption, field] : fields) rows.push_back({labelled(caption, field, width, least)});
         return rows;
     };
+
+    // The 4.1 form names some fields as its older input does.
+    const bool v41 = core_ && core_->Version.Generation == FmoGeneration::Fmo41;
+    const char* wavefunction = v41 ? "Wave Function Type" : "SCFTYP";
 
     // Run type and methods
     ComboBox3 = combo("ComboBox3", 110);
@@ -509,7 +580,7 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
          [&] { flow.Block(RadioGroup3, flow.ColumnWidth(), static_cast<int>(RadioGroup3->Buttons.size()) * 16 + 24); }},
         {"methods",
          [&] {
-             flow.Rows({{labelled("SCFTYP", ComboBox4, 80, 60), labelled("Cube", ComboBox41, 92, 60)},
+             flow.Rows({{labelled(wavefunction, ComboBox4, 80, 60), labelled("Cube", ComboBox41, 92, 60)},
                         {labelled("non-RHF Fragment", ComboBox29, 46, 36), labelled("SCF Multiplicity", ComboBox20, 40, 36)},
                         {labelled("Basis Set", ComboBox5, 120, 70)},
                         {labelled("DFTB", ComboBox34, 120, 70)},
@@ -520,7 +591,7 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
                         {labelled("DFT Functional", ComboBox15, 120, 70)},
                         {labelled("DFT Grid", ComboBox17, 80, 70), alone(CheckBox19)},
                         {labelled("Correlation", ComboBox21, 120, 70)},
-                        {labelled("Dispersion + CP", ComboBox18, 120, 70)}});
+                        {labelled(v41 ? "Dispersion" : "Dispersion + CP", ComboBox18, 120, 70)}});
          }},
         {"excitation",
          [&] {
@@ -531,7 +602,7 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
         {"high",
          [&] {
              flow.Framed(highLayer, stacked(136, 70,
-                                            {{"SCFTYP", ComboBox13},
+                                            {{wavefunction, ComboBox13},
                                              {"Basis Set", ComboBox14},
                                              {"Diffuse Function", ComboBox33},
                                              {"DFT Functional", ComboBox16},
@@ -543,11 +614,11 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
          [&] {
              std::vector<PanelRow> rows = stacked(110, 70,
                                                   {{"SOLVNT", ComboBox1},
-                                                   {"TYPE", ComboBox2},
+                                                   {v41 ? "IEF" : "TYPE", ComboBox2},
                                                    {"ICOMP", ComboBox7},
                                                    {"ICAV", ComboBox8},
                                                    {"IDISP", ComboBox9},
-                                                   {"FMO Level", ComboBox10}});
+                                                   {v41 ? "FMO/PCM Level" : "FMO Level", ComboBox10}});
              rows.push_back({alone(CheckBox9)});
              rows.push_back({named("Label63", "Screening", ComboBox36, 110, 70)});
              flow.Framed(pcm, rows);
@@ -640,6 +711,11 @@ void TForm156::BuildOptions(const FmoPanelDesign& design) {
     // Below the frame: the analysis every level has and the comment of the input.
     PanelColumns foot(QRect(6, footer, width - 6, kH + 2), 1, kRowStep, present);
     foot.Rows({{alone(CheckBox2), named("Label18", "Comment", Edit2, -1, 120)}});
+    if (design.Coloured)
+        for (const auto& [box, colour] : std::initializer_list<std::pair<QWidget*, QColor>>{
+                 {pcm, kGreen}, {pcmcav, kGreen}, {tescav, kGreen}, {highLayer, kPurple}, {converger, kGray},
+                 {accuracy, Qt::black}, {excitation, kMaroon}, {md, kTeal}, {RadioGroup3, kOlive}})
+            ColourGroup(box, colour);
 }
 
 void TForm156::Bind(const std::string& name, QWidget* widget) {

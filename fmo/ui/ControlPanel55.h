@@ -102,6 +102,7 @@ private:
     void BuildLeftColumn(bool older);
     // The left column of the 5.4, 5.3 and 4.1 form.
     void PlaceOlderLeftColumn();
+    void PaintOlderLeftColumn(bool panels);
     void BuildOptions(const FmoPanelDesign& design);
     void Handle(const std::function<void(FmoPanel&)>& action);
     void Bind(const std::string& name, QWidget* widget);

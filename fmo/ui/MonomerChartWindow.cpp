@@ -75,7 +75,7 @@ void TForm142::Build() {
         Place(new QLabel(sigma, this), name, x, 439, 12, 19)->setFont(symbol);
     auto* panel = Place(new QWidget(this), "Panel1", 4, 463, 1007, 166);
     panel->setAutoFillBackground(true);
-    panel->setStyleSheet("QWidget#Panel1 { background-color: #000080; } QLabel, QCheckBox { color: white; }");
+    panel->setStyleSheet("QWidget#Panel1 { background-color: #000080; } QLabel { color: white; }");
     for (int k = 0; k < kMonoSeries; ++k) {
         const int x = 4 + (k % 6) * 140, y = k < 6 ? 10 : 68;
         const QString caption = k < 3 ? sigma : QString::fromLatin1(MonomerSeriesTable()[k].Caption);
@@ -135,7 +135,7 @@ void TForm142::Build() {
     // The threshold group.
     auto* thresholds = Place(new QWidget(panel), "Panel24", 273, 108, 239, 56);
     thresholds->setAutoFillBackground(true);
-    thresholds->setStyleSheet("QWidget#Panel24 { background-color: #008080; } QLabel, QCheckBox { color: white; }");
+    thresholds->setStyleSheet("QWidget#Panel24 { background-color: #008080; } QLabel { color: white; }");
     CheckBox15 = Place(new QCheckBox("Threshold", thresholds), "CheckBox15", 4, 4, 84, 18);
     CheckBox16 = Place(new QCheckBox("Hide Frag.", thresholds), "CheckBox16", 4, 32, 84, 18);
     PlacedLabel(thresholds, "Label13", "P", 92, 5, 12);
@@ -159,6 +159,7 @@ void TForm142::Build() {
     connect(CheckBox15, &QCheckBox::toggled, this, [this](bool on) { Changed([this, on] { chart_.ThresholdON = on; }); });
     connect(CheckBox16, &QCheckBox::toggled, this, [this](bool on) { Changed([this, on] { chart_.HideFrag = on; }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Changed([this] { MonomerNormalize(chart_); }); });
+    LightCheckBoxes(panel);
 }
 
 void TForm142::RangeTyped() {
@@ -181,8 +182,8 @@ void TForm142::Sync() {
         SeriesBox[k]->setChecked(c.Checked[k]);
         ValueBox[k]->setText(QString::fromStdString(values[k]));
         ChartColour(ValueBox[k], c.Checked[k] ? 0xFFFF00 : 0xFFFFFF);
-        ChartColour(ColorPanel[2 * k], RgbOfTColor(ws_.fmoChartColors.sclP[static_cast<size_t>(k + 1)]));
-        ChartColour(ColorPanel[2 * k + 1], RgbOfTColor(ws_.fmoChartColors.sclM[static_cast<size_t>(k + 1)]));
+        ChartPanelColour(ColorPanel[2 * k], RgbOfTColor(ws_.fmoChartColors.sclP[static_cast<size_t>(k + 1)]));
+        ChartPanelColour(ColorPanel[2 * k + 1], RgbOfTColor(ws_.fmoChartColors.sclM[static_cast<size_t>(k + 1)]));
     }
     ScrollBar1->setMaximum(std::max(c.ToF - c.FromF + 1, 1));
     ScrollBar1->setValue(c.Cursor - c.FromF + 1);

@@ -104,8 +104,8 @@ void PairChartWindow::Build() {
     PaintBox1 = Place(new PairPaintBox(this, ws_, this), "PaintBox1", 8, 8, kColumnChartWidth, 450);
     auto* panel = Place(new QWidget(this), "Panel1", 4, 463, 1007, 187);
     panel->setAutoFillBackground(true);
-    panel->setStyleSheet(pa ? "QWidget#Panel1 { background-color: #008080; } QLabel, QCheckBox { color: white; }"
-                            : "QWidget#Panel1 { background-color: #A6CAF0; } QLabel, QCheckBox { color: black; }");
+    panel->setStyleSheet(pa ? "QWidget#Panel1 { background-color: #008080; } QLabel { color: white; }"
+                            : "QWidget#Panel1 { background-color: #A6CAF0; } QLabel { color: black; }");
     const QString unit = family_.Unit;
     // The partition-analysis chart frames its reference segment (GroupBox1); the fluctuation
     // chart has no frame there.
@@ -172,6 +172,7 @@ void PairChartWindow::Build() {
     // Side by side across the threshold panel, each as wide as its caption.
     CheckBox12 = Place(new QCheckBox("Use Bitmap Pattern", thresholds), "CheckBox12", 4, 74, 124, 18);
     CheckBox11 = Place(new QCheckBox("Stacked Column", thresholds), "CheckBox11", 128, 74, 108, 18);
+    LightCheckBoxes(thresholds);
 
     const ChartViewControls vc = PlaceViewColumn(panel, chart_.N);
     ScrollBar4 = vc.ScrollBar4, ScrollBar2 = vc.ScrollBar2, ScrollBar3 = vc.ScrollBar3;
@@ -239,6 +240,7 @@ void PairChartWindow::Build() {
     });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    if (pa) LightCheckBoxes(panel);
 }
 
 void PairChartWindow::Changed(const std::function<void()>& rule) {
@@ -274,8 +276,8 @@ void PairChartWindow::Sync() {
         ChartColour(ValueBox[t], c.Checked[t] ? kYellowBox : kWhiteBox);
         const size_t n = t + 1;
         const bool pa = IsPartition(family_);
-        ChartColour(ColorPanel[2 * t], RgbOfTColor(pa ? colors.PA_clP[n] : colors.FA_clP[n]));
-        ChartColour(ColorPanel[2 * t + 1], RgbOfTColor(pa ? colors.PA_clM[n] : colors.FA_clM[n]));
+        ChartPanelColour(ColorPanel[2 * t], RgbOfTColor(pa ? colors.PA_clP[n] : colors.FA_clP[n]));
+        ChartPanelColour(ColorPanel[2 * t + 1], RgbOfTColor(pa ? colors.PA_clM[n] : colors.FA_clM[n]));
     }
     if (Edit10 && values.size() >= TermBox.size() + 2) {
         Edit10->setText(QString::fromStdString(values[TermBox.size()]));

@@ -110,7 +110,7 @@ void TForm110::Build() {
     PaintBox1 = Place(new PiedaPaintBox(this, ws_, this), "PaintBox1", 4, 0, kColumnChartWidth, 450);
     auto* panel = Place(new QWidget(this), "Panel1", 0, 464, 1007, 207);
     panel->setAutoFillBackground(true);
-    panel->setStyleSheet("QWidget#Panel1 { background-color: #008000; } QLabel, QCheckBox { color: white; }");
+    panel->setStyleSheet("QWidget#Panel1 { background-color: #008000; } QLabel { color: white; }");
     auto* group = Place(new QGroupBox(panel), "GroupBox1", 4, 2, 250, 100);
     group->setStyleSheet("QGroupBox { background-color: #800000; }");
     Label(group, "Label9", "Interaction of Fragment", 6, 4, 150);
@@ -241,6 +241,7 @@ void TForm110::Build() {
     });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    LightCheckBoxes(panel);
 }
 
 void TForm110::LoadPatterns() { chart_.Patterns = LoadChartPatterns(ws_); }
@@ -274,8 +275,8 @@ void TForm110::Sync() {
         Colour(ValueBox[t], c.Checked[t] ? (t == kQ ? kLimeBox : kYellowBox) : kWhiteBox);
         const bool coloured = t == kEbs ? (r.PIEDA_HasEbs || r.PIEDA_HasAPC) : t == kErc ? r.PIEDA_HasErc : true;
         if (coloured) {
-            Colour(ColorPanel[2 * t], RgbOfTColor(colors.clP[static_cast<size_t>(PiedaTermColor(t))]));
-            Colour(ColorPanel[2 * t + 1], RgbOfTColor(colors.clM[static_cast<size_t>(PiedaTermColor(t))]));
+            ChartPanelColour(ColorPanel[2 * t], RgbOfTColor(colors.clP[static_cast<size_t>(PiedaTermColor(t))]));
+            ChartPanelColour(ColorPanel[2 * t + 1], RgbOfTColor(colors.clM[static_cast<size_t>(PiedaTermColor(t))]));
         }
     }
     Edit10->setText(QString::fromStdString(values.Z));
@@ -392,15 +393,21 @@ void TForm110::PanelClick(int term, bool positive) {
     colors_->Open("Column Chart Color", p.Caption, p.Code);
 }
 
+// The place is kept at a close and again when the chart is destroyed without one (at quit).
+void TForm110::WritePlace() {
+    if (!ws_.ini.WinPosIni) return;
+    ws_.ini.WinPosIni->WriteInteger("Form110", "F110_T", y());
+    ws_.ini.WinPosIni->WriteInteger("Form110", "F110_L", x());
+}
+
+TForm110::~TForm110() { WritePlace(); }
+
 void TForm110::closeEvent(QCloseEvent* event) {
     ws_.session.PIEDACaptureMode = false;
     chart_.CaptureMode = false;
     if (colors_) colors_->hide();
     ws_.session.ColoredFragmentModel = false;
-    if (ws_.ini.WinPosIni) {
-        ws_.ini.WinPosIni->WriteInteger("Form110", "F110_T", y());
-        ws_.ini.WinPosIni->WriteInteger("Form110", "F110_L", x());
-    }
+    WritePlace();
     FmoReaderContext c = ws_.FmoReaderCtx();
     if (ws_.fmoResults.Form110IsOpen) ChartClosed(c, FmoChart::Pieda);
     ws_.menuItems["LoadFMOoutputout1"].Enabled = ws_.fmoResultWindows.LoadFMOoutputout1Enabled;

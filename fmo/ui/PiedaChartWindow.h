@@ -29,6 +29,7 @@ class TForm110 : public QWidget {
     Q_OBJECT
 public:
     TForm110(TMainForm& main, TForm117* colors, QWidget* owner);
+    ~TForm110() override;
 
     PiedaChart& chart() { return chart_; }
     // The 2-D map, its levels editor and its partially extracted map.
@@ -64,6 +65,7 @@ protected:
 
 private:
     void Build();
+    void WritePlace();
     void LoadPatterns();
     void Changed(const std::function<void()>& rule);
     void SyncViewers(int viewer, int fragment);

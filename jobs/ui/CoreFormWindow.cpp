@@ -1,8 +1,10 @@
 #include "jobs/ui/CoreFormWindow.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "platform/Format.h"
+#include "platform/ui/ColourPanels.h"
 #include "platform/ui/ControlModelWidgets.h"
 
 namespace vexel {
@@ -34,8 +36,13 @@ void CoreFormWindow::SyncWidgets() {
     for (const auto& [name, widget] : named_) {
         const ControlState& c = (*m)[name];
         widget->setVisible(c.Visible);
-        if (c.Color >= 0)
-            widget->setStyleSheet(QString::fromStdString(Format("background-color: #%06x;", c.Color & 0xFFFFFF)));
+        if (c.Color < 0) continue;
+        // A flat button is a colour panel: only a sheet with a border rule paints it.
+        const auto* button = qobject_cast<QPushButton*>(widget);
+        if (button && button->isFlat())
+            PaintColourPanel(widget, c.Color);
+        else  // "%.6x": the runtime's Format has no zero flag, its precision gives the leading zeros
+            widget->setStyleSheet(QString::fromStdString(Format("background-color: #%.6x;", c.Color & 0xFFFFFF)));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "app/ui/MainForm.h"
 #include "jobs/ProbeResults.h"
 #include "platform/Text.h"
+#include "platform/ui/ColourPanels.h"
 
 namespace vexel {
 
@@ -76,12 +77,12 @@ TForm144::TForm144(TMainForm& mainForm)
     legend->addWidget(new QLabel("0", this));
     auto* white = Panel(this, 6);
     white->setObjectName("Panel11");
-    white->setStyleSheet("background-color: #ffffff;");
+    PaintColourPanel(white, 0xFFFFFF);
     legend->addWidget(white);
     for (int k = 1; k <= 10; ++k) {
         auto* p = Panel(this, 18);
         p->setObjectName(QString("Panel%1").arg(k));
-        p->setStyleSheet(QString("background-color: #%1;").arg(NboPanelColour(k), 6, 16, QChar('0')));
+        PaintColourPanel(p, NboPanelColour(k));
         legend->addWidget(p);
         if (k == 5) legend->addWidget(new QLabel("5", this));
     }

@@ -12,6 +12,9 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <QStyle>
+
+#include <algorithm>
 #include <exception>
 
 #include "platform/ui/ControlModelWidgets.h"
@@ -21,6 +24,9 @@ namespace vexel {
 namespace {
 
 constexpr int kHeight = 20;
+// The grid's design column widths, and its window's design width.
+constexpr int kDesignWidths[8] = {32, 29, 33, 66, 33, 70, 33, 71};
+constexpr int kDesignFormWidth = 420;
 const QColor kCream(255, 251, 240);
 
 QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
@@ -71,7 +77,7 @@ TForm86::TForm86(std::unique_ptr<ZMatrixScanForm> core, std::function<void()> ch
     QFont font("Arial");
     font.setPixelSize(12);
     setFont(font);
-    setFixedSize(420, 520);
+    setFixedSize(kDesignFormWidth, 520);
 
     // The colours of the marks of the selected row's atoms in the main view.
     Swatch(this, Qt::yellow, 12);
@@ -85,9 +91,7 @@ TForm86::TForm86(std::unique_ptr<ZMatrixScanForm> core, std::function<void()> ch
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setDefaultSectionSize(18);
-    // Wide enough for the captions of the first row in our font ("  i3", "  Stretch").
-    const int widths[8] = {32, 29, 33, 66, 33, 70, 33, 71};
-    for (int c = 0; c < 8; ++c) StringGrid1->setColumnWidth(c, widths[c]);
+    for (int c = 0; c < 8; ++c) StringGrid1->setColumnWidth(c, kDesignWidths[c]);
     QFont mono("Courier New");
     mono.setStyleHint(QFont::Monospace);
     mono.setPixelSize(11);
@@ -181,6 +185,28 @@ void TForm86::SyncGrid() {
         }
     }
     syncingGrid_ = false;
+    FitGridColumns();
+}
+
+// The window has a fixed size and the grid no header to drag, so each column is made as wide as
+// its longest text in our font (at least its design width), and the grid and window with it.
+void TForm86::FitGridColumns() {
+    const QFontMetrics metrics(StringGrid1->font());
+    const int margin = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1) + 2;
+    int total = 0;
+    for (int c = 0; c < 8; ++c) {
+        int width = kDesignWidths[c];
+        for (int r = 0; r < StringGrid1->rowCount(); ++r)
+            if (const QTableWidgetItem* item = StringGrid1->item(r, c))
+                width = std::max(width, metrics.horizontalAdvance(item->text()) + margin);
+        StringGrid1->setColumnWidth(c, width);
+        total += width;
+    }
+    const int scrollBar = StringGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, StringGrid1);
+    const int gridWidth = std::max(412, total + 2 * StringGrid1->frameWidth() + scrollBar + 2);
+    StringGrid1->resize(gridWidth, StringGrid1->height());
+    const int formWidth = std::max(kDesignFormWidth, StringGrid1->x() + gridWidth + 4);
+    if (formWidth != width()) setFixedSize(formWidth, height());
 }
 
 void TForm86::Sync() {

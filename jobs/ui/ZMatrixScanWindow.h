@@ -43,6 +43,7 @@ protected:
 private:
     void Handle(const std::function<void()>& action);
     void SyncGrid();
+    void FitGridColumns();
 
     std::unique_ptr<ZMatrixScanForm> core_;
     std::function<void()> changed_;

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/ui/ColourPanels.h"
 #include "results/PathPlayback.h"
 #include "results/ui/PathViewerWindows.h"
 
@@ -39,10 +40,14 @@ inline QScrollBar* Bar(QWidget* parent, const char* name, int min, int max, int 
     return b;
 }
 
+// Fills a window or a check box with c. An auto-filled widget fills with its background role
+// (a check box with Button, a window with Window); a caption too dark for c turns white.
 inline void Colour(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
+    p.setColor(w->backgroundRole(), c);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::WindowText, ReadableText(p.color(g, QPalette::WindowText), c));
     w->setPalette(p);
 }
 

@@ -77,6 +77,8 @@ TEST(Format, Integers) {
         {"%x", {UINT64_MAX}, "FFFFFFFFFFFFFFFF"},
         {"%.4x", {10}, "000A"},
         {"%6x", {0xabc}, "   ABC"},
+        {"%06x", {0xFF}, "    FF"},  // no zero flag: "06" is the width
+        {"%.6x", {0xFF}, "0000FF"},
         {"%D %U %X", {5, 6, 0xab}, "5 6 AB"},
     });
 }

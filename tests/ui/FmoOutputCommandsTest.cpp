@@ -145,6 +145,34 @@ TEST_F(FmoOutputWindow, ThePiedaChartPaintsBarsPatternsAndStacksAndSavesItsInter
 // Each PIEDA chart reads "FMOColumnChart.ini" as it stands when it opens: a colour applied
 // only for the chart before does not carry into the next one, an edit of the file between the
 // two is seen, and "Cancel" returns to what the new chart read.
+// At quit the chart is destroyed without a close: it keeps its place all the same, as it does
+// when it closes.
+TEST_F(FmoOutputWindow, ThePiedaChartKeepsItsPlaceWhenItClosesAndWhenItIsDestroyed) {
+    Start();
+    struct Case {
+        bool closes;
+        QPoint place;
+    };
+    for (const Case& c : {Case{true, QPoint(31, 47)}, Case{false, QPoint(53, 29)}}) {
+        SCOPED_TRACE(c.closes ? "closed" : "destroyed");
+        prompts.AnswerOpen(test::OwnFixture("fmo/three_atoms_charts.out"));
+        Item("LoadFMOoutputout1")->trigger();
+        TForm110* chart = form->findChild<TForm110*>();
+        ASSERT_NE(chart, nullptr);
+        chart->move(c.place);
+        if (c.closes) {
+            chart->close();
+            test::ProcessDeletes();
+        } else {
+            delete chart;
+        }
+        EXPECT_EQ(form->findChild<TForm110*>(), nullptr);
+        TIniFile winPos(home + "WinPos.ini");
+        EXPECT_EQ(winPos.ReadInteger("Form110", "F110_L", -1), c.place.x());
+        EXPECT_EQ(winPos.ReadInteger("Form110", "F110_T", -1), c.place.y());
+    }
+}
+
 TEST_F(FmoOutputWindow, EachPiedaChartReadsTheColourFileWhenItOpens) {
     VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-fmo-5.5/5awl-fmokit.out");
     Start();

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,39 @@ TEST_F(GamessCompanions, McscfOptionsKeepsTheElectronsAndEnablesExecuteOnApply) 
     EXPECT_TRUE(options->Button4->isEnabled());
     EXPECT_TRUE(options->Button6->isEnabled());
     EXPECT_FALSE(ws().gamess.Form12->MCSCFOptionsOpen);
+    options->close();
+    ProcessDeletes();
+}
+
+// The window has a fixed size and no column headers: every value and caption of the grid shows
+// whole in its cell (the cell draws its text inside a margin each side) and every column inside
+// the grid's view.
+TEST_F(GamessCompanions, TheZMatrixGridShowsEveryValueAndCaptionWhole) {
+    LoadWater();
+    TForm12* options = OpenOptions(true);
+    ASSERT_NE(options, nullptr);
+    options->Button5->click();
+    TForm86* scan = Window<TForm86>("Form86");
+    ASSERT_NE(scan, nullptr);
+    PumpEvents();
+    QTableWidget* grid = scan->StringGrid1;
+    ASSERT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->item(3, 5)->text().trimmed().left(4), "104.");  // the H-O-H angle, in "%12.5f"
+    const QFontMetrics metrics(grid->font());
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    int columns = 0;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        columns += grid->columnWidth(c);
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QString text = grid->item(r, c)->text();
+            EXPECT_EQ(metrics.elidedText(text, Qt::ElideRight, grid->columnWidth(c) - 2 * margin), text)
+                << "row " << r << " column " << c << " \"" << text.toStdString() << "\"";
+        }
+    }
+    EXPECT_LE(columns, grid->viewport()->width());
+    EXPECT_TRUE(scan->rect().contains(grid->geometry()));
+    scan->close();
+    ProcessDeletes();
     options->close();
     ProcessDeletes();
 }

@@ -65,6 +65,23 @@ TEST_F(MainWindow, MenuBarHoldsTheElevenMenusAndEveryItem) {
                                               "SaveAs1", "N45", "Quit1"}));
 }
 
+// The caption carries file names as the file system holds them (UTF-8 here), whatever the code
+// page of the texts around them.
+TEST_F(MainWindow, TheCaptionShowsAFileNameAsTheFileSystemSpellsIt) {
+    Start();
+    struct Case {
+        std::string caption;
+        QString shown;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Vexel     /tmp/benzene.pdb", QStringLiteral("Vexel     /tmp/benzene.pdb")},
+             {"Vexel     /tmp/\xC3\x85ngstr\xC3\xB6m_sym.xyz", QString::fromUtf8("Vexel     /tmp/\u00C5ngstr\u00F6m_sym.xyz")},
+             {"Vexel     .../\xE6\xB0\xB4.xyz", QString::fromUtf8("Vexel     .../\u6C34.xyz")}}) {
+        ws().view.SetCaption(c.caption);
+        EXPECT_EQ(form->windowTitle(), c.shown) << c.caption;
+    }
+}
+
 TEST_F(MainWindow, ItemsStartInTheirStates) {
     Start();
     struct Case {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/ui/PathViewerWindows.h"
+#include "tests/support/WidgetPixels.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -343,10 +345,8 @@ TEST_F(PathViewerWindowsTest, TheTrajectoryViewerShuttlesAndItsPlotNormalisesByS
     EXPECT_TRUE(ItemEnabled("ADMPBOMDTrajectoryViewer1"));
 }
 
-TEST_F(PathViewerWindowsTest, TheMdViewerCountsFromZeroAndShowsEachPointsOwnBonds) {
-    LoadWaterPath();
-    Workspace& w = ws();
-    MdTrajectory& md = w.results.md;
+// Two MD steps of the water path; the bond 1-2 breaks in the second.
+void TwoWaterMdSteps(MdTrajectory& md) {
     md.MdStepCount = 2;
     md.MdAtomCount = 3;
     md.MdPotential = {-76.0, -75.9};
@@ -361,6 +361,13 @@ TEST_F(PathViewerWindowsTest, TheMdViewerCountsFromZeroAndShowsEachPointsOwnBond
     md.MdBondLength = {{0.96, 0.96}, {0.96}};
     md.MdBondAngles = {{std::vector<double>{90, 90}, std::vector<double>{0, 104}},
                        {std::vector<double>{90}, std::vector<double>{104}}};
+}
+
+TEST_F(PathViewerWindowsTest, TheMdViewerCountsFromZeroAndShowsEachPointsOwnBonds) {
+    LoadWaterPath();
+    Workspace& w = ws();
+    MdTrajectory& md = w.results.md;
+    TwoWaterMdSteps(md);
     EnableItem(&MenuState::GamessMDTrajectoryViewer1);
     ASSERT_TRUE(ItemEnabled("GamessMDTrajectoryViewer1"));
     Item("GamessMDTrajectoryViewer1")->trigger();
@@ -391,6 +398,69 @@ TEST_F(PathViewerWindowsTest, TheMdViewerCountsFromZeroAndShowsEachPointsOwnBond
     EXPECT_TRUE(ItemEnabled("GamessMDTrajectoryViewer1"));
     EXPECT_EQ(md.MdCurrentStep, 0);
     EXPECT_EQ(w.ini.WinPosIni->ReadInteger("Form157", "F157_T", -1) != -1, true);
+}
+
+// Every shown caption of a window reads against what it stands on; at least `least` of them.
+void ExpectReadableCaptions(QWidget* window, int least) {
+    int captions = 0;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(c)) text = l->text();
+        if (auto* b = qobject_cast<QCheckBox*>(c)) text = b->text();
+        if (text.trimmed().isEmpty() || !c->isVisible()) continue;
+        ++captions;
+        const test::CaptionLook look = test::LookOfCaption(c);
+        EXPECT_GE(look.Contrast, 3.0) << text.toStdString() << " " << look.Text.name().toStdString() << " on "
+                                      << look.Background.name().toStdString();
+    }
+    EXPECT_GE(captions, least);
+}
+
+// Every caption of the navy trajectory viewer reads against it, and each plot's check boxes stand
+// on their curve's colour with a caption that reads there.
+TEST_F(PathViewerWindowsTest, ViewerCaptionsReadOnTheirBackgroundAndPlotBoxesShowTheirCurveColours) {
+    LoadWaterPath();
+    Workspace& w = ws();
+    struct Plot {
+        const char* viewer;
+        const char* item;
+        std::vector<QColor> boxes;
+    };
+    for (const Plot& p : std::vector<Plot>{{"Form27", "IRCDataViewer1", {Qt::red, Qt::blue}},
+                                           {"Form50", "ADMPBOMDTrajectoryViewer1", {Qt::red, Qt::blue, QColor(0, 128, 0), Qt::black}},
+                                           {"Form157", "GamessMDTrajectoryViewer1", {Qt::red, Qt::blue}}}) {
+        SCOPED_TRACE(p.viewer);
+        if (std::string(p.viewer) == "Form50") {
+            w.results.traj = WaterTrajectory(3, 3);
+            EnableItem(&MenuState::ADMPBOMDTrajectoryViewer1);
+        }
+        if (std::string(p.viewer) == "Form157") {
+            TwoWaterMdSteps(w.results.md);
+            EnableItem(&MenuState::GamessMDTrajectoryViewer1);
+        }
+        Item(p.item)->trigger();
+        auto* viewer = Window<QWidget>(p.viewer);
+        ASSERT_NE(viewer, nullptr);
+        test::PumpEvents();
+        // "Step #", five value names, "femtosec", two switches, "Interval", "sec"
+        if (std::string(p.viewer) == "Form50") ExpectReadableCaptions(viewer, 11);
+        viewer->findChild<QPushButton*>("Button2")->click();
+        test::PumpEvents();
+        std::vector<QCheckBox*> boxes;
+        for (QWidget* plot : QApplication::topLevelWidgets())
+            if (plot->isVisible() && plot->parentWidget() == viewer)
+                for (int k = 1; k <= 4; ++k)
+                    if (auto* b = plot->findChild<QCheckBox*>(QString("CheckBox%1").arg(k))) boxes.push_back(b);
+        ASSERT_EQ(boxes.size(), p.boxes.size());
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            const test::CaptionLook look = test::LookOfCaption(boxes[k]);
+            EXPECT_TRUE(test::NearColour(look.Background, p.boxes[k]))
+                << boxes[k]->text().toStdString() << " stands on " << look.Background.name().toStdString();
+            EXPECT_GE(look.Contrast, 3.0) << boxes[k]->text().toStdString() << " " << look.Text.name().toStdString();
+        }
+        viewer->close();
+        test::ProcessDeletes();
+    }
 }
 
 }  // namespace

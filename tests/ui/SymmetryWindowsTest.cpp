@@ -16,6 +16,7 @@
 #include "edit/ui/SymmetryOperationWindow.h"
 #include "model/GamessInputReader.h"
 #include "model/StructureText.h"
+#include "tests/support/WidgetPixels.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel::test {
@@ -117,6 +118,29 @@ TEST_F(SymmetryWindows, SymmetryWindowAppliesSymmetrizesAndReloads) {
 }
 
 // The view buttons lie on a black panel, the snap buttons with their tolerance on a cream one.
+// The window opens at its client size on white; the symmetrizer row lies below that area and
+// shows once the user enlarges the window.
+TEST_F(SymmetryWindows, SymmetryWindowOpensWhiteAtItsSizeWithTheSymmetrizerRowBelow) {
+    form->CommandLineWakeUp(WriteTempFile("two.pdb", ShortAtomLine(1, "C", 0, 0, 0) + "\n" +
+                                                         ShortAtomLine(2, "O", 0, 0, 1.2) + "\n"));
+    Item("OnebyOneforSymmetryElement1")->trigger();
+    TForm171* w = Window<TForm171>("Form171");
+    ASSERT_NE(w, nullptr);
+    PumpEvents();
+    EXPECT_EQ(w->size(), QSize(393, 721));
+    for (const QPoint& p : {QPoint(2, 2), QPoint(w->width() - 3, w->height() / 2), QPoint(w->width() - 3, w->height() - 3)})
+        EXPECT_EQ(ColourAt(w, p), QColor(Qt::white)) << p.x() << "," << p.y();
+    for (QWidget* row : {static_cast<QWidget*>(w->Button1), static_cast<QWidget*>(w->Edit1)})
+        EXPECT_TRUE(row->visibleRegion().isEmpty()) << row->objectName().toStdString();
+    EXPECT_FALSE(w->Button3->visibleRegion().isEmpty());  // "Close"
+    w->resize(393, 900);
+    PumpEvents();
+    for (QWidget* row : {static_cast<QWidget*>(w->Button1), static_cast<QWidget*>(w->Edit1)}) {
+        EXPECT_EQ(row->visibleRegion().boundingRect(), row->rect()) << row->objectName().toStdString();
+        EXPECT_LE(row->mapTo(w, QPoint(0, row->height())).y(), w->height());
+    }
+}
+
 TEST_F(SymmetryWindows, SymmetryWindowHoldsItsViewAndSnapControlsOnColouredPanels) {
     form->CommandLineWakeUp(WriteTempFile("two.pdb", ShortAtomLine(1, "C", 0, 0, 0) + "\n" +
                                                          ShortAtomLine(2, "O", 0, 0, 1.2) + "\n"));
