@@ -51,8 +51,8 @@ std::unordered_set<int32_t> StartCut(FmoFragmentation& f, FragmentationLists& wo
 }
 
 // Steps 3 and 4: the marks, the check, and on failure the marks as they were before the cut.
-void MarkAndCheck(FmoFragmentation& f, FragmentationLists& work, int fragmentSize, const char* what, Log& log,
-                  AutomaticCutResult& r) {
+void MarkAndCheck(FmoFragmentation& f, FragmentationLists& work, int fragmentSize, bool nucleotide, const char* what,
+                  Log& log, AutomaticCutResult& r) {
     Molecule& mol = f.mol;
     const int32_t n = std::max(mol.MaxAtmNum, 0);
     mol.FP_Mark.resize(static_cast<size_t>(n));
@@ -67,7 +67,9 @@ void MarkAndCheck(FmoFragmentation& f, FragmentationLists& work, int fragmentSiz
     for (int i : marked) setMark(Serial(work.AutoBDAList[i]), "A");
     for (int i : marked) setMark(Serial(work.AutoBAAList[i]), "B");
     for (int i : marked) r.Marked.push_back({Serial(work.AutoBDAList[i]), Serial(work.AutoBAAList[i])});
-    for (int i = 0; i + 1 < work.NucleobaseCutList.Count(); i += 2) {
+    // The sugar-base cuts belong to the nucleotide run alone: a saccharide run after it must not
+    // mark again a base pair the user has undefined since.
+    for (int i = 0; nucleotide && i + 1 < work.NucleobaseCutList.Count(); i += 2) {
         const int32_t c = Serial(work.NucleobaseCutList[i]), nb = Serial(work.NucleobaseCutList[i + 1]);
         setMark(c, "A");
         setMark(nb, "B");
@@ -190,7 +192,7 @@ AutomaticCutResult FragNucleotide(FmoFragmentation& f, FragmentationLists& work,
             work.NucleobaseCutList.Add(std::to_string(nitrogen));
         }
     }
-    MarkAndCheck(f, work, options.FragmentSize, "Polynucleotide", log, r);
+    MarkAndCheck(f, work, options.FragmentSize, true, "Polynucleotide", log, r);
     return r;
 }
 
@@ -236,7 +238,7 @@ AutomaticCutResult FragSaccharide(FmoFragmentation& f, FragmentationLists& work,
         work.AutoBDAList.Add(std::to_string(c));
         r.Found.push_back({c, o});
     }
-    MarkAndCheck(f, work, fragmentSize, "Polysaccharide", log, r);
+    MarkAndCheck(f, work, fragmentSize, false, "Polysaccharide", log, r);
     return r;
 }
 

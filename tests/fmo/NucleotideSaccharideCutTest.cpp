@@ -122,6 +122,27 @@ TEST_F(NucleotideSaccharideCutTest, LargerFragmentsMarkEverySecondLinkAndBasesAr
     EXPECT_EQ(work.NucleobaseCutList.Count(), 12);
 }
 
+// The sugar-base cuts are marked by the nucleotide run only: a base pair the user undefined after
+// it stays undefined through a later saccharide run.
+TEST_F(NucleotideSaccharideCutTest, ASaccharideRunDoesNotMarkTheBaseCutsAgain) {
+    const Nucleotides ch = Nucleotides::Build(2);
+    Model(ch);
+    NucleotideCutOptions o;
+    o.BreakNucleobase = true;
+    ASSERT_TRUE(Nucleotide(o).Succeeded);
+    ASSERT_EQ(Mark(ch.c1[0]), "A");
+    ASSERT_EQ(Mark(ch.n9[0]), "B");
+    w.mol.FP_Mark[static_cast<size_t>(ch.c1[0] - 1)].clear();
+    w.mol.FP_Mark[static_cast<size_t>(ch.n9[0] - 1)].clear();
+    const AutomaticCutResult r = Saccharide();
+    EXPECT_TRUE(r.Succeeded);
+    EXPECT_EQ(Mark(ch.c1[0]), "");
+    EXPECT_EQ(Mark(ch.n9[0]), "");
+    EXPECT_EQ(Mark(ch.c1[1]), "A");
+    EXPECT_EQ(Mark(ch.n9[1]), "B");
+    for (const Pair& p : r.Marked) EXPECT_NE(p, (Pair{ch.c1[0], ch.n9[0]}));
+}
+
 TEST_F(NucleotideSaccharideCutTest, PhosphorusOfAnInitialPairIsSkipped) {
     const Nucleotides ch = Nucleotides::Build(3);
     Model(ch);
