@@ -101,14 +101,15 @@ private:
                qobject_cast<const QProgressBar*>(w);
     }
 
-    // A radio group: a box of radio buttons and nothing else, its items, which have no names of
-    // their own (a box of named radio buttons is a group box).
+    // A radio group: a box of radio buttons, its items, which have no names of their own (a box
+    // of named radio buttons is a group box); it may hold a box that goes with an item (the
+    // symbol of "Atom X").
     static bool IsRadioGroup(const QWidget* w) {
         if (!qobject_cast<const QGroupBox*>(w)) return false;
         bool radio = false;
         for (const QObject* o : w->children())
-            if (auto* c = qobject_cast<const QWidget*>(o)) {
-                if (!qobject_cast<const QRadioButton*>(c) || !c->objectName().isEmpty()) return false;
+            if (auto* c = qobject_cast<const QRadioButton*>(o)) {
+                if (!c->objectName().isEmpty()) return false;
                 radio = true;
             }
         return radio;
