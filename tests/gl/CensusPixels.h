@@ -31,11 +31,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/gl/WindowCensus.h"
@@ -299,15 +301,20 @@ private:
         const std::vector<QRgb> pixels = Pixels(w, r);
         if (pixels.size() < 24) return;
         const QRgb background = CensusDominant(pixels);
-        std::vector<double> contrasts;
-        std::vector<QRgb> ink;
+        std::map<QRgb, double> contrastOf;
+        std::vector<std::pair<double, QRgb>> ink;
         for (QRgb p : pixels)
-            if (CensusColourDistance(p, background) > 16) ink.push_back(p);
+            if (CensusColourDistance(p, background) > 16) {
+                auto [it, added] = contrastOf.try_emplace(p, 0.0);
+                if (added) it->second = CensusContrast(p, background);
+                ink.emplace_back(it->second, p);
+            }
         QRgb textColour = background;
         if (!ink.empty()) {
-            std::sort(ink.begin(), ink.end(),
-                      [&](QRgb a, QRgb b) { return CensusContrast(a, background) > CensusContrast(b, background); });
-            textColour = ink[std::min(ink.size() - 1, ink.size() / 20)];
+            const size_t core = std::min(ink.size() - 1, ink.size() / 20);
+            std::nth_element(ink.begin(), ink.begin() + std::ptrdiff_t(core), ink.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            textColour = ink[core].second;
         }
         const double contrast = CensusContrast(textColour, background);
         if (contrast >= 3.0 || Exempt(w)) return;
