@@ -84,10 +84,10 @@ inline QRgb CensusDominant(const std::vector<QRgb>& pixels) {
 // context before its first frame, read as the view is first resized or painted. A frame drawn from
 // that state is the view's first frame as the user saw it, with whatever the frame now shows; the
 // frames after it start from what the one before left.
-class CensusFirstFrames : public QObject {
+class CensusViewStates : public QObject {
 public:
-    CensusFirstFrames() { qApp->installEventFilter(this); }
-    ~CensusFirstFrames() override { qApp->removeEventFilter(this); }
+    CensusViewStates() { qApp->installEventFilter(this); }
+    ~CensusViewStates() override { qApp->removeEventFilter(this); }
 
     // Puts the view's context back into the state its set-up left, where it was read; whether it was.
     bool Restore(QOpenGLWidget* view) const {
@@ -151,9 +151,9 @@ struct CensusColouredCaption {
 
 class CensusPixelInspector {
 public:
-    CensusPixelInspector(QWidget* window, const CensusFirstFrames& first,
+    CensusPixelInspector(QWidget* window, const CensusViewStates& states,
                          const std::vector<CensusColouredCaption>& exempt)
-        : window_(window), first_(first), exempt_(exempt), windowName_(CensusWindowName(window)) {}
+        : window_(window), states_(states), exempt_(exempt), windowName_(CensusWindowName(window)) {}
 
     std::vector<std::string> Faults() {
         faults_.clear();
@@ -403,9 +403,9 @@ private:
 
     // A later frame is mostly black where the first was not: black over most of the view, or over
     // most of what the first frame drew besides its background. The first is drawn from the state
-    // the view's set-up left (see CensusFirstFrames).
+    // the view's set-up left (see CensusViewStates).
     void Frames(QOpenGLWidget* view) {
-        first_.Restore(view);
+        states_.Restore(view);
         const QImage first = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
         if (first.isNull() || first.width() < 4 || first.height() < 4) return;
         std::vector<QRgb> firstPixels;
@@ -456,7 +456,7 @@ private:
     }
 
     QWidget* window_;
-    const CensusFirstFrames& first_;
+    const CensusViewStates& states_;
     const std::vector<CensusColouredCaption>& exempt_;
     std::string windowName_;
     QImage image_;

@@ -86,7 +86,7 @@ class CensusPixels : public ::testing::Test {
 protected:
     void SetUp() override {
         test::EnsureApp();
-        first = std::make_unique<test::CensusFirstFrames>();
+        states = std::make_unique<test::CensusViewStates>();
         window = std::make_unique<QWidget>();
         window->setObjectName("Planted");
         window->setWindowTitle("Planted");
@@ -118,13 +118,13 @@ protected:
         const std::vector<test::CensusColouredCaption> exempt = {{"Planted", "Named", "red on teal"}};
         test::WindowCensusInspector layout(window.get());
         std::string all;
-        for (const std::string& f : test::CensusPixelInspector(window.get(), *first, exempt).Faults()) all += f + "\n";
+        for (const std::string& f : test::CensusPixelInspector(window.get(), *states, exempt).Faults()) all += f + "\n";
         for (const std::string& f : layout.Faults())
             if (f.find("Grid") != std::string::npos) all += f + "\n";
         return all;
     }
 
-    std::unique_ptr<test::CensusFirstFrames> first;
+    std::unique_ptr<test::CensusViewStates> states;
     std::unique_ptr<QWidget> window;
 };
 

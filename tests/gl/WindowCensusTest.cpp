@@ -340,7 +340,7 @@ protected:
         if (!framed_)
             std::printf("No window manager on the display (openbox is not installed): the census checks client "
                         "areas, not frames with their title bars\n");
-        firstFrames = std::make_unique<test::CensusFirstFrames>();
+        viewStates = std::make_unique<test::CensusViewStates>();
         PlaceStandInPrograms();
         MainFormOptions o = Options();
         o.prompts = &answers;
@@ -432,7 +432,7 @@ protected:
         seen.insert(test::CensusWindowName(w) + " in its " + state + " <- " + item);
         for (const std::string& f : test::WindowCensusInspector(w).Faults()) faults.push_back(f + " [" + state + "]");
         for (const std::string& f : test::CensusPlaceFaults(w, kImaginedScreens)) faults.push_back(f + " [" + state + "]");
-        for (const std::string& f : test::CensusPixelInspector(w, *firstFrames, ColouredCaptions()).Faults())
+        for (const std::string& f : test::CensusPixelInspector(w, *viewStates, ColouredCaptions()).Faults())
             faults.push_back(f + " [" + state + "]");
         Stacking(w, state);
         if (state == "opening state") Variants(w, item);
@@ -580,7 +580,7 @@ protected:
     // Besides the test's own screen, the smallest one the windows are laid out for, 1280 by 1024
     // pixels, each window with a window manager's frame around it.
     const std::vector<ScreenRect> kImaginedScreens = {{0, 0, 1280, 1024}};
-    std::unique_ptr<test::CensusFirstFrames> firstFrames;  // made before the main window: it sees every view's first frame
+    std::unique_ptr<test::CensusViewStates> viewStates;  // made before the main window: it reads every view's set-up
     CensusPrompts answers;
     bool framed_ = false;  // a window manager runs on the display
     std::set<std::string> seen;
