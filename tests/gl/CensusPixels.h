@@ -37,6 +37,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -71,12 +72,26 @@ inline bool CensusNearBlack(QRgb c) { return std::max({qRed(c), qGreen(c), qBlue
 
 // The colour most pixels of the list have.
 inline QRgb CensusDominant(const std::vector<QRgb>& pixels) {
-    std::map<QRgb, int> counts;
+    // Most often one colour covers more than half the pixels (the background of a caption): a
+    // majority vote finds it without counting every colour.
+    QRgb candidate = 0;
+    size_t votes = 0;
+    for (QRgb p : pixels) {
+        p &= 0xffffff;
+        if (votes == 0) candidate = p;
+        if (p == candidate) ++votes;
+        else --votes;
+    }
+    size_t held = 0;
+    for (QRgb p : pixels) held += (p & 0xffffff) == candidate;
+    if (held * 2 > pixels.size()) return candidate;
+    std::unordered_map<QRgb, int> counts;
+    counts.reserve(256);
     for (QRgb p : pixels) ++counts[p & 0xffffff];
     QRgb best = 0;
     int most = -1;
     for (const auto& [colour, n] : counts)
-        if (n > most) best = colour, most = n;
+        if (n > most || (n == most && colour < best)) best = colour, most = n;
     return best;
 }
 
@@ -301,7 +316,7 @@ private:
         const std::vector<QRgb> pixels = Pixels(w, r);
         if (pixels.size() < 24) return;
         const QRgb background = CensusDominant(pixels);
-        std::map<QRgb, double> contrastOf;
+        std::unordered_map<QRgb, double> contrastOf;
         std::vector<std::pair<double, QRgb>> ink;
         for (QRgb p : pixels)
             if (CensusColourDistance(p, background) > 16) {
