@@ -79,7 +79,8 @@ TForm48::TForm48(std::unique_ptr<OniomLayersForm> core, std::function<void()> cl
     red->setPalette(p);
     Text(this, ": High Layer", 320, 170, 90);
     QLabel* green = Text(this, "GreenBox", 260, 186, 60);
-    p.setColor(QPalette::WindowText, QColor(0, 160, 0));
+    // The dark green of the system colours: a lighter one does not read on the window's grey.
+    p.setColor(QPalette::WindowText, QColor(0, 128, 0));
     green->setPalette(p);
     Text(this, ": Medium Layer", 320, 186, 90);
     Text(this, "None", 260, 202, 60);

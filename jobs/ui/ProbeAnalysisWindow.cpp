@@ -39,6 +39,7 @@ TForm145::TForm145(TMainForm& mainForm, ProbeAnalysisEnv env)
     };
     const auto group = [this](const char* name, const char* caption, const std::vector<const char*>& items, int columns) {
         auto* box = new QGroupBox(caption, this);
+        box->setObjectName(name);
         auto* g = new QGridLayout(box);
         std::vector<QRadioButton*> buttons;
         for (size_t i = 0; i < items.size(); ++i) {

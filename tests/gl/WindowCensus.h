@@ -101,14 +101,15 @@ private:
                qobject_cast<const QProgressBar*>(w);
     }
 
-    // A radio group: a box of radio buttons and nothing else, its items, which have no names of
-    // their own (a box of named radio buttons is a group box).
+    // A radio group: a box of radio buttons, its items, which have no names of their own (a box
+    // of named radio buttons is a group box); it may hold a box that goes with an item (the
+    // symbol of "Atom X").
     static bool IsRadioGroup(const QWidget* w) {
         if (!qobject_cast<const QGroupBox*>(w)) return false;
         bool radio = false;
         for (const QObject* o : w->children())
-            if (auto* c = qobject_cast<const QWidget*>(o)) {
-                if (!qobject_cast<const QRadioButton*>(c) || !c->objectName().isEmpty()) return false;
+            if (auto* c = qobject_cast<const QRadioButton*>(o)) {
+                if (!c->objectName().isEmpty()) return false;
                 radio = true;
             }
         return radio;
@@ -254,24 +255,12 @@ private:
                          std::to_string(room));
     }
 
-    // The captions of a table's column headers show whole, not elided: those of its header, or
-    // those of its first row where it has none (a grid whose first row holds the captions).
+    // The captions of a table's column headers show whole, not elided, as its cells do.
     void Headers(QTableView* t) {
         if (t->model() == nullptr) return;
-        if (t->horizontalHeader()->isHidden()) {
-            // An item keeps a margin of the focus frame and a pixel on either side of its text.
-            const int itemMargin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
-            for (int c = 0; c < t->model()->columnCount() && t->model()->rowCount() > 0; ++c) {
-                const QModelIndex index = t->model()->index(0, c);
-                const QRect cell = t->visualRect(index);
-                const QString text = index.data(Qt::DisplayRole).toString();
-                const int needed = QFontMetrics(t->font()).horizontalAdvance(text) + itemMargin;
-                if (cell.isValid() && !text.isEmpty() && needed > cell.width())
-                    Fault(t, "caption \"" + text.toStdString() + "\" of column " + std::to_string(c) + " needs " +
-                                 std::to_string(needed) + " pixels but has " + std::to_string(cell.width()));
-            }
-            return;
-        }
+        // A grid whose first row holds the captions has them checked with its cells.
+        Cells(t);
+        if (t->horizontalHeader()->isHidden()) return;
         const QHeaderView* header = t->horizontalHeader();
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int c = 0; c < t->model()->columnCount(); ++c) {
@@ -282,6 +271,31 @@ private:
             if (needed > header->sectionSize(c))
                 Fault(t, "column header \"" + caption.toStdString() + "\" needs " + std::to_string(needed) +
                              " pixels but has " + std::to_string(header->sectionSize(c)));
+        }
+    }
+
+    // Every cell of a grid shows its whole text as the grid opens, not elided (the first rows: a
+    // long list is one of the same columns).
+    void Cells(QTableView* t) {
+        const int itemMargin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+        const int rows = std::min(t->model()->rowCount(), 200);
+        for (int r = 0; r < rows; ++r) {
+            if (t->isRowHidden(r)) continue;
+            for (int c = 0; c < t->model()->columnCount(); ++c) {
+                if (t->isColumnHidden(c)) continue;
+                const QModelIndex index = t->model()->index(r, c);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.isEmpty()) continue;
+                const QVariant font = index.data(Qt::FontRole);
+                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : t->font());
+                const int needed = metrics.horizontalAdvance(text) + itemMargin;
+                int room = 0;
+                for (int k = c; k < c + std::max(1, t->columnSpan(r, c)); ++k) room += t->columnWidth(k);
+                if (needed > room && !text.contains('\n'))
+                    Fault(t, "cell \"" + text.toStdString() + "\" (row " + std::to_string(r) + ", column " +
+                                 std::to_string(c) + ") needs " + std::to_string(needed) + " pixels but has " +
+                                 std::to_string(room));
+            }
         }
     }
 

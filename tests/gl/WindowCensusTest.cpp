@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -25,11 +26,17 @@
 #include <vector>
 
 #include "app/MainMenuTable.h"
+#include "app/MultiDisplayRules.h"
+#include "app/MultiFileLoader.h"
+#include "app/MultiFileSnapshot.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainViewPanel.h"
+#include "app/ui/SnapshotWindows.h"
 #include "app/ui/Worksheet.h"
+#include "jobs/ui/SshConnectionWindow.h"
 #include "platform/Paths.h"
 #include "platform/ui/ConfirmationDialogs.h"
+#include "tests/gl/CensusPixels.h"
 #include "tests/gl/OnTheScreen.h"
 #include "tests/gl/WindowCensus.h"
 #include "tests/support/WindowManager.h"
@@ -161,6 +168,7 @@ const std::vector<CensusVariant>& CensusVariants() {
             {"Form110", "tall chart", {"CheckBox13"}},
             {"Form110", "map", {"CheckBox14"}, true},
             {"Form142", "series colour", {"Panel2"}, true},
+            {"Form146", "scale colour", {"Panel1"}, true},
         };
         // The partition- and fluctuation-analysis charts, and the levels editor and partial map
         // of every chart's map.
@@ -289,8 +297,38 @@ const std::vector<CensusRoad>& CensusRoads() {
         {"a rotated group",
          "own:model/pept.mol2",
          {{"RotateGroupAroundBond1", "", false, {}, {}, [](TMainForm& form) { CensusPickAtoms(form, {2, 3}); }}}},
+        // The windows that a click on an atom opens in the edit modes.
+        {"a moved atom",
+         "own:model/pept.mol2",
+         {{"MoveAtom", "", false, {}, {}, [](TMainForm& form) { CensusPickAtoms(form, {2}); }}}},
+        {"a changed atom",
+         "own:model/pept.mol2",
+         {{"ChangeAtom", "", false, {}, {}, [](TMainForm& form) { CensusPickAtoms(form, {2}); }}}},
+        // "Find" shows the atoms found in the viewer.
+        {"closely located atoms", "own:model/pept.mol2", {{"FindCloselyLocatedAtoms1", "", false, {"Button1"}}}},
+        // The NEDA/PAA analysis needs a surface with normals.
+        {"a probe analysis", "own:model/pept.mol2", {{"LoadMSMSvert1", "own:results/msms/Vexel.vert"}, {"NEDAPAA1"}}},
     };
     return roads;
+}
+
+// The captions whose colours the program gives them with less contrast than the census asks of
+// the others: they keep those colours.
+const std::vector<test::CensusColouredCaption>& ColouredCaptions() {
+    static const std::vector<test::CensusColouredCaption> captions = {
+        {"Form12", "Label10", "red on the window's sky blue"},
+        {"Form12", "Label39", "red \"Not Available\" on sky blue"},
+        {"Form101", "Label5", "the red \"RedBox\" of the legend on teal"},
+        {"Form137", "Label6", "red on the window's green"},
+        {"Form167", "Label4", "red on dark cyan"},
+        {"Form22", "Label4", "red on grey"},
+        {"Form22", "Label12", "red on grey"},
+        {"Form22", "Label10", "lime on grey"},
+        // The axis letters in the colours of the axes the main view draws.
+        {"Form18", "X", "yellow on the window's grey"},
+        {"Form18", "Z", "lime on the window's grey"},
+    };
+    return captions;
 }
 
 class WindowCensus : public test::MainWindowFixture {
@@ -302,6 +340,7 @@ protected:
         if (!framed_)
             std::printf("No window manager on the display (openbox is not installed): the census checks client "
                         "areas, not frames with their title bars\n");
+        viewStates = std::make_unique<test::CensusViewStates>();
         PlaceStandInPrograms();
         MainFormOptions o = Options();
         o.prompts = &answers;
@@ -393,6 +432,8 @@ protected:
         seen.insert(test::CensusWindowName(w) + " in its " + state + " <- " + item);
         for (const std::string& f : test::WindowCensusInspector(w).Faults()) faults.push_back(f + " [" + state + "]");
         for (const std::string& f : test::CensusPlaceFaults(w, kImaginedScreens)) faults.push_back(f + " [" + state + "]");
+        for (const std::string& f : test::CensusPixelInspector(w, *viewStates, ColouredCaptions()).Faults())
+            faults.push_back(f + " [" + state + "]");
         Stacking(w, state);
         if (state == "opening state") Variants(w, item);
     }
@@ -539,6 +580,7 @@ protected:
     // Besides the test's own screen, the smallest one the windows are laid out for, 1280 by 1024
     // pixels, each window with a window manager's frame around it.
     const std::vector<ScreenRect> kImaginedScreens = {{0, 0, 1280, 1024}};
+    std::unique_ptr<test::CensusViewStates> viewStates;  // made before the main window: it reads every view's set-up
     CensusPrompts answers;
     bool framed_ = false;  // a window manager runs on the display
     std::set<std::string> seen;
@@ -591,6 +633,41 @@ TEST_F(WindowCensus, ConfirmationDialogs) {
         Census(d, "a question");
         d->close();
     }
+    ExpectNoFaults();
+}
+
+// The windows that no menu item opens itself: the connection properties, which no item is bound
+// to, and the orbital multi-display and multi-file snapshot windows, opened through the hooks
+// that the orbital viewers and the multi-file loader call.
+TEST_F(WindowCensus, WindowsOpenedBesideTheMenu) {
+    Load(CensusFile("own:model/pept.mol2"));
+    Census(ShowSshConnectionWindow(SshConnectionEnv{ws().remoteServer, ws().settings, *ws().ini.SettingsIni, answers},
+                                   form.get()),
+           "the connection properties");
+    CloseOpened({});
+    ASSERT_TRUE(ws().results.lobeSlots.ShowMultiDisplay);
+    for (int k = 1; k <= 20; ++k) {
+        ws().results.lobeSlots.ShowMultiDisplay(k, "MO " + std::to_string(k), 20 + 210 * ((k - 1) % 6),
+                                                40 + 230 * ((k - 1) / 6));
+        test::PumpEvents();
+        QWidget* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->objectName() == QString::fromStdString(MultiDisplayFormName(k))) w = top;
+        if (!w) {
+            faults.push_back("multi-display window " + std::to_string(k) + " does not open");
+            continue;
+        }
+        Census(w, "an orbital shown in multi-display window " + std::to_string(k));
+    }
+    CloseOpened({});
+    auto* snapshots = form->findChild<SnapshotWindows*>("SnapshotWindows");
+    ASSERT_NE(snapshots, nullptr);
+    for (int n = 1; n <= 10; ++n) {
+        const MultiDispPlace place{40 + 230 * ((n - 1) / 5), 20 + 210 * ((n - 1) % 5), 180, 180};
+        Census(snapshots->Show(n, TakeSnapshot(ws().mol), "pept.mol2", place, CensusFile("own:model/pept.mol2")),
+               "a file of the multi-file loader in snapshot window " + std::to_string(n));
+    }
+    CloseOpened({});
     ExpectNoFaults();
 }
 

@@ -1,0 +1,481 @@
+#pragma once
+// What the window census reads from a window's pixels, as the user sees it: every caption and
+// edit stands out from its background, every colour panel is painted in the colour its style
+// sheet or palette gives it, and every OpenGL view keeps the colours of its first frame in the
+// frames that follow.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColor>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QWidget>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "tests/gl/WindowCensus.h"
+
+namespace vexel::test {
+
+inline std::string CensusColourText(QRgb c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", qRed(c), qGreen(c), qBlue(c));
+    return text;
+}
+
+// The contrast ratio of two colours by their relative luminance (1 to 21).
+inline double CensusContrast(QRgb a, QRgb b) {
+    auto luminance = [](QRgb c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+inline int CensusColourDistance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+inline bool CensusNearBlack(QRgb c) { return std::max({qRed(c), qGreen(c), qBlue(c)}) < 40; }
+
+// The colour most pixels of the list have.
+inline QRgb CensusDominant(const std::vector<QRgb>& pixels) {
+    // Most often one colour covers more than half the pixels (the background of a caption): a
+    // majority vote finds it without counting every colour.
+    QRgb candidate = 0;
+    size_t votes = 0;
+    for (QRgb p : pixels) {
+        p &= 0xffffff;
+        if (votes == 0) candidate = p;
+        if (p == candidate) ++votes;
+        else --votes;
+    }
+    size_t held = 0;
+    for (QRgb p : pixels) held += (p & 0xffffff) == candidate;
+    if (held * 2 > pixels.size()) return candidate;
+    std::unordered_map<QRgb, int> counts;
+    counts.reserve(256);
+    for (QRgb p : pixels) ++counts[p & 0xffffff];
+    QRgb best = 0;
+    int most = -1;
+    for (const auto& [colour, n] : counts)
+        if (n > most || (n == most && colour < best)) best = colour, most = n;
+    return best;
+}
+
+// The drawing state every OpenGL view starts its frames from: what its own set-up left in its
+// context before its first frame, read as the view is first resized or painted. A frame drawn from
+// that state is the view's first frame as the user saw it, with whatever the frame now shows; the
+// frames after it start from what the one before left.
+class CensusViewStates : public QObject {
+public:
+    CensusViewStates() { qApp->installEventFilter(this); }
+    ~CensusViewStates() override { qApp->removeEventFilter(this); }
+
+    // Puts the view's context back into the state its set-up left, where it was read; whether it was.
+    bool Restore(QOpenGLWidget* view) const {
+        const auto it = states_.find(view);
+        if (it == states_.end() || !view->isValid()) return false;
+        view->makeCurrent();
+        const GlState& s = it->second;
+        for (size_t i = 0; i < kCaps.size(); ++i) s.Enabled[i] ? glEnable(kCaps[i]) : glDisable(kCaps[i]);
+        glDepthFunc(GLenum(s.DepthFunc));
+        glDepthMask(s.DepthMask);
+        glBlendFunc(GLenum(s.BlendSrc), GLenum(s.BlendDst));
+        glShadeModel(GLenum(s.ShadeModel));
+        QOpenGLFunctions* gl = view->context()->functions();
+        gl->glUseProgram(GLuint(s.Program));
+        gl->glActiveTexture(GLenum(s.ActiveTexture));
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint && e->type() != QEvent::Resize) return false;
+        auto* view = qobject_cast<QOpenGLWidget*>(o);
+        if (!view || !view->isValid() || states_.count(view)) return false;
+        view->makeCurrent();
+        GlState& s = states_[view];
+        for (size_t i = 0; i < kCaps.size(); ++i) s.Enabled[i] = glIsEnabled(kCaps[i]);
+        glGetIntegerv(GL_DEPTH_FUNC, &s.DepthFunc);
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &s.DepthMask);
+        glGetIntegerv(GL_BLEND_SRC, &s.BlendSrc);
+        glGetIntegerv(GL_BLEND_DST, &s.BlendDst);
+        glGetIntegerv(GL_SHADE_MODEL, &s.ShadeModel);
+        glGetIntegerv(0x8B8D /* GL_CURRENT_PROGRAM */, &s.Program);
+        glGetIntegerv(0x84E0 /* GL_ACTIVE_TEXTURE */, &s.ActiveTexture);
+        connect(view, &QObject::destroyed, this, [this, view] { states_.erase(view); });
+        return false;
+    }
+
+private:
+    static constexpr std::array<GLenum, 26> kCaps = {
+        GL_DEPTH_TEST,  GL_LIGHTING,       GL_LIGHT0,         GL_LIGHT1,     GL_LIGHT2,     GL_LIGHT3,
+        GL_LIGHT4,      GL_LIGHT5,         GL_LIGHT6,         GL_LIGHT7,     GL_BLEND,      GL_CULL_FACE,
+        GL_TEXTURE_2D,  GL_COLOR_MATERIAL, GL_NORMALIZE,      GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_ALPHA_TEST,
+        GL_FOG,         GL_POLYGON_OFFSET_FILL, GL_LINE_SMOOTH, GL_POINT_SMOOTH, GL_POLYGON_SMOOTH, GL_DITHER,
+        GL_LINE_STIPPLE, GL_CLIP_PLANE0};
+    struct GlState {
+        std::array<GLboolean, kCaps.size()> Enabled{};
+        GLint DepthFunc = GL_LESS, BlendSrc = GL_ONE, BlendDst = GL_ZERO, ShadeModel = GL_SMOOTH, Program = 0,
+              ActiveTexture = 0x84C0;
+        GLboolean DepthMask = GL_TRUE;
+    };
+    std::map<QOpenGLWidget*, GlState> states_;
+};
+
+// A caption whose colours the program gives it on purpose, with too little contrast between them
+// to pass the census's rule: the window's name and the control's name or caption.
+struct CensusColouredCaption {
+    const char* Window;
+    const char* Control;
+    const char* Why;
+};
+
+class CensusPixelInspector {
+public:
+    CensusPixelInspector(QWidget* window, const CensusViewStates& states,
+                         const std::vector<CensusColouredCaption>& exempt)
+        : window_(window), states_(states), exempt_(exempt), windowName_(CensusWindowName(window)) {}
+
+    std::vector<std::string> Faults() {
+        faults_.clear();
+        if (auto* view = qobject_cast<QOpenGLWidget*>(window_)) Frames(view);
+        for (QOpenGLWidget* view : window_->findChildren<QOpenGLWidget*>())
+            if (view->isVisibleTo(window_)) Frames(view);
+        image_ = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (QWidget* w : window_->findChildren<QWidget*>()) {
+            if (w->isWindow() || !w->isVisibleTo(window_) || InsideView(w)) continue;
+            Text(w);
+            Panel(w);
+        }
+        return faults_;
+    }
+
+private:
+    void Fault(const QWidget* w, const std::string& what) {
+        faults_.push_back(windowName_ + ": " + CensusControlName(w) + ": " + what);
+    }
+
+    // A widget drawn over by an OpenGL view, which the grab of the window cannot show as drawn.
+    bool InsideView(const QWidget* w) const {
+        for (const QWidget* p = w->parentWidget(); p && p != window_; p = p->parentWidget())
+            if (qobject_cast<const QOpenGLWidget*>(p)) return true;
+        return qobject_cast<const QOpenGLWidget*>(w) != nullptr;
+    }
+
+    // The part of the widget's rectangle (in its own coordinates) that its parents do not clip.
+    QRect Shown(const QWidget* w, QRect r) const {
+        QPoint offset(0, 0);
+        for (const QWidget* p = w; p && p != window_; p = p->parentWidget()) {
+            offset += p->pos();
+            const QWidget* parent = p->parentWidget();
+            if (!parent) break;
+            r = r.intersected(QRect(-offset, parent->size()));
+        }
+        return r;
+    }
+
+    std::vector<QRgb> Pixels(const QWidget* w, const QRect& local, const std::vector<QRect>& holes = {}) const {
+        std::vector<QRgb> pixels;
+        const QRect r = Shown(w, local);
+        if (r.isEmpty()) return pixels;
+        const QPoint at = w->mapTo(window_, r.topLeft());
+        const QRect inWindow = QRect(at, r.size()).intersected(image_.rect());
+        pixels.reserve(size_t(inWindow.width()) * size_t(inWindow.height()));
+        for (int y = inWindow.top(); y <= inWindow.bottom(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+            for (int x = inWindow.left(); x <= inWindow.right(); ++x) {
+                const QPoint local2 = QPoint(x, y) - at + r.topLeft();
+                bool hole = false;
+                for (const QRect& h : holes)
+                    if (h.contains(local2)) hole = true;
+                if (!hole) pixels.push_back(line[x] & 0xffffff);
+            }
+        }
+        return pixels;
+    }
+
+    // ---- captions and edits
+
+    // Where the widget draws its text, in its own coordinates, and the text; empty where it has
+    // none to read. The box of the text itself, with a pixel around it, where the text is plain:
+    // a short caption in a wide control is mostly background, and a frame's shading would count.
+    QRect TextRect(QWidget* w, QString& text) const {
+        QStyle* style = w->style();
+        auto box = [&](const QRect& room, int alignment) {
+            const QRect r = style->itemTextRect(QFontMetrics(w->font()), room, alignment, w->isEnabled(), text);
+            return r.adjusted(-1, -1, 1, 1).intersected(room);
+        };
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (!l->pixmap().isNull()) return {};
+            text = l->text();
+            const int m = l->margin();
+            const QRect room = l->contentsRect().adjusted(m, m, -m, -m);
+            const bool rich = l->textFormat() == Qt::RichText ||
+                              (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+            if (rich || l->indent() > 0) return room;
+            return box(room, int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0) |
+                                 (l->buddy() ? Qt::TextShowMnemonic : 0));
+        }
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            auto* b = static_cast<QAbstractButton*>(w);
+            text = b->text();
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            const bool check = qobject_cast<QCheckBox*>(w) != nullptr;
+            const QRect room = style->subElementRect(
+                check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, b);
+            return box(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic);
+        }
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            if (!b->icon().isNull()) return {};
+            text = b->text();
+            // Inside the bevel.
+            const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + 2;
+            return box(b->rect().adjusted(frame, frame, -frame, -frame), Qt::AlignCenter | Qt::TextShowMnemonic);
+        }
+        if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            text = g->title();
+            QStyleOptionGroupBox option;
+            option.initFrom(g);
+            option.text = g->title();
+            option.lineWidth = 1;
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            if (g->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+            option.textAlignment = g->alignment();
+            return style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            text = e->displayText();
+            QStyleOptionFrame option;
+            option.initFrom(e);
+            option.rect = e->rect();
+            option.lineWidth = e->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+            const QMargins margins = e->textMargins();
+            // The edit keeps two pixels free on either side of its text.
+            const QRect room = style->subElementRect(QStyle::SE_LineEditContents, &option, e)
+                                   .adjusted(margins.left() + 2, margins.top(), -margins.right() - 2, -margins.bottom());
+            return box(room, int(QStyle::visualAlignment(e->layoutDirection(), e->alignment())));
+        }
+        return {};
+    }
+
+    bool Exempt(const QWidget* w) const {
+        const std::string window = window_->objectName().toStdString(), control = w->objectName().toStdString();
+        QString caption;
+        if (auto* b = qobject_cast<const QAbstractButton*>(w)) caption = b->text();
+        else if (auto* l = qobject_cast<const QLabel*>(w)) caption = l->text();
+        for (const CensusColouredCaption& e : exempt_)
+            if (window == e.Window && (control == e.Control || caption.toStdString() == e.Control)) return true;
+        return false;
+    }
+
+    // The text in its background: the background is the colour most pixels of the text's place
+    // have; the text's colour is the one that stands out most from it among the core of the
+    // glyphs (the edges of glyphs are blends of the two).
+    void Text(QWidget* w) {
+        // A disabled control is greyed as the style greys it.
+        if (!w->isEnabled()) return;
+        QString text;
+        const QRect r = TextRect(w, text);
+        if (r.isEmpty() || text.trimmed().isEmpty()) return;
+        const std::vector<QRgb> pixels = Pixels(w, r);
+        if (pixels.size() < 24) return;
+        const QRgb background = CensusDominant(pixels);
+        std::unordered_map<QRgb, double> contrastOf;
+        std::vector<std::pair<double, QRgb>> ink;
+        for (QRgb p : pixels)
+            if (CensusColourDistance(p, background) > 16) {
+                auto [it, added] = contrastOf.try_emplace(p, 0.0);
+                if (added) it->second = CensusContrast(p, background);
+                ink.emplace_back(it->second, p);
+            }
+        QRgb textColour = background;
+        if (!ink.empty()) {
+            const size_t core = std::min(ink.size() - 1, ink.size() / 20);
+            std::nth_element(ink.begin(), ink.begin() + std::ptrdiff_t(core), ink.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            textColour = ink[core].second;
+        }
+        const double contrast = CensusContrast(textColour, background);
+        if (contrast >= 3.0 || Exempt(w)) return;
+        char ratio[16];
+        std::snprintf(ratio, sizeof ratio, "%.1f", contrast);
+        Fault(w, "text " + CensusColourText(textColour) + " on " + CensusColourText(background) + " (contrast " + ratio +
+                     ":1, under 3:1)");
+    }
+
+    // ---- colour panels
+
+    // A colour of a style sheet: a name, "#rrggbb" or "rgb(r, g, b)".
+    static QColor SheetValue(const QString& value) {
+        static const QRegularExpression rgb(
+            QStringLiteral("^rgba?\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*(?:,[^)]*)?\\)$"));
+        const QRegularExpressionMatch m = rgb.match(value);
+        if (!m.hasMatch()) return QColor(value);
+        const int r = m.captured(1).toInt(), g = m.captured(2).toInt(), b = m.captured(3).toInt();
+        return r <= 255 && g <= 255 && b <= 255 ? QColor(r, g, b) : QColor();
+    }
+
+    // The colour a widget's own style sheet gives its background, or none; an unreadable one is
+    // reported as it stands.
+    static bool SheetColour(const QWidget* w, QColor& colour, std::string& given) {
+        const QString sheet = w->styleSheet();
+        if (sheet.isEmpty() || sheet.contains('{')) return false;
+        static const QRegularExpression property(QStringLiteral("(?:^|;)\\s*background(?:-color)?\\s*:\\s*([^;]*)"));
+        QRegularExpressionMatchIterator it = property.globalMatch(sheet);
+        bool found = false;
+        while (it.hasNext()) {
+            const QString value = it.next().captured(1).trimmed();
+            given = value.toStdString();
+            colour = SheetValue(value);
+            found = true;
+        }
+        return found;
+    }
+
+    // The colour that the code gives a filled widget's background through its palette, where it
+    // differs from the parent's: the role the widget fills with, else its window colour (a check
+    // box coloured through its window colour is filled with its button colour).
+    static bool PaletteColour(const QWidget* w, QColor& colour) {
+        if (!w->autoFillBackground() || !w->parentWidget()) return false;
+        const QPalette& own = w->palette();
+        const QPalette& parent = w->parentWidget()->palette();
+        for (const QPalette::ColorRole role : {w->backgroundRole(), QPalette::Window})
+            if (own.color(role) != parent.color(role)) {
+                colour = own.color(role);
+                return true;
+            }
+        return false;
+    }
+
+    void Panel(QWidget* w) {
+        QColor expected;
+        std::string given;
+        std::string source;
+        if (SheetColour(w, expected, given)) {
+            source = "its style sheet";
+            if (!expected.isValid()) {
+                Fault(w, "its style sheet sets the invalid colour \"" + given + "\"");
+                return;
+            }
+        } else if (PaletteColour(w, expected)) {
+            source = "its palette";
+        } else {
+            return;
+        }
+        // The panel without its border and without the controls on it.
+        std::vector<QRect> holes;
+        for (QObject* o : w->children())
+            if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && c->isVisibleTo(window_))
+                holes.push_back(c->geometry());
+        const std::vector<QRgb> pixels = Pixels(w, w->rect().adjusted(2, 2, -2, -2), holes);
+        if (pixels.size() < 16) return;
+        const QRgb want = expected.rgb() & 0xffffff;
+        size_t matching = 0;
+        for (QRgb p : pixels)
+            if (CensusColourDistance(p, want) <= 20) ++matching;
+        if (matching * 2 >= pixels.size()) return;
+        Fault(w, "drawn in " + CensusColourText(CensusDominant(pixels)) + " where " + source + " sets " +
+                     CensusColourText(want));
+    }
+
+    // ---- OpenGL views
+
+    // A later frame is mostly black where the first was not: black over most of the view, or over
+    // most of what the first frame drew besides its background. The first is drawn from the state
+    // the view's set-up left (see CensusViewStates).
+    void Frames(QOpenGLWidget* view) {
+        states_.Restore(view);
+        const QImage first = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        if (first.isNull() || first.width() < 4 || first.height() < 4) return;
+        std::vector<QRgb> firstPixels;
+        firstPixels.reserve(size_t(first.width()) * size_t(first.height()));
+        for (int y = 0; y < first.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+            for (int x = 0; x < first.width(); ++x) firstPixels.push_back(line[x] & 0xffffff);
+        }
+        const QRgb background = CensusDominant(firstPixels);
+        size_t firstDark = 0;
+        for (QRgb p : firstPixels)
+            if (CensusNearBlack(p)) ++firstDark;
+        const std::string name = view == window_ ? std::string("its drawing") : CensusControlName(view);
+        for (int frame = 2; frame <= 3; ++frame) {
+            const QImage later = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+            if (later.size() != first.size()) return;
+            size_t dark = 0, drawn = 0, darkened = 0;
+            long long sumFirst[3] = {0, 0, 0}, sumLater[3] = {0, 0, 0};
+            for (int y = 0; y < later.height(); ++y) {
+                const QRgb* line = reinterpret_cast<const QRgb*>(later.constScanLine(y));
+                for (int x = 0; x < later.width(); ++x) {
+                    const QRgb p = line[x] & 0xffffff, was = firstPixels[size_t(y) * size_t(later.width()) + size_t(x)];
+                    if (CensusNearBlack(p)) ++dark;
+                    if (CensusNearBlack(was) || CensusColourDistance(was, background) <= 24) continue;
+                    ++drawn;
+                    sumFirst[0] += qRed(was), sumFirst[1] += qGreen(was), sumFirst[2] += qBlue(was);
+                    sumLater[0] += qRed(p), sumLater[1] += qGreen(p), sumLater[2] += qBlue(p);
+                    if (CensusNearBlack(p)) ++darkened;
+                }
+            }
+            const size_t all = firstPixels.size();
+            const bool blackView = dark * 2 > all && firstDark * 2 <= all;
+            const bool blackDrawing = drawn * 100 >= all && darkened * 2 > drawn;
+            if (!blackView && !blackDrawing) continue;
+            auto mean = [drawn](const long long* s) {
+                const long long n = static_cast<long long>(std::max<size_t>(drawn, 1));
+                return qRgb(int(s[0] / n), int(s[1] / n), int(s[2] / n));
+            };
+            const std::string what =
+                blackDrawing ? "what frame 1 drew in " + CensusColourText(mean(sumFirst)) + " is drawn in " +
+                                   CensusColourText(mean(sumLater)) + " in frame " + std::to_string(frame)
+                             : "frame " + std::to_string(frame) + " is mostly black (" +
+                                   std::to_string(int(100 * dark / all)) + "% of it) where frame 1 was " +
+                                   CensusColourText(background);
+            faults_.push_back(windowName_ + ": " + name + ": " + what);
+            return;
+        }
+    }
+
+    QWidget* window_;
+    const CensusViewStates& states_;
+    const std::vector<CensusColouredCaption>& exempt_;
+    std::string windowName_;
+    QImage image_;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace vexel::test

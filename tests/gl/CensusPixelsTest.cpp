@@ -1,0 +1,164 @@
+// What the census reads from the pixels of a window, on a window with one planted fault of each
+// kind beside controls that are drawn right: each fault is named with its control and colours,
+// and nothing else is.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QOpenGLWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <GL/gl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/GlSetup.h"
+#include "tests/gl/CensusPixels.h"
+#include "tests/gl/OnTheScreen.h"
+#include "tests/ui/MainWindowFixture.h"
+
+namespace vexel {
+namespace {
+
+// A red square on grey; a view that leaks drawing state leaves blending on (with a blend that
+// gives black) for the frames after its first, as a pass of text drawn over the scene can.
+class SquareView : public QOpenGLWidget {
+public:
+    SquareView(bool leaks, QWidget* parent) : QOpenGLWidget(parent), leaks_(leaks) {
+        setFormat(CompatibilitySurfaceFormat());
+    }
+
+protected:
+    void initializeGL() override {
+        glDisable(GL_BLEND);
+        glBlendFunc(GL_ZERO, GL_ZERO);
+    }
+    void paintGL() override {
+        glClearColor(0.5f, 0.5f, 0.5f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glColor3f(1, 0, 0);
+        glBegin(GL_QUADS);
+        glVertex2f(-0.5f, -0.5f);
+        glVertex2f(0.5f, -0.5f);
+        glVertex2f(0.5f, 0.5f);
+        glVertex2f(-0.5f, 0.5f);
+        glEnd();
+        if (leaks_) glEnable(GL_BLEND);
+    }
+
+private:
+    bool leaks_;
+};
+
+template <class W>
+W* Place(W* w, const char* name, int x, int y, int width, int height) {
+    w->setObjectName(name);
+    w->setGeometry(x, y, width, height);
+    return w;
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const char* text, QColor ink, QColor background, int y) {
+    auto* l = Place(new QLabel(text, parent), name, 8, y, 180, 20);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, ink);
+    p.setColor(QPalette::Window, background);
+    l->setPalette(p);
+    l->setAutoFillBackground(true);
+    return l;
+}
+
+QPushButton* Swatch(QWidget* parent, const char* name, const char* sheet, int y) {
+    auto* b = Place(new QPushButton(parent), name, 200, y, 60, 20);
+    b->setFlat(true);
+    b->setStyleSheet(sheet);
+    return b;
+}
+
+class CensusPixels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::EnsureApp();
+        states = std::make_unique<test::CensusViewStates>();
+        window = std::make_unique<QWidget>();
+        window->setObjectName("Planted");
+        window->setWindowTitle("Planted");
+        window->setFixedSize(480, 300);
+        Caption(window.get(), "Unreadable", "Black on navy", Qt::black, QColor(0, 0, 128), 8);
+        Caption(window.get(), "Readable", "White on navy", Qt::white, QColor(0, 0, 128), 32);
+        Caption(window.get(), "Named", "Red on teal", Qt::red, QColor(0, 128, 128), 56);
+        Swatch(window.get(), "Unpainted", "background-color: #ff0000;", 8);
+        Swatch(window.get(), "Painted", "background-color: #ff0000; border: 1px solid #000000;", 32);
+        Swatch(window.get(), "Unreadable colour", "background-color: #    FF;", 56);
+        auto* box = Place(new QCheckBox("Total", window.get()), "Filled", 200, 80, 120, 20);
+        QPalette p = box->palette();
+        p.setColor(QPalette::Window, Qt::blue);
+        box->setPalette(p);
+        box->setAutoFillBackground(true);
+        auto* grid = Place(new QTableWidget(2, 2, window.get()), "Grid", 8, 110, 180, 80);
+        grid->setColumnWidth(0, 40);
+        grid->setColumnWidth(1, 120);
+        grid->setItem(0, 0, new QTableWidgetItem("123.456789"));
+        grid->setItem(0, 1, new QTableWidgetItem("1.5"));
+        Place(new SquareView(true, window.get()), "Leaking", 200, 120, 120, 120);
+        Place(new SquareView(false, window.get()), "Keeping", 340, 120, 120, 120);
+        window->show();
+        test::WaitUntilOnScreen(window.get());
+        test::PumpEvents();
+    }
+
+    std::string Faults() {
+        const std::vector<test::CensusColouredCaption> exempt = {{"Planted", "Named", "red on teal"}};
+        test::WindowCensusInspector layout(window.get());
+        std::string all;
+        for (const std::string& f : test::CensusPixelInspector(window.get(), *states, exempt).Faults()) all += f + "\n";
+        for (const std::string& f : layout.Faults())
+            if (f.find("Grid") != std::string::npos) all += f + "\n";
+        return all;
+    }
+
+    std::unique_ptr<test::CensusViewStates> states;
+    std::unique_ptr<QWidget> window;
+};
+
+TEST_F(CensusPixels, NamesEachPlantedFaultWithItsColours) {
+    const std::string faults = Faults();
+    struct Expected {
+        const char* control;
+        const char* what;  // "" where the control draws as it should
+    };
+    const Expected table[] = {
+        {"Unreadable \"Black on navy\"", "on #000080 (contrast 1."},
+        {"Readable", ""},
+        {"Named", ""},
+        {"Unpainted", "where its style sheet sets #ff0000"},
+        {"Painted", ""},
+        {"Unreadable colour", "the invalid colour \"#    FF\""},
+        {"Filled \"Total\"", "where its palette sets #0000ff"},
+        {"cell \"123.456789\" (row 0, column 0)", "needs"},
+        {"\"1.5\"", ""},
+        {"Leaking", "what frame 1 drew in"},
+        {"Keeping", ""},
+    };
+    for (const Expected& e : table) {
+        const size_t at = faults.find(e.control);
+        if (*e.what == 0) {
+            EXPECT_EQ(at, std::string::npos) << e.control << " is drawn right, yet:\n" << faults;
+            continue;
+        }
+        ASSERT_NE(at, std::string::npos) << e.control << " is not named in:\n" << faults;
+        const std::string line = faults.substr(at, faults.find('\n', at) - at);
+        EXPECT_NE(line.find(e.what), std::string::npos) << line;
+        EXPECT_EQ(faults.find("Planted \"Planted\": "), 0u) << faults;
+    }
+}
+
+}  // namespace
+}  // namespace vexel
