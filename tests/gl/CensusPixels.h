@@ -398,12 +398,25 @@ private:
         } else {
             return;
         }
-        // The panel without its border and without the controls on it.
+        // The panel without its border and without the controls on it: its children, and the
+        // siblings stacked above it (a panel placed behind a control it frames).
         std::vector<QRect> holes;
         for (QObject* o : w->children())
             if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && c->isVisibleTo(window_))
                 holes.push_back(c->geometry());
-        const std::vector<QRgb> pixels = Pixels(w, w->rect().adjusted(2, 2, -2, -2), holes);
+        bool framesASibling = false;
+        if (QWidget* parent = w->parentWidget()) {
+            const QObjectList& siblings = parent->children();
+            for (qsizetype i = siblings.indexOf(w) + 1; i > 0 && i < siblings.size(); ++i)
+                if (auto* c = qobject_cast<QWidget*>(siblings[i]); c && !c->isWindow() && c->isVisibleTo(window_))
+                    if (const QRect over = c->geometry().intersected(w->geometry()); !over.isEmpty()) {
+                        holes.push_back(over.translated(-w->pos()));
+                        framesASibling = true;
+                    }
+        }
+        std::vector<QRgb> pixels = Pixels(w, w->rect().adjusted(2, 2, -2, -2), holes);
+        // A frame a pixel or two wide around its control shows only there.
+        if (pixels.size() < 16 && framesASibling) pixels = Pixels(w, w->rect(), holes);
         if (pixels.size() < 16) return;
         const QRgb want = expected.rgb() & 0xffffff;
         size_t matching = 0;
