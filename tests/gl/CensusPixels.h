@@ -270,14 +270,7 @@ private:
         }
         if (auto* g = qobject_cast<QGroupBox*>(w)) {
             text = g->title();
-            QStyleOptionGroupBox option;
-            option.initFrom(g);
-            option.text = g->title();
-            option.lineWidth = 1;
-            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            if (g->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
-            option.textAlignment = g->alignment();
-            return style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+            return GroupBoxTitleRect(g);
         }
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             text = e->displayText();

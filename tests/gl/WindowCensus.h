@@ -41,6 +41,18 @@
 
 namespace vexel::test {
 
+// Where a group box draws its title, in its own coordinates.
+inline QRect GroupBoxTitleRect(const QGroupBox* g) {
+    QStyleOptionGroupBox option;
+    option.initFrom(g);
+    option.text = g->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    if (g->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    option.textAlignment = g->alignment();
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+}
+
 // "Form61 \"mopac Input Options\"".
 inline std::string CensusWindowName(const QWidget* window) {
     std::string name = window->objectName().toStdString();
@@ -222,14 +234,7 @@ private:
             Headers(t);
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             if (g->title().isEmpty()) return;
-            QStyleOptionGroupBox option;
-            option.initFrom(g);
-            option.text = g->title();
-            option.lineWidth = 1;
-            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            if (g->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
-            option.textAlignment = g->alignment();
-            const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+            const QRect label = GroupBoxTitleRect(g);
             if (!g->rect().contains(label))
                 Fault(w, "title needs " + CensusRectText(label) + " in " + CensusRectText(g->rect()));
         }
