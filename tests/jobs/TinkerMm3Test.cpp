@@ -64,9 +64,18 @@ protected:
         return "cp " + ShellQuote(test::OwnFixture(fixture)) + " Vexel.xyz_2";
     }
 
+    // Each wait lets a stand-in that waits for the file "go" of the TINKER folder end.
     void Run() {
         ModelContext ctx = w.Context();
-        Tinker1Click(ctx, mm3, [this] { ++waits; });
+        Tinker1Click(ctx, mm3, [this] {
+            ++waits;
+            test::WriteTempFile(tinker + "/go", "");
+        });
+    }
+    // (A runner that never gives the window its events fails the run after a minute rather than
+    // hanging the test.)
+    static std::string UntilLetGo() {
+        return "for i in $(seq 6000); do [ -e go ] && break; sleep 0.01; done; [ -e go ] || exit 9";
     }
     bool Logged(const std::string& line) const {
         for (const std::string& e : w.log.Entries())
@@ -304,7 +313,8 @@ TEST(TinkerCommandLine, BatchFileForWindows) {
 }
 
 TEST_F(TinkerRun, RunsTheOptimiserAndLoadsItsResult) {
-    StandIn("minimize", CopyResult());
+    // The optimiser ends only once the window has been given its events while waiting.
+    StandIn("minimize", UntilLetGo() + "; " + CopyResult());
     Run();
     EXPECT_EQ(ReadBytes(tinker + "/args.txt"), "Vexel.xyz\n0.1\nVexel.xyz_2\n-k\nVexel.key\n");
     EXPECT_EQ(w.mol.MaxAtmNum, 107);
