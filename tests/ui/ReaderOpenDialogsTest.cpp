@@ -1,6 +1,6 @@
-// The output readers of the main menu and the Browse buttons of the tool windows ask for their file in the shared
-// open dialog, on the entry of its filter list that names their kind, so the rest of the list
-// ("All files" among it) stays offered.
+// The output readers of the main menu and the Browse buttons of the tool windows ask for their
+// file in the shared open dialog, on the entry of its filter list that names their kind, so the
+// rest of the list ("All files" among it) stays offered.
 #include <functional>
 #include <string>
 #include <vector>
