@@ -12,6 +12,7 @@
 #include "platform/ShellQuote.h"
 #include "tests/jobs/Mm3Molecules.h"
 #include "tests/support/ModelWorld.h"
+#include "tests/support/StandInGate.h"
 #include "tests/support/TestData.h"
 
 namespace vexel {
@@ -64,18 +65,13 @@ protected:
         return "cp " + ShellQuote(test::OwnFixture(fixture)) + " Vexel.xyz_2";
     }
 
-    // Each wait lets a stand-in that waits for the file "go" of the TINKER folder end.
+    // Each wait lets a stand-in that waits for the test (test::UntilLetGo) end.
     void Run() {
         ModelContext ctx = w.Context();
         Tinker1Click(ctx, mm3, [this] {
             ++waits;
-            test::WriteTempFile(tinker + "/go", "");
+            test::LetGo(tinker + "/go");
         });
-    }
-    // (A runner that never gives the window its events fails the run after a minute rather than
-    // hanging the test.)
-    static std::string UntilLetGo() {
-        return "for i in $(seq 6000); do [ -e go ] && break; sleep 0.01; done; [ -e go ] || exit 9";
     }
     bool Logged(const std::string& line) const {
         for (const std::string& e : w.log.Entries())
@@ -314,7 +310,7 @@ TEST(TinkerCommandLine, BatchFileForWindows) {
 
 TEST_F(TinkerRun, RunsTheOptimiserAndLoadsItsResult) {
     // The optimiser ends only once the window has been given its events while waiting.
-    StandIn("minimize", UntilLetGo() + "; " + CopyResult());
+    StandIn("minimize", test::UntilLetGo() + CopyResult());
     Run();
     EXPECT_EQ(ReadBytes(tinker + "/args.txt"), "Vexel.xyz\n0.1\nVexel.xyz_2\n-k\nVexel.key\n");
     EXPECT_EQ(w.mol.MaxAtmNum, 107);
