@@ -10,10 +10,14 @@
 namespace vexel::test {
 
 // Script lines that wait for the file `gate` (as the script's folder sees it). A run that never
-// lets the stand-in go ends it after a minute, with exit code 9, rather than hanging the test.
-inline std::string UntilLetGo(const std::string& gate = "go") {
+// lets the stand-in go has it give up after a minute, rather than hang the test, and do
+// `otherwise`: by default end with exit code 9; "" goes on as if let go, for a test that a
+// failed job would pass.
+inline std::string UntilLetGo(const std::string& gate = "go", const std::string& otherwise = "exit 9") {
     const std::string g = ShellQuote(gate);
-    return "for i in $(seq 6000); do [ -e " + g + " ] && break; sleep 0.01; done; [ -e " + g + " ] || exit 9\n";
+    std::string lines = "for i in $(seq 6000); do [ -e " + g + " ] && break; sleep 0.01; done\n";
+    if (!otherwise.empty()) lines += "[ -e " + g + " ] || " + otherwise + "\n";
+    return lines;
 }
 
 // Lets the waiting stand-in end (a path relative to the test's folder, or an absolute one).
