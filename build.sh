@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Build, test and run Vexel on Debian 12.
-#   ./build.sh run [FILE]   install what is missing, build, start the program (opening FILE)
+#   ./build.sh run [FILE]   install what is missing, build the program, start it (opening FILE)
 #   ./build.sh test         install, build, run every test (windowed ones under Xvfb), then the
 #                           clang build with AddressSanitizer and UBSan: its core tests, then
 #                           every fuzz target for a short time
 #   ./build.sh fuzz [SECONDS]  the clang sanitizer build, then every target for SECONDS (600) each
 #   ./build.sh test-asan    only the sanitizer build and its core tests
 #   ./build.sh bench        install, build in Release, run the benchmarks
-#   ./build.sh build        install and build only
+#   ./build.sh build        install and build the program and its tests, run nothing
 set -euo pipefail
 cd "$(dirname "$0")"
 top=$(pwd)
@@ -63,10 +63,13 @@ stage() {  # name, command...
     fi
 }
 
-configure_and_build() {  # dir, extra cmake args...
+configure() {  # dir, extra cmake args...
     local dir=$1; shift
     cmake -S "$top" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
+}
+configure_and_build() {  # dir, extra cmake args...
+    configure "$@"
+    cmake --build "$1" -j "$jobs"
 }
 
 run_tests() {  # dir, extra ctest args...
@@ -84,6 +87,11 @@ release=build/release
 # is compiled at -O1 there: it computes little, and -O2 doubles the time of its larger files.
 ci_flags=()
 [ "${CI:-}" = true ] && ci_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DVEXEL_UI_COMPILE_OPTIONS=-O1)
+
+# run, build and test share one configuration of the release folder, so that going from one to
+# another configures nothing again. The benchmarks are left out: the bench command builds them
+# in Release, in a folder of their own.
+release_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXEL_BENCH=OFF "${ci_flags[@]}")
 
 # One clang build serves the sanitizer tests and the fuzz targets (fuzz/README.md): its libraries
 # are compiled once, with AddressSanitizer, UBSan and the fuzzer's coverage, and its core tests
@@ -110,14 +118,14 @@ case "$cmd" in
     run)
         shift
         install_packages
-        configure_and_build "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        configure "$release" "${release_options[@]}"
+        cmake --build "$release" -j "$jobs" --target vexel
         exec "$release/vexel" "$@"
         ;;
     test)
         install_packages
         comma_locale
-        # The benchmarks are left out here: the bench command builds them in Release.
-        stage "release build" configure_and_build "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXEL_BENCH=OFF "${ci_flags[@]}"
+        stage "release build" configure_and_build "$release" "${release_options[@]}"
         stage "release tests" run_tests "$release"
         stage "sanitizer build" sanitize_build
         stage "sanitizer tests" sanitize_tests
@@ -143,7 +151,7 @@ case "$cmd" in
         ;;
     build)
         install_packages
-        configure_and_build "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        configure_and_build "$release" "${release_options[@]}"
         ;;
     *)
         sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'

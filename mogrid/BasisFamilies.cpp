@@ -24,16 +24,16 @@ struct StoShellType {
 
 const std::array<StoShellType, kStoShells>& StoShellTypes() {
     static const std::array<StoShellType, kStoShells> types = {{
-        {ShellKind::S, {2.227660607, 0.405771156, 0.1098175134}, {0.154329, 0.5353281, 0.4446345}, {}},
-        {ShellKind::SP, {0.9942027151, 0.2310313333, 0.07513855916}, {-0.09996723, 0.3995128, 0.7001155},
+        {ShellKind::S, {2.227660584, 0.4057711562, 0.1098175104}, {0.154329, 0.5353281, 0.4446345}, {}},
+        {ShellKind::SP, {0.9942027296, 0.2310313333, 0.07513856}, {-0.09996723, 0.3995128, 0.7001155},
          {0.1559163, 0.6076837, 0.3919574}},
-        {ShellKind::SP, {0.4828540826, 0.1347150635, 0.05272656239}, {-0.2196204, 0.2255954, 0.9003984},
+        {ShellKind::SP, {0.4828540806, 0.1347150629, 0.05272656258}, {-0.2196204, 0.2255954, 0.9003984},
          {0.0105876, 0.595167, 0.462001}},
-        {ShellKind::D, {0.5229112168, 0.1639595867, 0.06386630034}, {0.1686596, 0.5847985, 0.405678}, {}},
-        {ShellKind::SP, {0.2464581421, 0.09095855292, 0.04016825643}, {-0.3088441, 0.01960641, 1.131034},
+        {ShellKind::D, {0.522911218, 0.163959588, 0.0638663}, {0.1686596, 0.5847985, 0.405678}, {}},
+        {ShellKind::SP, {0.246458141, 0.0909585536, 0.0401682564}, {-0.3088441, 0.01960641, 1.131034},
          {-0.1215469, 0.5715228, 0.5498949}},
-        {ShellKind::D, {0.1777717209, 0.08040647474, 0.03949855491}, {0.2308553, 0.6042409, 0.2595769}, {}},
-        {ShellKind::SP, {0.1349010102, 0.07263609988, 0.03208459979}, {-0.3842625, -0.1972562, 1.375495},
+        {ShellKind::D, {0.177771721, 0.0804064737, 0.0394985543}, {0.2308553, 0.6042409, 0.2595769}, {}},
+        {ShellKind::SP, {0.134901001, 0.0726361002, 0.0320846001}, {-0.3842625, -0.1972562, 1.375495},
          {-0.3481694, 0.6290327, 0.6662838}},
     }};
     return types;
@@ -99,26 +99,13 @@ constexpr double kSlater[kStoLastElement][kStoShells] = {
     {53.03, 23.63, 12.66, 12.66, 5.82, 5.82, 2.57},  // Xe
 };
 
-// A value to seven significant digits, as the exponents are kept.
+// A value to seven significant digits, as the exponents are kept: each is the base exponent times
+// the square of the Slater exponent, so rounded.
 double SevenDigits(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6e", v);
     return std::strtod(text, nullptr);
 }
-
-// The few stored exponents that lie one unit of the seventh digit off the rounded product;
-// kept as stored, so that the tables equal those of the published data.
-struct StoExponentOverride {
-    int z;
-    StoShell shell;
-    int primitive;
-    double value;
-};
-constexpr StoExponentOverride kStoOverrides[] = {
-    {39, k4d, 1, 0.9625941},   // Y 4d
-    {54, k4sp, 1, 3.080985},   // Xe 4sp
-    {54, k5sp, 0, 0.8910076},  // Xe 5sp
-};
 
 ContractedShell StoShellOf(int z, StoShell s) {
     const StoShellType& type = StoShellTypes()[s];
@@ -126,8 +113,6 @@ ContractedShell StoShellOf(int z, StoShell s) {
     ContractedShell shell;
     shell.kind = type.kind;
     for (int k = 0; k < 3; ++k) shell.exponents.push_back(SevenDigits(zeta * zeta * type.base[static_cast<size_t>(k)]));
-    for (const StoExponentOverride& o : kStoOverrides)
-        if (o.z == z && o.shell == s) shell.exponents[static_cast<size_t>(o.primitive)] = o.value;
     shell.coef.assign(type.coef.begin(), type.coef.end());
     if (type.kind == ShellKind::SP) shell.coefP.assign(type.coefP.begin(), type.coefP.end());
     return shell;

@@ -147,7 +147,8 @@ int Spawn(const ProcessOptions& options, bool newSession, pid_t& pid) {
     if (!options.WorkingDir.empty())
         ::posix_spawn_file_actions_addchdir_np(&setup.actions_, options.WorkingDir.c_str());
 
-    // A fresh signal state: our blocked signals and an ignored SIGPIPE are not the program's.
+    // A fresh signal state: our blocked signals and an ignored SIGPIPE or SIGXFSZ are not the
+    // program's.
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
     if (newSession) flags |= POSIX_SPAWN_SETSID;
     ::posix_spawnattr_setflags(&setup.attr_, flags);
@@ -157,6 +158,7 @@ int Spawn(const ProcessOptions& options, bool newSession, pid_t& pid) {
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
     ::posix_spawnattr_setsigdefault(&setup.attr_, &defaults);
 
     // A relative path with a folder part means the caller's folder, not the working folder.
@@ -239,6 +241,8 @@ bool StartDetached(const ProcessOptions& options, std::string* error) {
     if (error) error->clear();
     return true;
 }
+
+void IgnoreFileSizeSignal() { ::signal(SIGXFSZ, SIG_IGN); }
 
 bool ProgramAvailable(const std::string& program) { return !FindProgram(program).empty(); }
 

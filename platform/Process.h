@@ -39,6 +39,12 @@ ProcessResult RunProcess(const ProcessOptions& options, const std::function<void
 // error set when it did not start.
 bool StartDetached(const ProcessOptions& options, std::string* error = nullptr);
 
+// Called once at start-up: a write past the process's file-size limit (ulimit -f) then fails
+// with "File too large", which every save reports while keeping the old file, where the signal's
+// default action would end the program half way through a save. The programs started here get the
+// default action back.
+void IgnoreFileSizeSignal();
+
 // Whether a program of that name is found (a path that exists and is executable, or a bare
 // name in PATH).
 bool ProgramAvailable(const std::string& program);

@@ -10,10 +10,12 @@
 #include "app/ui/Application.h"
 #include "app/ui/MainForm.h"
 #include "platform/Allocator.h"
+#include "platform/Process.h"
 #include "platform/Version.h"
 
 int main(int argc, char** argv) {
     vexel::TuneAllocator();
+    vexel::IgnoreFileSizeSignal();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("%s\n", vexel::ProgramVersion);

@@ -56,7 +56,8 @@ void CaptureScreen(Workspace& ws, MainGLView& view) {
     o.FileName = "";
     o.Filter = kSaveDialog1Filter;
     o.FilterIndex = png ? kPngFilterIndex : kBitmapFilterIndex;
-    o.DefaultExt = "pdb";
+    // A name typed without an extension takes the picture's, not that of a structure file.
+    o.DefaultExt = png ? "png" : "bmp";
     const FileDialogResult r = ws.prompts->SaveFile(o);
     if (!r.Accepted || r.FileName.empty()) return;
     if (FileExists(r.FileName) && !ws.prompts->YesNo(OverwriteQuestion(r.FileName))) return;

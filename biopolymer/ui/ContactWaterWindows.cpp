@@ -19,6 +19,7 @@
 
 #include "biopolymer/ContactingWaters.h"
 #include "edit/ui/ToolWindowSetup.h"
+#include "model/OpenDialogFilter.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -174,8 +175,8 @@ void TForm131::ScrollBar1Change() { Edit3->setText(CriterionText(ScrollBar1)); }
 void TForm131::Browse(const char* title, QLineEdit* edit) {
     FileDialogOptions o;
     o.Title = title;
-    o.Filter = "PDB files ( *.pdb/*.ent )|*.pdb;*.PDB;*.ent;*ENT";
-    o.FilterIndex = 1;
+    o.Filter = kOpenDialog1Filter;
+    o.FilterIndex = kOpenFilterPdb;
     o.DefaultExt = "pdb";
     const FileDialogResult r = ctx_.ws.prompts->OpenFile(o);
     if (r.Accepted && !r.FileName.empty()) edit->setText(Latin1Text(r.FileName));

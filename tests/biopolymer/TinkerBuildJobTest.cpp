@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/ShellQuote.h"
 #include "tests/support/ModelWorld.h"
+#include "tests/support/StandInGate.h"
 #include "tests/support/TestData.h"
 
 namespace vexel {
@@ -407,7 +408,7 @@ TEST_F(BuilderRun, RunIsRefusedWhileAnotherTinkerRunLasts) {
 
 // While the program runs, the mark is set and the window's own buttons take nothing.
 TEST_F(BuilderRun, WindowTakesNoClicksWhileItsRunIsWaitedFor) {
-    Protein("\nsleep 0.2");
+    Protein("\n" + test::UntilLetGo(tinker + "/go"));
     Chain({"Button1", "Button24"});
     int during = 0;
     seq.RunRequested = [&](TinkerBuildStep step) {
@@ -418,6 +419,7 @@ TEST_F(BuilderRun, WindowTakesNoClicksWhileItsRunIsWaitedFor) {
             EXPECT_TRUE(seq.Running);
             seq.Controls.UserClick("Button21");
             seq.Controls.UserClick("Button22");
+            test::LetGo(tinker + "/go");
         });
     };
     seq.Controls.UserClick("Button22");

@@ -141,9 +141,12 @@ TEST_F(FragmentRuns, AbortDuringFragmentFourStopsAfterItsJob) {
     definer->Controls.UserSelectItem("ComboBox9", 1);
     definer->Controls.SetItemIndex("ComboBox10", 8);
     Modes("located\nsp\n");  // fragment 3 is not converged: the range goes on
-    ::setenv("SLOW", "3", 1);  // the job of fragment 4 lasts long enough to be seen
+    ::setenv("SLOW", "3", 1);  // the job of fragment 4 lasts until the abort has been clicked
     whileWaiting = [this] {
-        if (Calls().size() == 3 && opt.Controls.Enabled("Button5")) opt.Controls.UserClick("Button5");
+        if (Calls().size() == 3 && opt.Controls.Enabled("Button5")) {
+            opt.Controls.UserClick("Button5");
+            LetGo(job + "/go");
+        }
     };
     Execute(1);
     ::unsetenv("SLOW");

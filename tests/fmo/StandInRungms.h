@@ -4,10 +4,12 @@
 // left, records the $DATA atom count of each call in "standin.calls", leaves a scratch file, and
 // prints by the line of "standin.modes" for its call: "located" (the default: the input's atoms
 // moved by 0.5 A in x at a located geometry), "sp" (the given not-converged output) or
-// "nothing". When SLOW names the call, it lasts 0.3 s.
+// "nothing". When SLOW names the call, it lasts until the test lets it go (the file "go" in its
+// folder, UntilLetGo), and ends as usual if the test never does.
 #include <string>
 
 #include "platform/ShellQuote.h"
+#include "tests/support/StandInGate.h"
 
 namespace vexel::test {
 
@@ -22,7 +24,7 @@ inline std::string FragmentStandInRungms(const std::string& sp) {
     t += "call=$(wc -l < standin.calls)\n";
     t += "mode=$(sed -n \"${call}p\" standin.modes 2>/dev/null)\n";
     t += "mkdir -p scratch; echo punch > scratch/Vexel.dat\n";
-    t += "[ \"$call\" != \"$SLOW\" ] || sleep 0.3\n";
+    t += "if [ \"$call\" = \"$SLOW\" ]; then\n" + UntilLetGo("go", "") + "fi\n";
     t += "case \"${mode:-located}\" in\n";
     t += "  nothing) ;;\n";
     t += "  sp) cat " + ShellQuote(sp) + " ;;\n";

@@ -163,6 +163,36 @@ TEST_F(Capture, ScreenshotAsksTheNameAndTheOverwrite) {
     EXPECT_EQ(prompts.History().back().Options.FilterIndex, 8);
 }
 
+// A name typed without an extension takes the extension of the picture's format; a name with one
+// keeps it.
+TEST_F(Capture, ScreenshotNameWithoutAnExtensionTakesThePictureFormats) {
+    FillAtoms(ws.mol, {{0, 0, 0}}, {&kRed});
+    struct Case {
+        bool png;
+        const char* typed;
+        const char* saved;
+        const char* format;
+    };
+    const std::vector<Case> cases = {
+        {true, "shot", "shot.png", "png"},
+        {false, "shot", "shot.bmp", "bmp"},
+        {true, "view.bmp", "view.bmp", "png"},
+        {false, "plain.png", "plain.png", "bmp"},
+        {true, "run_2.5A", "run_2.5A.png", "png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ws.settings.asPNG = c.png;
+        prompts.AnswerSave(folder + "/" + c.typed);
+        CaptureScreen(ws, *panel->View());
+        EXPECT_EQ(prompts.History().back().Options.DefaultExt, c.png ? "png" : "bmp");
+        QByteArray format;
+        EXPECT_FALSE(Load(folder + "/" + c.saved, &format).isNull());
+        EXPECT_EQ(format, c.format);
+        EXPECT_FALSE(FileExists(folder + "/" + c.typed + ".pdb"));
+    }
+}
+
 TEST_F(Capture, FailedSaveIsReportedNeverSaved) {
     FillAtoms(ws.mol, {{0, 0, 0}}, {&kRed});
     const std::string path = folder + "/missing/shot.png";

@@ -18,7 +18,6 @@
 #include "app/ui/PeriodicTableWindows.h"
 #include "app/ui/Worksheet.h"
 #include "tests/gl/OnTheScreen.h"
-#include "tests/support/WindowManager.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -89,23 +88,36 @@ public:
     }
 };
 
+// Makes a window the active one as the window manager's focus would, at once: where the window
+// manager puts the focus, and when, is its own affair.
+void TurnTo(QWidget* w) {
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(w);
+    QT_WARNING_POP
+}
+
 // The user turns from the main window to a tool window and back, and closes the tool window: the
 // view keeps its picture, not drawing the scene again as the focus comes and goes.
 TEST_F(ToolWindowPlaces, TheViewIsNotRedrawnAsTheFocusComesAndGoes) {
-    if (!test::WindowManagerRunning()) GTEST_SKIP() << "no window manager on the display (openbox is not installed)";
     QWidget* w = Open("SpinningRate1");
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(test::EventuallyTrue([&] { return QApplication::activeWindow() == w; }));
+    TurnTo(w);
+    ASSERT_EQ(QApplication::activeWindow(), w);
     PumpEvents();
     PaintCounter counter;
     QWidget* view = form->View->View();
     view->installEventFilter(&counter);
-    for (QWidget* turnedTo : {static_cast<QWidget*>(form.get()), w}) {
-        turnedTo->activateWindow();
-        EXPECT_TRUE(test::EventuallyTrue([&] { return QApplication::activeWindow() == turnedTo; }));
+    for (QWidget* turnedTo : {static_cast<QWidget*>(form.get()), w, static_cast<QWidget*>(form.get())}) {
+        TurnTo(turnedTo);
+        EXPECT_EQ(QApplication::activeWindow(), turnedTo);
+        EXPECT_EQ(QApplication::focusWidget() == view, turnedTo == form.get());
+        PumpEvents();
     }
+    TurnTo(w);
     w->close();
-    EXPECT_TRUE(test::EventuallyTrue([&] { return QApplication::activeWindow() == form.get(); }));
+    TurnTo(form.get());
+    EXPECT_EQ(QApplication::activeWindow(), form.get());
     PumpEvents();
     view->removeEventFilter(&counter);
     EXPECT_EQ(counter.paints, 0);

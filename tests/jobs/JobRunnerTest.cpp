@@ -2,8 +2,13 @@
 // and executable, a detached start, and a waited run under the running mark with its exit code.
 #include "jobs/JobRunner.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +81,50 @@ TEST_F(JobRunnerTest, WaitedRunHoldsTheMarkAndLogsTheExitCode) {
     EXPECT_TRUE(StartJob(ShellScriptRun("/bin/bash", detached, TempDir()), log));
     for (int i = 0; i < 500 && !FileExists(TempDir() + "/started.txt"); ++i) ::usleep(10000);
     EXPECT_TRUE(FileExists(TempDir() + "/started.txt"));
+}
+
+// The program ignores SIGPIPE and SIGXFSZ (a save past the file-size limit is refused, not fatal);
+// a job it starts, waited for or on its own, has the default action of both: a writer past its
+// file-size limit or into a closed pipe ends by the signal, as the job's own programs expect.
+TEST_F(JobRunnerTest, JobsGetTheDefaultActionOfTheSignalsTheProgramIgnores) {
+    struct sigaction ignore {}, oldPipe {}, oldSize {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGPIPE, &ignore, &oldPipe), 0);
+    ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &oldSize), 0);
+    // The exit codes of a writer past a 4 kB limit and of "yes" into a pipe closed after a byte.
+    const std::string steps = "exec 2>/dev/null\n"
+                              "ulimit -f 4\n"
+                              "head -c 10000 /dev/zero > big.bin\n"
+                              "size=$?\n"
+                              "yes | head -c 1 > /dev/null\n"
+                              "pipe=${PIPESTATUS[0]}\n"
+                              "echo \"$size $pipe\" > ";
+    const std::string expected = std::to_string(128 + SIGXFSZ) + " " + std::to_string(128 + SIGPIPE) + "\n";
+    for (const bool waited : {true, false}) {
+        SCOPED_TRACE(waited ? "waited for" : "detached");
+        const std::string folder = TempDir() + (waited ? "/waited" : "/detached");
+        ForceDirectories(folder);
+        const std::string script = folder + "/Vexel.sh";
+        Log log;
+        if (waited) {
+            ASSERT_TRUE(WriteJobScript(script, steps + "codes.txt\n", true));
+            WaitedJob job;
+            job.Process = ShellScriptRun("/bin/bash", script, folder);
+            EXPECT_EQ(RunJobWaiting(job, log).ExitCode, 0);
+        } else {
+            // The job tells its codes through a pipe that the test reads to its end.
+            ASSERT_EQ(::mkfifo((folder + "/codes.fifo").c_str(), 0600), 0);
+            ASSERT_TRUE(WriteJobScript(script, steps + "codes.fifo\n", true));
+            ASSERT_TRUE(StartJob(ShellScriptRun("/bin/bash", script, folder), log));
+            std::ifstream in(folder + "/codes.fifo");
+            const std::string codes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            WriteTempFile(folder + "/codes.txt", codes);
+        }
+        std::ifstream in(folder + "/codes.txt");
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), expected);
+    }
+    ::sigaction(SIGPIPE, &oldPipe, nullptr);
+    ::sigaction(SIGXFSZ, &oldSize, nullptr);
 }
 
 }  // namespace

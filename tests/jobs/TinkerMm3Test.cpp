@@ -12,6 +12,7 @@
 #include "platform/ShellQuote.h"
 #include "tests/jobs/Mm3Molecules.h"
 #include "tests/support/ModelWorld.h"
+#include "tests/support/StandInGate.h"
 #include "tests/support/TestData.h"
 
 namespace vexel {
@@ -64,9 +65,13 @@ protected:
         return "cp " + ShellQuote(test::OwnFixture(fixture)) + " Vexel.xyz_2";
     }
 
+    // Each wait lets a stand-in that waits for the test (test::UntilLetGo) end.
     void Run() {
         ModelContext ctx = w.Context();
-        Tinker1Click(ctx, mm3, [this] { ++waits; });
+        Tinker1Click(ctx, mm3, [this] {
+            ++waits;
+            test::LetGo(tinker + "/go");
+        });
     }
     bool Logged(const std::string& line) const {
         for (const std::string& e : w.log.Entries())
@@ -304,7 +309,8 @@ TEST(TinkerCommandLine, BatchFileForWindows) {
 }
 
 TEST_F(TinkerRun, RunsTheOptimiserAndLoadsItsResult) {
-    StandIn("minimize", CopyResult());
+    // The optimiser ends only once the window has been given its events while waiting.
+    StandIn("minimize", test::UntilLetGo() + CopyResult());
     Run();
     EXPECT_EQ(ReadBytes(tinker + "/args.txt"), "Vexel.xyz\n0.1\nVexel.xyz_2\n-k\nVexel.key\n");
     EXPECT_EQ(w.mol.MaxAtmNum, 107);

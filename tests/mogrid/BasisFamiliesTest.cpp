@@ -104,6 +104,14 @@ TEST(BasisFamilies, StoTellingRowsExactlyAsStored) {
         {"Xe", 4, ShellKind::SP, 8.348129, 3.080985, 1.360595},
         {"Xe", 5, ShellKind::D, 6.021555, 2.72356, 1.337911},
         {"Xe", 6, ShellKind::SP, 0.8910076, 0.4797542, 0.2119156},
+        // Shells with an exponent whose rounding the seventh digits of the base exponents decide.
+        {"Be", 1, ShellKind::SP, 1.314833, 0.3055389, 0.09937075},
+        {"Ti", 2, ShellKind::SP, 5.713902, 1.594164, 0.6239451},
+        {"Br", 4, ShellKind::SP, 1.396037, 0.5152256, 0.2275291},
+        {"Sr", 5, ShellKind::SP, 0.4370792, 0.235341, 0.1039541},
+        {"Ru", 5, ShellKind::D, 1.889287, 0.8545278, 0.4197748},
+        {"Sb", 6, ShellKind::SP, 0.6529208, 0.3515587, 0.1552895},
+        {"I", 6, ShellKind::SP, 0.7900342, 0.4253861, 0.1879003},
     };
     for (const Case& c : cases) {
         const std::vector<ContractedShell>& shells = FamilyShells(BasisFamily::STO3G, AtomNameToAtomicNumber(c.element));
@@ -187,9 +195,9 @@ TEST(BasisFamilies, StoSlaterExponentsSharedWhereTheDataShareThem) {
         return FamilyShells(BasisFamily::STO3G, AtomNameToAtomicNumber(el));
     };
     // Ga's 3d takes the 3sp zeta (5.26), Y's 3d the 4sp zeta (3.29): the ratios of the base
-    // exponents tell the shell types apart, so compare the 1st primitive with zeta^2 a1.
-    EXPECT_NEAR(sto("Ga")[3].exponents[0], 5.26 * 5.26 * 0.5229112168, 1e-5);
-    EXPECT_NEAR(sto("Y")[3].exponents[0], 3.29 * 3.29 * 0.5229112168, 1e-6);
+    // exponents tell the shell types apart, so compare the 1st primitive with zeta^2 a1, rounded.
+    EXPECT_EQ(sto("Ga")[3].exponents[0], 14.4677);
+    EXPECT_EQ(sto("Y")[3].exponents[0], 5.660043);
     EXPECT_EQ(sto("Ca")[3].exponents, sto("Fe")[4].exponents);
     EXPECT_EQ(sto("K")[3].exponents, sto("Ni")[4].exponents);
     // Two calls give the very same data: it is built once.

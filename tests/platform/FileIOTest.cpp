@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/IniFile.h"
+#include "platform/Process.h"
 #include "platform/StringList.h"
 #include "platform/TextLines.h"
 #include "tests/support/TestData.h"
@@ -351,6 +354,68 @@ TEST(WriteFileAtomically, FailedWriteMidwayKeepsOldFile) {
     EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos) << error;
     EXPECT_EQ(ReadFileBytes(path), old);
     EXPECT_EQ(Entries(dir), std::set<std::string>{"kept.txt"});
+}
+
+// The program run under a file-size limit (ulimit -f): a save past it is refused with the reason
+// and the old file kept, where the signal's default action would end the program half way.
+// Each case runs in a child process that starts as the program does and then saves through the
+// platform layer; the child reports the message of what was thrown.
+TEST(FileSizeLimit, ASavePastItIsRefusedAndTheOldFileKept) {
+    struct Case {
+        const char* Name;
+        const char* File;
+        const char* Old;
+        void (*Save)(const std::string& path);
+    };
+    const std::vector<Case> cases = {
+        {"string list", "kept.txt", "old\r\n",
+         [](const std::string& path) {
+             TStringList lines;
+             lines.Add(std::string(10000, 'n'));
+             lines.SaveToFile(path);
+         }},
+        {"INI file", "Vexel.ini", "[AppControl]\nasPNG=1\n",
+         [](const std::string& path) { TIniFile(path).WriteString("AppControl", "Note", std::string(10000, 'n')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string dir = MakeFolder(std::string("limit-") + c.File);
+        const std::string path = WriteTempFile(dir + "/" + c.File, c.Old);
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(report[0]);
+            ::signal(SIGXFSZ, SIG_DFL);  // as a fresh process has it
+            IgnoreFileSizeSignal();
+            struct rlimit small {};
+            ::getrlimit(RLIMIT_FSIZE, &small);
+            small.rlim_cur = 4096;
+            if (::setrlimit(RLIMIT_FSIZE, &small) != 0) ::_exit(3);
+            std::string said = "saved";
+            try {
+                c.Save(path);
+            } catch (const Exception& e) {
+                said = e.what();
+            }
+            if (::write(report[1], said.data(), said.size()) < 0) ::_exit(4);
+            ::_exit(0);
+        }
+        ::close(report[1]);
+        std::string said;
+        char buf[512];
+        for (ssize_t n; (n = ::read(report[0], buf, sizeof buf)) > 0;) said.append(buf, size_t(n));
+        ::close(report[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_NE(said.find(std::strerror(EFBIG)), std::string::npos) << said;
+        EXPECT_NE(said.find(path), std::string::npos) << said;
+        EXPECT_EQ(ReadFileBytes(path), c.Old);
+        EXPECT_EQ(Entries(dir), std::set<std::string>{c.File});
+    }
 }
 
 // A set of files is written whole or not at all: each case makes one file of the set fail

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/StandInGate.h"
 #include "tests/support/TestData.h"
 
 namespace vexel {
@@ -222,7 +223,10 @@ TEST_F(RunProcessTest, ReportsWhatCouldNotStart) {
 
 TEST_F(RunProcessTest, CallsWhileWaitingDuringRun) {
     int calls = 0;
-    const ProcessResult result = RunProcess(Shell("sleep 0.2; exit 5"), [&] { ++calls; });
+    const ProcessResult result = RunProcess(Shell(test::UntilLetGo() + "exit 5"), [&] {
+        ++calls;
+        test::LetGo();
+    });
     ASSERT_TRUE(result.Started) << result.Error;
     EXPECT_EQ(result.ExitCode, 5);
     EXPECT_GT(calls, 0);
@@ -247,9 +251,10 @@ TEST_F(RunProcessTest, ExceptionFromWhileWaitingLeavesNoZombie) {
     auto stop = [&] {
         for (const pid_t p : ChildPids())
             if (std::find(before.begin(), before.end(), p) == before.end()) pid = p;
+        test::LetGo();
         throw std::runtime_error("stop");
     };
-    EXPECT_THROW(RunProcess(Shell("sleep 0.1"), stop), std::runtime_error);
+    EXPECT_THROW(RunProcess(Shell(test::UntilLetGo()), stop), std::runtime_error);
     ASSERT_GT(pid, 0);
     ExpectReapedByNextCall(pid);
 }

@@ -18,6 +18,7 @@
 #include "biopolymer/ui/PolypeptideBuilderWindow.h"
 #include "platform/Paths.h"
 #include "platform/ShellQuote.h"
+#include "tests/support/StandInGate.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel::test {
@@ -95,7 +96,8 @@ TEST_F(Builders, PolypeptideBuilderBuildsRelaxesAndRefusesAnUnsafeName) {
 // A close asked for while the build is waited for takes effect when the run has ended; the
 // main menu takes nothing meanwhile.
 TEST_F(Builders, PolynucleotideBuilderClosesOnlyAfterItsRun) {
-    StandIn("Nucleic.exe", "sleep 0.3\ncp " + ShellQuote(OwnFixture("model/tinker_pept.xyz")) + " Vexel.xyz");
+    StandIn("Nucleic.exe", UntilLetGo(tinker + "/go") + "cp " + ShellQuote(OwnFixture("model/tinker_pept.xyz")) +
+                               " Vexel.xyz");
     form->ItemClicked("NucleotideSequencer1");
     QPointer<TForm32> w = Window<TForm32>("Form32");
     ASSERT_NE(w, nullptr);
@@ -106,16 +108,24 @@ TEST_F(Builders, PolynucleotideBuilderClosesOnlyAfterItsRun) {
     EXPECT_FALSE(w->StringGrid1->item(2, 1)->flags() & Qt::ItemIsEditable);
     EXPECT_FALSE(w->RadioButton2->isEnabled());
 
-    bool closedDuringRun = true, menuRefused = false;
-    QTimer::singleShot(100, w, [&] {
-        menuRefused = ws().session.TinkerRunning;
+    // At the first events while TINKER runs, the user asks; then the stand-in may end.
+    bool closedDuringRun = true, askedDuringRun = false;
+    QTimer during;
+    during.setInterval(0);
+    QObject::connect(&during, &QTimer::timeout, w, [&] {
+        if (!ws().session.TinkerRunning) return;
+        during.stop();
+        askedDuringRun = true;
         form->ItemClicked("PeptideSequencer1");  // refused while TINKER runs
         w->Buttons[9]->click();                  // "Close"
         w->close();                              // the system menu
         closedDuringRun = !w->isVisible();
+        LetGo(tinker + "/go");
     });
+    during.start();
     w->Buttons[12]->click();
-    EXPECT_TRUE(menuRefused);
+    during.stop();
+    EXPECT_TRUE(askedDuringRun);
     EXPECT_FALSE(closedDuringRun);
     EXPECT_EQ(Window<TForm29>("Form29"), nullptr);
     EXPECT_EQ(ws().mol.MaxAtmNum, 107);

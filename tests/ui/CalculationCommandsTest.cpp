@@ -15,6 +15,7 @@
 #include "platform/ShellQuote.h"
 #include "settings/ui/ProgramLocationsWindow.h"
 #include "tests/model/PdbRoadFixture.h"
+#include "tests/support/StandInGate.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel::test {
@@ -79,8 +80,8 @@ TEST_F(CalculationMenu, SimommInputTakesTheTinkerCoordinateLines) {
 // The window stays while TINKER runs: a close asked for meanwhile is refused.
 TEST_F(CalculationMenu, MainWindowCannotBeClosedUnderARun) {
     const std::string standIn = tinker + "/minimize";
-    WriteTempFile(standIn, "#!/bin/bash\nsleep 0.2\ncp " + ShellQuote(OwnFixture("model/tinker_pept.xyz")) +
-                               " Vexel.xyz_2\n");
+    WriteTempFile(standIn, "#!/bin/bash\n" + UntilLetGo(tinker + "/go") + "cp " +
+                               ShellQuote(OwnFixture("model/tinker_pept.xyz")) + " Vexel.xyz_2\n");
     std::filesystem::permissions(standIn, std::filesystem::perms::owner_all);
     LoadFormicAcid();
     bool closed = false;
@@ -89,6 +90,7 @@ TEST_F(CalculationMenu, MainWindowCannotBeClosedUnderARun) {
     QTimer::singleShot(0, form.get(), [this, &asked] {
         asked = true;
         form->close();
+        LetGo(tinker + "/go");
     });
     Item("Tinker1")->trigger();
     EXPECT_TRUE(asked);

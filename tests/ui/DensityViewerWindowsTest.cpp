@@ -26,6 +26,7 @@
 #include "results/ui/CubeOrbitalViewerWindow.h"
 #include "results/ui/ElDensViewerWindow.h"
 #include "tests/results/CubeFixtures.h"
+#include "tests/support/StandInGate.h"
 #include "tests/support/TestData.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -268,8 +269,9 @@ TEST_F(DensityViewerWindows, TheControllerStaysWhileGnuplotRuns) {
     form->MenuChanged();
     const std::string base = test::TempDir() + "/standin";
     std::filesystem::create_directories(base);
-    // A stand-in that takes a moment and leaves the picture GNUPLOT would.
-    test::WriteTempFile(base + "/gnuplot", "#!/bin/bash\nsleep 0.3\necho '%!PS-Adobe-2.0' > Vexel.ps\n");
+    // A stand-in that lasts until the close has been asked for and leaves the picture GNUPLOT would.
+    test::WriteTempFile(base + "/gnuplot",
+                        "#!/bin/bash\n" + test::UntilLetGo(base + "/go") + "echo '%!PS-Adobe-2.0' > Vexel.ps\n");
     std::filesystem::permissions(base + "/gnuplot", std::filesystem::perms::owner_all);
     ws().settings.GnuplotBase = base;
     ws().settings.GnuplotExeName = "gnuplot";
@@ -279,8 +281,9 @@ TEST_F(DensityViewerWindows, TheControllerStaysWhileGnuplotRuns) {
     f33->ScrollBar8->setValue(20);
     f33->setAttribute(Qt::WA_DeleteOnClose, false);
     bool closedDuringRun = false;
-    QTimer::singleShot(0, f33, [f33, &closedDuringRun] {
+    QTimer::singleShot(0, f33, [f33, &closedDuringRun, base] {
         closedDuringRun = !f33->close() || f33->Running();
+        test::LetGo(base + "/go");
     });
     f33->Button1->click();
     EXPECT_TRUE(closedDuringRun);

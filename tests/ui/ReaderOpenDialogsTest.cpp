@@ -1,6 +1,6 @@
-// The output readers of the main menu and of the level windows ask for their file in the shared
-// open dialog, on the entry of its filter list that names their kind, so the rest of the list
-// ("All files" among it) stays offered.
+// The output readers of the main menu and the Browse buttons of the tool windows ask for their
+// file in the shared open dialog, on the entry of its filter list that names their kind, so the
+// rest of the list ("All files" among it) stays offered.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "biopolymer/ui/ContactWaterWindows.h"
 #include "fmo/ui/OutputDifferenceWindow.h"
 #include "model/OpenDialogFilter.h"
 #include "platform/Prompts.h"
@@ -105,6 +106,19 @@ TEST_F(ReaderOpenDialogs, TheDifferenceWindowBrowsesOnTheGamessOutputEntry) {
     ExpectAskedOnEntry([w] { w->Button4->click(); }, "FMO2", 4, "Gamess output ( *out/*.log )");
     EXPECT_TRUE(w->Edit1->text().isEmpty());  // a cancelled dialog leaves the path as it was
     EXPECT_FALSE(w->Button1->isEnabled());
+    w->close();
+}
+
+// "Find Contacting Waters": both "Browse" ask for a PDB file on the PDB entry of the shared list.
+TEST_F(ReaderOpenDialogs, TheContactingWaterWindowBrowsesOnThePdbEntry) {
+    Item("FindContactingWater1")->trigger();
+    auto* w = Window<TForm131>("Form131");
+    ASSERT_NE(w, nullptr);
+    w->Edit1->setText("kept.pdb");
+    ExpectAskedOnEntry([w] { w->Button1->click(); }, "PDB1 (Other than Water)", 1, "PDB files ( *.pdb/*.ent )");
+    ExpectAskedOnEntry([w] { w->Button2->click(); }, "PDB2 (Water)", 1, "PDB files ( *.pdb/*.ent )");
+    EXPECT_EQ(w->Edit1->text(), "kept.pdb");  // a cancelled dialog leaves the path as it was
+    EXPECT_TRUE(w->Edit2->text().isEmpty());
     w->close();
 }
 
