@@ -192,6 +192,7 @@ const FmoVersionTraits& FmoVersionRow(FmoGeneration g) {
                                       .FirstResidueNames = true,
                                       .IndatRunsOfThree = true,
                                       .AcetylLogsAmideNitrogen = true,
+                                      .NamesOnlyListedDeletedBda = true,
                                       .PartnerRows = {.Define = 8, .Neighbour = 8, .Undefine = 8, .NonBonded = 8},
                                       .Definition = &kFmoNoSubsystemDefinition,
                                       .StrictNonBondedFile = true};

@@ -44,6 +44,9 @@ struct FmoVersionTraits {
     bool AcetylLogsAmideNitrogen; // the acetyl-cap line names the amide nitrogen, not the methyl carbon
     // Each peptide run finds its contiguous alpha carbons afresh (otherwise they add up until the reset).
     bool ContiguousBdaPerRun = false;
+    // A peptide run names only the deleted alpha carbons it still lists (a repeated run meets the
+    // contiguous pairs of the runs before it again).
+    bool NamesOnlyListedDeletedBda = false;
     // Hand-made fractioning points and the panel's files.
     ManualPartnerRows PartnerRows = {};
     const DefinitionFlavour* Definition = nullptr;  // the ".def" layout; null: the 5.5 layout

@@ -179,6 +179,7 @@ PeptideCutResult FmoFragmentationEngine::Peptide(FmoPanel& p) {
     o.Conventional = p.Version.AmideCut && m.Checked("CheckBox29");
     o.AcetylLogsAmideNitrogen = p.Version.AcetylLogsAmideNitrogen;
     o.FreshContiguousBDA = p.Version.ContiguousBdaPerRun;
+    o.NamesOnlyListedDeletions = p.Version.NamesOnlyListedDeletedBda;
     o.ContiguousBDACheck = p.Version.ContiguousBdaCheck;
     o.Verbose = p.env.menu.Verbose1.Checked;
     m.SetEnabled({"Button4", "Button1", "Button13", "Button14", "CheckBox7"}, false);

@@ -234,9 +234,9 @@ PeptideCutResult FragPeptide(FmoFragmentation& f, FragmentationLists& work, cons
             work.DeletedBDA.Add(std::to_string(group < others ? b : a));
         }
         log.Add("...deleting the contiguous BDA");
-        // The elongation window's conventional cut names only the alpha carbons it still holds:
-        // a run repeated without a reset meets its earlier pairs again.
-        const bool onlyListed = conventional && work.Elongation;
+        // The elongation window's conventional cut and the 5.4 panel name only the alpha carbons
+        // they still hold: a run repeated without a reset meets its earlier pairs again.
+        const bool onlyListed = options.NamesOnlyListedDeletions || (conventional && work.Elongation);
         for (const std::string& e : work.DeletedBDA.Lines()) {
             const int32_t x = std::atoi(e.c_str());
             const auto ai = std::find(alpha.begin(), alpha.end(), x);

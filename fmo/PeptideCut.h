@@ -33,6 +33,8 @@ struct PeptideCutOptions {
     bool FreshContiguousBDA = false;
     // Bonded alpha carbons are looked for at all (FMO 4.1 has no such check).
     bool ContiguousBDACheck = true;
+    // The deletion lines name only the alpha carbons still listed (FMO 5.4).
+    bool NamesOnlyListedDeletions = false;
 };
 
 // The name of the residue of alpha carbon ca with beta carbon cb (serials).

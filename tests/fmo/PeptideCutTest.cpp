@@ -175,6 +175,45 @@ TEST_F(PeptideCutTest, UnmatchedMarksAreBackAsBeforeTheRun) {
     }
 }
 
+// A run repeated without a reset meets the contiguous pair of the run before it again: the 5.4
+// panel names only the alpha carbons it still lists, the 5.5 panel every deleted one, and the
+// 5.3 panel finds its pairs afresh.
+TEST_F(PeptideCutTest, ARepeatedRunNamesItsDeletedAlphaCarbonsByLevel) {
+    struct Case {
+        const char* level;
+        bool fresh, onlyListed;
+        int firstRun, secondRun;  // "BDA ... and the corresponding BAA deleted" lines
+    };
+    const Case cases[] = {{"5.5", false, false, 1, 2}, {"5.4", false, true, 1, 1}, {"5.3", true, false, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Chain ch = Chain::Build("AAAA");
+        for (auto& [a, b] : ch.bonds)
+            if (a == ch.ca[0] && ch.symbols[static_cast<size_t>(b - 1)] == "H") {
+                b = ch.ca[2];
+                break;
+            }
+        Model(ch);
+        work = FragmentationLists{};
+        fmo = FmoState{};
+        PeptideCutOptions o;
+        o.FreshContiguousBDA = c.fresh;
+        o.NamesOnlyListedDeletions = c.onlyListed;
+        auto deletions = [this] {
+            int n = 0;
+            for (const std::string& l : w.log.Lines())
+                n += l.rfind("BDA ", 0) == 0 && l.ends_with(" and the corresponding BAA deleted");
+            return n;
+        };
+        w.log.Clear();
+        Cut(o);
+        EXPECT_EQ(deletions(), c.firstRun);
+        w.log.Clear();
+        Cut(o);
+        EXPECT_EQ(deletions(), c.secondRun);
+    }
+}
+
 TEST_F(PeptideCutTest, NothingToCutStillReportsZeroPoints) {
     Model({"O", "H", "H"}, {{1, 2}, {1, 3}});
     EXPECT_TRUE(Cut().Succeeded);
