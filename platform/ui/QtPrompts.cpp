@@ -2,6 +2,7 @@
 
 #include "platform/ui/ConfirmationDialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -32,6 +33,15 @@ std::string DescriptionWithoutPatterns(std::string description) {
 
 }  // namespace
 
+QWidget* QtPrompts::Owner() {
+    // Over the window the user asked from: a dialog of the main window, closing, brings the main
+    // window up over the tool window that asked, which then hides behind it. Right after a
+    // dialog closes no window is active yet: the next one (" already exists. Overwrite?") goes
+    // over the same window.
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) lastOwner_ = active;
+    return lastOwner_ && lastOwner_->isVisible() ? lastOwner_.data() : parent_;
+}
+
 std::string QtNameFilter(const FileFilter& filter) {
     std::string patterns;
     for (const std::string& pattern : filter.Patterns) {
@@ -46,11 +56,11 @@ std::string QtNameFilter(const FileFilter& filter) {
 }
 
 void QtPrompts::Message(const std::string& text) {
-    QMessageBox::information(parent_, QCoreApplication::applicationName(), FromText(text));
+    QMessageBox::information(Owner(), QCoreApplication::applicationName(), FromText(text));
 }
 
 bool QtPrompts::YesNo(const std::string& text) {
-    return QMessageBox::question(parent_, QCoreApplication::applicationName(), FromText(text),
+    return QMessageBox::question(Owner(), QCoreApplication::applicationName(), FromText(text),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -76,7 +86,7 @@ bool QtPrompts::Question(const std::string& text, const std::string& yesCaption,
 }
 
 FileDialogResult QtPrompts::FileDialog(const FileDialogOptions& options, bool save) {
-    QFileDialog dialog(parent_, FromText(options.Title), FromPath(DialogStartFolder(options.InitialDir)));
+    QFileDialog dialog(Owner(), FromText(options.Title), FromPath(DialogStartFolder(options.InitialDir)));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -117,7 +127,7 @@ FileDialogResult QtPrompts::OpenFile(const FileDialogOptions& options) { return 
 FileDialogResult QtPrompts::SaveFile(const FileDialogOptions& options) { return FileDialog(options, true); }
 
 std::string QtPrompts::SelectFolder(const std::string& caption, const std::string& initialDir) {
-    return ToPath(QFileDialog::getExistingDirectory(parent_, FromText(caption), FromPath(DialogStartFolder(initialDir)),
+    return ToPath(QFileDialog::getExistingDirectory(Owner(), FromText(caption), FromPath(DialogStartFolder(initialDir)),
                                                     QFileDialog::ShowDirsOnly));
 }
 
