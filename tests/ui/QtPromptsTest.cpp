@@ -179,5 +179,44 @@ TEST(QtPromptsDialogs, ADialogStandsOverTheWindowThatAskedForIt) {
     EXPECT_EQ(DialogOwners([&] { fresh.Message("started"); }), std::vector<std::string>{"MainForm"});
 }
 
+// A window may go while a dialog over it is open (a job that ends closes it): the dialog goes
+// with it, and the prompt answers as if it had been cancelled.
+TEST(QtPromptsDialogs, ADialogWhoseWindowGoesEndsAsCancelled) {
+    test::EnsureApp();
+    QWidget main;
+    main.setObjectName("MainForm");
+    main.show();
+    QtPrompts prompts(&main);
+    FileDialogOptions o;
+    o.Title = "Save As MOPAC Input";
+    o.InitialDir = GetCurrentDir();
+    o.FileName = "Vexel.dat";
+    struct Ask {
+        const char* what;
+        std::function<bool()> answer;  // true: the prompt took the dialog as accepted
+    };
+    const std::vector<Ask> asks = {
+        {"message", [&] { prompts.Message("done"); return false; }},
+        {"yes or no", [&] { return prompts.YesNo("Vexel.dat already exists. Overwrite?"); }},
+        {"save", [&] { return prompts.SaveFile(o).Accepted; }},
+        {"folder", [&] { return !prompts.SelectFolder("Folder", GetCurrentDir()).empty(); }},
+    };
+    for (const Ask& ask : asks) {
+        SCOPED_TRACE(ask.what);
+        auto* tool = new QWidget(&main, Qt::Window);
+        tool->show();
+        QApplication::setActiveWindow(tool);
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&closer, tool] {
+            if (!QApplication::activeModalWidget()) return;
+            closer.stop();
+            delete tool;
+        });
+        closer.start(0);
+        EXPECT_FALSE(ask.answer());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace vexel
