@@ -2,10 +2,12 @@
 
 #include "platform/ui/ConfirmationDialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -32,6 +34,17 @@ std::string DescriptionWithoutPatterns(std::string description) {
 
 }  // namespace
 
+// The owner may go while its dialog is open (a job that ends closes its window): each dialog is
+// made on the heap and deleted here unless its owner took it along.
+QWidget* QtPrompts::Owner() {
+    // Over the window the user asked from: a dialog of the main window, closing, brings the main
+    // window up over the tool window that asked, which then hides behind it. Right after a
+    // dialog closes no window is active yet: the next one (" already exists. Overwrite?") goes
+    // over the same window.
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) lastOwner_ = active;
+    return lastOwner_ && lastOwner_->isVisible() ? lastOwner_.data() : parent_;
+}
+
 std::string QtNameFilter(const FileFilter& filter) {
     std::string patterns;
     for (const std::string& pattern : filter.Patterns) {
@@ -46,12 +59,19 @@ std::string QtNameFilter(const FileFilter& filter) {
 }
 
 void QtPrompts::Message(const std::string& text) {
-    QMessageBox::information(parent_, QCoreApplication::applicationName(), FromText(text));
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Information, QCoreApplication::applicationName(), FromText(text), QMessageBox::Ok, Owner());
+    box->exec();
+    delete box.data();
 }
 
 bool QtPrompts::YesNo(const std::string& text) {
-    return QMessageBox::question(parent_, QCoreApplication::applicationName(), FromText(text),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Question, QCoreApplication::applicationName(),
+                                                FromText(text), QMessageBox::Yes | QMessageBox::No, Owner());
+    box->setDefaultButton(QMessageBox::No);
+    const int answer = box->exec();
+    delete box.data();
+    return answer == QMessageBox::Yes;
 }
 
 QtPrompts::QtPrompts(QWidget* parent)
@@ -76,7 +96,9 @@ bool QtPrompts::Question(const std::string& text, const std::string& yesCaption,
 }
 
 FileDialogResult QtPrompts::FileDialog(const FileDialogOptions& options, bool save) {
-    QFileDialog dialog(parent_, FromText(options.Title), FromPath(DialogStartFolder(options.InitialDir)));
+    QPointer<QFileDialog> guard =
+        new QFileDialog(Owner(), FromText(options.Title), FromPath(DialogStartFolder(options.InitialDir)));
+    QFileDialog& dialog = *guard;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -103,11 +125,16 @@ FileDialogResult QtPrompts::FileDialog(const FileDialogOptions& options, bool sa
     FileDialogResult result;
     result.FileName = options.FileName;
     result.FilterIndex = options.FilterIndex;
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+    const bool accepted = dialog.exec() == QDialog::Accepted && guard && !guard->selectedFiles().isEmpty();
+    if (!accepted) {
+        delete guard.data();
+        return result;
+    }
     result.Accepted = true;
-    result.FileName = ToPath(dialog.selectedFiles().first());
-    const qsizetype chosen = nameFilters.indexOf(dialog.selectedNameFilter());
+    result.FileName = ToPath(guard->selectedFiles().first());
+    const qsizetype chosen = nameFilters.indexOf(guard->selectedNameFilter());
     if (chosen >= 0) result.FilterIndex = int(chosen) + 1;
+    delete guard.data();
     if (save) result.FileName = WithDefaultExt(result.FileName, options, result.FilterIndex);
     return result;
 }
@@ -117,8 +144,14 @@ FileDialogResult QtPrompts::OpenFile(const FileDialogOptions& options) { return 
 FileDialogResult QtPrompts::SaveFile(const FileDialogOptions& options) { return FileDialog(options, true); }
 
 std::string QtPrompts::SelectFolder(const std::string& caption, const std::string& initialDir) {
-    return ToPath(QFileDialog::getExistingDirectory(parent_, FromText(caption), FromPath(DialogStartFolder(initialDir)),
-                                                    QFileDialog::ShowDirsOnly));
+    QPointer<QFileDialog> dialog = new QFileDialog(Owner(), FromText(caption), FromPath(DialogStartFolder(initialDir)));
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    std::string chosen;
+    if (dialog->exec() == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty())
+        chosen = ToPath(dialog->selectedFiles().first());
+    delete dialog.data();
+    return chosen;
 }
 
 }  // namespace vexel

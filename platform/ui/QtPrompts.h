@@ -3,9 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/Prompts.h"
+#include <QPointer>
+#include <QWidget>
 
-class QWidget;
+#include "platform/Prompts.h"
 
 namespace vexel {
 
@@ -20,7 +21,8 @@ std::string QtNameFilter(const FileFilter& filter);
 
 class QtPrompts : public Prompts {
 public:
-    // The dialogs are modal over parent (which may be null).
+    // The dialogs are modal over the active window of the program, or parent (which may be null)
+    // when none is active.
     // The three "Confirmation" dialogs are made here, once.
     explicit QtPrompts(QWidget* parent = nullptr);
     ~QtPrompts() override;
@@ -35,10 +37,14 @@ public:
     FileDialogResult SaveFile(const FileDialogOptions& options) override;
     std::string SelectFolder(const std::string& caption, const std::string& initialDir) override;
 
+    // The window a dialog stands over.
+    QWidget* Owner();
+
 private:
     FileDialogResult FileDialog(const FileDialogOptions& options, bool save);
 
     QWidget* parent_;
+    QPointer<QWidget> lastOwner_;
     std::unique_ptr<TOKBottomDlg2> dlg2_;
     std::unique_ptr<TOKBottomDlg3> dlg3_;
     std::unique_ptr<TOKBottomDlg4> dlg4_;

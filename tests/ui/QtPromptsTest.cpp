@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,98 @@ TEST(QtPromptsDialogs, ASavedNameTakesTheDefaultExtensionUnlessItEndsInOne) {
         const FileDialogResult r = prompts.SaveFile(o);
         ASSERT_TRUE(r.Accepted);
         EXPECT_EQ(r.FileName, here + "/" + c.expected);
+    }
+}
+
+// The window each dialog shown through the prompts stands over, in the order shown; every dialog
+// is closed at once.
+std::vector<std::string> DialogOwners(const std::function<void()>& ask) {
+    std::vector<std::string> owners;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&owners] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog || !dialog->isVisible()) return;
+        owners.push_back(dialog->parentWidget() ? dialog->parentWidget()->objectName().toStdString() : "(none)");
+        dialog->reject();
+    });
+    closer.start(0);
+    ask();
+    return owners;
+}
+
+// A dialog a tool window asks for stands over that window, not over the main window: closing a
+// dialog of the main window brings the main window up over the tool window that asked, hiding
+// it. Right after a dialog has closed no window is active; the next dialog (the question whether
+// to overwrite the chosen file) goes over the same window.
+TEST(QtPromptsDialogs, ADialogStandsOverTheWindowThatAskedForIt) {
+    test::EnsureApp();
+    QWidget main;
+    main.setObjectName("MainForm");
+    QWidget tool(&main, Qt::Window);
+    tool.setObjectName("Form61");
+    main.show();
+    tool.show();
+    QtPrompts prompts(&main);
+    FileDialogOptions o;
+    o.Title = "Save As MOPAC Input";
+    o.InitialDir = GetCurrentDir();
+
+    QApplication::setActiveWindow(&tool);
+    EXPECT_EQ(DialogOwners([&] {
+                  prompts.SaveFile(o);
+                  QApplication::setActiveWindow(nullptr);
+                  prompts.YesNo("Vexel.dat already exists. Overwrite?");
+                  prompts.Message("done");
+              }),
+              (std::vector<std::string>{"Form61", "Form61", "Form61"}));
+
+    // The main window's own dialogs stay over it.
+    QApplication::setActiveWindow(&main);
+    EXPECT_EQ(DialogOwners([&] { prompts.OpenFile(o); }), std::vector<std::string>{"MainForm"});
+
+    // With no window of the program active, nor one asked from before, over the main window.
+    QtPrompts fresh(&main);
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(DialogOwners([&] { fresh.Message("started"); }), std::vector<std::string>{"MainForm"});
+}
+
+// A window may go while a dialog over it is open (a job that ends closes it): the dialog goes
+// with it, and the prompt answers as if it had been cancelled.
+TEST(QtPromptsDialogs, ADialogWhoseWindowGoesEndsAsCancelled) {
+    test::EnsureApp();
+    QWidget main;
+    main.setObjectName("MainForm");
+    main.show();
+    QtPrompts prompts(&main);
+    FileDialogOptions o;
+    o.Title = "Save As MOPAC Input";
+    o.InitialDir = GetCurrentDir();
+    o.FileName = "Vexel.dat";
+    struct Ask {
+        const char* what;
+        std::function<bool()> answer;  // true: the prompt took the dialog as accepted
+    };
+    const std::vector<Ask> asks = {
+        {"message", [&] { prompts.Message("done"); return false; }},
+        {"yes or no", [&] { return prompts.YesNo("Vexel.dat already exists. Overwrite?"); }},
+        {"save", [&] { return prompts.SaveFile(o).Accepted; }},
+        {"folder", [&] { return !prompts.SelectFolder("Folder", GetCurrentDir()).empty(); }},
+    };
+    for (const Ask& ask : asks) {
+        SCOPED_TRACE(ask.what);
+        auto* tool = new QWidget(&main, Qt::Window);
+        tool->show();
+        QApplication::setActiveWindow(tool);
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&closer, tool] {
+            if (!QApplication::activeModalWidget()) return;
+            closer.stop();
+            delete tool;
+        });
+        closer.start(0);
+        EXPECT_FALSE(ask.answer());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
 
