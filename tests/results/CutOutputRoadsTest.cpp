@@ -1,5 +1,6 @@
 // Real outputs cut as a job still running leaves them (at a line end inside a section, in the
-// middle of a line, right after a complete block), read on each road of the GAMESS orbitals:
+// middle of a line, right after a complete block), read on the GAMESS and MOPAC geometry roads
+// and on each road of the GAMESS orbitals:
 // every cut is refused or named, none ends in "Done" with a part, and the whole file still
 // reads complete. The cut copies are written into the test's own folder.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "platform/Text.h"
 #include "results/LevelForm.h"
+#include "results/MopacOutputReader.h"
 #include "results/PunchOrbitals.h"
 #include "tests/results/ResultsWorld.h"
 
@@ -29,6 +31,140 @@ std::string CutText(const TStringList& lines, int keep, bool midLine) {
         t += midLine && last ? lines[i].substr(0, lines[i].size() / 2) : lines[i] + "\n";
     }
     return t;
+}
+
+// A cut of a geometry road: the whole lines kept (1-based line numbers of the shared output,
+// the last one halved with midLine), and the Worksheet's words on where it ends; nullptr when
+// the cut leaves a complete block, which is read with all its atoms.
+struct GeometryCut {
+    const char* what;
+    const char* file;
+    int keep;
+    bool midLine;
+    const char* ends;
+    int atoms;  // of a complete block
+};
+
+// The GAMESS and Firefly geometry road: a block that the output ends inside leaves the previous
+// model (a whole water output) as it was; the cut is measured by the block before it, and a
+// first block with no count printed yet is taken as cut.
+TEST_F(CutOutputRoads, GamessGeometryKeepsThePreviousModel) {
+    VEXEL_REQUIRE_REAL_OUTPUT(water, "gamess-us-2017/water_mp2.out");
+    // dvb_sp: the Bohr block of line 144, rows 146 to 165. dvb_gopt_a: step 3 of GAMESS (US),
+    // line 2355, rows 2358 to 2377; step 2 of Firefly, line 2109, rows 2112 to 2131.
+    const GeometryCut cuts[] = {
+        {"single point, at a line end inside its block", "gamess-us-2017/dvb_sp.out", 150, false,
+         "step 1, the block of line 144, after 5 atoms.", 0},
+        {"single point, in the middle of an atom row", "gamess-us-2017/dvb_sp.out", 151, true,
+         "step 1, the block of line 144, after 5 atoms.", 0},
+        {"single point, right after its block", "gamess-us-2017/dvb_sp.out", 165, false,
+         "step 1, the block of line 144, after 20 atoms.", 0},
+        {"single point, whole", "gamess-us-2017/dvb_sp.out", -1, false, nullptr, 20},
+        {"optimisation, at a line end inside step 3", "gamess-us-2017/dvb_gopt_a.out", 2360, false,
+         "step 3, the block of line 2355, after 3 of its 20 atoms.", 0},
+        {"optimisation, in the middle of a row of step 3", "gamess-us-2017/dvb_gopt_a.out", 2361, true,
+         "step 3, the block of line 2355, after 3 of its 20 atoms.", 0},
+        {"optimisation, right after the block of step 3", "gamess-us-2017/dvb_gopt_a.out", 2377, false, nullptr, 20},
+        {"optimisation, whole", "gamess-us-2017/dvb_gopt_a.out", -1, false, nullptr, 20},
+        {"Firefly, at a line end inside step 2", "firefly-8.0/dvb_gopt_a.out", 2114, false,
+         "step 2, the block of line 2109, after 3 of its 20 atoms.", 0},
+        {"Firefly, in the middle of a row of step 2", "firefly-8.0/dvb_gopt_a.out", 2115, true,
+         "step 2, the block of line 2109, after 3 of its 20 atoms.", 0},
+        {"Firefly, right after the block of step 2", "firefly-8.0/dvb_gopt_a.out", 2131, false, nullptr, 20},
+        {"Firefly, whole", "firefly-8.0/dvb_gopt_a.out", -1, false, nullptr, 20},
+    };
+    for (const GeometryCut& c : cuts) {
+        SCOPED_TRACE(std::string(c.file) + ", " + c.what);
+        VEXEL_REQUIRE_REAL_OUTPUT(path, c.file);
+        TStringList lines;
+        lines.LoadFromFile(path);
+        ResultsWorld w;
+        w.settings.onlySymUnique = false;  // the blocks of all atoms
+        LoadGamessOutput(w, water);
+        ASSERT_EQ(w.mol.MaxAtmNum, 3);
+        const TStringList previous = w.mol.PdbBuffer;
+        w.log.Clear();
+        LoadGamessOutput(w, test::WriteTempFile("cut.out", CutText(lines, c.keep < 0 ? lines.Count() : c.keep, c.midLine)));
+        if (c.ends) {
+            EXPECT_TRUE(w.log.Contains(std::string("##### The geometry of the output cannot be read: The output ends "
+                                                   "inside geometry ") + c.ends))
+                << w.log.Text();
+            EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
+            EXPECT_EQ(w.mol.MaxAtmNum, 3);
+            EXPECT_EQ(w.mol.PdbBuffer, previous);
+        } else {
+            EXPECT_FALSE(w.log.Contains("##### The previous model is kept.")) << w.log.Text();
+            EXPECT_EQ(w.mol.MaxAtmNum, c.atoms);
+        }
+    }
+}
+
+// The MOPAC geometry road. A single job that the file ends inside has no "== MOPAC DONE ==" and
+// is named as abnormally ended (no model drawn); in an output of two jobs (benzene.out, then
+// h2o.out, as a job queue appends them) the first job's end line is there, and water's last
+// block (line 404, rows 406 to 408) is refused while it runs to the end of the file.
+TEST_F(CutOutputRoads, MopacGeometryKeepsThePreviousModel) {
+    VEXEL_REQUIRE_REAL_OUTPUT(benzene, "mopac-2016/benzene.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(water, "mopac-2016/h2o.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(force, "mopac-22/benzene_pm3_force.out");
+    TStringList joined, single;
+    joined.LoadFromFile(benzene);
+    TStringList second;
+    second.LoadFromFile(water);
+    for (const std::string& l : second) joined.Add(l);
+    single.LoadFromFile(force);
+    const char* const abnormal = "*** Calculation was abnormally terminated. ***";
+    struct Cut {
+        const char* what;
+        const TStringList* lines;
+        int keep;
+        bool midLine;
+        const char* ends;  // nullptr: read whole
+        int atoms;
+    };
+    // benzene_pm3_force: the block of line 41, rows 45 to 56.
+    const Cut cuts[] = {
+        {"one job, at a line end inside its block", &single, 50, false, abnormal, 0},
+        {"one job, in the middle of an atom row", &single, 51, true, abnormal, 0},
+        {"one job, right after its block", &single, 56, false, abnormal, 0},
+        {"one job, whole", &single, -1, false, nullptr, 12},
+        {"two jobs, at a line end inside the last block", &joined, 406, false,
+         "the output ends inside the coordinate block of line 404 after 1 of its 3 atoms", 0},
+        {"two jobs, right after the last row of the last block", &joined, 408, false,
+         "the output ends inside the coordinate block of line 404 after 3 of its 3 atoms", 0},
+        {"two jobs, right after the line that ends the last block", &joined, 409, false, nullptr, 3},
+        {"two jobs, whole", &joined, -1, false, nullptr, 3},
+    };
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.what);
+        ResultsWorld w;
+        w.mol.CurrentFileName = c.lines == &joined ? force : water;
+        ResultsContext rc = w.Rc();
+        LoadMopacOptimizedGeometry(rc);
+        const int previousAtoms = c.lines == &joined ? 12 : 3;
+        ASSERT_EQ(w.mol.MaxAtmNum, previousAtoms);
+        const TStringList previous = w.mol.PdbBuffer;
+        w.log.Clear();
+        w.mol.CurrentFileName = test::WriteTempFile(
+            "cut.out", CutText(*c.lines, c.keep < 0 ? c.lines->Count() : c.keep, c.midLine));
+        LoadMopacOptimizedGeometry(rc);
+        if (c.ends == abnormal) {
+            EXPECT_TRUE(w.log.Contains(abnormal)) << w.log.Text();
+            EXPECT_FALSE(w.results.mopac.ModelBuilt);
+            EXPECT_EQ(w.mol.MaxAtmNum, 0);
+        } else if (c.ends) {
+            EXPECT_TRUE(w.log.Contains(std::string("##### The geometry of the output cannot be read: ") + c.ends))
+                << w.log.Text();
+            EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
+            EXPECT_FALSE(w.results.mopac.ModelBuilt);
+            EXPECT_EQ(w.mol.MaxAtmNum, previousAtoms);
+            EXPECT_EQ(w.mol.PdbBuffer, previous);
+        } else {
+            EXPECT_FALSE(w.log.Contains(abnormal));
+            EXPECT_TRUE(w.results.mopac.ModelBuilt) << w.log.Text();
+            EXPECT_EQ(w.mol.MaxAtmNum, c.atoms);
+        }
+    }
 }
 
 // The 0-based index of the last line reading "EIGENVECTORS" (optionally before `before`).
