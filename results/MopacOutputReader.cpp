@@ -218,10 +218,15 @@ bool ReadMopacGeometryBlock(const TStringList& lines, int title, const MopacGene
     const int first = MopacFirstAtomLine(lines, title);
     const Mopac6Layout layout =
         first < lines.Count() ? Mopac6LayoutOf(static_cast<int>(lines[first].size())) : Mopac6Layout::None;
+    // A last line that gives no atom is a row the job was still writing (cut at a buffer
+    // boundary): the block runs to the end of the output.
+    bool endsInsideARow = false;
     for (int i = first; i < lines.Count() && !lines[i].empty(); ++i) {
         const std::string& l = lines[i];
         RoadAtom a;
         if (!(g.FixedColumns() ? ColumnAtom(l, g, layout, a) : WordAtom(l, a))) {
+            endsInsideARow = i + 1 == lines.Count();
+            if (endsInsideARow) break;
             problem = "line " + IntToStr(i + 1) + " gives no atom: \"" + Trim(l) + "\"";
             return false;
         }
@@ -232,7 +237,7 @@ bool ReadMopacGeometryBlock(const TStringList& lines, int title, const MopacGene
     // many atoms it has. A block that runs to the end of the output is cut, however many.
     const int64_t got = static_cast<int64_t>(atoms.size());
     const int formula = EmpiricalFormulaAtoms(lines, title, first + static_cast<int>(got));
-    if (first + got >= lines.Count()) {
+    if (first + got >= lines.Count() || endsInsideARow) {
         problem = "the output ends inside the coordinate block of line " + IntToStr(title + 1) + " after " +
                   IntToStr(got) +
                   (formula > 0 ? " of its " + IntToStr(formula) + " atoms" : got == 1 ? " atom" : " atoms");

@@ -130,6 +130,8 @@ TEST_F(CutOutputRoads, MopacGeometryKeepsThePreviousModel) {
         {"one job, whole", &single, -1, false, nullptr, 12},
         {"two jobs, at a line end inside the last block", &joined, 406, false,
          "the output ends inside the coordinate block of line 404 after 1 of its 3 atoms", 0},
+        {"two jobs, in the middle of an atom row of the last block", &joined, 407, true,
+         "the output ends inside the coordinate block of line 404 after 1 of its 3 atoms", 0},
         {"two jobs, right after the last row of the last block", &joined, 408, false,
          "the output ends inside the coordinate block of line 404 after 3 of its 3 atoms", 0},
         {"two jobs, right after the line that ends the last block", &joined, 409, false, nullptr, 3},
