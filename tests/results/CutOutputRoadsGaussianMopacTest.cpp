@@ -167,6 +167,9 @@ TEST_F(CutOutputRoadsGaussianMopac, GaussianLevelSummaryKeepsThePreviousLevels) 
         {{"beta: in the middle of an occupied line", 3554, 40,
           "The output ends inside the beta eigenvalue summary of line 3551 after 20 levels; the levels shown "
           "before are kept.", 0}, &uhf, true, 0},
+        {{"beta: inside the label of an occupied line", 3553, 4,
+          "The output ends inside the beta eigenvalue summary of line 3551 after 15 levels; the levels shown "
+          "before are kept.", 0}, &uhf, true, 0},
         {{"beta: right after the occupied block", 3557, 0,
           "The output ends inside the beta eigenvalue summary of line 3551 after 34 levels; the levels shown "
           "before are kept.", 0}, &uhf, true, 0},
@@ -180,6 +183,9 @@ TEST_F(CutOutputRoadsGaussianMopac, GaussianLevelSummaryKeepsThePreviousLevels) 
           "kept.", 0}, &rhf, false, 0},
         {{"closed shell: in the middle of a virtual line", 3843, 30,
           "The output ends inside the eigenvalue summary of line 3834 after 50 levels; the levels shown before are "
+          "kept.", 0}, &rhf, false, 0},
+        {{"closed shell: inside the label of a virtual line", 3842, 5,
+          "The output ends inside the eigenvalue summary of line 3834 after 45 levels; the levels shown before are "
           "kept.", 0}, &rhf, false, 0},
         {{"closed shell: right after the virtual block", 3845, 0,
           "The output ends inside the eigenvalue summary of line 3834 after 60 levels; the levels shown before are "
