@@ -61,19 +61,31 @@ class CutOutputRoadsGaussianMopac : public test::InOwnFolder {};
 TEST_F(CutOutputRoadsGaussianMopac, GaussianGeometryTableKeepsThePreviousModel) {
     VEXEL_REQUIRE_REAL_OUTPUT(scan, "gaussian-09/dvb_scan_relaxed.log");
     VEXEL_REQUIRE_REAL_OUTPUT(water, "gaussian-09/water_mp2.log");
-    // The table of line 32,528 (index 32,527) is the 61st step; the first table, line 269,
-    // is measured by the job's "NAtoms=" line.
-    const RoadCut cuts[] = {
-        {"at a line end, 15 rows into a later table", 32547, 0,
-         "The output ends inside the geometry table of line 32527 after 15 of its 20 atoms.", 0},
-        {"in the middle of the table's 16th row", 32547, 40,
-         "The output ends inside the geometry table of line 32527 after 15 of its 20 atoms.", 0},
-        {"at a line end, 7 rows into the first table", 280, 0,
-         "The output ends inside the geometry table of line 268 after 7 of its 20 atoms.", 0},
-        {"right after a complete table", 32553, 0, nullptr, 20},
-        {"whole", kWholeOutput, 0, nullptr, 20},
+    VEXEL_REQUIRE_REAL_OUTPUT(bomd, "gaussian-09/dvb_bomd.out");
+    struct TableCut {
+        RoadCut C;
+        const std::string* File;
     };
-    for (const RoadCut& c : cuts) {
+    // Scan: the table of line 32,528 (index 32,527) is the 61st step; the first table, line 269,
+    // is measured by the job's "NAtoms=" line. Dynamics: the first standard table (line 261)
+    // comes before the job's "NAtoms=" line; the input table of line 174 above it measures it.
+    const TableCut cuts[] = {
+        {{"at a line end, 15 rows into a later table", 32547, 0,
+          "The output ends inside the geometry table of line 32527 after 15 of its 20 atoms.", 0}, &scan},
+        {{"in the middle of the table's 16th row", 32547, 40,
+          "The output ends inside the geometry table of line 32527 after 15 of its 20 atoms.", 0}, &scan},
+        {{"at a line end, 7 rows into the first table", 280, 0,
+          "The output ends inside the geometry table of line 268 after 7 of its 20 atoms.", 0}, &scan},
+        {{"right after a complete table", 32553, 0, nullptr, 20}, &scan},
+        {{"whole", kWholeOutput, 0, nullptr, 20}, &scan},
+        {{"at a line end, 5 rows into a standard table before NAtoms=", 270, 0,
+          "The output ends inside the geometry table of line 260 after 5 of its 20 atoms.", 0}, &bomd},
+        {{"in the middle of the 6th row of a standard table before NAtoms=", 270, 40,
+          "The output ends inside the geometry table of line 260 after 5 of its 20 atoms.", 0}, &bomd},
+        {{"whole dynamics run", kWholeOutput, 0, nullptr, 20}, &bomd},
+    };
+    for (const TableCut& t : cuts) {
+        const RoadCut& c = t.C;
         SCOPED_TRACE(c.Name);
         ResultsWorld w;
         w.mol.CurrentFileName = water;
@@ -82,10 +94,11 @@ TEST_F(CutOutputRoadsGaussianMopac, GaussianGeometryTableKeepsThePreviousModel) 
         ASSERT_EQ(w.mol.MaxAtmNum, 3);
         const std::string previous = w.mol.PdbBuffer.Text();
         w.log.Clear();
-        w.mol.CurrentFileName = CutCopyOf(scan, c.Lines, c.Chars, "scan.log");
+        w.mol.CurrentFileName = CutCopyOf(*t.File, c.Lines, c.Chars, "cut.log");
         LoadGaussian(rc);
         if (c.Ends) {
-            EXPECT_TRUE(w.log.Contains(std::string("##### The geometry of the output cannot be read: ") + c.Ends));
+            EXPECT_TRUE(w.log.Contains(std::string("##### The geometry of the output cannot be read: ") + c.Ends))
+                << w.log.Text();
             EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
             EXPECT_EQ(w.mol.MaxAtmNum, 3);
             EXPECT_EQ(w.mol.PdbBuffer.Text(), previous);
