@@ -177,12 +177,22 @@ void ParseGamessOutput4Geometry(ResultsContext& rc) {
                 g.GamessGeomInBohr = true;
             }
         }
-        // 4, 5
+        // 4, 5; a block that the output ends inside (its closing empty line missing) is a job
+        // still writing it: none of its atoms are taken, as from an output without a block.
         if (gamess && heading >= 0 && failed < 0) {
-            for (int i = start; i < lines.Count(); ++i) {
-                if (i > start && lines[i].empty()) break;
-                ctx.mol.FileBuffer.Add(std::string(lines[i]));
+            TStringList block;
+            int end = start;
+            for (; end < lines.Count(); ++end) {
+                if (end > start && lines[end].empty()) break;
+                block.Add(std::string(lines[end]));
             }
+            if (end < lines.Count()) {
+                for (const std::string& l : block) ctx.mol.FileBuffer.Add(l);
+                return;
+            }
+            const int whole = block.Count() - (lines.EndsInsideALine() && !block.Empty() ? 1 : 0);
+            ctx.log.Add("##### The output ends inside its geometry block of line " + IntToStr(heading + 1) + " after " +
+                        IntToStr(whole) + (whole == 1 ? " atom" : " atoms") + "; the block is not read.");
             return;
         }
         if (!gamess) ctx.log.Add("Warning: Loaded file is not a GAMESS Output!");

@@ -380,5 +380,52 @@ TEST_F(CutOutputRoads, CompanionEnergiesNameWhereTheOutputEnds) {
     EXPECT_NE(whole.results.orbitals.MOSymmetry[59], "---");
 }
 
+// The model the punch road builds from the output beside the punch file: a coordinate block that
+// the output ends inside gives none of its atoms; the punch file's own geometry is used, as for
+// an output without a block, and the Worksheet says where the output ends. dvb_sp: the Bohr
+// block of line 144, rows 146 to 165.
+TEST_F(CutOutputRoads, CompanionGeometryIsNotTakenFromACutBlock) {
+    VEXEL_REQUIRE_REAL_OUTPUT(punchPath, "gamess-us-2017/dvb_sp.dat");
+    VEXEL_REQUIRE_REAL_OUTPUT(outputPath, "gamess-us-2017/dvb_sp.out");
+    TStringList punch, output;
+    punch.LoadFromFile(punchPath);
+    output.LoadFromFile(outputPath);
+    ResultsWorld alone;
+    ForceDirectories(test::TempDir() + "/alone");
+    LoadVecPunch(alone, test::WriteTempFile(test::TempDir() + "/alone/dvb_sp.dat", CutText(punch, punch.Count(), false)));
+    ASSERT_TRUE(alone.log.Contains("Extraction of $VEC : Done"));
+    const struct {
+        const char* what;
+        int keep;
+        bool midLine;
+        int atoms;  // rows read to their end; -1: the output is whole
+    } cuts[] = {
+        {"at a line end inside the block", 150, false, 5},
+        {"in the middle of an atom row", 151, true, 5},
+        {"right after the block's last row", 165, false, 20},
+        {"on the block's heading", 144, false, 0},
+        {"whole", -1, false, -1},
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = test::TempDir() + "/cut" + std::to_string(c.keep) + (c.midLine ? "m" : "");
+        ForceDirectories(folder);
+        test::WriteTempFile(folder + "/dvb_sp.out", CutText(output, c.keep < 0 ? output.Count() : c.keep, c.midLine));
+        ResultsWorld w;
+        LoadVecPunch(w, test::WriteTempFile(folder + "/dvb_sp.dat", CutText(punch, punch.Count(), false)));
+        EXPECT_TRUE(w.log.Contains("Extraction of $VEC : Done")) << w.log.Text();
+        if (c.atoms < 0) {
+            EXPECT_FALSE(HasEntryStartingWith(w.log, "##### The output ends inside its geometry block"));
+            EXPECT_EQ(w.mol.MaxAtmNum, 20);
+            continue;
+        }
+        EXPECT_TRUE(w.log.Contains("##### The output ends inside its geometry block of line 144 after " +
+                                   std::to_string(c.atoms) + " atoms; the block is not read."))
+            << w.log.Text();
+        EXPECT_EQ(w.mol.MaxAtmNum, alone.mol.MaxAtmNum);
+        EXPECT_EQ(w.mol.PdbBuffer, alone.mol.PdbBuffer);
+    }
+}
+
 }  // namespace
 }  // namespace vexel
