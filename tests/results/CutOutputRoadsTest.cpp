@@ -101,8 +101,9 @@ TEST_F(CutOutputRoads, GamessGeometryKeepsThePreviousModel) {
 
 // The MOPAC geometry road. A single job that the file ends inside has no "== MOPAC DONE ==" and
 // is named as abnormally ended (no model drawn); in an output of two jobs (benzene.out, then
-// h2o.out, as a job queue appends them) the first job's end line is there, and water's last
-// block (line 404, rows 406 to 408) is refused while it runs to the end of the file.
+// h2o.out, as a job queue appends them) the first job's end line is there, and neither benzene's
+// block nor water's last block (line 404, rows 406 to 408) is taken while the output ends
+// inside water's job (line 243) before its block or inside that block.
 TEST_F(CutOutputRoads, MopacGeometryKeepsThePreviousModel) {
     VEXEL_REQUIRE_REAL_OUTPUT(benzene, "mopac-2016/benzene.out");
     VEXEL_REQUIRE_REAL_OUTPUT(water, "mopac-2016/h2o.out");
@@ -128,6 +129,10 @@ TEST_F(CutOutputRoads, MopacGeometryKeepsThePreviousModel) {
         {"one job, in the middle of an atom row", &single, 51, true, abnormal, 0},
         {"one job, right after its block", &single, 56, false, abnormal, 0},
         {"one job, whole", &single, -1, false, nullptr, 12},
+        {"two jobs, in the banner of the last job", &joined, 243, false,
+         "the output ends inside its last job (line 243) before that job's coordinate block", 0},
+        {"two jobs, inside the keywords of the last job", &joined, 262, true,
+         "the output ends inside its last job (line 243) before that job's coordinate block", 0},
         {"two jobs, at a line end inside the last block", &joined, 406, false,
          "the output ends inside the coordinate block of line 404 after 1 of its 3 atoms", 0},
         {"two jobs, in the middle of an atom row of the last block", &joined, 407, true,
