@@ -174,6 +174,58 @@ TEST_F(CutOutputRoads, MopacGeometryKeepsThePreviousModel) {
     }
 }
 
+// The orbitals the MOPAC road reads with the geometry of an output of two jobs are the last
+// job's, never an earlier job's (another molecule): the last job printed none (a force job), or
+// the output ends before its EIGENVECTORS section (the first job's end line being there).
+TEST_F(CutOutputRoads, MopacOrbitalsAreTheLastJobs) {
+    VEXEL_REQUIRE_REAL_OUTPUT(benzene, "mopac-22/benzene_am1_vectors.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(force, "mopac-22/h2co_pm7_force_let.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(vectors, "mopac-22/h2co_pm7_ef_vectors.out");
+    const auto joined = [&](const std::string& second) {
+        TStringList all, next;
+        all.LoadFromFile(benzene);
+        next.LoadFromFile(second);
+        for (const std::string& l : next) all.Add(l);
+        return all;
+    };
+    const TStringList withForce = joined(force), withVectors = joined(vectors);
+    ResultsWorld alone;
+    alone.mol.CurrentFileName = vectors;
+    ResultsContext arc = alone.Rc();
+    LoadMopacOptimizedGeometry(arc);
+    ASSERT_GT(alone.results.orbitals.NumMO, 0);
+    // h2co_pm7_ef_vectors after benzene: its last block ends on line 418, its EIGENVECTORS
+    // section starts on line 428.
+    const struct {
+        const char* what;
+        const TStringList* lines;
+        int keep;
+        bool orbitals;  // the last job's own, as read from it alone
+    } cases[] = {
+        {"the last job prints no orbitals", &withForce, -1, false},
+        {"cut between the last job's block and its orbitals", &withVectors, 425, false},
+        {"both jobs whole", &withVectors, -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultsWorld w;
+        w.mol.CurrentFileName =
+            test::WriteTempFile("joined.out", CutText(*c.lines, c.keep < 0 ? c.lines->Count() : c.keep, false));
+        ResultsContext rc = w.Rc();
+        LoadMopacOptimizedGeometry(rc);
+        ASSERT_TRUE(w.results.mopac.ModelBuilt) << w.log.Text();
+        EXPECT_EQ(w.mol.MaxAtmNum, 4);
+        if (c.orbitals) {
+            EXPECT_EQ(w.results.orbitals.NumMO, alone.results.orbitals.NumMO);
+            EXPECT_EQ(w.results.orbitals.MOCoef, alone.results.orbitals.MOCoef);
+        } else {
+            EXPECT_TRUE(w.log.Contains("*** No Molecular Orbital or Fail to Read ***")) << w.log.Text();
+            EXPECT_FALSE(w.menu.MolecularOrbitalViewer1.Enabled);
+            EXPECT_EQ(w.results.orbitals.NumMO, 0);
+        }
+    }
+}
+
 // The 0-based index of the last line reading "EIGENVECTORS" (optionally before `before`).
 int LastEigenvectorsTitle(const TStringList& lines, int before = -1) {
     for (int i = (before < 0 ? lines.Count() : before) - 1; i >= 0; --i)
