@@ -391,9 +391,9 @@ void LoadMopacNormalModes(ResultsContext& rc) {
         ctx.session.HasGamessPreciseCoords = false;
         mol.HasInputCoords = true;
     }
-    // 7
+    // 7: in the job of that geometry (an output may hold several jobs, each of its molecule).
     int analysis = -1;
-    for (int i = 0; i < lines.Count() && analysis < 0; ++i)
+    for (int i = MopacJobStart(lines, header); i < lines.Count() && analysis < 0; ++i)
         if (ContainsNoCase(lines[i], "NORMAL COORDINATE ANALYSIS") ||
             ContainsNoCase(lines[i], "MASS-WEIGHTED COORDINATE ANALYSIS"))
             analysis = i;

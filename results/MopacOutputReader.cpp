@@ -1,5 +1,7 @@
 #include "results/MopacOutputReader.h"
 
+#include <algorithm>
+
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
@@ -192,11 +194,13 @@ int MopacTitleLine(const TStringList& lines) {
     return -1;
 }
 
-int MopacLastJobStart(const TStringList& lines) {
-    for (int i = lines.Count() - 1; i > 0; --i)
+int MopacJobStart(const TStringList& lines, int line) {
+    for (int i = std::min(line, lines.Count() - 1); i > 0; --i)
         if (OpensJob(lines, i)) return i;
     return 0;
 }
+
+int MopacLastJobStart(const TStringList& lines) { return MopacJobStart(lines, lines.Count() - 1); }
 
 int MopacFirstAtomLine(const TStringList& lines, int title) {
     const int header = title + 2;

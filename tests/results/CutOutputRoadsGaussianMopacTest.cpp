@@ -272,6 +272,27 @@ TEST_F(CutOutputRoadsGaussianMopac, MopacNormalModesKeepThePreviousModes) {
     }
 }
 
+// An output of two force jobs (benzene, then formaldehyde, as a job queue appends them): the
+// modes are those of the job whose geometry is shown, the last one, as read from it alone.
+TEST_F(CutOutputRoadsGaussianMopac, MopacNormalModesAreThoseOfTheShownJob) {
+    VEXEL_REQUIRE_REAL_OUTPUT(benzene, "mopac-22/benzene_pm3_force.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(h2co, "mopac-22/h2co_pm7_force_let.out");
+    std::ifstream a(benzene, std::ios::binary), b(h2co, std::ios::binary);
+    const std::string joined = std::string(std::istreambuf_iterator<char>(a), std::istreambuf_iterator<char>()) +
+                               std::string(std::istreambuf_iterator<char>(b), std::istreambuf_iterator<char>());
+    ResultsWorld alone, both;
+    for (auto [w, path] : {std::pair{&alone, h2co}, std::pair{&both, test::WriteTempFile("joined.out", joined)}}) {
+        w->prompts.AnswerOpen(path);
+        ResultsContext rc = w->Rc();
+        LoadMopacNormalModes(rc);
+        EXPECT_TRUE(w->log.Contains("Extraction of Normal Mode Vibrations : Done")) << w->log.Text();
+    }
+    EXPECT_EQ(both.mol.MaxAtmNum, 4);
+    ASSERT_FALSE(alone.results.vib.VibFreq.empty());
+    EXPECT_EQ(both.results.vib.VibFreq, alone.results.vib.VibFreq);
+    EXPECT_EQ(both.results.vib.VibIRInt, alone.results.vib.VibIRInt);
+}
+
 // No shared output prints a SIMOMM bulk model: the block in the TINKER XYZ layout GAMESS prints
 // (serial, name, x, y, z in twelve columns with six decimals, type, partners), after its dashed
 // heading, with the rest of the run after it.
