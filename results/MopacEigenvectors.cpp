@@ -127,13 +127,13 @@ bool OrbitalNumber(const std::string& head, const EigenLayout& L, int k, int32_t
 }  // namespace
 
 bool ParseMopacEigenvectors(const TStringList& lines, OrbitalSet& set, std::string& problem, Log& log) {
-    set = OrbitalSet{};
-    set.IsUHF = IsMopacUhfOutput(lines);
-    const int n = lines.Count();
-    // 2, 3: the sections and their block heads.
     // Only the last job's sections: the geometry shown is that job's, and an earlier job of
     // the same output may have printed orbitals of another molecule.
     const int job = MopacLastJobStart(lines);
+    set = OrbitalSet{};
+    set.IsUHF = IsMopacUhfOutput(lines, job);
+    const int n = lines.Count();
+    // 2, 3: the sections and their block heads.
     std::vector<int> heads, betaHeads;
     if (set.IsUHF) {
         int alpha = -1, beta = -1;

@@ -176,47 +176,52 @@ TEST_F(CutOutputRoads, MopacGeometryKeepsThePreviousModel) {
 
 // The orbitals the MOPAC road reads with the geometry of an output of two jobs are the last
 // job's, never an earlier job's (another molecule): the last job printed none (a force job), or
-// the output ends before its EIGENVECTORS section (the first job's end line being there).
+// the output ends before its EIGENVECTORS section (the first job's end line being there), or an
+// unrestricted job comes first.
 TEST_F(CutOutputRoads, MopacOrbitalsAreTheLastJobs) {
     VEXEL_REQUIRE_REAL_OUTPUT(benzene, "mopac-22/benzene_am1_vectors.out");
     VEXEL_REQUIRE_REAL_OUTPUT(force, "mopac-22/h2co_pm7_force_let.out");
     VEXEL_REQUIRE_REAL_OUTPUT(vectors, "mopac-22/h2co_pm7_ef_vectors.out");
-    const auto joined = [&](const std::string& second) {
+    VEXEL_REQUIRE_REAL_OUTPUT(cation, "mopac-22/h2co_pm6_uhf_cation.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(glycine, "mopac-22/glycine_pm7_cosmo.out");
+    const auto joined = [](const std::string& first, const std::string& second) {
         TStringList all, next;
-        all.LoadFromFile(benzene);
+        all.LoadFromFile(first);
         next.LoadFromFile(second);
         for (const std::string& l : next) all.Add(l);
         return all;
     };
-    const TStringList withForce = joined(force), withVectors = joined(vectors);
-    ResultsWorld alone;
-    alone.mol.CurrentFileName = vectors;
-    ResultsContext arc = alone.Rc();
-    LoadMopacOptimizedGeometry(arc);
-    ASSERT_GT(alone.results.orbitals.NumMO, 0);
+    const auto read = [](ResultsWorld& w, const std::string& path) {
+        w.mol.CurrentFileName = path;
+        ResultsContext rc = w.Rc();
+        LoadMopacOptimizedGeometry(rc);
+    };
     // h2co_pm7_ef_vectors after benzene: its last block ends on line 418, its EIGENVECTORS
     // section starts on line 428.
     const struct {
         const char* what;
-        const TStringList* lines;
+        TStringList lines;
         int keep;
-        bool orbitals;  // the last job's own, as read from it alone
+        const std::string* last;  // the last job alone
+        bool orbitals;            // the last job's own
     } cases[] = {
-        {"the last job prints no orbitals", &withForce, -1, false},
-        {"cut between the last job's block and its orbitals", &withVectors, 425, false},
-        {"both jobs whole", &withVectors, -1, true},
+        {"the last job prints no orbitals", joined(benzene, force), -1, &force, false},
+        {"cut between the last job's block and its orbitals", joined(benzene, vectors), 425, &vectors, false},
+        {"both jobs whole", joined(benzene, vectors), -1, &vectors, true},
+        {"an unrestricted job first", joined(cation, glycine), -1, &glycine, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ResultsWorld w;
-        w.mol.CurrentFileName =
-            test::WriteTempFile("joined.out", CutText(*c.lines, c.keep < 0 ? c.lines->Count() : c.keep, false));
-        ResultsContext rc = w.Rc();
-        LoadMopacOptimizedGeometry(rc);
+        ResultsWorld alone, w;
+        read(alone, *c.last);
+        ASSERT_TRUE(alone.results.mopac.ModelBuilt);
+        read(w, test::WriteTempFile("joined.out", CutText(c.lines, c.keep < 0 ? c.lines.Count() : c.keep, false)));
         ASSERT_TRUE(w.results.mopac.ModelBuilt) << w.log.Text();
-        EXPECT_EQ(w.mol.MaxAtmNum, 4);
+        EXPECT_EQ(w.mol.MaxAtmNum, alone.mol.MaxAtmNum);
         if (c.orbitals) {
+            ASSERT_GT(alone.results.orbitals.NumMO, 0);
             EXPECT_EQ(w.results.orbitals.NumMO, alone.results.orbitals.NumMO);
+            EXPECT_EQ(w.results.orbitals.IsUHF, alone.results.orbitals.IsUHF);
             EXPECT_EQ(w.results.orbitals.MOCoef, alone.results.orbitals.MOCoef);
         } else {
             EXPECT_TRUE(w.log.Contains("*** No Molecular Orbital or Fail to Read ***")) << w.log.Text();
