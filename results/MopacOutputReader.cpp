@@ -229,15 +229,10 @@ bool ReadMopacGeometryBlock(const TStringList& lines, int title, const MopacGene
     const int first = MopacFirstAtomLine(lines, title);
     const Mopac6Layout layout =
         first < lines.Count() ? Mopac6LayoutOf(static_cast<int>(lines[first].size())) : Mopac6Layout::None;
-    // A last line that gives no atom is a row the job was still writing (cut at a buffer
-    // boundary): the block runs to the end of the output.
-    bool endsInsideARow = false;
     for (int i = first; i < lines.Count() && !lines[i].empty(); ++i) {
         const std::string& l = lines[i];
         RoadAtom a;
         if (!(g.FixedColumns() ? ColumnAtom(l, g, layout, a) : WordAtom(l, a))) {
-            endsInsideARow = i + 1 == lines.Count();
-            if (endsInsideARow) break;
             problem = "line " + IntToStr(i + 1) + " gives no atom: \"" + Trim(l) + "\"";
             return false;
         }
@@ -248,7 +243,7 @@ bool ReadMopacGeometryBlock(const TStringList& lines, int title, const MopacGene
     // many atoms it has. A block that runs to the end of the output is cut, however many.
     const int64_t got = static_cast<int64_t>(atoms.size());
     const int formula = EmpiricalFormulaAtoms(lines, title, first + static_cast<int>(got));
-    if (first + got >= lines.Count() || endsInsideARow) {
+    if (first + got >= lines.Count()) {
         problem = "the output ends inside the coordinate block of line " + IntToStr(title + 1) + " after " +
                   IntToStr(got) +
                   (formula > 0 ? " of its " + IntToStr(formula) + " atoms" : got == 1 ? " atom" : " atoms");
@@ -343,15 +338,15 @@ void LoadMopacOptimizedGeometry(ResultsContext& rc) {
         return;
     }
     // 7: the whole block is read before the model changes. In jobs appended one after another,
-    // an earlier job's end line and block say nothing of a last job that was still running
-    // before it printed a block of its own.
+    // an earlier job's end line says nothing of a last job that was still running: neither its
+    // blocks and orbitals nor an earlier job's are taken for the output's.
     std::vector<RoadAtom> atoms;
     std::string problem;
     TStringList optGeo;
     const int lastJob = MopacLastJobStart(lines);
-    if (title < lastJob && doneLine < lastJob) {
-        problem = "the output ends inside its last job (line " + IntToStr(lastJob + 1) + ") before that job's " +
-                  "coordinate block";
+    if (doneLine < lastJob) {
+        problem = "the output ends inside its last job (line " + IntToStr(lastJob + 1) +
+                  "), before its \"== MOPAC DONE ==\" line";
     }
     if (!problem.empty() || !ReadMopacGeometryBlock(lines, title, g, atoms, optGeo, problem)) {
         log.Add("##### The geometry of the output cannot be read: " + problem);

@@ -101,9 +101,9 @@ TEST_F(CutOutputRoads, GamessGeometryKeepsThePreviousModel) {
 
 // The MOPAC geometry road. A single job that the file ends inside has no "== MOPAC DONE ==" and
 // is named as abnormally ended (no model drawn); in an output of two jobs (benzene.out, then
-// h2o.out, as a job queue appends them) the first job's end line is there, and neither benzene's
-// block nor water's last block (line 404, rows 406 to 408) is taken while the output ends
-// inside water's job (line 243) before its block or inside that block.
+// h2o.out, as a job queue appends them) the first job's end line is there: while the output
+// ends inside water's job (line 243), before water's own end line, neither benzene's blocks nor
+// water's (its last one is line 404, rows 406 to 408) are taken.
 TEST_F(CutOutputRoads, MopacGeometryKeepsThePreviousModel) {
     VEXEL_REQUIRE_REAL_OUTPUT(benzene, "mopac-2016/benzene.out");
     VEXEL_REQUIRE_REAL_OUTPUT(water, "mopac-2016/h2o.out");
@@ -124,22 +124,18 @@ TEST_F(CutOutputRoads, MopacGeometryKeepsThePreviousModel) {
         int atoms;
     };
     // benzene_pm3_force: the block of line 41, rows 45 to 56.
+    const char* const lastJob = "the output ends inside its last job (line 243), before its \"== MOPAC DONE ==\" line";
     const Cut cuts[] = {
         {"one job, at a line end inside its block", &single, 50, false, abnormal, 0},
         {"one job, in the middle of an atom row", &single, 51, true, abnormal, 0},
         {"one job, right after its block", &single, 56, false, abnormal, 0},
         {"one job, whole", &single, -1, false, nullptr, 12},
-        {"two jobs, in the banner of the last job", &joined, 243, false,
-         "the output ends inside its last job (line 243) before that job's coordinate block", 0},
-        {"two jobs, inside the keywords of the last job", &joined, 262, true,
-         "the output ends inside its last job (line 243) before that job's coordinate block", 0},
-        {"two jobs, at a line end inside the last block", &joined, 406, false,
-         "the output ends inside the coordinate block of line 404 after 1 of its 3 atoms", 0},
-        {"two jobs, in the middle of an atom row of the last block", &joined, 407, true,
-         "the output ends inside the coordinate block of line 404 after 1 of its 3 atoms", 0},
-        {"two jobs, right after the last row of the last block", &joined, 408, false,
-         "the output ends inside the coordinate block of line 404 after 3 of its 3 atoms", 0},
-        {"two jobs, right after the line that ends the last block", &joined, 409, false, nullptr, 3},
+        {"two jobs, in the banner of the last job", &joined, 243, false, lastJob, 0},
+        {"two jobs, inside the keywords of the last job", &joined, 262, true, lastJob, 0},
+        {"two jobs, at a line end inside the last block", &joined, 406, false, lastJob, 0},
+        {"two jobs, in the middle of an atom row of the last block", &joined, 407, true, lastJob, 0},
+        {"two jobs, right after the last row of the last block", &joined, 408, false, lastJob, 0},
+        {"two jobs, right after the line that ends the last block", &joined, 409, false, lastJob, 0},
         {"two jobs, whole", &joined, -1, false, nullptr, 3},
     };
     for (const Cut& c : cuts) {
@@ -174,10 +170,9 @@ TEST_F(CutOutputRoads, MopacGeometryKeepsThePreviousModel) {
     }
 }
 
-// The orbitals the MOPAC road reads with the geometry of an output of two jobs are the last
-// job's, never an earlier job's (another molecule): the last job printed none (a force job), or
-// the output ends before its EIGENVECTORS section (the first job's end line being there), or an
-// unrestricted job comes first.
+// The orbitals the MOPAC road reads with the geometry of an output of two whole jobs are the
+// last job's, never an earlier job's (another molecule): the last job printed none (a force
+// job), or an unrestricted job comes first.
 TEST_F(CutOutputRoads, MopacOrbitalsAreTheLastJobs) {
     VEXEL_REQUIRE_REAL_OUTPUT(benzene, "mopac-22/benzene_am1_vectors.out");
     VEXEL_REQUIRE_REAL_OUTPUT(force, "mopac-22/h2co_pm7_force_let.out");
@@ -196,26 +191,22 @@ TEST_F(CutOutputRoads, MopacOrbitalsAreTheLastJobs) {
         ResultsContext rc = w.Rc();
         LoadMopacOptimizedGeometry(rc);
     };
-    // h2co_pm7_ef_vectors after benzene: its last block ends on line 418, its EIGENVECTORS
-    // section starts on line 428.
     const struct {
         const char* what;
         TStringList lines;
-        int keep;
         const std::string* last;  // the last job alone
         bool orbitals;            // the last job's own
     } cases[] = {
-        {"the last job prints no orbitals", joined(benzene, force), -1, &force, false},
-        {"cut between the last job's block and its orbitals", joined(benzene, vectors), 425, &vectors, false},
-        {"both jobs whole", joined(benzene, vectors), -1, &vectors, true},
-        {"an unrestricted job first", joined(cation, glycine), -1, &glycine, true},
+        {"the last job prints no orbitals", joined(benzene, force), &force, false},
+        {"both jobs whole", joined(benzene, vectors), &vectors, true},
+        {"an unrestricted job first", joined(cation, glycine), &glycine, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ResultsWorld alone, w;
         read(alone, *c.last);
         ASSERT_TRUE(alone.results.mopac.ModelBuilt);
-        read(w, test::WriteTempFile("joined.out", CutText(c.lines, c.keep < 0 ? c.lines.Count() : c.keep, false)));
+        read(w, test::WriteTempFile("joined.out", CutText(c.lines, c.lines.Count(), false)));
         ASSERT_TRUE(w.results.mopac.ModelBuilt) << w.log.Text();
         EXPECT_EQ(w.mol.MaxAtmNum, alone.mol.MaxAtmNum);
         if (c.orbitals) {
