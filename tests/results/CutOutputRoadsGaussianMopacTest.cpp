@@ -273,24 +273,47 @@ TEST_F(CutOutputRoadsGaussianMopac, MopacNormalModesKeepThePreviousModes) {
 }
 
 // An output of two force jobs (benzene, then formaldehyde, as a job queue appends them): the
-// modes are those of the job whose geometry is shown, the last one, as read from it alone.
+// modes are those of the job whose geometry is shown, the last one, as read from it alone; while
+// the output ends inside that job (line 763), before its own end line, neither its sections nor
+// benzene's are read and the previous modes stay.
 TEST_F(CutOutputRoadsGaussianMopac, MopacNormalModesAreThoseOfTheShownJob) {
     VEXEL_REQUIRE_REAL_OUTPUT(benzene, "mopac-22/benzene_pm3_force.out");
     VEXEL_REQUIRE_REAL_OUTPUT(h2co, "mopac-22/h2co_pm7_force_let.out");
     std::ifstream a(benzene, std::ios::binary), b(h2co, std::ios::binary);
-    const std::string joined = std::string(std::istreambuf_iterator<char>(a), std::istreambuf_iterator<char>()) +
-                               std::string(std::istreambuf_iterator<char>(b), std::istreambuf_iterator<char>());
-    ResultsWorld alone, both;
-    for (auto [w, path] : {std::pair{&alone, h2co}, std::pair{&both, test::WriteTempFile("joined.out", joined)}}) {
-        w->prompts.AnswerOpen(path);
-        ResultsContext rc = w->Rc();
+    const std::string joined = test::WriteTempFile(
+        "joined.out", std::string(std::istreambuf_iterator<char>(a), std::istreambuf_iterator<char>()) +
+                          std::string(std::istreambuf_iterator<char>(b), std::istreambuf_iterator<char>()));
+    const auto load = [](ResultsWorld& w, const std::string& path) {
+        w.prompts.AnswerOpen(path);
+        ResultsContext rc = w.Rc();
         LoadMopacNormalModes(rc);
-        EXPECT_TRUE(w->log.Contains("Extraction of Normal Mode Vibrations : Done")) << w->log.Text();
-    }
-    EXPECT_EQ(both.mol.MaxAtmNum, 4);
+    };
+    ResultsWorld alone;
+    load(alone, h2co);
     ASSERT_FALSE(alone.results.vib.VibFreq.empty());
-    EXPECT_EQ(both.results.vib.VibFreq, alone.results.vib.VibFreq);
-    EXPECT_EQ(both.results.vib.VibIRInt, alone.results.vib.VibIRInt);
+    // Formaldehyde's job: its banner is line 763, its force geometry line 854, its analysis line 902.
+    const RoadCut cuts[] = {
+        {"in the banner of the last job", 763, 0,
+         "the output ends inside its last job (line 763), before its \"== MOPAC DONE ==\" line.", 0},
+        {"inside the last job's analysis", 762 + 200, 20,
+         "the output ends inside its last job (line 763), before its \"== MOPAC DONE ==\" line.", 0},
+        {"both jobs whole", kWholeOutput, 0, nullptr, 4},
+    };
+    for (const RoadCut& c : cuts) {
+        SCOPED_TRACE(c.Name);
+        ResultsWorld w;
+        w.results.vib.VibFreq = {1.5};  // the previous modes
+        load(w, CutCopyOf(joined, c.Lines, c.Chars, "cut.out"));
+        if (c.Ends) {
+            EXPECT_TRUE(w.log.Contains(std::string("##### The normal modes cannot be read: ") + c.Ends)) << w.log.Text();
+            EXPECT_EQ(w.results.vib.VibFreq, std::vector<double>{1.5});
+        } else {
+            EXPECT_TRUE(w.log.Contains("Extraction of Normal Mode Vibrations : Done")) << w.log.Text();
+            EXPECT_EQ(w.mol.MaxAtmNum, c.Count);
+            EXPECT_EQ(w.results.vib.VibFreq, alone.results.vib.VibFreq);
+            EXPECT_EQ(w.results.vib.VibIRInt, alone.results.vib.VibIRInt);
+        }
+    }
 }
 
 // No shared output prints a SIMOMM bulk model: the block in the TINKER XYZ layout GAMESS prints
