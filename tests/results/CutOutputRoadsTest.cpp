@@ -480,5 +480,46 @@ TEST_F(CutOutputRoads, CompanionGeometryIsNotTakenFromACutBlock) {
     }
 }
 
+// A punch file read without its output takes the model from its own result block: a block that
+// the file ends inside gives no model, and the previous model and orbitals stay. dvb_gopt_a.dat:
+// the block of line 3593, rows 3598 to 3607.
+TEST_F(CutOutputRoads, PunchResultBlockIsNotTakenCut) {
+    VEXEL_REQUIRE_REAL_OUTPUT(previousPath, "gamess-us-2017/water_mp2.dat");
+    VEXEL_REQUIRE_REAL_OUTPUT(punchPath, "gamess-us-2017/dvb_gopt_a.dat");
+    TStringList punch;
+    punch.LoadFromFile(punchPath);
+    const struct {
+        const char* what;
+        int keep;
+        bool midLine;
+    } cuts[] = {
+        {"at a line end inside the block", 3600, false},
+        {"in the middle of an atom row", 3601, true},
+        {"right after the block's last row", 3607, false},
+        {"whole", -1, false},
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.what);
+        ResultsWorld w;
+        LoadVecPunch(w, previousPath);
+        ASSERT_TRUE(w.log.Contains("Extraction of $VEC : Done"));
+        const TStringList previous = w.mol.PdbBuffer;
+        const int previousMO = w.results.orbitals.NumMO;
+        w.log.Clear();
+        LoadVecPunch(w, test::WriteTempFile("cut.dat", CutText(punch, c.keep < 0 ? punch.Count() : c.keep, c.midLine)));
+        if (c.keep < 0) {
+            EXPECT_TRUE(w.log.Contains("Extraction of $VEC : Done")) << w.log.Text();
+            EXPECT_EQ(w.mol.MaxAtmNum, 10);
+            continue;
+        }
+        EXPECT_TRUE(w.log.Contains("##### The punch file ends inside its result block of line 3593; the model is not "
+                                   "changed."))
+            << w.log.Text();
+        EXPECT_FALSE(w.log.Contains("Extraction of $VEC : Done"));
+        EXPECT_EQ(w.mol.PdbBuffer, previous);
+        EXPECT_EQ(w.results.orbitals.NumMO, previousMO);
+    }
+}
+
 }  // namespace
 }  // namespace vexel
