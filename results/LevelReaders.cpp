@@ -311,8 +311,12 @@ GaussianLevelRead ReadGaussianLevels(const TStringList& lines, LevelSpin spin, L
     // was cut while it was written, and its levels are not all there.
     const int lastLine = std::max(b.nO > 0 ? b.occupied + b.nO - 1 : -1, b.nV > 0 ? b.virtuals + b.nV - 1 : -1);
     const int first = b.nO > 0 ? b.occupied : b.virtuals;
+    // (A beta window that found no beta line reads the alpha summary: a beta line cut in its
+    // label is the beta summary the output ends inside.)
+    const bool betaRead = IsBetaSummaryLine(lines[first]);
     if (lastLine + 1 == lines.Count() ||
-        (lastLine + 2 == lines.Count() && StartsSummaryLine(lines[lastLine + 1], IsBetaSummaryLine(lines[first])))) {
+        (lastLine + 2 == lines.Count() && (StartsSummaryLine(lines[lastLine + 1], betaRead) ||
+                                           (spin == LevelSpin::Beta && StartsSummaryLine(lines[lastLine + 1], true))))) {
         const int read = (b.nO > 0 ? 5 * (b.nO - 1) + lO : 0) + (b.nV > 0 ? 5 * (b.nV - 1) + lV : 0);
         log.Add(std::string("The output ends inside the ") + (IsBetaSummaryLine(lines[first]) ? "beta " : "") +
                 "eigenvalue summary of line " + IntToStr(first + 1) + " after " + IntToStr(read) +

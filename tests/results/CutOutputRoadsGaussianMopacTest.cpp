@@ -180,6 +180,9 @@ TEST_F(CutOutputRoadsGaussianMopac, GaussianLevelSummaryKeepsThePreviousLevels) 
         {{"beta: in the middle of an occupied line", 3554, 40,
           "The output ends inside the beta eigenvalue summary of line 3551 after 20 levels; the levels shown "
           "before are kept.", 0}, &uhf, true, 0},
+        {{"beta: inside the label of the first beta line", 3550, 4,
+          "The output ends inside the eigenvalue summary of line 3539 after 60 levels; the levels shown before are "
+          "kept.", 0}, &uhf, true, 0},
         {{"beta: inside the label of an occupied line", 3553, 4,
           "The output ends inside the beta eigenvalue summary of line 3551 after 15 levels; the levels shown "
           "before are kept.", 0}, &uhf, true, 0},
