@@ -104,7 +104,7 @@ int HeadingBefore(const TextLines& lines, int before) {
 // The line among the few above `line` (the spin-set line of an EIGENVECTORS section stands two
 // or three lines above its heading) that holds the text; -1 when none.
 int LineAbove(const TextLines& lines, int line, const char* text) {
-    for (int i = line - 1; i >= 0 && i >= line - 5; --i)
+    for (int i = std::min(line, lines.Count()) - 1; i >= 0 && i >= line - 5; --i)
         if (ContainsNoCase(lines[i], text)) return i;
     return -1;
 }

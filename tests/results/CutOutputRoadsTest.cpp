@@ -433,6 +433,32 @@ TEST_F(CutOutputRoads, CompanionEnergiesNameWhereTheOutputEnds) {
     EXPECT_NE(whole.results.orbitals.MOSymmetry[59], "---");
 }
 
+// An unrestricted output cut just below the heading of its alpha EIGENVECTORS section (line
+// 1968), where the spin-set lines are looked for: the energies are named as cut, and the punch
+// road ends as usual.
+TEST_F(CutOutputRoads, CompanionEnergiesOfASpinSetCutUnderItsHeading) {
+    VEXEL_REQUIRE_REAL_OUTPUT(punchPath, "gamess-us-2017/dvb_un_sp.dat");
+    VEXEL_REQUIRE_REAL_OUTPUT(outputPath, "gamess-us-2017/dvb_un_sp.out");
+    TStringList punch, output;
+    punch.LoadFromFile(punchPath);
+    output.LoadFromFile(outputPath);
+    ASSERT_EQ(Trim(output[1967]), "EIGENVECTORS");
+    for (const int keep : {1969, 1970, 1971, 1972}) {
+        SCOPED_TRACE(keep);
+        const std::string folder = test::TempDir() + "/cut" + std::to_string(keep);
+        ForceDirectories(folder);
+        test::WriteTempFile(folder + "/dvb_un_sp.out", CutText(output, keep, false));
+        ResultsWorld w;
+        LoadVecPunch(w, test::WriteTempFile(folder + "/dvb_un_sp.dat", CutText(punch, punch.Count(), false)));
+        EXPECT_TRUE(w.log.Contains("Extraction of $VEC : Done")) << w.log.Text();
+        EXPECT_TRUE(w.log.Contains("##### The orbital section of line 1968 of the output ends with the file after 0 "
+                                   "orbital energies; the energies after them are not read."))
+            << w.log.Text();
+        EXPECT_EQ(w.results.orbitals.MOEnergy.size(), 120u);
+        EXPECT_TRUE(w.session.DialogDirChanged);  // the road's closing steps ran
+    }
+}
+
 // The model the punch road builds from the output beside the punch file: a coordinate block that
 // the output ends inside gives none of its atoms; the punch file's own geometry is used, as for
 // an output without a block, and the Worksheet says where the output ends. dvb_sp: the Bohr
