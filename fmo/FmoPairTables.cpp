@@ -156,11 +156,24 @@ int32_t InputFragmentCount(const std::string& output) {
     return 0;
 }
 
+// The count of the output's own "Number of fragments:     22" line above `before`; 0 when it
+// prints none.
+int32_t PrintedFragmentCount(const FmoLines& f, int before) {
+    constexpr std::string_view kTitle = " Number of fragments:";
+    for (int i = 0; i < before && i < f.Count(); ++i) {
+        const std::string_view l = f.lines[i];
+        if (l.substr(0, kTitle.size()) != kTitle) continue;
+        int32_t n = 0;
+        return TryStrToInt(TrimView(l.substr(kTitle.size())), n) ? n : 0;
+    }
+    return 0;
+}
+
 // A complete table ends with an empty line. One that runs to the end of the output instead was
 // cut while a run still wrote it (or by a copy): its pairs of row I stand in the order J = 1 to
 // I - 1, row after row, so it ends on a short last row, on a line cut short, or, after a whole
-// row, with fewer fragments than the input beside the output defines. Only the last rows are
-// looked at: no pass over the table.
+// row, with fewer fragments than the input beside the output defines (without one, than the
+// output itself names). Only the last rows are looked at: no pass over the table.
 bool PairTableIsWhole(FmoReaderContext& c, const FmoLines& f, int first, int end) {
     const int rows = end - first;
     if (rows <= 0 || end < f.Count()) return true;
@@ -186,6 +199,12 @@ bool PairTableIsWhole(FmoReaderContext& c, const FmoLines& f, int first, int end
     if (defined > row) {
         c.log().Add("Warning : The output ends inside " + where + " after " + IntToStr(row) + " of the " +
                     IntToStr(defined) + " fragments of its input (NFRAG); the table is not read.");
+        return false;
+    }
+    const int32_t printed = defined > 0 ? 0 : PrintedFragmentCount(f, first);
+    if (printed > row) {
+        c.log().Add("Warning : The output ends inside " + where + " after " + IntToStr(row) + " of the " +
+                    IntToStr(printed) + " fragments it names (\"Number of fragments\"); the table is not read.");
         return false;
     }
     return true;

@@ -104,7 +104,7 @@ int HeadingBefore(const TextLines& lines, int before) {
 // The line among the few above `line` (the spin-set line of an EIGENVECTORS section stands two
 // or three lines above its heading) that holds the text; -1 when none.
 int LineAbove(const TextLines& lines, int line, const char* text) {
-    for (int i = line - 1; i >= 0 && i >= line - 5; --i)
+    for (int i = std::min(line, lines.Count()) - 1; i >= 0 && i >= line - 5; --i)
         if (ContainsNoCase(lines[i], text)) return i;
     return -1;
 }
@@ -177,12 +177,22 @@ void ParseGamessOutput4Geometry(ResultsContext& rc) {
                 g.GamessGeomInBohr = true;
             }
         }
-        // 4, 5
+        // 4, 5; a block that the output ends inside (its closing empty line missing) is a job
+        // still writing it: none of its atoms are taken, as from an output without a block.
         if (gamess && heading >= 0 && failed < 0) {
-            for (int i = start; i < lines.Count(); ++i) {
-                if (i > start && lines[i].empty()) break;
-                ctx.mol.FileBuffer.Add(std::string(lines[i]));
+            TStringList block;
+            int end = start;
+            for (; end < lines.Count(); ++end) {
+                if (end > start && lines[end].empty()) break;
+                block.Add(std::string(lines[end]));
             }
+            if (end < lines.Count()) {
+                for (const std::string& l : block) ctx.mol.FileBuffer.Add(l);
+                return;
+            }
+            const int whole = block.Count() - (lines.EndsInsideALine() && !block.Empty() ? 1 : 0);
+            ctx.log.Add("##### The output ends inside its geometry block of line " + IntToStr(heading + 1) + " after " +
+                        IntToStr(whole) + (whole == 1 ? " atom" : " atoms") + "; the block is not read.");
             return;
         }
         if (!gamess) ctx.log.Add("Warning: Loaded file is not a GAMESS Output!");

@@ -10,7 +10,8 @@ namespace vexel {
 // basis has polarization or diffuse functions, and appends the lines of its last
 // "COORDINATES OF" block (or its first "COORDINATES (BOHR)" block, setting GamessGeomInBohr)
 // to FileBuffer. Nothing is appended for a missing file, a file that is no GAMESS output, a
-// failed search or an output without coordinates.
+// failed search, an output without coordinates or a block that the output ends inside (the
+// Worksheet says where).
 void ParseGamessOutput4Geometry(ResultsContext& rc);
 
 // Changes CurrentFileName to the ".out" file and reads the program variant, the shell, basis

@@ -282,14 +282,17 @@ std::vector<int> BuildStepList(ResultsContext& rc, const GaussianMarks& marks, G
 
 // The atom count a table of line `header` should reach: the table before it in the same job
 // (after the last "Entering Link 1" line above it), else that job's first "NAtoms=" line; -1
-// when the job gives neither.
+// when the job gives neither. The input and the standard orientation list the same atoms, so
+// either measures the other (a job's first standard table follows its input table before any
+// "NAtoms=" line is printed); the Z-matrix orientation also lists dummy atoms.
 int ExpectedTableAtoms(const TStringList& lines, const GaussianMarks& marks, int header) {
     const std::vector<int>& links = marks.Of(GX::EnteringLink1);
     const auto link = std::lower_bound(links.begin(), links.end(), header);
     const int jobStart = link == links.begin() ? 0 : *std::prev(link);
+    const bool zMatrix = marks.Has(header, GX::ZMatrixOrientation);
     int previous = -1;
     for (GX kind : {GX::InputOrientation, GX::StandardOrientation, GX::ZMatrixOrientation}) {
-        if (!marks.Has(header, kind)) continue;
+        if (zMatrix != (kind == GX::ZMatrixOrientation)) continue;
         const std::vector<int>& of = marks.Of(kind);
         const auto it = std::lower_bound(of.begin(), of.end(), header);
         if (it != of.begin() && *std::prev(it) > jobStart) previous = std::max(previous, *std::prev(it));

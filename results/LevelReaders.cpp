@@ -57,6 +57,17 @@ bool IsBetaSummaryLine(const std::string& l) {
     return ContainsNoCase(l, "Beta  occ. eigenvalues") || ContainsNoCase(l, "Beta virt. eigenvalues");
 }
 
+// Whether a line is the start of a summary line of the spin, cut before its label is whole (a
+// job still writing its output stops at a buffer boundary: " Alph", "  Beta vi").
+bool StartsSummaryLine(const std::string& l, bool beta) {
+    static constexpr std::string_view kAlpha[] = {" Alpha  occ. eigenvalues --", " Alpha virt. eigenvalues --"};
+    static constexpr std::string_view kBeta[] = {"  Beta  occ. eigenvalues --", "  Beta virt. eigenvalues --"};
+    if (l.empty()) return false;
+    for (std::string_view whole : beta ? kBeta : kAlpha)
+        if (l.size() < whole.size() && whole.substr(0, l.size()) == l) return true;
+    return false;
+}
+
 // The lines from `first` on that each contain `text` (and are no beta line, for an alpha block).
 int RunOf(const TStringList& lines, int first, const char* text, bool alpha) {
     int n = 0;
@@ -296,11 +307,17 @@ GaussianLevelRead ReadGaussianLevels(const TStringList& lines, LevelSpin spin, L
     const int lO = b.nO > 0 ? ValuesByLength(lines[b.occupied + b.nO - 1].size()) : 0;
     const int lV = b.nV > 0 ? ValuesByLength(lines[b.virtuals + b.nV - 1].size()) : 0;
     // A complete summary is followed by the rest of the population analysis: one that runs to
-    // the end of the output was cut while it was written, and its levels are not all there.
+    // the end of the output (or to a last line cut inside the label of a further summary line)
+    // was cut while it was written, and its levels are not all there.
     const int lastLine = std::max(b.nO > 0 ? b.occupied + b.nO - 1 : -1, b.nV > 0 ? b.virtuals + b.nV - 1 : -1);
-    if (lastLine + 1 == lines.Count()) {
+    const int first = b.nO > 0 ? b.occupied : b.virtuals;
+    // (A beta window that found no beta line reads the alpha summary: a beta line cut in its
+    // label is the beta summary the output ends inside.)
+    const bool betaRead = IsBetaSummaryLine(lines[first]);
+    if (lastLine + 1 == lines.Count() ||
+        (lastLine + 2 == lines.Count() && (StartsSummaryLine(lines[lastLine + 1], betaRead) ||
+                                           (spin == LevelSpin::Beta && StartsSummaryLine(lines[lastLine + 1], true))))) {
         const int read = (b.nO > 0 ? 5 * (b.nO - 1) + lO : 0) + (b.nV > 0 ? 5 * (b.nV - 1) + lV : 0);
-        const int first = b.nO > 0 ? b.occupied : b.virtuals;
         log.Add(std::string("The output ends inside the ") + (IsBetaSummaryLine(lines[first]) ? "beta " : "") +
                 "eigenvalue summary of line " + IntToStr(first + 1) + " after " + IntToStr(read) +
                 " levels; the levels shown before are kept.");

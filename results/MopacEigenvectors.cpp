@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "results/MarkerScan.h"
 #include "results/MopacOrbitalSetup.h"
+#include "results/MopacOutputReader.h"
 
 namespace vexel {
 
@@ -126,14 +127,17 @@ bool OrbitalNumber(const std::string& head, const EigenLayout& L, int k, int32_t
 }  // namespace
 
 bool ParseMopacEigenvectors(const TStringList& lines, OrbitalSet& set, std::string& problem, Log& log) {
+    // Only the last job's sections: the geometry shown is that job's, and an earlier job of
+    // the same output may have printed orbitals of another molecule.
+    const int job = MopacLastJobStart(lines);
     set = OrbitalSet{};
-    set.IsUHF = IsMopacUhfOutput(lines);
+    set.IsUHF = IsMopacUhfOutput(lines, job);
     const int n = lines.Count();
     // 2, 3: the sections and their block heads.
     std::vector<int> heads, betaHeads;
     if (set.IsUHF) {
         int alpha = -1, beta = -1;
-        if (!FindUhfSections(lines, alpha, beta, log)) {
+        if (!FindUhfSections(lines, alpha, beta, log) || alpha < job) {
             problem.clear();
             return false;
         }
@@ -142,7 +146,7 @@ bool ParseMopacEigenvectors(const TStringList& lines, OrbitalSet& set, std::stri
     } else {
         // The last heading over orbitals, from line 35 on; the eigenvectors of a force
         // calculation ("ASSOCIATED EIGENVECTORS") carry no orbital labels.
-        for (int i = n - 1; i >= 35 && heads.empty(); --i) {
+        for (int i = n - 1; i >= std::max(35, job) && heads.empty(); --i) {
             if (!ContainsNoCase(lines[i], "EIGENVECTORS")) continue;
             heads = SectionHeads(lines, i + 1, n, true);
             if (!heads.empty()) log.Add("Eigenvectors : Line " + IntToStr(i));

@@ -357,6 +357,18 @@ void LoadMopacNormalModes(ResultsContext& rc) {
         noFrequencies();
         return;
     }
+    // In jobs appended one after another, an earlier job's end line says nothing of a last job
+    // that was still running: neither its sections nor an earlier job's are taken.
+    const int lastJob = MopacLastJobStart(lines);
+    int doneLine = -1;
+    for (int i = lines.Count() - 1; i >= 0 && doneLine < 0 && lastJob > 0; --i)
+        if (ContainsNoCase(lines[i], "== MOPAC DONE ==")) doneLine = i;
+    if (doneLine >= 0 && doneLine < lastJob) {
+        log.Add("##### The normal modes cannot be read: the output ends inside its last job (line " +
+                IntToStr(lastJob + 1) + "), before its \"== MOPAC DONE ==\" line.");
+        noFrequencies();
+        return;
+    }
     // 4: the geometry is read whole before the model changes.
     int header = -1;
     for (int i = lines.Count() - 1; i >= 0 && header < 0; --i)
@@ -391,9 +403,9 @@ void LoadMopacNormalModes(ResultsContext& rc) {
         ctx.session.HasGamessPreciseCoords = false;
         mol.HasInputCoords = true;
     }
-    // 7
+    // 7: in the job of that geometry (an output may hold several jobs, each of its molecule).
     int analysis = -1;
-    for (int i = 0; i < lines.Count() && analysis < 0; ++i)
+    for (int i = MopacJobStart(lines, header); i < lines.Count() && analysis < 0; ++i)
         if (ContainsNoCase(lines[i], "NORMAL COORDINATE ANALYSIS") ||
             ContainsNoCase(lines[i], "MASS-WEIGHTED COORDINATE ANALYSIS"))
             analysis = i;

@@ -8,9 +8,9 @@
 
 namespace vexel {
 
-bool IsMopacUhfOutput(const TStringList& lines) {
-    for (const std::string& l : lines)
-        if (ContainsNoCase(l, "ALPHA EIGENVECTORS")) return true;
+bool IsMopacUhfOutput(const TStringList& lines, int from) {
+    for (int i = std::max(from, 0); i < lines.Count(); ++i)
+        if (ContainsNoCase(lines[i], "ALPHA EIGENVECTORS")) return true;
     return false;
 }
 

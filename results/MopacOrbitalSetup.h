@@ -12,8 +12,8 @@
 namespace vexel {
 
 // A UHF run prints its orbitals under "ALPHA EIGENVECTORS" ("UHF" alone may stand in a title
-// or a file name).
-bool IsMopacUhfOutput(const TStringList& lines);
+// or a file name); only the lines from `from` on are looked at (the last job of an output).
+bool IsMopacUhfOutput(const TStringList& lines, int from = 0);
 
 // The last "ALPHA EIGENVECTORS" and "BETA EIGENVECTORS" headings of a UHF output, logged as
 // "Alpha Eigenvectors : Line " and " Beta Eigenvectors : Line "; false (nothing logged) unless

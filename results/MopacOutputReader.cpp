@@ -1,5 +1,7 @@
 #include "results/MopacOutputReader.h"
 
+#include <algorithm>
+
 #include "model/PdbLoader.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
@@ -85,14 +87,15 @@ bool VersionOfLine(const std::string& line, int& mark, std::string& logLine) {
 }
 
 // Whether line i opens a job: the first line of asterisks of the banner that each job of an
-// output begins with, followed by a line bordered by double asterisks.
+// output begins with, followed by a line bordered by double asterisks (or by the end of an
+// output still being written).
 bool OpensJob(const TStringList& lines, int i) {
     const std::string& l = lines[i];
     const size_t s = l.find_first_not_of(' ');
     if (s == std::string::npos || l[s] != '*') return false;
     const std::string t = Trim(l);
     if (t.size() < 20 || t.find_first_not_of('*') != std::string::npos) return false;
-    if (i + 1 >= lines.Count() || Trim(lines[i + 1]).rfind("**", 0) != 0) return false;
+    if (i + 1 < lines.Count() && Trim(lines[i + 1]).rfind("**", 0) != 0) return false;
     return i == 0 || Trim(lines[i - 1]).rfind('*', 0) != 0;
 }
 
@@ -190,6 +193,14 @@ int MopacTitleLine(const TStringList& lines) {
         if (SameText(Trim(lines[i]), "CARTESIAN COORDINATES")) return i;
     return -1;
 }
+
+int MopacJobStart(const TStringList& lines, int line) {
+    for (int i = std::min(line, lines.Count() - 1); i > 0; --i)
+        if (OpensJob(lines, i)) return i;
+    return 0;
+}
+
+int MopacLastJobStart(const TStringList& lines) { return MopacJobStart(lines, lines.Count() - 1); }
 
 int MopacFirstAtomLine(const TStringList& lines, int title) {
     const int header = title + 2;
@@ -303,8 +314,10 @@ void LoadMopacOptimizedGeometry(ResultsContext& rc) {
     log.Add("parsing MOPAC output ...");
     const bool geometry = MopacGeometryTest(lines, title, g);
     // 6
-    bool done = false;
-    for (int i = lines.Count() - 1; i >= 0 && !done; --i) done = ContainsNoCase(lines[i], "== MOPAC DONE ==");
+    int doneLine = -1;
+    for (int i = lines.Count() - 1; i >= 0 && doneLine < 0; --i)
+        if (ContainsNoCase(lines[i], "== MOPAC DONE ==")) doneLine = i;
+    const bool done = doneLine >= 0;
     for (const char* text : {"pKa for hydrogen", "FINAL HEAT OF FORMATION"}) {
         const int i = FirstLineHolding(lines, text);
         if (i >= 0) log.Add(lines[i]);
@@ -324,11 +337,18 @@ void LoadMopacOptimizedGeometry(ResultsContext& rc) {
         finish();
         return;
     }
-    // 7: the whole block is read before the model changes.
+    // 7: the whole block is read before the model changes. In jobs appended one after another,
+    // an earlier job's end line says nothing of a last job that was still running: neither its
+    // blocks and orbitals nor an earlier job's are taken for the output's.
     std::vector<RoadAtom> atoms;
     std::string problem;
     TStringList optGeo;
-    if (!ReadMopacGeometryBlock(lines, title, g, atoms, optGeo, problem)) {
+    const int lastJob = MopacLastJobStart(lines);
+    if (doneLine < lastJob) {
+        problem = "the output ends inside its last job (line " + IntToStr(lastJob + 1) +
+                  "), before its \"== MOPAC DONE ==\" line";
+    }
+    if (!problem.empty() || !ReadMopacGeometryBlock(lines, title, g, atoms, optGeo, problem)) {
         log.Add("##### The geometry of the output cannot be read: " + problem);
         log.Add("##### The previous model is kept.");
         mol.CaptionFileName = previousName;

@@ -38,6 +38,12 @@ Mopac6Layout Mopac6LayoutOf(int firstAtomLineLength);
 // ignored), the title of the last geometry block; -1 when there is none.
 int MopacTitleLine(const TStringList& lines);
 
+// The first line of the banner that opens the job holding line `line` (an output of several
+// jobs prints one per job); 0 when there is none.
+int MopacJobStart(const TStringList& lines, int line);
+// The same for the output's last job.
+int MopacLastJobStart(const TStringList& lines);
+
 // The first atom line of the block under the title: four lines down below a "NO. ... ATOM"
 // header, else two.
 int MopacFirstAtomLine(const TStringList& lines, int title);

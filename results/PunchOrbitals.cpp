@@ -198,10 +198,18 @@ bool BuildPunchModel(ResultsContext& rc, const std::string& previousName) {
     // 6: the punch file's own geometry block.
     std::vector<int> block;
     if (R >= 0) {
-        for (int i = R + 5; i < punch.Count(); ++i) {
-            if (i > R + 5 && (punch[i].find('$') != std::string::npos || punch[i].find("---") != std::string::npos))
-                break;
-            block.push_back(i);
+        bool ended = false;
+        for (int i = R + 5; i < punch.Count() && !ended; ++i) {
+            ended = i > R + 5 && (punch[i].find('$') != std::string::npos || punch[i].find("---") != std::string::npos);
+            if (!ended) block.push_back(i);
+        }
+        // A result block that the punch file ends inside is a run still writing it: none of its
+        // atoms are taken.
+        if (!ended && !fromOutput) {
+            ctx.log.Add("##### The punch file ends inside its result block of line " + IntToStr(R + 1) +
+                        "; the model is not changed.");
+            CaptionBackTo(ctx, previousName);
+            return false;
         }
     } else {
         int D = -1, E = -1;

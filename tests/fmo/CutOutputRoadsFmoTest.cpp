@@ -1,8 +1,8 @@
 // The pair table of a real FMO output cut where a run still writing it (or an interrupted copy)
 // leaves it: at a line end inside a row of pairs, in the middle of a line, and right after a
 // whole row. The table is refused and the pair results of the previous read stay, the Worksheet
-// saying where the output ends; with no input beside the output only the rows' lengths can
-// tell. The whole file reads all its fragments.
+// saying where the output ends; with no input beside the output, the fragment count the output
+// prints measures it. The whole file reads all its fragments.
 #include <filesystem>
 #include <iterator>
 
@@ -67,6 +67,9 @@ TEST_F(CutOutputRoadsFmo, PairTableKeepsThePreviousPairResults) {
         {"at a line end inside a row, no input beside", 22202, 0, false,
          "Warning : The output ends inside row 18 of the pair table of line 22062 after 3 of its 17 pairs; the "
          "table is not read."},
+        {"right after the whole row of fragment 17, no input beside", 22199, 0, false,
+         "Warning : The output ends inside the pair table of line 22062 after 17 of the 22 fragments it names "
+         "(\"Number of fragments\"); the table is not read."},
         {"in the middle of the pair (18, 1), no input beside", 22199, 20, false,
          "Warning : The output ends inside row 18 of the pair table of line 22062 after 0 of its 17 pairs; the "
          "table is not read."},

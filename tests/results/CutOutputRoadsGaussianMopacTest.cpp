@@ -61,19 +61,31 @@ class CutOutputRoadsGaussianMopac : public test::InOwnFolder {};
 TEST_F(CutOutputRoadsGaussianMopac, GaussianGeometryTableKeepsThePreviousModel) {
     VEXEL_REQUIRE_REAL_OUTPUT(scan, "gaussian-09/dvb_scan_relaxed.log");
     VEXEL_REQUIRE_REAL_OUTPUT(water, "gaussian-09/water_mp2.log");
-    // The table of line 32,528 (index 32,527) is the 61st step; the first table, line 269,
-    // is measured by the job's "NAtoms=" line.
-    const RoadCut cuts[] = {
-        {"at a line end, 15 rows into a later table", 32547, 0,
-         "The output ends inside the geometry table of line 32527 after 15 of its 20 atoms.", 0},
-        {"in the middle of the table's 16th row", 32547, 40,
-         "The output ends inside the geometry table of line 32527 after 15 of its 20 atoms.", 0},
-        {"at a line end, 7 rows into the first table", 280, 0,
-         "The output ends inside the geometry table of line 268 after 7 of its 20 atoms.", 0},
-        {"right after a complete table", 32553, 0, nullptr, 20},
-        {"whole", kWholeOutput, 0, nullptr, 20},
+    VEXEL_REQUIRE_REAL_OUTPUT(bomd, "gaussian-09/dvb_bomd.out");
+    struct TableCut {
+        RoadCut C;
+        const std::string* File;
     };
-    for (const RoadCut& c : cuts) {
+    // Scan: the table of line 32,528 (index 32,527) is the 61st step; the first table, line 269,
+    // is measured by the job's "NAtoms=" line. Dynamics: the first standard table (line 261)
+    // comes before the job's "NAtoms=" line; the input table of line 174 above it measures it.
+    const TableCut cuts[] = {
+        {{"at a line end, 15 rows into a later table", 32547, 0,
+          "The output ends inside the geometry table of line 32527 after 15 of its 20 atoms.", 0}, &scan},
+        {{"in the middle of the table's 16th row", 32547, 40,
+          "The output ends inside the geometry table of line 32527 after 15 of its 20 atoms.", 0}, &scan},
+        {{"at a line end, 7 rows into the first table", 280, 0,
+          "The output ends inside the geometry table of line 268 after 7 of its 20 atoms.", 0}, &scan},
+        {{"right after a complete table", 32553, 0, nullptr, 20}, &scan},
+        {{"whole", kWholeOutput, 0, nullptr, 20}, &scan},
+        {{"at a line end, 5 rows into a standard table before NAtoms=", 270, 0,
+          "The output ends inside the geometry table of line 260 after 5 of its 20 atoms.", 0}, &bomd},
+        {{"in the middle of the 6th row of a standard table before NAtoms=", 270, 40,
+          "The output ends inside the geometry table of line 260 after 5 of its 20 atoms.", 0}, &bomd},
+        {{"whole dynamics run", kWholeOutput, 0, nullptr, 20}, &bomd},
+    };
+    for (const TableCut& t : cuts) {
+        const RoadCut& c = t.C;
         SCOPED_TRACE(c.Name);
         ResultsWorld w;
         w.mol.CurrentFileName = water;
@@ -82,10 +94,11 @@ TEST_F(CutOutputRoadsGaussianMopac, GaussianGeometryTableKeepsThePreviousModel) 
         ASSERT_EQ(w.mol.MaxAtmNum, 3);
         const std::string previous = w.mol.PdbBuffer.Text();
         w.log.Clear();
-        w.mol.CurrentFileName = CutCopyOf(scan, c.Lines, c.Chars, "scan.log");
+        w.mol.CurrentFileName = CutCopyOf(*t.File, c.Lines, c.Chars, "cut.log");
         LoadGaussian(rc);
         if (c.Ends) {
-            EXPECT_TRUE(w.log.Contains(std::string("##### The geometry of the output cannot be read: ") + c.Ends));
+            EXPECT_TRUE(w.log.Contains(std::string("##### The geometry of the output cannot be read: ") + c.Ends))
+                << w.log.Text();
             EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
             EXPECT_EQ(w.mol.MaxAtmNum, 3);
             EXPECT_EQ(w.mol.PdbBuffer.Text(), previous);
@@ -167,6 +180,12 @@ TEST_F(CutOutputRoadsGaussianMopac, GaussianLevelSummaryKeepsThePreviousLevels) 
         {{"beta: in the middle of an occupied line", 3554, 40,
           "The output ends inside the beta eigenvalue summary of line 3551 after 20 levels; the levels shown "
           "before are kept.", 0}, &uhf, true, 0},
+        {{"beta: inside the label of the first beta line", 3550, 4,
+          "The output ends inside the eigenvalue summary of line 3539 after 60 levels; the levels shown before are "
+          "kept.", 0}, &uhf, true, 0},
+        {{"beta: inside the label of an occupied line", 3553, 4,
+          "The output ends inside the beta eigenvalue summary of line 3551 after 15 levels; the levels shown "
+          "before are kept.", 0}, &uhf, true, 0},
         {{"beta: right after the occupied block", 3557, 0,
           "The output ends inside the beta eigenvalue summary of line 3551 after 34 levels; the levels shown "
           "before are kept.", 0}, &uhf, true, 0},
@@ -180,6 +199,9 @@ TEST_F(CutOutputRoadsGaussianMopac, GaussianLevelSummaryKeepsThePreviousLevels) 
           "kept.", 0}, &rhf, false, 0},
         {{"closed shell: in the middle of a virtual line", 3843, 30,
           "The output ends inside the eigenvalue summary of line 3834 after 50 levels; the levels shown before are "
+          "kept.", 0}, &rhf, false, 0},
+        {{"closed shell: inside the label of a virtual line", 3842, 5,
+          "The output ends inside the eigenvalue summary of line 3834 after 45 levels; the levels shown before are "
           "kept.", 0}, &rhf, false, 0},
         {{"closed shell: right after the virtual block", 3845, 0,
           "The output ends inside the eigenvalue summary of line 3834 after 60 levels; the levels shown before are "
@@ -249,6 +271,50 @@ TEST_F(CutOutputRoadsGaussianMopac, MopacNormalModesKeepThePreviousModes) {
         } else {
             EXPECT_TRUE(w.log.Contains("Extraction of Normal Mode Vibrations : Done"));
             EXPECT_EQ(w.results.vib.VibFreq, previous);
+        }
+    }
+}
+
+// An output of two force jobs (benzene, then formaldehyde, as a job queue appends them): the
+// modes are those of the job whose geometry is shown, the last one, as read from it alone; while
+// the output ends inside that job (line 763), before its own end line, neither its sections nor
+// benzene's are read and the previous modes stay.
+TEST_F(CutOutputRoadsGaussianMopac, MopacNormalModesAreThoseOfTheShownJob) {
+    VEXEL_REQUIRE_REAL_OUTPUT(benzene, "mopac-22/benzene_pm3_force.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(h2co, "mopac-22/h2co_pm7_force_let.out");
+    std::ifstream a(benzene, std::ios::binary), b(h2co, std::ios::binary);
+    const std::string joined = test::WriteTempFile(
+        "joined.out", std::string(std::istreambuf_iterator<char>(a), std::istreambuf_iterator<char>()) +
+                          std::string(std::istreambuf_iterator<char>(b), std::istreambuf_iterator<char>()));
+    const auto load = [](ResultsWorld& w, const std::string& path) {
+        w.prompts.AnswerOpen(path);
+        ResultsContext rc = w.Rc();
+        LoadMopacNormalModes(rc);
+    };
+    ResultsWorld alone;
+    load(alone, h2co);
+    ASSERT_FALSE(alone.results.vib.VibFreq.empty());
+    // Formaldehyde's job: its banner is line 763, its force geometry line 854, its analysis line 902.
+    const RoadCut cuts[] = {
+        {"in the banner of the last job", 763, 0,
+         "the output ends inside its last job (line 763), before its \"== MOPAC DONE ==\" line.", 0},
+        {"inside the last job's analysis", 762 + 200, 20,
+         "the output ends inside its last job (line 763), before its \"== MOPAC DONE ==\" line.", 0},
+        {"both jobs whole", kWholeOutput, 0, nullptr, 4},
+    };
+    for (const RoadCut& c : cuts) {
+        SCOPED_TRACE(c.Name);
+        ResultsWorld w;
+        w.results.vib.VibFreq = {1.5};  // the previous modes
+        load(w, CutCopyOf(joined, c.Lines, c.Chars, "cut.out"));
+        if (c.Ends) {
+            EXPECT_TRUE(w.log.Contains(std::string("##### The normal modes cannot be read: ") + c.Ends)) << w.log.Text();
+            EXPECT_EQ(w.results.vib.VibFreq, std::vector<double>{1.5});
+        } else {
+            EXPECT_TRUE(w.log.Contains("Extraction of Normal Mode Vibrations : Done")) << w.log.Text();
+            EXPECT_EQ(w.mol.MaxAtmNum, c.Count);
+            EXPECT_EQ(w.results.vib.VibFreq, alone.results.vib.VibFreq);
+            EXPECT_EQ(w.results.vib.VibIRInt, alone.results.vib.VibIRInt);
         }
     }
 }

@@ -1,5 +1,6 @@
 // Real outputs cut as a job still running leaves them (at a line end inside a section, in the
-// middle of a line, right after a complete block), read on each road of the GAMESS orbitals:
+// middle of a line, right after a complete block), read on the GAMESS and MOPAC geometry roads
+// and on each road of the GAMESS orbitals:
 // every cut is refused or named, none ends in "Done" with a part, and the whole file still
 // reads complete. The cut copies are written into the test's own folder.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "platform/Text.h"
 #include "results/LevelForm.h"
+#include "results/MopacOutputReader.h"
 #include "results/PunchOrbitals.h"
 #include "tests/results/ResultsWorld.h"
 
@@ -29,6 +31,195 @@ std::string CutText(const TStringList& lines, int keep, bool midLine) {
         t += midLine && last ? lines[i].substr(0, lines[i].size() / 2) : lines[i] + "\n";
     }
     return t;
+}
+
+// A cut of a geometry road: the whole lines kept (1-based line numbers of the shared output,
+// the last one halved with midLine), and the Worksheet's words on where it ends; nullptr when
+// the cut leaves a complete block, which is read with all its atoms.
+struct GeometryCut {
+    const char* what;
+    const char* file;
+    int keep;
+    bool midLine;
+    const char* ends;
+    int atoms;  // of a complete block
+};
+
+// The GAMESS and Firefly geometry road: a block that the output ends inside leaves the previous
+// model (a whole water output) as it was; the cut is measured by the block before it, and a
+// first block with no count printed yet is taken as cut.
+TEST_F(CutOutputRoads, GamessGeometryKeepsThePreviousModel) {
+    VEXEL_REQUIRE_REAL_OUTPUT(water, "gamess-us-2017/water_mp2.out");
+    // dvb_sp: the Bohr block of line 144, rows 146 to 165. dvb_gopt_a: step 3 of GAMESS (US),
+    // line 2355, rows 2358 to 2377; step 2 of Firefly, line 2109, rows 2112 to 2131.
+    const GeometryCut cuts[] = {
+        {"single point, at a line end inside its block", "gamess-us-2017/dvb_sp.out", 150, false,
+         "step 1, the block of line 144, after 5 atoms.", 0},
+        {"single point, in the middle of an atom row", "gamess-us-2017/dvb_sp.out", 151, true,
+         "step 1, the block of line 144, after 5 atoms.", 0},
+        {"single point, right after its block", "gamess-us-2017/dvb_sp.out", 165, false,
+         "step 1, the block of line 144, after 20 atoms.", 0},
+        {"single point, whole", "gamess-us-2017/dvb_sp.out", -1, false, nullptr, 20},
+        {"optimisation, at a line end inside step 3", "gamess-us-2017/dvb_gopt_a.out", 2360, false,
+         "step 3, the block of line 2355, after 3 of its 20 atoms.", 0},
+        {"optimisation, in the middle of a row of step 3", "gamess-us-2017/dvb_gopt_a.out", 2361, true,
+         "step 3, the block of line 2355, after 3 of its 20 atoms.", 0},
+        {"optimisation, right after the block of step 3", "gamess-us-2017/dvb_gopt_a.out", 2377, false, nullptr, 20},
+        {"optimisation, whole", "gamess-us-2017/dvb_gopt_a.out", -1, false, nullptr, 20},
+        {"Firefly, at a line end inside step 2", "firefly-8.0/dvb_gopt_a.out", 2114, false,
+         "step 2, the block of line 2109, after 3 of its 20 atoms.", 0},
+        {"Firefly, in the middle of a row of step 2", "firefly-8.0/dvb_gopt_a.out", 2115, true,
+         "step 2, the block of line 2109, after 3 of its 20 atoms.", 0},
+        {"Firefly, right after the block of step 2", "firefly-8.0/dvb_gopt_a.out", 2131, false, nullptr, 20},
+        {"Firefly, whole", "firefly-8.0/dvb_gopt_a.out", -1, false, nullptr, 20},
+    };
+    for (const GeometryCut& c : cuts) {
+        SCOPED_TRACE(std::string(c.file) + ", " + c.what);
+        VEXEL_REQUIRE_REAL_OUTPUT(path, c.file);
+        TStringList lines;
+        lines.LoadFromFile(path);
+        ResultsWorld w;
+        w.settings.onlySymUnique = false;  // the blocks of all atoms
+        LoadGamessOutput(w, water);
+        ASSERT_EQ(w.mol.MaxAtmNum, 3);
+        const TStringList previous = w.mol.PdbBuffer;
+        w.log.Clear();
+        LoadGamessOutput(w, test::WriteTempFile("cut.out", CutText(lines, c.keep < 0 ? lines.Count() : c.keep, c.midLine)));
+        if (c.ends) {
+            EXPECT_TRUE(w.log.Contains(std::string("##### The geometry of the output cannot be read: The output ends "
+                                                   "inside geometry ") + c.ends))
+                << w.log.Text();
+            EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
+            EXPECT_EQ(w.mol.MaxAtmNum, 3);
+            EXPECT_EQ(w.mol.PdbBuffer, previous);
+        } else {
+            EXPECT_FALSE(w.log.Contains("##### The previous model is kept.")) << w.log.Text();
+            EXPECT_EQ(w.mol.MaxAtmNum, c.atoms);
+        }
+    }
+}
+
+// The MOPAC geometry road. A single job that the file ends inside has no "== MOPAC DONE ==" and
+// is named as abnormally ended (no model drawn); in an output of two jobs (benzene.out, then
+// h2o.out, as a job queue appends them) the first job's end line is there: while the output
+// ends inside water's job (line 243), before water's own end line, neither benzene's blocks nor
+// water's (its last one is line 404, rows 406 to 408) are taken.
+TEST_F(CutOutputRoads, MopacGeometryKeepsThePreviousModel) {
+    VEXEL_REQUIRE_REAL_OUTPUT(benzene, "mopac-2016/benzene.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(water, "mopac-2016/h2o.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(force, "mopac-22/benzene_pm3_force.out");
+    TStringList joined, single;
+    joined.LoadFromFile(benzene);
+    TStringList second;
+    second.LoadFromFile(water);
+    for (const std::string& l : second) joined.Add(l);
+    single.LoadFromFile(force);
+    const char* const abnormal = "*** Calculation was abnormally terminated. ***";
+    struct Cut {
+        const char* what;
+        const TStringList* lines;
+        int keep;
+        bool midLine;
+        const char* ends;  // nullptr: read whole
+        int atoms;
+    };
+    // benzene_pm3_force: the block of line 41, rows 45 to 56.
+    const char* const lastJob = "the output ends inside its last job (line 243), before its \"== MOPAC DONE ==\" line";
+    const Cut cuts[] = {
+        {"one job, at a line end inside its block", &single, 50, false, abnormal, 0},
+        {"one job, in the middle of an atom row", &single, 51, true, abnormal, 0},
+        {"one job, right after its block", &single, 56, false, abnormal, 0},
+        {"one job, whole", &single, -1, false, nullptr, 12},
+        {"two jobs, in the banner of the last job", &joined, 243, false, lastJob, 0},
+        {"two jobs, inside the keywords of the last job", &joined, 262, true, lastJob, 0},
+        {"two jobs, at a line end inside the last block", &joined, 406, false, lastJob, 0},
+        {"two jobs, in the middle of an atom row of the last block", &joined, 407, true, lastJob, 0},
+        {"two jobs, right after the last row of the last block", &joined, 408, false, lastJob, 0},
+        {"two jobs, right after the line that ends the last block", &joined, 409, false, lastJob, 0},
+        {"two jobs, whole", &joined, -1, false, nullptr, 3},
+    };
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.what);
+        ResultsWorld w;
+        w.mol.CurrentFileName = c.lines == &joined ? force : water;
+        ResultsContext rc = w.Rc();
+        LoadMopacOptimizedGeometry(rc);
+        const int previousAtoms = c.lines == &joined ? 12 : 3;
+        ASSERT_EQ(w.mol.MaxAtmNum, previousAtoms);
+        const TStringList previous = w.mol.PdbBuffer;
+        w.log.Clear();
+        w.mol.CurrentFileName = test::WriteTempFile(
+            "cut.out", CutText(*c.lines, c.keep < 0 ? c.lines->Count() : c.keep, c.midLine));
+        LoadMopacOptimizedGeometry(rc);
+        if (c.ends == abnormal) {
+            EXPECT_TRUE(w.log.Contains(abnormal)) << w.log.Text();
+            EXPECT_FALSE(w.results.mopac.ModelBuilt);
+            EXPECT_EQ(w.mol.MaxAtmNum, 0);
+        } else if (c.ends) {
+            EXPECT_TRUE(w.log.Contains(std::string("##### The geometry of the output cannot be read: ") + c.ends))
+                << w.log.Text();
+            EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
+            EXPECT_FALSE(w.results.mopac.ModelBuilt);
+            EXPECT_EQ(w.mol.MaxAtmNum, previousAtoms);
+            EXPECT_EQ(w.mol.PdbBuffer, previous);
+        } else {
+            EXPECT_FALSE(w.log.Contains(abnormal));
+            EXPECT_TRUE(w.results.mopac.ModelBuilt) << w.log.Text();
+            EXPECT_EQ(w.mol.MaxAtmNum, c.atoms);
+        }
+    }
+}
+
+// The orbitals the MOPAC road reads with the geometry of an output of two whole jobs are the
+// last job's, never an earlier job's (another molecule): the last job printed none (a force
+// job), or an unrestricted job comes first.
+TEST_F(CutOutputRoads, MopacOrbitalsAreTheLastJobs) {
+    VEXEL_REQUIRE_REAL_OUTPUT(benzene, "mopac-22/benzene_am1_vectors.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(force, "mopac-22/h2co_pm7_force_let.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(vectors, "mopac-22/h2co_pm7_ef_vectors.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(cation, "mopac-22/h2co_pm6_uhf_cation.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(glycine, "mopac-22/glycine_pm7_cosmo.out");
+    const auto joined = [](const std::string& first, const std::string& second) {
+        TStringList all, next;
+        all.LoadFromFile(first);
+        next.LoadFromFile(second);
+        for (const std::string& l : next) all.Add(l);
+        return all;
+    };
+    const auto read = [](ResultsWorld& w, const std::string& path) {
+        w.mol.CurrentFileName = path;
+        ResultsContext rc = w.Rc();
+        LoadMopacOptimizedGeometry(rc);
+    };
+    const struct {
+        const char* what;
+        TStringList lines;
+        const std::string* last;  // the last job alone
+        bool orbitals;            // the last job's own
+    } cases[] = {
+        {"the last job prints no orbitals", joined(benzene, force), &force, false},
+        {"both jobs whole", joined(benzene, vectors), &vectors, true},
+        {"an unrestricted job first", joined(cation, glycine), &glycine, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultsWorld alone, w;
+        read(alone, *c.last);
+        ASSERT_TRUE(alone.results.mopac.ModelBuilt);
+        read(w, test::WriteTempFile("joined.out", CutText(c.lines, c.lines.Count(), false)));
+        ASSERT_TRUE(w.results.mopac.ModelBuilt) << w.log.Text();
+        EXPECT_EQ(w.mol.MaxAtmNum, alone.mol.MaxAtmNum);
+        if (c.orbitals) {
+            ASSERT_GT(alone.results.orbitals.NumMO, 0);
+            EXPECT_EQ(w.results.orbitals.NumMO, alone.results.orbitals.NumMO);
+            EXPECT_EQ(w.results.orbitals.IsUHF, alone.results.orbitals.IsUHF);
+            EXPECT_EQ(w.results.orbitals.MOCoef, alone.results.orbitals.MOCoef);
+        } else {
+            EXPECT_TRUE(w.log.Contains("*** No Molecular Orbital or Fail to Read ***")) << w.log.Text();
+            EXPECT_FALSE(w.menu.MolecularOrbitalViewer1.Enabled);
+            EXPECT_EQ(w.results.orbitals.NumMO, 0);
+        }
+    }
 }
 
 // The 0-based index of the last line reading "EIGENVECTORS" (optionally before `before`).
@@ -240,6 +431,120 @@ TEST_F(CutOutputRoads, CompanionEnergiesNameWhereTheOutputEnds) {
     EXPECT_FALSE(HasEntryStartingWith(whole.log, "##### The orbital section of line")) << whole.log.Text();
     ASSERT_EQ(whole.results.orbitals.MOEnergy.size(), 60u);
     EXPECT_NE(whole.results.orbitals.MOSymmetry[59], "---");
+}
+
+// An unrestricted output cut just below the heading of its alpha EIGENVECTORS section (line
+// 1968), where the spin-set lines are looked for: the energies are named as cut, and the punch
+// road ends as usual.
+TEST_F(CutOutputRoads, CompanionEnergiesOfASpinSetCutUnderItsHeading) {
+    VEXEL_REQUIRE_REAL_OUTPUT(punchPath, "gamess-us-2017/dvb_un_sp.dat");
+    VEXEL_REQUIRE_REAL_OUTPUT(outputPath, "gamess-us-2017/dvb_un_sp.out");
+    TStringList punch, output;
+    punch.LoadFromFile(punchPath);
+    output.LoadFromFile(outputPath);
+    ASSERT_EQ(Trim(output[1967]), "EIGENVECTORS");
+    for (const int keep : {1969, 1970, 1971, 1972}) {
+        SCOPED_TRACE(keep);
+        const std::string folder = test::TempDir() + "/cut" + std::to_string(keep);
+        ForceDirectories(folder);
+        test::WriteTempFile(folder + "/dvb_un_sp.out", CutText(output, keep, false));
+        ResultsWorld w;
+        LoadVecPunch(w, test::WriteTempFile(folder + "/dvb_un_sp.dat", CutText(punch, punch.Count(), false)));
+        EXPECT_TRUE(w.log.Contains("Extraction of $VEC : Done")) << w.log.Text();
+        EXPECT_TRUE(w.log.Contains("##### The orbital section of line 1968 of the output ends with the file after 0 "
+                                   "orbital energies; the energies after them are not read."))
+            << w.log.Text();
+        EXPECT_EQ(w.results.orbitals.MOEnergy.size(), 120u);
+        EXPECT_TRUE(w.session.DialogDirChanged);  // the road's closing steps ran
+    }
+}
+
+// The model the punch road builds from the output beside the punch file: a coordinate block that
+// the output ends inside gives none of its atoms; the punch file's own geometry is used, as for
+// an output without a block, and the Worksheet says where the output ends. dvb_sp: the Bohr
+// block of line 144, rows 146 to 165.
+TEST_F(CutOutputRoads, CompanionGeometryIsNotTakenFromACutBlock) {
+    VEXEL_REQUIRE_REAL_OUTPUT(punchPath, "gamess-us-2017/dvb_sp.dat");
+    VEXEL_REQUIRE_REAL_OUTPUT(outputPath, "gamess-us-2017/dvb_sp.out");
+    TStringList punch, output;
+    punch.LoadFromFile(punchPath);
+    output.LoadFromFile(outputPath);
+    ResultsWorld alone;
+    ForceDirectories(test::TempDir() + "/alone");
+    LoadVecPunch(alone, test::WriteTempFile(test::TempDir() + "/alone/dvb_sp.dat", CutText(punch, punch.Count(), false)));
+    ASSERT_TRUE(alone.log.Contains("Extraction of $VEC : Done"));
+    const struct {
+        const char* what;
+        int keep;
+        bool midLine;
+        int atoms;  // rows read to their end; -1: the output is whole
+    } cuts[] = {
+        {"at a line end inside the block", 150, false, 5},
+        {"in the middle of an atom row", 151, true, 5},
+        {"right after the block's last row", 165, false, 20},
+        {"on the block's heading", 144, false, 0},
+        {"whole", -1, false, -1},
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = test::TempDir() + "/cut" + std::to_string(c.keep) + (c.midLine ? "m" : "");
+        ForceDirectories(folder);
+        test::WriteTempFile(folder + "/dvb_sp.out", CutText(output, c.keep < 0 ? output.Count() : c.keep, c.midLine));
+        ResultsWorld w;
+        LoadVecPunch(w, test::WriteTempFile(folder + "/dvb_sp.dat", CutText(punch, punch.Count(), false)));
+        EXPECT_TRUE(w.log.Contains("Extraction of $VEC : Done")) << w.log.Text();
+        if (c.atoms < 0) {
+            EXPECT_FALSE(HasEntryStartingWith(w.log, "##### The output ends inside its geometry block"));
+            EXPECT_EQ(w.mol.MaxAtmNum, 20);
+            continue;
+        }
+        EXPECT_TRUE(w.log.Contains("##### The output ends inside its geometry block of line 144 after " +
+                                   std::to_string(c.atoms) + " atoms; the block is not read."))
+            << w.log.Text();
+        EXPECT_EQ(w.mol.MaxAtmNum, alone.mol.MaxAtmNum);
+        EXPECT_EQ(w.mol.PdbBuffer, alone.mol.PdbBuffer);
+    }
+}
+
+// A punch file read without its output takes the model from its own result block: a block that
+// the file ends inside gives no model, and the previous model and orbitals stay. dvb_gopt_a.dat:
+// the block of line 3593, rows 3598 to 3607.
+TEST_F(CutOutputRoads, PunchResultBlockIsNotTakenCut) {
+    VEXEL_REQUIRE_REAL_OUTPUT(previousPath, "gamess-us-2017/water_mp2.dat");
+    VEXEL_REQUIRE_REAL_OUTPUT(punchPath, "gamess-us-2017/dvb_gopt_a.dat");
+    TStringList punch;
+    punch.LoadFromFile(punchPath);
+    const struct {
+        const char* what;
+        int keep;
+        bool midLine;
+    } cuts[] = {
+        {"at a line end inside the block", 3600, false},
+        {"in the middle of an atom row", 3601, true},
+        {"right after the block's last row", 3607, false},
+        {"whole", -1, false},
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.what);
+        ResultsWorld w;
+        LoadVecPunch(w, previousPath);
+        ASSERT_TRUE(w.log.Contains("Extraction of $VEC : Done"));
+        const TStringList previous = w.mol.PdbBuffer;
+        const int previousMO = w.results.orbitals.NumMO;
+        w.log.Clear();
+        LoadVecPunch(w, test::WriteTempFile("cut.dat", CutText(punch, c.keep < 0 ? punch.Count() : c.keep, c.midLine)));
+        if (c.keep < 0) {
+            EXPECT_TRUE(w.log.Contains("Extraction of $VEC : Done")) << w.log.Text();
+            EXPECT_EQ(w.mol.MaxAtmNum, 10);
+            continue;
+        }
+        EXPECT_TRUE(w.log.Contains("##### The punch file ends inside its result block of line 3593; the model is not "
+                                   "changed."))
+            << w.log.Text();
+        EXPECT_FALSE(w.log.Contains("Extraction of $VEC : Done"));
+        EXPECT_EQ(w.mol.PdbBuffer, previous);
+        EXPECT_EQ(w.results.orbitals.NumMO, previousMO);
+    }
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST_F(MopacOutputLoading, EachJobOfAnOutputIsMeasuredByItsOwnFormula) {
              ASSERT_EQ(Trim(l[at + 52]).rfind("1         O", 0), 0u) << l[at + 52];
              while (l.Count() > at + 53) l.Delete(l.Count() - 1);
          },
-         5, "the output ends inside the coordinate block of line 291 after 1 atom"},
+         5, "the output ends inside its last job (line 243), before its \"== MOPAC DONE ==\" line"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
