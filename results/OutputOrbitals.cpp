@@ -20,8 +20,10 @@ std::string_view RightTrimmed(std::string_view l) {
 // The integer after the "=" of the first line holding the marker. GAMESS (US) and Firefly
 // print these counts in different columns ("NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS =
 // 60", "TOTAL NUMBER OF BASIS FUNCTIONS     =   60"), but always after the equals sign.
-bool CountAfterEquals(const TextLines& lines, const char* marker, int& value) {
-    for (std::string_view l : lines) {
+bool CountAfterEquals(const TextLines& lines, const char* marker, int& value, int end = -1) {
+    const int last = end < 0 ? lines.Count() : std::min(end, lines.Count());
+    for (int i = 0; i < last; ++i) {
+        const std::string_view l = lines[i];
         if (!ContainsNoCase(l, marker)) continue;
         const size_t eq = l.find('=');
         if (eq == std::string::npos) return false;
@@ -533,10 +535,13 @@ int EcpCoreElectrons(const TextLines& lines, const OutputMarks& marks) {
 namespace {
 
 // The orbitals a whole set holds: the variation space the output states (a basis of spherical
-// functions leaves out some of the Cartesian ones), else one per basis function.
-int OrbitalsOfWholeSet(const TextLines& lines, int numAO) {
+// functions leaves out some of the Cartesian ones), else one per basis function. The count is
+// printed with the run's set-up, before the section: the search stops there, so an output that
+// never prints it is not read to its end once more.
+int OrbitalsOfWholeSet(const TextLines& lines, int numAO, int section) {
     int n = 0;
-    return CountAfterEquals(lines, "TOTAL NUMBER OF MOS IN VARIATION SPACE", n) && n > 0 && n <= numAO ? n : numAO;
+    return CountAfterEquals(lines, "TOTAL NUMBER OF MOS IN VARIATION SPACE", n, section) && n > 0 && n <= numAO ? n
+                                                                                                             : numAO;
 }
 
 std::string SectionEndsWithFileLine(int title, int read, int whole) {
@@ -610,7 +615,7 @@ bool ParseGamessOutput4MO(ResultsContext& rc) {
     const int first = sections.First;
     // The blocks are cut by the basis-function count: a section printed with another count
     // than the output states would be read as orbitals of the wrong length.
-    const int whole = OrbitalsOfWholeSet(lines, numAO);
+    const int whole = OrbitalsOfWholeSet(lines, numAO, sections.Title);
     for (const bool beta : {false, true}) {
         const int title = beta ? sections.BetaTitle : sections.Title;
         if (title < 0) continue;
