@@ -234,16 +234,21 @@ TEST_F(ElgCuts, SaccharidesAreCutAtTheirGlycosidicBonds) {
     }
 }
 
-// Two bonded alpha carbons: one of their cuts goes, the list of such pairs is saved whatever
-// Verbose says, and it grows over runs until the next reset.
-TEST_F(ElgCuts, ContiguousAlphaCarbonsGrowTheListUntilAReset) {
+// Four alanines whose first alpha carbon gives up its hydrogen for a bond to the third one.
+Peptide WithBondedAlphaCarbons() {
     Peptide p = Peptide::Build("AAAA", false, false);
-    // The alpha carbon of residue 1 gives up its hydrogen for a bond to that of residue 3.
     for (auto& [a, b] : p.bonds)
         if (a == p.ca[0] && p.symbols[static_cast<size_t>(b - 1)] == "H") {
             b = p.ca[2];
             break;
         }
+    return p;
+}
+
+// Two bonded alpha carbons: one of their cuts goes, the list of such pairs is saved whatever
+// Verbose says, and it grows over runs until the next reset.
+TEST_F(ElgCuts, ContiguousAlphaCarbonsGrowTheListUntilAReset) {
+    const Peptide p = WithBondedAlphaCarbons();
     Start(p);
     const FragmentationLists& work = windows.Form166->Lists.Work;
     Press("Button7");
@@ -269,12 +274,7 @@ TEST_F(ElgCuts, ARepeatedCutNamesItsDeletedAlphaCarbons) {
         windows = ElgWindows{};
         panelOpen = false;
         w.log.Clear();
-        Peptide p = Peptide::Build("AAAA", false, false);
-        for (auto& [a, b] : p.bonds)
-            if (a == p.ca[0] && p.symbols[static_cast<size_t>(b - 1)] == "H") {
-                b = p.ca[2];
-                break;
-            }
+        const Peptide p = WithBondedAlphaCarbons();
         Start(p);
         if (c.conventional) M().UserClick("CheckBox12");
         auto deletions = [this] {

@@ -114,17 +114,6 @@ TEST_F(StepReading, TruncatedOutputKeepsThePreviousModel) {
     EXPECT_FALSE(FileExists(OptResultsDir() + "cut_Opt_1.pdb"));
 }
 
-// The first lines of a real output, as a job that is still writing leaves it (line ends kept).
-std::string HeadOf(const std::string& path, int count) {
-    const std::string bytes = ReadFileBytes(path);
-    size_t end = 0;
-    for (int i = 0; i < count && end != std::string::npos; ++i) {
-        end = bytes.find('\n', end);
-        if (end != std::string::npos) ++end;
-    }
-    return bytes.substr(0, end);
-}
-
 // A job still writing its last coordinate block: the atoms read so far are no geometry of the
 // molecule. The step is refused as an empty one is, and the previous model stays. The cut falls
 // at a line end or inside a row (a buffer boundary): then an unfinished line ends the output.
@@ -170,7 +159,7 @@ TEST_F(StepReading, AnOutputCutInsideItsLastBlockKeepsThePreviousModel) {
         test::LoadPdbText(w, test::Lines(test::Water()), "previous.pdb");
         ASSERT_EQ(w.mol.MaxAtmNum, 3);
         const TStringList before = w.mol.PdbBuffer;
-        const std::string head = HeadOf(real, c.Lines);
+        const std::string head = test::FirstLinesOf(real, c.Lines);
         const std::string bytes = ReadFileBytes(real);
         ASSERT_GT(bytes.find('\n', head.size()), head.size() + static_cast<size_t>(c.Chars));  // inside the line
         LoadGamessOutput(w, test::WriteTempFile("cut.out", head + bytes.substr(head.size(), static_cast<size_t>(c.Chars))));
@@ -189,7 +178,7 @@ TEST_F(StepReading, AnOutputCutInsideItsLastBlockKeepsThePreviousModel) {
         while (end < all.Count() && !Trim(all[end]).empty() && Pos("COORDINATES OF ALL", all[end]) == 0) ++end;
         ResultsWorld whole;
         whole.settings.onlySymUnique = !c.AllAtoms;
-        LoadGamessOutput(whole, test::WriteTempFile("whole.out", HeadOf(real, end + 1)));
+        LoadGamessOutput(whole, test::WriteTempFile("whole.out", test::FirstLinesOf(real, end + 1)));
         EXPECT_EQ(whole.mol.MaxAtmNum, c.Atoms) << whole.log.Text();
         EXPECT_FALSE(whole.log.Contains("##### The previous model is kept."));
     }

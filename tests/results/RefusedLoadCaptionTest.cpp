@@ -20,17 +20,6 @@ using test::ResultsWorld;
 
 class RefusedLoads : public test::InOwnFolder {};
 
-// The first lines of a file, line ends kept.
-std::string HeadLinesOf(const std::string& path, int count) {
-    const std::string bytes = ReadFileBytes(path);
-    size_t end = 0;
-    for (int i = 0; i < count && end != std::string::npos; ++i) {
-        end = bytes.find('\n', end);
-        if (end != std::string::npos) ++end;
-    }
-    return bytes.substr(0, end);
-}
-
 std::string SummaryTitle(ResultsWorld& w) {
     ResultsContext rc = w.Rc();
     return SummarizeEnergyChanges(rc, nullptr).Caption;
@@ -49,7 +38,7 @@ TEST_F(RefusedLoads, ARefusedGamessOutputLeavesTheCaptionAndTheStepListsOfTheMod
     const std::vector<std::string> steps = w.session.OptGeomLineList.Lines();
     ASSERT_EQ(SummaryTitle(w), "Energy/Grad/Geometry Changes during Optimization  [ dvb_sp.out ]");
 
-    test::LoadGamessOutput(w, test::WriteTempFile("dvb_gopt_a.out", HeadLinesOf(opt, 1887)));
+    test::LoadGamessOutput(w, test::WriteTempFile("dvb_gopt_a.out", test::FirstLinesOf(opt, 1887)));
     ASSERT_TRUE(w.log.Contains("##### The previous model is kept.")) << w.log.Text();
     EXPECT_EQ(w.mol.MaxAtmNum, 20);
     EXPECT_EQ(w.mol.CaptionFileName, shown);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/FileIO.h"
+
 namespace vexel::test {
 
 std::string SourceFile(const std::string& relative) { return std::string(VEXEL_SOURCE_DIR) + "/" + relative; }
@@ -35,6 +37,16 @@ std::string WriteTempFile(const std::string& name, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
     return path;
+}
+
+std::string FirstLinesOf(const std::string& path, int count) {
+    const std::string bytes = ReadFileBytes(path);
+    size_t end = 0;
+    for (int i = 0; i < count && end != std::string::npos; ++i) {
+        end = bytes.find('\n', end);
+        if (end != std::string::npos) ++end;
+    }
+    return bytes.substr(0, end);
 }
 
 std::string WithoutTerLines(const std::string& path) {

@@ -26,6 +26,10 @@ std::string TempDir();
 // Writes bytes to a file relative to the test's folder (or an absolute path) and returns its path.
 std::string WriteTempFile(const std::string& name, const std::string& bytes);
 
+// The first count lines of a file, their line ends kept (all of it when it is shorter): an output
+// as a job still writing it leaves it.
+std::string FirstLinesOf(const std::string& path, int count);
+
 // The lines of a PDB file without its TER records (a protein whose chains the FMO panels take
 // as one), each ended by LF.
 std::string WithoutTerLines(const std::string& path);
