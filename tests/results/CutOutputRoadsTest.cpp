@@ -401,6 +401,40 @@ TEST_F(CutOutputRoads, VecGroupIsRefusedWhereTheFileEnds) {
     EXPECT_EQ(whole.results.orbitals.MOEnergy.size(), 60u);
 }
 
+// A whole $VEC group beside an output that counts fewer basis functions than its first orbital
+// holds (a copy of dvb_sp.out whose count reads 50): the orbitals are refused, as they would be
+// cut to the wrong length, and the orbital set is emptied.
+TEST_F(CutOutputRoads, VecGroupIsMeasuredByTheOutputBeside) {
+    VEXEL_REQUIRE_REAL_OUTPUT(punchPath, "gamess-us-2017/dvb_sp.dat");
+    VEXEL_REQUIRE_REAL_OUTPUT(outputPath, "gamess-us-2017/dvb_sp.out");
+    TStringList punch, output;
+    punch.LoadFromFile(punchPath);
+    output.LoadFromFile(outputPath);
+    int vec = -1, count = -1;
+    for (int i = 0; i < punch.Count() && vec < 0; ++i)
+        if (punch[i].find("$VEC") != std::string::npos) vec = i;
+    for (int i = 0; i < output.Count() && count < 0; ++i)
+        if (output[i].find("NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS") != std::string::npos) count = i;
+    ASSERT_GE(vec, 0);
+    ASSERT_GE(count, 0);
+    const size_t at = output[count].rfind("60");
+    ASSERT_NE(at, std::string::npos);
+    output[count].replace(at, 2, "50");
+    test::WriteTempFile("dvb_sp.out", CutText(output, output.Count(), false));
+    ResultsWorld w;
+    w.results.orbitals.NumMO = 3;
+    w.results.orbitals.MOCoef.assign(3, std::vector<double>(3, 1.0));
+    LoadVecPunch(w, test::WriteTempFile("dvb_sp.dat", CutText(punch, punch.Count(), false)));
+    EXPECT_TRUE(w.log.Contains("##### The $VEC group of line " + std::to_string(vec + 1) +
+                               " holds 60 coefficients in its first orbital, but the output counts 50 basis "
+                               "functions."))
+        << w.log.Text();
+    EXPECT_FALSE(w.log.Contains("Extraction of $VEC : Done"));
+    EXPECT_EQ(w.results.orbitals.NumMO, 0);
+    EXPECT_TRUE(w.results.orbitals.MOCoef.empty());
+    EXPECT_FALSE(w.menu.MolecularOrbitalViewer1.Enabled);
+}
+
 // The orbital energies the punch road takes from the output beside the punch file: the whole
 // group is read, and the energies of an output cut inside its section are named as cut.
 TEST_F(CutOutputRoads, CompanionEnergiesNameWhereTheOutputEnds) {
