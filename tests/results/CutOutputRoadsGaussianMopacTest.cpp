@@ -354,6 +354,9 @@ TEST_F(CutOutputRoadsGaussianMopac, SimommBulkModelKeepsThePreviousModel) {
         {"in the middle of the z of the third atom", 7, 46,
          "Warning: The output ends inside the Bulk Model block of line 3 after 2 of its 5 atoms; the previous model "
          "is kept.", 0},
+        {"in the middle of the z of the last atom, which ends the file", 9, 46,
+         "Warning: The output ends inside the Bulk Model block of line 3 after 4 of its 5 atoms; the previous model "
+         "is kept.", 0},
         {"right after the block", 10, 0, nullptr, 5},
         {"whole", kWholeOutput, 0, nullptr, 5},
     };
