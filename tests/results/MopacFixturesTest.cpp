@@ -221,7 +221,7 @@ TEST_F(MopacFixtures, MethodLineChoosesTheExponents) {
     for (const auto& c : cases) {
         TStringList lines;
         for (const std::string& l : c.Lines) lines.Add(l);
-        EXPECT_EQ(MopacMethodOf(lines), c.Basis) << c.Lines.back();
+        EXPECT_EQ(MopacMethodOf(lines, MopacLastJob(lines)), c.Basis) << c.Lines.back();
     }
 }
 
