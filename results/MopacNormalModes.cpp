@@ -462,10 +462,13 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     }
     VibrationData& vib = rc.results.vib;
     vib = std::move(modes);
-    // An output without its end line may have been cut before the descriptions, whose absence
-    // leaves every intensity 0: the Worksheet says which were used.
-    if (doneLine < 0)
-        log.Add("Warning: The output does not end normally (it holds no \"== MOPAC DONE ==\" line); " +
+    // A job without its end line may have been cut before the descriptions, whose absence leaves
+    // every intensity 0: the Worksheet says which were used. A later job's end line says nothing
+    // of the job shown.
+    if (FirstLineOfJobHolding(lines, job, "== MOPAC DONE ==") < 0)
+        log.Add(std::string(job.Begin == 0 && job.End >= lines.Count() ? "Warning: The output"
+                                                                       : "Warning: The job of " + LineOf(job.Begin)) +
+                " does not end normally (it holds no \"== MOPAC DONE ==\" line); " +
                 (description >= 0 ? "the IR intensities are those of the description of vibrations of " +
                                         LineOf(description) + "."
                                   : std::string("it holds no description of vibrations, so every IR intensity "

@@ -366,6 +366,56 @@ TEST_F(CutOutputRoadsGaussianMopac, MopacNormalModesAreThoseOfTheShownJob) {
     }
 }
 
+// A force job cut while it was written, then a later job of another kind (an optimisation of
+// formaldehyde, with its own "== MOPAC DONE ==" at the end of the output): the geometry shown is
+// the force job's, so its section and descriptions are read within that job, and the Worksheet
+// says that this job did not end normally, whatever the later job printed.
+TEST_F(CutOutputRoadsGaussianMopac, MopacModesOfACutJobBeforeAnotherJobAreReadWithinIt) {
+    VEXEL_REQUIRE_REAL_OUTPUT(force, "mopac-22/benzene_pm3_force.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(other, "mopac-22/h2co_pm7_ef_vectors.out");
+    std::ifstream b(other, std::ios::binary);
+    const std::string later{std::istreambuf_iterator<char>(b), std::istreambuf_iterator<char>()};
+    ResultsWorld whole;
+    whole.prompts.AnswerOpen(force);
+    ResultsContext wholeRc = whole.Rc();
+    LoadMopacNormalModes(wholeRc);
+    ASSERT_EQ(whole.results.vib.VibFreq.size(), 30u);
+    // Benzene's analysis of line 213 (blocks of eight modes ending at lines 257, 301 and 345), its
+    // mass-weighted heading of line 392, its descriptions from line 571.
+    const struct {
+        const char* Name;
+        int Lines;        // of the force job kept
+        const char* Says;  // the refusal, or the warning of a load
+    } cuts[] = {
+        {"after block 2", 301,
+         "##### The normal modes cannot be read: The job of line 1 ends inside the normal coordinate analysis of "
+         "line 213 after 16 modes in complete blocks; the section that follows it is missing."},
+        {"after the mass-weighted heading", 450,
+         "Warning: The job of line 1 does not end normally (it holds no \"== MOPAC DONE ==\" line); it holds no "
+         "description of vibrations, so every IR intensity is 0."},
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.Name);
+        TStringList kept;
+        kept.LoadFromFile(force);
+        while (kept.Count() > c.Lines) kept.Delete(kept.Count() - 1);
+        ResultsWorld w;
+        w.results.vib.VibFreq = {1.5};  // the previous modes
+        w.prompts.AnswerOpen(test::WriteTempFile("joined.out", kept.Text() + later));
+        ResultsContext rc = w.Rc();
+        LoadMopacNormalModes(rc);
+        EXPECT_EQ(w.mol.MaxAtmNum, 12);
+        EXPECT_TRUE(w.log.Contains(c.Says)) << w.log.Text();
+        if (c.Says[0] == '#') {
+            EXPECT_EQ(w.results.vib.VibFreq, std::vector<double>{1.5});
+        } else {
+            EXPECT_TRUE(w.log.Contains("Extraction of Normal Mode Vibrations : Done")) << w.log.Text();
+            EXPECT_EQ(w.results.vib.VibFreq, whole.results.vib.VibFreq);
+            EXPECT_EQ(w.results.vib.VibIRInt, std::vector<double>(30, 0.0));
+        }
+    }
+}
+
 // No shared output prints a SIMOMM bulk model: the block in the TINKER XYZ layout GAMESS prints
 // (serial, name, x, y, z in twelve columns with six decimals, type, partners), after its dashed
 // heading, with the rest of the run after it.
