@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -185,11 +186,17 @@ TEST(MopacVersionMarks, FirstHitDecidesAndTheTopLinesAddTheirMark) {
 }
 
 // Outputs whose section cannot be read whole: nothing of it is taken, the geometry is the model
-// and the viewer is not offered.
+// and the viewer is not offered; the Worksheet names the line of the output where reading stopped.
 struct BrokenOutputCase {
     const char* Name;
     std::string (*Break)(std::string);
+    std::string (*Says)(const std::string& broken);  // the reason; nullptr: no line to name
 };
+
+// The 1-based line of the output that holds position pos.
+std::string LineAt(const std::string& t, size_t pos) {
+    return IntToStr(1 + static_cast<int64_t>(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(pos), '\n')));
+}
 
 std::string CutInPartialBlock(std::string t) { return t.substr(0, t.find("MASS-WEIGHTED") - 120); }
 std::string TextInRow(std::string t) {
@@ -206,15 +213,31 @@ std::string DescriptionAtTheEnd(std::string t) {
 }
 std::string WithoutModeSection(std::string t) { return t.substr(0, t.find("           NORMAL COORDINATE")); }
 
+std::string CutBlockSays(const std::string& t) {
+    return "the mode block whose ROOT line is line " + LineAt(t, t.rfind("   Root No.")) +
+           " runs past the end of its section.";
+}
+std::string TextInRowSays(const std::string& t) {
+    return "line " + LineAt(t, t.rfind("\n     9 ") + 1) + " of the mode section: ";
+}
+std::string NoValueSays(const std::string& t) {
+    return "the description of vibration 1 holds no value in line " + LineAt(t, t.find(" T-DIPOLE")) + ": ";
+}
+std::string DescriptionAtTheEndSays(const std::string& t) {
+    return "the description of vibration 3 of line " + LineAt(t, t.rfind(" VIBRATION    3")) +
+           " runs past the end of the output.";
+}
+
 TEST_F(MopacModeLoading, UnreadableSectionsKeepThePreviousModesAndOfferNoViewer) {
-    const BrokenOutputCase cases[] = {{"output cut inside the partial block", CutInPartialBlock},
-                                      {"text in a displacement field", TextInRow},
-                                      {"a description without its value", DescriptionWithoutValue},
-                                      {"a description cut at the end", DescriptionAtTheEnd},
-                                      {"no mode section", WithoutModeSection}};
+    const BrokenOutputCase cases[] = {{"output cut inside the partial block", CutInPartialBlock, CutBlockSays},
+                                      {"text in a displacement field", TextInRow, TextInRowSays},
+                                      {"a description without its value", DescriptionWithoutValue, NoValueSays},
+                                      {"a description cut at the end", DescriptionAtTheEnd, DescriptionAtTheEndSays},
+                                      {"no mode section", WithoutModeSection, nullptr}};
     for (const BrokenOutputCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        const std::string path = test::WriteTempFile("broken.out", c.Break(MopacOutputText(kPrinted[0])));
+        const std::string broken = c.Break(MopacOutputText(kPrinted[0]));
+        const std::string path = test::WriteTempFile("broken.out", broken);
         ResultsWorld w;
         VibrationData& v = w.results.vib;
         v.VibFreq = {1.0, 2.0};
@@ -232,6 +255,9 @@ TEST_F(MopacModeLoading, UnreadableSectionsKeepThePreviousModesAndOfferNoViewer)
         EXPECT_FALSE(w.log.Contains("Extraction of Normal Mode Vibrations : Done"));
         EXPECT_EQ(w.mol.MaxAtmNum, 3);
         EXPECT_TRUE(w.session.DialogDirChanged);
+        if (c.Says) {
+            EXPECT_TRUE(w.log.Contains("##### The normal modes cannot be read: " + c.Says(broken))) << w.log.Text();
+        }
     }
 }
 
