@@ -264,6 +264,38 @@ TEST_F(ContactAndLoaderWindows, ResidueViewerHighlightsInEveryChainAndFollowsThe
     EXPECT_TRUE(ItemEnabled("HighlightPDBResidue"));
 }
 
+// HIV protease: chains A and B both number their residues 1-99, so the number alone names two.
+TEST_F(ContactAndLoaderWindows, ResidueViewerShowsTheChainOfTheChosenItem) {
+    const std::string hpv = Pdb("1hpv.pdb");
+    if (hpv.empty()) GTEST_SKIP() << "1hpv.pdb is not in the shared test data";
+    LoadPdb(hpv);
+    form->ItemClicked("HighlightPDBResidue");
+    auto* w = Window<TForm102>("Form102");
+    ASSERT_NE(w, nullptr);
+    const Molecule& mol = ws().mol;
+    ASSERT_GT(mol.ResSeqPDB.Count(), 100);
+    ASSERT_EQ(mol.ResSeqPDB[100], "2");
+    ASSERT_EQ(mol.ChainIDPBD[100], "B");
+    ASSERT_EQ(mol.ChainIDPBD[1], "A");
+
+    // Chosen from the list: the item's own chain, though chain A's residue 2 comes first.
+    w->ComboBox1->setCurrentIndex(100);
+    emit w->ComboBox1->activated(100);
+    EXPECT_EQ(w->Edit2->text().toStdString(), "B");
+    EXPECT_EQ(w->Edit1->text().toStdString(), mol.ResNamePDB[100]);
+    EXPECT_EQ(w->ComboBox3->currentIndex(), 100);
+    EXPECT_EQ(ws().viewState.HighlightResSeq, "2");
+
+    // Typed: the number names no chain, so the first residue that bears it is shown.
+    w->ComboBox1->lineEdit()->setText("5");
+    emit w->ComboBox1->lineEdit()->textEdited("5");
+    EXPECT_EQ(w->Edit2->text().toStdString(), "A");
+    EXPECT_EQ(w->Edit1->text().toStdString(), mol.ResNamePDB[4]);
+    EXPECT_EQ(ws().viewState.HighlightResSeq, "5");
+    w->close();
+    ProcessDeletes();
+}
+
 TEST_F(ContactAndLoaderWindows, ComparisonLoaderKeepsTwoDroppedFilesAndMergesThem) {
     const std::string pept = Pdb("pept.pdb");
     if (pept.empty()) GTEST_SKIP() << "pept.pdb is not in the shared test data";
