@@ -244,6 +244,20 @@ TEST_F(PositioningTables, ClosestAtomsAreFoundAndTheViewerShowsThem) {
     w->Button1->click();
     EXPECT_FALSE(w->Button6->isEnabled());
     EXPECT_EQ(v->Shown.CLARefAtom, 1);
+    // One that is not a number says so, as every conversion does, and searches nothing.
+    for (const char* text : {"abc", "", "2.5"}) {
+        SCOPED_TRACE(text);
+        const std::string message = "'" + std::string(text) + "' is not a valid integer value";
+        w->ComboBox1->setEditText(text);
+        w->Button1->click();
+        ASSERT_FALSE(prompts.Messages().empty());
+        EXPECT_EQ(prompts.Messages().back(), message);
+        EXPECT_EQ(ws().log.Entries().back(), "### " + message);
+        EXPECT_TRUE(w->Button1->isEnabled());
+        EXPECT_FALSE(w->Button5->isEnabled());
+        EXPECT_FALSE(w->Button6->isEnabled());
+        EXPECT_EQ(v->Shown.CLARefAtom, 1);
+    }
     w->close();
     ProcessDeletes();
     EXPECT_FALSE(v->isVisible());
