@@ -385,7 +385,11 @@ void TForm121::EnableSaves(bool enabled) {
     Button6->setEnabled(enabled);
 }
 
-void TForm121::FindCLA() {
+void TForm121::FindCLA() { Search(true); }
+
+void TForm121::SearchAgain() { Search(false); }
+
+void TForm121::Search(bool reportConversion) {
     Button1->setEnabled(false);
     EnableSaves(false);
     // An edit elsewhere added or removed atoms: the list follows the model, keeping the typed
@@ -400,7 +404,7 @@ void TForm121::FindCLA() {
     try {
         r = FindCloselyLocatedAtoms(ws_.mol, text, MaxD, CheckBox1->isChecked());
     } catch (const EConvertError& e) {
-        ReportException(e.what(), ws_.settings, ws_.log, *ws_.prompts);
+        if (reportConversion) ReportException(e.what(), ws_.settings, ws_.log, *ws_.prompts);
     }
     if (r.Ran) {
         Grid->Result = r;
