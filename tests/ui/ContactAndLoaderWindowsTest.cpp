@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -278,9 +279,13 @@ TEST_F(ContactAndLoaderWindows, ResidueViewerShowsTheChainOfTheChosenItem) {
     ASSERT_EQ(mol.ChainIDPBD[100], "B");
     ASSERT_EQ(mol.ChainIDPBD[1], "A");
 
-    // Chosen from the list: the item's own chain, though chain A's residue 2 comes first.
-    w->ComboBox1->setCurrentIndex(100);
-    emit w->ComboBox1->activated(100);
+    // Chosen from the list (stepped to with the arrow key): the item's own chain, though chain
+    // A's residue 2 comes first.
+    for (int i = 0; i < 100; ++i) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(w->ComboBox1, &down);
+    }
+    ASSERT_EQ(w->ComboBox1->currentIndex(), 100);
     EXPECT_EQ(w->Edit2->text().toStdString(), "B");
     EXPECT_EQ(w->Edit1->text().toStdString(), mol.ResNamePDB[100]);
     EXPECT_EQ(w->ComboBox3->currentIndex(), 100);
