@@ -32,9 +32,11 @@
 #include "edit/ui/ToolWindowSetup.h"
 #include "model/LoadServices.h"
 #include "model/SaveDialogFilter.h"
+#include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "settings/ExceptionReport.h"
 
 namespace vexel {
 
@@ -383,7 +385,11 @@ void TForm121::EnableSaves(bool enabled) {
     Button6->setEnabled(enabled);
 }
 
-void TForm121::FindCLA() {
+void TForm121::FindCLA() { Search(true); }
+
+void TForm121::SearchAgain() { Search(false); }
+
+void TForm121::Search(bool reportConversion) {
     Button1->setEnabled(false);
     EnableSaves(false);
     // An edit elsewhere added or removed atoms: the list follows the model, keeping the typed
@@ -394,7 +400,12 @@ void TForm121::FindCLA() {
         ComboBox1->setEditText(typed);
     }
     const std::string text = ComboBox1->currentText().toLatin1().toStdString();
-    const CloselyLocatedAtomsResult r = FindCloselyLocatedAtoms(ws_.mol, text, MaxD, CheckBox1->isChecked());
+    CloselyLocatedAtomsResult r;
+    try {
+        r = FindCloselyLocatedAtoms(ws_.mol, text, MaxD, CheckBox1->isChecked());
+    } catch (const EConvertError& e) {
+        if (reportConversion) ReportException(e.what(), ws_.settings, ws_.log, *ws_.prompts);
+    }
     if (r.Ran) {
         Grid->Result = r;
         Grid->Reload();
@@ -407,7 +418,8 @@ void TForm121::FindCLA() {
         viewer_->RefreshCLA(r);
         EnableSaves(true);
     }
-    // A reference that names no atom of the model (an edit removed it) searches nothing.
+    // A reference that names no atom of the model (an edit removed it), or no number at all,
+    // searches nothing and leaves the saves off: the last result no longer matches it.
     Button1->setEnabled(true);
 }
 
