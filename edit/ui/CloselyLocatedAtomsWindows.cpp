@@ -35,6 +35,7 @@
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/ui/PictureFile.h"
 
 namespace vexel {
 
@@ -455,7 +456,7 @@ void TForm121::Button5Click() {
         const QImage frame = viewer_->grabFramebuffer();
         const int strip = static_cast<int>(std::lround(15 * frame.devicePixelRatio()));
         const QImage picture = frame.copy(strip, 0, frame.width() - strip, frame.height());
-        if (!picture.save(QString::fromLocal8Bit(r.FileName.c_str()), png ? "PNG" : "BMP"))
+        if (!SavePicture(picture, r.FileName, png))
             ws_.prompts->Message("The picture could not be saved as " + r.FileName);
     });
 }
