@@ -3,6 +3,7 @@
 // is the frame's, so the window neither creeps down the screen run after run nor jumps.
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -12,10 +13,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "fmo/ui/LocalStructureDefinerWindow.h"
+#include "platform/ControlModel.h"
 #include "platform/StringList.h"
 #include "tests/gl/OnTheScreen.h"
 #include "tests/support/TestData.h"
@@ -85,6 +89,25 @@ protected:
         if (QWidget* c = Shown(chart))
             if (auto* box = c->findChild<QCheckBox*>("CheckBox14")) box->setChecked(true);
     }
+    // A window of a map: the map opened from its chart, then the map's box or button.
+    void OpenFromMap(const char* chart, const char* map, std::initializer_list<const char*> boxes, const char* button) {
+        OpenMap(chart);
+        PumpEvents();
+        QWidget* m = Shown(map);
+        if (!m) return;
+        for (const char* name : boxes)
+            if (auto* box = m->findChild<QCheckBox*>(name)) box->setChecked(true);
+        if (button)
+            if (auto* b = m->findChild<QPushButton*>(button)) b->click();
+    }
+    // "Local Structure Viewers > # 1", which opens the definer beside the first viewer.
+    void OpenLocalStructures() {
+        form->CommandLineWakeUp(OwnFixture("model/pept.mol2"));
+        Item("LocalStructureViewer1")->trigger();
+    }
+    void CloseDefiner() {
+        if (QWidget* d = Shown("Form105")) d->close();
+    }
     void CloseChart(const char* chart) {
         if (QWidget* c = Shown(chart)) c->close();
     }
@@ -147,6 +170,24 @@ TEST_F(StoredPlaces, EveryWindowOpensInTheNextRunWhereItsFrameWasLeft) {
         {"Form118", [this] { OpenMap("Form110"); }, closeChart("Form110")},
         {"Form160", [this] { OpenMap("Form159"); }, closeChart("Form159")},
         {"Form176", [this] { OpenMap("Form175"); }, closeChart("Form175")},
+        {"Form126", [this] { OpenFromMap("Form110", "Form118", {"CheckBox7"}, "Button1"); }, closeChart("Form110")},
+        // The PA and FA levels editors keep the place where the user closes them.
+        {"Form161", [this] { OpenFromMap("Form159", "Form160", {"CheckBox7"}, "Button1"); }},
+        {"Form177", [this] { OpenFromMap("Form175", "Form176", {"CheckBox7"}, "Button1"); }},
+        {"Form127", [this] { OpenFromMap("Form110", "Form118", {"CheckBox8"}, nullptr); }, closeChart("Form110")},
+        {"Form162", [this] { OpenFromMap("Form159", "Form160", {"CheckBox8"}, nullptr); }, closeChart("Form159")},
+        {"Form178", [this] { OpenFromMap("Form175", "Form176", {"CheckBox8"}, nullptr); }, closeChart("Form175")},
+        {"Form105", [this] { OpenLocalStructures(); }},
+        {"Form104", [this] { OpenLocalStructures(); }},
+        {"Form150",
+         [this] {
+             LoadCharts();
+             Item("LocalStructureViewer1")->trigger();
+             PumpEvents();
+             if (auto* definer = form->findChild<TForm105*>("Form105"))
+                 definer->Handle([](ControlModel& c) { c.UserSetChecked("CheckBox15", true); });
+         },
+         [this](QWidget*) { CloseDefiner(); }},
         {"Form157", [this] { LoadMdTrajectory(); }},
         {"Form100", [this] { LoadOptimisation(); }, closeWindow, false, "gamess-us-2017/dvb_gopt_a.out"},
         {"Form134", item("ShowPeriodicTable2"), closeWindow, true},
