@@ -3,6 +3,10 @@
 // is the frame's, so the window neither creeps down the screen run after run nor jumps.
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QPushButton>
 #include <QGuiApplication>
 #include <QRect>
@@ -108,8 +112,23 @@ protected:
     void CloseDefiner() {
         if (QWidget* d = Shown("Form105")) d->close();
     }
-    void CloseChart(const char* chart) {
-        if (QWidget* c = Shown(chart)) c->close();
+    // "Load New in Multi File Drag and Drop Mode": a file dropped on the loader and shown in the
+    // first snapshot window (a file that is not there shows an empty one).
+    void OpenSnapshot() {
+        form->ItemClicked("LoadNewinMultiFileDragandDropMode1");
+        PumpEvents();
+        QWidget* loader = Shown("Form89");
+        if (!loader) return;
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(GetCurrentDir() + "/absent.pdb"))});
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(loader, &enter);
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(loader, &drop);
+        if (auto* show = loader->findChild<QPushButton*>("Button1")) show->click();
+    }
+    void CloseShown(const char* name) {
+        if (QWidget* c = Shown(name)) c->close();
     }
     void LoadMdTrajectory() {
         TStringList trj;
@@ -144,7 +163,7 @@ protected:
 TEST_F(StoredPlaces, EveryWindowOpensInTheNextRunWhereItsFrameWasLeft) {
     if (!WindowManagerRunning()) GTEST_SKIP() << "no window manager on the display (openbox is not installed)";
     const auto closeChart = [this](const char* chart) {
-        return [this, chart](QWidget*) { CloseChart(chart); };
+        return [this, chart](QWidget*) { CloseShown(chart); };
     };
     const auto endOfRun = std::function<void(QWidget*)>();
     const auto closeWindow = [](QWidget* w) { w->close(); };
@@ -188,6 +207,8 @@ TEST_F(StoredPlaces, EveryWindowOpensInTheNextRunWhereItsFrameWasLeft) {
                  definer->Handle([](ControlModel& c) { c.UserSetChecked("CheckBox15", true); });
          },
          [this](QWidget*) { CloseDefiner(); }},
+        // The snapshot windows keep their places as their loader closes.
+        {"Form90", [this] { OpenSnapshot(); }, [this](QWidget*) { CloseShown("Form89"); }},
         {"Form157", [this] { LoadMdTrajectory(); }},
         {"Form100", [this] { LoadOptimisation(); }, closeWindow, false, "gamess-us-2017/dvb_gopt_a.out"},
         {"Form134", item("ShowPeriodicTable2"), closeWindow, true},
