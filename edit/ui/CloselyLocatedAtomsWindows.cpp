@@ -36,6 +36,7 @@
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/ui/PictureFile.h"
 #include "settings/ExceptionReport.h"
 
 namespace vexel {
@@ -467,7 +468,7 @@ void TForm121::Button5Click() {
         const QImage frame = viewer_->grabFramebuffer();
         const int strip = static_cast<int>(std::lround(15 * frame.devicePixelRatio()));
         const QImage picture = frame.copy(strip, 0, frame.width() - strip, frame.height());
-        if (!picture.save(QString::fromLocal8Bit(r.FileName.c_str()), png ? "PNG" : "BMP"))
+        if (!SavePicture(picture, r.FileName, png))
             ws_.prompts->Message("The picture could not be saved as " + r.FileName);
     });
 }
