@@ -1,8 +1,9 @@
 // The pair table of a real FMO output cut where a run still writing it (or an interrupted copy)
 // leaves it: at a line end inside a row of pairs, in the middle of a line, and right after a
-// whole row. The table is refused and the pair results of the previous read stay, the Worksheet
-// saying where the output ends; with no input beside the output, the fragment count the output
-// prints measures it. The whole file reads all its fragments.
+// whole row; or with a row blanked, so that the table stops at an empty line inside the file.
+// The table is refused and the pair results of the previous read stay, the Worksheet saying
+// where the output ends; with no input beside the output, the fragment count the output prints
+// measures it. The whole file reads all its fragments.
 #include <filesystem>
 #include <iterator>
 
@@ -19,12 +20,22 @@ constexpr int kWholeOutput = -1;
 class CutOutputRoadsFmo : public FmoReaderWorld {
 protected:
     // The first `lines` lines of the output and `chars` characters of the next, as
-    // run/5awl-fmo.out in the test's folder, with the input beside it when one is given.
-    std::string CutCopy(const std::string& out, const std::string& inp, int lines, int chars) {
+    // run/5awl-fmo.out in the test's folder, with the input beside it when one is given; line
+    // `blank` (from 1) emptied when it is not 0.
+    std::string CutCopy(const std::string& out, const std::string& inp, int lines, int chars, int blank = 0) {
         const std::string dir = TempDir() + "/run/";
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::string text = Slurp(out);
+        if (blank > 0) {
+            size_t at = 0;
+            for (int i = 1; i < blank && at != std::string::npos; ++i) {
+                at = text.find('\n', at);
+                if (at != std::string::npos) ++at;
+            }
+            EXPECT_NE(at, std::string::npos);
+            text.erase(at, text.find('\n', at) - at);
+        }
         if (lines != kWholeOutput) {
             size_t at = 0;
             for (int i = 0; i < lines && at != std::string::npos; ++i) {
@@ -53,6 +64,7 @@ TEST_F(CutOutputRoadsFmo, PairTableKeepsThePreviousPairResults) {
         int lines, chars;
         bool input;
         const char* ends;  // nullptr: read whole
+        int blank = 0;     // the line emptied, from 1
     };
     const Case cases[] = {
         {"right after the whole row of fragment 17", 22199, 0, true,
@@ -73,6 +85,25 @@ TEST_F(CutOutputRoadsFmo, PairTableKeepsThePreviousPairResults) {
         {"in the middle of the pair (18, 1), no input beside", 22199, 20, false,
          "Warning : The output ends inside row 18 of the pair table of line 22062 after 0 of its 17 pairs; the "
          "table is not read."},
+        {"right after the whole row of fragment 21", 22273, 0, true,
+         "Warning : The output ends inside the pair table of line 22062 after 21 of the 22 fragments of its input "
+         "(NFRAG); the table is not read."},
+        {"the pair (8, 3) blanked", kWholeOutput, 0, true,
+         "Warning : The pair table of line 22062 of the output stops at the empty line 22087 inside row 8 after 2 "
+         "of its 7 pairs; the table is not read.",
+         22087},
+        {"the pair (8, 3) blanked, no input beside", kWholeOutput, 0, false,
+         "Warning : The pair table of line 22062 of the output stops at the empty line 22087 inside row 8 after 2 "
+         "of its 7 pairs; the table is not read.",
+         22087},
+        {"the pair (22, 1) blanked", kWholeOutput, 0, true,
+         "Warning : The pair table of line 22062 of the output stops at the empty line 22274 after 21 of the 22 "
+         "fragments of its input (NFRAG); the table is not read.",
+         22274},
+        {"the pair (22, 1) blanked, no input beside", kWholeOutput, 0, false,
+         "Warning : The pair table of line 22062 of the output stops at the empty line 22274 after 21 of the 22 "
+         "fragments it names (\"Number of fragments\"); the table is not read.",
+         22274},
         {"whole", kWholeOutput, 0, true, nullptr},
     };
     for (const Case& c : cases) {
@@ -85,7 +116,7 @@ TEST_F(CutOutputRoadsFmo, PairTableKeepsThePreviousPairResults) {
         res.PIEDA_Tot[21][20] = 1.5;  // marks the previous table
         w.log.Clear();
         if (!c.input) w.prompts.AnswerOpen("");  // the corresponding input is asked for: cancelled
-        Read(CutCopy(out, c.input ? inp : std::string(), c.lines, c.chars));
+        Read(CutCopy(out, c.input ? inp : std::string(), c.lines, c.chars, c.blank));
         if (c.ends) {
             EXPECT_TRUE(Logged(c.ends));
             EXPECT_FALSE(res.PairTableReadLast);
@@ -93,7 +124,7 @@ TEST_F(CutOutputRoadsFmo, PairTableKeepsThePreviousPairResults) {
             ASSERT_EQ(res.PIEDA_Tot.Rows(), 22);
             EXPECT_EQ(res.PIEDA_Tot[21][20], 1.5);
         } else {
-            EXPECT_FALSE(LoggedContaining("The output ends inside"));
+            EXPECT_FALSE(LoggedContaining("the table is not read"));
             EXPECT_TRUE(res.PairTableReadLast);
             EXPECT_EQ(res.PIEDA_NumFrag, 22);
             EXPECT_EQ(res.PIEDA_Tot[21][20], pair);
