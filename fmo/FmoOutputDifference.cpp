@@ -372,6 +372,14 @@ void LoadGamessOutput4FMO2(FmoReaderContext& c) {
             } else if (s.FirstRow < 0) {
                 c.log().Add("Warning : There is no PIEDA output!");
                 CaptionBackTo(ctx, previous);
+            } else if (const std::string cut = PairTableShortfall(f, s.FirstRow, f.EndOfRows(s.FirstRow), name, "Output 2");
+                       !cut.empty()) {
+                // Measured by Output 2's own table, never by Output 1's: a whole Output 2 of fewer
+                // fragments is differenced, a cut one would zero or keep Output 1's values.
+                const std::string line = "Warning : " + cut + "; no difference is made.";
+                c.log().Add(line);
+                ctx.prompts.Message(line);
+                CaptionBackTo(ctx, previous);
             } else if (ReadSecondAndSubtract(c, f, s)) {
                 OpenDifferenceWindows(c, s.Kind.Pieda());
             }

@@ -3,10 +3,13 @@
 // whole row; or with a row blanked, so that the table stops at an empty line inside the file.
 // The table is refused and the pair results of the previous read stay, the Worksheet saying
 // where the output ends; with no input beside the output, the fragment count the output prints
-// measures it. The whole file reads all its fragments.
+// measures it. The whole file reads all its fragments. As Output 2 of a difference, such a table
+// makes no difference and opens no window, while a whole output of fewer fragments is
+// differenced.
 #include <filesystem>
 #include <iterator>
 
+#include "fmo/FmoOutputDifference.h"
 #include "platform/Paths.h"
 #include "tests/fmo/FmoReaderWorld.h"
 
@@ -128,6 +131,79 @@ TEST_F(CutOutputRoadsFmo, PairTableKeepsThePreviousPairResults) {
             EXPECT_TRUE(res.PairTableReadLast);
             EXPECT_EQ(res.PIEDA_NumFrag, 22);
             EXPECT_EQ(res.PIEDA_Tot[21][20], pair);
+        }
+    }
+}
+
+TEST_F(CutOutputRoadsFmo, Output2OfADifferenceIsMeasuredByItsOwnTable) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-fmo-5.5/5awl-fmo.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(inp, "gamess-fmo-5.5/5awl-fmo.inp");
+    VEXEL_REQUIRE_REAL_OUTPUT(fewer, "gamess-fmo-5.5/5awl-addH.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(fewerInp, "gamess-fmo-5.5/5awl-addH.inp");
+    // Output 1 is the whole 5awl-fmo.out (22 fragments) in every case; Output 2 a copy of it, cut
+    // or blanked, or the whole 18-fragment 5awl-addH.out.
+    struct Case {
+        const char* name;
+        const std::string& output;
+        const std::string& input;
+        int lines, chars, blank;
+        const char* ends;  // nullptr: differenced
+        int fragments;     // of Output 2, when differenced
+    };
+    const std::string none;
+    const Case cases[] = {
+        {"at a line end inside the row of fragment 18", out, inp, 22200, 0, 0,
+         "Warning : Output 2 ends inside row 18 of the pair table of line 22062 after 1 of its 17 pairs; no "
+         "difference is made.",
+         0},
+        {"right after the whole row of fragment 17", out, inp, 22199, 0, 0,
+         "Warning : Output 2 ends inside the pair table of line 22062 after 17 of the 22 fragments of its input "
+         "(NFRAG); no difference is made.",
+         0},
+        {"right after the whole row of fragment 17, no input beside", out, none, 22199, 0, 0,
+         "Warning : Output 2 ends inside the pair table of line 22062 after 17 of the 22 fragments it names "
+         "(\"Number of fragments\"); no difference is made.",
+         0},
+        {"in the middle of the pair (18, 4)", out, inp, 22202, 40, 0,
+         "Warning : Output 2 ends inside row 18 of the pair table of line 22062 after 3 of its 17 pairs; no "
+         "difference is made.",
+         0},
+        {"the pair (8, 3) blanked", out, inp, kWholeOutput, 0, 22087,
+         "Warning : The pair table of line 22062 of Output 2 stops at the empty line 22087 inside row 8 after 2 of "
+         "its 7 pairs; no difference is made.",
+         0},
+        {"whole", out, inp, kWholeOutput, 0, 0, nullptr, 22},
+        {"whole, of fewer fragments", fewer, fewerInp, kWholeOutput, 0, 0, nullptr, 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        res = FmoResultSet{};
+        windows = FmoResultWindows{};
+        int shown = 0;
+        windows.Show = [&](FmoChart) { ++shown; };
+        w.log.Clear();
+        const size_t messages = w.prompts.Messages().size();
+        const std::string second = CutCopy(c.output, c.input, c.lines, c.chars, c.blank);
+        FmoReaderContext ctx = Ctx();
+        EXPECT_TRUE(CreateOutputDifference(ctx, out, second, "0", "0"));
+        ASSERT_EQ(res.PIEDA_NumFrag, 22);
+        ASSERT_EQ(res.PIEDA_Tot.Rows(), 22);
+        if (c.ends) {
+            EXPECT_TRUE(Logged(c.ends));
+            ASSERT_EQ(w.prompts.Messages().size(), messages + 1);
+            EXPECT_EQ(w.prompts.Messages().back(), c.ends);
+            EXPECT_EQ(shown, 0);
+            EXPECT_FALSE(res.Form110IsOpen);
+            EXPECT_EQ(res.PIEDA2_NumFrag, 0);
+            // Output 1 as it reads: (22, 21) and (18, 3), a pair the cut row lacks.
+            EXPECT_DOUBLE_EQ(res.PIEDA_Tot[21][20], 0.649);
+            EXPECT_DOUBLE_EQ(res.PIEDA_Tot[17][2], -0.477);
+        } else {
+            EXPECT_FALSE(LoggedContaining("no difference is made"));
+            EXPECT_EQ(w.prompts.Messages().size(), messages);
+            EXPECT_EQ(shown, 1);
+            EXPECT_EQ(res.PIEDA2_NumFrag, c.fragments);
+            EXPECT_DOUBLE_EQ(res.PIEDA_Tot[21][20], 0.0);  // the same pair, or a fragment Output 2 lacks
         }
     }
 }
