@@ -30,22 +30,22 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::string text = Slurp(out);
-        if (blank > 0) {
+        // Where the line after the first n lines starts (npos past the end).
+        const auto after = [&text](int n) {
             size_t at = 0;
-            for (int i = 1; i < blank && at != std::string::npos; ++i) {
+            for (int i = 0; i < n && at != std::string::npos; ++i) {
                 at = text.find('\n', at);
                 if (at != std::string::npos) ++at;
             }
             EXPECT_NE(at, std::string::npos);
+            return at;
+        };
+        if (blank > 0) {
+            const size_t at = after(blank - 1);
             text.erase(at, text.find('\n', at) - at);
         }
         if (lines != kWholeOutput) {
-            size_t at = 0;
-            for (int i = 0; i < lines && at != std::string::npos; ++i) {
-                at = text.find('\n', at);
-                if (at != std::string::npos) ++at;
-            }
-            EXPECT_NE(at, std::string::npos);
+            const size_t at = after(lines);
             if (chars > 0) {
                 EXPECT_LT(at + static_cast<size_t>(chars), text.find('\n', at));
             }
