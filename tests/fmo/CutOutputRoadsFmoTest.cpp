@@ -124,8 +124,10 @@ TEST_F(CutOutputRoadsFmo, PairTableKeepsThePreviousPairResults) {
             EXPECT_TRUE(Logged(c.ends));
             EXPECT_FALSE(res.PairTableReadLast);
             EXPECT_EQ(res.PIEDA_NumFrag, 22);
-            ASSERT_EQ(res.PIEDA_Tot.Rows(), 22);
-            EXPECT_EQ(res.PIEDA_Tot[21][20], 1.5);
+            EXPECT_EQ(res.PIEDA_Tot.Rows(), 22);
+            if (res.PIEDA_Tot.Rows() == 22) {
+                EXPECT_EQ(res.PIEDA_Tot[21][20], 1.5);
+            }
         } else {
             EXPECT_FALSE(LoggedContaining("the table is not read"));
             EXPECT_TRUE(res.PairTableReadLast);
@@ -141,7 +143,8 @@ TEST_F(CutOutputRoadsFmo, Output2OfADifferenceIsMeasuredByItsOwnTable) {
     VEXEL_REQUIRE_REAL_OUTPUT(fewer, "gamess-fmo-5.5/5awl-addH.out");
     VEXEL_REQUIRE_REAL_OUTPUT(fewerInp, "gamess-fmo-5.5/5awl-addH.inp");
     // Output 1 is the whole 5awl-fmo.out (22 fragments) in every case; Output 2 a copy of it, cut
-    // or blanked, or the whole 18-fragment 5awl-addH.out.
+    // or blanked, the whole 18-fragment 5awl-addH.out, or our three-fragment output without the
+    // dispersion column, its last pair blanked.
     struct Case {
         const char* name;
         const std::string& output;
@@ -150,7 +153,7 @@ TEST_F(CutOutputRoadsFmo, Output2OfADifferenceIsMeasuredByItsOwnTable) {
         const char* ends;  // nullptr: differenced
         int fragments;     // of Output 2, when differenced
     };
-    const std::string none;
+    const std::string none, older = OwnFixture("fmo/three_fragments_fmo32.out");
     const Case cases[] = {
         {"at a line end inside the row of fragment 18", out, inp, 22200, 0, 0,
          "Warning : Output 2 ends inside row 18 of the pair table of line 22062 after 1 of its 17 pairs; no "
@@ -172,6 +175,10 @@ TEST_F(CutOutputRoadsFmo, Output2OfADifferenceIsMeasuredByItsOwnTable) {
          "Warning : The pair table of line 22062 of Output 2 stops at the empty line 22087 inside row 8 after 2 of "
          "its 7 pairs; no difference is made.",
          0},
+        {"another layout, the pair (3, 2) blanked", older, none, kWholeOutput, 0, 22,
+         "Warning : The pair table of line 18 of Output 2 stops at the empty line 22 inside row 3 after 1 of its 2 "
+         "pairs; no difference is made.",
+         0},
         {"whole", out, inp, kWholeOutput, 0, 0, nullptr, 22},
         {"whole, of fewer fragments", fewer, fewerInp, kWholeOutput, 0, 0, nullptr, 18},
     };
@@ -190,11 +197,14 @@ TEST_F(CutOutputRoadsFmo, Output2OfADifferenceIsMeasuredByItsOwnTable) {
         ASSERT_EQ(res.PIEDA_Tot.Rows(), 22);
         if (c.ends) {
             EXPECT_TRUE(Logged(c.ends));
-            ASSERT_EQ(w.prompts.Messages().size(), messages + 1);
-            EXPECT_EQ(w.prompts.Messages().back(), c.ends);
+            EXPECT_EQ(w.prompts.Messages().size(), messages + 1);
+            if (w.prompts.Messages().size() > messages) {
+                EXPECT_EQ(w.prompts.Messages().back(), c.ends);
+            }
             EXPECT_EQ(shown, 0);
             EXPECT_FALSE(res.Form110IsOpen);
             EXPECT_EQ(res.PIEDA2_NumFrag, 0);
+            EXPECT_TRUE(res.PIEDA_HasErcDi);  // the columns of Output 1's table
             // Output 1 as it reads: (22, 21) and (18, 3), a pair the cut row lacks.
             EXPECT_DOUBLE_EQ(res.PIEDA_Tot[21][20], 0.649);
             EXPECT_DOUBLE_EQ(res.PIEDA_Tot[17][2], -0.477);
