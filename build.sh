@@ -14,7 +14,7 @@ top=$(pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake ninja-build g++ pkg-config ccache
-          qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libx11-dev
+          qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libx11-dev libxtst-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev mopac
           xvfb xauth fonts-liberation fonts-wqy-zenhei libgl1-mesa-dri locales
           psi4 python3 ghostscript gnuplot-nox)  # mopac, psi4, python3, ghostscript, gnuplot: real runs the tests compare with, the data's relay script

@@ -1,6 +1,7 @@
 #include "platform/ui/QtPrompts.h"
 
 #include "platform/ui/ConfirmationDialogs.h"
+#include "platform/ui/DialogOwner.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,8 +42,10 @@ QWidget* QtPrompts::Owner() {
     // window up over the tool window that asked, which then hides behind it. Right after a
     // dialog closes no window is active yet: the next one (" already exists. Overwrite?") goes
     // over the same window.
-    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) lastOwner_ = active;
-    return lastOwner_ && lastOwner_->isVisible() ? lastOwner_.data() : parent_;
+    // A window that has closed, or whose native window has gone, has none over it.
+    if (QWidget* active = QApplication::activeWindow(); StandsOnScreen(active)) lastOwner_ = active;
+    if (StandsOnScreen(lastOwner_)) return lastOwner_.data();
+    return StandsOnScreen(parent_) ? parent_ : nullptr;
 }
 
 std::string QtNameFilter(const FileFilter& filter) {
@@ -61,7 +64,7 @@ std::string QtNameFilter(const FileFilter& filter) {
 void QtPrompts::Message(const std::string& text) {
     QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::Information, QCoreApplication::applicationName(), FromText(text), QMessageBox::Ok, Owner());
-    box->exec();
+    ExecOver(box, box->parentWidget());
     delete box.data();
 }
 
@@ -69,7 +72,7 @@ bool QtPrompts::YesNo(const std::string& text) {
     QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Question, QCoreApplication::applicationName(),
                                                 FromText(text), QMessageBox::Yes | QMessageBox::No, Owner());
     box->setDefaultButton(QMessageBox::No);
-    const int answer = box->exec();
+    const int answer = ExecOver(box, box->parentWidget());
     delete box.data();
     return answer == QMessageBox::Yes;
 }
@@ -125,7 +128,7 @@ FileDialogResult QtPrompts::FileDialog(const FileDialogOptions& options, bool sa
     FileDialogResult result;
     result.FileName = options.FileName;
     result.FilterIndex = options.FilterIndex;
-    const bool accepted = dialog.exec() == QDialog::Accepted && guard && !guard->selectedFiles().isEmpty();
+    const bool accepted = ExecOver(&dialog, dialog.parentWidget()) == QDialog::Accepted && guard && !guard->selectedFiles().isEmpty();
     if (!accepted) {
         delete guard.data();
         return result;
@@ -148,7 +151,7 @@ std::string QtPrompts::SelectFolder(const std::string& caption, const std::strin
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     std::string chosen;
-    if (dialog->exec() == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty())
+    if (ExecOver(dialog, dialog->parentWidget()) == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty())
         chosen = ToPath(dialog->selectedFiles().first());
     delete dialog.data();
     return chosen;

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -187,6 +189,30 @@ bool ServerGeometry(unsigned long window, int& x, int& y, int& width, int& heigh
     width = int(w);
     height = int(h);
     return true;
+}
+
+bool PressKeys(std::initializer_list<const char*> keys) {
+    Display* d = OpenDisplay("");
+    if (d == nullptr) return false;
+    std::vector<KeyCode> codes;
+    for (const char* key : keys) {
+        const KeySym symbol = XStringToKeysym(key);
+        const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(d, symbol);
+        if (code == 0) {
+            XCloseDisplay(d);
+            return false;
+        }
+        codes.push_back(code);
+    }
+    int event = 0, error = 0, major = 0, minor = 0;
+    const bool pressed = XTestQueryExtension(d, &event, &error, &major, &minor);
+    if (pressed) {
+        for (const KeyCode code : codes) XTestFakeKeyEvent(d, code, True, CurrentTime);
+        for (auto it = codes.rbegin(); it != codes.rend(); ++it) XTestFakeKeyEvent(d, *it, False, CurrentTime);
+        XSync(d, False);
+    }
+    XCloseDisplay(d);
+    return pressed;
 }
 
 void StopWindowManager(int pid) {

@@ -3,6 +3,7 @@
 // sees: openbox (Debian's `openbox`), started by CTest before the windowed tests and stopped after
 // them (`vexel_window_manager start|stop PIDFILE`), or by a test program of its own when it runs
 // alone. Without openbox the tests still run, and the checks of frames skip with a message.
+#include <initializer_list>
 #include <string>
 
 namespace vexel::test {
@@ -25,5 +26,10 @@ bool StackedAbove(unsigned long upper, unsigned long lower);
 // The client area the X server holds for the X window on $DISPLAY, on the screen's coordinates:
 // false when the window or the display cannot be asked.
 bool ServerGeometry(unsigned long window, int& x, int& y, int& width, int& height);
+
+// Presses the keys named by their X key names ("Alt_L", "F4") together on $DISPLAY's keyboard, as
+// the user's hands do, then lets them go in the reverse order: the window manager's key bindings
+// see them, which a sent event never reaches. False when the display or a key is not there.
+bool PressKeys(std::initializer_list<const char*> keys);
 
 }  // namespace vexel::test

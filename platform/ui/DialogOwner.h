@@ -1,0 +1,17 @@
+#pragma once
+// A dialog shown modally over the window that asked for it.
+class QDialog;
+class QWidget;
+
+namespace vexel {
+
+// Whether the window stands on the screen: shown, and its native window there.
+bool StandsOnScreen(const QWidget* window);
+
+// Shows the dialog modally, centred over owner (as Qt places it when owner is null), and gives
+// its result. While it is open, the owner's going — hidden, closed, deleted, or its native window
+// destroyed — and the loss of the dialog's own native window end it as rejected (0); an owner
+// whose native window went is then closed, as a close without a dialog closes it.
+int ExecOver(QDialog* dialog, QWidget* owner);
+
+}  // namespace vexel
