@@ -511,6 +511,7 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
             FindVersion(c, f, s);
             CheckConvergence(f, s);
             ReadGeometries(c, f, s);
+            KeptOutputState::Taken(c.rc);
             // 12
             if (s.Banner) {
                 SearchPairTables(c, f, s);

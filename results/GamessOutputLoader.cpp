@@ -308,7 +308,6 @@ void LoadGAMESS(ResultsContext& rc) {
     g.IsGamessIrcOutput = false;
     g.IsGamessSaddleOutput = false;
     g.GamessModelLoaded = false;
-    g.RefusedOutput.clear();
     // The orbital level readers hand over the lines and markers they have just read.
     const bool readAhead = std::exchange(g.LinesReadAhead, false);
     if (!readAhead) {

@@ -41,13 +41,11 @@ void KeptOutputState::PutBack(ResultsContext& rc) const {
     g.MaxGradMax = maxGradMax_, g.MaxGradMin = maxGradMin_, g.RMSGradMax = rmsGradMax_, g.RMSGradMin = rmsGradMin_;
     g.FmoOptimizeRun = fmoOptimizeRun_;
     g.OptResultBaseName = optResultBaseName_;
-    g.RefusedOutput = mol.CurrentFileName;
     CaptionBackTo(rc.model, captionName_);
 }
 
 void KeptOutputState::Taken(ResultsContext& rc) {
     rc.results.gamess.TakenOutput = rc.model.mol.CurrentFileName;
-    rc.results.gamess.RefusedOutput.clear();
 }
 
 }  // namespace vexel

@@ -16,12 +16,11 @@ class KeptOutputState {
 public:
     explicit KeptOutputState(const ResultsContext& rc);
 
-    // The output named by CurrentFileName is refused: everything kept goes back, the caption
-    // names the model's file again, and the output is noted as refused, so that the summary
-    // still names the output its steps came from.
+    // The output named by CurrentFileName is refused: everything kept goes back, and the caption
+    // names the model's file again.
     void PutBack(ResultsContext& rc) const;
 
-    // The output named by CurrentFileName became the model with its steps.
+    // The output named by CurrentFileName became the model with its steps: the summary names it.
     static void Taken(ResultsContext& rc);
 
 private:

@@ -6,6 +6,7 @@
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/MopacOutputReader.h"
 #include "results/StructureRoad.h"
@@ -319,6 +320,7 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     Log& log = ctx.log;
     TStringList& lines = rc.results.mopac.MopacOutLines;
     const std::string previousName = mol.CaptionFileName;
+    const KeptOutputState kept(rc);
     // 1
     FileDialogOptions options;
     options.FileName = "";
@@ -387,6 +389,41 @@ void LoadMopacNormalModes(ResultsContext& rc) {
         noFrequencies();
         return;
     }
+    // 7: in the job of that geometry (an output may hold several jobs, each of its molecule).
+    int analysis = -1;
+    for (int i = MopacJobStart(lines, header); i < lines.Count() && analysis < 0; ++i)
+        if (ContainsNoCase(lines[i], "NORMAL COORDINATE ANALYSIS") ||
+            ContainsNoCase(lines[i], "MASS-WEIGHTED COORDINATE ANALYSIS"))
+            analysis = i;
+    // 8 to 14, into a copy and before the model changes: a section that cannot be read whole
+    // refuses the output, and the model, its caption, the modes and the viewer item stay.
+    VibrationData modes;
+    modes.VibViewerOpen = rc.results.vib.VibViewerOpen;
+    if (analysis > 0) {
+        const std::vector<std::string> modeLines = CollectMopacModeLines(lines, analysis);
+        MopacLayout layout = MopacLayout::Fujitsu;
+        const int atomCount = static_cast<int>(atoms.size());
+        if (modeLines.empty()) {
+            problem = "no \"ROOT NO.\" line follows the analysis heading.";
+        } else if (!ChooseMopacLayout(version, modeLines, layout)) {
+            problem = "the mode section has fewer than five lines.";
+        } else if (ReadMopacModeBlocks(modeLines, layout, atomCount, modes, problem)) {
+            problem.clear();
+            if (ModeSectionRunsToTheEnd(lines, analysis, modeLines))
+                problem = "The output ends inside the normal coordinate analysis of line " + IntToStr(analysis + 1) +
+                          " after " + IntToStr(static_cast<int64_t>(modes.VibFreq.size())) +
+                          " modes in complete blocks; the section that follows it is missing.";
+            else
+                ReadMopacDescriptions(lines, modes.VibIRInt, problem, log);
+        }
+        if (!problem.empty()) {
+            log.Add("##### The normal modes cannot be read: " + problem);
+            log.Add("##### The previous model and its normal modes are kept.");
+            kept.PutBack(rc);
+            FinishRoad(ctx);
+            return;
+        }
+    }
     log.Add("applying optimized geometry ...");
     mol.InputX.resize(atoms.size());
     mol.InputY.resize(atoms.size());
@@ -403,36 +440,7 @@ void LoadMopacNormalModes(ResultsContext& rc) {
         ctx.session.HasGamessPreciseCoords = false;
         mol.HasInputCoords = true;
     }
-    // 7: in the job of that geometry (an output may hold several jobs, each of its molecule).
-    int analysis = -1;
-    for (int i = MopacJobStart(lines, header); i < lines.Count() && analysis < 0; ++i)
-        if (ContainsNoCase(lines[i], "NORMAL COORDINATE ANALYSIS") ||
-            ContainsNoCase(lines[i], "MASS-WEIGHTED COORDINATE ANALYSIS"))
-            analysis = i;
     if (analysis <= 0) {
-        noFrequencies();
-        return;
-    }
-    // 8 to 14, into a copy first
-    const std::vector<std::string> modeLines = CollectMopacModeLines(lines, analysis);
-    MopacLayout layout = MopacLayout::Fujitsu;
-    VibrationData modes;
-    modes.VibViewerOpen = rc.results.vib.VibViewerOpen;
-    if (modeLines.empty()) {
-        problem = "no \"ROOT NO.\" line follows the analysis heading.";
-    } else if (!ChooseMopacLayout(version, modeLines, layout)) {
-        problem = "the mode section has fewer than five lines.";
-    } else if (ReadMopacModeBlocks(modeLines, layout, mol.MaxAtmNum, modes, problem)) {
-        problem.clear();
-        if (ModeSectionRunsToTheEnd(lines, analysis, modeLines))
-            problem = "The output ends inside the normal coordinate analysis of line " + IntToStr(analysis + 1) +
-                      " after " + IntToStr(static_cast<int64_t>(modes.VibFreq.size())) +
-                      " modes in complete blocks; the section that follows it is missing.";
-        else
-            ReadMopacDescriptions(lines, modes.VibIRInt, problem, log);
-    }
-    if (!problem.empty()) {
-        log.Add("##### The normal modes cannot be read: " + problem);
         noFrequencies();
         return;
     }

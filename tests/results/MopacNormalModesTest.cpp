@@ -184,11 +184,13 @@ TEST(MopacVersionMarks, FirstHitDecidesAndTheTopLinesAddTheirMark) {
     }
 }
 
-// Outputs whose section cannot be read whole: nothing of it is taken, the geometry is the model
-// and the viewer is not offered.
+// Outputs whose section cannot be read whole are refused: nothing of them is taken, so the
+// previous model, its modes and the viewer item stay. An output without a mode section gives its
+// geometry and no viewer.
 struct BrokenOutputCase {
     const char* Name;
     std::string (*Break)(std::string);
+    bool Refused;
 };
 
 std::string CutInPartialBlock(std::string t) { return t.substr(0, t.find("MASS-WEIGHTED") - 120); }
@@ -206,12 +208,12 @@ std::string DescriptionAtTheEnd(std::string t) {
 }
 std::string WithoutModeSection(std::string t) { return t.substr(0, t.find("           NORMAL COORDINATE")); }
 
-TEST_F(MopacModeLoading, UnreadableSectionsKeepThePreviousModesAndOfferNoViewer) {
-    const BrokenOutputCase cases[] = {{"output cut inside the partial block", CutInPartialBlock},
-                                      {"text in a displacement field", TextInRow},
-                                      {"a description without its value", DescriptionWithoutValue},
-                                      {"a description cut at the end", DescriptionAtTheEnd},
-                                      {"no mode section", WithoutModeSection}};
+TEST_F(MopacModeLoading, UnreadableSectionsKeepThePreviousModelAndModes) {
+    const BrokenOutputCase cases[] = {{"output cut inside the partial block", CutInPartialBlock, true},
+                                      {"text in a displacement field", TextInRow, true},
+                                      {"a description without its value", DescriptionWithoutValue, true},
+                                      {"a description cut at the end", DescriptionAtTheEnd, true},
+                                      {"no mode section", WithoutModeSection, false}};
     for (const BrokenOutputCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::string path = test::WriteTempFile("broken.out", c.Break(MopacOutputText(kPrinted[0])));
@@ -227,11 +229,18 @@ TEST_F(MopacModeLoading, UnreadableSectionsKeepThePreviousModesAndOfferNoViewer)
         EXPECT_EQ(v.VibIRInt, (std::vector<double>{3.0, 4.0}));
         EXPECT_EQ(v.VibDispX.size(), 2u);
         EXPECT_EQ(v.VibDispX[0].size(), 5u);
-        EXPECT_FALSE(w.menu.NormalModeViewer1.Enabled);
-        EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Frequencies."));
         EXPECT_FALSE(w.log.Contains("Extraction of Normal Mode Vibrations : Done"));
-        EXPECT_EQ(w.mol.MaxAtmNum, 3);
         EXPECT_TRUE(w.session.DialogDirChanged);
+        if (c.Refused) {
+            EXPECT_TRUE(w.menu.NormalModeViewer1.Enabled);
+            EXPECT_TRUE(w.log.Contains("##### The previous model and its normal modes are kept.")) << w.log.Text();
+            EXPECT_FALSE(w.log.Contains("Warning: Loaded file does NOT contain Frequencies."));
+            EXPECT_EQ(w.mol.MaxAtmNum, 0);  // the model before the load
+        } else {
+            EXPECT_FALSE(w.menu.NormalModeViewer1.Enabled);
+            EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Frequencies."));
+            EXPECT_EQ(w.mol.MaxAtmNum, 3);  // the output's geometry
+        }
     }
 }
 
