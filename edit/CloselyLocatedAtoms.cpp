@@ -28,8 +28,8 @@ CloselyLocatedAtomsResult FindCloselyLocatedAtoms(const Molecule& mol, const std
                                                   bool includeBonded) {
     CloselyLocatedAtomsResult r;
     const size_t n = Atoms(mol);
-    int32_t center = 0;
-    if (!TryStrToInt(Trim(referenceText), center) || center < 1 || static_cast<size_t>(center) > n) return r;
+    const int32_t center = StrToInt(Trim(referenceText));
+    if (center < 1 || static_cast<size_t>(center) > n) return r;
     r.Ran = true;
     r.Reference = center;
     const size_t ref = static_cast<size_t>(center - 1);

@@ -12,8 +12,8 @@
 namespace vexel {
 
 // The last search: the reference atom (1-based) and the atoms found in ascending number with
-// their distances. Ran is false when the reference text is not a whole number from 1 to
-// MaxAtmNum (a combo left naming an atom an edit removed); then nothing is searched.
+// their distances. Ran is false when the reference number is outside 1 to MaxAtmNum (a combo left
+// naming an atom an edit removed); then nothing is searched.
 struct CloselyLocatedAtomsResult {
     bool Ran = false;
     int32_t Reference = 0;
@@ -22,7 +22,8 @@ struct CloselyLocatedAtomsResult {
 };
 
 // FindCLA: every atom other than the reference closer than maxD (strictly), leaving out the
-// atoms bonded to it (by their own column of ConRec) unless includeBonded.
+// atoms bonded to it (by their own column of ConRec) unless includeBonded. A reference text that
+// is not a whole number (blanks around it aside) throws EConvertError before anything is searched.
 CloselyLocatedAtomsResult FindCloselyLocatedAtoms(const Molecule& mol, const std::string& referenceText, double maxD,
                                                   bool includeBonded);
 

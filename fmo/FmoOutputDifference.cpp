@@ -1,6 +1,7 @@
 #include "fmo/FmoOutputDifference.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "fmo/FmoOutputFields.h"
 #include "fmo/FmoOutputStages.h"
@@ -331,6 +332,9 @@ void LoadGamessOutput4FMO2(FmoReaderContext& c) {
     try {
         // 1
         mol.PdbBuffer.Clear();
+        // The columns Output 1's table was read with, put back when Output 2's table is refused.
+        const auto columns =
+            std::make_tuple(r.PIEDA_HasE0, r.PIEDA_HasEbs, r.PIEDA_HasErc, r.PIEDA_HasErcDi, r.PIEDA_HasAPC);
         r.PIEDA_HasE0 = r.PIEDA_HasEbs = r.PIEDA_HasErc = r.PIEDA_HasErcDi = r.PIEDA_HasAPC = false;
         const std::string previous = mol.CaptionFileName;
         const std::string& name = mol.CurrentFileName;
@@ -371,6 +375,15 @@ void LoadGamessOutput4FMO2(FmoReaderContext& c) {
                 c.log().Add("##### Use Gamess for FMO calculation. #####");
             } else if (s.FirstRow < 0) {
                 c.log().Add("Warning : There is no PIEDA output!");
+                CaptionBackTo(ctx, previous);
+            } else if (const std::string cut = PairTableShortfall(f, s.FirstRow, f.EndOfRows(s.FirstRow), name, "Output 2");
+                       !cut.empty()) {
+                // Measured by Output 2's own table, never by Output 1's: a whole Output 2 of fewer
+                // fragments is differenced, a cut one would zero or keep Output 1's values.
+                const std::string line = "Warning : " + cut + "; no difference is made.";
+                c.log().Add(line);
+                ctx.prompts.Message(line);
+                std::tie(r.PIEDA_HasE0, r.PIEDA_HasEbs, r.PIEDA_HasErc, r.PIEDA_HasErcDi, r.PIEDA_HasAPC) = columns;
                 CaptionBackTo(ctx, previous);
             } else if (ReadSecondAndSubtract(c, f, s)) {
                 OpenDifferenceWindows(c, s.Kind.Pieda());

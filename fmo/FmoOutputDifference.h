@@ -25,7 +25,9 @@ bool AcceptOffsets(const std::string& offset1, const std::string& offset2, Promp
 bool CreateOutputDifference(FmoReaderContext& c, const std::string& output1, const std::string& output2,
                             const std::string& offset1, const std::string& offset2);
 
-// The second reader on CurrentFileName, and the difference in place.
+// The second reader on CurrentFileName, and the difference in place. An Output 2 whose pair
+// table is not whole (measured as the FMO output reader measures its own) makes no difference:
+// a Worksheet line and a message say where it ends, and the result set keeps Output 1.
 void LoadGamessOutput4FMO2(FmoReaderContext& c);
 
 }  // namespace vexel

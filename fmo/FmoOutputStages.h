@@ -85,9 +85,16 @@ void SearchPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);
 // says where the output ends) for a table cut by the end of the output. Nothing is changed.
 bool PairTableOfOutputIsWhole(FmoReaderContext& c, const FmoLines& f);
 // The rows of the pair table, the FMO3 twins, the names and DeltaQ. False when the table
-// cannot be held, or runs to the end of the output inside a row of pairs or short of the NFRAG
-// of the input beside it (nothing changed).
+// cannot be held, or is not whole (PairTableShortfall; nothing changed).
 bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);
+// Whether the pair table of rows [first, end) of an output is whole: empty when it is, else where
+// it stops and what it lacks ("Output 2 ends inside row 18 of the pair table of line 22062 after 1
+// of its 17 pairs"). Whether it stops at the end of the file or at an empty line inside it, a
+// whole table ends on the pair (I, I - 1), with I the NFRAG of the input beside outputPath
+// (without one, the output's own "Number of fragments:"). output names the output in the words
+// ("the output", "Output 2").
+std::string PairTableShortfall(const FmoLines& f, int first, int end, const std::string& outputPath,
+                               const std::string& output);
 void ReadMonomerSolvation(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);
 void OpenPiedaWindows(FmoReaderContext& c, const FmoReadState& s);
 void ReadPartitionAnalysis(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);

@@ -1,6 +1,7 @@
 // The pair-table stage of the FMO output reader: the two-body table with or without the
 // energy decomposition, its FMO3-corrected twin, the fragment names and DeltaQ.
 #include <algorithm>
+#include <cctype>
 #include <thread>
 #include <vector>
 
@@ -169,48 +170,53 @@ int32_t PrintedFragmentCount(const FmoLines& f, int before) {
     return 0;
 }
 
-// A complete table ends with an empty line. One that runs to the end of the output instead was
-// cut while a run still wrote it (or by a copy): its pairs of row I stand in the order J = 1 to
-// I - 1, row after row, so it ends on a short last row, on a line cut short, or, after a whole
-// row, with fewer fragments than the input beside the output defines (without one, than the
-// output itself names). Only the last rows are looked at: no pass over the table.
-bool PairTableIsWhole(FmoReaderContext& c, const FmoLines& f, int first, int end) {
+}  // namespace
+
+// A table of pairs (I, J) stands row after row, the pairs of row I in the order J = 1 to I - 1,
+// and ends with an empty line. A table that runs to the end of the output was cut while a run
+// still wrote it (or by a copy), and one that stops early at an empty line lost a row: either
+// ends on a short last row (a line cut short counts as a row begun), or, after a whole row,
+// with fewer fragments than the input beside the output defines (without one, than the output
+// itself names). Only the last rows are looked at: no pass over the table.
+std::string PairTableShortfall(const FmoLines& f, int first, int end, const std::string& outputPath,
+                               const std::string& output) {
     const int rows = end - first;
-    if (rows <= 0 || end < f.Count()) return true;
-    const std::string where = "the pair table of line " + IntToStr(first - 1);
+    if (rows <= 0) return std::string();
+    const bool atFileEnd = end >= f.Count();
     int32_t row = 0, pairs = 0;
     const std::string_view last = f.lines[end - 1];
-    if (rows >= 2 && last.size() < f.lines[end - 2].size()) {
+    if (atFileEnd && rows >= 2 && last.size() < f.lines[end - 2].size()) {
         // The last line stops short: the row it belongs to follows from the whole row before it.
         int32_t i = 0, j = 0;
         if (!TryStrToInt(TrimView(Cols(f.lines[end - 2], 1, 5)), i) || !TryStrToInt(TrimView(Cols(f.lines[end - 2], 6, 10)), j))
-            return true;
+            return std::string();
         row = j < i - 1 ? i : i + 1;
         pairs = j < i - 1 ? j : 0;
     } else if (!TryStrToInt(TrimView(Cols(last, 1, 5)), row) || !TryStrToInt(TrimView(Cols(last, 6, 10)), pairs)) {
-        return true;
+        return std::string();
     }
-    if (pairs < row - 1) {
-        c.log().Add("Warning : The output ends inside row " + IntToStr(row) + " of " + where + " after " +
-                    IntToStr(pairs) + " of its " + IntToStr(row - 1) + " pairs; the table is not read.");
-        return false;
-    }
-    const int32_t defined = InputFragmentCount(c.model().mol.CurrentFileName);
-    if (defined > row) {
-        c.log().Add("Warning : The output ends inside " + where + " after " + IntToStr(row) + " of the " +
-                    IntToStr(defined) + " fragments of its input (NFRAG); the table is not read.");
-        return false;
-    }
+    // "Output 2 ends inside row 18 of the pair table ..." where the file runs out, "The pair
+    // table of line 22062 of Output 2 stops at the empty line 22087 inside row 8 ..." where the
+    // table ends before it.
+    std::string subject = output;
+    subject[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(subject[0])));
+    const std::string stop = atFileEnd ? subject + " ends inside"
+                                       : "The pair table of line " + IntToStr(first - 1) + " of " + output +
+                                             " stops at the empty line " + IntToStr(end + 1);
+    const std::string table = atFileEnd ? " the pair table of line " + IntToStr(first - 1) : std::string();
+    if (pairs < row - 1)
+        return stop + (atFileEnd ? " row " : " inside row ") + IntToStr(row) + (atFileEnd ? " of" + table : "") +
+               " after " + IntToStr(pairs) + " of its " + IntToStr(row - 1) + " pairs";
+    const int32_t defined = InputFragmentCount(outputPath);
+    if (defined > row)
+        return stop + table + " after " + IntToStr(row) + " of the " + IntToStr(defined) +
+               " fragments of its input (NFRAG)";
     const int32_t printed = defined > 0 ? 0 : PrintedFragmentCount(f, first);
-    if (printed > row) {
-        c.log().Add("Warning : The output ends inside " + where + " after " + IntToStr(row) + " of the " +
-                    IntToStr(printed) + " fragments it names (\"Number of fragments\"); the table is not read.");
-        return false;
-    }
-    return true;
+    if (printed > row)
+        return stop + table + " after " + IntToStr(row) + " of the " + IntToStr(printed) +
+               " fragments it names (\"Number of fragments\")";
+    return std::string();
 }
-
-}  // namespace
 
 namespace {
 
@@ -236,7 +242,17 @@ int PairTableFirstRow(const FmoLines& f) {
 
 bool PairTableOfOutputIsWhole(FmoReaderContext& c, const FmoLines& f) {
     const int first = PairTableFirstRow(f);
-    return first < 0 || PairTableIsWhole(c, f, first, f.EndOfRows(first));
+    if (first < 0) return true;
+    const int end = f.EndOfRows(first);
+    // A last row that claims more fragments than the rows or the memory can hold is refused by
+    // the read of the rows, with its own words, before any measure of the table.
+    Log unheard;
+    const int n = IntegerAt(f.lines[end - 1], 1, 5);
+    if (!PairTableFitsItsRows(n, end - first, unheard) || !PairMatricesFit(n, 1, unheard)) return true;
+    const std::string shortfall = PairTableShortfall(f, first, end, c.model().mol.CurrentFileName, "the output");
+    if (shortfall.empty()) return true;
+    c.log().Add("Warning : " + shortfall + "; the table is not read.");
+    return false;
 }
 
 void SearchPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
@@ -288,9 +304,13 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     else
         k.Layout = s.Correlated ? PairTableLayout::TwoBodyCorrelated : PairTableLayout::TwoBodyPlain;
     const int n = IntegerAt(f.lines[end - 1], 1, 5);
-    if (!PairMatricesFit(n, MatrixCount(r, k), c.log()) || !PairTableFitsItsRows(n, end - first, c.log()) ||
-        !PairTableIsWhole(c, f, first, end))
+    if (!PairMatricesFit(n, MatrixCount(r, k), c.log()) || !PairTableFitsItsRows(n, end - first, c.log()))
         return false;
+    const std::string shortfall = PairTableShortfall(f, first, end, mol.CurrentFileName, "the output");
+    if (!shortfall.empty()) {
+        c.log().Add("Warning : " + shortfall + "; the table is not read.");
+        return false;
+    }
     // The rows are read where they stand; the structure text is not a copy of millions of rows.
     mol.PdbBuffer.Clear();
     // 4

@@ -133,6 +133,7 @@ public:
     FmoPanelEnv env;
     ControlModel Controls;
     std::string Caption;
+    // The place of the window's frame: where it opens, and where it stood when it closed.
     int Top = 157, Left = 61, Width = 415, Height = 706;
     bool ExpertMode = false;
     bool StandardOptimizerAllowed = true;

@@ -171,8 +171,10 @@ void Refuse(LocalStructureDefiner& d, bool segments) {
             d.env.log.Add(RefusalWarning("NumFrag", "FMO_Frag", s.NumFrag < 1, d.env.mol().FMO_Frag.empty()));
         }
     }
-    // Choosing the item from code runs the atom-number branch (this same rule) at once.
+    // The refusal runs inside the define-mode rule, which choosing the item cannot enter again:
+    // the atom-number branch is run here, so nothing of the refused mode stays switched.
     d.Controls.SetItemIndex("RadioGroup1", kAtomMode);
+    ByAtomNumber(d);
     ++d.env.ls.MessageCounter;
 }
 

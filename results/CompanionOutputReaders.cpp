@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/GamessOutputLoader.h"
+#include "results/GamessOutputVerdict.h"
 #include "results/MarkerScan.h"
 
 namespace vexel {
@@ -224,11 +225,12 @@ void ParseGamessOutput4Energy(ResultsContext& rc) {
         // 2, 3: the section, and for UHF its two sets.
         int alphaE = -1, betaE = -1;
         bool mcscf = false;
-        int H = -1;
+        int H = -1, section = -1;  // the last heading; that of the first set read
         for (int i = lines.Count() - 1; i >= 0 && H < 0; --i)
             if (IsOrbitalHeading(lines, i)) H = i;
         if (H >= 0) {
             o.MOSectionFound = true;
+            section = H;
             if (ContainsNoCase(lines[H], "MCHF") || ContainsNoCase(lines[H], "MCSCF")) {
                 mcscf = true;
                 ctx.log.Add("*** MCSCF calculation ***");
@@ -242,6 +244,7 @@ void ParseGamessOutput4Energy(ResultsContext& rc) {
             if (o.IsUHF && alphaLine >= 0 && betaLine >= 0) {
                 alphaE = ha + 4;
                 betaE = H + 4;
+                section = ha;
             } else if (o.IsUHF && LineAbove(lines, H + 6, "**** ALPHA SET") > H) {
                 alphaE = H + 6;
                 for (int i = lines.Count() - 1; i > H; --i)
@@ -268,11 +271,12 @@ void ParseGamessOutput4Energy(ResultsContext& rc) {
                 ctx.log.Add(std::string(l));
             }
         }
-        // 5
+        // 5; the energies are read only from a section, but an output without one (a job cut
+        // before it prints its orbitals) still pads the punch orbitals' energies.
         if (gamess) {
             ReadCounts(rc);
+            std::vector<std::string> energies, labels;
             if (o.MOSectionFound) {
-                std::vector<std::string> energies, labels;
                 bool cut = ReadOrbitalSet(lines, alphaE, o.NumBasisFunc, energies, labels);
                 if (o.IsUHF && betaE >= 0) cut = ReadOrbitalSet(lines, betaE, o.NumBasisFunc, energies, labels) || cut;
                 if (cut)
@@ -280,22 +284,24 @@ void ParseGamessOutput4Energy(ResultsContext& rc) {
                                 " of the output ends with the file after " +
                                 IntToStr(static_cast<int64_t>(energies.size())) +
                                 " orbital energies; the energies after them are not read.");
-                std::vector<double> values;
-                for (const std::string& e : energies) values.push_back(StrToFloat(e));
-                const size_t wanted = static_cast<size_t>(std::max(0, o.IsUHF ? 2 * o.NumMO : o.NumMO));
-                if (values.size() < wanted) {
-                    const size_t m = wanted - values.size();
-                    ctx.log.Add("The number of Molecular Orbitals in output file is");
-                    ctx.log.Add(o.IsUHF ? "less than (Basis Functions * 2). " : "less than that of Basis Functions. ");
-                    ctx.log.Add(IntToStr(static_cast<int64_t>(m)) + " dummy values (0.0000) are added to MO Energy List.");
-                    values.resize(wanted, 0.0);
-                    labels.resize(wanted, "---");
-                }
-                o.MOEnergy = std::move(values);
-                o.MOSymmetry = std::move(labels);
-                // The punch file's molecule, which its reader has just made the model.
-                o.MoleculeAtoms = ModelAtomSites(ctx.mol);
             }
+            std::vector<double> values;
+            for (const std::string& e : energies) values.push_back(StrToFloat(e));
+            const size_t wanted = static_cast<size_t>(std::max(0, o.IsUHF ? 2 * o.NumMO : o.NumMO));
+            if (values.size() < wanted) {
+                const size_t m = wanted - values.size();
+                ctx.log.Add("The number of Molecular Orbitals in output file is");
+                ctx.log.Add(o.IsUHF ? "less than (Basis Functions * 2). " : "less than that of Basis Functions. ");
+                ctx.log.Add(IntToStr(static_cast<int64_t>(m)) + " dummy values (0.0000) are added to MO Energy List.");
+                values.resize(wanted, 0.0);
+                labels.resize(wanted, "---");
+            }
+            // The energies of an earlier section than the punch file's orbitals, or none at all.
+            NoteUnfinishedOutput(g.Marks, section, "orbital energies", ctx.log);
+            o.MOEnergy = std::move(values);
+            o.MOSymmetry = std::move(labels);
+            // The punch file's molecule, which its reader has just made the model.
+            o.MoleculeAtoms = ModelAtomSites(ctx.mol);
         } else {
             ctx.log.Add("Warning: Loaded file is not a GAMESS Output!");
             if (!o.MOSectionFound) {

@@ -20,7 +20,9 @@ void ParseGamessOutput4Geometry(ResultsContext& rc);
 // a heading with its dashed underline ("MOLECULAR ORBITALS", "EIGENVECTORS", "OPTIMIZED
 // ORBITALS"), and a UHF output's alpha and beta sets are read below their "----- ALPHA SET
 // -----" and "----- BETA SET -----" lines. The energies are padded to NumMO (2 x NumMO for
-// UHF) with 0 and "---". NumMO and IsUHF are read as the punch reader left them.
+// UHF) with 0 and "---", also for an output without a section. An output that does not end
+// normally is named, with the section the energies come from. NumMO and IsUHF are read as the
+// punch reader left them.
 void ParseGamessOutput4Energy(ResultsContext& rc);
 
 }  // namespace vexel

@@ -65,6 +65,7 @@ const MarkerSet& GamessMarkerSet() {
         "TOO MANY ITERATIONS",
         "THE ECP RUN REMOVES",
         "GBASIS=",
+        "TERMINATED NORMALLY",
     });
     static_assert(static_cast<int>(GM::Count) <= 64);
     return set;

@@ -64,6 +64,7 @@ enum class GM : int {
     TooManyIterations,   // "TOO MANY ITERATIONS" (an SCF that did not converge)
     EcpRemoves,          // "THE ECP RUN REMOVES"
     Gbasis,              // "GBASIS="
+    TerminatedNormally,  // "TERMINATED NORMALLY" (the last line of a run that ended as it should)
     Count
 };
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/Text.h"
 #include "results/GamessOutputLoader.h"
 #include "results/MarkerScan.h"
 
@@ -193,6 +194,16 @@ private:
 }  // namespace
 
 void WriteGamessVerdict(ResultsContext& rc, const GamessRunKind& run) { Verdict(rc, run).Write(); }
+
+bool OutputEndsNormally(const OutputMarks& marks) { return marks.Last(GM::TerminatedNormally) >= 0; }
+
+void NoteUnfinishedOutput(const OutputMarks& marks, int sectionLine, const std::string& taken, Log& log) {
+    if (OutputEndsNormally(marks)) return;
+    const std::string head = "##### The output does not end normally (no \"TERMINATED NORMALLY\" line): ";
+    log.Add(sectionLine < 0 ? head + "no orbital section was found in it."
+                            : head + "the " + taken + " are those of its orbital section of line " +
+                                  IntToStr(sectionLine + 1) + ".");
+}
 
 void ParseGamessOutput(ResultsContext& rc, const std::string& outputPath, const GamessRunKind& run) {
     GamessResults& g = rc.gamess();

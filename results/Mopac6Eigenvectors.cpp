@@ -1,5 +1,7 @@
 #include "results/Mopac6Eigenvectors.h"
 
+#include <algorithm>
+
 #include "model/ReaderLoadEnding.h"
 #include "platform/Text.h"
 #include "results/MarkerScan.h"
@@ -49,46 +51,62 @@ struct Plan {
     int Full = 0, Partial = 0, BasisCount = 0;
 };
 
-bool ReadBlock(const std::vector<std::string>& t, int h, int columns, int firstRow, const Plan& plan,
-               OrbitalSet& set, std::string& problem) {
+// A trimmed section with the line of the output each of its lines came from, which the
+// Worksheet names when a block cannot be read.
+struct TrimmedSection {
+    const std::vector<std::string>& Lines;
+    const std::vector<int>& FileLines;
+    std::string LineOf(int i) const {
+        if (FileLines.empty()) return "its section";
+        const size_t k = std::min(static_cast<size_t>(std::max(i, 0)), FileLines.size() - 1);
+        return "line " + IntToStr(FileLines[k] + 1);
+    }
+};
+
+bool ReadBlock(const TrimmedSection& section, int h, int columns, int firstRow, const Plan& plan, OrbitalSet& set,
+               std::string& problem) {
+    const std::vector<std::string>& t = section.Lines;
     if (h + 5 + plan.BasisCount > static_cast<int>(t.size())) {
-        problem = "a block runs past the end of its section.";
+        problem = "the block of " + section.LineOf(h) + " runs past the end of its section.";
         return false;
     }
     for (int k = 0; k < columns; ++k) {
         const size_t row = static_cast<size_t>(firstRow + k);
         if (row >= set.MOEnergy.size()) return true;
         if (!TryStrToFloat(Field(t[static_cast<size_t>(h + 2)], 9 + kStep * k, 20 + kStep * k), set.MOEnergy[row])) {
-            problem = "an orbital energy is no number.";
+            problem = "an orbital energy in " + section.LineOf(h + 2) + " is no number.";
             return false;
         }
         for (int a = 0; a < plan.BasisCount; ++a)
             if (!TryStrToFloat(Field(t[static_cast<size_t>(h + 5 + a)], 11 + kStep * k, 20 + kStep * k),
                                set.MOCoef[row][static_cast<size_t>(a)])) {
-                problem = "a coefficient is no number: \"" + Trim(t[static_cast<size_t>(h + 5 + a)]) + "\"";
+                problem = "a coefficient in " + section.LineOf(h + 5 + a) + " is no number: \"" +
+                          Trim(t[static_cast<size_t>(h + 5 + a)]) + "\"";
                 return false;
             }
     }
     return true;
 }
 
-bool ReadSpinSet(const std::vector<std::string>& t, const std::vector<int>& heads, int rowOffset, const Plan& plan,
+bool ReadSpinSet(const TrimmedSection& section, const std::vector<int>& heads, int rowOffset, const Plan& plan,
                  OrbitalSet& set, std::string& problem) {
     if (heads.size() < static_cast<size_t>(plan.Full + (plan.Partial > 0 ? 1 : 0))) {
-        problem = "the beta set prints fewer blocks than the alpha set.";
+        problem = "the beta set of " + section.LineOf(0) + " prints fewer blocks than the alpha set.";
         return false;
     }
     for (int b = 0; b < plan.Full; ++b)
-        if (!ReadBlock(t, heads[static_cast<size_t>(b)], kFullColumns, rowOffset + kFullColumns * b, plan, set, problem))
+        if (!ReadBlock(section, heads[static_cast<size_t>(b)], kFullColumns, rowOffset + kFullColumns * b, plan, set,
+                       problem))
             return false;
     return plan.Partial == 0 ||
-           ReadBlock(t, heads.back(), plan.Partial, rowOffset + kFullColumns * plan.Full, plan, set, problem);
+           ReadBlock(section, heads.back(), plan.Partial, rowOffset + kFullColumns * plan.Full, plan, set, problem);
 }
 
 }  // namespace
 
-std::vector<std::string> TrimMopac6Section(const TStringList& lines, int first, int last) {
+std::vector<std::string> TrimMopac6Section(const TStringList& lines, int first, int last, std::vector<int>* fileLines) {
     std::vector<std::string> out;
+    if (fileLines) fileLines->clear();
     const int n = lines.Count();
     for (int i = first; i <= last && i < n; ++i) {
         const std::string& l = lines[i];
@@ -97,6 +115,7 @@ std::vector<std::string> TrimMopac6Section(const TStringList& lines, int first, 
             (lines[i - 1].size() > 10 || lines[i - 1] == "1"))
             continue;
         out.push_back(l);
+        if (fileLines) fileLines->push_back(i);
     }
     return out;
 }
@@ -110,6 +129,7 @@ bool ParseMopac6Eigenvectors(const TStringList& lines, OrbitalSet& set, std::vec
     set.IsUHF = IsMopacUhfOutput(lines);
     const std::vector<std::string>& all = lines.Lines();
     const int n = lines.Count();
+    std::vector<int> fileLines, fileLines2;
     // 2, 3, 7, 8: the sections, their ends, and their trimmed copies.
     if (set.IsUHF) {
         int alpha = -1, beta = -1;
@@ -122,8 +142,8 @@ bool ParseMopac6Eigenvectors(const TStringList& lines, OrbitalSet& set, std::vec
         const int aEnd = a.empty() ? -1 : SectionEnd(all, a.back());
         const int bEnd = b.empty() ? -1 : SectionEnd(all, b.back());
         if (aEnd < 0 || bEnd < 0) return false;
-        trimmed = TrimMopac6Section(lines, alpha, aEnd);
-        trimmed2 = TrimMopac6Section(lines, beta, bEnd);
+        trimmed = TrimMopac6Section(lines, alpha, aEnd, &fileLines);
+        trimmed2 = TrimMopac6Section(lines, beta, bEnd, &fileLines2);
     } else {
         for (int i = n - 1; i >= 35 && trimmed.empty(); --i) {
             if (!ContainsNoCase(lines[i], "EIGENVECTORS")) continue;
@@ -132,7 +152,7 @@ bool ParseMopac6Eigenvectors(const TStringList& lines, OrbitalSet& set, std::vec
             const int end = SectionEnd(all, heads.back());
             if (end < 0) continue;
             log.Add("Eigenvectors : Line " + IntToStr(i));
-            trimmed = TrimMopac6Section(lines, i, end);
+            trimmed = TrimMopac6Section(lines, i, end, &fileLines);
         }
         if (trimmed.empty()) return false;
     }
@@ -157,7 +177,8 @@ bool ParseMopac6Eigenvectors(const TStringList& lines, OrbitalSet& set, std::vec
     }
     set.NumMO = kFullColumns * plan.Full + plan.Partial;
     if (set.NumMO == 0) {
-        problem = "### No eigenvector block has rows of a known length.";
+        problem = "### No eigenvector block from " + TrimmedSection{trimmed, fileLines}.LineOf(heads.front()) +
+                  " on has rows of a known length.";
         return false;
     }
     // 6
@@ -171,14 +192,15 @@ bool ParseMopac6Eigenvectors(const TStringList& lines, OrbitalSet& set, std::vec
     if (!TryStrToInt(Field(trimmed[static_cast<size_t>(heads.front())], 13, 17), set.MopacFirstMO) ||
         !TryStrToInt(Field(trimmed[static_cast<size_t>(heads.back())], 13 + kStep * lastColumn, 17 + kStep * lastColumn),
                      set.MopacLastMO)) {
-        problem = "### The orbital numbers of the eigenvector blocks cannot be read.";
+        problem = "### The orbital numbers of the eigenvector blocks from " +
+                  TrimmedSection{trimmed, fileLines}.LineOf(heads.front()) + " on cannot be read.";
         return false;
     }
     // 13, 15 to 17
     SizeOrbitalRows(set, plan.BasisCount, "---");
     std::string why;
-    if (!ReadSpinSet(trimmed, heads, 0, plan, set, why) ||
-        (set.IsUHF && !ReadSpinSet(trimmed2, betaHeads, set.NumMO, plan, set, why))) {
+    if (!ReadSpinSet(TrimmedSection{trimmed, fileLines}, heads, 0, plan, set, why) ||
+        (set.IsUHF && !ReadSpinSet(TrimmedSection{trimmed2, fileLines2}, betaHeads, set.NumMO, plan, set, why))) {
         problem = "### The eigenvectors cannot be read: " + why;
         return false;
     }

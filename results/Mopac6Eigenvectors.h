@@ -13,7 +13,9 @@ namespace vexel {
 
 // The lines from `first` to `last` (inclusive) without the page-break lines "1" and without a
 // line of two blanks that stands between two rows of more than ten characters (or after a "1").
-std::vector<std::string> TrimMopac6Section(const TStringList& lines, int first, int last);
+// fileLines, when given, receives the 0-based index in the output of each line kept.
+std::vector<std::string> TrimMopac6Section(const TStringList& lines, int first, int last,
+                                           std::vector<int>* fileLines = nullptr);
 
 // The orbitals of the output into set (a fresh set filled whole: NumMO, MOCoef, MOEnergy,
 // MOSymmetry all "---", IsUHF, MopacFirstMO, MopacLastMO); the trimmed sections into trimmed

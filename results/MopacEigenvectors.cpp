@@ -102,11 +102,13 @@ bool ReadBlock(const TStringList& lines, int h, int columns, int firstRow, const
     return true;
 }
 
-bool ReadSpinSet(const TStringList& lines, const std::vector<int>& heads, int rowOffset, const BlockPlan& plan,
-                 OrbitalSet& set, std::string& problem) {
+// The blocks of one spin set; heading is the line of its section heading, named when the set
+// prints fewer blocks than the plan counts.
+bool ReadSpinSet(const TStringList& lines, int heading, const std::vector<int>& heads, int rowOffset,
+                 const BlockPlan& plan, OrbitalSet& set, std::string& problem) {
     const size_t needed = static_cast<size_t>(plan.Full + (plan.Partial > 0 ? 1 : 0));
     if (heads.size() < needed) {
-        problem = "the beta set prints fewer blocks than the alpha set.";
+        problem = "the beta set of line " + IntToStr(heading + 1) + " prints fewer blocks than the alpha set.";
         return false;
     }
     for (int g = 0; g < plan.Full; ++g)
@@ -135,8 +137,8 @@ bool ParseMopacEigenvectors(const TStringList& lines, OrbitalSet& set, std::stri
     const int n = lines.Count();
     // 2, 3: the sections and their block heads.
     std::vector<int> heads, betaHeads;
+    int alpha = -1, beta = -1;
     if (set.IsUHF) {
-        int alpha = -1, beta = -1;
         if (!FindUhfSections(lines, alpha, beta, log) || alpha < job) {
             problem.clear();
             return false;
@@ -173,21 +175,22 @@ bool ParseMopacEigenvectors(const TStringList& lines, OrbitalSet& set, std::stri
     for (int i = h0 + 6; i < n && lines[i].size() > 10; ++i) ++plan.AoCount;
     set.NumMO = kFullColumns * plan.Full + plan.Partial;
     if (set.NumMO == 0) {
-        problem = "### No eigenvector block has rows of a known length.";
+        problem = "### No eigenvector block from line " + IntToStr(h0 + 1) + " on has rows of a known length.";
         return false;
     }
     // 6: the window of orbitals.
     const int lastColumns = plan.Partial > 0 ? plan.Partial : kFullColumns;
-    if (!OrbitalNumber(lines[h0], plan.Layout, 0, set.MopacFirstMO) ||
-        !OrbitalNumber(lines[heads.back()], plan.Layout, lastColumns - 1, set.MopacLastMO)) {
-        problem = "### The orbital numbers of the eigenvector blocks cannot be read.";
+    const bool firstRead = OrbitalNumber(lines[h0], plan.Layout, 0, set.MopacFirstMO);
+    if (!firstRead || !OrbitalNumber(lines[heads.back()], plan.Layout, lastColumns - 1, set.MopacLastMO)) {
+        problem = "### The orbital numbers of the eigenvector block of line " +
+                  IntToStr((firstRead ? heads.back() : h0) + 1) + " cannot be read.";
         return false;
     }
     // 8 to 10
     SizeOrbitalRows(set, plan.AoCount, std::string());
     std::string why;
-    if (!ReadSpinSet(lines, heads, 0, plan, set, why) ||
-        (set.IsUHF && !ReadSpinSet(lines, betaHeads, set.NumMO, plan, set, why))) {
+    if (!ReadSpinSet(lines, alpha, heads, 0, plan, set, why) ||
+        (set.IsUHF && !ReadSpinSet(lines, beta, betaHeads, set.NumMO, plan, set, why))) {
         problem = "### The eigenvectors cannot be read: " + why;
         return false;
     }

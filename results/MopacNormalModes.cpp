@@ -67,14 +67,18 @@ bool HasLetter(std::string_view word) {
 bool IsRootLine(const std::string& line) { return ContainsNoCase(line, "ROOT NO."); }
 
 // The mode blocks end at the mass-weighted analysis, or, when that is the section itself, before
-// the description of the vibrations. An output that ends first was cut while it was written,
-// after a complete block as likely as inside one.
-bool ModeSectionRunsToTheEnd(const TStringList& lines, int analysis, const std::vector<std::string>& modeLines) {
+// the description of the vibrations, both within the section's job. An output that ends first
+// was cut while it was written, after a complete block as likely as inside one.
+bool ModeSectionRunsToTheEnd(const TStringList& lines, int analysis, const MopacJob& job,
+                             const std::vector<std::string>& modeLines) {
     if (!modeLines.empty() && ContainsNoCase(modeLines.back(), "MASS-WEIGHTED COORDINATE ANALYSIS")) return false;
-    for (int i = lines.Count() - 1; i > analysis; --i)
+    for (int i = std::min(job.End, lines.Count()) - 1; i > analysis; --i)
         if (ContainsNoCase(lines[i], "DESCRIPTION OF VIBRATIONS")) return false;
     return true;
 }
+
+// "line N" of the output, for the Worksheet, from a 0-based index.
+std::string LineOf(int index) { return "line " + IntToStr(index + 1); }
 
 }  // namespace
 
@@ -131,23 +135,26 @@ bool ChooseMopacLayout(const MopacVersion& version, const std::vector<std::strin
     return true;
 }
 
-std::vector<std::string> CollectMopacModeLines(const TStringList& lines, int analysis) {
-    std::vector<std::string> mode;
+MopacModeSection CollectMopacModeLines(const TStringList& lines, int analysis, int end) {
+    MopacModeSection mode;
+    end = std::min(end, lines.Count());
     int first = -1;
-    for (int i = std::max(analysis, 0); i < lines.Count() && first < 0; ++i)
+    for (int i = std::max(analysis, 0); i < end && first < 0; ++i)
         if (IsRootLine(lines[i])) first = i;
     if (first < 0) return mode;
-    for (int i = first; i < lines.Count(); ++i) {
+    for (int i = first; i < end; ++i) {
         const std::string& l = lines[i];
         if (l.empty() || l[0] == '1') continue;
-        mode.push_back(l);
+        mode.Lines.push_back(l);
+        mode.FileLines.push_back(i);
         if (ContainsNoCase(l, "MASS-WEIGHTED COORDINATE ANALYSIS")) break;
     }
     return mode;
 }
 
-bool ReadMopacModeBlocks(const std::vector<std::string>& modeLines, MopacLayout layout, int atoms,
-                         VibrationData& modes, std::string& problem) {
+bool ReadMopacModeBlocks(const MopacModeSection& section, MopacLayout layout, int atoms, VibrationData& modes,
+                         std::string& problem) {
+    const std::vector<std::string>& modeLines = section.Lines;
     const MopacLayoutColumns& L = ColumnsOf(layout);
     const int count = static_cast<int>(modeLines.size());
     // Counting: full blocks by the full length, the partial block by its length.
@@ -184,15 +191,14 @@ bool ReadMopacModeBlocks(const std::vector<std::string>& modeLines, MopacLayout 
         const int lastRow = atoms > 0 ? r + L.FirstDisplacementRow + 3 * atoms - 1 : 0;
         return r + L.FrequencyLine < count && lastRow < count;
     };
-    for (int r : fullRoots)
-        if (!fits(r)) {
-            problem = "the mode block of ROOT line " + IntToStr(r + 1) + " of the section runs past its end.";
-            return false;
-        }
-    if (partial >= 0 && !fits(partial)) {
-        problem = "the partial mode block runs past the end of the section.";
+    auto runsPast = [&](int r) {
+        problem = "the mode block whose ROOT line is " + LineOf(section.FileLines[static_cast<size_t>(r)]) +
+                  " runs past the end of its section.";
         return false;
-    }
+    };
+    for (int r : fullRoots)
+        if (!fits(r)) return runsPast(r);
+    if (partial >= 0 && !fits(partial)) return runsPast(partial);
 
     VibrationData v;
     v.VibFreq.assign(static_cast<size_t>(N), 0.0);
@@ -200,21 +206,27 @@ bool ReadMopacModeBlocks(const std::vector<std::string>& modeLines, MopacLayout 
     v.VibDispX.assign(static_cast<size_t>(N), std::vector<double>(static_cast<size_t>(std::max(atoms, 0)), 0.0));
     v.VibDispY = v.VibDispX;
     v.VibDispZ = v.VibDispX;
+    int reading = 0;  // the mode line being read, named when a field holds no number
     auto readBlock = [&](int r, int firstMode, int columns) {
-        const std::string& freq = modeLines[static_cast<size_t>(r + L.FrequencyLine)];
+        reading = r + L.FrequencyLine;
+        const std::string& freq = modeLines[static_cast<size_t>(reading)];
         for (int k = 0; k < columns; ++k)
             v.VibFreq[static_cast<size_t>(firstMode + k)] =
                 ColumnField(freq, L.FrequencyStart, L.FrequencyStep, L.FrequencyWidth, k);
         const int f = r + L.FirstDisplacementRow;
         for (int a = 0; a < atoms; ++a) {
             const size_t ai = static_cast<size_t>(a);
+            reading = f + 3 * a;
             const std::string& x = modeLines[static_cast<size_t>(f + 3 * a)];
             const std::string& y = modeLines[static_cast<size_t>(f + 3 * a + 1)];
             const std::string& z = modeLines[static_cast<size_t>(f + 3 * a + 2)];
             for (int k = 0; k < columns; ++k) {
                 const size_t m = static_cast<size_t>(firstMode + k);
+                reading = f + 3 * a;
                 v.VibDispX[m][ai] = ColumnField(x, L.DisplacementStart, L.DisplacementStep, L.DisplacementWidth, k);
+                reading = f + 3 * a + 1;
                 v.VibDispY[m][ai] = ColumnField(y, L.DisplacementStart, L.DisplacementStep, L.DisplacementWidth, k);
+                reading = f + 3 * a + 2;
                 v.VibDispZ[m][ai] = ColumnField(z, L.DisplacementStart, L.DisplacementStep, L.DisplacementWidth, k);
             }
         }
@@ -223,7 +235,7 @@ bool ReadMopacModeBlocks(const std::vector<std::string>& modeLines, MopacLayout 
         for (size_t b = 0; b < fullRoots.size(); ++b) readBlock(fullRoots[b], static_cast<int>(b) * C, C);
         if (partial >= 0) readBlock(partial, B * C, P);
     } catch (const EConvertError& e) {
-        problem = e.what();
+        problem = LineOf(section.FileLines[static_cast<size_t>(reading)]) + " of the mode section: " + e.what();
         return false;
     }
     v.VibExcludesRotTrans = modes.VibExcludesRotTrans;
@@ -232,14 +244,17 @@ bool ReadMopacModeBlocks(const std::vector<std::string>& modeLines, MopacLayout 
     return true;
 }
 
-bool ReadMopacDescriptions(const TStringList& lines, std::vector<double>& ir, std::string& problem, Log& log) {
+bool ReadMopacDescriptions(const TStringList& lines, const MopacJob& job, std::vector<double>& ir, int& description,
+                           std::string& problem, Log& log) {
+    const int end = std::min(job.End, lines.Count());
     int d = -1;
-    for (int i = lines.Count() - 1; i >= 0 && d < 0; --i)
+    for (int i = end - 1; i >= std::max(job.Begin, 0) && d < 0; --i)
         if (ContainsNoCase(lines[i], "DESCRIPTION OF VIBRATIONS")) d = i;
+    description = d;
     if (d < 0) return true;
     std::vector<double> values = ir;
     const int n = static_cast<int>(values.size());
-    for (int i = d + 1; i < lines.Count(); ++i) {
+    for (int i = d + 1; i < end; ++i) {
         const std::string& l = lines[i];
         const size_t p = FindIgnoringCase(l, "VIBRATION");
         if (p == std::string_view::npos) continue;
@@ -255,8 +270,9 @@ bool ReadMopacDescriptions(const TStringList& lines, std::vector<double>& ir, st
                     "; it is passed over.");
             continue;
         }
-        if (i + 2 >= lines.Count()) {
-            problem = "the description of vibration " + IntToStr(number) + " runs past the end of the output.";
+        if (i + 2 >= end) {
+            problem = "the description of vibration " + IntToStr(number) + " of " + LineOf(i) + " runs past the end of " +
+                      (end < lines.Count() ? "its job." : "the output.");
             return false;
         }
         // The value is the first word after the label (the leading words with letters) of the
@@ -268,7 +284,8 @@ bool ReadMopacDescriptions(const TStringList& lines, std::vector<double>& ir, st
         if (k < valueWords.size() && TryStrToFloat(valueWords[k], value)) {
             values[static_cast<size_t>(number - 1)] = value;
         } else {
-            problem = "the description of vibration " + IntToStr(number) + " holds no value: \"" + lines[i + 2] + "\"";
+            problem = "the description of vibration " + IntToStr(number) + " holds no value in " + LineOf(i + 2) +
+                      ": \"" + lines[i + 2] + "\"";
             return false;
         }
     }
@@ -283,15 +300,18 @@ namespace {
 bool ReadMopacGeometry(const TStringList& lines, int header, const MopacVersion& version, TStringList& optGeo,
                        std::vector<RoadAtom>& atoms, std::string& problem) {
     optGeo.Clear();
-    int i = header + 4;
+    const int first = header + 4;
+    int i = first;
     for (; i < lines.Count() && !lines[i].empty(); ++i) optGeo.Add(lines[i]);
     if (i >= lines.Count()) {
-        problem = "the geometry block runs to the end of the output.";
+        problem = "the geometry block of " + LineOf(header) + " runs to the end of the output.";
         return false;
     }
     atoms.clear();
+    int at = first;
     try {
-        for (const std::string& l : optGeo) {
+        for (; at < i; ++at) {
+            const std::string& l = lines[at];
             RoadAtom a;
             a.Label = version.Mopac6 ? AtomicNumberToAtomName(StrToInt(Field(l, 14, 17))) : Field(l, 14, 18);
             if (version.Mopac2002) {
@@ -306,7 +326,7 @@ bool ReadMopacGeometry(const TStringList& lines, int header, const MopacVersion&
             atoms.push_back(std::move(a));
         }
     } catch (const EConvertError& e) {
-        problem = e.what();
+        problem = LineOf(at) + " of the geometry block: " + e.what();
         return false;
     }
     return RoadAtomsFit(atoms, problem);
@@ -335,6 +355,14 @@ void LoadMopacNormalModes(ResultsContext& rc) {
 
     // The failure ending: the vibration data of the previous load stays, the viewer is not offered.
     auto noFrequencies = [&] { EndWithoutFrequencies(ctx, name, previousName); };
+    // A refused output leaves everything as it was: the model, its caption, the modes and the
+    // viewer item.
+    auto refuse = [&](const std::string& why) {
+        log.Add(why);
+        log.Add("##### The previous model and its normal modes are kept.");
+        kept.PutBack(rc);
+        FinishRoad(ctx);
+    };
     // 2
     if (!FileExists(name)) {
         if (!name.empty()) {
@@ -363,12 +391,11 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     // that was still running: neither its sections nor an earlier job's are taken.
     const int lastJob = MopacLastJobStart(lines);
     int doneLine = -1;
-    for (int i = lines.Count() - 1; i >= 0 && doneLine < 0 && lastJob > 0; --i)
+    for (int i = lines.Count() - 1; i >= 0 && doneLine < 0; --i)
         if (ContainsNoCase(lines[i], "== MOPAC DONE ==")) doneLine = i;
     if (doneLine >= 0 && doneLine < lastJob) {
-        log.Add("##### The normal modes cannot be read: the output ends inside its last job (line " +
-                IntToStr(lastJob + 1) + "), before its \"== MOPAC DONE ==\" line.");
-        noFrequencies();
+        refuse("##### The normal modes cannot be read: the output ends inside its last job (line " +
+               IntToStr(lastJob + 1) + "), before its \"== MOPAC DONE ==\" line.");
         return;
     }
     // 4: the geometry is read whole before the model changes.
@@ -385,13 +412,13 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     std::string problem;
     TStringList& optGeo = rc.gamess().OptGeo;
     if (!ReadMopacGeometry(lines, header, version, optGeo, atoms, problem)) {
-        log.Add("##### The geometry of the output cannot be read: " + problem);
-        noFrequencies();
+        refuse("##### The geometry of the output cannot be read: " + problem);
         return;
     }
     // 7: in the job of that geometry (an output may hold several jobs, each of its molecule).
+    const MopacJob job = MopacJobOf(lines, header);
     int analysis = -1;
-    for (int i = MopacJobStart(lines, header); i < lines.Count() && analysis < 0; ++i)
+    for (int i = job.Begin; i < job.End && analysis < 0; ++i)
         if (ContainsNoCase(lines[i], "NORMAL COORDINATE ANALYSIS") ||
             ContainsNoCase(lines[i], "MASS-WEIGHTED COORDINATE ANALYSIS"))
             analysis = i;
@@ -399,30 +426,30 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     // refuses the output, and the model, its caption, the modes and the viewer item stay.
     VibrationData modes;
     modes.VibViewerOpen = rc.results.vib.VibViewerOpen;
+    int description = -1;
+    const MopacModeSection section =
+        analysis > 0 ? CollectMopacModeLines(lines, analysis, job.End) : MopacModeSection{};
+    MopacLayout layout = MopacLayout::Fujitsu;
     if (analysis > 0) {
-        const std::vector<std::string> modeLines = CollectMopacModeLines(lines, analysis);
-        MopacLayout layout = MopacLayout::Fujitsu;
-        const int atomCount = static_cast<int>(atoms.size());
-        if (modeLines.empty()) {
-            problem = "no \"ROOT NO.\" line follows the analysis heading.";
-        } else if (!ChooseMopacLayout(version, modeLines, layout)) {
-            problem = "the mode section has fewer than five lines.";
-        } else if (ReadMopacModeBlocks(modeLines, layout, atomCount, modes, problem)) {
+        if (section.Lines.empty()) {
+            problem = "no \"ROOT NO.\" line follows the analysis heading of " + LineOf(analysis) + ".";
+        } else if (!ChooseMopacLayout(version, section.Lines, layout)) {
+            problem = "the mode section of " + LineOf(analysis) + " has fewer than five lines.";
+        } else if (ReadMopacModeBlocks(section, layout, static_cast<int>(atoms.size()), modes, problem)) {
             problem.clear();
-            if (ModeSectionRunsToTheEnd(lines, analysis, modeLines))
-                problem = "The output ends inside the normal coordinate analysis of line " + IntToStr(analysis + 1) +
-                          " after " + IntToStr(static_cast<int64_t>(modes.VibFreq.size())) +
+            if (ModeSectionRunsToTheEnd(lines, analysis, job, section.Lines))
+                problem = std::string(job.End < lines.Count() ? "The job of line " + IntToStr(job.Begin + 1) + " ends"
+                                                              : "The output ends") +
+                          " inside the normal coordinate analysis of " + LineOf(analysis) + " after " +
+                          IntToStr(static_cast<int64_t>(modes.VibFreq.size())) +
                           " modes in complete blocks; the section that follows it is missing.";
             else
-                ReadMopacDescriptions(lines, modes.VibIRInt, problem, log);
+                ReadMopacDescriptions(lines, job, modes.VibIRInt, description, problem, log);
         }
-        if (!problem.empty()) {
-            log.Add("##### The normal modes cannot be read: " + problem);
-            log.Add("##### The previous model and its normal modes are kept.");
-            kept.PutBack(rc);
-            FinishRoad(ctx);
-            return;
-        }
+    }
+    if (!problem.empty()) {
+        refuse("##### The normal modes cannot be read: " + problem);
+        return;
     }
     log.Add("applying optimized geometry ...");
     mol.InputX.resize(atoms.size());
@@ -446,6 +473,17 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     }
     VibrationData& vib = rc.results.vib;
     vib = std::move(modes);
+    // A job without its end line may have been cut before the descriptions, whose absence leaves
+    // every intensity 0: the Worksheet says which were used. A later job's end line says nothing
+    // of the job shown.
+    if (FirstLineOfJobHolding(lines, job, "== MOPAC DONE ==") < 0)
+        log.Add(std::string(job.Begin == 0 && job.End >= lines.Count() ? "Warning: The output"
+                                                                       : "Warning: The job of " + LineOf(job.Begin)) +
+                " does not end normally (it holds no \"== MOPAC DONE ==\" line); " +
+                (description >= 0 ? "the IR intensities are those of the description of vibrations of " +
+                                        LineOf(description) + "."
+                                  : std::string("it holds no description of vibrations, so every IR intensity "
+                                                "is 0.")));
     // 15
     log.Add("Extraction of Normal Mode Vibrations : Done");
     vib.VibExcludesRotTrans = true;

@@ -9,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/StringList.h"
+#include "results/MopacOutputReader.h"
 #include "results/ResultsContext.h"
 
 namespace vexel {
@@ -45,23 +46,32 @@ MopacVersion RecogniseMopacVersion(const TStringList& lines, Log& log);
 // mode line (false when there is none).
 bool ChooseMopacLayout(const MopacVersion& version, const std::vector<std::string>& modeLines, MopacLayout& layout);
 
-// The mode lines of the section: from the first ROOT line at or after `analysis` to the end
-// (or to the mass-weighted heading, which is taken too), without empty lines and lines that
-// begin with "1". Empty when no ROOT line follows.
-std::vector<std::string> CollectMopacModeLines(const TStringList& lines, int analysis);
+// The mode lines of a section, each with the 0-based index of its line in the output, which
+// the Worksheet names when the section cannot be read.
+struct MopacModeSection {
+    std::vector<std::string> Lines;
+    std::vector<int> FileLines;
+};
+
+// The mode lines of the section: from the first ROOT line at or after `analysis` to `end` (the
+// end of its job) or to the mass-weighted heading, which is taken too, without empty lines and
+// lines that begin with "1". Empty when no ROOT line follows.
+MopacModeSection CollectMopacModeLines(const TStringList& lines, int analysis, int end);
 
 // Frequencies and displacements of every block for `atoms` atoms into `modes` (VibFreq,
 // VibDispX/Y/Z sized to the modes the ROOT lines count, VibIRInt zeros, Raman and VCD empty).
 // Every row is checked and every field converted before `modes` changes: otherwise `problem`
-// says why and false is returned.
-bool ReadMopacModeBlocks(const std::vector<std::string>& modeLines, MopacLayout layout, int atoms,
-                         VibrationData& modes, std::string& problem);
+// says why, naming the line of the output, and false is returned.
+bool ReadMopacModeBlocks(const MopacModeSection& section, MopacLayout layout, int atoms, VibrationData& modes,
+                         std::string& problem);
 
 // The IR intensity of every described vibration (the value two lines below its "VIBRATION"
-// line, after the last "DESCRIPTION OF VIBRATIONS") into ir, which holds one entry per mode
-// and starts at 0. A vibration number outside 1..N is skipped with a Worksheet line. False
-// (ir untouched) when a value line lies past the end or holds no number.
-bool ReadMopacDescriptions(const TStringList& lines, std::vector<double>& ir, std::string& problem, Log& log);
+// line, after the last "DESCRIPTION OF VIBRATIONS" of the job) into ir, which holds one entry
+// per mode and starts at 0; description is the index of that heading, -1 when the job has none.
+// A vibration number outside 1..N is skipped with a Worksheet line. False (ir untouched) when a
+// value line lies past the end of the job or holds no number.
+bool ReadMopacDescriptions(const TStringList& lines, const MopacJob& job, std::vector<double>& ir, int& description,
+                           std::string& problem, Log& log);
 
 // The reader on the shared open dialog. A mode section that runs to the end of the output
 // (neither the mass-weighted analysis nor the description of the vibrations follows it) is

@@ -41,9 +41,10 @@ bool HasAoLabel(std::string_view row) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool ReadMopacCharge(const TStringList& lines, int32_t& charge) {
+bool ReadMopacCharge(const TStringList& lines, const MopacJob& job, int32_t& charge) {
     charge = 0;
-    for (const std::string& l : lines) {
+    for (int i = std::max(job.Begin, 0); i < job.End && i < lines.Count(); ++i) {
+        const std::string& l = lines[i];
         const int p = Pos("CHARGE=", UpperCase(l));
         if (p == 0) continue;
         size_t k = static_cast<size_t>(p - 1) + 7, e = k;
@@ -54,8 +55,9 @@ bool ReadMopacCharge(const TStringList& lines, int32_t& charge) {
     return true;
 }
 
-std::string MopacMethodOf(const TStringList& lines) {
-    for (const std::string& l : lines) {
+std::string MopacMethodOf(const TStringList& lines, const MopacJob& job) {
+    for (int i = std::max(job.Begin, 0); i < job.End && i < lines.Count(); ++i) {
+        const std::string& l = lines[i];
         // "PM7 CALCULATION RESULTS", or "AM1 CALCULATION" above the final results.
         const std::string t = UpperCase(Trim(l));
         const size_t blank = t.find(' ');
@@ -88,8 +90,10 @@ void AcceptMopacOrbitals(ResultsContext& rc, OrbitalSet set) {
     ModelContext& ctx = rc.model;
     MopacResults& mr = rc.results.mopac;
     Log& log = ctx.log;
+    // The orbitals are the last job's: so are the charge and method that complete them.
+    const MopacJob job = MopacLastJob(mr.MopacOutLines);
     int32_t charge = 0;
-    if (!ReadMopacCharge(mr.MopacOutLines, charge)) {
+    if (!ReadMopacCharge(mr.MopacOutLines, job, charge)) {
         NoMopacOrbitals(rc, "### The charge after \"CHARGE=\" is no integer.");
         return;
     }
@@ -106,7 +110,7 @@ void AcceptMopacOrbitals(ResultsContext& rc, OrbitalSet set) {
         ctx.mol.FileBuffer2.Add(ctx.mol.AtomSymbol[static_cast<size_t>(i)]);
     set.BasisAtomList = MopacBasisAtoms(ctx.mol);
     set.NumElectron = RecognizeMopacAtomName(ctx.mol, charge, mr.MopacUnrecognizedAtom, log);
-    set.BasisSet = MopacMethodOf(mr.MopacOutLines);
+    set.BasisSet = MopacMethodOf(mr.MopacOutLines, job);
     set.MopacMOSet = true;
     set.NaturalOrbitals = false;
     RecordOrbitalMolecule(set, ctx.mol);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/StringList.h"
+#include "results/MopacOutputReader.h"
 #include "results/ResultsContext.h"
 
 namespace vexel {
@@ -28,20 +29,22 @@ void SizeOrbitalRows(OrbitalSet& set, int aos, const std::string& label);
 // the blocks of force constants and normal coordinates print a bare number there.
 bool HasAoLabel(std::string_view row);
 
-// The signed integer after the first "CHARGE=" of the output (0 without one); false when the
+// The signed integer after the first "CHARGE=" of the job (0 without one); false when the
 // keyword is followed by no integer.
-bool ReadMopacCharge(const TStringList& lines, int32_t& charge);
+bool ReadMopacCharge(const TStringList& lines, const MopacJob& job, int32_t& charge);
 
-// The method of the first "<method> CALCULATION" line whose orbital exponents the grid engine
-// holds ("AM1", "MNDO", "PM3", "PM6"; "PM6-D3H4" counts as "PM6"); "PM3" for any other method.
-std::string MopacMethodOf(const TStringList& lines);
+// The method of the first "<method> CALCULATION" line of the job whose orbital exponents the
+// grid engine holds ("AM1", "MNDO", "PM3", "PM6"; "PM6-D3H4" counts as "PM6"); "PM3" for any
+// other method.
+std::string MopacMethodOf(const TStringList& lines, const MopacJob& job);
 
 // The distinct element symbols of the model, letter case ignored (the form met first kept),
 // sorted without regard to letter case.
 TStringList MopacBasisAtoms(const Molecule& mol);
 
-// Accepts a set read whole (NumMO, the arrays, IsUHF, MopacFirstMO, MopacLastMO): the charge, the
-// electron count, the method and the element list complete it, the announcement goes to the
+// Accepts a set read whole (NumMO, the arrays, IsUHF, MopacFirstMO, MopacLastMO) from the
+// output's last job: the charge, the electron count and the method of that job and the element
+// list complete it, the announcement goes to the
 // Worksheet and it replaces the orbital set; the viewer item is enabled unless an atom symbol
 // was not recognised. A charge that is no integer ends in NoMopacOrbitals instead.
 void AcceptMopacOrbitals(ResultsContext& rc, OrbitalSet set);

@@ -54,12 +54,6 @@ bool ColumnAtom(const std::string& line, const MopacGeneration& g, Mopac6Layout 
            TryStrToFloat(Field(line, y, y + w - 1), a.Y) && TryStrToFloat(Field(line, z, z + w - 1), a.Z);
 }
 
-int FirstLineHolding(const TStringList& lines, const char* text) {
-    for (int i = 0; i < lines.Count(); ++i)
-        if (ContainsNoCase(lines[i], text)) return i;
-    return -1;
-}
-
 bool NamesMopac2007OrLater(const TStringList& lines) {
     for (int i = 0; i < 17 && i < lines.Count(); ++i)
         for (const char* name : {"MOPAC2007", "MOPAC2009", "MOPAC2012", "MOPAC2016", "MOPAC v2"})
@@ -202,6 +196,23 @@ int MopacJobStart(const TStringList& lines, int line) {
 
 int MopacLastJobStart(const TStringList& lines) { return MopacJobStart(lines, lines.Count() - 1); }
 
+MopacJob MopacJobOf(const TStringList& lines, int line) {
+    MopacJob job;
+    job.Begin = MopacJobStart(lines, line);
+    job.End = job.Begin + 1;
+    while (job.End < lines.Count() && !OpensJob(lines, job.End)) ++job.End;
+    job.End = std::min(job.End, lines.Count());
+    return job;
+}
+
+MopacJob MopacLastJob(const TStringList& lines) { return MopacJobOf(lines, lines.Count() - 1); }
+
+int FirstLineOfJobHolding(const TStringList& lines, const MopacJob& job, const char* text) {
+    for (int i = std::max(job.Begin, 0); i < job.End && i < lines.Count(); ++i)
+        if (ContainsNoCase(lines[i], text)) return i;
+    return -1;
+}
+
 int MopacFirstAtomLine(const TStringList& lines, int title) {
     const int header = title + 2;
     if (header < lines.Count() && ContainsNoCase(lines[header], "NO.") && ContainsNoCase(lines[header], "ATOM"))
@@ -257,10 +268,11 @@ bool ReadMopacGeometryBlock(const TStringList& lines, int title, const MopacGene
     return RoadAtomsFit(atoms, problem);
 }
 
-bool ReadMopacDipole(const TStringList& lines, DipoleMoment& d) {
-    for (int i = lines.Count() - 1; i >= 0; --i) {
+bool ReadMopacDipole(const TStringList& lines, const MopacJob& job, DipoleMoment& d) {
+    const int end = std::min(job.End, lines.Count());
+    for (int i = end - 1; i >= std::max(job.Begin, 0); --i) {
         if (!(ContainsNoCase(lines[i], "DIPOLE") && ContainsNoCase(lines[i], "TOTAL"))) continue;
-        if (i + 3 >= lines.Count()) return false;
+        if (i + 3 >= end) return false;
         const std::vector<std::string_view> w = Words(lines[i + 3]);
         const size_t n = w.size();
         DipoleMoment m;
@@ -318,10 +330,16 @@ void LoadMopacOptimizedGeometry(ResultsContext& rc) {
     for (int i = lines.Count() - 1; i >= 0 && doneLine < 0; --i)
         if (ContainsNoCase(lines[i], "== MOPAC DONE ==")) doneLine = i;
     const bool done = doneLine >= 0;
-    for (const char* text : {"pKa for hydrogen", "FINAL HEAT OF FORMATION"}) {
-        const int i = FirstLineHolding(lines, text);
-        if (i >= 0) log.Add(lines[i]);
-    }
+    // The reported values of one job: when the output did not end or printed no geometry, its
+    // last job's (they are logged all the same); on a load, those of the job whose geometry is
+    // shown.
+    auto logValues = [&](const MopacJob& job) {
+        for (const char* text : {"pKa for hydrogen", "FINAL HEAT OF FORMATION"}) {
+            const int i = FirstLineOfJobHolding(lines, job, text);
+            if (i >= 0) log.Add(lines[i]);
+        }
+    };
+    if (!done || !geometry) logValues(MopacLastJob(lines));
     if (!done) {
         const std::string last = lines.Empty() ? std::string() : Trim(lines[lines.Count() - 1]);
         log.Add("*** Calculation was abnormally terminated. ***");
@@ -348,6 +366,7 @@ void LoadMopacOptimizedGeometry(ResultsContext& rc) {
         problem = "the output ends inside its last job (line " + IntToStr(lastJob + 1) +
                   "), before its \"== MOPAC DONE ==\" line";
     }
+    // A refused output reports none of its values: they would stand beside the kept model.
     if (!problem.empty() || !ReadMopacGeometryBlock(lines, title, g, atoms, optGeo, problem)) {
         log.Add("##### The geometry of the output cannot be read: " + problem);
         log.Add("##### The previous model is kept.");
@@ -356,6 +375,8 @@ void LoadMopacOptimizedGeometry(ResultsContext& rc) {
         finish();
         return;
     }
+    const MopacJob shown = MopacJobOf(lines, title);
+    logValues(shown);
     log.Add("applying optimized geometry ...");
     rc.gamess().OptGeo = std::move(optGeo);
     const size_t n = atoms.size();
@@ -384,7 +405,7 @@ void LoadMopacOptimizedGeometry(ResultsContext& rc) {
     s.DipoleReady = false;
     mr.Dipole = DipoleMoment{};
     // 9
-    if (ReadMopacDipole(lines, mr.Dipole)) {
+    if (ReadMopacDipole(lines, shown, mr.Dipole)) {
         s.DipoleReady = true;
         ctx.menu.ShowDipoleMoment1.Enabled = true;
         LogDipoleMoment(log, mr.Dipole, "*** Dipole Moments ***");

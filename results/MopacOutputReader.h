@@ -44,6 +44,20 @@ int MopacJobStart(const TStringList& lines, int line);
 // The same for the output's last job.
 int MopacLastJobStart(const TStringList& lines);
 
+// The lines [Begin, End) of one job of an output: from its banner to the next job's banner or
+// the end of the output. Every value a MOPAC road reports is read within one job, the job whose
+// geometry it shows, so that an output of several jobs never pairs one molecule with another's.
+struct MopacJob {
+    int Begin = 0;
+    int End = 0;
+};
+// The job holding line `line`.
+MopacJob MopacJobOf(const TStringList& lines, int line);
+// The output's last job.
+MopacJob MopacLastJob(const TStringList& lines);
+// The first line of the job that holds text (letter case ignored); -1 when none does.
+int FirstLineOfJobHolding(const TStringList& lines, const MopacJob& job, const char* text);
+
 // The first atom line of the block under the title: four lines down below a "NO. ... ATOM"
 // header, else two.
 int MopacFirstAtomLine(const TStringList& lines, int title);
@@ -59,9 +73,10 @@ bool MopacGeometryTest(const TStringList& lines, int title, const MopacGeneratio
 bool ReadMopacGeometryBlock(const TStringList& lines, int title, const MopacGeneration& g,
                             std::vector<RoadAtom>& atoms, TStringList& optGeo, std::string& problem);
 
-// The last dipole block ("DIPOLE" and "TOTAL", its sum three lines down, the last four numbers
-// of that line the components and the total); false when there is none or it is cut short.
-bool ReadMopacDipole(const TStringList& lines, DipoleMoment& d);
+// The last dipole block of the job ("DIPOLE" and "TOTAL", its sum three lines down, the last
+// four numbers of that line the components and the total); false when there is none or it is
+// cut short.
+bool ReadMopacDipole(const TStringList& lines, const MopacJob& job, DipoleMoment& d);
 
 // The reader on the file named by CurrentFileName (empty after a cancelled dialog), for every
 // caller: the main menu, opening by extension, and the MOPAC job window after its run. Save is

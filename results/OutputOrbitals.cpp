@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Text.h"
+#include "results/GamessOutputVerdict.h"
 #include "results/GamessStepReader.h"
 #include "results/MarkerScan.h"
 
@@ -699,6 +700,8 @@ bool ParseGamessOutput4MO(ResultsContext& rc) {
         o.NumOccAlpha = occAlpha;
         o.NumOccBeta = occBeta;
     }
+    // A job cut inside a later step has printed only the orbitals of an earlier geometry.
+    NoteUnfinishedOutput(marks, sections.Title, "orbitals", log);
     // 9
     log.Add("Extraction of Eigenvectors : Done");
     o.MopacMOSet = false;

@@ -44,7 +44,8 @@ void KeepOrbitalGeometry(OrbitalSet& o, const std::vector<RoadAtom>& atoms);
 // of each, and IsUHF is set with the occupied counts of each spin; otherwise IsUHF is cleared.
 // A section whose rows per orbital are not the output's basis-function count, or which holds
 // more orbitals than basis functions, is refused with both counts. NumElectron is the count
-// the orbitals hold: the electrons an ECP removes are taken off. True when a set was read.
+// the orbitals hold: the electrons an ECP removes are taken off. A set read from an output that
+// does not end normally is named with its section's line. True when a set was read.
 bool ParseGamessOutput4MO(ResultsContext& rc);
 
 }  // namespace vexel

@@ -43,11 +43,6 @@ QImage GrabMainView(MainGLView& view) {
     return img;
 }
 
-bool SavePicture(const QImage& img, const std::string& path, bool asPNG) {
-    if (img.isNull() || path.empty()) return false;
-    return img.save(QString::fromLocal8Bit(path.c_str()), asPNG ? "PNG" : "BMP");
-}
-
 void CaptureScreen(Workspace& ws, MainGLView& view) {
     const QImage img = GrabMainView(view);
     const bool png = ws.settings.asPNG;

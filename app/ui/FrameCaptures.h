@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/PictureFile.h"
+
 namespace vexel {
 
 struct Workspace;
@@ -16,8 +18,6 @@ class MainViewPanel;
 
 // The main view as drawn from the current state; a null image when it cannot be read.
 QImage GrabMainView(MainGLView& view);
-// Writes img as PNG or bitmap (by asPNG, whatever the name's extension); false on failure.
-bool SavePicture(const QImage& img, const std::string& path, bool asPNG);
 
 enum class FrameResult { Saved, NotCopied, SaveFailed };
 

@@ -317,7 +317,9 @@ void TForm136::Execute(const std::string& inputPath) {
 TForm139::TForm139(ToolWindowContext context, QWidget* parent)
     : TPdbFileToolForm(std::move(context), parent, "Form139", "Make Serial Number Serial") {
     setAutoFillBackground(true);
-    setStyleSheet("TForm139 { background-color: black; } TForm139 > QLabel { color: white; }");
+    // Qt knows the class by its namespace: the window is selected by its name. The example
+    // panels keep the black text of their own sheets.
+    setStyleSheet("QWidget#Form139 { background-color: black; } QWidget#Form139 QLabel { color: white; }");
     AddButton("LoadPDB and Execute");
     root_->addWidget(SuffixRow(this, "Label1", "Suffix for File Name : ", Edit1, "_S"));
     AddLabel(root_, this, "Label2", "[ Example :  PDB 1 is converted to PDB 2 ]");

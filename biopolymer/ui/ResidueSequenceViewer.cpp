@@ -92,7 +92,7 @@ TForm102::TForm102(LoaderWindowContext context, QWidget* parent)
     ComboBox3 = new QComboBox(this);
     ComboBox3->setObjectName("ComboBox3");
     ComboBox3->hide();
-    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(ComboBox1, &QComboBox::activated, this, [this](int index) { ComboBox1Change(index); });
     connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
@@ -117,10 +117,11 @@ void TForm102::Highlight(const std::string& resSeq) {
     ctx_.ws.viewState.HighlightResSeq = resSeq;
 }
 
-void TForm102::ComboBox1Change() {
+void TForm102::ComboBox1Change(int chosen) {
     const QString text = ComboBox1->currentText();
     // Typed text that names no residue: nothing to show beside it, and nothing matches it.
-    const int index = ComboBox1->findText(text, Qt::MatchExactly);
+    const int index =
+        chosen >= 0 && chosen < ComboBox1->count() ? chosen : ComboBox1->findText(text, Qt::MatchExactly);
     if (index >= 0) {
         ComboBox2->setCurrentIndex(index);
         ComboBox3->setCurrentIndex(index);

@@ -27,7 +27,9 @@ public:
 
     // Fills the lists from the model, shows the first residue and highlights it.
     void Fill();
-    void ComboBox1Change();
+    // A residue chosen from the list: the same item of the parallel lists, so a number that
+    // repeats in another chain shows that chain. Typed text (index -1) is looked up by its text.
+    void ComboBox1Change(int chosen = -1);
     void Button1Click();
     // After a rebuild of the model: refilled, or closed when the model has no residue.
     void ModelRebuilt();

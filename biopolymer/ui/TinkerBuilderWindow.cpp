@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,10 +16,13 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include <cmath>
+
 #include "app/Workspace.h"
 #include "edit/ui/ToolWindowSetup.h"
 #include "platform/Text.h"
 #include "platform/ui/ControlModelWidgets.h"
+#include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
@@ -45,9 +49,7 @@ void TinkerBuilderWindow::MakeGrid(int columns, bool editable, int x, int y, int
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->horizontalHeader()->setDefaultSectionSize(38);
-    // 18 pixels at 96 dots per inch, in whole multiples of the display scale.
-    StringGrid1->verticalHeader()->setDefaultSectionSize(
-        18 * static_cast<int>(Round(static_cast<double>(logicalDpiY()) / 96.0)));
+    StringGrid1->verticalHeader()->setDefaultSectionSize(GridRowHeight(this));
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGrid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -120,10 +122,13 @@ void TinkerBuilderWindow::SyncGrid() {
             if (editable_ && !fixed && r > 0) flags |= Qt::ItemIsEditable;
             item->setFlags(flags);
             item->setBackground(fixed ? QColor(Qt::yellow) : QColor(Qt::white));
-            // Row 0 holds the captions ("Omega"): a column widens to show its caption whole.
+            // Row 0 holds the captions ("Omega"): a column widens to show its caption whole. The
+            // grid elides a text whose exact width passes its room by a fraction of a pixel, and
+            // the grid line takes a pixel of the column.
             if (r == 0 && !text.isEmpty()) {
                 const int margin = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1);
-                const int needed = StringGrid1->fontMetrics().horizontalAdvance(text) + margin + 1;
+                const int needed = static_cast<int>(std::ceil(QFontMetricsF(StringGrid1->font()).horizontalAdvance(text))) +
+                                   margin + (StringGrid1->showGrid() ? 1 : 0);
                 if (StringGrid1->columnWidth(c) < needed) StringGrid1->setColumnWidth(c, needed);
             }
         }

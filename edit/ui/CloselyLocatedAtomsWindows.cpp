@@ -32,9 +32,12 @@
 #include "edit/ui/ToolWindowSetup.h"
 #include "model/LoadServices.h"
 #include "model/SaveDialogFilter.h"
+#include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/ui/PictureFile.h"
+#include "settings/ExceptionReport.h"
 
 namespace vexel {
 
@@ -383,7 +386,11 @@ void TForm121::EnableSaves(bool enabled) {
     Button6->setEnabled(enabled);
 }
 
-void TForm121::FindCLA() {
+void TForm121::FindCLA() { Search(true); }
+
+void TForm121::SearchAgain() { Search(false); }
+
+void TForm121::Search(bool reportConversion) {
     Button1->setEnabled(false);
     EnableSaves(false);
     // An edit elsewhere added or removed atoms: the list follows the model, keeping the typed
@@ -394,7 +401,12 @@ void TForm121::FindCLA() {
         ComboBox1->setEditText(typed);
     }
     const std::string text = ComboBox1->currentText().toLatin1().toStdString();
-    const CloselyLocatedAtomsResult r = FindCloselyLocatedAtoms(ws_.mol, text, MaxD, CheckBox1->isChecked());
+    CloselyLocatedAtomsResult r;
+    try {
+        r = FindCloselyLocatedAtoms(ws_.mol, text, MaxD, CheckBox1->isChecked());
+    } catch (const EConvertError& e) {
+        if (reportConversion) ReportException(e.what(), ws_.settings, ws_.log, *ws_.prompts);
+    }
     if (r.Ran) {
         Grid->Result = r;
         Grid->Reload();
@@ -407,7 +419,8 @@ void TForm121::FindCLA() {
         viewer_->RefreshCLA(r);
         EnableSaves(true);
     }
-    // A reference that names no atom of the model (an edit removed it) searches nothing.
+    // A reference that names no atom of the model (an edit removed it), or no number at all,
+    // searches nothing and leaves the saves off: the last result no longer matches it.
     Button1->setEnabled(true);
 }
 
@@ -455,7 +468,7 @@ void TForm121::Button5Click() {
         const QImage frame = viewer_->grabFramebuffer();
         const int strip = static_cast<int>(std::lround(15 * frame.devicePixelRatio()));
         const QImage picture = frame.copy(strip, 0, frame.width() - strip, frame.height());
-        if (!picture.save(QString::fromLocal8Bit(r.FileName.c_str()), png ? "PNG" : "BMP"))
+        if (!SavePicture(picture, r.FileName, png))
             ws_.prompts->Message("The picture could not be saved as " + r.FileName);
     });
 }

@@ -94,7 +94,12 @@ public:
     QPushButton* Button4 = nullptr;  // "Execute"
 
     void FillReferenceList();
+    // "Find", and the search after this window's own edits: a reference text that is not a
+    // number ends it with the conversion message.
     void FindCLA();
+    // The search again after another window moved or changed atoms: such a text searches
+    // nothing without a message, so a slider's every step does not raise a box.
+    void SearchAgain();
     void ScrollBar1Change(int position);
     void ComboBox1Change();
     void Button3Click();
@@ -108,6 +113,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void Search(bool reportConversion);
     void EnableSaves(bool enabled);
 
     Workspace& ws_;

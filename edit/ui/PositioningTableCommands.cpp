@@ -123,7 +123,7 @@ void BindPositioningTableCommands(TMainForm& form) {
         if (!ws.menu.FindCloselyLocatedAtoms1.Enabled && windows->form121) windows->form121->close();
     };
     ws.edit.windows.FindCloselyLocatedAtoms = [windows] {
-        if (windows->form121) windows->form121->FindCLA();
+        if (windows->form121) windows->form121->SearchAgain();
     };
     form.Bind("FindCloselyLocatedAtoms1", [&form, &ws, windows, runStep] {
         if (ws.mol.MaxAtmNum == 0 || !windows->form122) return;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "app/Workspace.h"
 #include "edit/WholeModelMoves.h"
@@ -156,7 +157,8 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     ComboBox2->setEditable(true);
     ComboBox2->setEditText("0.1 (Default)");
     ops->addWidget(ComboBox2, 0, 1);
-    ops->addWidget(Label(this, "Label14", "C2(theta)"), 1, 0);
+    Label14 = Label(this, "Label14", "C2(theta)");
+    ops->addWidget(Label14, 1, 0);
     ComboBox1 = Combo(this, "ComboBox1", SymmetryAngleCaptions());
     ops->addWidget(ComboBox1, 1, 1);
     ops->addWidget(Label(this, "Label6", "Symmetry Operation"), 2, 0);
@@ -165,7 +167,8 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     bold.setBold(true);
     ComboBox3->setFont(bold);
     ops->addWidget(ComboBox3, 2, 1);
-    ops->addWidget(Label(this, "Label4", "Td"), 3, 0);
+    Label4 = Label(this, "Label4", "Td");
+    ops->addWidget(Label4, 3, 0);
     ComboBox4 = Combo(this, "ComboBox4", TdAxisCaptions());
     ops->addWidget(ComboBox4, 3, 1);
     root->addLayout(ops);
@@ -173,7 +176,8 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     Button2->setToolTip("To make \"near\" symmetry-related atoms exact ones");
     root->addWidget(Button2);
     auto* sigma = new QHBoxLayout;
-    sigma->addWidget(Label(this, "Label16", QString::fromUtf8("σ(theta)")));
+    Label16 = Label(this, "Label16", QString::fromUtf8("σ(theta)"));
+    sigma->addWidget(Label16);
     ComboBox5 = Combo(this, "ComboBox5", SymmetryAngleCaptions());
     sigma->addWidget(ComboBox5);
     root->addLayout(sigma);
@@ -186,6 +190,7 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
     StringGrid1->setColumnWidth(1, 76);  // " Near Atom" whole in our font
     StringGrid1->setColumnWidth(2, 83);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(GridRowHeight(this));
     StringGrid1->setMinimumHeight(90);
     root->addWidget(StringGrid1);
     root->addWidget(Label(this, "Label10", "Near Atom = XXX  means that there is no symmetry-linked atom."));
@@ -250,7 +255,8 @@ TForm171::TForm171(SymmetryWindowContext context, QWidget* owner)
         OpenSymmetryTool(model, state_);
     }
     Edit2->setText(QString::fromUtf8(state_.BaseName.c_str()));
-    for (QComboBox* box : {ComboBox1, ComboBox4, ComboBox5}) box->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, ComboBox4, ComboBox5, Label14, Label4, Label16})
+        w->setEnabled(false);
     const int position = std::clamp(static_cast<int>(std::nearbyint(ws.settings.ApproximityCriterion * 100)), 1, 100);
     ScrollBar1->setValue(position);
     ws.settings.ApproximityCriterion = ScrollBar1->value() / 100.0;
@@ -302,13 +308,15 @@ void TForm171::ComboBox3Change(int index) {
     const std::string op = SymmetryOperationCaptions()[static_cast<size_t>(index)];
     const bool theta = op == "C2(theta)", td = op == "Td", sigma = op == "σ(theta)";
     state_.Button2Enabled = !theta && !td && !sigma;
-    auto side = [](QComboBox* box, bool on) {
+    // A list and its caption are enabled and greyed together.
+    auto side = [](QComboBox* box, QLabel* caption, bool on) {
         if (!on) box->setCurrentIndex(-1);
         box->setEnabled(on);
+        caption->setEnabled(on);
     };
-    side(ComboBox1, theta);
-    side(ComboBox4, td);
-    side(ComboBox5, sigma);
+    side(ComboBox1, Label14, theta);
+    side(ComboBox4, Label4, td);
+    side(ComboBox5, Label16, sigma);
     v.SymC2AxisShown = v.SymC3AxisShown = v.SymPlaneShown = false;
     Mirror();
     Paint();

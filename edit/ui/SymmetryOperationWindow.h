@@ -41,6 +41,7 @@ public:
               *ComboBox5 = nullptr;
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button5 = nullptr,
                 *Button6 = nullptr;
+    QLabel *Label14 = nullptr, *Label4 = nullptr, *Label16 = nullptr;  // "C2(theta)", "Td", "σ(theta)"
     QTableWidget* StringGrid1 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
 

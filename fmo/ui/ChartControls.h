@@ -2,7 +2,9 @@
 // The small controls every FMO column chart window places: its horizontal scroll bars, its
 // read-only value boxes and its coloured boxes and panels.
 #include <QCheckBox>
+#include <QColor>
 #include <QLineEdit>
+#include <QPalette>
 #include <QScrollBar>
 #include <QString>
 
@@ -46,6 +48,14 @@ inline void ChartPanelColour(QWidget* panel, int rgb) { PaintColourPanel(panel, 
 // The white captions of the check boxes on a chart's coloured panel.
 inline void LightCheckBoxes(QWidget* panel) {
     for (QCheckBox* box : panel->findChildren<QCheckBox*>()) LightCaption(box);
+}
+
+// A check box caption in a dark colour of its own on a light panel, greyed when disabled.
+inline void ColourCaption(QCheckBox* box, const QColor& colour) {
+    LightCaption(box, colour);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    box->setPalette(p);
 }
 
 // The navy threshold panel (Panel15) of the pair charts, at (x, y) of its parent.

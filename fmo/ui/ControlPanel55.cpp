@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMoveEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ui/ToolWindowPlacer.h"
 #include "fmo/FmoOptionRules.h"
 #include "platform/ui/ColourPanels.h"
 #include "platform/ui/ControlModelWidgets.h"
@@ -830,13 +830,6 @@ void TForm156::resizeEvent(QResizeEvent* event) {
     FormResize(*core_, s.width(), s.height());
 }
 
-void TForm156::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    if (!core_) return;
-    core_->Left = x();
-    core_->Top = y();
-}
-
 void TForm156::closeEvent(QCloseEvent* event) {
     // The window stays while one of its runs works on the panel; "Cancel" closes it after.
     if (handling_ && core_ && !core_->Closed) {
@@ -847,6 +840,11 @@ void TForm156::closeEvent(QCloseEvent* event) {
         FmoPanel* core = core_;
         core_ = nullptr;
         core->Controls.SetObserver({});
+        // The place kept is that of the frame as the window manager draws it, where the panel
+        // opens again; the client area's would open it one title bar lower each time.
+        const QRect frame = FramePlace(this);
+        core->Left = frame.x();
+        core->Top = frame.y();
         try {
             FormClose(*core);
         } catch (const std::exception& e) {

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -23,6 +22,7 @@
 #include "fmo/ui/PiedaMapFamily.h"
 #include "fmo/ui/PiedaMapWindow.h"
 #include "platform/ui/FormPlacement.h"
+#include "platform/ui/PictureFile.h"
 
 namespace vexel {
 
@@ -194,9 +194,7 @@ void TForm127::Button1Click() {
     const std::string path = AskExtractedPicturePath(b_.Name(), e, *ws.prompts);
     if (path.empty()) return;
     const QImage img = Picture();
-    // Written whole or not at all.
-    QSaveFile file(QString::fromStdString(path));
-    if (img.isNull() || !file.open(QIODevice::WriteOnly) || !img.save(&file, e.Png ? "PNG" : "BMP") || !file.commit())
+    if (!SavePicture(img, path, e.Png))
         ws.prompts->Message("The picture could not be saved as " + path + ".");
 }
 

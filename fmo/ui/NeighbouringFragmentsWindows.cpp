@@ -25,6 +25,7 @@
 #include "app/ui/MainForm.h"
 #include "fmo/FmoCommands.h"
 #include "fmo/ui/LocalStructureViewer.h"
+#include "platform/ui/ColourPanels.h"
 #include "platform/ui/ControlModelWidgets.h"
 
 namespace vexel {
@@ -236,7 +237,9 @@ TForm137::TForm137(Workspace& ws, StepRunner runStep, QWidget* owner)
     : QWidget(owner, Qt::Window), ws_(ws), runStep_(std::move(runStep)) {
     SetUpFormWindow(this, "Form137", "Find Neighboring Fragments");
     setAttribute(Qt::WA_DeleteOnClose);
-    setStyleSheet("QWidget#Form137 { background: #008000; } QLabel, QCheckBox { color: yellow; }");
+    // Yellow captions on green; a check box takes its caption colour through its palette, so that
+    // its tick stays dark in its white box (a sheet's colour would turn the tick yellow too).
+    setStyleSheet("QWidget#Form137 { background: #008000; } QLabel { color: yellow; }");
     core_ = std::make_unique<NeighbouringFragmentsFinder>(NeighbouringFragmentsEnv{
         .mol = ws.mol, .session = ws.session, .NFMem = ws.fmo.NFMem, .menu = ws.menu, .log = ws.log,
         .prompts = *ws.prompts});
@@ -314,6 +317,7 @@ TForm137::TForm137(Workspace& ws, StepRunner runStep, QWidget* owner)
     root->addLayout(neighbour);
     root->addWidget(bind("Button4", new QPushButton(this)));
     root->addWidget(bind("CheckBox2", new QCheckBox(this)));
+    for (QCheckBox* box : findChildren<QCheckBox*>()) LightCaption(box, Qt::yellow);
     resize(328, 505);
     Sync();
 }

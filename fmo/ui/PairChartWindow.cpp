@@ -104,8 +104,9 @@ void PairChartWindow::Build() {
     PaintBox1 = Place(new PairPaintBox(this, ws_, this), "PaintBox1", 8, 8, kColumnChartWidth, 450);
     auto* panel = Place(new QWidget(this), "Panel1", 4, 463, 1007, 187);
     panel->setAutoFillBackground(true);
-    panel->setStyleSheet(pa ? "QWidget#Panel1 { background-color: #008080; } QLabel { color: white; }"
-                            : "QWidget#Panel1 { background-color: #A6CAF0; } QLabel { color: black; }");
+    // Silver for the partition analysis, sky blue for the fluctuation analysis, black text on both.
+    panel->setStyleSheet(QString("QWidget#Panel1 { background-color: %1; } QLabel { color: black; }")
+                             .arg(pa ? "#C0C0C0" : "#A6CAF0"));
     const QString unit = family_.Unit;
     // The partition-analysis chart frames its reference segment (GroupBox1); the fluctuation
     // chart has no frame there.
@@ -130,6 +131,7 @@ void PairChartWindow::Build() {
     ComboBox1->setCurrentIndex(0);
     ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
     CheckBox10 = Place(new QCheckBox("Synchronize with Local Structure ", panel), "CheckBox10", 8, 90, 240, 18);
+    if (!pa) CheckBox10->setStyleSheet("background-color: #C0C0C0; color: black;");
     Label(panel, "Label18", "Viewers 1 and 2 in Seg. Mode", 26, 108, 220);
     Button1 = Place(new QPushButton("Save As Graphics", panel), "Button1", 8, 130, 116, 24);
     Button3 = Place(new QPushButton("Save As PDB", panel), "Button3", 130, 130, 116, 24);
@@ -169,10 +171,19 @@ void PairChartWindow::Build() {
     auto* thresholds = th.Panel15;
     CheckBox8 = th.CheckBox8, CheckBox16 = th.CheckBox16, ScrollBar5 = th.ScrollBar5, ScrollBar6 = th.ScrollBar6;
     Edit13 = th.Edit13, Edit14 = th.Edit14;
-    // Side by side across the threshold panel, each as wide as its caption.
-    CheckBox12 = Place(new QCheckBox("Use Bitmap Pattern", thresholds), "CheckBox12", 4, 74, 124, 18);
-    CheckBox11 = Place(new QCheckBox("Stacked Column", thresholds), "CheckBox11", 128, 74, 108, 18);
-    LightCheckBoxes(thresholds);
+    if (pa) {
+        // Side by side across the threshold panel, each as wide as its caption.
+        CheckBox12 = Place(new QCheckBox("Use Bitmap Pattern", thresholds), "CheckBox12", 4, 74, 124, 18);
+        CheckBox11 = Place(new QCheckBox("Stacked Column", thresholds), "CheckBox11", 128, 74, 108, 18);
+        LightCheckBoxes(thresholds);
+    } else {
+        // Below the threshold panel, on the sky-blue panel, in maroon and navy.
+        thresholds->resize(thresholds->width(), 72);
+        CheckBox12 = Place(new QCheckBox("Use Bitmap Pattern", panel), "CheckBox12", 652, 136, 124, 18);
+        CheckBox11 = Place(new QCheckBox("Stacked Column", panel), "CheckBox11", 776, 136, 108, 18);
+        ColourCaption(CheckBox12, QColor(0x80, 0, 0));
+        ColourCaption(CheckBox11, QColor(0, 0, 0x80));
+    }
 
     const ChartViewControls vc = PlaceViewColumn(panel, chart_.N);
     ScrollBar4 = vc.ScrollBar4, ScrollBar2 = vc.ScrollBar2, ScrollBar3 = vc.ScrollBar3;
@@ -240,7 +251,6 @@ void PairChartWindow::Build() {
     });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    if (pa) LightCheckBoxes(panel);
 }
 
 void PairChartWindow::Changed(const std::function<void()>& rule) {

@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "app/ui/MainForm.h"
 #include "jobs/ProbeResults.h"
 #include "platform/Text.h"
@@ -31,6 +33,24 @@ QPushButton* Panel(QWidget* parent, int width) {
 }
 
 void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }
+
+// A legend: its panels side by side in one row from the given column, and under them the scale
+// labels, each over the columns it names (first, count), aligned as given; the row keeps to the
+// width of its panels, whatever the width of the window.
+struct LegendLabel {
+    QLabel* Label;
+    int First, Count;
+    Qt::Alignment Align;
+};
+QGridLayout* LegendRows(const std::vector<QWidget*>& panels, int firstColumn, const std::vector<LegendLabel>& labels) {
+    auto* legend = new QGridLayout;
+    legend->setHorizontalSpacing(0);
+    legend->setVerticalSpacing(0);
+    for (size_t k = 0; k < panels.size(); ++k) legend->addWidget(panels[k], 0, firstColumn + static_cast<int>(k));
+    for (const LegendLabel& l : labels) legend->addWidget(l.Label, 1, l.First, 1, l.Count, l.Align);
+    legend->setColumnStretch(firstColumn + static_cast<int>(panels.size()), 1);
+    return legend;
+}
 
 }  // namespace
 
@@ -72,22 +92,22 @@ TForm144::TForm144(TMainForm& mainForm)
     NamedGroup("RadioGroup1", buttons, group);
     v->addWidget(group);
     v->addWidget(new QLabel("All the values are normalized to a scale of 0 to 10.", this));
-    auto* legend = new QHBoxLayout;
-    legend->setSpacing(0);
-    legend->addWidget(new QLabel("0", this));
+    // The white bin, then the ten levels; "0" at the left end, "5" between the fifth and sixth
+    // levels, "10" at the right end.
     auto* white = Panel(this, 6);
     white->setObjectName("Panel11");
     PaintColourPanel(white, 0xFFFFFF);
-    legend->addWidget(white);
+    std::vector<QWidget*> panels{white};
     for (int k = 1; k <= 10; ++k) {
         auto* p = Panel(this, 18);
         p->setObjectName(QString("Panel%1").arg(k));
         PaintColourPanel(p, NboPanelColour(k));
-        legend->addWidget(p);
-        if (k == 5) legend->addWidget(new QLabel("5", this));
+        panels.push_back(p);
     }
-    legend->addWidget(new QLabel("10", this));
-    v->addLayout(legend);
+    v->addLayout(LegendRows(panels, 0,
+                            {{new QLabel("0", this), 0, 2, Qt::AlignLeft},
+                             {new QLabel("5", this), 5, 2, Qt::AlignHCenter},
+                             {new QLabel("10", this), 9, 2, Qt::AlignRight}}));
     v->addWidget(Named("Label3", new QLabel(this)));
     v->addWidget(Named("Label4", new QLabel(this)));
     Button1 = Named("Button1", new QPushButton(this));
@@ -214,10 +234,10 @@ TForm146::TForm146(TMainForm& mainForm, TForm147& scaleColor)
     values->addWidget(Named("Edit2", new QLineEdit(this)), 4, 3);
     v->addLayout(values);
     v->addWidget(new QLabel("All the values are normalized to the max  and/or min", this));
-    auto* legend = new QHBoxLayout;
-    legend->setSpacing(0);
-    legend->addWidget(new QLabel("united", this));
+    // "united" and its panel, the five negative levels, the narrow zero, the five positive ones;
+    // under them "-5" at the first level, "0" under the zero, "5" at the last level.
     const int order[12] = {12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    std::vector<QWidget*> panels;
     for (int n : order) {
         const std::string name = "Panel" + IntToStr(n);
         QPushButton* p = Panel(this, n == 6 ? 6 : 18);
@@ -226,16 +246,14 @@ TForm146::TForm146(TMainForm& mainForm, TForm147& scaleColor)
             main_.RunStep([&] { core_->PanelClick(n); });
             scaleColor_.ShowFor(this);
         });
-        legend->addWidget(p);
+        panels.push_back(p);
     }
+    QGridLayout* legend = LegendRows(panels, 1,
+                                     {{Named("Label4", new QLabel(this)), 2, 2, Qt::AlignLeft},
+                                      {new QLabel("0", this), 6, 3, Qt::AlignHCenter},
+                                      {Named("Label5", new QLabel(this)), 11, 2, Qt::AlignRight}});
+    legend->addWidget(new QLabel("united", this), 0, 0);
     v->addLayout(legend);
-    auto* scale = new QHBoxLayout;
-    scale->addWidget(Named("Label4", new QLabel(this)));
-    scale->addStretch();
-    scale->addWidget(new QLabel("0", this));
-    scale->addStretch();
-    scale->addWidget(Named("Label5", new QLabel(this)));
-    v->addLayout(scale);
     auto* box = new QGroupBox(this);
     auto* bl = new QVBoxLayout(box);
     for (const char* text : {"Interaction Energy = EL + CT + CORE", "EL = ES + POL + SE", "CORE = DEF + XC - SE",

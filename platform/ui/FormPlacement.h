@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -19,6 +21,12 @@ W* Place(W* w, const char* name, int x, int y, int width, int height) {
     w->setObjectName(name);
     w->setGeometry(x, y, width, height);
     return w;
+}
+
+// The rows of a form's grid: 18 pixels at 96 dots per inch, in whole multiples of the display
+// scale (ties to even).
+inline int GridRowHeight(const QWidget* w) {
+    return 18 * std::max(1, static_cast<int>(std::nearbyint(static_cast<double>(w->logicalDpiY()) / 96.0)));
 }
 
 // A form's white client area and its Arial font of the given pixel height.

@@ -146,7 +146,8 @@ TForm33::TForm33(TMainForm& mainForm, const CrossSectionPreset& preset)
     Edit8 = Box(this, "Edit8", "0.05");
     grid->addWidget(Caption(this, "Thickness"), row, 0);
     grid->addWidget(ScrollBar8, row, 1);
-    grid->addWidget(Edit8, row++, 2);
+    grid->addWidget(Edit8, row, 2);
+    grid->addWidget(Caption(this, "Angstroms"), row++, 3);
     ScrollBar9 = Bar(this, "ScrollBar9", 0, 9, 5);
     Edit9 = Box(this, "Edit9", "0.5");
     grid->addWidget(Caption(this, "Transparency"), row, 0);
@@ -318,6 +319,12 @@ void TForm33::Button1Click() {
     running_ = false;
     Button1->setEnabled(true);
     main_.MenuChanged();
+}
+
+void TForm33::ModelReplaced() {
+    // The slab went with the grids: its axes go too, as they would at the window's close.
+    if (!modelReplaced_) main_.workspace().menu.ShowCoordinateAxis1.Checked = false;
+    modelReplaced_ = true;
 }
 
 void TForm33::FormClose() {

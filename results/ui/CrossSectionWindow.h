@@ -37,8 +37,8 @@ public:
     void AllReset();
     // A new model came in while the window is open: it stays (a density of the same molecule
     // may follow, on the same grid), but its closing leaves the menu item disabled; the next
-    // isosurface or orbital lobe calculated enables it.
-    void ModelReplaced() { modelReplaced_ = true; }
+    // isosurface or orbital lobe calculated enables it. The coordinate axes it showed go.
+    void ModelReplaced();
 
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr, *ComboBox4 = nullptr,
               *ComboBox5 = nullptr;

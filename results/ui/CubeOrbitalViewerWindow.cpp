@@ -14,9 +14,9 @@
 
 #include <exception>
 
-#include "app/ui/FrameCaptures.h"
 #include "app/ui/ToolWindowPlacer.h"
 #include "platform/Paths.h"
+#include "platform/ui/PictureFile.h"
 #include "results/CubeLobeExtraction.h"
 
 namespace vexel {

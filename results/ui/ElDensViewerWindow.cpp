@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include "app/ui/MainForm.h"
+#include "platform/ui/ColourPanels.h"
 #include "platform/ui/ControlModelWidgets.h"
 
 namespace vexel {
@@ -48,7 +49,9 @@ TForm25::TForm25(TMainForm& mainForm, const ElDensViewerPreset& preset)
     setAutoFillBackground(true);
     QPalette navy = palette();
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
-    navy.setColor(QPalette::WindowText, Qt::white);
+    // White on navy; a disabled choice greyed, as the system greys it.
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) navy.setColor(g, QPalette::WindowText, Qt::white);
+    navy.setColor(QPalette::Disabled, QPalette::WindowText, DisabledTextOn(QColor(0, 0, 128)));
     setPalette(navy);
     setFont(QFont("Arial"));
     core_ = std::make_unique<ElDensViewerForm>(main_.workspace(), preset);

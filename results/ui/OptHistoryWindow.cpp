@@ -190,8 +190,10 @@ void TForm100::CheckBox3Click() {
 }
 
 PixelDrawing TForm100::Drawing() const {
-    const TStringList& list = HistoryList(main_.workspace().results.gamess, Series(), CheckBox3->isChecked());
-    if (list.Empty()) {
+    const GamessResults& g = main_.workspace().results.gamess;
+    const TStringList& list = HistoryList(g, Series(), CheckBox3->isChecked());
+    // The energies decide whether there is a history at all: one step has no curve to draw.
+    if (g.FinalEnergyList.Count() < 2 || list.Empty()) {
         PixelDrawing blank;
         blank.Width = 525;
         blank.Height = 405;

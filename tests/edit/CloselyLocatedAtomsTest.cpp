@@ -2,6 +2,7 @@
 
 #include "edit/CloselyLocatedAtoms.h"
 #include "model/StructureText.h"
+#include "platform/Exceptions.h"
 #include "tests/edit/EditWorld.h"
 
 namespace vexel::test {
@@ -42,10 +43,14 @@ TEST_F(CloselyLocated, SearchListsAtomsStrictlyInsideAndLeavesBondedOnesOut) {
     EXPECT_EQ(CloselyLocatedRow(w.mol, r, 2), (std::array<std::string, 4>{"2", "         5", "H", "      2.50"}));
 }
 
-TEST_F(CloselyLocated, ReferenceOutsideTheModelOrNotANumberSearchesNothing) {
-    for (const char* text : {"0", "7", "-1", "abc", "", "2.5"}) {
+TEST_F(CloselyLocated, ReferenceOutsideTheModelSearchesNothingAndOneNotANumberIsAConversionError) {
+    for (const char* text : {"0", "7", "-1"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(FindCloselyLocatedAtoms(w.mol, text, 3.0, true).Ran);
+    }
+    for (const char* text : {"abc", "", "2.5", "1x"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(FindCloselyLocatedAtoms(w.mol, text, 3.0, true), EConvertError);
     }
 }
 

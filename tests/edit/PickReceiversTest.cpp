@@ -115,27 +115,43 @@ TEST_F(PickReceiversTest, AtomClicksFillTheBoxesAsPairsAndGoOn) {
     EXPECT_EQ(std::make_pair(panel55.bda, panel55.baa), std::make_pair(std::string(""), std::string("7")));
 }
 
+// The FMO command opens one panel at a time, the one its version names and the 5.5 panel for any
+// other text, and registers it in its slot and as the open panel: that panel takes the picks,
+// even after the version setting changed under it.
 TEST_F(PickReceiversTest, TheVersionChoosesThePanel) {
-    const std::vector<std::pair<std::string, FakePanel*>> cases = {
-        {"4.1", &panel41}, {"5.3", &panel53}, {"5.4", &panel54}, {"5.5", &panel55},
-        {"5.6", nullptr},  {" 5.5", nullptr}, {"", nullptr}};
-    for (const auto& [version, chosen] : cases) {
-        SCOPED_TRACE("FMOVersion [" + version + "]");
+    struct Case {
+        std::string opened;
+        FakePanel* panel;
+        FmoPickPanel* PickReceivers::*slot;
+        std::string setting;
+    };
+    const Case cases[] = {
+        {"4.1", &panel41, &PickReceivers::Form140, "4.1"}, {"5.3", &panel53, &PickReceivers::Form103, "5.3"},
+        {"5.4", &panel54, &PickReceivers::Form154, "5.4"}, {"5.5", &panel55, &PickReceivers::Form156, "5.5"},
+        {"5.6", &panel55, &PickReceivers::Form156, "5.6"}, {" 5.5", &panel55, &PickReceivers::Form156, " 5.5"},
+        {"", &panel55, &PickReceivers::Form156, ""},       {"5.3", &panel53, &PickReceivers::Form103, "4.1"},
+    };
+    PickReceivers& r = w.edit.picks;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("opened as [" + c.opened + "], FMOVersion [" + c.setting + "]");
         for (FakePanel* p : {&panel41, &panel53, &panel54, &panel55}) *p = FakePanel{};
-        w.settings.FMOVersion = version;
+        r.Form140 = r.Form103 = r.Form154 = r.Form156 = nullptr;
+        r.*c.slot = r.OpenFmoPanel = c.panel;
+        w.settings.FMOVersion = c.setting;
         Click(5);
         Click(BondNumber(5, 6), false);
         for (FakePanel* p : {&panel41, &panel53, &panel54, &panel55}) {
-            const bool mine = p == chosen;
+            const bool mine = p == c.panel;
             EXPECT_EQ(p->bda, mine ? "5" : "");
             EXPECT_EQ(p->baa, mine ? "6" : "");
             EXPECT_EQ(p->defined.size(), mine ? 1u : 0u);
         }
-        EXPECT_EQ(w.edit.LastPickedAtom, 0);  // the bond was consumed either way
+        EXPECT_EQ(w.edit.LastPickedAtom, 0);  // the bond was consumed
+        // An atom click goes on past the panel.
+        Click(9);
+        EXPECT_EQ(w.edit.LastPickedAtom, 9);
+        EXPECT_EQ(c.panel->bda, "9");
     }
-    // Any other version text still lets an atom click go on.
-    Click(9);
-    EXPECT_EQ(w.edit.LastPickedAtom, 9);
 }
 
 TEST_F(PickReceiversTest, ABondClickDefinesThePointAtOnceWithTheCarbonDetached) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
@@ -242,6 +243,48 @@ TEST_F(FmoOutputRealFiles, EveryRealInputDefinesFragmentsThatCoverTheModelOnce) 
         EXPECT_GT(marks, 0);
     }
     EXPECT_GT(inputs, 5);
+}
+
+// Every whole FMO output of the shared real files and of our own fixtures reads its pair table
+// whole, with its input beside and alone (where the fragment count the output prints measures
+// the table): the measure of a table's end refuses none of them.
+TEST_F(FmoOutputRealFiles, EveryWholeOutputReadsItsWholePairTableWithOrWithoutItsInput) {
+    // The fragments of each table; 0: the output has none (an aborted run).
+    const std::map<std::string, int> fragments = {
+        {"1crn-fmo.out", 0},         {"5awl-addH.out", 18},        {"5awl-fmo.out", 22},
+        {"5awl-fmokit.out", 18},     {"three_atoms.out", 2},       {"three_atoms_ap.out", 2},
+        {"three_atoms_charts.out", 2}, {"three_atoms_fa3.out", 2}, {"three_atoms_fmo3.out", 2},
+        {"three_fragments_fmo32.out", 3}};
+    std::vector<std::string> outputs;
+    for (const std::string& dir : {RealOutput("gamess-fmo-5.5"), OwnFixture("fmo")}) {
+        if (dir.empty()) continue;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() == ".out") outputs.push_back(e.path().string());
+    }
+    int read = 0;
+    for (const std::string& out : outputs) {
+        const std::string name = ExtractFileName(out);
+        const std::string inp = ChangeFileExt(out, ".inp");
+        for (const bool withInput : {true, false}) {
+            if (withInput && !FileExists(inp)) continue;
+            SCOPED_TRACE(name + (withInput ? " with its input" : " alone"));
+            fs::remove_all(TempDir() + "/run/");
+            const std::string staged = Stage(out, withInput ? inp : std::string());
+            res = FmoResultSet{};
+            windows = FmoResultWindows{};
+            w.log.Clear();
+            // The corresponding input is asked for where none stands beside: cancelled.
+            if (!withInput && w.prompts.PendingAnswers() == 0) w.prompts.AnswerOpen("");
+            Read(staged);
+            EXPECT_FALSE(LoggedContaining("the table is not read")) << name;
+            const auto known = fragments.find(name);
+            if (known == fragments.end()) continue;
+            EXPECT_EQ(res.PairTableReadLast, known->second > 0);
+            EXPECT_EQ(res.PIEDA_NumFrag, known->second);
+            ++read;
+        }
+    }
+    EXPECT_GE(read, 6);  // our own fixtures, with and without their inputs
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The fragment count a pair table claims (the I field of its last row) against the rows it has:
 // a damaged last row that claims twelve thousand fragments in a table of two rows is refused
-// before any n-by-n table or dump is made, while a table cut short, as a crashed job leaves it,
-// or one of few pairs among many fragments, is still read.
+// before any n-by-n table or dump is made, while one of few pairs among many fragments is still
+// read. A table that stops inside a row is refused for that, not for its claim.
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/fmo/FmoReaderWorld.h"
@@ -51,17 +51,17 @@ TEST_F(FmoPairTableClaims, ALastRowBeyondTheRowsIsRefusedBeforeAnyTable) {
     EXPECT_FALSE(FileExists("PIEDA_Tot.txt"));
 }
 
-TEST_F(FmoPairTableClaims, ATableCutShortIsStillRead) {
+TEST_F(FmoPairTableClaims, ATableOfFewRowsIsWeighedByItsLastRowOnly) {
     struct Case {
         const char* name;
         std::vector<std::pair<int, int>> pairs;
-        int fragments;
+        int fragments;  // 0: refused as a table that stops inside a row
     };
     const Case cases[] = {
         {"complete", {{2, 1}, {3, 1}, {3, 2}}, 3},
-        {"cut in the pairs of the last fragment", {{2, 1}, {3, 1}, {3, 2}, {4, 1}}, 4},
+        {"stopping in the pairs of the last fragment", {{2, 1}, {3, 1}, {3, 2}, {4, 1}}, 0},
         {"one pair", {{2, 1}}, 2},
-        {"a few pairs of many fragments", {{3, 1}, {300, 5}}, 300},
+        {"a few pairs of many fragments", {{3, 1}, {300, 299}}, 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,6 +69,11 @@ TEST_F(FmoPairTableClaims, ATableCutShortIsStillRead) {
         w.log.Clear();
         ReadText(FmoOutput(TableOf(c.pairs)));
         EXPECT_FALSE(LoggedContaining("rows can describe"));
+        if (c.fragments == 0) {
+            EXPECT_TRUE(LoggedContaining("inside row 4 after 1 of its 3 pairs; the table is not read."));
+            EXPECT_FALSE(res.PairTableReadLast);
+            continue;
+        }
         EXPECT_EQ(res.PIEDA_NumFrag, c.fragments);
         ASSERT_EQ(res.PIEDA_Tot.Rows(), c.fragments);
         const auto [i, j] = c.pairs.back();

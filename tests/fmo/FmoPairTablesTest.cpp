@@ -133,7 +133,8 @@ TEST_F(FmoPairTables, OverflowFieldsGiveTheirColumnsSentinels) {
     std::vector<Field> f = {{32, 41, "**********"}, {42, 50, "0.500"},     {51, 60, "**********"},
                             {61, 70, "**********"}, {71, 79, "*********"}, {80, 88, "*********"},
                             {89, 97, "*********"},  {98, 106, "*********"}};
-    ReadText(FmoOutput(Table("    Edisp    Gsol", {Row(2, 1, f, "-1.00", "0.0123"), Row(3, 1, Terms(), "2.00", "0.0123")})));
+    ReadText(FmoOutput(Table("    Edisp    Gsol", {Row(2, 1, f, "-1.00", "0.0123"), Row(3, 1, Terms(), "2.00", "0.0123"),
+                                                  Row(3, 2, Terms(), "2.00", "0.0123")})));
     EXPECT_DOUBLE_EQ(res.PIEDA_EEE[1][0], -10000.0);
     EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], -100000.0);
     EXPECT_DOUBLE_EQ(res.PIEDA_Ees[0][1], -100000.0);
@@ -158,7 +159,8 @@ TEST_F(FmoPairTables, AFieldThatIsNoNumberEndsTheReadWithItsMessage) {
 
 TEST_F(FmoPairTables, TheFmo3TableFillsTheTwinsRowByRow) {
     std::string text = Table("    Edisp    Gsol", {Row(2, 1, With(Terms("-5.000"), {{89, 97, "-0.7"}})),
-                                                   Row(3, 1, With(Terms("-6.000"), {{89, 97, "-0.7"}}))});
+                                                   Row(3, 1, With(Terms("-6.000"), {{89, 97, "-0.7"}})),
+                                                   Row(3, 2, With(Terms("-7.000"), {{89, 97, "-0.7"}}))});
     text += " Contracted two-body FMO properties\n (with FMO3 corrections)\n\n head\n ----\n" +
             Row(2, 1, With(Terms("-5.250"), {{89, 97, "-0.8"}}), "1.50", "0.0200") + "\n\n";
     ReadText(FmoOutput(text));
@@ -185,7 +187,8 @@ TEST_F(FmoPairTables, ATwoBodyTableWithoutDecompositionOpensTheChartWithoutTermB
     std::string head = "    I    J DL  Z    R   Q(I->J)          E\"corr       EIJ-EI-EJ dDIJ*VIJ    Gsol    total";
     std::string row = Row(2, 1, {{49, 61, "-12.345"}, {62, 73, "0.250"}, {74, 82, "-0.100"}, {83, 91, "-12.195"}});
     std::string overflow = Row(3, 1, {{49, 61, "*************"}, {62, 73, "0.0"}, {74, 82, "*********"}, {83, 91, "*********"}});
-    ReadText(FmoOutput(NamesTable(3) + head + "\n ---\n" + row + "\n" + overflow + "\n\n"));
+    std::string last = Row(3, 2, {{49, 61, "-1.000"}, {62, 73, "0.0"}, {74, 82, "0.000"}, {83, 91, "-1.000"}});
+    ReadText(FmoOutput(NamesTable(3) + head + "\n ---\n" + row + "\n" + overflow + "\n" + last + "\n\n"));
     EXPECT_TRUE(Logged("*** There is no PIEDA output ***"));
     EXPECT_DOUBLE_EQ(res.PIEDA_EEE[1][0], -12.345);
     EXPECT_DOUBLE_EQ(res.PIEDA_dDV[1][0], 0.25);
@@ -359,7 +362,8 @@ TEST_F(FmoPairTables, TheChargeTransferIsAntisymmetricForRowsOfEitherOrder) {
 }
 
 TEST_F(FmoPairTables, DeltaQIsTakenBeforeTheEqualsSignAndALineWithoutOneGivesZeros) {
-    const std::string table = Table("    Edisp    Gsol", {Row(3, 1, With(Terms(), {{89, 97, "-0.7"}}))});
+    const std::string table = Table("    Edisp    Gsol", {Row(3, 1, With(Terms(), {{89, 97, "-0.7"}})),
+                                                          Row(3, 2, With(Terms(), {{89, 97, "-0.7"}}))});
     ReadText(FmoOutput(table + "  IFG QFG  DeltaQ     and its contributions\n ----\n    1  1  -0.1688 =   10->\n"
                                 "    2  0   0.0087 =    3->\n\n"));
     EXPECT_EQ(res.DeltaQ, (std::vector<double>{-0.1688, 0.0087, 0.0}));

@@ -17,8 +17,10 @@
 #include "app/CaptureRules.h"
 #include "app/ui/FrameCaptures.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
+#include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "tests/gl/GlTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace vexel {
 namespace {
@@ -207,6 +209,32 @@ TEST_F(Capture, FailedSaveIsReportedNeverSaved) {
     panel->AppIdle();
     EXPECT_FALSE(ws.viewState.RotCaptureActive);  // the capture stops at the first failure
     EXPECT_FALSE(FileExists(folder + "/missing/00.png"));
+}
+
+// "Capture and Save" over an earlier picture on a disk that fills half way: the failure is
+// reported, and the earlier picture stays whole with no cut file beside it; under a new name no
+// file is left.
+TEST_F(Capture, ScreenshotThatCannotBeWrittenWholeKeepsTheEarlierPicture) {
+    FillAtoms(ws.mol, {{0, 0, 0}}, {&kRed});
+    for (bool png : {true, false}) {
+        SCOPED_TRACE(png);
+        ws.settings.asPNG = png;
+        const std::string dir = folder + (png ? "/png" : "/bmp");
+        std::filesystem::create_directories(dir);
+        const std::string path = dir + "/shot" + (png ? ".png" : ".bmp");
+        const std::string earlier = "an earlier picture";
+        WriteFileAtomically(path, earlier);
+        prompts.AnswerSave(path);
+        prompts.AnswerYes();
+        test::UnderFileSizeLimit(512, [&] { CaptureScreen(ws, *panel->View()); });
+        EXPECT_EQ(prompts.History().back().Text, "Cannot save the picture " + path);
+        EXPECT_TRUE(ws.log.Contains("### Cannot save the picture " + path));
+        EXPECT_EQ(ReadFileBytes(path), earlier);
+        std::filesystem::remove(path);
+        prompts.AnswerSave(path);
+        test::UnderFileSizeLimit(512, [&] { CaptureScreen(ws, *panel->View()); });
+        EXPECT_TRUE(std::filesystem::is_empty(dir));
+    }
 }
 
 TEST_F(Capture, OptimisationAndChartFramesAreNumberedTheirWay) {

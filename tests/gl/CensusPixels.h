@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -33,6 +34,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -180,6 +182,7 @@ public:
             if (w->isWindow() || !w->isVisibleTo(window_) || InsideView(w)) continue;
             Text(w);
             Panel(w);
+            if (auto* box = qobject_cast<QCheckBox*>(w)) Tick(box);
         }
         return faults_;
     }
@@ -415,9 +418,89 @@ private:
         size_t matching = 0;
         for (QRgb p : pixels)
             if (CensusColourDistance(p, want) <= 20) ++matching;
-        if (matching * 2 >= pixels.size()) return;
-        Fault(w, "drawn in " + CensusColourText(CensusDominant(pixels)) + " where " + source + " sets " +
-                     CensusColourText(want));
+        if (matching * 2 < pixels.size()) {
+            Fault(w, "drawn in " + CensusColourText(CensusDominant(pixels)) + " where " + source + " sets " +
+                         CensusColourText(want));
+            return;
+        }
+        // What the screen shows may be what lies behind it, near its colour: the panel drawn
+        // alone, over a colour far from its own, shows whether it paints itself (its own fill
+        // and style, without the window background a widget drawn alone would be given).
+        const QRgb far = qRgb(qRed(want) < 128 ? 255 : 0, qGreen(want) < 128 ? 255 : 0, qBlue(want) < 128 ? 255 : 0);
+        QImage alone(w->size(), QImage::Format_RGB32);
+        alone.fill(far);
+        w->render(&alone, QPoint(), QRegion(), QWidget::RenderFlags());
+        std::vector<QRgb> own;
+        for (int y = 2; y < alone.height() - 2; ++y)
+            for (int x = 2; x < alone.width() - 2; ++x) {
+                bool hole = false;
+                for (const QRect& h : holes)
+                    if (h.contains(x, y)) hole = true;
+                if (!hole) own.push_back(alone.pixel(x, y) & 0xffffff);
+            }
+        if (own.size() < 16) return;
+        size_t painted = 0;
+        for (QRgb p : own)
+            if (CensusColourDistance(p, want) <= 20) ++painted;
+        if (painted * 2 >= own.size()) return;
+        Fault(w, "does not paint itself: drawn alone it shows " + CensusColourText(CensusDominant(own)) + " where " +
+                     source + " sets " + CensusColourText(want) + " (the screen shows what lies behind it)");
+    }
+
+    // ---- check boxes
+
+    // The tick of a check box stands out from its box: the box drawn ticked and unticked, the
+    // pixels of its indicator that differ are the tick.
+    void Tick(QCheckBox* box) {
+        if (!box->isEnabled()) return;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator =
+            box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).intersected(box->rect());
+        if (indicator.width() < 6 || indicator.height() < 6) return;
+        const Qt::CheckState was = box->checkState();
+        QImage unticked, ticked;
+        {
+            const QSignalBlocker quiet(box);
+            box->setCheckState(Qt::Unchecked);
+            unticked = box->grab(indicator).toImage().convertToFormat(QImage::Format_RGB32);
+            box->setCheckState(Qt::Checked);
+            ticked = box->grab(indicator).toImage().convertToFormat(QImage::Format_RGB32);
+            box->setCheckState(was);
+        }
+        if (unticked.size() != ticked.size() || unticked.isNull()) return;
+        // The box's fill: the colour most of its inside has unticked.
+        std::vector<QRgb> inside;
+        for (int y = 2; y < unticked.height() - 2; ++y)
+            for (int x = 2; x < unticked.width() - 2; ++x) inside.push_back(unticked.pixel(x, y) & 0xffffff);
+        if (inside.empty()) return;
+        const QRgb fill = CensusDominant(inside);
+        double best = 1.0;
+        std::vector<double> contrasts;
+        for (int y = 0; y < ticked.height(); ++y)
+            for (int x = 0; x < ticked.width(); ++x)
+                if (CensusColourDistance(ticked.pixel(x, y), unticked.pixel(x, y)) > 16)
+                    contrasts.push_back(CensusContrast(ticked.pixel(x, y) & 0xffffff, fill));
+        QRgb tick = fill;
+        if (!contrasts.empty()) {
+            // The core of the tick: the edges of its strokes are blends with the fill.
+            const size_t core = std::min(contrasts.size() - 1, contrasts.size() / 20);
+            std::nth_element(contrasts.begin(), contrasts.begin() + std::ptrdiff_t(core), contrasts.end(),
+                             std::greater<double>());
+            best = contrasts[core];
+            for (int y = 0; y < ticked.height() && tick == fill; ++y)
+                for (int x = 0; x < ticked.width(); ++x)
+                    if (CensusColourDistance(ticked.pixel(x, y), unticked.pixel(x, y)) > 16 &&
+                        CensusContrast(ticked.pixel(x, y) & 0xffffff, fill) >= best) {
+                        tick = ticked.pixel(x, y) & 0xffffff;
+                        break;
+                    }
+        }
+        if (best >= 3.0) return;
+        char ratio[16];
+        std::snprintf(ratio, sizeof ratio, "%.1f", best);
+        Fault(box, "ticked, its tick " + CensusColourText(tick) + " in its box of " + CensusColourText(fill) +
+                       " (contrast " + ratio + ":1, under 3:1)");
     }
 
     // ---- OpenGL views

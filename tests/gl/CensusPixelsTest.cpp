@@ -102,6 +102,24 @@ protected:
         p.setColor(QPalette::Window, Qt::blue);
         box->setPalette(p);
         box->setAutoFillBackground(true);
+        // On a navy panel: a navy swatch that does not paint itself, a box whose tick is as white as
+        // its box, and one whose tick reads.
+        auto* navy = Place(new QWidget(window.get()), "Navy", 8, 200, 180, 90);
+        navy->setAutoFillBackground(true);
+        QPalette np = navy->palette();
+        np.setColor(QPalette::Window, QColor(0, 0, 128));
+        navy->setPalette(np);
+        Swatch(navy, "Unpainted on navy", "background-color: #000080;", 4)->move(4, 4);
+        Swatch(navy, "Painted on navy", "background-color: #000080; border: none;", 4)->move(90, 4);
+        auto* white = Place(new QCheckBox("White tick", navy), "WhiteTick", 4, 34, 170, 20);
+        QPalette wp = white->palette();
+        wp.setColor(QPalette::WindowText, Qt::white);
+        wp.setColor(QPalette::Text, Qt::white);
+        white->setPalette(wp);
+        auto* dark = Place(new QCheckBox("Dark tick", navy), "DarkTick", 4, 60, 170, 20);
+        QPalette dp = dark->palette();
+        dp.setColor(QPalette::WindowText, Qt::white);
+        dark->setPalette(dp);
         auto* grid = Place(new QTableWidget(2, 2, window.get()), "Grid", 8, 110, 180, 80);
         grid->setColumnWidth(0, 40);
         grid->setColumnWidth(1, 120);
@@ -142,6 +160,10 @@ TEST_F(CensusPixels, NamesEachPlantedFaultWithItsColours) {
         {"Painted", ""},
         {"Unreadable colour", "the invalid colour \"#    FF\""},
         {"Filled \"Total\"", "where its palette sets #0000ff"},
+        {"Unpainted on navy", "does not paint itself: drawn alone it shows"},
+        {"Painted on navy", ""},
+        {"WhiteTick", "in its box of #ffffff (contrast 1."},
+        {"DarkTick", ""},
         {"cell \"123.456789\" (row 0, column 0)", "needs"},
         {"\"1.5\"", ""},
         {"Leaking", "what frame 1 drew in"},

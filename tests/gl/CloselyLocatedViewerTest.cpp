@@ -1,8 +1,12 @@
 // The "Closely Located Atoms Viewer" draws the last search centred on its reference atom.
 #include <QDir>
 
+#include <filesystem>
+
 #include "edit/ui/CloselyLocatedAtomsWindows.h"
+#include "platform/FileIO.h"
 #include "tests/gl/GlTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestData.h"
 
 namespace vexel {
@@ -105,6 +109,22 @@ TEST_F(CloselyLocatedViewer, SavedPictureShowsTheAtoms) {
     ASSERT_FALSE(saved.isNull());
     // The picture leaves out the zoom bar's strip on the left.
     ExpectTheSearchDrawn(saved, -int(std::lround(15 * viewer->devicePixelRatio())) / 2);
+}
+
+// "Save As" over an earlier picture on a disk that fills half way: the failure is said, the earlier
+// picture stays whole and nothing is left beside it.
+TEST_F(CloselyLocatedViewer, SaveThatCannotBeWrittenWholeKeepsTheEarlierPicture) {
+    TForm121 search(ws, [](const std::function<void()>& step) { step(); }, viewer.get());
+    const std::string dir = test::TempDir() + "/pictures";
+    std::filesystem::create_directories(dir);
+    const std::string file = dir + "/cla.png";
+    WriteFileAtomically(file, "an earlier picture");
+    prompts.AnswerSave(file);
+    prompts.AnswerYes();
+    test::UnderFileSizeLimit(512, [&] { search.Button5Click(); });
+    EXPECT_EQ(prompts.History().back().Text, "The picture could not be saved as " + file);
+    EXPECT_EQ(ReadFileBytes(file), "an earlier picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 
 #include "app/ToolWindowPlacement.h"
 #include "platform/ui/ControlModelWidgets.h"
+#include "tests/support/CutCaptions.h"
 
 namespace vexel::test {
 
@@ -276,6 +277,9 @@ private:
             if (needed > header->sectionSize(c))
                 Fault(t, "column header \"" + caption.toStdString() + "\" needs " + std::to_string(needed) +
                              " pixels but has " + std::to_string(header->sectionSize(c)));
+            else if (HeaderSectionCut(header, c))
+                Fault(t, "column header \"" + caption.toStdString() + "\" is drawn cut short in " +
+                             std::to_string(header->sectionSize(c)) + " pixels");
         }
     }
 
@@ -296,10 +300,15 @@ private:
                 const int needed = metrics.horizontalAdvance(text) + itemMargin;
                 int room = 0;
                 for (int k = c; k < c + std::max(1, t->columnSpan(r, c)); ++k) room += t->columnWidth(k);
-                if (needed > room && !text.contains('\n'))
+                if (text.contains('\n')) continue;
+                if (needed > room)
                     Fault(t, "cell \"" + text.toStdString() + "\" (row " + std::to_string(r) + ", column " +
                                  std::to_string(c) + ") needs " + std::to_string(needed) + " pixels but has " +
                                  std::to_string(room));
+                // Whole by its rounded width, yet cut by a fraction of a pixel as the grid draws it.
+                else if (t->columnSpan(r, c) <= 1 && CellDrawnCut(t, index))
+                    Fault(t, "cell \"" + text.toStdString() + "\" (row " + std::to_string(r) + ", column " +
+                                 std::to_string(c) + ") is drawn cut short in " + std::to_string(room) + " pixels");
             }
         }
     }

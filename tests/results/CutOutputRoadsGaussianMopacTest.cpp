@@ -237,13 +237,16 @@ TEST_F(CutOutputRoadsGaussianMopac, GaussianLevelSummaryKeepsThePreviousLevels) 
 
 TEST_F(CutOutputRoadsGaussianMopac, MopacNormalModesKeepThePreviousModes) {
     VEXEL_REQUIRE_REAL_OUTPUT(force, "mopac-22/benzene_pm3_force.out");
-    // "NORMAL COORDINATE ANALYSIS" of line 213: blocks of eight modes whose last rows are lines
-    // 257, 301 and 345; the mass-weighted analysis follows at line 392.
+    // "NORMAL COORDINATE ANALYSIS" of line 213: blocks of eight modes whose ROOT lines are lines
+    // 216, 260, 304 and 348 and whose last rows are lines 257, 301 and 345; the mass-weighted
+    // analysis follows at line 392. A cut block is named by its line in the output.
     const char* const after = "modes in complete blocks; the section that follows it is missing.";
     const RoadCut cuts[] = {
-        {"at a line end inside block 1", 240, 0, "the mode block of ROOT line 1 of the section runs past its end.", 0},
-        {"in the middle of a row of block 1", 240, 30, "the mode block of ROOT line 1 of the section runs past its end.",
-         0},
+        {"at a line end inside block 1", 240, 0,
+         "the mode block whose ROOT line is line 216 runs past the end of its section.", 0},
+        {"in the middle of a row of block 1", 240, 30,
+         "the mode block whose ROOT line is line 216 runs past the end of its section.", 0},
+        {"inside block 3", 320, 0, "the mode block whose ROOT line is line 304 runs past the end of its section.", 0},
         {"right after block 1", 257, 0, "The output ends inside the normal coordinate analysis of line 213 after 8 ", 0},
         {"right after block 2", 301, 0, "The output ends inside the normal coordinate analysis of line 213 after 16 ",
          0},
@@ -271,6 +274,50 @@ TEST_F(CutOutputRoadsGaussianMopac, MopacNormalModesKeepThePreviousModes) {
         } else {
             EXPECT_TRUE(w.log.Contains("Extraction of Normal Mode Vibrations : Done"));
             EXPECT_EQ(w.results.vib.VibFreq, previous);
+        }
+    }
+}
+
+// Formaldehyde's force run cut below its mode blocks, before or after its "DESCRIPTION OF
+// VIBRATIONS" (line 186), but before its "== MOPAC DONE ==" (line 257): the modes are read, and
+// the Worksheet says the output does not end normally and where the IR intensities come from,
+// all 0 when no description was reached. The whole output reads as before, without that line.
+TEST_F(CutOutputRoadsGaussianMopac, MopacModesOfAnOutputWithoutItsEndSaySo) {
+    VEXEL_REQUIRE_REAL_OUTPUT(force, "mopac-22/h2co_pm7_force_let.out");
+    const char* const notNormal = "Warning: The output does not end normally (it holds no \"== MOPAC DONE ==\" line); ";
+    const struct {
+        const char* Name;
+        int Lines;
+        const char* Says;  // after notNormal; nullptr: no such line
+        bool Intensities;  // the whole output's IR intensities, else all 0
+    } cuts[] = {
+        {"inside the mass-weighted blocks", 170, "it holds no description of vibrations, so every IR intensity is 0.",
+         false},
+        {"right before the description", 185, "it holds no description of vibrations, so every IR intensity is 0.",
+         false},
+        {"after the descriptions", 245, "the IR intensities are those of the description of vibrations of line 186.",
+         true},
+        {"whole", kWholeOutput, nullptr, true},
+    };
+    ResultsWorld whole;
+    whole.prompts.AnswerOpen(force);
+    ResultsContext wholeRc = whole.Rc();
+    LoadMopacNormalModes(wholeRc);
+    ASSERT_EQ(whole.results.vib.VibIRInt.size(), 6u);
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.Name);
+        ResultsWorld w;
+        w.prompts.AnswerOpen(CutCopyOf(force, c.Lines, 0, "force.out"));
+        ResultsContext rc = w.Rc();
+        LoadMopacNormalModes(rc);
+        EXPECT_TRUE(w.log.Contains("Extraction of Normal Mode Vibrations : Done")) << w.log.Text();
+        EXPECT_EQ(w.results.vib.VibFreq, whole.results.vib.VibFreq);
+        EXPECT_EQ(w.results.vib.VibIRInt,
+                  c.Intensities ? whole.results.vib.VibIRInt : std::vector<double>(6, 0.0));
+        if (c.Says) {
+            EXPECT_TRUE(w.log.Contains(std::string(notNormal) + c.Says)) << w.log.Text();
+        } else {
+            EXPECT_FALSE(w.log.Contains("does not end normally")) << w.log.Text();
         }
     }
 }
@@ -319,6 +366,58 @@ TEST_F(CutOutputRoadsGaussianMopac, MopacNormalModesAreThoseOfTheShownJob) {
     }
 }
 
+// A force job cut while it was written, then a later job of another kind (an optimisation of
+// formaldehyde, with its own "== MOPAC DONE ==" at the end of the output): the geometry shown is
+// the force job's, so its section and descriptions are read within that job, and the Worksheet
+// says that this job did not end normally, whatever the later job printed.
+TEST_F(CutOutputRoadsGaussianMopac, MopacModesOfACutJobBeforeAnotherJobAreReadWithinIt) {
+    VEXEL_REQUIRE_REAL_OUTPUT(force, "mopac-22/benzene_pm3_force.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(other, "mopac-22/h2co_pm7_ef_vectors.out");
+    std::ifstream b(other, std::ios::binary);
+    const std::string later{std::istreambuf_iterator<char>(b), std::istreambuf_iterator<char>()};
+    ResultsWorld whole;
+    whole.prompts.AnswerOpen(force);
+    ResultsContext wholeRc = whole.Rc();
+    LoadMopacNormalModes(wholeRc);
+    ASSERT_EQ(whole.results.vib.VibFreq.size(), 30u);
+    // Benzene's analysis of line 213 (blocks of eight modes ending at lines 257, 301 and 345), its
+    // mass-weighted heading of line 392, its descriptions from line 571.
+    const struct {
+        const char* Name;
+        int Lines;        // of the force job kept
+        const char* Says;  // the refusal, or the warning of a load
+    } cuts[] = {
+        {"after block 2", 301,
+         "##### The normal modes cannot be read: The job of line 1 ends inside the normal coordinate analysis of "
+         "line 213 after 16 modes in complete blocks; the section that follows it is missing."},
+        {"after the mass-weighted heading", 450,
+         "Warning: The job of line 1 does not end normally (it holds no \"== MOPAC DONE ==\" line); it holds no "
+         "description of vibrations, so every IR intensity is 0."},
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.Name);
+        TStringList kept;
+        kept.LoadFromFile(force);
+        while (kept.Count() > c.Lines) kept.Delete(kept.Count() - 1);
+        ResultsWorld w;
+        w.results.vib.VibFreq = {1.5};  // the previous modes
+        w.prompts.AnswerOpen(test::WriteTempFile("joined.out", kept.Text() + later));
+        ResultsContext rc = w.Rc();
+        LoadMopacNormalModes(rc);
+        EXPECT_TRUE(w.log.Contains(c.Says)) << w.log.Text();
+        if (c.Says[0] == '#') {
+            // Refused: the model before the load (none) stays with its modes.
+            EXPECT_EQ(w.mol.MaxAtmNum, 0);
+            EXPECT_EQ(w.results.vib.VibFreq, std::vector<double>{1.5});
+        } else {
+            EXPECT_EQ(w.mol.MaxAtmNum, 12);
+            EXPECT_TRUE(w.log.Contains("Extraction of Normal Mode Vibrations : Done")) << w.log.Text();
+            EXPECT_EQ(w.results.vib.VibFreq, whole.results.vib.VibFreq);
+            EXPECT_EQ(w.results.vib.VibIRInt, std::vector<double>(30, 0.0));
+        }
+    }
+}
+
 // No shared output prints a SIMOMM bulk model: the block in the TINKER XYZ layout GAMESS prints
 // (serial, name, x, y, z in twelve columns with six decimals, type, partners), after its dashed
 // heading, with the rest of the run after it.
@@ -353,6 +452,9 @@ TEST_F(CutOutputRoadsGaussianMopac, SimommBulkModelKeepsThePreviousModel) {
          "is kept.", 0},
         {"in the middle of the z of the third atom", 7, 46,
          "Warning: The output ends inside the Bulk Model block of line 3 after 2 of its 5 atoms; the previous model "
+         "is kept.", 0},
+        {"in the middle of the z of the last atom, which ends the file", 9, 46,
+         "Warning: The output ends inside the Bulk Model block of line 3 after 4 of its 5 atoms; the previous model "
          "is kept.", 0},
         {"right after the block", 10, 0, nullptr, 5},
         {"whole", kWholeOutput, 0, nullptr, 5},

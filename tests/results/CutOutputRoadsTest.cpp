@@ -11,7 +11,9 @@
 #include "platform/Text.h"
 #include "results/LevelForm.h"
 #include "results/MopacOutputReader.h"
+#include "results/PunchCubeOrbitals.h"
 #include "results/PunchOrbitals.h"
+#include "tests/results/CubeFixtures.h"
 #include "tests/results/ResultsWorld.h"
 
 namespace vexel {
@@ -235,6 +237,16 @@ bool HasEntryStartingWith(const Log& log, const std::string& start) {
     return false;
 }
 
+// The line said of an output that does not end normally, once, with the words after its colon
+// (nullptr: no such line at all).
+void ExpectUnfinishedOutputLine(const Log& log, const char* said) {
+    const std::string head = "##### The output does not end normally (no \"TERMINATED NORMALLY\" line): ";
+    if (said)
+        EXPECT_EQ(CountEntries(log, head + said), 1) << log.Text();
+    else
+        EXPECT_FALSE(HasEntryStartingWith(log, head)) << log.Text();
+}
+
 // A cut of an orbital section of 60 basis functions (blocks of 64 lines), counted from the
 // number line of its first block, with the orbitals each road has read whole when it stops.
 struct SectionCut {
@@ -289,6 +301,45 @@ TEST_F(CutOutputRoads, OutputOrbitalsAreRefusedWhereTheFileEnds) {
         EXPECT_TRUE(whole.log.Contains("Extraction of Eigenvectors : Done")) << f.file;
         EXPECT_EQ(whole.results.orbitals.NumMO, 60) << f.file;
         EXPECT_EQ(whole.results.orbitals.MOCoef.size(), f.betaSet ? 120u : 60u) << f.file;
+    }
+}
+
+// An optimisation that the file ends inside a later step has printed only the orbitals of its
+// first geometry (the EIGENVECTORS section of that step): they are shown on the last complete
+// step's model, and the Worksheet says that the output does not end normally and which
+// section they are. A whole output reads its final section without the line. GAMESS (US) is cut
+// inside a row of step 2's all-atom block (line 2125), read with the shipped symmetry-unique
+// atoms; Firefly right after step 2's block (rows 2112 to 2131).
+TEST_F(CutOutputRoads, OutputOrbitalsOfAnUnfinishedOutputAreNamed) {
+    const struct {
+        const char* what;
+        const char* file;
+        int keep;  // -1: whole
+        bool midLine;
+        int atoms;
+        int section;  // the line of the section read
+        int orbitals;  // that it prints
+    } cuts[] = {
+        {"GAMESS (US), inside a row of step 2", "gamess-us-2017/dvb_gopt_a.out", 2131, true, 10, 644, 60},
+        {"GAMESS (US), whole", "gamess-us-2017/dvb_gopt_a.out", -1, false, 10, 3391, 45},
+        {"Firefly, right after the block of step 2", "firefly-8.0/dvb_gopt_a.out", 2131, false, 10, 577, 60},
+        {"Firefly, whole", "firefly-8.0/dvb_gopt_a.out", -1, false, 10, 7690, 45},
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(std::string(c.file) + ", " + c.what);
+        VEXEL_REQUIRE_REAL_OUTPUT(path, c.file);
+        TStringList lines;
+        lines.LoadFromFile(path);
+        const std::string title = Trim(lines[c.section - 1]);
+        ASSERT_TRUE(title == "EIGENVECTORS" || title == "MOLECULAR ORBITALS") << title;
+        ResultsWorld w;
+        LoadGamessOutput(w, test::WriteTempFile("cut.out", CutText(lines, c.keep < 0 ? lines.Count() : c.keep, c.midLine)));
+        EXPECT_FALSE(w.log.Contains("##### The previous model is kept.")) << w.log.Text();
+        EXPECT_EQ(w.mol.MaxAtmNum, c.atoms);
+        EXPECT_TRUE(w.log.Contains("Extraction of Eigenvectors : Done")) << w.log.Text();
+        EXPECT_EQ(w.results.orbitals.NumMO, c.orbitals);
+        const std::string said = "the orbitals are those of its orbital section of line " + std::to_string(c.section) + ".";
+        ExpectUnfinishedOutputLine(w.log, c.keep < 0 ? nullptr : said.c_str());
     }
 }
 
@@ -401,6 +452,40 @@ TEST_F(CutOutputRoads, VecGroupIsRefusedWhereTheFileEnds) {
     EXPECT_EQ(whole.results.orbitals.MOEnergy.size(), 60u);
 }
 
+// A whole $VEC group beside an output that counts fewer basis functions than its first orbital
+// holds (a copy of dvb_sp.out whose count reads 50): the orbitals are refused, as they would be
+// cut to the wrong length, and the orbital set is emptied.
+TEST_F(CutOutputRoads, VecGroupIsMeasuredByTheOutputBeside) {
+    VEXEL_REQUIRE_REAL_OUTPUT(punchPath, "gamess-us-2017/dvb_sp.dat");
+    VEXEL_REQUIRE_REAL_OUTPUT(outputPath, "gamess-us-2017/dvb_sp.out");
+    TStringList punch, output;
+    punch.LoadFromFile(punchPath);
+    output.LoadFromFile(outputPath);
+    int vec = -1, count = -1;
+    for (int i = 0; i < punch.Count() && vec < 0; ++i)
+        if (punch[i].find("$VEC") != std::string::npos) vec = i;
+    for (int i = 0; i < output.Count() && count < 0; ++i)
+        if (output[i].find("NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS") != std::string::npos) count = i;
+    ASSERT_GE(vec, 0);
+    ASSERT_GE(count, 0);
+    const size_t at = output[count].rfind("60");
+    ASSERT_NE(at, std::string::npos);
+    output[count].replace(at, 2, "50");
+    test::WriteTempFile("dvb_sp.out", CutText(output, output.Count(), false));
+    ResultsWorld w;
+    w.results.orbitals.NumMO = 3;
+    w.results.orbitals.MOCoef.assign(3, std::vector<double>(3, 1.0));
+    LoadVecPunch(w, test::WriteTempFile("dvb_sp.dat", CutText(punch, punch.Count(), false)));
+    EXPECT_TRUE(w.log.Contains("##### The $VEC group of line " + std::to_string(vec + 1) +
+                               " holds 60 coefficients in its first orbital, but the output counts 50 basis "
+                               "functions."))
+        << w.log.Text();
+    EXPECT_FALSE(w.log.Contains("Extraction of $VEC : Done"));
+    EXPECT_EQ(w.results.orbitals.NumMO, 0);
+    EXPECT_TRUE(w.results.orbitals.MOCoef.empty());
+    EXPECT_FALSE(w.menu.MolecularOrbitalViewer1.Enabled);
+}
+
 // The orbital energies the punch road takes from the output beside the punch file: the whole
 // group is read, and the energies of an output cut inside its section are named as cut.
 TEST_F(CutOutputRoads, CompanionEnergiesNameWhereTheOutputEnds) {
@@ -456,6 +541,93 @@ TEST_F(CutOutputRoads, CompanionEnergiesOfASpinSetCutUnderItsHeading) {
             << w.log.Text();
         EXPECT_EQ(w.results.orbitals.MOEnergy.size(), 120u);
         EXPECT_TRUE(w.session.DialogDirChanged);  // the road's closing steps ran
+    }
+}
+
+// The energies a punch file takes from an output beside it that does not end normally: an
+// output cut before its orbital section (dvb_sp, line 1862) pads every orbital with "0.0000"
+// and says so, and one cut before its final section (dvb_gopt_a, line 3391) gives the energies
+// of the first geometry's section (line 644); each names what it gave. Whole outputs read as
+// before, without the line, padded where their section prints fewer orbitals than the punch file.
+TEST_F(CutOutputRoads, CompanionEnergiesOfAnUnfinishedOutputAreNamed) {
+    const struct {
+        const char* what;
+        const char* job;  // the punch file and output of gamess-us-2017
+        int keep;         // -1: whole
+        int padded;       // dummy energies added
+        const char* said;  // after "... line): "; nullptr: nothing said
+    } cuts[] = {
+        {"cut before its only section", "dvb_sp", 1842, 60, "no orbital section was found in it."},
+        {"cut before its final section", "dvb_gopt_a", 3380, 0,
+         "the orbital energies are those of its orbital section of line 644."},
+        {"unrestricted, cut after both sets, the alpha set's named", "dvb_un_sp", 3600, 0,
+         "the orbital energies are those of its orbital section of line 1968."},
+        {"whole single point", "dvb_sp", -1, 0, nullptr},
+        {"whole unrestricted single point", "dvb_un_sp", -1, 0, nullptr},
+        {"whole optimisation (its final section prints 45 orbitals)", "dvb_gopt_a", -1, 15, nullptr},
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(std::string(c.job) + ", " + c.what);
+        VEXEL_REQUIRE_REAL_OUTPUT(punchPath, std::string("gamess-us-2017/") + c.job + ".dat");
+        VEXEL_REQUIRE_REAL_OUTPUT(outputPath, std::string("gamess-us-2017/") + c.job + ".out");
+        TStringList punch, output;
+        punch.LoadFromFile(punchPath);
+        output.LoadFromFile(outputPath);
+        const std::string folder = test::TempDir() + "/" + c.job + std::to_string(c.keep);
+        ForceDirectories(folder);
+        test::WriteTempFile(folder + "/" + c.job + ".out", CutText(output, c.keep < 0 ? output.Count() : c.keep, false));
+        ResultsWorld w;
+        LoadVecPunch(w, test::WriteTempFile(folder + "/" + c.job + ".dat", CutText(punch, punch.Count(), false)));
+        EXPECT_TRUE(w.log.Contains("Extraction of $VEC : Done")) << w.log.Text();
+        const OrbitalSet& o = w.results.orbitals;
+        ASSERT_GT(o.NumMO, 0);
+        const size_t energies = static_cast<size_t>(o.IsUHF ? 2 * o.NumMO : o.NumMO);
+        ASSERT_EQ(o.MOEnergy.size(), energies);
+        ASSERT_EQ(o.MOSymmetry.size(), energies);
+        const std::string padding = std::to_string(c.padded) + " dummy values (0.0000) are added to MO Energy List.";
+        if (c.padded > 0) {
+            EXPECT_TRUE(w.log.Contains("The number of Molecular Orbitals in output file is")) << w.log.Text();
+            EXPECT_TRUE(w.log.Contains("less than that of Basis Functions. "));
+            EXPECT_TRUE(w.log.Contains(padding));
+            const size_t first = energies - static_cast<size_t>(c.padded);
+            EXPECT_EQ(o.MOEnergy[first], 0.0);
+            EXPECT_EQ(o.MOSymmetry[first], "---");
+            EXPECT_EQ(o.MOSymmetry.back(), "---");
+        } else {
+            EXPECT_FALSE(HasEntryStartingWith(w.log, "The number of Molecular Orbitals in output file is"))
+                << w.log.Text();
+            EXPECT_NE(o.MOSymmetry.back(), "---");
+        }
+        ExpectUnfinishedOutputLine(w.log, c.said);
+    }
+}
+
+// The $CUBE road takes its energies from the output beside the punch file the same way: a water
+// output cut before its EIGENVECTORS section (line 348), or after it but before its end line.
+TEST_F(CutOutputRoads, CubeOrbitalEnergiesOfAnUnfinishedOutputAreNamed) {
+    VEXEL_REQUIRE_REAL_OUTPUT(outputPath, "gamess-us-2017/water_mp2.out");
+    TStringList output;
+    output.LoadFromFile(outputPath);
+    const struct {
+        int keep;  // -1: whole
+        const char* said;  // after "... line): "; nullptr: nothing said
+    } cuts[] = {
+        {340, "no orbital section was found in it."},
+        {630, "the orbital energies are those of its orbital section of line 348."},
+        {-1, nullptr},
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.keep);
+        const std::string folder = test::TempDir() + "/water" + std::to_string(c.keep);
+        ForceDirectories(folder);
+        test::WriteTempFile(folder + "/water.out", CutText(output, c.keep < 0 ? output.Count() : c.keep, false));
+        ResultsWorld w;
+        w.prompts.AnswerOpen(test::WriteTempFile(
+            folder + "/water.pun", test::PunchWaterData() + test::OrbitalCubeGroup({4, 5}, 2, 3, 7, test::CubeWater())));
+        ResultsContext rc = w.Rc();
+        LoadNewGAMESSPunchpunforCubeMOClick(rc);
+        EXPECT_TRUE(w.log.Contains("Extraction of CUBE MO : Done")) << w.log.Text();
+        ExpectUnfinishedOutputLine(w.log, c.said);
     }
 }
 

@@ -136,6 +136,11 @@ TEST_F(StepReading, AnOutputCutInsideItsLastBlockKeepsThePreviousModel) {
         {"gamess-us-2017/dvb_gopt_a.out", 2360, 0, true, 20, "step 3, the block of line 2355, after 3 of its 20 atoms."},
         {"firefly-8.0/dvb_gopt_a.out", 2112, 0, true, 20, "step 2, the block of line 2109, after 1 of its 20 atoms."},
         {"gamess-us-2017/dvb_gopt_a.out", 2360, 40, true, 20, "step 3, the block of line 2355, after 3 of its 20 atoms."},
+        // Inside the last number of a later block's last row: the block holds as many rows as
+        // the step before it, but its last row is a part of one.
+        {"gamess-us-2017/dvb_gopt_a.out", 2376, 56, true, 20, "step 3, the block of line 2355, after 19 of its 20 atoms."},
+        {"gamess-us-2017/dvb_gopt_a.out", 2123, 56, false, 10, "step 2, the block of line 2112, after 9 of its 10 atoms."},
+        {"firefly-8.0/dvb_gopt_a.out", 2130, 56, true, 20, "step 2, the block of line 2109, after 19 of its 20 atoms."},
         // A single point cut inside its only block, before it prints its atom count: at a line
         // end, inside a row, inside a row's last number (the row still looks like one), and in
         // the CR LF lines of Firefly.

@@ -143,5 +143,42 @@ TEST_F(MopacOrbitals, RealRunOfXenonDifluorideGivesItsOccupiedLevels) {
     EXPECT_EQ(w.results.orbitals.BasisSet, "PM6");
 }
 
+// Real outputs with one line damaged: the orbitals are refused, and the Worksheet names the line
+// of the output where reading stopped.
+TEST_F(MopacOrbitals, UnreadableRealSectionsNameTheirLine) {
+    VEXEL_REQUIRE_REAL_OUTPUT(benzene, "mopac-22/benzene_am1_vectors.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(cation, "mopac-22/h2co_pm6_uhf_cation.out");
+    // benzene: "EIGENVECTORS" at line 154, block heads at lines 157 and 195, their first AO rows
+    // at lines 163 and 201; the cation: "BETA EIGENVECTORS" at line 173, its second head line 194.
+    const struct {
+        const char* Name;
+        const std::string* File;
+        std::vector<std::pair<int, std::string>> Lines;  // 1-based line, its new text ("+" appends)
+        const char* Says;
+    } cases[] = {
+        {"an orbital number that is no number", &benzene,
+         {{157, "   Root No.       x         8         9        10        11        12        13        14"}},
+         "### The orbital numbers of the eigenvector block of line 157 cannot be read."},
+        {"AO rows of no known length", &benzene, {{163, "+  "}, {201, "+  "}},
+         "### No eigenvector block from line 157 on has rows of a known length."},
+        {"a beta block head lost", &cation, {{194, "   Xoot No.       9        10"}},
+         "### The eigenvectors cannot be read: the beta set of line 173 prints fewer blocks than the alpha set."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TStringList lines;
+        lines.LoadFromFile(*c.File);
+        for (const auto& [line, text] : c.Lines)
+            lines[line - 1] = text[0] == '+' ? lines[line - 1] + text.substr(1) : text;
+        ResultsWorld w;
+        w.results.orbitals.NumMO = 77;
+        LoadOrbitalOutput(w, test::WriteTempFile("damaged.out", lines.Text()));
+        ASSERT_GT(w.mol.MaxAtmNum, 0) << w.log.Text();
+        EXPECT_TRUE(w.log.Contains(c.Says)) << w.log.Text();
+        EXPECT_TRUE(w.log.Contains("*** No Molecular Orbital or Fail to Read ***"));
+        EXPECT_EQ(w.results.orbitals.NumMO, 77);
+    }
+}
+
 }  // namespace
 }  // namespace vexel

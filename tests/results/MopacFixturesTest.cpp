@@ -2,6 +2,9 @@
 // MOPAC 93, MOPAC2002), the narrow eigenvector layout, and broken or cut-short outputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -221,7 +224,7 @@ TEST_F(MopacFixtures, MethodLineChoosesTheExponents) {
     for (const auto& c : cases) {
         TStringList lines;
         for (const std::string& l : c.Lines) lines.Add(l);
-        EXPECT_EQ(MopacMethodOf(lines), c.Basis) << c.Lines.back();
+        EXPECT_EQ(MopacMethodOf(lines, MopacLastJob(lines)), c.Basis) << c.Lines.back();
     }
 }
 
@@ -488,6 +491,44 @@ TEST_F(MopacFixtures, Mopac6EigenvectorsOfBothSpinsAcrossPageBreaks) {
         trimmed.LoadFromFile("TrimMOList.txt");
         EXPECT_EQ(trimmed.IndexOf("1"), -1);
         EXPECT_TRUE(FileExists("TrimMOList2.txt"));
+    }
+}
+
+// A MOPAC 6 section read from its trimmed copy still names the output's own line when a block
+// cannot be read.
+TEST_F(MopacFixtures, Mopac6SectionsThatCannotBeReadNameTheirLine) {
+    const struct {
+        const char* Name;
+        bool Uhf;
+        const char* From;  // the first line holding it is damaged
+        const char* To;
+        const char* Says;  // followed by the 1-based line of the damaged text
+    } cases[] = {
+        {"a coefficient that is no number", false, "Py  C    1", "Py  C    1   x.yz", "a coefficient in line "},
+        {"an energy that is no number", false, "   -30.00000", "   -3x.00000", "an orbital energy in line "},
+        {"a beta block head lost", true, "BETA EIGENVECTORS", nullptr, "the beta set of line "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string text = Mopac6Output(c.Uhf);
+        const size_t at = text.find(c.From);
+        ASSERT_NE(at, std::string::npos);
+        const std::string line = IntToStr(1 + static_cast<int64_t>(std::count(text.begin(), text.begin() +
+                                                                                   static_cast<std::ptrdiff_t>(at), '\n')));
+        if (c.To) {
+            text.replace(at, std::strlen(c.To), c.To);
+        } else {
+            // The beta set's second block head: its "ROOT NO." no longer reads as one.
+            const size_t second = text.find(" ROOT NO.", text.find(" ROOT NO.", at) + 1);
+            text.replace(second, 9, " XOOT NO.");
+        }
+        ResultsWorld w;
+        LoadFixture(w, text);
+        ASSERT_EQ(w.mol.MaxAtmNum, 2);
+        bool named = false;
+        for (const std::string& e : w.log.Entries()) named |= e.find(std::string(c.Says) + line) != std::string::npos;
+        EXPECT_TRUE(named) << "line " << line << "\n" << w.log.Text();
+        EXPECT_FALSE(w.results.orbitals.MopacMOSet);
     }
 }
 

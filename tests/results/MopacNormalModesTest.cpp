@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -185,13 +186,18 @@ TEST(MopacVersionMarks, FirstHitDecidesAndTheTopLinesAddTheirMark) {
 }
 
 // Outputs whose section cannot be read whole are refused: nothing of them is taken, so the
-// previous model, its modes and the viewer item stay. An output without a mode section gives its
-// geometry and no viewer.
+// previous model, its modes and the viewer item stay, and the Worksheet names the line of the
+// output where reading stopped. An output without a mode section gives its geometry and no viewer.
 struct BrokenOutputCase {
     const char* Name;
     std::string (*Break)(std::string);
-    bool Refused;
+    std::string (*Says)(const std::string& broken);  // the reason; nullptr: no line to name
 };
+
+// The 1-based line of the output that holds position pos.
+std::string LineAt(const std::string& t, size_t pos) {
+    return IntToStr(1 + static_cast<int64_t>(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(pos), '\n')));
+}
 
 std::string CutInPartialBlock(std::string t) { return t.substr(0, t.find("MASS-WEIGHTED") - 120); }
 std::string TextInRow(std::string t) {
@@ -208,15 +214,31 @@ std::string DescriptionAtTheEnd(std::string t) {
 }
 std::string WithoutModeSection(std::string t) { return t.substr(0, t.find("           NORMAL COORDINATE")); }
 
+std::string CutBlockSays(const std::string& t) {
+    return "the mode block whose ROOT line is line " + LineAt(t, t.rfind("   Root No.")) +
+           " runs past the end of its section.";
+}
+std::string TextInRowSays(const std::string& t) {
+    return "line " + LineAt(t, t.rfind("\n     9 ") + 1) + " of the mode section: ";
+}
+std::string NoValueSays(const std::string& t) {
+    return "the description of vibration 1 holds no value in line " + LineAt(t, t.find(" T-DIPOLE")) + ": ";
+}
+std::string DescriptionAtTheEndSays(const std::string& t) {
+    return "the description of vibration 3 of line " + LineAt(t, t.rfind(" VIBRATION    3")) +
+           " runs past the end of the output.";
+}
+
 TEST_F(MopacModeLoading, UnreadableSectionsKeepThePreviousModelAndModes) {
-    const BrokenOutputCase cases[] = {{"output cut inside the partial block", CutInPartialBlock, true},
-                                      {"text in a displacement field", TextInRow, true},
-                                      {"a description without its value", DescriptionWithoutValue, true},
-                                      {"a description cut at the end", DescriptionAtTheEnd, true},
-                                      {"no mode section", WithoutModeSection, false}};
+    const BrokenOutputCase cases[] = {{"output cut inside the partial block", CutInPartialBlock, CutBlockSays},
+                                      {"text in a displacement field", TextInRow, TextInRowSays},
+                                      {"a description without its value", DescriptionWithoutValue, NoValueSays},
+                                      {"a description cut at the end", DescriptionAtTheEnd, DescriptionAtTheEndSays},
+                                      {"no mode section", WithoutModeSection, nullptr}};
     for (const BrokenOutputCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        const std::string path = test::WriteTempFile("broken.out", c.Break(MopacOutputText(kPrinted[0])));
+        const std::string broken = c.Break(MopacOutputText(kPrinted[0]));
+        const std::string path = test::WriteTempFile("broken.out", broken);
         ResultsWorld w;
         VibrationData& v = w.results.vib;
         v.VibFreq = {1.0, 2.0};
@@ -231,14 +253,15 @@ TEST_F(MopacModeLoading, UnreadableSectionsKeepThePreviousModelAndModes) {
         EXPECT_EQ(v.VibDispX[0].size(), 5u);
         EXPECT_FALSE(w.log.Contains("Extraction of Normal Mode Vibrations : Done"));
         EXPECT_TRUE(w.session.DialogDirChanged);
-        if (c.Refused) {
-            EXPECT_TRUE(w.menu.NormalModeViewer1.Enabled);
-            EXPECT_TRUE(w.log.Contains("##### The previous model and its normal modes are kept.")) << w.log.Text();
+        if (c.Says) {
+            EXPECT_TRUE(w.log.Contains("##### The normal modes cannot be read: " + c.Says(broken))) << w.log.Text();
+            EXPECT_TRUE(w.log.Contains("##### The previous model and its normal modes are kept."));
             EXPECT_FALSE(w.log.Contains("Warning: Loaded file does NOT contain Frequencies."));
+            EXPECT_TRUE(w.menu.NormalModeViewer1.Enabled);
             EXPECT_EQ(w.mol.MaxAtmNum, 0);  // the model before the load
         } else {
-            EXPECT_FALSE(w.menu.NormalModeViewer1.Enabled);
             EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Frequencies."));
+            EXPECT_FALSE(w.menu.NormalModeViewer1.Enabled);
             EXPECT_EQ(w.mol.MaxAtmNum, 3);  // the output's geometry
         }
     }

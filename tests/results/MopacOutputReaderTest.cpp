@@ -242,6 +242,104 @@ TEST_F(MopacOutputLoading, EachJobOfAnOutputIsMeasuredByItsOwnFormula) {
     }
 }
 
+// The Worksheet lines that report a value of the output.
+std::vector<std::string> ReportedValues(const Log& log) {
+    std::vector<std::string> values;
+    for (const std::string& l : log.Entries())
+        if (ContainsNoCase(l, "FINAL HEAT OF FORMATION") || ContainsNoCase(l, "pKa for hydrogen") ||
+            ContainsNoCase(l, "CHARGE=") || ContainsNoCase(l, "Debye"))
+            values.push_back(l);
+    return values;
+}
+
+// Two real outputs one after the other, as a job queue appends them: every value the load
+// reports (heat of formation, dipole, charge, electrons, method, spin) is the last job's, the
+// job whose geometry is shown, exactly as that output read alone gives it; none is the first
+// job's, also where the last job prints no such value at all.
+TEST_F(MopacOutputLoading, EveryValueOfAnOutputOfTwoJobsIsTheShownJobs) {
+    const struct {
+        const char* First;
+        const char* Last;
+        int Atoms;
+    } pairs[] = {
+        {"mopac-22/benzene_pm6_ef_vectors.out", "mopac-22/h2co_pm7_ef_vectors.out", 4},  // PM6 heat, then PM7
+        {"mopac-22/h2co_pm7_ef_vectors.out", "mopac-22/benzene_pm3_force.out", 12},      // no heat, no dipole
+        {"mopac-22/h2co_pm6_uhf_cation.out", "mopac-22/benzene_am1_vectors.out", 12},    // CHARGE=1 UHF, then AM1
+        {"mopac-22/benzene_am1_vectors.out", "mopac-22/h2co_pm6_uhf_cation.out", 4},
+    };
+    int ran = 0;
+    for (const auto& p : pairs) {
+        const std::string first = test::RealOutput(p.First), last = test::RealOutput(p.Last);
+        if (first.empty() || last.empty()) continue;
+        ++ran;
+        SCOPED_TRACE(std::string(p.First) + " + " + p.Last);
+        TStringList joined;
+        joined.LoadFromFile(first);
+        TStringList second;
+        second.LoadFromFile(last);
+        for (const std::string& l : second) joined.Add(l);
+        ResultsWorld alone, both;
+        LoadMopacOutput(alone, last);
+        LoadMopacOutput(both, test::WriteTempFile("joined.out", joined.Text()));
+        ASSERT_EQ(both.mol.MaxAtmNum, p.Atoms) << both.log.Text();
+        ASSERT_EQ(alone.mol.MaxAtmNum, p.Atoms);
+        EXPECT_EQ(ReportedValues(both.log), ReportedValues(alone.log)) << both.log.Text();
+        EXPECT_EQ(both.session.DipoleReady, alone.session.DipoleReady);
+        EXPECT_EQ(both.results.mopac.Dipole.Total, alone.results.mopac.Dipole.Total);
+        EXPECT_EQ(both.results.mopac.Dipole.X, alone.results.mopac.Dipole.X);
+        EXPECT_EQ(both.results.mopac.MopacCharge, alone.results.mopac.MopacCharge);
+        EXPECT_EQ(both.results.orbitals.MopacMOSet, alone.results.orbitals.MopacMOSet);
+        EXPECT_EQ(both.results.orbitals.NumElectron, alone.results.orbitals.NumElectron);
+        EXPECT_EQ(both.results.orbitals.BasisSet, alone.results.orbitals.BasisSet);
+        EXPECT_EQ(both.results.orbitals.IsUHF, alone.results.orbitals.IsUHF);
+    }
+    if (ran == 0) GTEST_SKIP() << "no MOPAC 22 output beside the project (../shared/testdata); skipped";
+}
+
+// The same two jobs with the last one cut after its heat of formation, or with a line of its
+// final block lost: the load is refused, and the Worksheet reports no value of either job.
+TEST_F(MopacOutputLoading, ARefusedOutputReportsNoValue) {
+    VEXEL_REQUIRE_REAL_OUTPUT(benzene, "mopac-22/benzene_pm6_ef_vectors.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(h2co, "mopac-22/h2co_pm7_ef_vectors.out");
+    TStringList first, second;
+    first.LoadFromFile(benzene);
+    second.LoadFromFile(h2co);
+    const int at = first.Count();
+    ASSERT_TRUE(ContainsNoCase(second[96], "FINAL HEAT OF FORMATION")) << second[96];
+    const struct {
+        const char* Name;
+        std::function<void(TStringList&)> Change;
+        const char* Refusal;
+    } cases[] = {
+        {"cut after the last job's heat of formation",
+         [&](TStringList& l) {
+             while (l.Count() > at + 150) l.Delete(l.Count() - 1);
+         },
+         "the output ends inside its last job"},
+        {"a line of the last job's final block blanked",
+         [&](TStringList& l) {
+             const int title = MopacTitleLine(l);
+             ASSERT_GT(title, at);
+             l[MopacFirstAtomLine(l, title) + 1] = "";
+         },
+         "the coordinate block of line "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TStringList joined = first;
+        for (const std::string& l : second) joined.Add(l);
+        c.Change(joined);
+        ResultsWorld w;
+        w.mol.MaxAtmNum = 5;
+        LoadMopacOutput(w, test::WriteTempFile("joined.out", joined.Text()));
+        EXPECT_EQ(w.mol.MaxAtmNum, 5);
+        EXPECT_TRUE(w.log.Contains(std::string("##### The geometry of the output cannot be read: ") + c.Refusal))
+            << w.log.Text();
+        EXPECT_EQ(ReportedValues(w.log), std::vector<std::string>{}) << w.log.Text();
+        EXPECT_FALSE(w.session.DipoleReady);
+    }
+}
+
 // MOPAC 22 itself, run on a deck of two jobs (ethylene, then water): one output whose second
 // job is read and measured by its own formula.
 TEST_F(MopacOutputLoading, RealRunOfTwoJobsGivesTheLastJobsGeometry) {

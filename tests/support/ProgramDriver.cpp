@@ -8,7 +8,8 @@
 //   open <path>                     the answer of the next file dialog
 //   wait <ms>                       nothing for that long
 //   windows                         the visible windows' names, one line each, to stdout
-//   screen <path>                   the main window as the screen shows it now, as a PNG picture
+//   screen <path> [<window>]        the main window as the screen shows it now, as a PNG picture;
+//                                   or the visible window of that name with its frame
 // What it does and every message it closes go to stdout, so the test reads what happened.
 #include <QAbstractButton>
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QRect>
 #include <QScreen>
 #include <QMessageBox>
 #include <QStringList>
@@ -119,9 +121,14 @@ bool RunStep(const QStringList& f) {
         return true;
     }
     if (what == "screen") {
-        QWidget* main = VisibleWindow("MainForm");
+        // The main window, or the named window with its frame as the screen shows it.
+        QWidget* main = VisibleWindow(f.size() > 2 ? f.value(2) : QString("MainForm"));
         if (!main || !main->screen()) return false;
-        const bool saved = main->screen()->grabWindow(main->winId()).save(f.value(1), "PNG");
+        const QRect frame = main->frameGeometry();
+        const bool saved =
+            (f.size() > 2 ? main->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                          : main->screen()->grabWindow(main->winId()))
+                .save(f.value(1), "PNG");
         Say((saved ? "screen saved " : "could not save ") + f.value(1));
         return true;
     }

@@ -18,6 +18,7 @@
 #include "biopolymer/ui/PolypeptideBuilderWindow.h"
 #include "platform/Paths.h"
 #include "platform/ShellQuote.h"
+#include "tests/support/CutCaptions.h"
 #include "tests/support/StandInGate.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -57,6 +58,12 @@ TEST_F(Builders, PolypeptideBuilderBuildsRelaxesAndRefusesAnUnsafeName) {
     EXPECT_FALSE(ItemEnabled("PeptideSequencer1"));
     EXPECT_EQ(w->Edit5->text(), "amber99.prm");
     EXPECT_EQ(w->StringGrid1->item(0, 1)->text(), " Res ");
+    // The captions of row 0 show whole as the grid draws them ("Omega", not "Ome...").
+    w->show();
+    PumpEvents();
+    for (int c = 0; c < w->StringGrid1->columnCount(); ++c)
+        EXPECT_FALSE(test::CellDrawnCut(w->StringGrid1, w->StringGrid1->model()->index(0, c)))
+            << w->StringGrid1->item(0, c)->text().toStdString() << " in " << w->StringGrid1->columnWidth(c) << " pixels";
     EXPECT_FALSE(w->Buttons[22]->isEnabled());
     for (int b : {1, 6, 13, 24}) w->Buttons[static_cast<size_t>(b)]->click();
     EXPECT_EQ(w->StringGrid1->rowCount(), 5);

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -262,6 +263,42 @@ TEST_F(ContactAndLoaderWindows, ResidueViewerHighlightsInEveryChainAndFollowsThe
     Window<TForm102>("Form102")->close();
     ProcessDeletes();
     EXPECT_TRUE(ItemEnabled("HighlightPDBResidue"));
+}
+
+// HIV protease: chains A and B both number their residues 1-99, so the number alone names two.
+TEST_F(ContactAndLoaderWindows, ResidueViewerShowsTheChainOfTheChosenItem) {
+    const std::string hpv = Pdb("1hpv.pdb");
+    if (hpv.empty()) GTEST_SKIP() << "1hpv.pdb is not in the shared test data";
+    LoadPdb(hpv);
+    form->ItemClicked("HighlightPDBResidue");
+    auto* w = Window<TForm102>("Form102");
+    ASSERT_NE(w, nullptr);
+    const Molecule& mol = ws().mol;
+    ASSERT_GT(mol.ResSeqPDB.Count(), 100);
+    ASSERT_EQ(mol.ResSeqPDB[100], "2");
+    ASSERT_EQ(mol.ChainIDPBD[100], "B");
+    ASSERT_EQ(mol.ChainIDPBD[1], "A");
+
+    // Chosen from the list (stepped to with the arrow key): the item's own chain, though chain
+    // A's residue 2 comes first.
+    for (int i = 0; i < 100; ++i) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(w->ComboBox1, &down);
+    }
+    ASSERT_EQ(w->ComboBox1->currentIndex(), 100);
+    EXPECT_EQ(w->Edit2->text().toStdString(), "B");
+    EXPECT_EQ(w->Edit1->text().toStdString(), mol.ResNamePDB[100]);
+    EXPECT_EQ(w->ComboBox3->currentIndex(), 100);
+    EXPECT_EQ(ws().viewState.HighlightResSeq, "2");
+
+    // Typed: the number names no chain, so the first residue that bears it is shown.
+    w->ComboBox1->lineEdit()->setText("5");
+    emit w->ComboBox1->lineEdit()->textEdited("5");
+    EXPECT_EQ(w->Edit2->text().toStdString(), "A");
+    EXPECT_EQ(w->Edit1->text().toStdString(), mol.ResNamePDB[4]);
+    EXPECT_EQ(ws().viewState.HighlightResSeq, "5");
+    w->close();
+    ProcessDeletes();
 }
 
 TEST_F(ContactAndLoaderWindows, ComparisonLoaderKeepsTwoDroppedFilesAndMergesThem) {

@@ -4,6 +4,7 @@
 // the same road; the slab of psi4's orbitals cutting the orbital the cube viewer calculated last.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +29,7 @@
 #include "tests/results/CubeFixtures.h"
 #include "tests/support/StandInGate.h"
 #include "tests/support/TestData.h"
+#include "tests/support/WidgetPixels.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -118,6 +120,16 @@ TEST_F(DensityViewerWindows, IsosurfaceThenSlabExportedAndBothClosed) {
     EXPECT_FALSE(ItemEnabled("CrossSectionController1"));
     EXPECT_TRUE(ws().menu.ShowCoordinateAxis1.Checked);
     EXPECT_TRUE(ws().globals.ShowCrossSection);
+    // Every length names its unit: "Angstroms" stands after the thickness's box as well.
+    test::PumpEvents();
+    bool thicknessUnit = false;
+    for (const QLabel* l : f33->findChildren<QLabel*>()) {
+        const QRect unit = l->geometry(), box = f33->Edit8->geometry();
+        if (l->text() == "Angstroms" && l->isVisible() && unit.left() > box.right() && unit.center().y() >= box.top() &&
+            unit.center().y() <= box.bottom())
+            thicknessUnit = true;
+    }
+    EXPECT_TRUE(thicknessUnit);
     // The edge from the cube: its longest edge 7 x 0.3 bohr.
     EXPECT_EQ(f33->ScrollBar7->value(), 6);
     EXPECT_EQ(f33->Edit7->text(), "0.6");
@@ -184,11 +196,14 @@ TEST_F(DensityViewerWindows, AnotherMoleculeTakesTheGridsFromTheViewerAndTheCont
     Item("CrossSectionController1")->trigger();
     auto* f33 = Window<TForm33>("Form33");
     ASSERT_NE(f33, nullptr);
+    ASSERT_TRUE(ws().menu.ShowCoordinateAxis1.Checked);
 
     prompts.AnswerOpen(glycine);
     Item("LoadMOPACOutputforOptimizedGeometry1")->trigger();
     ASSERT_EQ(ws().mol.MaxAtmNum, 10) << ws().log.Text();
     test::PumpEvents();
+    // The slab's axes went with it.
+    EXPECT_FALSE(ws().menu.ShowCoordinateAxis1.Checked);
     const CubeGrid& g = ws().results.cube;
     EXPECT_FALSE(g.ElDensReady);
     EXPECT_TRUE(g.DisplayDensityGrid.empty());
@@ -198,6 +213,12 @@ TEST_F(DensityViewerWindows, AnotherMoleculeTakesTheGridsFromTheViewerAndTheCont
     EXPECT_FALSE(ws().mol.StickWithSurfaceMode);
     EXPECT_FALSE(f25->RadioButton1->isEnabled());
     EXPECT_FALSE(f25->RadioButton2->isEnabled());
+    // A disabled choice on the navy window is greyed, not white as an enabled one.
+    for (const QRadioButton* choice : {f25->RadioButton1, f25->RadioButton2}) {
+        const test::CaptionLook look = test::LookOfCaption(choice);
+        EXPECT_FALSE(test::NearColour(look.Text, Qt::white, 40)) << look.Text.name().toStdString();
+        EXPECT_GE(look.Contrast, 3.0) << look.Text.name().toStdString() << " on " << look.Background.name().toStdString();
+    }
     EXPECT_FALSE(f25->Button1->isEnabled());
     EXPECT_FALSE(ItemEnabled("ElDensandElPot1"));
     EXPECT_FALSE(ItemEnabled("CrossSectionController1"));
@@ -232,11 +253,14 @@ TEST_F(DensityViewerWindows, AnotherMoleculeTakesTheOrbitalsFromTheCubeViewerAnd
     Item("CrossSectionController1")->trigger();
     auto* f33 = Window<TForm33>("Form33");
     ASSERT_NE(f33, nullptr);
+    ASSERT_TRUE(ws().menu.ShowCoordinateAxis1.Checked);
 
     prompts.AnswerOpen(glycine);
     Item("LoadMOPACOutputforOptimizedGeometry1")->trigger();
     ASSERT_EQ(ws().mol.MaxAtmNum, 10) << ws().log.Text();
     test::PumpEvents();
+    // The slab's axes went with it.
+    EXPECT_FALSE(ws().menu.ShowCoordinateAxis1.Checked);
     EXPECT_FALSE(ws().session.MOLobesReady);
     EXPECT_FALSE(CubeOrbitalsReady(ws().results.cube));
     EXPECT_TRUE(ws().results.cube.CubeValues.empty());

@@ -92,6 +92,35 @@ TEST_F(DefinerWindow, ModeSwitchShowsTheFragmentBoxes) {
     EXPECT_FALSE(Find<QCheckBox>("CheckBox1")->isEnabled());
 }
 
+// No partition analysis was read: the segment mode is refused, from atom mode and from fragment
+// mode, and the window stands in atom mode whole, as "by Atom Number" shows.
+TEST_F(DefinerWindow, ARefusedSegmentModeLeavesTheWholeWindowInAtomMode) {
+    const std::vector<std::vector<const char*>> roads = {{"by Partition Analysis Segment"},
+                                                         {"by FMO Fragment / ELG Unit", "by Partition Analysis Segment"}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.size());
+        for (const char* item : road)
+            for (QRadioButton* r : window->findChildren<QRadioButton*>())
+                if (r->text() == item) r->click();
+        EXPECT_EQ(prompts.Messages().back(), "<<< NO PA Segment is defined. >>>");
+        for (QRadioButton* r : window->findChildren<QRadioButton*>())
+            EXPECT_EQ(r->isChecked(), r->text() == "by Atom Number") << r->text().toStdString();
+        EXPECT_FALSE(ws.session.LSByFragment);
+        EXPECT_FALSE(ws.session.LSBySegment);
+        EXPECT_EQ(Find<QLabel>("Label13")->text().toStdString(), "Fragment Name");
+        EXPECT_EQ(Find<QLabel>("Label8")->text().toStdString(), "From Frag #");
+        EXPECT_EQ(Find<QLabel>("Label9")->text().toStdString(), "To Frag #");
+        for (const char* box : {"ComboBox1", "ComboBox2"}) EXPECT_TRUE(Find<QComboBox>(box)->isEnabled()) << box;
+        EXPECT_FALSE(Find<QComboBox>("ComboBox3")->isEnabled());  // viewer 2 is closed
+        EXPECT_FALSE(Find<QComboBox>("ComboBox9")->isEnabled());
+        for (const char* fdd : {"Edit10", "Edit11"}) EXPECT_TRUE(Find<QLineEdit>(fdd)->isEnabled()) << fdd;
+        for (const char* fdd : {"Button8", "Button9", "Button10"})
+            EXPECT_TRUE(Find<QPushButton>(fdd)->isEnabled()) << fdd;
+        EXPECT_TRUE(Find<QScrollBar>("ScrollBar2")->isEnabled());
+        EXPECT_TRUE(Find<QCheckBox>("CheckBox1")->isEnabled());
+    }
+}
+
 TEST_F(DefinerWindow, FragmentEditsAndTheShellSlidersRunFromTheWidgets) {
     ws.fmo.FMO_Charge.assign(3, 0);
     ws.fmo.FMO_FragName = {"A", "B", "C"};

@@ -263,6 +263,31 @@ TEST_F(PathViewerWindowsTest, TheHistoryWindowOpensOnMp2EnergiesAndKeepsAFlatSer
     test::ProcessDeletes();
 }
 
+// An optimisation stopped after its first step: one energy, so the plot stays white.
+TEST_F(PathViewerWindowsTest, TheHistoryOfOneStepDrawsNothing) {
+    const std::string path = test::RealOutput("gaussian-09/dvb_gopt.out");
+    if (path.empty()) GTEST_SKIP() << "real output gaussian-09/dvb_gopt.out not found (../shared/testdata); skipped";
+    TStringList whole;
+    whole.LoadFromFile(path);
+    int second = -1;
+    for (int i = 0, seen = 0; i < whole.Count() && second < 0; ++i)
+        if (whole[i].find("SCF Done:") != std::string::npos && ++seen == 2) second = i;
+    ASSERT_GT(second, 0);
+    const std::string cut = test::WriteTempFile("dvb_gopt.out", test::FirstLinesOf(path, second));
+    prompts.AnswerOpen(cut);
+    Item("LoadNewGaussian")->trigger();
+    ASSERT_EQ(ws().results.gamess.FinalEnergyList.Count(), 1);
+    Item("SummarizeEnergyChangesDuring1")->trigger();
+    TForm100* f = Window<TForm100>("Form100");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ListBox1->count(), 1);
+    EXPECT_TRUE(f->Drawing().Strokes.empty());
+    f->RadioGroup1[1]->click();
+    EXPECT_TRUE(f->Drawing().Strokes.empty());
+    f->close();
+    test::ProcessDeletes();
+}
+
 TrajectoryData WaterTrajectory(int steps, int atoms) {
     TrajectoryData t;
     t.TrajStepCount = steps;

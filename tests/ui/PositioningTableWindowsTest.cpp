@@ -244,6 +244,20 @@ TEST_F(PositioningTables, ClosestAtomsAreFoundAndTheViewerShowsThem) {
     w->Button1->click();
     EXPECT_FALSE(w->Button6->isEnabled());
     EXPECT_EQ(v->Shown.CLARefAtom, 1);
+    // One that is not a number says so, as every conversion does, and searches nothing.
+    for (const char* text : {"abc", "", "2.5"}) {
+        SCOPED_TRACE(text);
+        const std::string message = "'" + std::string(text) + "' is not a valid integer value";
+        w->ComboBox1->setEditText(text);
+        w->Button1->click();
+        ASSERT_FALSE(prompts.Messages().empty());
+        EXPECT_EQ(prompts.Messages().back(), message);
+        EXPECT_EQ(ws().log.Entries().back(), "### " + message);
+        EXPECT_TRUE(w->Button1->isEnabled());
+        EXPECT_FALSE(w->Button5->isEnabled());
+        EXPECT_FALSE(w->Button6->isEnabled());
+        EXPECT_EQ(v->Shown.CLARefAtom, 1);
+    }
     w->close();
     ProcessDeletes();
     EXPECT_FALSE(v->isVisible());
@@ -380,6 +394,17 @@ TEST_F(PositioningTables, ClosestAtomsSearchAgainWhenToolWindowsMoveOrChangeAtom
     EXPECT_NE(ws().mol.AtomRadius[2], oxygen);
     EXPECT_EQ(v->Shown.CLAAtomRadius.front(), ws().mol.AtomRadius[2]);
     EXPECT_EQ(w->Grid->data(w->Grid->index(0, 2), Qt::DisplayRole).toString().trimmed(), "S");
+
+    // A reference being typed that is no number yet: the steps of another window search
+    // nothing and raise no box at each step.
+    execute("MoveAtom", {"5"});
+    ASSERT_TRUE(move->isVisible());
+    w->ComboBox1->setEditText("a");
+    const size_t asked = prompts.Messages().size(), logged = ws().log.Entries().size();
+    for (int step : {-10, -20, -30}) move->ScrollBar[0]->setValue(step);
+    EXPECT_EQ(prompts.Messages().size(), asked);
+    EXPECT_EQ(ws().log.Entries().size(), logged);
+    move->Button2->click();
     w->close();
     ProcessDeletes();
 }

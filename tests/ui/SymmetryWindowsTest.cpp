@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -90,9 +91,17 @@ TEST_F(SymmetryWindows, SymmetryWindowAppliesSymmetrizesAndReloads) {
     EXPECT_FALSE(ItemEnabled("OnebyOneforSymmetryElement1"));
     EXPECT_EQ(w->Edit2->text().toStdString(), "dvb_sp_");
     EXPECT_FALSE(w->Button2->isEnabled());
+    // The side lists open greyed with their captions; the result grid's rows are 18 pixels at
+    // 96 dots per inch.
+    for (QWidget* side : std::vector<QWidget*>{w->ComboBox1, w->ComboBox4, w->ComboBox5, w->Label14, w->Label4, w->Label16})
+        EXPECT_FALSE(side->isEnabled()) << side->objectName().toStdString();
+    EXPECT_EQ(w->StringGrid1->rowHeight(0), 18 * std::max(1, int(std::nearbyint(w->logicalDpiY() / 96.0))));
     Choose(w->ComboBox3, 11);  // C2(theta): Apply waits for the angle
     EXPECT_FALSE(w->Button2->isEnabled());
     EXPECT_TRUE(w->ComboBox1->isEnabled());
+    EXPECT_TRUE(w->Label14->isEnabled());
+    EXPECT_FALSE(w->Label4->isEnabled());
+    EXPECT_FALSE(w->Label16->isEnabled());
     Choose(w->ComboBox1, 18);  // 5 pi / 8
     EXPECT_EQ(ws().viewState.SymAxisX1, 229);
     EXPECT_EQ(ws().viewState.SymAxisY1, -554);
@@ -100,6 +109,7 @@ TEST_F(SymmetryWindows, SymmetryWindowAppliesSymmetrizesAndReloads) {
     Choose(w->ComboBox3, 0);  // C2
     EXPECT_FALSE(ws().viewState.SymC2AxisShown);
     EXPECT_EQ(w->ComboBox1->currentIndex(), -1);
+    EXPECT_FALSE(w->Label14->isEnabled());
     ASSERT_TRUE(w->Button2->isEnabled());
     w->Button2->click();
     EXPECT_EQ(w->StringGrid1->rowCount(), 21);
