@@ -344,7 +344,7 @@ void RefuseCutTable(const TStringList& lines, const GaussianMarks& marks, int he
     int whole = static_cast<int>(rows.size());
     if (rows.size() >= 2 && lines[rows.back()].size() < lines[rows.front()].size()) --whole;
     if (whole >= expected) return;
-    throw EConvertError("The output ends inside the geometry table of line " + IntToStr(header) + " after " +
+    throw EConvertError("The output ends inside the geometry table of line " + IntToStr(header + 1) + " after " +
                         IntToStr(whole) + " of its " + IntToStr(expected) + " atoms.");
 }
 

@@ -71,17 +71,17 @@ TEST_F(CutOutputRoadsGaussianMopac, GaussianGeometryTableKeepsThePreviousModel) 
     // comes before the job's "NAtoms=" line; the input table of line 174 above it measures it.
     const TableCut cuts[] = {
         {{"at a line end, 15 rows into a later table", 32547, 0,
-          "The output ends inside the geometry table of line 32527 after 15 of its 20 atoms.", 0}, &scan},
+          "The output ends inside the geometry table of line 32528 after 15 of its 20 atoms.", 0}, &scan},
         {{"in the middle of the table's 16th row", 32547, 40,
-          "The output ends inside the geometry table of line 32527 after 15 of its 20 atoms.", 0}, &scan},
+          "The output ends inside the geometry table of line 32528 after 15 of its 20 atoms.", 0}, &scan},
         {{"at a line end, 7 rows into the first table", 280, 0,
-          "The output ends inside the geometry table of line 268 after 7 of its 20 atoms.", 0}, &scan},
+          "The output ends inside the geometry table of line 269 after 7 of its 20 atoms.", 0}, &scan},
         {{"right after a complete table", 32553, 0, nullptr, 20}, &scan},
         {{"whole", kWholeOutput, 0, nullptr, 20}, &scan},
         {{"at a line end, 5 rows into a standard table before NAtoms=", 270, 0,
-          "The output ends inside the geometry table of line 260 after 5 of its 20 atoms.", 0}, &bomd},
+          "The output ends inside the geometry table of line 261 after 5 of its 20 atoms.", 0}, &bomd},
         {{"in the middle of the 6th row of a standard table before NAtoms=", 270, 40,
-          "The output ends inside the geometry table of line 260 after 5 of its 20 atoms.", 0}, &bomd},
+          "The output ends inside the geometry table of line 261 after 5 of its 20 atoms.", 0}, &bomd},
         {{"whole dynamics run", kWholeOutput, 0, nullptr, 20}, &bomd},
     };
     for (const TableCut& t : cuts) {

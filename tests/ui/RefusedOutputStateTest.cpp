@@ -204,18 +204,18 @@ TEST_F(RefusedOutputState, ACutOutputLeavesTheWholeStateAsItWas) {
          "Button3"},
         {"Gaussian relaxed scan cut inside the table of its 61st step", "LoadNewGaussian", "gaussian-09/dvb_gopt.out",
          "gaussian-09/dvb_scan_relaxed.log", 32538, "",
-         "The output ends inside the geometry table of line 32527 after 6 of its 20 atoms."},
+         "The output ends inside the geometry table of line 32528 after 6 of its 20 atoms."},
         {"Gaussian frequencies cut inside the frequency table", "GaussianNormalModeVibViewer1",
          "gaussian-09/dvb_raman.out", "gaussian-09/dvb_ir.out", 1600, "",
          "##### The normal modes cannot be read: The output ends inside the frequency table of line 1519 after 9 "
          "modes"},
         {"Gaussian frequencies cut inside the orientation table", "GaussianNormalModeVibViewer1",
          "gaussian-09/dvb_raman.out", "gaussian-09/dvb_ir.out", 271, "",
-         "##### The geometry of the output cannot be read: The output ends inside the geometry table of line 260 "
+         "##### The geometry of the output cannot be read: The output ends inside the geometry table of line 261 "
          "after 6 of its 20 atoms."},
         {"Gaussian frequencies of a later job cut inside its orientation table", "GaussianNormalModeVibViewer1",
          "gaussian-09/dvb_raman.out", "gaussian-09/dvb_ir.out", 357, "",
-         "##### The geometry of the output cannot be read: The output ends inside the geometry table of line 348 "
+         "##### The geometry of the output cannot be read: The output ends inside the geometry table of line 349 "
          "after 4 of its 20 atoms."},
         {"Gaussian level window, log cut inside its occupied levels", "GaussianMOLevelsGraphicalViewer1",
          "gaussian-09/dvb_un_sp.log", "gaussian-09/dvb_sp.out", 3838, "",
