@@ -20,6 +20,7 @@
 #include "results/GamessMarkers.h"
 #include "results/GamessOutputLoader.h"
 #include "results/GamessStepReader.h"
+#include "results/KeptOutputState.h"
 #include "results/OptResultsFiles.h"
 #include "results/StructureRoad.h"
 
@@ -421,6 +422,20 @@ void ProgramKind(FmoReaderContext& c) {
 
 void CaptionPrevious(ModelContext& ctx, const std::string& previous) { CaptionBackTo(ctx, previous); }
 
+// The marks of the pair table in the result set that a read clears at its start.
+struct FmoTableFlags {
+    bool HasGeometry, ReadLast, E0, Ebs, Erc, ErcDi, Fmo3, Apc, Fa;
+    explicit FmoTableFlags(const FmoResultSet& r)
+        : HasGeometry(r.FmoOutputHasGeometry), ReadLast(r.PairTableReadLast), E0(r.PIEDA_HasE0), Ebs(r.PIEDA_HasEbs),
+          Erc(r.PIEDA_HasErc), ErcDi(r.PIEDA_HasErcDi), Fmo3(r.PIEDA_HasFMO3), Apc(r.PIEDA_HasAPC), Fa(r.PIEDA_HasFA) {}
+    void PutBack(FmoResultSet& r) const {
+        r.FmoOutputHasGeometry = HasGeometry;
+        r.PairTableReadLast = ReadLast;
+        r.PIEDA_HasE0 = E0, r.PIEDA_HasEbs = Ebs, r.PIEDA_HasErc = Erc, r.PIEDA_HasErcDi = ErcDi;
+        r.PIEDA_HasFMO3 = Fmo3, r.PIEDA_HasAPC = Apc, r.PIEDA_HasFA = Fa;
+    }
+};
+
 }  // namespace
 
 void ChartClosed(FmoReaderContext& c, FmoChart chart) {
@@ -444,6 +459,8 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
     // 1
     CloseOpenCharts(c);
     FmoReadState s;
+    const KeptOutputState kept(c.rc);
+    const FmoTableFlags keptFlags(r);
     try {
         // 2
         mol.PdbBuffer.Clear();
@@ -481,10 +498,20 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
             }
             // 7
             s.Banner = f.First(kExecPcGamess) >= 0 || f.First(kExecGamess) >= 0 || f.First(kExecFirefly) >= 0;
+            // A pair table cut by the end of the output refuses the whole output before anything
+            // of it is taken: the model, its steps and the pair results stay together.
+            if (s.Banner && IsGamessUSProgram(GamessProgramOf(g.GamessOutLines)) && !PairTableOfOutputIsWhole(c, f)) {
+                kept.PutBack(c.rc);
+                keptFlags.PutBack(r);
+                c.log().Add("##### The previous model and its pair results are kept.");
+                FinishRoad(ctx);
+                return;
+            }
             // 8, 9, 10, 11
             FindVersion(c, f, s);
             CheckConvergence(f, s);
             ReadGeometries(c, f, s);
+            KeptOutputState::Taken(c.rc);
             // 12
             if (s.Banner) {
                 SearchPairTables(c, f, s);

@@ -218,34 +218,57 @@ std::string PairTableShortfall(const FmoLines& f, int first, int end, const std:
     return std::string();
 }
 
+namespace {
+
+bool IsPiedaHeading(std::string_view h) {
+    return ContainsNoCase(h, "Eex    Ect+mix") || ContainsNoCase(h, "Ees      Eex") || ContainsNoCase(h, "Ees       E0");
+}
+
+// The first row of the pair table: two lines below the heading of the decomposed or the
+// two-body table, else below the last heading of the plain one; -1 when there is no row.
+int PairTableFirstRow(const FmoLines& f) {
+    int first = -1;
+    const int header = f.First(kPairHeader);
+    if (header >= 0 && (IsPiedaHeading(f.lines[header]) || ContainsNoCase(f.lines[header], "dDIJ*VIJ")))
+        first = header + 2;
+    if (first < 0) {
+        const int fallback = f.Last(kPairFallback);
+        if (fallback >= 0) first = fallback + 2;
+    }
+    return first >= f.Count() || (first >= 0 && f.lines[first].empty()) ? -1 : first;
+}
+
+}  // namespace
+
+bool PairTableOfOutputIsWhole(FmoReaderContext& c, const FmoLines& f) {
+    const int first = PairTableFirstRow(f);
+    if (first < 0) return true;
+    const int end = f.EndOfRows(first);
+    // A last row that claims more fragments than the rows or the memory can hold is refused by
+    // the read of the rows, with its own words, before any measure of the table.
+    Log unheard;
+    const int n = IntegerAt(f.lines[end - 1], 1, 5);
+    if (!PairTableFitsItsRows(n, end - first, unheard) || !PairMatricesFit(n, 1, unheard)) return true;
+    const std::string shortfall = PairTableShortfall(f, first, end, c.model().mol.CurrentFileName, "the output");
+    if (shortfall.empty()) return true;
+    c.log().Add("Warning : " + shortfall + "; the table is not read.");
+    return false;
+}
+
 void SearchPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     FmoResultSet& r = c.res;
     PairTableKind& k = s.Kind;
     const int header = f.First(kPairHeader);
-    if (header >= 0) {
+    s.FirstRow = PairTableFirstRow(f);
+    if (header >= 0 && IsPiedaHeading(f.lines[header])) {
         std::string_view h = f.lines[header];
-        if (ContainsNoCase(h, "Eex    Ect+mix") || ContainsNoCase(h, "Ees      Eex") || ContainsNoCase(h, "Ees       E0")) {
-            s.PiedaTable = true;
-            if (ContainsNoCase(h, "E0")) r.PIEDA_HasE0 = true;
-            else if (ContainsNoCase(h, "Ebs")) r.PIEDA_HasEbs = true;
-            else if (ContainsNoCase(h, "Erc") && !ContainsNoCase(h, "Erc+di")) r.PIEDA_HasErc = true;
-            k.Dispersion = ContainsNoCase(h, "Edisp") || ContainsNoCase(h, "Erc+di");
-            r.PIEDA_HasErcDi = ContainsNoCase(h, "Erc+di");
-            s.FirstRow = header + 2;
-        } else if (ContainsNoCase(h, "dDIJ*VIJ")) {
-            s.FirstRow = header + 2;
-        }
+        s.PiedaTable = true;
+        if (ContainsNoCase(h, "E0")) r.PIEDA_HasE0 = true;
+        else if (ContainsNoCase(h, "Ebs")) r.PIEDA_HasEbs = true;
+        else if (ContainsNoCase(h, "Erc") && !ContainsNoCase(h, "Erc+di")) r.PIEDA_HasErc = true;
+        k.Dispersion = ContainsNoCase(h, "Edisp") || ContainsNoCase(h, "Erc+di");
+        r.PIEDA_HasErcDi = ContainsNoCase(h, "Erc+di");
     }
-    if (s.FirstRow < 0) {
-        const int fallback = f.Last(kPairFallback);
-        if (fallback >= 0) {
-            s.PiedaTable = false;
-            k.Dispersion = false;
-            s.FirstRow = fallback + 2;
-        }
-    }
-    // A table whose first row is past the end or empty has no rows: no table.
-    if (s.FirstRow >= f.Count() || (s.FirstRow >= 0 && f.lines[s.FirstRow].empty())) s.FirstRow = -1;
     const int contracted = f.Last(kContracted);
     if (contracted >= 0) {
         r.PIEDA_HasFMO3 = true;

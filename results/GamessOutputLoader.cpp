@@ -12,6 +12,7 @@
 #include "platform/Text.h"
 #include "results/GamessStepReader.h"
 #include "results/ImaginaryFrequency.h"
+#include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/OutputOrbitals.h"
 #include "results/StructureRoad.h"
@@ -91,63 +92,24 @@ void OrbitalGate(ResultsContext& rc) {
     }
 }
 
-// The step lists of the model on show, kept while a new output is read: a refused output
-// leaves them as they were.
-struct StepHistory {
-    TStringList FinalEnergyList, MP2EnergyList, MaxGradList, RMSGradList;
-    double FinalEnergyMax, FinalEnergyMin, MP2EnergyMax, MP2EnergyMin, MaxGradMax, MaxGradMin, RMSGradMax, RMSGradMin;
-    bool FmoOptimizeRun;
-
-    explicit StepHistory(const GamessResults& g)
-        : FinalEnergyList(g.FinalEnergyList), MP2EnergyList(g.MP2EnergyList), MaxGradList(g.MaxGradList),
-          RMSGradList(g.RMSGradList), FinalEnergyMax(g.FinalEnergyMax), FinalEnergyMin(g.FinalEnergyMin),
-          MP2EnergyMax(g.MP2EnergyMax), MP2EnergyMin(g.MP2EnergyMin), MaxGradMax(g.MaxGradMax),
-          MaxGradMin(g.MaxGradMin), RMSGradMax(g.RMSGradMax), RMSGradMin(g.RMSGradMin),
-          FmoOptimizeRun(g.FmoOptimizeRun) {}
-    void PutBack(GamessResults& g) const {
-        g.FinalEnergyList = FinalEnergyList;
-        g.MP2EnergyList = MP2EnergyList;
-        g.MaxGradList = MaxGradList;
-        g.RMSGradList = RMSGradList;
-        g.FinalEnergyMax = FinalEnergyMax, g.FinalEnergyMin = FinalEnergyMin;
-        g.MP2EnergyMax = MP2EnergyMax, g.MP2EnergyMin = MP2EnergyMin;
-        g.MaxGradMax = MaxGradMax, g.MaxGradMin = MaxGradMin;
-        g.RMSGradMax = RMSGradMax, g.RMSGradMin = RMSGradMin;
-        g.FmoOptimizeRun = FmoOptimizeRun;
-    }
-};
-
 // Steps 14.1 to 14.8; GamessModelLoaded tells whether the output became the model. A refused
-// geometry puts the step lists and the caption back to the model on show.
-void BuildModelFromOutput(ResultsContext& rc, const StepHistory& history, const std::string& previousName) {
+// geometry puts back all that the read changed.
+void BuildModelFromOutput(ResultsContext& rc, const KeptOutputState& kept) {
     ModelContext& ctx = rc.model;
     Molecule& mol = ctx.mol;
-    const TStringList previousText = mol.PdbBuffer;
-    const TStringList previousSteps = ctx.session.OptGeomLineList;
-    const bool hadPrecise = ctx.session.HasGamessPreciseCoords, hadInput = mol.HasInputCoords;
-    const std::vector<double> inX = mol.InputX, inY = mol.InputY, inZ = mol.InputZ;
     mol.PdbBuffer.Clear();
     try {
         LoadALLGamessGeom(rc);
     } catch (const EConvertError& e) {
         // Nothing of this output becomes the model: the previous one stays, with its text.
-        mol.PdbBuffer = previousText;
-        ctx.session.HasGamessPreciseCoords = hadPrecise;
-        mol.HasInputCoords = hadInput;
-        mol.InputX = inX;
-        mol.InputY = inY;
-        mol.InputZ = inZ;
-        ctx.session.OptGeomLineList = previousSteps;
-        history.PutBack(rc.gamess());
-        rc.gamess().RefusedOutput = mol.CurrentFileName;
-        CaptionBackTo(ctx, previousName);
+        kept.PutBack(rc);
         ctx.log.Add("##### The geometry of the output cannot be read: " + std::string(e.what()));
         ctx.log.Add("##### The previous model is kept.");
         return;
     }
     if (!BuildRoadModel(ctx)) return;
     rc.gamess().GamessModelLoaded = true;
-    rc.gamess().TakenOutput = mol.CurrentFileName;
+    KeptOutputState::Taken(rc);
     ctx.session.DipoleReady = false;
     rc.gamess().Dipole = DipoleMoment{};
     if (ReadDipoleMoment(rc)) {
@@ -346,7 +308,6 @@ void LoadGAMESS(ResultsContext& rc) {
     g.IsGamessIrcOutput = false;
     g.IsGamessSaddleOutput = false;
     g.GamessModelLoaded = false;
-    g.RefusedOutput.clear();
     // The orbital level readers hand over the lines and markers they have just read.
     const bool readAhead = std::exchange(g.LinesReadAhead, false);
     if (!readAhead) {
@@ -359,6 +320,7 @@ void LoadGAMESS(ResultsContext& rc) {
     const std::string name = mol.CurrentFileName;
     ctx.log.Add("FName: " + name);
     const std::string previousName = mol.CaptionFileName;
+    const KeptOutputState kept(rc);
     if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("GAMESS Output: " + name);
 
     LoadEnd end = LoadEnd::Done;
@@ -403,7 +365,6 @@ void LoadGAMESS(ResultsContext& rc) {
                 for (int i = marks.Count() - 1; i >= 0 && !located; --i) located = IsLocatedGeometryLine(marks, i);
                 if (located) ctx.session.HasGamessPreciseCoords = true;
                 // 6 to 10
-                const StepHistory history(g);
                 EchoFinalEnergy(rc);
                 try {
                     FillOptimizationHistory(rc);
@@ -419,7 +380,7 @@ void LoadGAMESS(ResultsContext& rc) {
                 // 13
                 if (!located) ReportGamessErrors(rc);
                 // 14
-                BuildModelFromOutput(rc, history, previousName);
+                BuildModelFromOutput(rc, kept);
             }
         }
     }

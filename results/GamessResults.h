@@ -44,9 +44,9 @@ struct GamessResults {
     // abnormal one (the verdict of a finished job).
     bool GamessTerminatedNormally = false;
     std::string OptResultBaseName;      // the output's name without folder and extension
-    // The last output whose geometry LoadGAMESS took, and the output it refused after it while
-    // that one is still CurrentFileName: the step lists are then still those of the taken one.
-    std::string TakenOutput, RefusedOutput;
+    // The last output whose geometry and steps a road took (GAMESS, Gaussian, FMO): the step
+    // lists are its steps until another output is taken, whatever was loaded or refused since.
+    std::string TakenOutput;
 
     // The folder of the last output loaded; the window layer keeps it as CurrDirGamess.
     std::string CurrDirGamess;
@@ -66,11 +66,9 @@ struct GamessResults {
     std::string CompanionOutputMissing;
 };
 
-// The output the step lists describe: CurrentFileName, unless LoadGAMESS refused that file and
-// kept the lists (and the model) of the output it took before.
+// The output the step lists describe: the output taken last, CurrentFileName before any was.
 inline const std::string& StepListsOutput(const GamessResults& g, const std::string& current) {
-    return !g.RefusedOutput.empty() && g.RefusedOutput == current && !g.TakenOutput.empty() ? g.TakenOutput
-                                                                                             : current;
+    return g.TakenOutput.empty() ? current : g.TakenOutput;
 }
 
 // Parts of the program above the results area or in the window layer, filled at start-up.

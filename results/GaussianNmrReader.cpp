@@ -9,6 +9,7 @@
 #include "model/ReaderLoadEnding.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
+#include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/NmrLoad.h"
 
@@ -125,22 +126,27 @@ bool ReadGaussianNmrGeometry(ResultsContext& rc, const NmrMarks& marks, std::vec
     return true;
 }
 
+// Whether the shielding table after G holds a line for each of N atoms (five lines an atom, the
+// atom's line first); false, with the Worksheet line, for a table of fewer atoms, which is not
+// read at all.
+bool ShieldingTableHolds(ResultsContext& rc, int G, int N) {
+    const TStringList& lines = rc.results.gaussian.GaussianOutLines;
+    const int64_t last = int64_t{G} + 1 + int64_t{5} * (N - 1);
+    bool whole = last < lines.Count();
+    for (int a = 0; whole && a < N; ++a) whole = ContainsNoCase(lines[G + 1 + 5 * a], "Isotropic");
+    if (!whole)
+        rc.log().Add("Warning: The shielding table after line " + IntToStr(G + 1) + " holds fewer than the " +
+                     IntToStr(N) + " atoms of the model; no shielding is stored.");
+    return whole;
+}
+
 // The shielding table after G: five lines an atom, the atom's line first. symbols receives the
 // element of every atom as the table prints it, empty when the table is short.
 void ReadGaussianShieldings(ResultsContext& rc, int G, bool wide, std::vector<std::string>& symbols) {
     const TStringList& lines = rc.results.gaussian.GaussianOutLines;
     const int N = rc.model.mol.MaxAtmNum;
     symbols.clear();
-    // Every atom's line must be there and be one: a table of fewer atoms than the model is not
-    // read at all.
-    const int64_t last = int64_t{G} + 1 + int64_t{5} * (N - 1);
-    bool whole = last < lines.Count();
-    for (int a = 0; whole && a < N; ++a) whole = ContainsNoCase(lines[G + 1 + 5 * a], "Isotropic");
-    if (!whole) {
-        rc.log().Add("Warning: The shielding table after line " + IntToStr(G + 1) + " holds fewer than the " +
-                     IntToStr(N) + " atoms of the model; no shielding is stored.");
-        return;
-    }
+    if (!ShieldingTableHolds(rc, G, N)) return;
     ShieldingTexts texts;
     symbols.reserve(static_cast<size_t>(N));
     for (int a = 0; a < N; ++a) {
@@ -262,6 +268,7 @@ void LoadGaussianNmr(ResultsContext& rc) {
     nmr.NmrHasCoupling = false;
     gx.IsGaussian09Plus = false;
     const std::string previousName = ctx.mol.CaptionFileName;
+    const KeptOutputState kept(rc);
     // 2 to 5
     const std::string name = ChooseNmrFile(ctx,
                                            {"Load Gaussian Output File for NMR Shielding Tensor", ctx.settings.GaussianBase,
@@ -291,7 +298,13 @@ void LoadGaussianNmr(ResultsContext& rc) {
     nmr.NmrHasCoupling = G >= 0 && marks.Last(kCouplingJ) >= G;
     if (version != Version::None && G >= 0) {
         std::vector<RoadAtom> atoms;
-        if (ReadGaussianNmrGeometry(rc, marks, atoms) && NmrLoadReset(rc, atoms)) {
+        const bool geometry = ReadGaussianNmrGeometry(rc, marks, atoms);
+        if (geometry && !atoms.empty() && !ShieldingTableHolds(rc, G, static_cast<int>(atoms.size()))) {
+            // A table the output ends inside (or that lacks atoms) refuses the output before the
+            // model changes: the model, its caption and its readings stay.
+            kept.PutBack(rc);
+            ctx.log.Add("##### The previous model is kept.");
+        } else if (geometry && NmrLoadReset(rc, atoms)) {
             std::vector<std::string> symbols;
             ReadGaussianShieldings(rc, G, gx.IsGaussian09Plus, symbols);
             ReadCouplings(rc, marks, symbols);

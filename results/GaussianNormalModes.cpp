@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/GaussianOutputReader.h"
+#include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/StructureRoad.h"
 
@@ -192,16 +193,18 @@ void ReportGaussianImaginaryFrequencies(const TStringList& lines, Log& log) {
 namespace {
 
 // The atoms of the geometry table whose heading is line `header`; false (with the reason) when
-// a row does not convert or does not fit the structure text.
+// the table is cut by the end of the output, or a row does not convert or does not fit the
+// structure text.
 bool ReadGeometryTable(const TStringList& lines, int header, bool gaussian90or94, TStringList& optGeo,
                        std::vector<RoadAtom>& atoms, std::string& problem) {
-    bool closed = false;
-    const std::vector<int> rows = GeometryTableRows(lines, header, closed);
     optGeo.Clear();
-    for (int r : rows) optGeo.Add(lines[r]);
     atoms.clear();
-    atoms.reserve(rows.size());
     try {
+        bool closed = false, toEnd = false;
+        const std::vector<int> rows =
+            MeasuredGeometryTableRows(lines, MarkGaussianOutput(lines), header, closed, toEnd);
+        for (int r : rows) optGeo.Add(lines[r]);
+        atoms.reserve(rows.size());
         for (int r : rows) atoms.push_back(GaussianTableAtom(lines[r], gaussian90or94));
     } catch (const EConvertError& e) {
         problem = e.what();
@@ -225,6 +228,7 @@ void LoadGaussianNormalModes(ResultsContext& rc) {
     gx.IsGaussian90or94 = false;
     gx.ModelBuilt = false;
     const std::string previousName = mol.CaptionFileName;
+    const KeptOutputState kept(rc);
     // 2
     FileDialogOptions options;
     options.FileName = "";
@@ -306,9 +310,29 @@ void LoadGaussianNormalModes(ResultsContext& rc) {
     const bool geometryRead = ReadGeometryTable(lines, orientation, gx.IsGaussian90or94, optGeo, atoms, problem);
     log.Add("applying optimized geometry ...");
     log.Add("OptGeo.Count : " + IntToStr(optGeo.Count()));
+    // A log whose geometry or mode table cannot be read whole is refused: the model, its caption
+    // and steps, the modes and the viewer item stay those of the previous load.
+    auto refuse = [&](const char* what) {
+        log.Add(std::string("##### ") + what + problem);
+        log.Add("##### The previous model and its normal modes are kept.");
+        kept.PutBack(rc);
+        FinishRoad(ctx);
+    };
     if (!geometryRead) {
-        log.Add("##### The geometry of the output cannot be read: " + problem);
-        noFrequencies();
+        refuse("The geometry of the output cannot be read: ");
+        return;
+    }
+    // 11
+    int section = -1;
+    for (int i = 0; i < lines.Count() && section < 0; ++i)
+        if (ContainsNoCase(lines[i], "Harmonic frequencies")) section = i;
+    // 12 to 15, before the model changes: a table that cannot be read leaves it as it was.
+    VibrationData modes;
+    modes.VibViewerOpen = vib.VibViewerOpen;
+    if (section >= 0 &&
+        !ReadGaussianModeTable(lines, section, gx.IsGaussian09Plus, static_cast<int>(atoms.size()), modes, problem,
+                               log)) {
+        refuse("The normal modes cannot be read: ");
         return;
     }
     s.GaussPreciseX.resize(atoms.size());
@@ -337,19 +361,7 @@ void LoadGaussianNormalModes(ResultsContext& rc) {
         gx.Dipole = DipoleMoment{};
         gx.ModelBuilt = true;
     }
-    // 11
-    int section = -1;
-    for (int i = 0; i < lines.Count() && section < 0; ++i)
-        if (ContainsNoCase(lines[i], "Harmonic frequencies")) section = i;
     if (section < 0) {
-        noFrequencies();
-        return;
-    }
-    // 12 to 15, into a copy first
-    VibrationData modes;
-    modes.VibViewerOpen = vib.VibViewerOpen;
-    if (!ReadGaussianModeTable(lines, section, gx.IsGaussian09Plus, mol.MaxAtmNum, modes, problem, log)) {
-        log.Add("##### The normal modes cannot be read: " + problem);
         noFrequencies();
         return;
     }

@@ -11,6 +11,7 @@
 #include "model/Elements.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/OptResultsFiles.h"
 
@@ -311,19 +312,6 @@ int ExpectedTableAtoms(const TStringList& lines, const GaussianMarks& marks, int
     return -1;
 }
 
-// A table without its closing line that runs to the end of the output is an output still being
-// written (or cut by a copy) when it holds fewer atoms than its job's measure, or when its last
-// row stops short of the row above it: it is refused, so that the previous model stays.
-void RefuseCutTable(const TStringList& lines, const GaussianMarks& marks, int header, const std::vector<int>& rows) {
-    const int expected = ExpectedTableAtoms(lines, marks, header);
-    if (expected <= 0) return;
-    int whole = static_cast<int>(rows.size());
-    if (rows.size() >= 2 && lines[rows.back()].size() < lines[rows.front()].size()) --whole;
-    if (whole >= expected) return;
-    throw EConvertError("The output ends inside the geometry table of line " + IntToStr(header) + " after " +
-                        IntToStr(whole) + " of its " + IntToStr(expected) + " atoms.");
-}
-
 }  // namespace
 
 std::vector<int> GeometryTableRows(const TStringList& lines, int header, bool& closed) {
@@ -342,6 +330,31 @@ std::vector<int> GeometryTableRows(const TStringList& lines, int header, bool& c
             break;
         rows.push_back(i);
     }
+    return rows;
+}
+
+// A table without its closing line that runs to the end of the output is an output still being
+// written (or cut by a copy) when it holds fewer atoms than its job's measure, or when its last
+// row stops short of the row above it: it is refused, so that the previous model stays.
+namespace {
+
+void RefuseCutTable(const TStringList& lines, const GaussianMarks& marks, int header, const std::vector<int>& rows) {
+    const int expected = ExpectedTableAtoms(lines, marks, header);
+    if (expected <= 0) return;
+    int whole = static_cast<int>(rows.size());
+    if (rows.size() >= 2 && lines[rows.back()].size() < lines[rows.front()].size()) --whole;
+    if (whole >= expected) return;
+    throw EConvertError("The output ends inside the geometry table of line " + IntToStr(header + 1) + " after " +
+                        IntToStr(whole) + " of its " + IntToStr(expected) + " atoms.");
+}
+
+}  // namespace
+
+std::vector<int> MeasuredGeometryTableRows(const TStringList& lines, const GaussianMarks& marks, int header,
+                                           bool& closed, bool& toEnd) {
+    std::vector<int> rows = GeometryTableRows(lines, header, closed);
+    toEnd = !closed && (rows.empty() ? header + 5 >= lines.Count() : rows.back() + 1 == lines.Count());
+    if (toEnd) RefuseCutTable(lines, marks, header, rows);
     return rows;
 }
 
@@ -392,11 +405,9 @@ void LoadGaussianOutput(ResultsContext& rc, const GaussianMarks& marks) {
     std::vector<std::vector<RoadAtom>> atomsOfStep;
     atomsOfStep.reserve(steps.size());
     for (int h : steps) {
-        bool closed = false;
-        const std::vector<int> rows = GeometryTableRows(lines, h, closed);
+        bool closed = false, toEnd = false;
+        const std::vector<int> rows = MeasuredGeometryTableRows(lines, marks, h, closed, toEnd);
         if (!closed) {
-            const bool toEnd = rows.empty() ? h + 5 >= lines.Count() : rows.back() + 1 == lines.Count();
-            if (toEnd) RefuseCutTable(lines, marks, h, rows);
             log.Add("Warning: The geometry table of Line " + IntToStr(h) + " has no closing line; it is read up to " +
                     (toEnd ? "the end of the output." : "the next geometry table."));
         }
@@ -488,6 +499,7 @@ void LoadGaussian(ResultsContext& rc) {
     gx.IsGaussian09Plus = false;
     gx.ModelBuilt = false;
     const std::string previousName = mol.CaptionFileName;
+    const KeptOutputState kept(rc);
     // The orbital level readers hand over the lines they have just read.
     const bool readAhead = std::exchange(gx.LinesReadAhead, false);
     if (!readAhead) gx.GaussianOutLines.Clear();
@@ -549,23 +561,12 @@ void LoadGaussian(ResultsContext& rc) {
         return;
     }
     // 6
-    const TStringList previousText = mol.PdbBuffer;
-    const bool hadInput = mol.HasInputCoords;
-    const std::vector<double> inX = mol.InputX, inY = mol.InputY, inZ = mol.InputZ;
-    const std::vector<double> gX = s.GaussPreciseX, gY = s.GaussPreciseY, gZ = s.GaussPreciseZ;
     mol.PdbBuffer.Clear();
     try {
         LoadGaussianOutput(rc, marks);
     } catch (const EConvertError& e) {
-        // Nothing of this output becomes the model: the previous one stays, with its text.
-        mol.PdbBuffer = previousText;
-        mol.HasInputCoords = hadInput;
-        mol.InputX = inX;
-        mol.InputY = inY;
-        mol.InputZ = inZ;
-        s.GaussPreciseX = gX;
-        s.GaussPreciseY = gY;
-        s.GaussPreciseZ = gZ;
+        // Nothing of this output becomes the model: the previous one stays, with its steps.
+        kept.PutBack(rc);
         ctx.log.Add("##### The geometry of the output cannot be read: " + std::string(e.what()));
         ctx.log.Add("##### The previous model is kept.");
         finish();
@@ -584,6 +585,7 @@ void LoadGaussian(ResultsContext& rc) {
         s.DipoleReady = false;
         gx.Dipole = DipoleMoment{};
         gx.ModelBuilt = true;
+        KeptOutputState::Taken(rc);
         // 7
         if (ReadGaussianDipole(rc, marks)) {
             s.DipoleReady = true;

@@ -37,6 +37,12 @@ void LoadGaussianOutput(ResultsContext& rc, const GaussianMarks& marks);
 // rows run to the next geometry table's header or to the end of the output.
 std::vector<int> GeometryTableRows(const TStringList& lines, int header, bool& closed);
 
+// The rows of that table as every road reads them. A table without its closing line that runs
+// to the end of the output (toEnd) is measured in its own job: one with fewer whole rows is an
+// output still being written, or cut by a copy, and EConvertError says where it ends.
+std::vector<int> MeasuredGeometryTableRows(const TStringList& lines, const GaussianMarks& marks, int header,
+                                           bool& closed, bool& toEnd);
+
 // One atom of a table row, in the columns of the generation (Gaussian 90 and 94 print
 // narrower tables). Throws EConvertError for a field that is no number.
 RoadAtom GaussianTableAtom(const std::string& row, bool gaussian90or94);

@@ -80,9 +80,10 @@ void LoadNewGAMESSIRCdatairc1Click(ResultsContext& rc) {
     Molecule& mol = ctx.mol;
     IrcData& irc = rc.results.irc;
     Log& log = ctx.log;
+    // A file that gives no model leaves the caption on the model on show.
+    const std::string previousName = mol.CaptionFileName;
     try {
         // 2
-        const std::string previousName = mol.CaptionFileName;
         mol.CurrentFileName = AskOpenFileName(ctx, "Load new Firefly/WinGamess IRC Data", ctx.settings.CurrDirGamess,
                                               "Firefly and WinGamess IRC (*.irc, *.trj)|*.irc;*.trj|All (*.*)|*.*");
         const std::string name = mol.CurrentFileName;
@@ -116,6 +117,7 @@ void LoadNewGAMESSIRCdatairc1Click(ResultsContext& rc) {
                 std::string problem;
                 if (atoms.empty()) {
                     log.Add("MaxAtmNum = 0 : There is no atom.");
+                    CaptionBackTo(ctx, previousName);
                 } else if (!RoadAtomsFit(atoms, problem)) {
                     throw EConvertError(problem);
                 } else {
@@ -144,6 +146,7 @@ void LoadNewGAMESSIRCdatairc1Click(ResultsContext& rc) {
         }
     } catch (const Exception& e) {
         log.Add(std::string("##### The IRC data file cannot be loaded: ") + e.what());
+        CaptionBackTo(ctx, previousName);
     }
     // 10
     FinishRoad(ctx);

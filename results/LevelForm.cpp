@@ -294,8 +294,9 @@ void LevelForm::Button1Click() {
         ctx.log.Add(beta ? "Extraction of Gaussian Beta MO Eigenvalues : Done" : "Extraction of Gaussian MO Eigenvalues : Done");
         HandOver(gx.LinesReadAhead, env.LoadGaussian, LoadGaussian, rc);
     }
-    // 13
+    // 13; the main view is redrawn, as at the end of every load.
     ctx.session.DialogDirChanged = true;
+    ctx.Paint();
 }
 
 void LevelForm::Button3Click() {
@@ -353,8 +354,9 @@ void LevelForm::Button3Click() {
         ctx.log.Add("Extraction of GAMESS MO Eigenvalues : Done");
         HandOver(g.LinesReadAhead, env.LoadGAMESS, LoadGAMESS, rc);
     }
-    // 22
+    // 22; the main view is redrawn, as at the end of every load.
     ctx.session.DialogDirChanged = true;
+    ctx.Paint();
 }
 
 void LevelForm::Button4Click() {

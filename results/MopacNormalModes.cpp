@@ -6,6 +6,7 @@
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/MopacOutputReader.h"
 #include "results/StructureRoad.h"
@@ -339,6 +340,7 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     Log& log = ctx.log;
     TStringList& lines = rc.results.mopac.MopacOutLines;
     const std::string previousName = mol.CaptionFileName;
+    const KeptOutputState kept(rc);
     // 1
     FileDialogOptions options;
     options.FileName = "";
@@ -353,6 +355,14 @@ void LoadMopacNormalModes(ResultsContext& rc) {
 
     // The failure ending: the vibration data of the previous load stays, the viewer is not offered.
     auto noFrequencies = [&] { EndWithoutFrequencies(ctx, name, previousName); };
+    // A refused output leaves everything as it was: the model, its caption, the modes and the
+    // viewer item.
+    auto refuse = [&](const std::string& why) {
+        log.Add(why);
+        log.Add("##### The previous model and its normal modes are kept.");
+        kept.PutBack(rc);
+        FinishRoad(ctx);
+    };
     // 2
     if (!FileExists(name)) {
         if (!name.empty()) {
@@ -384,9 +394,8 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     for (int i = lines.Count() - 1; i >= 0 && doneLine < 0; --i)
         if (ContainsNoCase(lines[i], "== MOPAC DONE ==")) doneLine = i;
     if (doneLine >= 0 && doneLine < lastJob) {
-        log.Add("##### The normal modes cannot be read: the output ends inside its last job (line " +
-                IntToStr(lastJob + 1) + "), before its \"== MOPAC DONE ==\" line.");
-        noFrequencies();
+        refuse("##### The normal modes cannot be read: the output ends inside its last job (line " +
+               IntToStr(lastJob + 1) + "), before its \"== MOPAC DONE ==\" line.");
         return;
     }
     // 4: the geometry is read whole before the model changes.
@@ -403,8 +412,43 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     std::string problem;
     TStringList& optGeo = rc.gamess().OptGeo;
     if (!ReadMopacGeometry(lines, header, version, optGeo, atoms, problem)) {
-        log.Add("##### The geometry of the output cannot be read: " + problem);
-        noFrequencies();
+        refuse("##### The geometry of the output cannot be read: " + problem);
+        return;
+    }
+    // 7: in the job of that geometry (an output may hold several jobs, each of its molecule).
+    const MopacJob job = MopacJobOf(lines, header);
+    int analysis = -1;
+    for (int i = job.Begin; i < job.End && analysis < 0; ++i)
+        if (ContainsNoCase(lines[i], "NORMAL COORDINATE ANALYSIS") ||
+            ContainsNoCase(lines[i], "MASS-WEIGHTED COORDINATE ANALYSIS"))
+            analysis = i;
+    // 8 to 14, into a copy and before the model changes: a section that cannot be read whole
+    // refuses the output, and the model, its caption, the modes and the viewer item stay.
+    VibrationData modes;
+    modes.VibViewerOpen = rc.results.vib.VibViewerOpen;
+    int description = -1;
+    const MopacModeSection section =
+        analysis > 0 ? CollectMopacModeLines(lines, analysis, job.End) : MopacModeSection{};
+    MopacLayout layout = MopacLayout::Fujitsu;
+    if (analysis > 0) {
+        if (section.Lines.empty()) {
+            problem = "no \"ROOT NO.\" line follows the analysis heading of " + LineOf(analysis) + ".";
+        } else if (!ChooseMopacLayout(version, section.Lines, layout)) {
+            problem = "the mode section of " + LineOf(analysis) + " has fewer than five lines.";
+        } else if (ReadMopacModeBlocks(section, layout, static_cast<int>(atoms.size()), modes, problem)) {
+            problem.clear();
+            if (ModeSectionRunsToTheEnd(lines, analysis, job, section.Lines))
+                problem = std::string(job.End < lines.Count() ? "The job of line " + IntToStr(job.Begin + 1) + " ends"
+                                                              : "The output ends") +
+                          " inside the normal coordinate analysis of " + LineOf(analysis) + " after " +
+                          IntToStr(static_cast<int64_t>(modes.VibFreq.size())) +
+                          " modes in complete blocks; the section that follows it is missing.";
+            else
+                ReadMopacDescriptions(lines, job, modes.VibIRInt, description, problem, log);
+        }
+    }
+    if (!problem.empty()) {
+        refuse("##### The normal modes cannot be read: " + problem);
         return;
     }
     log.Add("applying optimized geometry ...");
@@ -423,40 +467,7 @@ void LoadMopacNormalModes(ResultsContext& rc) {
         ctx.session.HasGamessPreciseCoords = false;
         mol.HasInputCoords = true;
     }
-    // 7: in the job of that geometry (an output may hold several jobs, each of its molecule).
-    const MopacJob job = MopacJobOf(lines, header);
-    int analysis = -1;
-    for (int i = job.Begin; i < job.End && analysis < 0; ++i)
-        if (ContainsNoCase(lines[i], "NORMAL COORDINATE ANALYSIS") ||
-            ContainsNoCase(lines[i], "MASS-WEIGHTED COORDINATE ANALYSIS"))
-            analysis = i;
     if (analysis <= 0) {
-        noFrequencies();
-        return;
-    }
-    // 8 to 14, into a copy first
-    const MopacModeSection section = CollectMopacModeLines(lines, analysis, job.End);
-    MopacLayout layout = MopacLayout::Fujitsu;
-    VibrationData modes;
-    modes.VibViewerOpen = rc.results.vib.VibViewerOpen;
-    int description = -1;
-    if (section.Lines.empty()) {
-        problem = "no \"ROOT NO.\" line follows the analysis heading of " + LineOf(analysis) + ".";
-    } else if (!ChooseMopacLayout(version, section.Lines, layout)) {
-        problem = "the mode section of " + LineOf(analysis) + " has fewer than five lines.";
-    } else if (ReadMopacModeBlocks(section, layout, mol.MaxAtmNum, modes, problem)) {
-        problem.clear();
-        if (ModeSectionRunsToTheEnd(lines, analysis, job, section.Lines))
-            problem = std::string(job.End < lines.Count() ? "The job of line " + IntToStr(job.Begin + 1) + " ends"
-                                                          : "The output ends") +
-                      " inside the normal coordinate analysis of " + LineOf(analysis) + " after " +
-                      IntToStr(static_cast<int64_t>(modes.VibFreq.size())) +
-                      " modes in complete blocks; the section that follows it is missing.";
-        else
-            ReadMopacDescriptions(lines, job, modes.VibIRInt, description, problem, log);
-    }
-    if (!problem.empty()) {
-        log.Add("##### The normal modes cannot be read: " + problem);
         noFrequencies();
         return;
     }

@@ -129,6 +129,9 @@ bool BuildRoadModel(ModelContext& ctx, const char* noAtomMessage) {
 void FinishRoad(ModelContext& ctx) {
     ctx.session.DialogDirChanged = true;
     CheckExternalPrograms(ctx);
+    // Every load ends here, taken or refused: a model emptied for a file of another program, or
+    // put back after a refusal, is drawn at once rather than at the window's next repaint.
+    ctx.Paint();
 }
 
 void EndWithoutFrequencies(ModelContext& ctx, const std::string& name, const std::string& previousName) {

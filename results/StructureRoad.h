@@ -42,7 +42,8 @@ void CopyRoadCoordinates(const std::vector<RoadAtom>& atoms, std::vector<double>
 // model.
 bool BuildRoadModel(ModelContext& ctx, const char* noAtomMessage = "MaxAtmNum = 0 : There is no atom!");
 
-// Step 7: the dialog folder flag and the menu items that follow the model.
+// Step 7: the dialog folder flag and the menu items that follow the model; then the main view
+// is redrawn, on every ending of a load.
 void FinishRoad(ModelContext& ctx);
 
 // The ending of a normal-mode reader that found no (readable) modes in the file it was given:

@@ -1,10 +1,10 @@
 // The pair table of a real FMO output cut where a run still writing it (or an interrupted copy)
 // leaves it: at a line end inside a row of pairs, in the middle of a line, and right after a
 // whole row; or with a row blanked, so that the table stops at an empty line inside the file.
-// The table is refused and the pair results of the previous read stay, the Worksheet saying
-// where the output ends; with no input beside the output, the fragment count the output prints
-// measures it. The whole file reads all its fragments. As Output 2 of a difference, such a table
-// makes no difference and opens no window, while a whole output of fewer fragments is
+// The output is refused and the model and pair results of the previous read stay, the Worksheet
+// saying where the output ends; with no input beside the output, the fragment count the output
+// prints measures it. The whole file reads all its fragments. As Output 2 of a difference, such a
+// table makes no difference and opens no window, while a whole output of fewer fragments is
 // differenced.
 #include <filesystem>
 #include <iterator>
@@ -117,12 +117,17 @@ TEST_F(CutOutputRoadsFmo, PairTableKeepsThePreviousPairResults) {
         ASSERT_TRUE(res.PairTableReadLast);
         const double pair = res.PIEDA_Tot[21][20];
         res.PIEDA_Tot[21][20] = 1.5;  // marks the previous table
+        const std::string model = w.mol.PdbBuffer.Text(), caption = w.mol.CaptionFileName;
         w.log.Clear();
         if (!c.input) w.prompts.AnswerOpen("");  // the corresponding input is asked for: cancelled
         Read(CutCopy(out, c.input ? inp : std::string(), c.lines, c.chars, c.blank));
         if (c.ends) {
             EXPECT_TRUE(Logged(c.ends));
-            EXPECT_FALSE(res.PairTableReadLast);
+            EXPECT_TRUE(Logged("##### The previous model and its pair results are kept."));
+            // The refused output leaves the table with the model it was read for.
+            EXPECT_TRUE(res.PairTableReadLast);
+            EXPECT_EQ(w.mol.PdbBuffer.Text(), model);
+            EXPECT_EQ(w.mol.CaptionFileName, caption);
             EXPECT_EQ(res.PIEDA_NumFrag, 22);
             EXPECT_EQ(res.PIEDA_Tot.Rows(), 22);
             if (res.PIEDA_Tot.Rows() == 22) {

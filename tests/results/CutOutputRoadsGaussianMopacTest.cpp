@@ -71,17 +71,17 @@ TEST_F(CutOutputRoadsGaussianMopac, GaussianGeometryTableKeepsThePreviousModel) 
     // comes before the job's "NAtoms=" line; the input table of line 174 above it measures it.
     const TableCut cuts[] = {
         {{"at a line end, 15 rows into a later table", 32547, 0,
-          "The output ends inside the geometry table of line 32527 after 15 of its 20 atoms.", 0}, &scan},
+          "The output ends inside the geometry table of line 32528 after 15 of its 20 atoms.", 0}, &scan},
         {{"in the middle of the table's 16th row", 32547, 40,
-          "The output ends inside the geometry table of line 32527 after 15 of its 20 atoms.", 0}, &scan},
+          "The output ends inside the geometry table of line 32528 after 15 of its 20 atoms.", 0}, &scan},
         {{"at a line end, 7 rows into the first table", 280, 0,
-          "The output ends inside the geometry table of line 268 after 7 of its 20 atoms.", 0}, &scan},
+          "The output ends inside the geometry table of line 269 after 7 of its 20 atoms.", 0}, &scan},
         {{"right after a complete table", 32553, 0, nullptr, 20}, &scan},
         {{"whole", kWholeOutput, 0, nullptr, 20}, &scan},
         {{"at a line end, 5 rows into a standard table before NAtoms=", 270, 0,
-          "The output ends inside the geometry table of line 260 after 5 of its 20 atoms.", 0}, &bomd},
+          "The output ends inside the geometry table of line 261 after 5 of its 20 atoms.", 0}, &bomd},
         {{"in the middle of the 6th row of a standard table before NAtoms=", 270, 40,
-          "The output ends inside the geometry table of line 260 after 5 of its 20 atoms.", 0}, &bomd},
+          "The output ends inside the geometry table of line 261 after 5 of its 20 atoms.", 0}, &bomd},
         {{"whole dynamics run", kWholeOutput, 0, nullptr, 20}, &bomd},
     };
     for (const TableCut& t : cuts) {
@@ -404,11 +404,13 @@ TEST_F(CutOutputRoadsGaussianMopac, MopacModesOfACutJobBeforeAnotherJobAreReadWi
         w.prompts.AnswerOpen(test::WriteTempFile("joined.out", kept.Text() + later));
         ResultsContext rc = w.Rc();
         LoadMopacNormalModes(rc);
-        EXPECT_EQ(w.mol.MaxAtmNum, 12);
         EXPECT_TRUE(w.log.Contains(c.Says)) << w.log.Text();
         if (c.Says[0] == '#') {
+            // Refused: the model before the load (none) stays with its modes.
+            EXPECT_EQ(w.mol.MaxAtmNum, 0);
             EXPECT_EQ(w.results.vib.VibFreq, std::vector<double>{1.5});
         } else {
+            EXPECT_EQ(w.mol.MaxAtmNum, 12);
             EXPECT_TRUE(w.log.Contains("Extraction of Normal Mode Vibrations : Done")) << w.log.Text();
             EXPECT_EQ(w.results.vib.VibFreq, whole.results.vib.VibFreq);
             EXPECT_EQ(w.results.vib.VibIRInt, std::vector<double>(30, 0.0));

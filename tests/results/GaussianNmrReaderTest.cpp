@@ -197,8 +197,9 @@ TEST_F(GaussianNmr, ARowOutOfPlaceOrNoNumberRefusesTheTable) {
     EXPECT_NE(problem.find("no number"), std::string::npos);
 }
 
-// A shielding table with fewer atoms than the model (a truncated output) is not read past its end.
-TEST_F(GaussianNmr, ShortShieldingTableStoresNothing) {
+// A shielding table with fewer atoms than the orientation table (a truncated output) is not read
+// past its end: the output is refused and stores nothing.
+TEST_F(GaussianNmr, ShortShieldingTableRefusesTheOutput) {
     ResultsWorld w;
     GaussianNmrOptions o;
     o.ShieldingAtomsDropped = 1;
@@ -207,11 +208,14 @@ TEST_F(GaussianNmr, ShortShieldingTableStoresNothing) {
     std::string text = GaussianNmrText(test::Methane(), o);
     text = text.substr(0, text.find(" Leave Link"));
     LoadText(w, text);
-    EXPECT_EQ(w.mol.MaxAtmNum, 5);
+    // The output is refused before its geometry becomes the model: the model before it stays.
+    EXPECT_EQ(w.mol.MaxAtmNum, 0);
+    EXPECT_TRUE(w.mol.PdbBuffer.Empty());
     EXPECT_TRUE(w.results.nmr.NmrShieldC.empty());
     EXPECT_TRUE(w.results.nmr.NmrShieldH.empty());
     EXPECT_FALSE(w.menu.NMRDataViewer1.Enabled);
     EXPECT_TRUE(w.log.Contains("holds fewer than the 5 atoms of the model; no shielding is stored"));
+    EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
 }
 
 // Every load that replaces the model empties the previous molecule's results, couplings too.

@@ -219,11 +219,13 @@ TEST_F(GaussianModeLoading, ColumnsOfEveryGenerationGiveEveryValueOfEveryMode) {
     for (const ModeLogCase& c : cases) ExpectEveryValueOfEveryMode(c);
 }
 
-// Logs whose mode table cannot be read whole: nothing of it is taken, the geometry is the model
-// and the viewer is not offered, as for a log without frequencies.
+// Logs whose mode table cannot be read whole are refused: nothing of them is taken, so the
+// previous model, its modes and the viewer item stay. A log without a frequency section gives
+// its geometry and no viewer.
 struct BrokenLogCase {
     const char* Name;
     std::string (*Break)(std::string);
+    bool Refused;
 };
 
 std::string CutInLastBlock(std::string t) { return t.substr(0, t.rfind("     2   1")); }
@@ -254,24 +256,32 @@ void ExpectPreviousModesKept(const BrokenLogCase& c) {
     v.VibExcludesRotTrans = true;
     w.menu.NormalModeViewer1.Enabled = true;
     LoadGaussianModesFrom(w, path);
-    EXPECT_EQ(v.VibFreq, (std::vector<double>{1.0, 2.0})) << c.Name;
-    EXPECT_EQ(v.VibIRInt, (std::vector<double>{3.0, 4.0})) << c.Name;
-    EXPECT_EQ(v.VibDispX.size(), 2u) << c.Name;
-    EXPECT_EQ(v.VibDispX[0].size(), 5u) << c.Name;
-    EXPECT_FALSE(v.VibExcludesRotTrans) << c.Name;
-    EXPECT_FALSE(w.menu.NormalModeViewer1.Enabled) << c.Name;
-    EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Frequencies.")) << c.Name;
-    EXPECT_FALSE(w.log.Contains("Extraction of Normal Mode Vibrations : Done")) << c.Name;
-    EXPECT_EQ(w.mol.MaxAtmNum, 3) << c.Name;  // the log's geometry
-    EXPECT_TRUE(w.session.DialogDirChanged) << c.Name;
+    EXPECT_EQ(v.VibFreq, (std::vector<double>{1.0, 2.0}));
+    EXPECT_EQ(v.VibIRInt, (std::vector<double>{3.0, 4.0}));
+    EXPECT_EQ(v.VibDispX.size(), 2u);
+    EXPECT_EQ(v.VibDispX[0].size(), 5u);
+    EXPECT_FALSE(w.log.Contains("Extraction of Normal Mode Vibrations : Done"));
+    EXPECT_TRUE(w.session.DialogDirChanged);
+    if (c.Refused) {
+        EXPECT_TRUE(v.VibExcludesRotTrans);
+        EXPECT_TRUE(w.menu.NormalModeViewer1.Enabled);
+        EXPECT_TRUE(w.log.Contains("##### The previous model and its normal modes are kept."));
+        EXPECT_FALSE(w.log.Contains("Warning: Loaded file does NOT contain Frequencies."));
+        EXPECT_EQ(w.mol.MaxAtmNum, 0);  // the model before the load
+    } else {
+        EXPECT_FALSE(v.VibExcludesRotTrans);
+        EXPECT_FALSE(w.menu.NormalModeViewer1.Enabled);
+        EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Frequencies."));
+        EXPECT_EQ(w.mol.MaxAtmNum, 3);  // the log's geometry
+    }
 }
 
-TEST_F(GaussianModeLoading, UnreadableTablesKeepThePreviousModesAndOfferNoViewer) {
-    const BrokenLogCase cases[] = {{"log cut inside the last block", CutInLastBlock},
-                                   {"no displacement header", WithoutDisplacementHeader},
-                                   {"text in a displacement field", TextInDisplacement},
-                                   {"an intensity line short of values", ShortIrLine},
-                                   {"no frequency section", WithoutFrequencies}};
+TEST_F(GaussianModeLoading, UnreadableTablesKeepThePreviousModelAndModes) {
+    const BrokenLogCase cases[] = {{"log cut inside the last block", CutInLastBlock, true},
+                                   {"no displacement header", WithoutDisplacementHeader, true},
+                                   {"text in a displacement field", TextInDisplacement, true},
+                                   {"an intensity line short of values", ShortIrLine, true},
+                                   {"no frequency section", WithoutFrequencies, false}};
     for (const BrokenLogCase& c : cases) ExpectPreviousModesKept(c);
 }
 

@@ -185,8 +185,9 @@ TEST(MopacVersionMarks, FirstHitDecidesAndTheTopLinesAddTheirMark) {
     }
 }
 
-// Outputs whose section cannot be read whole: nothing of it is taken, the geometry is the model
-// and the viewer is not offered; the Worksheet names the line of the output where reading stopped.
+// Outputs whose section cannot be read whole are refused: nothing of them is taken, so the
+// previous model, its modes and the viewer item stay, and the Worksheet names the line of the
+// output where reading stopped. An output without a mode section gives its geometry and no viewer.
 struct BrokenOutputCase {
     const char* Name;
     std::string (*Break)(std::string);
@@ -228,7 +229,7 @@ std::string DescriptionAtTheEndSays(const std::string& t) {
            " runs past the end of the output.";
 }
 
-TEST_F(MopacModeLoading, UnreadableSectionsKeepThePreviousModesAndOfferNoViewer) {
+TEST_F(MopacModeLoading, UnreadableSectionsKeepThePreviousModelAndModes) {
     const BrokenOutputCase cases[] = {{"output cut inside the partial block", CutInPartialBlock, CutBlockSays},
                                       {"text in a displacement field", TextInRow, TextInRowSays},
                                       {"a description without its value", DescriptionWithoutValue, NoValueSays},
@@ -250,13 +251,18 @@ TEST_F(MopacModeLoading, UnreadableSectionsKeepThePreviousModesAndOfferNoViewer)
         EXPECT_EQ(v.VibIRInt, (std::vector<double>{3.0, 4.0}));
         EXPECT_EQ(v.VibDispX.size(), 2u);
         EXPECT_EQ(v.VibDispX[0].size(), 5u);
-        EXPECT_FALSE(w.menu.NormalModeViewer1.Enabled);
-        EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Frequencies."));
         EXPECT_FALSE(w.log.Contains("Extraction of Normal Mode Vibrations : Done"));
-        EXPECT_EQ(w.mol.MaxAtmNum, 3);
         EXPECT_TRUE(w.session.DialogDirChanged);
         if (c.Says) {
             EXPECT_TRUE(w.log.Contains("##### The normal modes cannot be read: " + c.Says(broken))) << w.log.Text();
+            EXPECT_TRUE(w.log.Contains("##### The previous model and its normal modes are kept."));
+            EXPECT_FALSE(w.log.Contains("Warning: Loaded file does NOT contain Frequencies."));
+            EXPECT_TRUE(w.menu.NormalModeViewer1.Enabled);
+            EXPECT_EQ(w.mol.MaxAtmNum, 0);  // the model before the load
+        } else {
+            EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Frequencies."));
+            EXPECT_FALSE(w.menu.NormalModeViewer1.Enabled);
+            EXPECT_EQ(w.mol.MaxAtmNum, 3);  // the output's geometry
         }
     }
 }
