@@ -51,7 +51,11 @@ StateSnapshot SnapshotOf(TMainForm& form) {
     s["model atoms"] = IntToStr(mol.MaxAtmNum) + " " + IntToStr(mol.BondCount);
     s["model coordinates"] = Numbers(mol.AtomX) + Numbers(mol.AtomY) + Numbers(mol.AtomZ);
     s["model text"] = mol.PdbBuffer.Text();
-    s["caption"] = mol.CaptionFileName + " | " + form.windowTitle().toStdString();
+    // A refused load shows the name it keeps after "...", short or not: the name shown is what
+    // must stay, wherever the test's files lie.
+    std::string title = form.windowTitle().toStdString();
+    if (const size_t dots = title.find("     ..."); dots != std::string::npos) title.erase(dots + 5, 3);
+    s["caption"] = mol.CaptionFileName + " | " + title;
     s["step lists"] = Lists({&ws.session.OptGeomLineList, &g.FinalEnergyList, &g.MP2EnergyList, &g.MaxGradList,
                              &g.RMSGradList}) +
                       Numbers({g.FinalEnergyMax, g.FinalEnergyMin, g.MaxGradMax, g.MaxGradMin});
