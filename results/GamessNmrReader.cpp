@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/GamessAtomLabel.h"
+#include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/NmrLoad.h"
 
@@ -108,21 +109,33 @@ bool ReadGamessNmrGeometry(ResultsContext& rc, const LineMarks& nmr, std::vector
     return true;
 }
 
-// The last "ISOTROPIC" line is the table's header when "SHIELDING" follows it; seven lines an
-// atom after it.
+// The last "ISOTROPIC" line is the table's header when "SHIELDING" follows it (-1 when none);
+// seven lines an atom after it.
+int ShieldingTableHeader(const TextLines& lines, const LineMarks& nmr) {
+    const int H = nmr.Last(kIsotropic);
+    return H >= 0 && H + 1 < lines.Count() && ContainsNoCase(lines[H + 1], "SHIELDING") ? H : -1;
+}
+
+// Whether the shielding table, when there is one, holds the seven lines of each of N atoms;
+// false, with the Worksheet line, for a table the output ends inside, which is not read at all.
+bool ShieldingTableHolds(ResultsContext& rc, const LineMarks& nmr, int N) {
+    const TextLines& lines = rc.gamess().GamessOutLines;
+    const int H = ShieldingTableHeader(lines, nmr);
+    if (H < 0 || int64_t{H} + 7 * int64_t{N} < lines.Count()) return true;
+    rc.log().Add("Warning: The shielding table after line " + IntToStr(H + 1) + " holds fewer than the " + IntToStr(N) +
+                 " atoms of the model; no shielding is stored.");
+    return false;
+}
+
 void ReadGamessShieldings(ResultsContext& rc, const LineMarks& nmr) {
     const TextLines& lines = rc.gamess().GamessOutLines;
     const int N = rc.model.mol.MaxAtmNum;
-    const int H = nmr.Last(kIsotropic);
-    if (H < 0 || H + 1 >= lines.Count() || !ContainsNoCase(lines[H + 1], "SHIELDING")) {
+    const int H = ShieldingTableHeader(lines, nmr);
+    if (H < 0) {
         rc.log().Add("***** No NMR Shielding Tensor for C and H *****");
         return;
     }
-    if (int64_t{H} + 7 * int64_t{N} >= lines.Count()) {
-        rc.log().Add("Warning: The shielding table after line " + IntToStr(H + 1) + " holds fewer than the " +
-                     IntToStr(N) + " atoms of the model; no shielding is stored.");
-        return;
-    }
+    if (!ShieldingTableHolds(rc, nmr, N)) return;
     ShieldingTexts texts;
     for (int a = 0; a < N; ++a) {
         const std::string_view atomLine = lines[H + 7 * a + 4];
@@ -137,6 +150,7 @@ void LoadGamessNmr(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     GamessResults& g = rc.gamess();
     const std::string previousName = ctx.mol.CaptionFileName;
+    const KeptOutputState kept(rc);
     const Settings& s = ctx.settings;
     const std::string dir = DirectoryExists(s.CurrDirGamess) ? s.CurrDirGamess
                             : s.usePCGAMESS                  ? s.GamessBase
@@ -165,7 +179,15 @@ void LoadGamessNmr(ResultsContext& rc) {
     const bool tensor = nmr.Last(kTensor) >= 0;
     if (gamess && g.IsGamessUSOutput && tensor) {
         std::vector<RoadAtom> atoms;
-        if (ReadGamessNmrGeometry(rc, nmr, atoms) && NmrLoadReset(rc, atoms)) ReadGamessShieldings(rc, nmr);
+        const bool geometry = ReadGamessNmrGeometry(rc, nmr, atoms);
+        if (geometry && !atoms.empty() && !ShieldingTableHolds(rc, nmr, static_cast<int>(atoms.size()))) {
+            // A table the output ends inside refuses the output before the model changes: the
+            // model, its caption and its readings stay.
+            kept.PutBack(rc);
+            ctx.log.Add("##### The previous model is kept.");
+        } else if (geometry && NmrLoadReset(rc, atoms)) {
+            ReadGamessShieldings(rc, nmr);
+        }
     } else {
         if (!gamess) ctx.log.Add("Warning: Loaded file is not a GAMESS Output!");
         if (!tensor) {

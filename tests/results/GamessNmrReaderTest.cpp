@@ -154,17 +154,27 @@ TEST_F(GamessNmr, ShieldingsOfTheLastTable) {
     EXPECT_NEAR(w.mol.InputX[1], 1.188861 * 0.529177249, 1e-12);
 }
 
-TEST_F(GamessNmr, ShortTableStoresNoShielding) {
+TEST_F(GamessNmr, ShortTableRefusesTheOutputAndKeepsTheModel) {
     ResultsWorld w;
     const auto atoms = MethaneAndChlorine();
-    std::string table = test::GamessShieldingTable(TableOf(atoms));
-    // Cut inside the last atom's block.
+    LoadText(w, GamessNmrText(UsBanner(), atoms, {test::GamessShieldingTable(TableOf(atoms))}), "whole.out");
+    ASSERT_EQ(w.mol.MaxAtmNum, 6);
+    ASSERT_EQ(w.results.nmr.NmrShieldH.size(), 4u);
+    const std::string structure = w.mol.PdbBuffer.Text();
+    const std::string caption = w.mol.CaptionFileName;
+    // Methane alone, cut inside its last atom's block.
+    const std::vector<BohrAtom> methane(atoms.begin(), atoms.end() - 1);
+    std::string table = test::GamessShieldingTable(TableOf(methane, 5));
     table = table.substr(0, table.rfind("     X "));
-    LoadText(w, GamessNmrText(UsBanner(), atoms, {table}));
+    w.log.Clear();
+    LoadText(w, GamessNmrText(UsBanner(), methane, {table}), "cut.out");
+    EXPECT_TRUE(w.log.Contains("holds fewer than the 5 atoms of the model; no shielding is stored")) << w.log.Text();
+    EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
     EXPECT_EQ(w.mol.MaxAtmNum, 6);
-    EXPECT_TRUE(w.results.nmr.NmrShieldC.empty());
-    EXPECT_TRUE(w.log.Contains("holds fewer than the 6 atoms of the model; no shielding is stored"));
-    EXPECT_FALSE(w.menu.NMRDataViewer1.Enabled);
+    EXPECT_EQ(w.mol.PdbBuffer.Text(), structure);
+    EXPECT_EQ(w.mol.CaptionFileName, caption);
+    EXPECT_EQ(w.results.nmr.NmrShieldH, (std::vector<double>{110.0, 120.0, 130.0, 140.0}));
+    EXPECT_TRUE(w.menu.NMRDataViewer1.Enabled);
 }
 
 // A GAMESS load after a Gaussian one leaves none of the Gaussian couplings beside its shifts.
