@@ -21,6 +21,7 @@
 #include "platform/Process.h"
 #include "platform/StringList.h"
 #include "platform/TextLines.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestData.h"
 
 namespace vexel {
@@ -381,36 +382,14 @@ TEST(FileSizeLimit, ASavePastItIsRefusedAndTheOldFileKept) {
         SCOPED_TRACE(c.Name);
         const std::string dir = MakeFolder(std::string("limit-") + c.File);
         const std::string path = WriteTempFile(dir + "/" + c.File, c.Old);
-        int report[2];
-        ASSERT_EQ(::pipe(report), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(report[0]);
-            ::signal(SIGXFSZ, SIG_DFL);  // as a fresh process has it
-            IgnoreFileSizeSignal();
-            struct rlimit small {};
-            ::getrlimit(RLIMIT_FSIZE, &small);
-            small.rlim_cur = 4096;
-            if (::setrlimit(RLIMIT_FSIZE, &small) != 0) ::_exit(3);
-            std::string said = "saved";
+        const std::string said = test::SaidUnderFileSizeLimitInChild(4096, [&] {
             try {
                 c.Save(path);
             } catch (const Exception& e) {
-                said = e.what();
+                return std::string(e.what());
             }
-            if (::write(report[1], said.data(), said.size()) < 0) ::_exit(4);
-            ::_exit(0);
-        }
-        ::close(report[1]);
-        std::string said;
-        char buf[512];
-        for (ssize_t n; (n = ::read(report[0], buf, sizeof buf)) > 0;) said.append(buf, size_t(n));
-        ::close(report[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+            return std::string("saved");
+        });
         EXPECT_NE(said.find(std::strerror(EFBIG)), std::string::npos) << said;
         EXPECT_NE(said.find(path), std::string::npos) << said;
         EXPECT_EQ(ReadFileBytes(path), c.Old);

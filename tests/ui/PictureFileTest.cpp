@@ -20,6 +20,7 @@
 #include "platform/FileIO.h"
 #include "platform/Process.h"
 #include "platform/ui/PictureFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestData.h"
 
 namespace vexel {
@@ -45,33 +46,10 @@ std::set<std::string> Entries(const std::string& dir) {
 // What a child process that starts as the program does says of a save under a 4 KB file-size
 // limit: "saved", or the reason the save gave.
 std::string SaveUnderTheLimit(const QImage& img, const std::string& path, bool png) {
-    int report[2];
-    if (::pipe(report) != 0) return "no pipe";
-    const pid_t pid = ::fork();
-    if (pid < 0) return "no child";
-    if (pid == 0) {
-        ::close(report[0]);
-        ::signal(SIGXFSZ, SIG_DFL);  // as a fresh process has it
-        IgnoreFileSizeSignal();
-        struct rlimit small {};
-        ::getrlimit(RLIMIT_FSIZE, &small);
-        small.rlim_cur = 4096;
-        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) ::_exit(3);
+    return test::SaidUnderFileSizeLimitInChild(4096, [&] {
         std::string error;
-        const std::string said = SavePicture(img, path, png, &error) ? "saved" : error;
-        if (::write(report[1], said.data(), said.size()) < 0) ::_exit(4);
-        ::_exit(0);
-    }
-    ::close(report[1]);
-    std::string said;
-    char buf[512];
-    for (ssize_t n; (n = ::read(report[0], buf, sizeof buf)) > 0;) said.append(buf, size_t(n));
-    ::close(report[0]);
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid) return "lost child";
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "child ended by signal " + std::to_string(WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    return said;
+        return SavePicture(img, path, png, &error) ? std::string("saved") : error;
+    });
 }
 
 TEST(SavePicture, APictureIsWrittenInTheFormatAsked) {
