@@ -249,18 +249,10 @@ void ExpectPreviousModesKept(const BrokenLogCase& c) {
     const std::string path = test::WriteTempFile("broken.log", c.Break(ModeLogText(ModeLog{})));
     ResultsWorld w;
     VibrationData& v = w.results.vib;
-    v.VibFreq = {1.0, 2.0};
-    v.VibIRInt = {3.0, 4.0};
-    v.VibDispX.assign(2, std::vector<double>(5, 0.5));
-    v.VibDispY = v.VibDispZ = v.VibDispX;
+    test::GiveEarlierModes(w);
     v.VibExcludesRotTrans = true;
-    w.menu.NormalModeViewer1.Enabled = true;
     LoadGaussianModesFrom(w, path);
-    EXPECT_EQ(v.VibFreq, (std::vector<double>{1.0, 2.0}));
-    EXPECT_EQ(v.VibIRInt, (std::vector<double>{3.0, 4.0}));
-    EXPECT_EQ(v.VibDispX.size(), 2u);
-    EXPECT_EQ(v.VibDispX[0].size(), 5u);
-    EXPECT_FALSE(w.log.Contains("Extraction of Normal Mode Vibrations : Done"));
+    test::ExpectEarlierModes(w);
     EXPECT_TRUE(w.session.DialogDirChanged);
     if (c.Refused) {
         EXPECT_TRUE(v.VibExcludesRotTrans);

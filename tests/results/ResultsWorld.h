@@ -90,4 +90,24 @@ inline int CountEntries(const Log& log, const std::string& line) {
     return n;
 }
 
+// Two modes of five atoms that stand for the modes of an earlier load, the viewer offered.
+inline void GiveEarlierModes(ResultsWorld& w) {
+    VibrationData& v = w.results.vib;
+    v.VibFreq = {1.0, 2.0};
+    v.VibIRInt = {3.0, 4.0};
+    v.VibDispX.assign(2, std::vector<double>(5, 0.5));
+    v.VibDispY = v.VibDispZ = v.VibDispX;
+    w.menu.NormalModeViewer1.Enabled = true;
+}
+
+// The earlier modes are still there and no load of modes was reported done.
+inline void ExpectEarlierModes(const ResultsWorld& w) {
+    const VibrationData& v = w.results.vib;
+    EXPECT_EQ(v.VibFreq, (std::vector<double>{1.0, 2.0}));
+    EXPECT_EQ(v.VibIRInt, (std::vector<double>{3.0, 4.0}));
+    EXPECT_EQ(v.VibDispX.size(), 2u);
+    EXPECT_EQ(v.VibDispX[0].size(), 5u);
+    EXPECT_FALSE(w.log.Contains("Extraction of Normal Mode Vibrations : Done"));
+}
+
 }  // namespace vexel::test
