@@ -1,8 +1,8 @@
 #pragma once
 // What the window census reads from a window's pixels, as the user sees it: every caption and
 // edit stands out from its background, every colour panel is painted in the colour its style
-// sheet or palette gives it, and every OpenGL view keeps the colours of its first frame in the
-// frames that follow.
+// sheet or palette gives it, every OpenGL view draws its first frame in the colours its model's
+// atoms are given, and it keeps the colours of its first frame in the frames that follow.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +37,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -166,11 +167,54 @@ struct CensusColouredCaption {
     const char* Why;
 };
 
+// The colours an OpenGL view is given to draw its model with: its background, the colour of each
+// element among the atoms it draws with the number of those atoms, and the colours of what it
+// draws besides the atoms (bonds, hydrogen bonds, labels, lobes).
+struct CensusGivenColours {
+    QRgb Background = 0;
+    std::vector<std::pair<QRgb, int>> Atoms;
+    std::vector<QRgb> Others;
+};
+// What a view is given; none for a view that draws no model.
+using CensusViewColours = std::function<std::optional<CensusGivenColours>(QOpenGLWidget*)>;
+
+// How well a lit colour explains a pixel: the pixel as the colour scaled by its light (ambient
+// and diffuse) plus a white highlight, and the largest channel left over (0 to 1); the scale is
+// returned too. Every value is in 0 to 1.
+struct CensusLitFit {
+    double Residual = 1, Scale = 0, Highlight = 0;
+};
+inline CensusLitFit CensusFitLit(QRgb pixel, QRgb colour) {
+    const double p[3] = {qRed(pixel) / 255.0, qGreen(pixel) / 255.0, qBlue(pixel) / 255.0};
+    const double c[3] = {qRed(colour) / 255.0, qGreen(colour) / 255.0, qBlue(colour) / 255.0};
+    const double cc = c[0] * c[0] + c[1] * c[1] + c[2] * c[2], cw = c[0] + c[1] + c[2];
+    const double pc = p[0] * c[0] + p[1] * c[1] + p[2] * c[2], pw = p[0] + p[1] + p[2];
+    double a = 0, b = 0;
+    const double det = 3 * cc - cw * cw;
+    if (det > 1e-9) {
+        a = (3 * pc - cw * pw) / det;
+        b = (cc * pw - cw * pc) / det;
+    }
+    // A grey colour explains a grey pixel by its light alone; a highlight is never negative.
+    if (det <= 1e-9 || b < 0) b = 0, a = cc > 1e-9 ? pc / cc : 0;
+    if (a < 0) a = 0, b = std::max(0.0, pw / 3);
+    b = std::min(b, 1.0);
+    CensusLitFit fit{0, a, b};
+    for (int k = 0; k < 3; ++k) fit.Residual = std::max(fit.Residual, std::abs(p[k] - a * c[k] - b));
+    return fit;
+}
+
+// A colour far from grey, whose atoms a grey or white drawing would lose.
+inline bool CensusChromatic(QRgb c, int spread = 60) {
+    return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) >= spread;
+}
+
 class CensusPixelInspector {
 public:
     CensusPixelInspector(QWidget* window, const CensusViewStates& states,
-                         const std::vector<CensusColouredCaption>& exempt)
-        : window_(window), states_(states), exempt_(exempt), windowName_(CensusWindowName(window)) {}
+                         const std::vector<CensusColouredCaption>& exempt, CensusViewColours colours = {})
+        : window_(window), states_(states), exempt_(exempt), colours_(std::move(colours)),
+          windowName_(CensusWindowName(window)) {}
 
     std::vector<std::string> Faults() {
         faults_.clear();
@@ -523,6 +567,8 @@ private:
         for (QRgb p : firstPixels)
             if (CensusNearBlack(p)) ++firstDark;
         const std::string name = view == window_ ? std::string("its drawing") : CensusControlName(view);
+        if (colours_)
+            if (const std::optional<CensusGivenColours> given = colours_(view)) ModelColours(name, firstPixels, *given);
         for (int frame = 2; frame <= 3; ++frame) {
             const QImage later = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
             if (later.size() != first.size()) return;
@@ -559,9 +605,88 @@ private:
         }
     }
 
+    // The first frame shows the model in the colours its atoms are given: what it draws over its
+    // background, besides what the other colours it is given explain, is, but for a few blended
+    // edges, the colours of its atoms as they are lit and shaded; and the colours far from grey
+    // show where their atoms are a tenth of the model.
+    void ModelColours(const std::string& name, const std::vector<QRgb>& first, const CensusGivenColours& given) {
+        int atoms = 0;
+        for (const auto& [colour, n] : given.Atoms) atoms += n;
+        if (atoms == 0) return;
+        const QRgb background = given.Background & 0xffffff;
+        std::unordered_map<QRgb, int> drawn;
+        size_t drawnCount = 0;
+        for (QRgb p : first)
+            if (CensusColourDistance(p, background) > 24) ++drawn[p], ++drawnCount;
+        auto atomsText = [&] {
+            std::string text;
+            for (const auto& [colour, n] : given.Atoms)
+                text += (text.empty() ? "" : ", ") + CensusColourText(colour) + " (" + std::to_string(n) + ")";
+            return text;
+        };
+        if (drawnCount * 1000 < first.size()) {
+            faults_.push_back(windowName_ + ": " + name + ": frame 1 shows nothing but its background " +
+                              CensusColourText(background) + " where its model's " + std::to_string(atoms) +
+                              " atoms are " + atomsText());
+            return;
+        }
+        // Lit and shaded: left over by at most a tenth of full scale, not black, and the colour's
+        // own share more than a trace (a highlight alone would explain every grey).
+        auto explains = [](QRgb p, QRgb c) {
+            if (CensusNearBlack(p) && !CensusNearBlack(c)) return false;
+            const CensusLitFit fit = CensusFitLit(p, c);
+            return fit.Residual <= 0.1 && fit.Scale >= 0.15;
+        };
+        // The pixels of the atoms: those that the other colours alone do not explain (the bonds
+        // may be most of a small drawing).
+        size_t ofAtoms = 0, unexplainedCount = 0;
+        std::unordered_map<QRgb, size_t> unexplained;
+        std::unordered_map<QRgb, size_t> shownOf;  // per chromatic colour, the pixels it explains in hue
+        for (const auto& [p, n] : drawn) {
+            bool byAtoms = false, byOthers = false;
+            for (const auto& [c, count] : given.Atoms)
+                if (explains(p, c & 0xffffff)) byAtoms = true;
+            for (QRgb c : given.Others)
+                if (explains(p, c & 0xffffff)) byOthers = true;
+            if (byAtoms) ofAtoms += size_t(n);
+            else if (!byOthers) unexplained[p] += size_t(n), unexplainedCount += size_t(n);
+            if (!CensusChromatic(p, 30)) continue;
+            for (const auto& [c, count] : given.Atoms)
+                if (CensusChromatic(c) && explains(p, c & 0xffffff) && CensusFitLit(p, c & 0xffffff).Scale >= 0.2)
+                    shownOf[c & 0xffffff] += size_t(n);
+        }
+        if (unexplainedCount >= 20 && unexplainedCount * 100 > (unexplainedCount + ofAtoms) * 15) {
+            QRgb most = 0;
+            size_t mostCount = 0;
+            for (const auto& [p, n] : unexplained)
+                if (n > mostCount || (n == mostCount && p < most)) most = p, mostCount = n;
+            faults_.push_back(windowName_ + ": " + name + ": frame 1 draws " +
+                              std::to_string(int(100 * unexplainedCount / (unexplainedCount + ofAtoms))) +
+                              "% of its atoms in colours not its model's (most often " + CensusColourText(most) +
+                              ") where its model's atoms are " + atomsText());
+            return;
+        }
+        // A close view may show only some of the atoms, so the colours far from grey are taken
+        // together: where they are a tenth of the model, some of them show.
+        int chromatic = 0;
+        size_t shown = 0;
+        std::string chromaticText;
+        for (const auto& [c, count] : given.Atoms)
+            if (CensusChromatic(c)) {
+                chromatic += count;
+                shown += shownOf[c & 0xffffff];
+                chromaticText += (chromaticText.empty() ? "" : ", ") + CensusColourText(c);
+            }
+        if (chromatic * 10 < atoms || shown * 200 >= drawnCount) return;
+        faults_.push_back(windowName_ + ": " + name + ": frame 1 shows none of its model's colours far from grey (" +
+                          chromaticText + ", " + std::to_string(chromatic) + " of " + std::to_string(atoms) +
+                          " atoms) where its model's atoms are " + atomsText());
+    }
+
     QWidget* window_;
     const CensusViewStates& states_;
     const std::vector<CensusColouredCaption>& exempt_;
+    CensusViewColours colours_;
     std::string windowName_;
     QImage image_;
     std::vector<std::string> faults_;

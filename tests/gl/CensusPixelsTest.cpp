@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QOpenGLWidget>
 #include <QPushButton>
@@ -12,7 +15,9 @@
 
 #include <GL/gl.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +29,13 @@
 namespace vexel {
 namespace {
 
-// A red square on grey; a view that leaks drawing state leaves blending on (with a blend that
-// gives black) for the frames after its first, as a pass of text drawn over the scene can.
+// A square on grey, red unless told otherwise; a view that leaks drawing state leaves blending on
+// (with a blend that gives black) for the frames after its first, as a pass of text drawn over
+// the scene can.
 class SquareView : public QOpenGLWidget {
 public:
-    SquareView(bool leaks, QWidget* parent) : QOpenGLWidget(parent), leaks_(leaks) {
+    SquareView(bool leaks, QWidget* parent, QColor colour = Qt::red)
+        : QOpenGLWidget(parent), leaks_(leaks), colour_(colour) {
         setFormat(CompatibilitySurfaceFormat());
     }
 
@@ -44,7 +51,7 @@ protected:
         glLoadIdentity();
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        glColor3f(1, 0, 0);
+        glColor3f(float(colour_.redF()), float(colour_.greenF()), float(colour_.blueF()));
         glBegin(GL_QUADS);
         glVertex2f(-0.5f, -0.5f);
         glVertex2f(0.5f, -0.5f);
@@ -56,7 +63,21 @@ protected:
 
 private:
     bool leaks_;
+    QColor colour_;
 };
+
+// A caption that the font draws a fraction of a pixel wider than its width in whole pixels: in a
+// header section of that width and its margins it is whole by the whole-pixel width, yet elided.
+QString FractionallyWiderCaption(const QFont& font) {
+    const QFontMetricsF exact(font);
+    const QFontMetrics whole(font);
+    for (const char* word : {"Omega", "Phi", "Psi", "Chi", "Angle", "Residue", "Energy", "Distance"})
+        for (int n = 1; n <= 40; ++n) {
+            const QString caption = QString("%1 %2").arg(word).arg(n);
+            if (exact.horizontalAdvance(caption) > whole.horizontalAdvance(caption) + 0.05) return caption;
+        }
+    return {};
+}
 
 template <class W>
 W* Place(W* w, const char* name, int x, int y, int width, int height) {
@@ -90,7 +111,7 @@ protected:
         window = std::make_unique<QWidget>();
         window->setObjectName("Planted");
         window->setWindowTitle("Planted");
-        window->setFixedSize(480, 300);
+        window->setFixedSize(600, 300);
         Caption(window.get(), "Unreadable", "Black on navy", Qt::black, QColor(0, 0, 128), 8);
         Caption(window.get(), "Readable", "White on navy", Qt::white, QColor(0, 0, 128), 32);
         Caption(window.get(), "Named", "Red on teal", Qt::red, QColor(0, 128, 128), 56);
@@ -125,8 +146,21 @@ protected:
         grid->setColumnWidth(1, 120);
         grid->setItem(0, 0, new QTableWidgetItem("123.456789"));
         grid->setItem(0, 1, new QTableWidgetItem("1.5"));
-        Place(new SquareView(true, window.get()), "Leaking", 200, 120, 120, 120);
-        Place(new SquareView(false, window.get()), "Keeping", 340, 120, 120, 120);
+        // Two header sections of a header that elides its captions: one whole, one a fraction of
+        // a pixel short of its caption.
+        auto* headers = Place(new QTableWidget(1, 2, window.get()), "HeaderGrid", 200, 250, 390, 46);
+        QHeaderView* header = headers->horizontalHeader();
+        header->setTextElideMode(Qt::ElideRight);
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        cutCaption = FractionallyWiderCaption(header->font());
+        headers->setHorizontalHeaderLabels({"Whole", cutCaption});
+        headers->setColumnWidth(0, 120);
+        headers->setColumnWidth(1, QFontMetrics(header->font()).horizontalAdvance(cutCaption) + 2 * margin);
+        // The views: each draws a square, in its model's colour or not.
+        Place(new SquareView(true, window.get()), "Leaking", 200, 120, 90, 90);
+        Place(new SquareView(false, window.get()), "Keeping", 300, 120, 90, 90);
+        Place(new SquareView(false, window.get()), "Miscoloured", 400, 120, 90, 90);
+        Place(new SquareView(false, window.get(), QColor(128, 128, 128).lighter(150)), "Colourless", 500, 120, 90, 90);
         window->show();
         test::WaitUntilOnScreen(window.get());
         test::PumpEvents();
@@ -134,9 +168,21 @@ protected:
 
     std::string Faults() {
         const std::vector<test::CensusColouredCaption> exempt = {{"Planted", "Named", "red on teal"}};
+        // Each view's model: red atoms, but the miscoloured view's are blue, and the colourless
+        // view's model is half red, half grey.
+        auto colours = [](QOpenGLWidget* view) -> std::optional<test::CensusGivenColours> {
+            test::CensusGivenColours given;
+            given.Background = qRgb(128, 128, 128);
+            const QString name = view->objectName();
+            if (name == "Miscoloured") given.Atoms = {{qRgb(0, 0, 255), 4}};
+            else if (name == "Colourless") given.Atoms = {{qRgb(255, 0, 0), 3}, {qRgb(192, 192, 192), 3}};
+            else given.Atoms = {{qRgb(255, 0, 0), 4}};
+            return given;
+        };
         test::WindowCensusInspector layout(window.get());
         std::string all;
-        for (const std::string& f : test::CensusPixelInspector(window.get(), *states, exempt).Faults()) all += f + "\n";
+        for (const std::string& f : test::CensusPixelInspector(window.get(), *states, exempt, colours).Faults())
+            all += f + "\n";
         for (const std::string& f : layout.Faults())
             if (f.find("Grid") != std::string::npos) all += f + "\n";
         return all;
@@ -144,10 +190,13 @@ protected:
 
     std::unique_ptr<test::CensusViewStates> states;
     std::unique_ptr<QWidget> window;
+    QString cutCaption;
 };
 
 TEST_F(CensusPixels, NamesEachPlantedFaultWithItsColours) {
+    if (cutCaption.isEmpty()) GTEST_SKIP() << "the header's font draws every caption tried in whole pixels";
     const std::string faults = Faults();
+    const std::string cut = "column header \"" + cutCaption.toStdString() + "\"";
     struct Expected {
         const char* control;
         const char* what;  // "" where the control draws as it should
@@ -166,8 +215,13 @@ TEST_F(CensusPixels, NamesEachPlantedFaultWithItsColours) {
         {"DarkTick", ""},
         {"cell \"123.456789\" (row 0, column 0)", "needs"},
         {"\"1.5\"", ""},
+        {"column header \"Whole\"", ""},
+        {cut.c_str(), "is drawn cut short in"},
         {"Leaking", "what frame 1 drew in"},
         {"Keeping", ""},
+        {"Miscoloured", "frame 1 draws 100% of its atoms in colours not its model's (most often #ff0000) where "
+                        "its model's atoms are #0000ff (4)"},
+        {"Colourless", "frame 1 shows none of its model's colours far from grey (#ff0000, 3 of 6 atoms)"},
     };
     for (const Expected& e : table) {
         const size_t at = faults.find(e.control);

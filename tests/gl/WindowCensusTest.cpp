@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,8 +34,15 @@
 #include "app/MultiFileSnapshot.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainViewPanel.h"
+#include "app/ui/OpenGLTestWindow.h"
+#include "app/ui/SceneRenderer.h"
 #include "app/ui/SnapshotWindows.h"
 #include "app/ui/Worksheet.h"
+#include "edit/ui/CloselyLocatedAtomsWindows.h"
+#include "fmo/ui/LocalStructureTools.h"
+#include "fmo/ui/LocalStructureViewer.h"
+#include "fmo/ui/NeighbouringFragmentsWindows.h"
+#include "results/ui/MultiDisplayWindows.h"
 #include "jobs/ui/SshConnectionWindow.h"
 #include "platform/Paths.h"
 #include "platform/ui/ConfirmationDialogs.h"
@@ -72,6 +82,74 @@ public:
 
     std::deque<std::string> opens;
 };
+
+QRgb CensusRgb(const RGBA& c) {
+    auto channel = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return qRgb(channel(c[0]), channel(c[1]), channel(c[2]));
+}
+
+// The colours of the atoms a view draws, each with its count; an atom without a colour record is
+// drawn in `none`.
+void CensusCountColours(test::CensusGivenColours& given, const std::vector<ColorRef>& colours, size_t atoms,
+                        const RGBA& none) {
+    std::map<QRgb, int> counts;
+    for (size_t i = 0; i < atoms; ++i) ++counts[CensusRgb(i < colours.size() && colours[i] ? *colours[i] : none)];
+    given.Atoms.assign(counts.begin(), counts.end());
+}
+
+QRgb CensusLabelColour(const Settings& s) {
+    return CensusRgb(RGBA{float(s.LB_Red), float(s.LB_Green), float(s.LB_Blue), 1});
+}
+
+void CensusListColours(test::CensusGivenColours& given, const LocalStructureDrawList& list, const Settings& s) {
+    std::map<QRgb, int> counts;
+    for (const LsvAtom& a : list.atoms) ++counts[CensusRgb(a.colour)];
+    given.Atoms.assign(counts.begin(), counts.end());
+    for (const LsvBond& b : list.bonds) given.Others.push_back(CensusRgb(b.colour));
+    if (list.labels) given.Others.push_back(CensusLabelColour(s));
+}
+
+// The colours each OpenGL view of the program is given for its model, read where the view reads
+// them; a view the census does not know is a fault, so that a new one is not left unchecked.
+test::CensusViewColours CensusModelColours(Workspace& ws, std::vector<std::string>& faults) {
+    return [&ws, &faults](QOpenGLWidget* view) -> std::optional<test::CensusGivenColours> {
+        const Settings& s = ws.settings;
+        test::CensusGivenColours given;
+        given.Background = qRgb(int(std::lround(s.BG_Red * 255)), int(std::lround(s.BG_Green * 255)),
+                                int(std::lround(s.BG_Blue * 255)));
+        given.Others = {CensusRgb(s.Bond_Color), CensusRgb(s.H_Bond_Color)};
+        if (auto* snapshot = qobject_cast<SnapshotView*>(view)) {
+            const auto* form = qobject_cast<SnapshotForm*>(snapshot->parentWidget());
+            if (!form) return std::nullopt;
+            const Snapshot& shot = form->Shot();
+            CensusCountColours(given, shot.SnapAtomColor, size_t(std::max(shot.SnapAtomCount, 0)), RGBA{1, 1, 1, 1});
+        } else if (auto* multi = qobject_cast<MultiDisplayForm*>(view)) {
+            (void)multi;
+            CensusCountColours(given, ws.mol.AtomColor, std::min(DrawableAtoms(ws.mol), ws.mol.AtomRadius.size()),
+                               RGBA{1, 1, 1, 1});
+            given.Others.push_back(CensusRgb(s.PPhase_Color));
+            given.Others.push_back(CensusRgb(s.NPhase_Color));
+        } else if (auto* cla = qobject_cast<TForm122*>(view)) {
+            CensusCountColours(given, cla->Shown.CLAAtomColor, cla->Shown.CLAAtomList.size(), RGBA{0.7f, 0.7f, 0.7f, 1});
+            if (cla->CLAShowLabels) given.Others.push_back(CensusLabelColour(s));
+        } else if (auto* local = dynamic_cast<LocalStructureGLView*>(view)) {
+            auto* viewer = dynamic_cast<LocalStructureViewer*>(local->parentWidget());
+            if (!viewer) return std::nullopt;
+            CensusListColours(given, viewer->tools().DrawList(viewer->cfg.n), s);
+        } else if (auto* neighbours = dynamic_cast<NFGLView*>(view)) {
+            auto* viewer = dynamic_cast<TForm138*>(neighbours->parentWidget());
+            if (!viewer) return std::nullopt;
+            CensusListColours(given, viewer->DrawList(), s);
+        } else if (qobject_cast<TestGLView*>(view)) {
+            return std::nullopt;  // lit quadrics and metaballs, no model
+        } else {
+            faults.push_back(test::CensusControlName(view) + " of " + test::CensusWindowName(view->window()) +
+                             ": the census does not know the colours this view is given");
+            return std::nullopt;
+        }
+        return given;
+    };
+}
 
 // An Alt-drag over the 3-D view, which pans it.
 void CensusPanView(TMainForm& form) {
@@ -432,7 +510,8 @@ protected:
         seen.insert(test::CensusWindowName(w) + " in its " + state + " <- " + item);
         for (const std::string& f : test::WindowCensusInspector(w).Faults()) faults.push_back(f + " [" + state + "]");
         for (const std::string& f : test::CensusPlaceFaults(w, kImaginedScreens)) faults.push_back(f + " [" + state + "]");
-        for (const std::string& f : test::CensusPixelInspector(w, *viewStates, ColouredCaptions()).Faults())
+        for (const std::string& f :
+             test::CensusPixelInspector(w, *viewStates, ColouredCaptions(), CensusModelColours(ws(), faults)).Faults())
             faults.push_back(f + " [" + state + "]");
         Stacking(w, state);
         if (state == "opening state") Variants(w, item);

@@ -10,6 +10,7 @@
 //   windows                         the visible windows' names, one line each, to stdout
 //   screen <path> [<window>]        the main window as the screen shows it now, as a PNG picture;
 //                                   or the visible window of that name with its frame
+//   raise <window>                  the visible window of that name brought above the others
 // What it does and every message it closes go to stdout, so the test reads what happened.
 #include <QAbstractButton>
 #include <QAction>
@@ -130,6 +131,14 @@ bool RunStep(const QStringList& f) {
                           : main->screen()->grabWindow(main->winId()))
                 .save(f.value(1), "PNG");
         Say((saved ? "screen saved " : "could not save ") + f.value(1));
+        return true;
+    }
+    if (what == "raise") {
+        QWidget* w = VisibleWindow(f.value(1));
+        if (!w) return false;
+        Say("raise " + f.value(1));
+        w->raise();
+        w->activateWindow();
         return true;
     }
     if (what == "wait") {
