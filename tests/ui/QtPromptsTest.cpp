@@ -200,6 +200,8 @@ TEST(QtPromptsDialogs, ADialogWhoseWindowGoesEndsAsCancelled) {
         {"yes or no", [&] { return prompts.YesNo("Vexel.dat already exists. Overwrite?"); }},
         {"save", [&] { return prompts.SaveFile(o).Accepted; }},
         {"folder", [&] { return !prompts.SelectFolder("Folder", GetCurrentDir()).empty(); }},
+        // Made once, without a parent: the window's going does not take it along.
+        {"confirmation", [&] { return prompts.Question("Do you want to force FMO to use isolated atom(s)?", "Yes", "No"); }},
     };
     for (const Ask& ask : asks) {
         SCOPED_TRACE(ask.what);
@@ -207,13 +209,23 @@ TEST(QtPromptsDialogs, ADialogWhoseWindowGoesEndsAsCancelled) {
         tool->show();
         QApplication::setActiveWindow(tool);
         QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&closer, tool] {
+        bool leftOpen = false;
+        QObject thisAsk;  // drops the look below once the prompt has answered
+        QObject::connect(&closer, &QTimer::timeout, [&closer, &leftOpen, &thisAsk, tool] {
             if (!QApplication::activeModalWidget()) return;
             closer.stop();
             delete tool;
+            // Behind what the window's going asked for: a dialog still open here was left open.
+            QMetaObject::invokeMethod(&thisAsk, [&leftOpen] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    leftOpen = true;
+                    d->reject();
+                }
+            }, Qt::QueuedConnection);
         });
         closer.start(0);
         EXPECT_FALSE(ask.answer());
+        EXPECT_FALSE(leftOpen);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
