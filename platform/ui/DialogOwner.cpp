@@ -120,7 +120,11 @@ void CloseWithoutNativeWindow(QWidget* window) {
     };
     Access::Destroy(window);
     QPointer<QWidget> guard = window;
-    if (!window->close() && guard) window->show();
+    if (window->close() || !guard) return;
+    // Qt took the native window's going for a hide by the window system: the widget counts as
+    // shown, and show() alone would do nothing.
+    window->hide();
+    window->show();
 }
 
 }  // namespace

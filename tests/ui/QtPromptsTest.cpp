@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <filesystem>
 #include <functional>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/Paths.h"
+#include "platform/ui/DialogOwner.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -227,6 +230,49 @@ TEST(QtPromptsDialogs, ADialogWhoseWindowGoesEndsAsCancelled) {
         EXPECT_FALSE(ask.answer());
         EXPECT_FALSE(leftOpen);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// A tool window whose native window goes under its dialog closes as its own close would close
+// it: a window that hides on a close then shows again from its menu, and one that refuses the
+// close (a job it waits for) stays on the screen.
+TEST(QtPromptsDialogs, AWindowWhoseNativeWindowGoesUnderItsDialogClosesAndShowsAgain) {
+    test::EnsureApp();
+    class Tool : public QWidget {
+    public:
+        Tool(QWidget* main, bool refuse) : QWidget(main, Qt::Window), refuse_(refuse) {}
+        int closes = 0;
+
+    protected:
+        void closeEvent(QCloseEvent* e) override {
+            ++closes;
+            e->setAccepted(!refuse_);
+        }
+
+    private:
+        bool refuse_;
+    };
+    QWidget main;
+    main.show();
+    QtPrompts prompts(&main);
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "refusing the close" : "hiding on a close");
+        Tool tool(&main, refuse);
+        tool.show();
+        QApplication::setActiveWindow(&tool);
+        QTimer destroyer;
+        QObject::connect(&destroyer, &QTimer::timeout, [&] {
+            if (!QApplication::activeModalWidget()) return;
+            destroyer.stop();
+            tool.windowHandle()->destroy();
+        });
+        destroyer.start(0);
+        EXPECT_FALSE(prompts.YesNo("Vexel.dat already exists. Overwrite?"));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(tool.closes, 1);
+        EXPECT_EQ(tool.isVisible(), refuse);
+        tool.show();
+        EXPECT_TRUE(StandsOnScreen(&tool));
     }
 }
 
