@@ -1,5 +1,7 @@
 #include "platform/ui/ConfirmationDialogs.h"
 
+#include "platform/ui/DialogOwner.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -53,7 +55,8 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent, const char* name, const char* line1,
     all->addLayout(buttons);
 }
 
-int TOKBottomDlg::Ask(const std::string& line1, const std::string& line2, const std::string& yes, const std::string& no) {
+int TOKBottomDlg::Ask(const std::string& line1, const std::string& line2, const std::string& yes, const std::string& no,
+                      QWidget* owner) {
     Label1->setText(FromText(line1));
     Label2->setText(FromText(line2));
     Label2->setVisible(!line2.empty());
@@ -61,7 +64,7 @@ int TOKBottomDlg::Ask(const std::string& line1, const std::string& line2, const 
     CancelBtn->setText(FromText(no));
     adjustSize();
     // Esc and the window's close give QDialog's own Rejected (0): anything but 1 is "no".
-    const int result = exec();
+    const int result = ExecOver(this, owner, DialogPlace::ScreenCentre);
     return result == 1 ? 1 : 2;
 }
 

@@ -12,8 +12,10 @@ namespace vexel {
 class TOKBottomDlg : public QDialog {
 public:
     TOKBottomDlg(QWidget* parent, const char* name, const char* line1, const char* line2, bool systemMenu);
-    // Shows the question modally: 1 for OK, 2 for anything else.
-    int Ask(const std::string& line1, const std::string& line2, const std::string& yes, const std::string& no);
+    // Shows the question modally, centred on the screen: 1 for OK, 2 for anything else. The
+    // question is cancelled when owner, the window that asked (may be null), goes meanwhile.
+    int Ask(const std::string& line1, const std::string& line2, const std::string& yes, const std::string& no,
+            QWidget* owner);
 
     QLabel* Label1;
     QLabel* Label2;

@@ -59,9 +59,13 @@ protected:
     }
 
 private:
-    // Out of the event that tells it: a native window is being destroyed meanwhile.
+    // Out of the event that tells it: a native window is being destroyed meanwhile. Only while
+    // the dialog is up (a parentless dialog loses its native window when its answer hides it),
+    // and only in this run of the dialog: the call goes with the watch, so a reused dialog is
+    // not ended by it when it is shown the next time.
     void End() {
-        if (dialog_) QMetaObject::invokeMethod(dialog_, [d = dialog_] { if (d && d->isVisible()) d->done(QDialog::Rejected); }, Qt::QueuedConnection);
+        if (dialog_ && dialog_->isVisible())
+            QMetaObject::invokeMethod(this, [d = dialog_] { if (d && d->isVisible()) d->done(QDialog::Rejected); }, Qt::QueuedConnection);
     }
 
     QPointer<QDialog> dialog_;
@@ -70,21 +74,57 @@ private:
     bool ownerWindowWent_ = false;
 };
 
-// The dialog's frame centred over the owner's frame, inside the screen that holds the owner.
-void CentreOver(QDialog* dialog, QWidget* owner) {
+// The dialog's frame centred over the area, inside the screen's available area.
+void CentreOn(QDialog* dialog, const QRect& area, const QSize& margins, const QScreen* screen) {
     if (!dialog->testAttribute(Qt::WA_Resized)) dialog->adjustSize();
-    const QRect frame = owner->frameGeometry();
-    const QRect client = owner->geometry();
-    // A dialog gets the frame its owner has.
-    const QSize margins(frame.width() - client.width(), frame.height() - client.height());
     const QSize size = dialog->size() + margins;
-    QPoint at(frame.center().x() - size.width() / 2, frame.center().y() - size.height() / 2);
-    if (const QScreen* screen = owner->screen()) {
+    QPoint at(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
+    if (screen) {
         const QRect room = screen->availableGeometry();
         at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())));
         at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height())));
     }
     dialog->move(at);
+}
+
+QSize FrameMargins(const QWidget* window) {
+    const QRect frame = window->frameGeometry(), client = window->geometry();
+    return {frame.width() - client.width(), frame.height() - client.height()};
+}
+
+void Place(QDialog* dialog, QWidget* owner, DialogPlace place) {
+    if (place == DialogPlace::OverOwner) {
+        // A dialog gets the frame its owner has.
+        if (owner) CentreOn(dialog, owner->frameGeometry(), FrameMargins(owner), owner->screen());
+        return;
+    }
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    // A dialog shown before knows its own frame; else it gets its owner's.
+    const QSize margins = dialog->testAttribute(Qt::WA_WState_Created) && dialog->windowHandle() &&
+                                  dialog->windowHandle()->handle()
+                              ? FrameMargins(dialog)
+                          : owner ? FrameMargins(owner)
+                                  : QSize();
+    CentreOn(dialog, screen->availableGeometry(), margins, screen);
+}
+
+// A window whose native window went: its widget stands hidden, and QWidget::close() goes to
+// QWindow::close(), which does nothing without a native window, so no close event comes and the
+// window never counts as closed. Dropping the widget's own window (its QWindow and backing store)
+// lets close() send the close event, and the next show() make the widget anew. A window that
+// refuses the close (a job it waits for) stays on the screen, as a refused close leaves it.
+void CloseWithoutNativeWindow(QWidget* window) {
+    struct Access : QWidget {
+        static void Destroy(QWidget* w) { (w->*&Access::destroy)(true, true); }
+    };
+    Access::Destroy(window);
+    QPointer<QWidget> guard = window;
+    if (window->close() || !guard) return;
+    // Qt took the native window's going for a hide by the window system: the widget counts as
+    // shown, and show() alone would do nothing.
+    window->hide();
+    window->show();
 }
 
 }  // namespace
@@ -95,9 +135,9 @@ bool StandsOnScreen(const QWidget* window) {
     return native != nullptr && native->handle() != nullptr && native->isVisible();
 }
 
-int ExecOver(QDialog* dialog, QWidget* owner) {
+int ExecOver(QDialog* dialog, QWidget* owner, DialogPlace place) {
     QPointer<QWidget> asker = owner != dialog && StandsOnScreen(owner) ? owner : nullptr;
-    if (asker) CentreOver(dialog, asker);
+    Place(dialog, asker, place);
     QPointer<QDialog> guard = dialog;
     int result = QDialog::Rejected;
     bool ownerWindowWent = false;
@@ -107,7 +147,7 @@ int ExecOver(QDialog* dialog, QWidget* owner) {
         ownerWindowWent = watch.OwnerWindowWent();
     }
     // Its widget may stand hidden without a close: close it as the user asked.
-    if (ownerWindowWent && asker) asker->close();
+    if (ownerWindowWent && asker) CloseWithoutNativeWindow(asker);
     return guard ? result : int(QDialog::Rejected);
 }
 

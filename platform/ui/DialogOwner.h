@@ -8,10 +8,13 @@ namespace vexel {
 // Whether the window stands on the screen: shown, and its native window there.
 bool StandsOnScreen(const QWidget* window);
 
-// Shows the dialog modally, centred over owner (as Qt places it when owner is null), and gives
-// its result. While it is open, the owner's going — hidden, closed, deleted, or its native window
+// Where a dialog opens: centred over the window that asked (as Qt places it when there is none),
+// or centred on the screen that holds that window.
+enum class DialogPlace { OverOwner, ScreenCentre };
+
+// Shows the dialog modally where place puts it, and gives its result. While it is open, the owner's going — hidden, closed, deleted, or its native window
 // destroyed — and the loss of the dialog's own native window end it as rejected (0); an owner
 // whose native window went is then closed, as a close without a dialog closes it.
-int ExecOver(QDialog* dialog, QWidget* owner);
+int ExecOver(QDialog* dialog, QWidget* owner, DialogPlace place = DialogPlace::OverOwner);
 
 }  // namespace vexel

@@ -95,7 +95,7 @@ bool QtPrompts::Question(const std::string& text, const std::string& yesCaption,
     TOKBottomDlg* dlg = which == 2 ? static_cast<TOKBottomDlg*>(dlg2_.get())
                         : which == 4 ? static_cast<TOKBottomDlg*>(dlg4_.get())
                                      : static_cast<TOKBottomDlg*>(dlg3_.get());
-    return dlg->Ask(first, second, yesCaption, noCaption) == 1;
+    return dlg->Ask(first, second, yesCaption, noCaption, Owner()) == 1;
 }
 
 FileDialogResult QtPrompts::FileDialog(const FileDialogOptions& options, bool save) {

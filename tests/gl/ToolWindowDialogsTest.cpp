@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "jobs/ui/MopacInputWindow.h"
+#include "platform/ui/ConfirmationDialogs.h"
 #include "platform/ui/DialogOwner.h"
 #include "platform/ui/QtPrompts.h"
 #include "tests/gl/OnTheScreen.h"
@@ -127,6 +129,33 @@ TEST_F(ToolWindowDialogs, ADialogOpensCentredOverTheWindowThatAsked) {
     EXPECT_EQ(seen, (std::vector<std::string>{"QFileDialog", "QMessageBox"}));
 }
 
+// The "Confirmation" questions stand in the middle of the screen, each time they are asked (the
+// dialog is made once and shown again).
+TEST_F(ToolWindowDialogs, AConfirmationOpensCentredOnTheScreen) {
+    if (!OpenMopacWindow()) GTEST_SKIP() << "real output mopac-2016/h2o.out not found beside the project (../shared/testdata); skipped";
+    if (!WindowManagerRunning()) GTEST_SKIP() << "no window manager frames the windows";
+    TForm61* w = Window<TForm61>("Form61");
+    const QPoint middle = w->screen()->availableGeometry().center();
+    for (const char* question : {"Do you want to force FMO to use isolated atom(s)?", "Would you like to protonate HIS #12?",
+                                 "Do you want to force FMO to use isolated atom(s)?"}) {
+        SCOPED_TRACE(question);
+        QApplication::setActiveWindow(w);
+        QPoint centre;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* dialog = dynamic_cast<TOKBottomDlg*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->windowHandle() || !dialog->windowHandle()->isExposed()) return;
+            driver.stop();
+            centre = dialog->frameGeometry().center();
+            dialog->CancelBtn->click();
+        });
+        driver.start(10);
+        EXPECT_FALSE(prompts_->Question(question, "Yes", "No"));
+        EXPECT_LE(std::abs(centre.x() - middle.x()), 2) << centre.x();
+        EXPECT_LE(std::abs(centre.y() - middle.y()), 2) << centre.y();
+    }
+}
+
 // The window whose dialog is open goes — the window manager's close key on the dialog, or the
 // window's native window destroyed under the dialog — at the file dialog or at the question
 // whether to overwrite: the dialog ends as cancelled, nothing is written, and the window opens
@@ -141,8 +170,9 @@ TEST_F(ToolWindowDialogs, ADialogWhoseWindowGoesIsCancelledAndTheWindowOpensAgai
     };
     const std::vector<Case> cases = {
         {"Alt+F4 at the file dialog", false, false},
+        {"the window's native window destroyed at the file dialog", false, true},
+        // On the window opened again.
         {"Alt+F4 at the overwrite question", true, false},
-        // Last: its window is not shown again yet.
         {"the window's native window destroyed at the overwrite question", true, true},
     };
     for (const Case& c : cases) {
@@ -170,12 +200,10 @@ TEST_F(ToolWindowDialogs, ADialogWhoseWindowGoesIsCancelledAndTheWindowOpensAgai
         if (c.destroyWindow) {
             EXPECT_TRUE(w == nullptr || !w->isVisible()) << "the window without its native window was not closed";
         }
-        if (c.destroyWindow) {
-            continue;
-        }
+        // The next case asks from it.
         TForm61* again = OpenAgain();
         ASSERT_NE(again, nullptr);
-        EXPECT_TRUE(StandsOnScreen(again));
+        ASSERT_TRUE(StandsOnScreen(again)) << "the window did not open again";
     }
 }
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <filesystem>
 #include <functional>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/Paths.h"
+#include "platform/ui/DialogOwner.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -200,6 +203,8 @@ TEST(QtPromptsDialogs, ADialogWhoseWindowGoesEndsAsCancelled) {
         {"yes or no", [&] { return prompts.YesNo("Vexel.dat already exists. Overwrite?"); }},
         {"save", [&] { return prompts.SaveFile(o).Accepted; }},
         {"folder", [&] { return !prompts.SelectFolder("Folder", GetCurrentDir()).empty(); }},
+        // Made once, without a parent: the window's going does not take it along.
+        {"confirmation", [&] { return prompts.Question("Do you want to force FMO to use isolated atom(s)?", "Yes", "No"); }},
     };
     for (const Ask& ask : asks) {
         SCOPED_TRACE(ask.what);
@@ -207,14 +212,67 @@ TEST(QtPromptsDialogs, ADialogWhoseWindowGoesEndsAsCancelled) {
         tool->show();
         QApplication::setActiveWindow(tool);
         QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&closer, tool] {
+        bool leftOpen = false;
+        QObject thisAsk;  // drops the look below once the prompt has answered
+        QObject::connect(&closer, &QTimer::timeout, [&closer, &leftOpen, &thisAsk, tool] {
             if (!QApplication::activeModalWidget()) return;
             closer.stop();
             delete tool;
+            // Behind what the window's going asked for: a dialog still open here was left open.
+            QMetaObject::invokeMethod(&thisAsk, [&leftOpen] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    leftOpen = true;
+                    d->reject();
+                }
+            }, Qt::QueuedConnection);
         });
         closer.start(0);
         EXPECT_FALSE(ask.answer());
+        EXPECT_FALSE(leftOpen);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// A tool window whose native window goes under its dialog closes as its own close would close
+// it: a window that hides on a close then shows again from its menu, and one that refuses the
+// close (a job it waits for) stays on the screen.
+TEST(QtPromptsDialogs, AWindowWhoseNativeWindowGoesUnderItsDialogClosesAndShowsAgain) {
+    test::EnsureApp();
+    class Tool : public QWidget {
+    public:
+        Tool(QWidget* main, bool refuse) : QWidget(main, Qt::Window), refuse_(refuse) {}
+        int closes = 0;
+
+    protected:
+        void closeEvent(QCloseEvent* e) override {
+            ++closes;
+            e->setAccepted(!refuse_);
+        }
+
+    private:
+        bool refuse_;
+    };
+    QWidget main;
+    main.show();
+    QtPrompts prompts(&main);
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "refusing the close" : "hiding on a close");
+        Tool tool(&main, refuse);
+        tool.show();
+        QApplication::setActiveWindow(&tool);
+        QTimer destroyer;
+        QObject::connect(&destroyer, &QTimer::timeout, [&] {
+            if (!QApplication::activeModalWidget()) return;
+            destroyer.stop();
+            tool.windowHandle()->destroy();
+        });
+        destroyer.start(0);
+        EXPECT_FALSE(prompts.YesNo("Vexel.dat already exists. Overwrite?"));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(tool.closes, 1);
+        EXPECT_EQ(tool.isVisible(), refuse);
+        tool.show();
+        EXPECT_TRUE(StandsOnScreen(&tool));
     }
 }
 
