@@ -127,6 +127,24 @@ SummaryBlocks BetaBlocks(const TStringList& lines, int population, Log& log) {
     return b;
 }
 
+// The orbitals the job of the population line `population` uses, which its summary lists, one
+// level each: the count of its last "NBsUse=" line above that line and after the job's
+// "Entering Link 1" line; 0 when the job prints none.
+int OrbitalsOfTheJob(const TStringList& lines, int population) {
+    for (int i = population - 1; i >= 0; --i) {
+        const std::string& l = lines[i];
+        const size_t p = l.find("NBsUse=");
+        if (p != std::string::npos) {
+            const size_t from = l.find_first_not_of(' ', p + 7);
+            const size_t to = from == std::string::npos ? from : l.find(' ', from);
+            int32_t n = 0;
+            return from != std::string::npos && TryStrToInt(std::string_view(l).substr(from, to - from), n) && n > 0 ? n : 0;
+        }
+        if (ContainsNoCase(l, "Entering Link 1")) return 0;
+    }
+    return 0;
+}
+
 // ---- GAMESS ----
 
 bool Has(const LineMarks& m, int line, LM marker) { return m.Has(line, static_cast<int>(marker)); }
@@ -309,6 +327,7 @@ GaussianLevelRead ReadGaussianLevels(const TStringList& lines, LevelSpin spin, L
     // A complete summary is followed by the rest of the population analysis: one that runs to
     // the end of the output (or to a last line cut inside the label of a further summary line)
     // was cut while it was written, and its levels are not all there.
+    const int read = (b.nO > 0 ? 5 * (b.nO - 1) + lO : 0) + (b.nV > 0 ? 5 * (b.nV - 1) + lV : 0);
     const int lastLine = std::max(b.nO > 0 ? b.occupied + b.nO - 1 : -1, b.nV > 0 ? b.virtuals + b.nV - 1 : -1);
     const int first = b.nO > 0 ? b.occupied : b.virtuals;
     // (A beta window that found no beta line reads the alpha summary: a beta line cut in its
@@ -317,10 +336,19 @@ GaussianLevelRead ReadGaussianLevels(const TStringList& lines, LevelSpin spin, L
     if (lastLine + 1 == lines.Count() ||
         (lastLine + 2 == lines.Count() && (StartsSummaryLine(lines[lastLine + 1], betaRead) ||
                                            (spin == LevelSpin::Beta && StartsSummaryLine(lines[lastLine + 1], true))))) {
-        const int read = (b.nO > 0 ? 5 * (b.nO - 1) + lO : 0) + (b.nV > 0 ? 5 * (b.nV - 1) + lV : 0);
-        log.Add(std::string("The output ends inside the ") + (IsBetaSummaryLine(lines[first]) ? "beta " : "") +
+        log.Add(std::string("The output ends inside the ") + (betaRead ? "beta " : "") +
                 "eigenvalue summary of line " + IntToStr(first + 1) + " after " + IntToStr(read) +
                 " levels; the levels shown before are kept.");
+        r.EndsInside = true;
+        return r;
+    }
+    // A summary stopped inside the output by a line that is none of its own (a damaged or lost
+    // line) lists fewer levels than the orbitals its job uses.
+    const int orbitals = OrbitalsOfTheJob(lines, population);
+    if (read < orbitals) {
+        log.Add(std::string("The ") + (betaRead ? "beta " : "") + "eigenvalue summary of line " + IntToStr(first + 1) +
+                " stops at line " + IntToStr(lastLine + 2) + " after " + IntToStr(read) + " of the " +
+                IntToStr(orbitals) + " orbitals of its job (NBsUse); the levels shown before are kept.");
         r.EndsInside = true;
         return r;
     }

@@ -30,14 +30,16 @@ struct GaussianLevelRead {
     // without one, the window restores its file name and warns.
     bool Found = false;
     std::optional<LevelLoad> Load;  // empty: the summary is missing or incomplete
-    bool EndsInside = false;        // the output ends inside the summary (said in the Worksheet)
+    bool EndsInside = false;        // the summary is not whole: the output ends inside it, or it
+                                    // stops short of its job's orbitals (said in the Worksheet)
 };
 
 // Steps 5 to 11 of "Load Gaussian" on the output's lines, with their Worksheet lines. A block
 // of one spin ends where the other spin's lines begin, and a summary that lacks its occupied or
 // its virtual lines gives the levels it has. The beta reader falls back to the alpha summary of
 // a closed-shell output, saying so. A summary that runs to the end of the output (a job still
-// writing it) loads nothing and says where it ends. A value that is no number (or no finite
+// writing it) loads nothing and says where it ends; so does one that lists fewer levels than
+// the orbitals its job uses ("NBsUse="), stopped early by a damaged or lost line. A value that is no number (or no finite
 // one) throws EConvertError.
 GaussianLevelRead ReadGaussianLevels(const TStringList& lines, LevelSpin spin, Log& log);
 

@@ -235,6 +235,85 @@ TEST_F(CutOutputRoadsGaussianMopac, GaussianLevelSummaryKeepsThePreviousLevels) 
     }
 }
 
+// The text of the file at path with its line `line` (1-based) emptied; 0 empties none.
+std::string TextWithLineBlanked(const std::string& path, int line) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t at = 0;
+    for (int i = 1; i < line && at != std::string::npos; ++i) {
+        at = text.find('\n', at);
+        if (at != std::string::npos) ++at;
+    }
+    EXPECT_NE(at, std::string::npos) << path << " has fewer than " << line << " lines";
+    if (line <= 0 || at == std::string::npos) return text;
+    return text.erase(at, text.find('\n', at) - at);
+}
+
+TEST_F(CutOutputRoadsGaussianMopac, GaussianLevelSummaryStoppedByADamagedLineKeepsThePreviousLevels) {
+    VEXEL_REQUIRE_REAL_OUTPUT(uhf, "gaussian-09/dvb_un_sp.log");
+    VEXEL_REQUIRE_REAL_OUTPUT(frozenCore, "gaussian-09/CO_TD_delta.log");
+    VEXEL_REQUIRE_REAL_OUTPUT(rhf, "gaussian-09/dvb_sp.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(water, "gaussian-09/water_mp4.log");
+    struct Damage {
+        const char* Name;
+        const std::string* File;
+        int Blank;                  // the line emptied
+        const std::string* Before;  // a whole job ahead of the file's own (nullptr: none)
+        bool Beta;
+        const char* Ends;  // the Worksheet's words; nullptr: read whole
+        int Count, Homo;
+    };
+    // CO (frozen core, "NBsUse=" 44): occupied lines 1,113 and 1,114, virtual 1,115 to 1,122.
+    // UHF ("NBsUse=" 60): beta occupied 3,551 to 3,557, virtual 3,558 to 3,563. Water
+    // ("NBsUse=" 7 on line 183): lines 387 and 388.
+    const Damage cases[] = {
+        {"a virtual line lost", &frozenCore, 1116, nullptr, false,
+         "The eigenvalue summary of line 1113 stops at line 1116 after 12 of the 44 orbitals of its job (NBsUse); "
+         "the levels shown before are kept.", 0, 0},
+        {"the first occupied line lost", &frozenCore, 1113, nullptr, false,
+         "The eigenvalue summary of line 1114 stops at line 1123 after 39 of the 44 orbitals of its job (NBsUse); "
+         "the levels shown before are kept.", 0, 0},
+        {"frozen core: whole", &frozenCore, 0, nullptr, false, nullptr, 44, 7},
+        {"beta: a virtual line lost", &uhf, 3559, nullptr, true,
+         "The beta eigenvalue summary of line 3551 stops at line 3559 after 39 of the 60 orbitals of its job "
+         "(NBsUse); the levels shown before are kept.", 0, 0},
+        {"beta: the first occupied line lost", &uhf, 3551, nullptr, true,
+         "The beta eigenvalue summary of line 3552 stops at line 3564 after 55 of the 60 orbitals of its job "
+         "(NBsUse); the levels shown before are kept.", 0, 0},
+        {"alpha beside a damaged beta summary", &uhf, 3559, nullptr, false, nullptr, 60, 35},
+        {"beta: whole", &uhf, 0, nullptr, true, nullptr, 60, 34},
+        // The count is the job's own: a second job that prints none is not measured by the first.
+        {"a second job without its count", &water, 183, &rhf, false, nullptr, 7, 5},
+        {"two jobs, whole", &water, 0, &rhf, false, nullptr, 7, 5},
+    };
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CutLevelWorld w;
+        LevelForm f = w.Form(c.Beta ? BetaLevelVariant() : AlphaLevelVariant());
+        const std::vector<double> previous = w.Load(f, *c.File == uhf ? rhf : uhf);
+        ASSERT_EQ(previous.size(), 60u);
+        const int previousHomo = f.Controls.Position("ScrollBar1");
+        const std::string previousName = f.Controls.Text("Edit3");
+        w.log.Clear();
+        const std::string text =
+            (c.Before ? TextWithLineBlanked(*c.Before, 0) : std::string()) + TextWithLineBlanked(*c.File, c.Blank);
+        const std::vector<double>& levels = w.Load(f, test::WriteTempFile("damaged.log", text));
+        const bool done = AnyEntryHolds(w.log, " MO Eigenvalues : Done");
+        if (c.Ends) {
+            EXPECT_TRUE(w.log.Contains(c.Ends));
+            EXPECT_FALSE(done);
+            EXPECT_EQ(levels, previous);
+            EXPECT_EQ(f.Controls.Position("ScrollBar1"), previousHomo);
+            EXPECT_EQ(f.Controls.Text("Edit3"), previousName);
+        } else {
+            EXPECT_TRUE(done);
+            EXPECT_FALSE(AnyEntryHolds(w.log, "eigenvalue summary of line"));
+            EXPECT_EQ(levels.size(), static_cast<size_t>(c.Count));
+            EXPECT_EQ(f.Controls.Position("ScrollBar1"), c.Homo);
+        }
+    }
+}
+
 TEST_F(CutOutputRoadsGaussianMopac, MopacNormalModesKeepThePreviousModes) {
     VEXEL_REQUIRE_REAL_OUTPUT(force, "mopac-22/benzene_pm3_force.out");
     // "NORMAL COORDINATE ANALYSIS" of line 213: blocks of eight modes whose ROOT lines are lines
