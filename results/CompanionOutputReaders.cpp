@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "results/GamessOutputLoader.h"
 #include "results/GamessOutputVerdict.h"
+#include "results/GamessStepReader.h"
 #include "results/MarkerScan.h"
 
 namespace vexel {
@@ -142,12 +143,12 @@ void ReadCounts(ResultsContext& rc) {
 
 }  // namespace
 
-void ParseGamessOutput4Geometry(ResultsContext& rc) {
+bool ParseGamessOutput4Geometry(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     GamessResults& g = rc.gamess();
     bool gamess = false;
     try {
-        if (!OpenCompanion(rc, gamess, CompanionRoutine::Geometry)) return;
+        if (!OpenCompanion(rc, gamess, CompanionRoutine::Geometry)) return true;
         const TextLines& lines = g.GamessOutLines;
         const OutputMarks& marks = g.Marks;
         // 1
@@ -188,13 +189,38 @@ void ParseGamessOutput4Geometry(ResultsContext& rc) {
                 block.Add(std::string(lines[end]));
             }
             if (end < lines.Count()) {
+                // A block of every atom that stops short of the atoms the output measures it by
+                // holds a damaged line: the output is refused.
+                int before = -1;
+                BlockLayout layout = BlockLayout::Bohr;
+                if (!g.GamessGeomInBohr) {
+                    before = heading > 0 ? marks.Last(GM::AllAtomsAre, heading - 1) : -1;
+                    layout = BlockLayout::Angstrom;
+                }
+                const bool measured = g.GamessGeomInBohr || marks.Has(heading, GM::AllAtomsAre);
+                const int expected =
+                    measured ? GeometryBlockMeasure(lines, marks, before >= 0 ? before + 3 : -1, layout) : -1;
+                // The atom rows, and the empty line where the block stops (its first row, blank,
+                // is taken in with the rows below it).
+                int atoms = 0, stop = end;
+                for (int i = start; i < end; ++i)
+                    if (Trim(lines[i]).empty())
+                        stop = std::min(stop, i);
+                    else
+                        ++atoms;
+                if (atoms < expected) {
+                    ctx.log.Add("##### The geometry block of line " + IntToStr(heading + 1) +
+                                " of the output stops at the empty line " + IntToStr(stop + 1) + " with " +
+                                IntToStr(atoms) + " of its " + IntToStr(expected) + " atoms; the model is not changed.");
+                    return false;
+                }
                 for (const std::string& l : block) ctx.mol.FileBuffer.Add(l);
-                return;
+                return true;
             }
             const int whole = block.Count() - (lines.EndsInsideALine() && !block.Empty() ? 1 : 0);
             ctx.log.Add("##### The output ends inside its geometry block of line " + IntToStr(heading + 1) + " after " +
                         IntToStr(whole) + (whole == 1 ? " atom" : " atoms") + "; the block is not read.");
-            return;
+            return true;
         }
         if (!gamess) ctx.log.Add("Warning: Loaded file is not a GAMESS Output!");
         if (heading < 0) {
@@ -205,6 +231,7 @@ void ParseGamessOutput4Geometry(ResultsContext& rc) {
     } catch (const Exception&) {
         // An error ends the routine; what was set before stays.
     }
+    return true;
 }
 
 void ParseGamessOutput4Energy(ResultsContext& rc) {

@@ -11,8 +11,11 @@ namespace vexel {
 // "COORDINATES OF" block (or its first "COORDINATES (BOHR)" block, setting GamessGeomInBohr)
 // to FileBuffer. Nothing is appended for a missing file, a file that is no GAMESS output, a
 // failed search, an output without coordinates or a block that the output ends inside (the
-// Worksheet says where).
-void ParseGamessOutput4Geometry(ResultsContext& rc);
+// Worksheet says where). False, with nothing appended, for a block of every atom that stops at
+// an empty line short of the atoms it is measured by (the block before it, else the output's
+// "TOTAL NUMBER OF ATOMS"): a damaged output, which the caller refuses (the Worksheet names the
+// line where the block stops, with the counts). Other blocks have no such measure.
+bool ParseGamessOutput4Geometry(ResultsContext& rc);
 
 // Changes CurrentFileName to the ".out" file and reads the program variant, the shell, basis
 // function, electron and occupied-orbital counts (less the electrons an ECP removes) and the

@@ -72,6 +72,12 @@ std::vector<int> GeometryBlockLines(const TextLines& lines, const OutputMarks& m
     return out;
 }
 
+int GeometryBlockMeasure(const TextLines& lines, const OutputMarks& marks, int previousFirst, BlockLayout layout) {
+    int expected = previousFirst >= 0 ? static_cast<int>(GeometryBlockLines(lines, marks, previousFirst, layout).size()) : -1;
+    if (expected <= 0 && layout != BlockLayout::SymmetryUnique) expected = TotalAtomCount(lines);
+    return expected;
+}
+
 RoadAtom GeometryAtom(std::string_view line, bool bohr) {
     RoadAtom a;
     a.Label = GamessRowLabel(line, 1, 3, 16);
@@ -219,13 +225,8 @@ void LoadALLGamessGeom(ResultsContext& rc) {
     // (the geometry it starts from, for the first step), else by the atom count the output
     // prints, else by where it ends, a complete output never ending inside a block.
     if (!steps.empty()) {
-        int expected = -1;
-        if (steps.size() > 1) {
-            expected = static_cast<int>(steps[steps.size() - 2].size());
-        } else if (dropped >= 0) {
-            expected = static_cast<int>(GeometryBlockLines(lines, marks, dropped + (bohr ? 2 : 3), layout).size());
-        }
-        if (expected <= 0 && layout != BlockLayout::SymmetryUnique) expected = TotalAtomCount(lines);
+        const int before = steps.size() > 1 ? headings[steps.size() - 2] : dropped;
+        const int expected = GeometryBlockMeasure(lines, marks, before >= 0 ? before + (bohr ? 2 : 3) : -1, layout);
         const int got = static_cast<int>(steps.back().size());
         if (got == 0 || got < expected || lastRowCut || (expected <= 0 && lastRunsToTheEnd)) {
             const int whole = lastRowCut ? got - 1 : got;  // the rows read to their end

@@ -16,6 +16,12 @@ enum class BlockLayout { SymmetryUnique, Bohr, Angstrom };
 // the layout, bounded by the end of the output.
 std::vector<int> GeometryBlockLines(const TextLines& lines, const OutputMarks& marks, int first, BlockLayout layout);
 
+// The number of atoms a geometry block is measured by, one that stops early being short of it:
+// that of the block before it, whose first atom line is previousFirst (-1 when there is none),
+// else, for a block of every atom, the "TOTAL NUMBER OF ATOMS" the output prints; -1 when
+// nothing measures the block.
+int GeometryBlockMeasure(const TextLines& lines, const OutputMarks& marks, int previousFirst, BlockLayout layout);
+
 // One atom of a block line: label columns 1-3; Bohr x 17-33, y 34-53, z 54-73 converted to
 // Angstrom, else x 17-31, y 32-46, z 47-61. Throws EConvertError for a field that is no number.
 RoadAtom GeometryAtom(std::string_view line, bool bohr);

@@ -193,7 +193,10 @@ bool BuildPunchModel(ResultsContext& rc, const std::string& previousName) {
     const int R = LastLineWith(punch, "RESULTS FROM SUCCESSFUL");
     // 5: the atoms of the corresponding output, when there is one.
     mol.FileBuffer.Clear();
-    ParseGamessOutput4Geometry(rc);
+    if (!ParseGamessOutput4Geometry(rc)) {
+        CaptionBackTo(ctx, previousName);
+        return false;
+    }
     const bool fromOutput = !mol.FileBuffer.Empty();
     // 6: the punch file's own geometry block.
     std::vector<int> block;

@@ -678,6 +678,60 @@ TEST_F(CutOutputRoads, CompanionGeometryIsNotTakenFromACutBlock) {
     }
 }
 
+// The output beside the punch file may end normally and still hold a damaged geometry block: a
+// row blanked stops the block early, and the block is measured by the one before it, else by the
+// atom count the output prints. A short block refuses the punch file: the previous model (a whole
+// water punch with its output) stays with its caption and orbitals. Lines are 1-based.
+TEST_F(CutOutputRoads, CompanionGeometryWithABlankedRowKeepsThePreviousModel) {
+    VEXEL_REQUIRE_REAL_OUTPUT(previousPath, "gamess-us-2017/water_mp2.dat");
+    const struct {
+        const char* what;
+        const char* name;  // the punch file and its output, in gamess-us-2017
+        int blank;
+        const char* said;  // after "##### The geometry block of line "
+    } damages[] = {
+        {"the 5th row of the last all-atom block (line 3264)", "dvb_gopt_a", 3271,
+         "3264 of the output stops at the empty line 3271 with 4 of its 20 atoms; the model is not changed."},
+        {"the 4th row of the Bohr block (line 155), of 6 atoms", "MoOCl4-sp", 160,
+         "155 of the output stops at the empty line 160 with 3 of its 6 atoms; the model is not changed."},
+        {"the last row of the Bohr block (line 144)", "dvb_sp", 165,
+         "144 of the output stops at the empty line 165 with 19 of its 20 atoms; the model is not changed."},
+        {"the first row of the Bohr block, read on with the rows below it", "dvb_sp", 146,
+         "144 of the output stops at the empty line 146 with 19 of its 20 atoms; the model is not changed."},
+    };
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.what);
+        const std::string base = std::string("gamess-us-2017/") + d.name;
+        VEXEL_REQUIRE_REAL_OUTPUT(punchPath, base + ".dat");
+        VEXEL_REQUIRE_REAL_OUTPUT(outputPath, base + ".out");
+        TStringList punch, output;
+        punch.LoadFromFile(punchPath);
+        output.LoadFromFile(outputPath);
+        ASSERT_GT(output.Count(), d.blank);
+        ASSERT_FALSE(Trim(output[d.blank - 1]).empty());
+        output[d.blank - 1].clear();
+        const std::string folder = test::TempDir() + "/" + d.name + std::to_string(d.blank);
+        ForceDirectories(folder);
+        test::WriteTempFile(folder + "/" + d.name + ".out", CutText(output, output.Count(), false));
+        ResultsWorld w;
+        LoadVecPunch(w, previousPath);
+        ASSERT_TRUE(w.log.Contains("Extraction of $VEC : Done"));
+        const TStringList previous = w.mol.PdbBuffer;
+        const std::string caption = w.mol.CaptionFileName;
+        const int previousAtoms = w.mol.MaxAtmNum, previousMO = w.results.orbitals.NumMO;
+        const std::vector<double> previousEnergies = w.results.orbitals.MOEnergy;
+        w.log.Clear();
+        LoadVecPunch(w, test::WriteTempFile(folder + "/" + d.name + ".dat", CutText(punch, punch.Count(), false)));
+        EXPECT_TRUE(w.log.Contains(std::string("##### The geometry block of line ") + d.said)) << w.log.Text();
+        EXPECT_FALSE(w.log.Contains("Extraction of $VEC : Done"));
+        EXPECT_EQ(w.mol.MaxAtmNum, previousAtoms);
+        EXPECT_EQ(w.mol.PdbBuffer, previous);
+        EXPECT_EQ(w.mol.CaptionFileName, caption);
+        EXPECT_EQ(w.results.orbitals.NumMO, previousMO);
+        EXPECT_EQ(w.results.orbitals.MOEnergy, previousEnergies);
+    }
+}
+
 // A punch file read without its output takes the model from its own result block: a block that
 // the file ends inside gives no model, and the previous model and orbitals stay. dvb_gopt_a.dat:
 // the block of line 3593, rows 3598 to 3607.
