@@ -45,6 +45,26 @@ int NumbersOnHead(std::string_view head) {
     return count;
 }
 
+// Whether a row opens with a whole atomic-orbital label: a word that begins with a letter, then
+// the atom's number ("S   C    1", "x2 Si    1") before the first value. A force-constant row whose
+// number was damaged into a letter ("x   -0.3161") has no atom number and is no AO row.
+bool HasWholeAoLabel(std::string_view row) {
+    if (!HasAoLabel(row)) return false;
+    size_t i = 0;
+    int words = 0;
+    bool numbered = false;
+    while (i < row.size()) {
+        while (i < row.size() && (row[i] == ' ' || row[i] == '\t')) ++i;
+        const size_t start = i;
+        while (i < row.size() && row[i] != ' ' && row[i] != '\t') ++i;
+        if (i == start) break;
+        const std::string_view word = row.substr(start, i - start);
+        if (word.find('.') != std::string_view::npos) return numbered;
+        numbered = ++words > 1 && word.back() >= '0' && word.back() <= '9';
+    }
+    return false;
+}
+
 // The block heads of a section: the "ROOT NO." lines from `from` to `to` whose AO rows carry
 // labels (and, for a closed-shell run, whose energies are printed). The first head that does
 // not ends the section, so that the normal coordinates of a force run that follow are no
@@ -54,7 +74,7 @@ std::vector<int> SectionHeads(const TStringList& lines, int from, int to, bool n
     for (int h = from; h < to && h < lines.Count(); ++h) {
         if (!ContainsNoCase(lines[h], "ROOT NO.")) continue;
         const bool energies = !needEnergies || (h + 4 < lines.Count() && !Trim(lines[h + 4]).empty());
-        if (!energies || h + 6 >= lines.Count() || !HasAoLabel(lines[h + 6])) break;
+        if (!energies || h + 6 >= lines.Count() || !HasWholeAoLabel(lines[h + 6])) break;
         heads.push_back(h);
     }
     return heads;
@@ -121,6 +141,33 @@ bool ReadSpinSet(const TStringList& lines, int heading, const std::vector<int>& 
     return true;
 }
 
+// An AO row that the blocks of a set leave unread: one between the section heading and the first
+// head (a first head that was lost), or one among the lines after a block's rows up to the next
+// head, or up to where the rows of a further block would begin after the last (a row that was
+// blanked inside the block, a head that was lost or damaged); the search ends at line `limit`.
+// Empty when every AO row is read.
+std::string StrayAoRow(const TStringList& lines, int heading, int limit, const std::vector<int>& heads,
+                       const BlockPlan& plan) {
+    const int n = std::min(limit, lines.Count());
+    const auto isRow = [&](int i) { return lines[i].size() > 10 && HasWholeAoLabel(lines[i]); };
+    for (int i = heading + 1; i < heads.front() && i < n; ++i)
+        if (isRow(i))
+            return "line " + IntToStr(i + 1) + " holds an AO row before the first block head, line " +
+                   IntToStr(heads.front() + 1) + ".";
+    for (size_t g = 0; g < heads.size(); ++g) {
+        const int h = heads[g], end = h + 6 + plan.AoCount;
+        const int to = g + 1 < heads.size() ? heads[g + 1] : end + 9;
+        for (int i = end; i < to && i < n; ++i) {
+            if (!isRow(i)) continue;
+            const int columns = ColumnsOfRow(plan.Layout, lines[h + 6].size());
+            return "the block of line " + IntToStr(h + 1) + " (" + IntToStr(columns) + " orbitals) stops at line " +
+                   IntToStr(end + 1) + " after " + IntToStr(plan.AoCount) + " AO rows, yet line " + IntToStr(i + 1) +
+                   " holds an AO row of no block.";
+        }
+    }
+    return std::string();
+}
+
 bool OrbitalNumber(const std::string& head, const EigenLayout& L, int k, int32_t& n) {
     const int a = L.NumberStart + L.Step * k;
     return TryStrToInt(Field(head, a, a + 3), n);
@@ -137,7 +184,7 @@ bool ParseMopacEigenvectors(const TStringList& lines, OrbitalSet& set, std::stri
     const int n = lines.Count();
     // 2, 3: the sections and their block heads.
     std::vector<int> heads, betaHeads;
-    int alpha = -1, beta = -1;
+    int alpha = -1, beta = -1;  // the headings of the closed-shell or alpha set and of the beta set
     if (set.IsUHF) {
         if (!FindUhfSections(lines, alpha, beta, log) || alpha < job) {
             problem.clear();
@@ -151,11 +198,20 @@ bool ParseMopacEigenvectors(const TStringList& lines, OrbitalSet& set, std::stri
         for (int i = n - 1; i >= std::max(35, job) && heads.empty(); --i) {
             if (!ContainsNoCase(lines[i], "EIGENVECTORS")) continue;
             heads = SectionHeads(lines, i + 1, n, true);
-            if (!heads.empty()) log.Add("Eigenvectors : Line " + IntToStr(i));
+            if (!heads.empty()) {
+                log.Add("Eigenvectors : Line " + IntToStr(i));
+                alpha = i;
+            }
         }
     }
     if (heads.empty()) {
         problem.clear();
+        return false;
+    }
+    // A beta set with no alpha heading before it is half of a UHF set, not a closed-shell one.
+    if (!set.IsUHF && ContainsNoCase(lines[alpha], "BETA EIGENVECTORS")) {
+        problem = "### The eigenvectors cannot be read: the beta set of line " + IntToStr(alpha + 1) +
+                  " has no alpha set before it.";
         return false;
     }
     // 4: the layout from the first AO row; 42 characters are three wide or four narrow columns.
@@ -186,9 +242,18 @@ bool ParseMopacEigenvectors(const TStringList& lines, OrbitalSet& set, std::stri
                   IntToStr((firstRead ? heads.back() : h0) + 1) + " cannot be read.";
         return false;
     }
+    // Every AO row of the section belongs to a block, so that a damaged line inside it does not
+    // pass for the section's end.
+    std::string why = StrayAoRow(lines, alpha, set.IsUHF ? beta : n, heads, plan);
+    // (a beta set short of heads is named by its count of blocks when it is read)
+    const size_t blocks = static_cast<size_t>(plan.Full + (plan.Partial > 0 ? 1 : 0));
+    if (why.empty() && set.IsUHF && betaHeads.size() >= blocks) why = StrayAoRow(lines, beta, n, betaHeads, plan);
+    if (!why.empty()) {
+        problem = "### The eigenvectors cannot be read: " + why;
+        return false;
+    }
     // 8 to 10
     SizeOrbitalRows(set, plan.AoCount, std::string());
-    std::string why;
     if (!ReadSpinSet(lines, alpha, heads, 0, plan, set, why) ||
         (set.IsUHF && !ReadSpinSet(lines, beta, betaHeads, set.NumMO, plan, set, why))) {
         problem = "### The eigenvectors cannot be read: " + why;

@@ -148,8 +148,12 @@ TEST_F(MopacOrbitals, RealRunOfXenonDifluorideGivesItsOccupiedLevels) {
 TEST_F(MopacOrbitals, UnreadableRealSectionsNameTheirLine) {
     VEXEL_REQUIRE_REAL_OUTPUT(benzene, "mopac-22/benzene_am1_vectors.out");
     VEXEL_REQUIRE_REAL_OUTPUT(cation, "mopac-22/h2co_pm6_uhf_cation.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(h2co, "mopac-22/h2co_pm7_ef_vectors.out");
+    VEXEL_REQUIRE_REAL_OUTPUT(force, "mopac-2016/h2o-force.out");
     // benzene: "EIGENVECTORS" at line 154, block heads at lines 157 and 195, their first AO rows
-    // at lines 163 and 201; the cation: "BETA EIGENVECTORS" at line 173, its second head line 194.
+    // at lines 163 and 201 (30 each); the cation: "ALPHA EIGENVECTORS" at line 134, "BETA
+    // EIGENVECTORS" at line 173, its second head line 194; h2co: heads at lines 151 and 169, 10 AO
+    // rows each; h2o-force: no orbitals, but a force-constant block of 9 numbered rows from line 160.
     const struct {
         const char* Name;
         const std::string* File;
@@ -163,6 +167,18 @@ TEST_F(MopacOrbitals, UnreadableRealSectionsNameTheirLine) {
          "### No eigenvector block from line 157 on has rows of a known length."},
         {"a beta block head lost", &cation, {{194, "   Xoot No.       9        10"}},
          "### The eigenvectors cannot be read: the beta set of line 173 prints fewer blocks than the alpha set."},
+        {"an AO row blanked inside the first block", &benzene, {{168, ""}},
+         "### The eigenvectors cannot be read: the block of line 157 (8 orbitals) stops at line 168 after 5 AO "
+         "rows, yet line 169 holds an AO row of no block."},
+        {"the first block head lost", &benzene, {{157, ""}},
+         "### The eigenvectors cannot be read: line 163 holds an AO row before the first block head, line 195."},
+        {"the last block head lost", &h2co, {{169, ""}},
+         "### The eigenvectors cannot be read: the block of line 151 (8 orbitals) stops at line 167 after 10 AO "
+         "rows, yet line 175 holds an AO row of no block."},
+        {"the alpha heading lost", &cation, {{134, ""}},
+         "### The eigenvectors cannot be read: the beta set of line 173 has no alpha set before it."},
+        {"a force-constant row whose number became a letter", &force,
+         {{160, "           x   -0.3161   -0.3834    0.5927"}}, "*** No Molecular Orbital or Fail to Read ***"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
