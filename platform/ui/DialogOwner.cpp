@@ -21,10 +21,12 @@ bool SurfaceGoes(const QEvent* e) {
                QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed;
 }
 
+void Place(QDialog* dialog, QWidget* owner, DialogPlace place);
+
 // Ends a dialog as rejected once its owner, or its own native window, goes.
 class DialogWatch : public QObject {
 public:
-    DialogWatch(QDialog* dialog, QWidget* owner) : dialog_(dialog), owner_(owner) {
+    DialogWatch(QDialog* dialog, QWidget* owner, DialogPlace place) : dialog_(dialog), owner_(owner), place_(place) {
         dialog->installEventFilter(this);
         if (owner_) {
             owner_->installEventFilter(this);
@@ -43,6 +45,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == dialog_ && e->type() == QEvent::Show) {
+            // Placed again at its final size, before its native window is mapped: a dialog that
+            // lays itself out or restores its size as it is shown would otherwise stand off
+            // centre by half the difference.
+            Place(dialog_, owner_, place_);
+        }
         if (watched == dialog_ && e->type() == QEvent::Show && !dialogWindow_) {
             // The dialog's native window is made when it is first shown.
             if (QWindow* w = dialog_->windowHandle()) {
@@ -71,6 +79,7 @@ private:
     QPointer<QDialog> dialog_;
     QPointer<QWidget> owner_;
     QPointer<QWindow> ownerWindow_, dialogWindow_;
+    DialogPlace place_;
     bool ownerWindowWent_ = false;
 };
 
@@ -100,12 +109,13 @@ void Place(QDialog* dialog, QWidget* owner, DialogPlace place) {
     }
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
-    // A dialog shown before knows its own frame; else it gets its owner's.
-    const QSize margins = dialog->testAttribute(Qt::WA_WState_Created) && dialog->windowHandle() &&
-                                  dialog->windowHandle()->handle()
-                              ? FrameMargins(dialog)
-                          : owner ? FrameMargins(owner)
-                                  : QSize();
+    // A dialog shown before knows its own frame; else it gets its owner's. Qt may not have
+    // learnt a frame the window manager has not yet put round a window shown again, and then
+    // counts none: the owner's is the one to go by.
+    const QSize own = dialog->testAttribute(Qt::WA_WState_Created) && dialog->windowHandle() && dialog->windowHandle()->handle()
+                          ? FrameMargins(dialog)
+                          : QSize();
+    const QSize margins = own.width() > 0 || own.height() > 0 ? own : owner ? FrameMargins(owner) : QSize();
     CentreOn(dialog, screen->availableGeometry(), margins, screen);
 }
 
@@ -142,7 +152,7 @@ int ExecOver(QDialog* dialog, QWidget* owner, DialogPlace place) {
     int result = QDialog::Rejected;
     bool ownerWindowWent = false;
     {
-        DialogWatch watch(dialog, asker);
+        DialogWatch watch(dialog, asker, place);
         result = dialog->exec();
         ownerWindowWent = watch.OwnerWindowWent();
     }

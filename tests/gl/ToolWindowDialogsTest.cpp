@@ -1,6 +1,7 @@
 // The dialogs a tool window asks for, on an X display framed by the window manager: where they
 // stand, and what becomes of them when their window goes while they are open.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -79,15 +80,60 @@ protected:
 
     std::string Saved() const { return TempDir() + "/mopac/answered.dat"; }
 
+    // The window's frame as the X server holds it now (Qt's own record follows the server's news
+    // only as its events are handled): an empty rectangle while the window has no frame.
+    static QRect Frame(const QWidget* window) {
+        int x = 0, y = 0, width = 0, height = 0;
+        return ServerFrameGeometry(window->winId(), x, y, width, height) ? QRect(x, y, width, height) : QRect();
+    }
+
+    // A dialog the window manager has framed and shown.
+    static bool Settled(const QDialog* dialog) {
+        const QWindow* native = dialog->windowHandle();
+        return native != nullptr && native->isExposed() && !Frame(dialog).isEmpty();
+    }
+
+    // A dialog that has the keyboard: a key pressed now goes to it, not to the window under it.
+    static bool HasKeyboard(const QDialog* dialog) {
+        return dialog->windowHandle() != nullptr && QGuiApplication::focusWindow() == dialog->windowHandle();
+    }
+
+    // A dialog that is never ready (the test's own fault, or a window manager that does not show
+    // it) fails the test after some 2,000 looks and is cancelled, rather than waiting for ever.
+    static bool WaitedTooLong(QDialog* dialog, int& looks) {
+        if (++looks <= 2000) return false;
+        const QRect frame = Frame(dialog);
+        ADD_FAILURE() << dialog->metaObject()->className() << " never became ready: exposed "
+                      << (dialog->windowHandle() && dialog->windowHandle()->isExposed()) << ", frame " << frame.width() << "x"
+                      << frame.height() << " at " << frame.x() << "," << frame.y();
+        dialog->reject();
+        return true;
+    }
+
+    // Whether the dialog's frame stands with its middle within 2 pixels of the point, once it has
+    // settled: the window manager may still be placing it when it is shown, so the place is
+    // looked at again (at most 300 times, a few seconds) until it is there.
+    static bool CentredOn(const QDialog* dialog, const QPoint& point, int& looks) {
+        const QPoint centre = Frame(dialog).center();
+        return (std::abs(centre.x() - point.x()) <= 2 && std::abs(centre.y() - point.y()) <= 2) || ++looks > 300;
+    }
+
     // Clicks "Save As MOPAC Input" on the window and hands each dialog on the screen, once the
-    // window manager shows it, to answer, until the click has been dealt with.
-    void SaveAs(TForm61* w, const std::function<void(QDialog*)>& answer) {
+    // window manager shows it and has given it the keyboard (a key pressed before would go to the
+    // window under it), and is ready when asked, to answer, until the click has been dealt with.
+    void SaveAs(TForm61* w, const std::function<void(QDialog*)>& answer,
+                const std::function<bool(QDialog*)>& ready = nullptr) {
         QPointer<QDialog> handled;
+        int looks = 0;
         QTimer driver;
         QObject::connect(&driver, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || dialog == handled || !dialog->windowHandle() || !dialog->windowHandle()->isExposed())
+            if (dialog == nullptr || dialog == handled) return;
+            if (!Settled(dialog) || (ready && !ready(dialog))) {
+                if (WaitedTooLong(dialog, looks)) handled = dialog;
                 return;
+            }
+            looks = 0;
             handled = dialog;
             answer(dialog);
         });
@@ -117,15 +163,18 @@ TEST_F(ToolWindowDialogs, ADialogOpensCentredOverTheWindowThatAsked) {
     QPointer<TForm61> w = Window<TForm61>("Form61");
     WriteTempFile("mopac/answered.dat", "old\n");
     std::vector<std::string> seen;
+    int looks = 0;
+    const auto centred = [&](QDialog* dialog) { return CentredOn(dialog, Frame(w).center(), looks); };
     SaveAs(w, [&](QDialog* dialog) {
-        const QPoint owner = w->frameGeometry().center(), centre = dialog->frameGeometry().center();
+        looks = 0;
+        const QPoint owner = Frame(w).center(), centre = Frame(dialog).center();
         seen.push_back(dialog->metaObject()->className());
         SCOPED_TRACE(seen.back());
         EXPECT_LE(std::abs(centre.x() - owner.x()), 2);
         EXPECT_LE(std::abs(centre.y() - owner.y()), 2);
         if (qobject_cast<QFileDialog*>(dialog)) ChooseSaved(dialog);
         else dialog->done(QMessageBox::No);
-    });
+    }, centred);
     EXPECT_EQ(seen, (std::vector<std::string>{"QFileDialog", "QMessageBox"}));
 }
 
@@ -142,11 +191,16 @@ TEST_F(ToolWindowDialogs, AConfirmationOpensCentredOnTheScreen) {
         QApplication::setActiveWindow(w);
         QPoint centre;
         QTimer driver;
+        int looks = 0, waited = 0;
         QObject::connect(&driver, &QTimer::timeout, [&] {
             auto* dialog = dynamic_cast<TOKBottomDlg*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->windowHandle() || !dialog->windowHandle()->isExposed()) return;
+            if (dialog == nullptr) return;
+            if (!Settled(dialog) || !CentredOn(dialog, middle, looks)) {
+                if (WaitedTooLong(dialog, waited)) driver.stop();
+                return;
+            }
             driver.stop();
-            centre = dialog->frameGeometry().center();
+            centre = Frame(dialog).center();
             dialog->CancelBtn->click();
         });
         driver.start(10);
@@ -189,6 +243,9 @@ TEST_F(ToolWindowDialogs, ADialogWhoseWindowGoesIsCancelledAndTheWindowOpensAgai
             if (!last) return ChooseSaved(dialog);
             if (c.destroyWindow) w->windowHandle()->destroy();
             else ASSERT_TRUE(PressKeys({"Alt_L", "F4"})) << "no keyboard on the display";
+        }, [&](QDialog* dialog) {
+            const bool last = !c.atOverwrite || qobject_cast<QMessageBox*>(dialog) != nullptr;
+            return c.destroyWindow || !last || HasKeyboard(dialog);
         });
         EXPECT_EQ(dialogs, c.atOverwrite ? 2 : 1);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

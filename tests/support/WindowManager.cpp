@@ -191,6 +191,38 @@ bool ServerGeometry(unsigned long window, int& x, int& y, int& width, int& heigh
     return true;
 }
 
+bool ServerFrameGeometry(unsigned long window, int& x, int& y, int& width, int& height) {
+    static Display* const d = OpenDisplay("");
+    if (d == nullptr) return false;
+    XErrorHandler before = XSetErrorHandler(IgnoreErrors);
+    // The window manager's frame is the ancestor that is a child of the root window.
+    ::Window top = window, root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    bool known = true;
+    for (;;) {
+        if (!XQueryTree(d, top, &root, &parent, &children, &count)) {
+            known = false;
+            break;
+        }
+        if (children) XFree(children);
+        if (parent == root || parent == 0) break;
+        top = parent;
+    }
+    ::Window child = 0;
+    int left = 0, upper = 0;
+    unsigned int w = 0, h = 0, border = 0, depth = 0;
+    known = known && top != window && XGetGeometry(d, top, &root, &left, &upper, &w, &h, &border, &depth) &&
+            XTranslateCoordinates(d, top, root, 0, 0, &left, &upper, &child);
+    XSync(d, False);
+    XSetErrorHandler(before);
+    if (!known) return false;
+    x = left;
+    y = upper;
+    width = int(w + 2 * border);
+    height = int(h + 2 * border);
+    return true;
+}
+
 bool PressKeys(std::initializer_list<const char*> keys) {
     Display* d = OpenDisplay("");
     if (d == nullptr) return false;

@@ -27,6 +27,10 @@ bool StackedAbove(unsigned long upper, unsigned long lower);
 // false when the window or the display cannot be asked.
 bool ServerGeometry(unsigned long window, int& x, int& y, int& width, int& height);
 
+// The frame the window manager put round the X window on $DISPLAY, on the screen's coordinates,
+// as the X server holds it now: false when the window has no frame (yet) or cannot be asked.
+bool ServerFrameGeometry(unsigned long window, int& x, int& y, int& width, int& height);
+
 // Presses the keys named by their X key names ("Alt_L", "F4") together on $DISPLAY's keyboard, as
 // the user's hands do, then lets them go in the reverse order: the window manager's key bindings
 // see them, which a sent event never reaches. False when the display or a key is not there.
