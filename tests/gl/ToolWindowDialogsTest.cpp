@@ -98,12 +98,13 @@ protected:
         return dialog->windowHandle() != nullptr && QGuiApplication::focusWindow() == dialog->windowHandle();
     }
 
-    // A dialog that is never ready (the test's own fault, or a window manager that does not show
-    // it) fails the test after some 2,000 looks and is cancelled, rather than waiting for ever.
-    static bool WaitedTooLong(QDialog* dialog, int& looks) {
+    // A dialog that is never ready, or that outlives its answer (the program's fault, or a window
+    // manager that does not show it), fails the test after some 2,000 looks and is cancelled,
+    // rather than waiting for ever.
+    static bool WaitedTooLong(QDialog* dialog, int& looks, const char* what = "never became ready") {
         if (++looks <= 2000) return false;
         const QRect frame = Frame(dialog);
-        ADD_FAILURE() << dialog->metaObject()->className() << " never became ready: exposed "
+        ADD_FAILURE() << dialog->metaObject()->className() << " " << what << ": exposed "
                       << (dialog->windowHandle() && dialog->windowHandle()->isExposed()) << ", frame " << frame.width() << "x"
                       << frame.height() << " at " << frame.x() << "," << frame.y();
         dialog->reject();
@@ -122,13 +123,21 @@ protected:
     // window manager shows it and has given it the keyboard (a key pressed before would go to the
     // window under it), and is ready when asked, to answer, until the click has been dealt with.
     void SaveAs(TForm61* w, const std::function<void(QDialog*)>& answer,
-                const std::function<bool(QDialog*)>& ready = nullptr) {
+                const std::function<bool(QDialog*)>& ready = nullptr,
+                const std::function<void(QDialog*)>& again = nullptr) {
         QPointer<QDialog> handled;
         int looks = 0;
         QTimer driver;
         QObject::connect(&driver, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || dialog == handled) return;
+            if (dialog == nullptr) return;
+            if (dialog == handled) {
+                // Answered and still there: a key the display lost under load is pressed again
+                // (every 300 looks), and a dialog that outlives its answer fails the test.
+                if (!WaitedTooLong(dialog, looks, "still stands after its answer") && looks % 300 == 0 && again)
+                    again(dialog);
+                return;
+            }
             if (!Settled(dialog) || (ready && !ready(dialog))) {
                 if (WaitedTooLong(dialog, looks)) handled = dialog;
                 return;
@@ -246,6 +255,8 @@ TEST_F(ToolWindowDialogs, ADialogWhoseWindowGoesIsCancelledAndTheWindowOpensAgai
         }, [&](QDialog* dialog) {
             const bool last = !c.atOverwrite || qobject_cast<QMessageBox*>(dialog) != nullptr;
             return c.destroyWindow || !last || HasKeyboard(dialog);
+        }, [&](QDialog* dialog) {
+            if (!c.destroyWindow && HasKeyboard(dialog)) PressKeys({"Alt_L", "F4"});
         });
         EXPECT_EQ(dialogs, c.atOverwrite ? 2 : 1);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
