@@ -33,7 +33,7 @@
 namespace vexel::test {
 namespace {
 
-class StoredPlaces : public MainWindowFixture {
+class StoredPlaces : public MainWindowFixture, public ::testing::WithParamInterface<size_t> {
 protected:
     struct Case {
         const char* Window;  // its object name
@@ -158,90 +158,101 @@ protected:
         WaitUntilOnScreen(w);
         return to;
     }
+
+    // Every window that keeps its place, with how it is opened and closed.
+    std::vector<Case> Cases() {
+        const auto closeChart = [this](const char* chart) {
+            return [this, chart](QWidget*) { CloseShown(chart); };
+        };
+        const auto endOfRun = std::function<void(QWidget*)>();
+        const auto closeWindow = [](QWidget* w) { w->close(); };
+        const auto item = [this](const char* name) {
+            return [this, name] { form->ItemClicked(name); };
+        };
+        std::vector<Case> cases = {
+            {"MainForm", [] {}, [this](QWidget*) { Item("SavePositionandSize1")->trigger(); }},
+            {"Form2", [] {}, endOfRun},
+            {"Form41",
+             [this] {
+                 form->CommandLineWakeUp(OwnFixture("model/pept.mol2"));
+                 form->ItemClicked("ShowEditToolBox1");
+             }},
+            {"Form140", [this] { OpenFmoPanel("UseFMO41GUI1"); }},
+            {"Form103", [this] { OpenFmoPanel("UseFMO53GUI1"); }},
+            {"Form154", [this] { OpenFmoPanel("UseFMO54GUI1"); }},
+            {"Form156", [this] { OpenFmoPanel("UseFMO55GUI1"); }},
+            {"Form110", [this] { LoadCharts(); }},
+            {"Form159", [this] { LoadCharts(); }},
+            {"Form175", [this] { LoadCharts(); }},
+            {"Form142", [this] { LoadCharts(); }},
+            {"Form118", [this] { OpenMap("Form110"); }, closeChart("Form110")},
+            {"Form160", [this] { OpenMap("Form159"); }, closeChart("Form159")},
+            {"Form176", [this] { OpenMap("Form175"); }, closeChart("Form175")},
+            {"Form126", [this] { OpenFromMap("Form110", "Form118", {"CheckBox7"}, "Button1"); }, closeChart("Form110")},
+            // The PA and FA levels editors keep the place where the user closes them.
+            {"Form161", [this] { OpenFromMap("Form159", "Form160", {"CheckBox7"}, "Button1"); }},
+            {"Form177", [this] { OpenFromMap("Form175", "Form176", {"CheckBox7"}, "Button1"); }},
+            {"Form127", [this] { OpenFromMap("Form110", "Form118", {"CheckBox8"}, nullptr); }, closeChart("Form110")},
+            {"Form162", [this] { OpenFromMap("Form159", "Form160", {"CheckBox8"}, nullptr); }, closeChart("Form159")},
+            {"Form178", [this] { OpenFromMap("Form175", "Form176", {"CheckBox8"}, nullptr); }, closeChart("Form175")},
+            {"Form105", [this] { OpenLocalStructures(); }},
+            {"Form104", [this] { OpenLocalStructures(); }},
+            {"Form150",
+             [this] {
+                 LoadCharts();
+                 Item("LocalStructureViewer1")->trigger();
+                 PumpEvents();
+                 if (auto* definer = form->findChild<TForm105*>("Form105"))
+                     definer->Handle([](ControlModel& c) { c.UserSetChecked("CheckBox15", true); });
+             },
+             [this](QWidget*) { CloseDefiner(); }},
+            // The snapshot windows keep their places as their loader closes.
+            {"Form90", [this] { OpenSnapshot(); }, [this](QWidget*) { CloseShown("Form89"); }},
+            {"Form157", [this] { LoadMdTrajectory(); }},
+            {"Form100", [this] { LoadOptimisation(); }, closeWindow, false, "gamess-us-2017/dvb_gopt_a.out"},
+            {"Form134", item("ShowPeriodicTable2"), closeWindow, true},
+        };
+        return cases;
+    }
 };
 
-TEST_F(StoredPlaces, EveryWindowOpensInTheNextRunWhereItsFrameWasLeft) {
+// The windows of the table above, in its order.
+constexpr const char* kPlacedWindows[] = {"MainForm", "Form2", "Form41", "Form140", "Form103", "Form154", "Form156", "Form110", "Form159", "Form175", "Form142", "Form118", "Form160", "Form176", "Form126", "Form161", "Form177", "Form127", "Form162", "Form178", "Form105", "Form104", "Form150", "Form90", "Form157", "Form100", "Form134"};
+
+TEST_P(StoredPlaces, OpensInTheNextRunWhereItsFrameWasLeft) {
     if (!WindowManagerRunning()) GTEST_SKIP() << "no window manager on the display (openbox is not installed)";
-    const auto closeChart = [this](const char* chart) {
-        return [this, chart](QWidget*) { CloseShown(chart); };
-    };
-    const auto endOfRun = std::function<void(QWidget*)>();
-    const auto closeWindow = [](QWidget* w) { w->close(); };
-    const auto item = [this](const char* name) {
-        return [this, name] { form->ItemClicked(name); };
-    };
-    const std::vector<Case> cases = {
-        {"MainForm", [] {}, [this](QWidget*) { Item("SavePositionandSize1")->trigger(); }},
-        {"Form2", [] {}, endOfRun},
-        {"Form41",
-         [this] {
-             form->CommandLineWakeUp(OwnFixture("model/pept.mol2"));
-             form->ItemClicked("ShowEditToolBox1");
-         }},
-        {"Form140", [this] { OpenFmoPanel("UseFMO41GUI1"); }},
-        {"Form103", [this] { OpenFmoPanel("UseFMO53GUI1"); }},
-        {"Form154", [this] { OpenFmoPanel("UseFMO54GUI1"); }},
-        {"Form156", [this] { OpenFmoPanel("UseFMO55GUI1"); }},
-        {"Form110", [this] { LoadCharts(); }},
-        {"Form159", [this] { LoadCharts(); }},
-        {"Form175", [this] { LoadCharts(); }},
-        {"Form142", [this] { LoadCharts(); }},
-        {"Form118", [this] { OpenMap("Form110"); }, closeChart("Form110")},
-        {"Form160", [this] { OpenMap("Form159"); }, closeChart("Form159")},
-        {"Form176", [this] { OpenMap("Form175"); }, closeChart("Form175")},
-        {"Form126", [this] { OpenFromMap("Form110", "Form118", {"CheckBox7"}, "Button1"); }, closeChart("Form110")},
-        // The PA and FA levels editors keep the place where the user closes them.
-        {"Form161", [this] { OpenFromMap("Form159", "Form160", {"CheckBox7"}, "Button1"); }},
-        {"Form177", [this] { OpenFromMap("Form175", "Form176", {"CheckBox7"}, "Button1"); }},
-        {"Form127", [this] { OpenFromMap("Form110", "Form118", {"CheckBox8"}, nullptr); }, closeChart("Form110")},
-        {"Form162", [this] { OpenFromMap("Form159", "Form160", {"CheckBox8"}, nullptr); }, closeChart("Form159")},
-        {"Form178", [this] { OpenFromMap("Form175", "Form176", {"CheckBox8"}, nullptr); }, closeChart("Form175")},
-        {"Form105", [this] { OpenLocalStructures(); }},
-        {"Form104", [this] { OpenLocalStructures(); }},
-        {"Form150",
-         [this] {
-             LoadCharts();
-             Item("LocalStructureViewer1")->trigger();
-             PumpEvents();
-             if (auto* definer = form->findChild<TForm105*>("Form105"))
-                 definer->Handle([](ControlModel& c) { c.UserSetChecked("CheckBox15", true); });
-         },
-         [this](QWidget*) { CloseDefiner(); }},
-        // The snapshot windows keep their places as their loader closes.
-        {"Form90", [this] { OpenSnapshot(); }, [this](QWidget*) { CloseShown("Form89"); }},
-        {"Form157", [this] { LoadMdTrajectory(); }},
-        {"Form100", [this] { LoadOptimisation(); }, closeWindow, false, "gamess-us-2017/dvb_gopt_a.out"},
-        {"Form134", item("ShowPeriodicTable2"), closeWindow, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Window);
-        if (c.RealOutputNeeded && RealOutput(c.RealOutputNeeded).empty()) {
-            std::cout << c.Window << ": real output " << c.RealOutputNeeded << " not found; skipped\n";
-            continue;
-        }
-        // Opened where it opens, moved by the user, closed; then twice opened again and closed,
-        // each time in a run of its own.
-        StartRun();
-        QWidget* w = OpenIn(c);
-        if (!w) {
-            ADD_FAILURE() << "not opened";
-            EndRun();
-            continue;
-        }
-        const QPoint left = MoveAside(w);
-        ASSERT_EQ(Text(Frame(w).topLeft()), Text(left));
-        CloseIn(c, w);
-        for (int again = 1; again <= 2; ++again) {
-            SCOPED_TRACE(again);
-            if (!form) StartRun();
-            w = OpenIn(c);
-            ASSERT_NE(w, nullptr);
-            EXPECT_EQ(Text(Frame(w).topLeft()), Text(left));
-            CloseIn(c, w);
-        }
-        if (form) EndRun();
+    const std::vector<Case> cases = Cases();
+    ASSERT_EQ(cases.size(), std::size(kPlacedWindows));
+    const Case& c = cases[GetParam()];
+    ASSERT_STREQ(c.Window, kPlacedWindows[GetParam()]);
+    SCOPED_TRACE(c.Window);
+    if (c.RealOutputNeeded && RealOutput(c.RealOutputNeeded).empty()) {
+        GTEST_SKIP() << c.Window << ": real output " << c.RealOutputNeeded << " not found beside the project (../shared/testdata)";
     }
+    // Opened where it opens, moved by the user, closed; then twice opened again and closed,
+    // each time in a run of its own.
+    StartRun();
+    QWidget* w = OpenIn(c);
+    if (!w) {
+        EndRun();
+        FAIL() << "not opened";
+    }
+    const QPoint left = MoveAside(w);
+    ASSERT_EQ(Text(Frame(w).topLeft()), Text(left));
+    CloseIn(c, w);
+    for (int again = 1; again <= 2; ++again) {
+        SCOPED_TRACE(again);
+        if (!form) StartRun();
+        w = OpenIn(c);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(Text(Frame(w).topLeft()), Text(left));
+        CloseIn(c, w);
+    }
+    if (form) EndRun();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, StoredPlaces, ::testing::Range(size_t{0}, std::size(kPlacedWindows)),
+                         [](const ::testing::TestParamInfo<size_t>& info) { return std::string(kPlacedWindows[info.param]); });
 
 }  // namespace
 }  // namespace vexel::test
