@@ -170,57 +170,50 @@ bool StackedAbove(unsigned long upper, unsigned long lower) {
     return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
 }
 
-bool ServerGeometry(unsigned long window, int& x, int& y, int& width, int& height) {
-    // One connection for the program's life: the checks come every few milliseconds.
+namespace {
+
+// One connection for the program's life: the checks come every few milliseconds.
+Display* CheckDisplay() {
     static Display* const d = OpenDisplay("");
-    if (d == nullptr) return false;
-    // A window gone meanwhile is an error that would end the program.
+    return d;
+}
+
+// The window's area on the screen's coordinates, its border included when asked; false when it
+// or the display cannot be asked (a window gone meanwhile is an error that would end the program).
+bool GeometryOnScreen(Display* d, ::Window window, bool withBorder, int& x, int& y, int& width, int& height) {
     XErrorHandler before = XSetErrorHandler(IgnoreErrors);
     ::Window root = 0, child = 0;
     int left = 0, top = 0;
     unsigned int w = 0, h = 0, border = 0, depth = 0;
-    bool known = XGetGeometry(d, window, &root, &left, &top, &w, &h, &border, &depth) &&
-                 XTranslateCoordinates(d, window, root, 0, 0, &left, &top, &child);
+    const bool known = XGetGeometry(d, window, &root, &left, &top, &w, &h, &border, &depth) &&
+                       XTranslateCoordinates(d, window, root, 0, 0, &left, &top, &child);
     XSync(d, False);
     XSetErrorHandler(before);
     if (!known) return false;
+    const unsigned int edge = withBorder ? 2 * border : 0;
     x = left;
     y = top;
-    width = int(w);
-    height = int(h);
+    width = int(w + edge);
+    height = int(h + edge);
     return true;
 }
 
+}  // namespace
+
+bool ServerGeometry(unsigned long window, int& x, int& y, int& width, int& height) {
+    Display* d = CheckDisplay();
+    return d != nullptr && GeometryOnScreen(d, window, false, x, y, width, height);
+}
+
 bool ServerFrameGeometry(unsigned long window, int& x, int& y, int& width, int& height) {
-    static Display* const d = OpenDisplay("");
+    Display* d = CheckDisplay();
     if (d == nullptr) return false;
-    XErrorHandler before = XSetErrorHandler(IgnoreErrors);
     // The window manager's frame is the ancestor that is a child of the root window.
-    ::Window top = window, root = 0, parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    bool known = true;
-    for (;;) {
-        if (!XQueryTree(d, top, &root, &parent, &children, &count)) {
-            known = false;
-            break;
-        }
-        if (children) XFree(children);
-        if (parent == root || parent == 0) break;
-        top = parent;
-    }
-    ::Window child = 0;
-    int left = 0, upper = 0;
-    unsigned int w = 0, h = 0, border = 0, depth = 0;
-    known = known && top != window && XGetGeometry(d, top, &root, &left, &upper, &w, &h, &border, &depth) &&
-            XTranslateCoordinates(d, top, root, 0, 0, &left, &upper, &child);
+    XErrorHandler before = XSetErrorHandler(IgnoreErrors);
+    const ::Window frame = TopLevelOf(d, window);
     XSync(d, False);
     XSetErrorHandler(before);
-    if (!known) return false;
-    x = left;
-    y = upper;
-    width = int(w + 2 * border);
-    height = int(h + 2 * border);
-    return true;
+    return frame != window && GeometryOnScreen(d, frame, true, x, y, width, height);
 }
 
 bool PressKeys(std::initializer_list<const char*> keys) {
