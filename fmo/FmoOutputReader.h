@@ -10,6 +10,7 @@
 
 #include "fmo/FmoResultSet.h"
 #include "fmo/FmoState.h"
+#include "platform/Hook.h"
 #include "results/ResultsContext.h"
 
 namespace vexel {
@@ -23,6 +24,7 @@ struct FmoChartView {
     std::string Name;       // the name the chart shows and saves results under (PIEDA, PA, FA)
     bool TermBoxesEnabled = true;  // the four energy-term boxes and "Stacked Column"
     bool Fmo3BoxEnabled = false;   // "PIE from FMO3"
+    bool operator==(const FmoChartView&) const = default;
 };
 
 // The result windows as the readers see them: the state they were given, and the hooks the
@@ -35,22 +37,23 @@ struct FmoResultWindows {
     bool MakeFMODifferenceFile1Enabled = true; // "Make FMO Output Difference"
     int PiedaRefreshes = 0;                    // ResetEnergyTerm calls on the open chart
 
-    std::function<void(FmoChart)> Show;   // a chart (and its map family) is to appear
-    std::function<void(FmoChart)> Close;  // an open chart is to go
-    std::function<void()> ResetEnergyTerm;
+    Hook<void(FmoChart)> Show;   // a chart (and its map family) is to appear
+    Hook<void(FmoChart)> Close;  // an open chart is to go
+    Hook<void()> ResetEnergyTerm;
     // The local structure viewers: whether the chart may follow them (the definer and both
     // viewers open, by fragment, as many fragments), and showing one fragment (1-based) in
     // viewer 1 or 2.
-    std::function<bool(int fragments)> AcceptLocalStructureSync;
+    Hook<bool(int fragments)> AcceptLocalStructureSync;
     // The same for the PA and FA charts, whose viewers show partition-analysis segments (the
     // definer "by Partition Analysis Segment", as many segments); SyncLocalStructureViewer then
     // gets segment numbers.
-    std::function<bool(int segments)> AcceptSegmentSync;
+    Hook<bool(int segments)> AcceptSegmentSync;
     // The FA chart's: its fragments shown as segments, so the definer is compared with the
     // partition analysis's segments, and fragment numbers that name no segment are refused.
-    std::function<bool(int fragments)> AcceptFluctuationSync;
-    std::function<void(int viewer, int fragment)> SyncLocalStructureViewer;
+    Hook<bool(int fragments)> AcceptFluctuationSync;
+    Hook<void(int viewer, int fragment)> SyncLocalStructureViewer;
     bool SyncWithLocalStructure = false;  // one flag for the PIEDA, PA and FA charts
+    bool operator==(const FmoResultWindows&) const = default;
 };
 
 struct FmoReaderContext {

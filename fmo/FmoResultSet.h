@@ -70,6 +70,12 @@ public:
     }
     T* operator[](int i) { return data_ + static_cast<size_t>(i) * static_cast<size_t>(n_); }
     const T* operator[](int i) const { return data_ + static_cast<size_t>(i) * static_cast<size_t>(n_); }
+    bool operator==(const PairMatrixOf& o) const {
+        if (n_ != o.n_) return false;
+        for (size_t k = 0, all = static_cast<size_t>(n_) * static_cast<size_t>(n_); k < all; ++k)
+            if (!(data_[k] == o.data_[k])) return false;
+        return true;
+    }
 
 private:
     size_t Bytes() const { return static_cast<size_t>(n_) * static_cast<size_t>(n_) * sizeof(T); }
@@ -129,6 +135,12 @@ public:
     std::string_view operator[](size_t i) const {
         const char* slot = data_ + i * kSlot;
         return std::string_view(slot, static_cast<size_t>(static_cast<unsigned char>(slot[kWidth])));
+    }
+    bool operator==(const RowLabels& o) const {
+        if (count_ != o.count_) return false;
+        for (size_t i = 0; i < count_; ++i)
+            if ((*this)[i] != o[i]) return false;
+        return true;
     }
 
 private:
@@ -190,6 +202,7 @@ struct FmoResultSet {
         PIEDA2_Edisp, PIEDA2_Ebs, PIEDA2_Erc;
     IntPairMatrix PIEDA2_Z;
     std::vector<double> PIEDA2_DeltaQ;
+    bool operator==(const FmoResultSet&) const = default;
 };
 
 }  // namespace vexel

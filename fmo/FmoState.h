@@ -68,6 +68,7 @@ struct FmoState {
     bool FMOInputMade = false;            // "Make FMO Input" ran with subsystem analysis since opening
     bool FMO_TwoLayer = false;            // the fragmentation has a second layer
     bool ConventionalPeptideCut = false;  // the last peptide cut was at the amide C-N bond
+    bool operator==(const FmoState&) const = default;
 };
 
 // The whole fragmentation state: this area's struct and the members other parts keep.

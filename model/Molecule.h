@@ -175,6 +175,7 @@ struct Molecule {
     // ---- Added by the labels, arrows and captures (keep additions inside this block) ----
 
     // ---- Added by the view tools (keep additions inside this block) ----
+    bool operator==(const Molecule&) const = default;
 };
 
 }  // namespace vexel

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -164,12 +165,14 @@ void SelectLoadEngine(ModelContext& ctx, const std::string& ext) {
 }
 
 void CommandLineWakeUp(ModelContext& ctx, const std::string& parameter) {
+    PendingLoad load(ctx);
     ctx.mol.CurrentFileName = parameter;
     OpenByExtension(ctx, ExtractFileExt(parameter), true);
 }
 
 void WMDropFiles(ModelContext& ctx, const std::vector<std::string>& files) {
     if (files.empty()) return;
+    PendingLoad load(ctx);
     Molecule& mol = ctx.mol;
     mol.CurrentFileName = files.front();
     mol.CurrentFileDir = ExtractFilePath(mol.CurrentFileName);

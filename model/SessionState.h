@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Hook.h"
 #include "platform/StringList.h"
 
 namespace vexel {
@@ -96,14 +97,14 @@ struct SessionState {
     // The load-new dialogs start in ProgramDir after a load of another format.
     bool DialogDirChanged = false;
     // Windows that the road opens or closes; each may be empty.
-    std::function<void()> CloseForm49, ShowForm123, CloseForm22, CloseForm167, CloseForm18, CloseForm173,
+    Hook<void()> CloseForm49, ShowForm123, CloseForm22, CloseForm167, CloseForm18, CloseForm173,
         CloseForm171, ShowForm2, EraseForm2, ShowForm89;
-    std::function<void(int, int)> SetForm123Atoms;  // the two atom numbers of the distance window
+    Hook<void(int, int)> SetForm123Atoms;  // the two atom numbers of the distance window
     // Readers of other formats, chosen by the opening of files by kind; start-up fills them (a
     // test of the model area alone may leave one empty: nothing is read).
-    std::function<void()> LoadGAMESS, LoadGaussian, LoadMopacOptimizedGeometry, LoadMDLMol, LoadTriposMol2,
+    Hook<void()> LoadGAMESS, LoadGaussian, LoadMopacOptimizedGeometry, LoadMDLMol, LoadTriposMol2,
         LoadCC12, LoadFFXYZ, LoadTinker, LoadCIF, LoadVCC;
-    std::function<void()> ParsePES_PDB;
+    Hook<void()> ParsePES_PDB;
 
     // ---- Added by the structure builder (keep additions inside this block) ----
     std::string ScrollBar1Hint = "Zoom";  // the zoom scroll bar's hint, "Zoom : " and its position
@@ -123,7 +124,7 @@ struct SessionState {
     std::array<bool, 6> SecondAdjustMode = {false, false, false, false, false, false};
     // Windows of the second molecule: "Adjust Position/Tilting Angles" (Form18) and "Load and
     // Append Another Molecule" (TForm133), created and shown modeless; each may be empty.
-    std::function<void()> ShowForm18, ShowForm133;
+    Hook<void()> ShowForm18, ShowForm133;
 
     // ---- Added by the xyz and gamess input (keep additions inside this block) ----
     // The principal-axes coordinates of the model, valid while PrincipalAxesDone (the editing
@@ -150,6 +151,7 @@ struct SessionState {
         std::string icharg = "0", mult = "1", scftyp = "RHF", runtyp = "ENERGY", dfttyp = "NONE",
                     guess = "HUCKEL", gbasis = "PM3", ngauss = "3", ndfunc = "0", npfunc = "0", nffunc = "0",
                     diffsp = ".FALSE.", diffs = ".FALSE.", opttol = "4";
+        bool operator==(const GamessOptionValues&) const = default;
     };
     GamessOptionValues GamessInputOptions;
     bool GamessInputOptionsRead = false;
@@ -157,8 +159,8 @@ struct SessionState {
     // ---- Added by the motion and view point tools (keep additions inside this block) ----
     // Set by the View Point Controller while it is open, empty otherwise: the readout the frame
     // writes into it, and its zoom bar following the main window's.
-    std::function<void()> ViewControllerReadout;
-    std::function<void(int)> ViewControllerFollowZoom;
+    Hook<void()> ViewControllerReadout;
+    Hook<void(int)> ViewControllerFollowZoom;
 
     // ---- Added by the display models (keep additions inside this block) ----
     // Colouring by FMO fragment or partition-analysis segment; the first set of the three wins.
@@ -203,7 +205,7 @@ struct SessionState {
     bool MOMeshOfDots = false;
     // Sets the "Different Colors for Two Molecules" box of the "Adjust Position/Tilting Angles"
     // window while it is open (its box handler redraws); may be empty.
-    std::function<void(bool)> SetForm18CheckBox3;
+    Hook<void(bool)> SetForm18CheckBox3;
 
     // ---- Added by the wire models (keep additions inside this block) ----
 
@@ -229,13 +231,13 @@ struct SessionState {
     // ---- Added by the edit core (keep additions inside this block) ----
     // Called after every build of the model arrays and when an edit empties the model: the
     // pending group edit and the panel that carries it out end there. May be empty.
-    std::function<void()> ModelRebuilt;
+    Hook<void()> ModelRebuilt;
     // The Edit Tool Box's radio group (Form41.RadioGroup1) while the box exists; empty otherwise.
-    std::function<void(int)> SetEditToolBoxIndex;
+    Hook<void(int)> SetEditToolBoxIndex;
     // "Set Specified Atoms to Axis / Plane" (Form172): open, reloading its own file, and its close,
     // which every other load calls.
     bool AxisPlaneToolOpen = false, applyingAlignedCoordinates = false;
-    std::function<void()> CloseForm172;
+    Hook<void()> CloseForm172;
     // An outside symmetrizer run is being waited for: loads, closes and another run are refused.
     bool SymmetrizerRunning = false;
     // An MO grid engine run is in progress (it pumps messages): loads, closes and a second run wait.
@@ -247,22 +249,24 @@ struct SessionState {
     // Numbers" opens it (false when one is open already), closed, and its "New" column filled
     // from a list of old atom numbers in their new order (false when no window is open). Each
     // may be empty.
-    std::function<bool()> ShowForm63;
-    std::function<void()> CloseForm63;
-    std::function<bool(const std::vector<int32_t>&)> FillForm63;
+    Hook<bool()> ShowForm63;
+    Hook<void()> CloseForm63;
+    Hook<bool(const std::vector<int32_t>&)> FillForm63;
 
     // ---- Added by the view tools (keep additions inside this block) ----
 
     // ---- Added by the GAMESS options window (keep additions inside this block) ----
     // The menu items that follow the outside programs (set by the window layer, which holds
     // their items); empty: only "Invoke Molekel" follows the model.
-    std::function<void()> CheckExternalPrograms;
+    Hook<void()> CheckExternalPrograms;
 
     // ---- Added by the results of the previous model (keep additions inside this block) ----
     // Run by the reset of every new model, after its menu items: what later areas keep for the
     // previous molecule (its NMR shieldings, its density and potential grids) goes with it, and
     // the windows that show them close or are told. Start-up fills it; may be empty.
-    std::function<void()> DropPreviousModelResults;
+    Hook<void()> DropPreviousModelResults;
+
+    bool operator==(const SessionState&) const = default;
 };
 
 }  // namespace vexel

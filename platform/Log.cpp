@@ -6,6 +6,7 @@ namespace vexel {
 
 void Log::Add(std::string entry) {
     entries_.push_back(std::move(entry));
+    if (Held(entries_.size() - 1)) return;
     if (onAdd_) {
         // Copies, so a listener may add, clear or replace itself while it runs.
         const Listener listener = onAdd_;
@@ -16,6 +17,7 @@ void Log::Add(std::string entry) {
 
 void Log::Clear() {
     entries_.clear();
+    if (Holding()) heldFrom_ = 0;
     if (onClear_) {
         const std::function<void()> listener = onClear_;
         listener();
@@ -69,11 +71,36 @@ void Log::ReplaceLast(std::string entry) {
         return;
     }
     entries_.back() = std::move(entry);
+    if (Held(entries_.size() - 1)) return;
     const Listener listener = onReplaceLast_ ? onReplaceLast_ : onAdd_;
     if (listener) {
         const std::string replaced = entries_.back();
         listener(replaced);
     }
+}
+
+void Log::Hold() {
+    if (!Holding()) heldFrom_ = entries_.size();
+}
+
+void Log::ShowHeld() {
+    if (!Holding()) return;
+    const size_t from = heldFrom_;
+    heldFrom_ = kNotHeld;
+    const Listener listener = onAdd_;
+    if (!listener) return;
+    // By index, and copies: a listener may add entries while it runs.
+    const size_t end = entries_.size();
+    for (size_t i = from; i < end && i < entries_.size(); ++i) {
+        const std::string entry = entries_[i];
+        listener(entry);
+    }
+}
+
+void Log::DropHeld() {
+    if (!Holding()) return;
+    if (heldFrom_ < entries_.size()) entries_.resize(heldFrom_);
+    heldFrom_ = kNotHeld;
 }
 
 }  // namespace vexel

@@ -30,8 +30,21 @@ public:
     // Called for every new entry (the Worksheet window), and when the log is cleared.
     void SetListener(Listener onAdd, std::function<void()> onClear = {}, Listener onReplaceLast = {});
 
+    // Entries added from Hold() on are kept back from the listener (the Worksheet does not show
+    // them) until ShowHeld() shows them in order or DropHeld() removes them: the lines of a load
+    // that is not decided yet. Entries(), Text() and Contains() include them meanwhile. A
+    // replaced entry that was shown before the hold is shown at once.
+    void Hold();
+    void ShowHeld();
+    void DropHeld();
+    bool Holding() const { return heldFrom_ != kNotHeld; }
+
 private:
+    static constexpr size_t kNotHeld = static_cast<size_t>(-1);
+    bool Held(size_t index) const { return heldFrom_ != kNotHeld && index >= heldFrom_; }
+
     std::vector<std::string> entries_;
+    size_t heldFrom_ = kNotHeld;
     Listener onAdd_;
     std::function<void()> onClear_;
     Listener onReplaceLast_;

@@ -63,6 +63,11 @@ public:
 
     std::vector<std::string> ToVector() const;
 
+    // The same lines: the same bytes split the same way.
+    bool operator==(const TextLines& o) const {
+        return lines_ == o.lines_ && std::string_view(text_, size_) == std::string_view(o.text_, o.size_);
+    }
+
     class const_iterator {
     public:
         using value_type = std::string_view;

@@ -11,6 +11,7 @@ namespace vexel {
 struct AtomSite {
     int AtomicNumber = 0;
     double X = 0, Y = 0, Z = 0;  // Angstrom
+    bool operator==(const AtomSite&) const = default;
 };
 using AtomSites = std::vector<AtomSite>;
 

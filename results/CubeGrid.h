@@ -43,6 +43,7 @@ struct CubeGrid {
     enum class DensitySource : int8_t { Cube, FirstEngine, SecondEngine };
     DensitySource DisplayDensitySource = DensitySource::Cube;
     GridFrame DensityFrame, PotentialFrame;
+    bool operator==(const CubeGrid&) const = default;
 };
 
 // The point counts, origin and steps of from, leaving to's values alone.

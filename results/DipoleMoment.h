@@ -11,6 +11,7 @@ struct DipoleMoment {
     double Length = 0;
     double EndX = 0, EndY = 0, EndZ = 0;
     double Theta = 0, Phi = 0;                     // degrees
+    bool operator==(const DipoleMoment&) const = default;
 };
 
 // The arrow of the origin and the components: its length (computed, not the printed total),

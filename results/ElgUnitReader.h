@@ -14,6 +14,7 @@ struct ElgUnits {
     // The "Visualize Local DOS" window is open; its "Sum of Units" box follows a new table.
     bool LocalDosOpen = false;
     bool SumOfUnitsEnabled = false;
+    bool operator==(const ElgUnits&) const = default;
 };
 
 // ParseGamessOutput4ELGUnit on GamessOutLines: without the table the units stay as they were

@@ -77,6 +77,7 @@ struct OutputMarks {
     int First(GM m, int from = 0) const { return Bits.First(static_cast<int>(m), from); }
     // The last line at or before `from` (the end when -1) that has the marker, -1 when none.
     int Last(GM m, int from = -1) const { return Bits.Last(static_cast<int>(m), from); }
+    bool operator==(const OutputMarks&) const = default;
 };
 
 // Finds every marker in every line.

@@ -6,13 +6,13 @@
 
 #include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ResetArrays.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/GamessStepReader.h"
 #include "results/ImaginaryFrequency.h"
-#include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/OutputOrbitals.h"
 #include "results/StructureRoad.h"
@@ -48,14 +48,12 @@ void Extremes(const TStringList& list, double& max, double& min) {
     }
 }
 
-void LoadFailed(ResultsContext& rc, LoadEnd end, const std::string& previousName) {
+void LoadFailed(ResultsContext& rc, PendingLoad& load, LoadEnd end, const std::string& previousName) {
     ModelContext& ctx = rc.model;
     switch (end) {
         case LoadEnd::Missing:
-            if (!ctx.mol.CurrentFileName.empty()) {
-                ctx.log.Add("Warning: File does not exist : GAMESS Output");
-                CaptionBackTo(ctx, previousName);
-            }
+            // A cancelled dialog reads nothing; a file that is not there is refused.
+            if (!ctx.mol.CurrentFileName.empty()) load.Refuse("Warning: File does not exist : GAMESS Output");
             break;
         case LoadEnd::NotGamess:
             ctx.log.Add("Warning: Loaded file is not a GAMESS Output!");
@@ -92,24 +90,24 @@ void OrbitalGate(ResultsContext& rc) {
     }
 }
 
-// Steps 14.1 to 14.8; GamessModelLoaded tells whether the output became the model. A refused
-// geometry puts back all that the read changed.
-void BuildModelFromOutput(ResultsContext& rc, const KeptOutputState& kept) {
+// Steps 14.1 to 14.8; GamessModelLoaded tells whether the output became the model. The
+// geometry decides the load: a step that cannot be read refuses the output before the summary
+// of the previous steps closes (step 11, which waits for this verdict) or the model changes.
+void BuildModelFromOutput(ResultsContext& rc, PendingLoad& load, bool closeSummary) {
     ModelContext& ctx = rc.model;
     Molecule& mol = ctx.mol;
     mol.PdbBuffer.Clear();
     try {
         LoadALLGamessGeom(rc);
     } catch (const EConvertError& e) {
-        // Nothing of this output becomes the model: the previous one stays, with its text.
-        kept.PutBack(rc);
-        ctx.log.Add("##### The geometry of the output cannot be read: " + std::string(e.what()));
-        ctx.log.Add("##### The previous model is kept.");
+        load.Refuse("##### The geometry of the output cannot be read: " + std::string(e.what()));
         return;
     }
+    load.Take();
+    if (closeSummary && rc.results.hooks.CloseForm100) rc.results.hooks.CloseForm100();
     if (!BuildRoadModel(ctx)) return;
     rc.gamess().GamessModelLoaded = true;
-    KeptOutputState::Taken(rc);
+    rc.gamess().TakenOutput = mol.CurrentFileName;
     ctx.session.DipoleReady = false;
     rc.gamess().Dipole = DipoleMoment{};
     if (ReadDipoleMoment(rc)) {
@@ -302,6 +300,8 @@ bool ReadGamessOutLines(GamessResults& g, const std::string& path, const MarkerS
 
 void LoadGAMESS(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
     GamessResults& g = rc.gamess();
     Molecule& mol = ctx.mol;
     // 1
@@ -320,7 +320,6 @@ void LoadGAMESS(ResultsContext& rc) {
     const std::string name = mol.CurrentFileName;
     ctx.log.Add("FName: " + name);
     const std::string previousName = mol.CaptionFileName;
-    const KeptOutputState kept(rc);
     if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("GAMESS Output: " + name);
 
     LoadEnd end = LoadEnd::Done;
@@ -334,9 +333,9 @@ void LoadGAMESS(ResultsContext& rc) {
         std::string why;
         if (!readAhead && !ReadGamessOutLines(g, name, rc.results.hooks.FmoOutputMarkers, {nullptr, nullptr}, &why)) {
             // A file that exists but cannot be read is no verdict on the model: it stays.
-            ctx.log.Add("Warning: File cannot be read : GAMESS Output");
-            if (!why.empty()) ctx.log.Add("### " + why + " ###");
-            CaptionBackTo(ctx, previousName);
+            std::vector<std::string> refusal{"Warning: File cannot be read : GAMESS Output"};
+            if (!why.empty()) refusal.push_back("### " + why + " ###");
+            load.Refuse(refusal);
             FinishRoad(ctx);
             return;
         }
@@ -371,21 +370,20 @@ void LoadGAMESS(ResultsContext& rc) {
                 } catch (const EConvertError& e) {
                     ctx.log.Add("### A step value of the optimisation history is no number: " + std::string(e.what()));
                 }
-                // 11
-                if (!ctx.menu.SummarizeEnergyChangesDuring1.Enabled && rc.results.hooks.CloseForm100)
-                    rc.results.hooks.CloseForm100();
+                // 11: once the geometry has decided the load (step 14).
+                const bool closeSummary = !ctx.menu.SummarizeEnergyChangesDuring1.Enabled;
                 // 12
                 SetProgramVariant(rc);
                 CheckImgFreq(g.GamessOutLines, marks, ctx.log);
                 // 13
                 if (!located) ReportGamessErrors(rc);
                 // 14
-                BuildModelFromOutput(rc, kept);
+                BuildModelFromOutput(rc, load, closeSummary);
             }
         }
     }
     // 15
-    LoadFailed(rc, end, previousName);
+    LoadFailed(rc, load, end, previousName);
     if (end == LoadEnd::Fmo) {
         CaptionBackTo(ctx, previousName);
         // Start-up gives the FMO reader; without it (a test of this loader alone) the model stays.
@@ -408,6 +406,8 @@ void LoadGAMESS(ResultsContext& rc) {
 
 void LoadNewGamessOutputClick(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
+    // The file chosen becomes CurrentFileName only if the load takes it.
+    PendingLoad load(ctx);
     const std::string dir = DirectoryExists(ctx.settings.CurrDirGamess) ? ctx.settings.CurrDirGamess : std::string();
     FileDialogOptions options;
     options.FileName = "";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Hook.h"
 #include "platform/StringList.h"
 #include "platform/TextLines.h"
 #include "results/DipoleMoment.h"
@@ -64,6 +65,7 @@ struct GamessResults {
     // geometry routine reported missing (the energy routine after it does not say so again).
     bool CompanionOutputRead = false;
     std::string CompanionOutputMissing;
+    bool operator==(const GamessResults&) const = default;
 };
 
 // The output the step lists describe: the output taken last, CurrentFileName before any was.
@@ -74,32 +76,33 @@ inline const std::string& StepListsOutput(const GamessResults& g, const std::str
 // Parts of the program above the results area or in the window layer, filled at start-up.
 // A test of the results area alone may leave any of them empty: that step then does nothing.
 struct ResultsHooks {
-    std::function<void()> LoadGamessOutput4FMO;      // the FMO output reader
+    Hook<void()> LoadGamessOutput4FMO;      // the FMO output reader
     // The markers that reader looks for: the GAMESS loader marks an FMO output with them as it
     // reads it, so that the reader need not pass over the output again.
     const MarkerSet* FmoOutputMarkers = nullptr;
-    std::function<void()> ParseGamessOutput4ELGUnit; // elongation units
-    std::function<void()> CloseForm100;              // the energy-changes window, when open
-    std::function<void()> CloseForm21;               // the normal-mode viewer, when open
+    Hook<void()> ParseGamessOutput4ELGUnit; // elongation units
+    Hook<void()> CloseForm100;              // the energy-changes window, when open
+    Hook<void()> CloseForm21;               // the normal-mode viewer, when open
     // The viewers of paths, trajectories, scans and histories, when open: every reader that
     // replaces their data closes them first.
-    std::function<void()> ClosePathViewers;
-    std::function<void()> EmptySesVertices;          // the MSMS surface of the view
+    Hook<void()> ClosePathViewers;
+    Hook<void()> EmptySesVertices;          // the MSMS surface of the view
     // Opens the optimisation summary window with its preset (OptimizationSummary.h).
-    std::function<void(const struct OptimizationSummaryPreset&)> ShowForm100;
+    Hook<void(const struct OptimizationSummaryPreset&)> ShowForm100;
     // The "Normal Mode of Vibration Viewer" with its preset (NormalModeLaunchers.h), and the
     // normal-mode and MOPAC readers of the parts that arrive later.
-    std::function<void(const struct NormalModeViewerPreset&)> ShowForm21;
-    std::function<void()> LoadGaussianNormalModes, LoadMopacNormalModes, LoadMopacReactionPath;
+    Hook<void(const struct NormalModeViewerPreset&)> ShowForm21;
+    Hook<void()> LoadGaussianNormalModes, LoadMopacNormalModes, LoadMopacReactionPath;
     // After every orbital load that replaced CubeMOList: the open cube orbital viewer takes the
     // new list (empty when no viewer is open).
-    std::function<void()> CubeOrbitalsReplaced;
+    Hook<void()> CubeOrbitalsReplaced;
     // After a density or potential cube load while the "ElDens & ElPot Viewer" is open: the
     // viewer offers the grids that are now ready.
-    std::function<void()> DensityGridsReplaced;
+    Hook<void()> DensityGridsReplaced;
     // The MSMS run window's way to the viewer: the open viewer's mapping button is enabled when a
     // potential is ready (nothing happens while no viewer is open).
-    std::function<void()> EnableElPotMapping;
+    Hook<void()> EnableElPotMapping;
+    bool operator==(const ResultsHooks&) const = default;
 };
 
 }  // namespace vexel

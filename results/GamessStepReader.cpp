@@ -212,7 +212,14 @@ void LoadALLGamessGeom(ResultsContext& rc) {
         const int first = h + (bohr ? 2 : 3);
         std::vector<RoadAtom> atoms;
         const std::vector<int> block = GeometryBlockLines(lines, marks, first, layout);
-        for (int i : block) atoms.push_back(GeometryAtom(lines[i], bohr));
+        for (int i : block) {
+            try {
+                atoms.push_back(GeometryAtom(lines[i], bohr));
+            } catch (const EConvertError& e) {
+                throw EConvertError("Line " + IntToStr(i + 1) + ", in geometry step " +
+                                    IntToStr(static_cast<int64_t>(steps.size()) + 1) + " of the output: " + e.what());
+            }
+        }
         std::string problem;
         if (!RoadAtomsFit(atoms, problem)) throw EConvertError(problem);
         steps.push_back(std::move(atoms));

@@ -28,6 +28,7 @@ struct GaussianResults {
 
     // Whether the last read replaced the model (the window layer then takes the dipole).
     bool ModelBuilt = false;
+    bool operator==(const GaussianResults&) const = default;
 };
 
 }  // namespace vexel

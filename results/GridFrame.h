@@ -21,6 +21,7 @@ struct GridFrame {
     double Y(int j) const { return (OriginY + j * StepY) * Scale; }
     double Z(int k) const { return (OriginZ + k * StepZ) * Scale; }
     int64_t PointCount() const { return int64_t{nx} * ny * nz; }
+    bool operator==(const GridFrame&) const = default;
 };
 
 // The same frame, field by field (an undefined number equals itself here).

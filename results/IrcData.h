@@ -24,6 +24,7 @@ struct IrcData {
     int IrcCurrentPoint = 0;   // 0-based row the viewer shows
     std::vector<std::vector<double>> IrcBondLength;        // [point][bond]
     std::vector<std::array<std::vector<double>, 2>> IrcBondAngles;  // [point][theta, phi][bond], degrees
+    bool operator==(const IrcData&) const = default;
 };
 
 }  // namespace vexel

@@ -19,6 +19,7 @@ struct LevelTable {
     const std::vector<double>& Of(LevelSpin s) const {
         return s == LevelSpin::Alpha ? AlphaLevelEnergy : BetaLevelEnergy;
     }
+    bool operator==(const LevelTable&) const = default;
 };
 
 }  // namespace vexel

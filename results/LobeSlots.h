@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/SessionState.h"
+#include "platform/Hook.h"
 
 namespace vexel {
 
@@ -16,6 +17,7 @@ struct LobeSet {
     std::vector<double> MOPosDotX, MOPosDotY, MOPosDotZ, MONegDotX, MONegDotY, MONegDotZ;
     std::array<std::vector<double>, 2> MOPosMeshX, MOPosMeshY, MOPosMeshZ, MONegMeshX, MONegMeshY, MONegMeshZ;
     int32_t MOPosMeshCount = 0, MONegMeshCount = 0;
+    bool operator==(const LobeSet&) const = default;
 };
 
 // The current lobe set of the main view as a stored set, and back (the dots and the mesh with
@@ -53,8 +55,9 @@ struct LobeSlots {
     bool Busy = false;
     // Set by the window layer: open (or bring up) multi-display window k (1 to 20) with its
     // caption at a place on the screen; close every open one. Empty: the windows are not there.
-    std::function<void(int k, const std::string& caption, int left, int top)> ShowMultiDisplay;
-    std::function<void()> CloseMultiDisplays;
+    Hook<void(int k, const std::string& caption, int left, int top)> ShowMultiDisplay;
+    Hook<void()> CloseMultiDisplays;
+    bool operator==(const LobeSlots&) const = default;
 };
 
 }  // namespace vexel

@@ -49,6 +49,8 @@ private:
     std::vector<uint64_t> present_;  // bit (line % 64) of word line / 64: the line has markers
     std::vector<uint32_t> rank_;     // marked lines before each word
     std::vector<uint64_t> bits_;     // the markers of each marked line, in line order
+public:
+    bool operator==(const LineMarks&) const = default;
 };
 
 class MarkerSet {

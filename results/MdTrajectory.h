@@ -19,6 +19,7 @@ struct MdTrajectory {
     std::vector<std::array<std::vector<int32_t>, 2>> MdBondList;
     std::vector<std::vector<double>> MdBondLength;                      // [point][bond]
     std::vector<std::array<std::vector<double>, 2>> MdBondAngles;       // [point][theta, phi][bond]
+    bool operator==(const MdTrajectory&) const = default;
 };
 
 }  // namespace vexel

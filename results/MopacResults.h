@@ -24,6 +24,7 @@ struct MopacResults {
     DipoleMoment Dipole;
     // Whether the last load replaced the model (the window layer then takes the dipole).
     bool ModelBuilt = false;
+    bool operator==(const MopacResults&) const = default;
 };
 
 }  // namespace vexel

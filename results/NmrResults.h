@@ -33,6 +33,7 @@ struct NmrResults {
         std::vector<std::vector<double>>().swap(NmrCouplingJ);
         NMRCouplingList.Clear();
     }
+    bool operator==(const NmrResults&) const = default;
 };
 
 }  // namespace vexel

@@ -40,6 +40,7 @@ struct OrbitalSet {
     // The molecule the energies and labels were read for, all its atoms; empty when a reader
     // replaced them without knowing it.
     AtomSites MoleculeAtoms;
+    bool operator==(const OrbitalSet&) const = default;
 };
 
 // Takes the orbitals away (coefficients, energies, labels, counts of rows, the geometry and

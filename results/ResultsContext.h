@@ -37,6 +37,7 @@ struct ResultsState {
     int32_t CubeMOIndex = 0;
     LevelTable levels;  // the orbital level diagrams' energies
     NmrResults nmr;  // the GIAO shieldings and couplings of the NMR readers
+    bool operator==(const ResultsState&) const = default;
 };
 
 struct ResultsContext {

@@ -19,6 +19,7 @@ struct TrajectoryData {
     std::vector<double> TrajEKE;   // [step] electronic kinetic energy
     std::vector<double> TrajPE;    // [step] potential energy
     std::vector<double> TrajTE;    // [step] total energy
+    bool operator==(const TrajectoryData&) const = default;
 };
 
 }  // namespace vexel

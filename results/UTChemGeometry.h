@@ -7,6 +7,7 @@ namespace vexel {
 
 struct UTChemGeometry {
     std::vector<double> UTChemAtomX, UTChemAtomY, UTChemAtomZ;
+    bool operator==(const UTChemGeometry&) const = default;
 };
 
 }  // namespace vexel

@@ -14,6 +14,7 @@ struct VibrationData {
     std::vector<double> VibVCDRot;                  // rotational strengths, may be empty
     std::vector<double> NormalModeAtomValues;       // one per atom; the ELG local-mode reader zeros it
     bool VibViewerOpen = false;                     // the Normal Mode of Vibration Viewer
+    bool operator==(const VibrationData&) const = default;
 };
 
 }  // namespace vexel

@@ -11,6 +11,7 @@ struct MenuItemState {
     bool Enabled = true;
     bool Visible = true;
     std::string Caption;
+    bool operator==(const MenuItemState&) const = default;
 };
 
 struct MenuState {
@@ -192,6 +193,7 @@ struct MenuState {
     MenuItemState NMRDataViewer1{false, false, true, "NMR Data Viewer"};
     MenuItemState LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1{false, true, true, "WinGamess"};
     MenuItemState LoadGaussianOutputforNMRShieldingTensor1{false, true, true, "Gaussian"};
+    bool operator==(const MenuState&) const = default;
 };
 
 }  // namespace vexel

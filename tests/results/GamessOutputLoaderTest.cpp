@@ -276,9 +276,10 @@ TEST_F(GamessOutputLoading, UnconvergedScfIsReported) {
 TEST_F(GamessOutputLoading, MissingAndForeignFiles) {
     ResultsWorld w;
     w.mol.CaptionFileName = "before.pdb";
+    const test::WorldState before = test::StateOf(w);
     LoadGamessOutput(w, "nowhere.out");
-    EXPECT_TRUE(w.log.Contains("Warning: File does not exist : GAMESS Output"));
-    EXPECT_TRUE(w.session.DialogDirChanged);
+    EXPECT_EQ(w.log.Text(), "Warning: File does not exist : GAMESS Output\n##### The previous model is kept.\n");
+    EXPECT_TRUE(test::StateOf(w) == before) << "a file that is not there changes nothing";
 
     ResultsWorld f;
     f.mol.MaxAtmNum = 5;

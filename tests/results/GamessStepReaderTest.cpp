@@ -106,11 +106,14 @@ TEST_F(StepReading, TruncatedOutputKeepsThePreviousModel) {
                                 "   ATOM   CHARGE       X              Y              Z",
                                 " ------------------------------------------------------------",
                                 " C           6.0  -1.4141"}});
+    const test::WorldState whole = test::StateOf(w);
+    w.log.Clear();
     LoadGamessOutput(w, test::WriteTempFile("cut.out", text));
     EXPECT_EQ(w.mol.MaxAtmNum, 3);
     EXPECT_EQ(w.mol.PdbBuffer, before);
-    EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
-    EXPECT_TRUE(w.session.DialogDirChanged);  // the closing steps ran
+    EXPECT_TRUE(test::StateOf(w) == whole);
+    EXPECT_EQ(w.log.Text(), "##### The geometry of the output cannot be read: Line 55, in geometry step 1 of the output: '' is "
+                            "not a valid floating point value\n##### The previous model is kept.\n");
     EXPECT_FALSE(FileExists(OptResultsDir() + "cut_Opt_1.pdb"));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/OpenDialogFilter.h"
+#include "model/PendingLoad.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
@@ -27,10 +28,24 @@ struct ResultsWorld : ModelWorld {
     ResultsContext Rc() { return ResultsContext{Context(), results}; }
 };
 
-// Opens a GAMESS output through the loader of the menu.
+// What a load may change, compared as a whole: two states are the same when every member of
+// each part is.
+struct WorldState {
+    Molecule mol;
+    SessionState session;
+    MenuState menu;
+    ResultsState results;
+    std::string caption;
+    bool operator==(const WorldState&) const = default;
+};
+inline WorldState StateOf(const ResultsWorld& w) { return {w.mol, w.session, w.menu, w.results, w.caption}; }
+
+// Opens a GAMESS output through the loader of the menu: the load is open before the file becomes
+// CurrentFileName, as the menu's dialog opens it.
 inline void LoadGamessOutput(ResultsWorld& w, const std::string& path) {
-    w.mol.CurrentFileName = path;
     ResultsContext rc = w.Rc();
+    PendingLoad load(rc.model);
+    w.mol.CurrentFileName = path;
     LoadGAMESS(rc);
 }
 
