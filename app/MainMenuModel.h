@@ -40,6 +40,8 @@ public:
 
 private:
     std::unordered_map<std::string, MenuItemState> items_;
+public:
+    bool operator==(const MainMenuModel&) const = default;
 };
 
 }  // namespace vexel

@@ -16,6 +16,7 @@ struct Settings;
 
 struct TQuaternion {
     double w = 0, x = 0, y = 0, z = 0;
+    bool operator==(const TQuaternion&) const = default;
 };
 
 // Sixteen doubles in OpenGL column order.
@@ -36,10 +37,12 @@ std::array<double, 4> MatApply(const TRotmat& m, double x, double y, double z, d
 
 struct TPoint3 {
     double x = 0, y = 0, z = 0;
+    bool operator==(const TPoint3&) const = default;
 };
 
 struct Tetrahedron {
     TPoint3 P[4];
+    bool operator==(const Tetrahedron&) const = default;
 };
 
 struct ViewState {
@@ -180,6 +183,7 @@ struct ViewState {
     // ---- Added by the view tools (keep additions inside this block) ----
     // Rows listed in the Tetrahedron Drawer (TetrahedronList holds the last drawn ones).
     int TetrahedronCount = 0;
+    bool operator==(const ViewState&) const = default;
 };
 
 // ---- Orientation ----

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "edit/PickReceivers.h"
+#include "platform/Hook.h"
 #include "platform/StringList.h"
 
 namespace vexel {
@@ -23,6 +24,7 @@ namespace vexel {
 struct GroupFrame {
     double thetaG = 0, phiG = 0, kappaG = 0;
     double thetaGSign = 1, kappaGSign = 1;
+    bool operator==(const GroupFrame&) const = default;
 };
 
 // The group edit that a set-up routine has prepared and the panel carries out. The moving atoms
@@ -33,6 +35,7 @@ struct PendingGroup {
     GroupFrame Frame;                // thetaG, phiG, kappaG, thetaGSign, kappaGSign
     bool IsCyclicGroup = false;
     bool IsCyclicGroup4Invert = false;
+    bool operator==(const PendingGroup&) const = default;
 };
 
 // Which operation the panel carries out; chosen when it is set up and kept until Apply, Cancel
@@ -80,6 +83,7 @@ struct AnglePanelState {
     double GroupMoveTotalAngle = 0;
     double GroupMoveTotalLength = 0;
     double GroupRotationAngle = 0;
+    bool operator==(const AnglePanelState&) const = default;
 };
 
 // The text and atom boxes of an " Edit and Measure Molecule " group (Local Structure Definer
@@ -89,6 +93,7 @@ struct ModeMirror {
     std::string Label = "-----------";
     std::array<bool, 4> AtomBoxEnabled{false, false, false, false};
     bool ExecuteEnabled = true;  // Button3 of the Local Structure Definer only
+    bool operator==(const ModeMirror&) const = default;
 };
 
 // The Move Atom window's (TForm19) unit variables that the dispatcher writes.
@@ -102,6 +107,7 @@ struct MoveAtomState {
     std::array<int, 3> ScrollBarPosition{0, 0, 0};
     std::array<std::string, 3> EditText{"0.0", "0.0", "0.0"};
     bool AtomMoved = false;  // a step has moved the atom since the move began
+    bool operator==(const MoveAtomState&) const = default;
 };
 
 // The Change Atom window's (TForm13) choice: RadioButton1..RadioButton12 as 1..12, the symbol
@@ -110,6 +116,7 @@ struct ChangeAtomState {
     int CheckedRadioButton = 0;
     std::string Edit1;
     int32_t ChangeAtomIndex = 0;
+    bool operator==(const ChangeAtomState&) const = default;
 };
 
 // The coordinates the view shows for a PES scan point (X/Y/Z are null while no point is shown).
@@ -122,28 +129,29 @@ struct ShownPoint {
 // The windows the edit core opens, fills or closes. The window layer sets them; each may be
 // empty (tests, or a window not built yet), and then nothing is shown.
 struct EditWindows {
-    std::function<void()> ShowAnglePanel, HideAnglePanel;  // Form17, after its state changed
-    std::function<void()> ShowMoveAtom, HideMoveAtom;      // Form19
-    std::function<void()> ShowChangeAtom, HideChangeAtom;  // Form13
-    std::function<void()> ShowGlycosylSet;                 // Form30, created on first use
-    std::function<void()> CloseGlycosylSet;                // Form30, by the Edit Tool Box
-    std::function<int()> CheckedGlycosylButton;            // Form30: 1..16, 0 for none
-    std::function<ShownPoint()> ShownPesPoint;             // the PES scan viewer's point shown
+    Hook<void()> ShowAnglePanel, HideAnglePanel;  // Form17, after its state changed
+    Hook<void()> ShowMoveAtom, HideMoveAtom;      // Form19
+    Hook<void()> ShowChangeAtom, HideChangeAtom;  // Form13
+    Hook<void()> ShowGlycosylSet;                 // Form30, created on first use
+    Hook<void()> CloseGlycosylSet;                // Form30, by the Edit Tool Box
+    Hook<int()> CheckedGlycosylButton;            // Form30: 1..16, 0 for none
+    Hook<ShownPoint()> ShownPesPoint;             // the PES scan viewer's point shown
     // The substituent builders (n: the hydrogen replaced); the glycosyl builders take the sugar.
-    std::function<void(int32_t)> AddCH3Substituent, AddCH2Substituent, AddCHSubstituent, AddPhenylSubstituent,
+    Hook<void(int32_t)> AddCH3Substituent, AddCH2Substituent, AddCHSubstituent, AddPhenylSubstituent,
         AddOHSubstituent, AddCHOSubstituent, AddNH2Substituent;
-    std::function<void(int32_t, int)> AddAldopyranosylSubstituent, AddKetofuranosylSubstituent,
+    Hook<void(int32_t, int)> AddAldopyranosylSubstituent, AddKetofuranosylSubstituent,
         AddAldofuranosylSubstituent;
-    std::function<void(int32_t)> UserDefinedSubstituentClick;  // the user-defined substituent sequence
+    Hook<void(int32_t)> UserDefinedSubstituentClick;  // the user-defined substituent sequence
     // Local structure viewer 1 takes a new copy of the model (Change Atom, Move Atom and the
     // Angle / Length Modification Panel after a change); the caller repaints.
-    std::function<void()> RefreshLocalStructureViewer1;
+    Hook<void()> RefreshLocalStructureViewer1;
     // The " Edit and Measure Molecule " groups of the Local Structure Definer and of the Closely
     // Located Atoms window show their mirror (form105, form121) as soon as a mode handler wrote it.
-    std::function<void()> ShowDefinerMode, ShowCloselyLocatedMode;
+    Hook<void()> ShowDefinerMode, ShowCloselyLocatedMode;
     // The open "Closely Located Atoms" window searches again (its FindCLA), after the tool
     // windows moved or changed atoms it may have listed.
-    std::function<void()> FindCloselyLocatedAtoms;
+    Hook<void()> FindCloselyLocatedAtoms;
+    bool operator==(const EditWindows&) const = default;
 };
 
 struct EditState {
@@ -171,6 +179,7 @@ struct EditState {
     // The tools that take picks before the edit modes (fractioning points of an open FMO panel,
     // Reassign Atom Numbers, the ONIOM and SIMOMM layer windows).
     PickReceivers picks;
+    bool operator==(const EditState&) const = default;
 };
 
 }  // namespace vexel

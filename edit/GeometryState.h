@@ -24,6 +24,7 @@ struct InertiaState {
     double Alpha = 0, Beta = 0, Gamma = 0;
     Matrix3 InertiaEigenvectors{};
     Matrix3 PrincipalAxesMatrix{};
+    bool operator==(const InertiaState&) const = default;
 };
 
 // The last quaternion fit: the 4 x 4 matrix diagonalised, the product of the Jacobi rotations,
@@ -33,6 +34,7 @@ struct QuaternionFitState {
     Matrix4 TTT{};
     Matrix3 RR{};
     double RMSD = 0;
+    bool operator==(const QuaternionFitState&) const = default;
 };
 
 struct GeometryState {
@@ -51,6 +53,7 @@ struct GeometryState {
     TConnectivity OrderedConRec;           // 9 rows; column k describes the atom of serial k + 1
     // The orientation of a water's hydrogen pair is the one random choice of the completion.
     std::mt19937 WaterTurns{std::random_device{}()};
+    bool operator==(const GeometryState&) const = default;
 };
 
 // What a geometry command works on: the edit context and the geometry state.

@@ -72,6 +72,7 @@ struct PickReceivers {
     ReassignPickWindow* Form63 = nullptr;  // set while open: ReassignAtomNumberMode
     LayerPickWindow* Form48 = nullptr;     // ONIOM layers
     LayerPickWindow* Form101 = nullptr;    // SIMOMM layers
+    bool operator==(const PickReceivers&) const = default;
 };
 
 // The panel FMOVersion names ("4.1", "5.3", "5.4", "5.5", compared exactly), null for any other

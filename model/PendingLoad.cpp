@@ -1,5 +1,6 @@
 #include "model/PendingLoad.h"
 
+#include <exception>
 #include <utility>
 
 namespace vexel {
@@ -27,6 +28,7 @@ PendingLoad::PendingLoad(ModelContext& ctx) {
     } else {
         load_ = new Load(ctx);
         outermost_ = true;
+        exceptions_ = std::uncaught_exceptions();
         open_ = load_;
         Load& l = *load_;
         l.ctx.log.Hold();
@@ -54,7 +56,15 @@ PendingLoad::PendingLoad(ModelContext& ctx) {
 }
 
 PendingLoad::~PendingLoad() {
-    if (outermost_) Close();
+    if (!outermost_) return;
+    if (std::uncaught_exceptions() > exceptions_ && load_->verdict == Load::Verdict::Open)
+        load_->verdict = Load::Verdict::Refused;
+    // A destructor may not throw: a redraw or a Worksheet listener that fails here is dropped,
+    // the state being whole either way.
+    try {
+        Close();
+    } catch (...) {
+    }
 }
 
 bool PendingLoad::KeptAlready(const void* part) const {

@@ -9,6 +9,8 @@
 // When the load closes:
 // - taken (Take, or the road ended without a word): its lines are shown, its caption set and
 //   the view redrawn;
+// - left by an error (an exception through the road) before it was decided: refused, with no
+//   refusal lines of its own (the error is reported where it is caught);
 // - refused: every kept part is again what it was when it was kept, the Worksheet gets only
 //   the refusal lines and "##### The previous model is kept.", the caption is left as it was.
 //
@@ -81,6 +83,7 @@ private:
 
     Load* load_ = nullptr;
     bool outermost_ = false;
+    int exceptions_ = 0;  // in flight when the load opened
 };
 
 }  // namespace vexel

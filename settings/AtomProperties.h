@@ -41,6 +41,7 @@ struct AtomPropertyTable {
     const ElementProperties& operator[](int index) const { return Entries.at(static_cast<size_t>(index)); }
     ElementProperties& X() { return Entries[kElementX]; }
     ElementProperties& Du() { return Entries[kElementDu]; }
+    bool operator==(const AtomPropertyTable&) const = default;
 };
 
 // The 21 residue types of the trapezoidal-quad view, in key order; "Xaa" is any other residue.
@@ -53,6 +54,7 @@ std::array<RGBA, 21> DefaultResidueColors();
 
 struct ResidueColorTable {
     std::array<RGBA, 21> TQC = DefaultResidueColors();  // <Res>_TQC, in the order of kTqcResidues
+    bool operator==(const ResidueColorTable&) const = default;
 };
 
 }  // namespace vexel

@@ -261,6 +261,7 @@ struct Settings {
     AtomPropertyTable AtomProp;
     ResidueColorTable ResidueColors;
     double StickRadius = 0.95 * 0.17;  // sphere radius of the stick display, 0.95 x BondRadius
+    bool operator==(const Settings&) const = default;
 };
 
 }  // namespace vexel
