@@ -29,9 +29,11 @@
 #include "fmo/ui/MonomerChartWindow.h"
 #include "fmo/ui/PairChartWindow.h"
 #include "fmo/ui/PairMapWindow.h"
+#include "platform/FileIO.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/Version.h"
 #include "tests/fmo/FixedColumns.h"
 #include "tests/fmo/FmoReaderWorld.h"
 #include "tests/support/TestData.h"
@@ -375,6 +377,51 @@ TEST_F(PairChartWindows, AnUnreadableDeltaELeavesItsPairOutOfTheFluctuationChart
     EXPECT_TRUE(map->levelsEditor()->Button1->isEnabled());
     chart->CheckBox11->setChecked(false);
     EXPECT_EQ(map->Label1->text().toStdString(), "PIE = E0 + <DE>");
+    chart->close();
+    test::ProcessDeletes();
+}
+
+// The FA chart opens with "Save As PDB" disabled although PIE is checked: the button waits for
+// a term box to become checked (an uncheck is no choice), then exports that term's row of the
+// reference fragment. three_atoms_charts.out: FA pair 1-2 PIE -10 kcal/mol at R 1.50; fragment
+// 1 holds atoms 1 and 2 (the reference: 0.000), fragment 2 the oxygen.
+TEST_F(PairChartWindows, FluctuationSaveAsPdbWaitsForACheckedTermThenWritesIt) {
+    Start();
+    prompts.AnswerOpen(test::OwnFixture("fmo/three_atoms_charts.out"));
+    Item("LoadFMOoutputout1")->trigger();
+    test::PumpEvents();
+    auto* chart = Window<PairChartWindow>("Form175");
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(chart->TermBox[0]->isChecked());
+    EXPECT_FALSE(chart->Button3->isEnabled());
+    chart->TermBox[0]->click();
+    EXPECT_FALSE(chart->Button3->isEnabled());
+    chart->TermBox[0]->click();
+    EXPECT_TRUE(chart->Button3->isEnabled());
+
+    const std::string pdb = test::TempDir() + "/fa.pdb";
+    prompts.AnswerSave(pdb);
+    chart->Button3->click();
+    const FileDialogOptions& asked = prompts.History().back().Options;
+    EXPECT_EQ(asked.Title, "Save As PDB");
+    EXPECT_EQ(asked.FileName, "three_atoms_charts_Ref1_Etot");
+    EXPECT_TRUE(chart->Button3->isEnabled());  // given back after the export
+    EXPECT_EQ(ReadFileBytes(pdb),
+              "REMARK  99 \r\n"
+              "REMARK  99 FMO interaction embedded PDB\r\n"
+              "REMARK  99 created by " + std::string(ProgramVersion) + "\r\n"
+              "REMARK  99 Pair Interactions : at cols 61-68 in F8.3\r\n"
+              "REMARK  99 Reference Fragment : 1\r\n"
+              "REMARK  99 cols 18-20 : Fragment Name\r\n"
+              "REMARK  99 cols 23-26 : Fragment Number\r\n"
+              "REMARK  99 cols 57-58 : Reference Fragment\r\n"
+              "HETATM    1  C   AAA     1       0.000   0.000   0.000  1      0.000\r\n"
+              "HETATM    2  C   AAA     1       1.500   0.000   0.000  1      0.000\r\n"
+              "HETATM    3  O   BBB     2       2.700   0.000   0.000  1    -10.000\r\n"
+              "CONECT    1    2\r\n"
+              "CONECT    2    1    3\r\n"
+              "CONECT    3    2\r\n"
+              "END\r\n");
     chart->close();
     test::ProcessDeletes();
 }
