@@ -156,6 +156,15 @@ protected:
         headers->setHorizontalHeaderLabels({"Whole", cutCaption});
         headers->setColumnWidth(0, 120);
         headers->setColumnWidth(1, QFontMetrics(header->font()).horizontalAdvance(cutCaption) + 2 * margin);
+        // A legend of four panels: "low" centred under the first two, "high" under them too
+        // where it stands for the last two.
+        for (int k = 0; k < 4; ++k) {
+            auto* panel = Place(new QWidget(window.get()), qPrintable(QString("Level%1").arg(k + 1)), 320 + 20 * k, 10,
+                                20, 14);
+            panel->setAutoFillBackground(true);
+        }
+        Place(new QLabel("low", window.get()), "Low", 320, 26, 40, 16)->setAlignment(Qt::AlignHCenter);
+        Place(new QLabel("high", window.get()), "High", 320, 44, 40, 16)->setAlignment(Qt::AlignHCenter);
         // The views: each draws a square, in its model's colour or not.
         Place(new SquareView(true, window.get()), "Leaking", 200, 120, 90, 90);
         Place(new SquareView(false, window.get()), "Keeping", 300, 120, 90, 90);
@@ -185,6 +194,10 @@ protected:
             all += f + "\n";
         for (const std::string& f : layout.Faults())
             if (f.find("Grid") != std::string::npos) all += f + "\n";
+        for (const std::string& f : test::CensusLegendFaults(
+                 window.get(), {{"Planted", "low", "Level1", "Level2"}, {"Planted", "High", "Level3", "Level4"},
+                                {"Planted", "Absent", "Level1", "Level4"}}))
+            all += f + "\n";
         return all;
     }
 
@@ -222,6 +235,9 @@ TEST_F(CensusPixels, NamesEachPlantedFaultWithItsColours) {
         {"Miscoloured", "frame 1 draws 100% of its atoms in colours not its model's (most often #ff0000) where "
                         "its model's atoms are #0000ff (4)"},
         {"Colourless", "frame 1 shows none of its model's colours far from grey (#ff0000, 3 of 6 atoms)"},
+        {"Low \"low\"", ""},
+        {"High \"high\"", "legend caption centred at x 339, not over Level3 .. Level4 (x 360 to 400)"},
+        {"has no legend caption \"Absent\"", "over Level1 .. Level4"},
     };
     for (const Expected& e : table) {
         const size_t at = faults.find(e.control);

@@ -409,6 +409,25 @@ const std::vector<test::CensusColouredCaption>& ColouredCaptions() {
     return captions;
 }
 
+// The captions under the colour legends, each centred over the panels it stands for.
+const std::vector<test::CensusLegendCaption>& LegendCaptions() {
+    static const std::vector<test::CensusLegendCaption> captions = {
+        {"Form25", "Label7", "Panel1", "Panel5"},  // "negative"
+        {"Form25", "Label8", "Panel6", "Panel10"},  // "positive"
+        // The NBO scale: "0" at its white bin, "5" between its fifth and sixth levels, "10" at
+        // its last level.
+        {"Form144", "0", "Panel11", "Panel1"},
+        {"Form144", "5", "Panel5", "Panel6"},
+        {"Form144", "10", "Panel9", "Panel10"},
+        // The NEDA scale: its minimum at the first negative levels, "0" at the narrow zero, its
+        // maximum at the last positive levels.
+        {"Form146", "Label4", "Panel1", "Panel2"},
+        {"Form146", "0", "Panel5", "Panel7"},
+        {"Form146", "Label5", "Panel10", "Panel11"},
+    };
+    return captions;
+}
+
 class WindowCensus : public test::MainWindowFixture {
 protected:
     void SetUp() override {
@@ -510,6 +529,7 @@ protected:
         seen.insert(test::CensusWindowName(w) + " in its " + state + " <- " + item);
         for (const std::string& f : test::WindowCensusInspector(w).Faults()) faults.push_back(f + " [" + state + "]");
         for (const std::string& f : test::CensusPlaceFaults(w, kImaginedScreens)) faults.push_back(f + " [" + state + "]");
+        for (const std::string& f : test::CensusLegendFaults(w, LegendCaptions())) faults.push_back(f + " [" + state + "]");
         for (const std::string& f :
              test::CensusPixelInspector(w, *viewStates, ColouredCaptions(), CensusModelColours(ws(), faults)).Faults())
             faults.push_back(f + " [" + state + "]");
