@@ -127,8 +127,14 @@ test::CensusViewColours CensusModelColours(Workspace& ws, std::vector<std::strin
             (void)multi;
             CensusCountColours(given, ws.mol.AtomColor, std::min(DrawableAtoms(ws.mol), ws.mol.AtomRadius.size()),
                                RGBA{1, 1, 1, 1});
-            given.Others.push_back(CensusRgb(s.PPhase_Color));
-            given.Others.push_back(CensusRgb(s.NPhase_Color));
+            // The lobes in the phase colours: marbles lit, points plain, the mesh's lines seen
+            // through over the background.
+            for (const RGBA& phase : {s.PPhase_Color, s.NPhase_Color}) {
+                if (LobeStyleOf(ws.session) == MultiDisplayLobeStyle::Mesh)
+                    given.Blends.push_back({CensusRgb(phase), kMultiDisplayMeshAlpha});
+                else
+                    given.Others.push_back(CensusRgb(phase));
+            }
         } else if (auto* cla = qobject_cast<TForm122*>(view)) {
             CensusCountColours(given, cla->Shown.CLAAtomColor, cla->Shown.CLAAtomList.size(), RGBA{0.7f, 0.7f, 0.7f, 1});
             if (cla->CLAShowLabels) given.Others.push_back(CensusLabelColour(s));
@@ -323,7 +329,8 @@ const std::vector<CensusRoad>& CensusRoads() {
          "",
          {{"GaussianCubeMOViewer1", "psi4-1.3.2/water-mo5-mo6.gaussian-layout.cube"},
           {"MOProperties"},
-          {"CUBEMOViewer1"}}},
+          // The batch button shows each orbital of the cube in a multi-display window.
+          {"CUBEMOViewer1", "", false, {"Button3"}}}},
         {"a density cube",
          "",
          {{"GaussianCubeDensityViewer1", "psi4-1.3.2/water-density.gaussian-layout.cube"},
