@@ -112,7 +112,10 @@ class PairChartWindows : public test::MainWindowFixture {
 protected:
     void Load(const std::string& name, const std::string& body) {
         test::WriteTempFile(name + ".inp", kPairInput);
-        prompts.AnswerOpen(test::WriteTempFile(name + ".out", test::FmoOutput(body)));
+        Open(test::WriteTempFile(name + ".out", test::FmoOutput(body)));
+    }
+    void Open(const std::string& output) {
+        prompts.AnswerOpen(output);
         Item("LoadFMOoutputout1")->trigger();
         test::PumpEvents();
     }
@@ -341,9 +344,7 @@ TEST_F(PairChartWindows, FluctuationCaptureGivesSaveAsGraphicsBackWhenTheCapture
 // "to" box, and the map and editor follow the stacked switch.
 TEST_F(PairChartWindows, AnUnreadableDeltaELeavesItsPairOutOfTheFluctuationChartsScale) {
     Start();
-    prompts.AnswerOpen(test::OwnFixture("fmo/three_atoms_fa3.out"));
-    Item("LoadFMOoutputout1")->trigger();
-    test::PumpEvents();
+    Open(test::OwnFixture("fmo/three_atoms_fa3.out"));
     auto* chart = Window<PairChartWindow>("Form175");
     ASSERT_NE(chart, nullptr);
     const FmoResultSet& r = ws().fmoResults;
@@ -387,9 +388,7 @@ TEST_F(PairChartWindows, AnUnreadableDeltaELeavesItsPairOutOfTheFluctuationChart
 // 1 holds atoms 1 and 2 (the reference: 0.000), fragment 2 the oxygen.
 TEST_F(PairChartWindows, FluctuationSaveAsPdbWaitsForACheckedTermThenWritesIt) {
     Start();
-    prompts.AnswerOpen(test::OwnFixture("fmo/three_atoms_charts.out"));
-    Item("LoadFMOoutputout1")->trigger();
-    test::PumpEvents();
+    Open(test::OwnFixture("fmo/three_atoms_charts.out"));
     auto* chart = Window<PairChartWindow>("Form175");
     ASSERT_NE(chart, nullptr);
     ASSERT_TRUE(chart->TermBox[0]->isChecked());
@@ -431,9 +430,7 @@ TEST_F(PairChartWindows, FluctuationSaveAsPdbWaitsForACheckedTermThenWritesIt) {
 // column. three_atoms_charts.out: PA pair 1-2 E -3.125 (level -2), FA pair 1-2 PIE -10 (level -5).
 TEST_F(PairChartWindows, ThePartitionAndFluctuationMapsCarryTheLegendBandAndReferenceColour) {
     Start();
-    prompts.AnswerOpen(test::OwnFixture("fmo/three_atoms_charts.out"));
-    Item("LoadFMOoutputout1")->trigger();
-    test::PumpEvents();
+    Open(test::OwnFixture("fmo/three_atoms_charts.out"));
     auto* dialog = form->findChild<TForm117*>();
     ASSERT_NE(dialog, nullptr);
     struct Case {
