@@ -125,6 +125,7 @@ TEST(MapQuantityChoice, BoxesChooseMatrixSlotMaximumAndCaption) {
     EXPECT_EQ(q.Matrix, &r.PIEDA_Ebs);
     EXPECT_EQ(q.Slot, kLvEbs);
     EXPECT_EQ(q.Maximum, 3);
+    EXPECT_EQ(q.Caption, "Basis Set Correction (AP(C))");
     EXPECT_EQ(EditedLevelSlot(c, none), kLvEbs);
     SetTermChecked(c, kErc, true);
     q = ResolveMapQuantity(c, none, true);
@@ -138,6 +139,13 @@ TEST(MapQuantityChoice, BoxesChooseMatrixSlotMaximumAndCaption) {
     EXPECT_EQ(q.Case, MapCase::EEE);
     EXPECT_EQ(q.Caption, "Eij-Ei-Ej");
     EXPECT_EQ(EditedLevelSlot(c, eee), kLvEEE);
+    // Leaving a quantity box, whichever, gives back the term's caption as its box reads it.
+    SetTermChecked(c, kErc, true);
+    EXPECT_EQ(ResolveMapQuantity(c, eee, true).Caption, "Eij-Ei-Ej");
+    EXPECT_EQ(ResolveMapQuantity(c, none, true).Caption, "Remainder Correlation (DFT)");
+    r.PIEDA_HasEbs = true;
+    SetTermChecked(c, kEbs, true);
+    EXPECT_EQ(ResolveMapQuantity(c, none, true).Caption, "Basis Set Correction (HF-3C)");
     SetTermChecked(c, kQ, true);
     q = ResolveMapQuantity(c, none, true);
     EXPECT_EQ(q.Case, MapCase::ChargeTransfer);
