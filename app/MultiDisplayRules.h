@@ -18,6 +18,9 @@ std::string MultiDisplayFormName(int k);
 // mesh over points.
 enum class MultiDisplayLobeStyle { Marbles, Mesh, Points };
 MultiDisplayLobeStyle LobeStyleOf(const SessionState& s);
+// The mesh's lines are the phase colours at this opacity over what lies behind them, so that
+// lines crowded together show the colour deeper than a lone line.
+inline constexpr float kMultiDisplayMeshAlpha = 0.7f;
 
 // The projection of a client of width x height pixels: orthographic -a..a in x and y (no
 // correction for the aspect) and -500..500 in z with a = |EyeZdiff + 2|, or a perspective of

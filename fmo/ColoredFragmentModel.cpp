@@ -28,7 +28,7 @@ bool SetFlag(unsigned char& f, unsigned char v) {
 // The pair value the model colours fragment k by, with the row fragment r.
 bool ValueWithRow(const MapQuantity& q, int k, int r, double& v) {
     if (!q.Matrix || k >= q.Matrix->Rows() || r >= q.Matrix->Rows()) return false;
-    v = q.Sign * (*q.Matrix)[k][r] * q.Scale;
+    v = q.Sign * PairEnergyInKcal((*q.Matrix)[k][r], q.Scale);
     return true;
 }
 

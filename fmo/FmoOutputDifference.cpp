@@ -192,6 +192,26 @@ void SearchSecondTable(FmoReaderContext& c, const FmoLines& f, SecondRead& s) {
     c.log().Add(GamessProgramLine(p));
 }
 
+const char* UnitName(PairEnergyUnit u) { return u == PairEnergyUnit::Hartree ? "hartree" : "kcal/mol"; }
+
+// Why Output 2's table makes no difference with Output 1's; empty when it does.
+std::string SecondTableRefusal(FmoReaderContext& c, const FmoLines& f, const SecondRead& s, const std::string& name) {
+    // Measured by Output 2's own table, never by Output 1's: a whole Output 2 of fewer fragments
+    // is differenced, a cut one would zero or keep Output 1's values.
+    const std::string cut = PairTableShortfall(f, s.FirstRow, f.EndOfRows(s.FirstRow), name, "Output 2");
+    if (!cut.empty()) return cut;
+    // A decomposed table prints EIJ-EI-EJ and dDIJ*VIJ in kcal/mol, a two-body one in hartree:
+    // their difference would be in neither.
+    const PairEnergyUnit u1 = c.res.PIEDA_EEEUnit, u2 = s.Kind.EnergyUnit();
+    if (u1 == u2) return std::string();
+    auto table = [](PairEnergyUnit u) {
+        return std::string(u == PairEnergyUnit::Hartree ? "a two-body table without decomposition"
+                                                        : "a PIEDA table");
+    };
+    return "Output 1 has " + table(u1) + " (EIJ-EI-EJ and dDIJ*VIJ in " + UnitName(u1) + ") and Output 2 " +
+           table(u2) + " (in " + UnitName(u2) + ")";
+}
+
 void Store2(PairMatrix& m, int i, int j, double v, bool anti = false) {
     m[i][j] = v;
     m[j][i] = anti ? -v : v;
@@ -376,10 +396,7 @@ void LoadGamessOutput4FMO2(FmoReaderContext& c) {
             } else if (s.FirstRow < 0) {
                 c.log().Add("Warning : There is no PIEDA output!");
                 CaptionBackTo(ctx, previous);
-            } else if (const std::string cut = PairTableShortfall(f, s.FirstRow, f.EndOfRows(s.FirstRow), name, "Output 2");
-                       !cut.empty()) {
-                // Measured by Output 2's own table, never by Output 1's: a whole Output 2 of fewer
-                // fragments is differenced, a cut one would zero or keep Output 1's values.
+            } else if (const std::string cut = SecondTableRefusal(c, f, s, name); !cut.empty()) {
                 const std::string line = "Warning : " + cut + "; no difference is made.";
                 c.log().Add(line);
                 ctx.prompts.Message(line);

@@ -6,6 +6,13 @@ namespace vexel {
 
 using namespace fmofield;
 
+double KcalPerUnit(PairEnergyUnit u) { return u == PairEnergyUnit::Hartree ? kHartreeToKcal : 1.0; }
+
+double PairEnergyInKcal(double kept, double kcalPerUnit) {
+    if (kept == -10000.0 || kept == -100000.0) return kept;
+    return kept * kcalPerUnit;
+}
+
 void ReadPairTerms(std::string_view l, const PairTableKind& k, PairRowValues& v) {
     v.Q = NumberAt(l, 24, 31);
     switch (k.Layout) {

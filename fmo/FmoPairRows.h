@@ -8,6 +8,17 @@ namespace vexel {
 
 enum class PairTableLayout { CurrentPieda, OlderPieda, TwoBodyPlain, TwoBodyCorrelated };
 
+// The unit a table prints EIJ-EI-EJ and dDIJ*VIJ in: kcal/mol in the decomposed layouts, hartree
+// in the two-body ones (beside a total in kcal/mol). The values are kept as printed.
+enum class PairEnergyUnit : uint8_t { KcalPerMol, Hartree };
+inline constexpr double kHartreeToKcal = 627.51;
+
+// kcal/mol per unit: 627.51 for hartree, 1 for kcal/mol.
+double KcalPerUnit(PairEnergyUnit u);
+// A kept EIJ-EI-EJ or dDIJ*VIJ in kcal/mol, kcalPerUnit from KcalPerUnit. The values a field of
+// asterisks is kept as (-10000.0, -100000.0) stand for no number and are never multiplied.
+double PairEnergyInKcal(double kept, double kcalPerUnit);
+
 // What the table header said, and which layout generation applies.
 struct PairTableKind {
     PairTableLayout Layout = PairTableLayout::CurrentPieda;
@@ -15,6 +26,7 @@ struct PairTableKind {
     bool Dispersion = false;        // the header names "Edisp" or "Erc+di"
     bool HasEbs = false, HasErc = false;
     bool Pieda() const { return Layout == PairTableLayout::CurrentPieda || Layout == PairTableLayout::OlderPieda; }
+    PairEnergyUnit EnergyUnit() const { return Pieda() ? PairEnergyUnit::KcalPerMol : PairEnergyUnit::Hartree; }
 };
 
 struct PairRowValues {

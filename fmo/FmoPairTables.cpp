@@ -316,6 +316,7 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     // 4
     r.PIEDA_NumFrag = std::max(0, n);
     Allocate(r, k, r.PIEDA_NumFrag, end - first);
+    r.PIEDA_EEEUnit = k.EnergyUnit();
     // 5
     for (int q = 0; q < r.PIEDA_NumFrag && s.NamesLine >= 0 && s.NamesLine + q < f.Count(); ++q)
         r.PIEDA_FragName[static_cast<size_t>(q)] = Trim(Cols(f.lines[s.NamesLine + q], 7, 14));

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fmo/FmoPairRows.h"
 #include "platform/StringList.h"
 
 namespace vexel {
@@ -165,6 +166,9 @@ struct FmoResultSet {
     PairMatrix PIEDA_R, PIEDA_Q, PIEDA_EEE, PIEDA_dDV, PIEDA_Tot, PIEDA_Ees, PIEDA_Eex, PIEDA_Ectmix, PIEDA_Edisp,
         PIEDA_Ebs, PIEDA_Erc, PIEDA_Gsol;
     IntPairMatrix PIEDA_Z;
+    // The unit the table printed PIEDA_EEE and PIEDA_dDV in (and their FMO3 twins): kept with the
+    // matrices, so the map shows kcal/mol whichever layout the values came from.
+    PairEnergyUnit PIEDA_EEEUnit = PairEnergyUnit::KcalPerMol;
     // FMO3 twins: empty unless PIEDA_HasFMO3.
     PairMatrix PIEDA_Q_3, PIEDA_Tot_3, PIEDA_Ees_3, PIEDA_Eex_3, PIEDA_Ectmix_3, PIEDA_Edisp_3, PIEDA_EEE_3,
         PIEDA_dDV_3, PIEDA_Ebs_3, PIEDA_Erc_3, PIEDA_Gsol_3;

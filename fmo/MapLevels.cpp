@@ -139,14 +139,14 @@ MapQuantity ResolveMapQuantity(const PiedaChart& c, const MapBoxes& boxes, bool 
     } else if (boxes.EEE) {
         q.Case = MapCase::EEE;
         pairs(fmo3 ? r.PIEDA_EEE_3 : r.PIEDA_EEE, kLvEEE, c.max.MaxEEE);
-        q.Scale = kHartreeToKcal;
+        q.Scale = KcalPerUnit(r.PIEDA_EEEUnit);
         q.ColouredModel = true;
         q.Caption = "Eij-Ei-Ej";
         q.Unit = "kcal/mol";
     } else if (boxes.dDV) {
         q.Case = MapCase::dDV;
         pairs(fmo3 ? r.PIEDA_dDV_3 : r.PIEDA_dDV, kLvdDV, c.max.MaxdDV);
-        q.Scale = kHartreeToKcal;
+        q.Scale = KcalPerUnit(r.PIEDA_EEEUnit);
         q.Caption = "dDij*Vij";
         q.Unit = "kcal/mol";
     } else {
@@ -175,7 +175,7 @@ int EditedLevelSlot(const PiedaChart& c, const MapBoxes& boxes) {
 double LevelClassifier::Compared(double raw) const {
     const double v = Sign * raw;
     if (How == Mode::Relative) return v / Maximum;
-    return v * Scale;
+    return Sign * PairEnergyInKcal(raw, Scale);
 }
 
 uint8_t LevelClassifier::operator()(double raw) const {
@@ -183,7 +183,7 @@ uint8_t LevelClassifier::operator()(double raw) const {
         case Mode::White: return kLevelWhite;
         case Mode::Distance: return ClassifyDistance(raw, Bounds);
         case Mode::Predefined: {
-            const double v = Sign * raw * Scale;
+            const double v = Sign * PairEnergyInKcal(raw, Scale);
             if (Band && TH_M < v && v < TH_P) return kLevelSilver;
             return ClassifyPredefined(v, Bounds);
         }
@@ -300,7 +300,7 @@ MapLegend MapLegendOf(const MapQuantity& q, const FmoLevelTable& table, bool pre
         case MapCase::ChargeTransfer: tenLevels("%10.4f", 1); break;
         case MapCase::ChartTerm: tenLevels("%10.3f", 1); break;
         case MapCase::EEE:
-        case MapCase::dDV: tenLevels("%14.3f", kHartreeToKcal); break;
+        case MapCase::dDV: tenLevels("%14.3f", q.Scale); break;
         case MapCase::DeltaQ: tenLevels("%10.4f", 1); break;
         case MapCase::Distance: {
             static const char* const kRel[10] = {" 2.0", " 1.8", " 1.6", " 1.4", " 1.2",

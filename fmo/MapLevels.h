@@ -21,7 +21,6 @@ struct PiedaChart;
 // colours of the maps.
 inline constexpr uint8_t kLevelSilver = 13, kLevelWhite = 14;
 inline constexpr int kSilverRgb = 0xC0C0C0, kWhiteRgb = 0xFFFFFF;
-inline constexpr double kHartreeToKcal = 627.51;
 
 // value -> level of the predefined bands (levels 5 .. M5), of the relative bands (f = value /
 // maximum) and of the distance bands (B10 .. B1). NaN and values in no band give white; the
@@ -48,7 +47,7 @@ struct MapQuantity {
     const PairMatrix* Matrix = nullptr;           // the pair values (null: none)
     const std::vector<double>* Diagonal = nullptr;  // Delta Q
     double Sign = 1;   // -1: the charge transfer is drawn as Q(J->I)
-    double Scale = 1;  // display units per stored unit in predefined mode (hartree -> kcal/mol)
+    double Scale = 1;  // kcal/mol per kept unit of Eij-Ei-Ej and dDij*Vij (627.51 for a hartree table)
     double Maximum = 0;  // the chart's maximum of the quantity, in stored units
     bool Filtered = false;  // only separated pairs (R > 0) are drawn
     bool Mirrored = false;  // the pair (I, J) fills (J, I) too

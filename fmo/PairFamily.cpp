@@ -178,12 +178,14 @@ void PairFamilyCreate(PairFamilyChart& c, const PairFamily& family, const FmoRes
             if (const char* name = family.Terms[static_cast<size_t>(t)].WorksheetMax)
                 log->Add(std::string(name) + " : " + FloatToStr(c.Max[static_cast<size_t>(t)]));
     if (c.N > 0) SetPairTermChecked(c, 0, true);
+    c.TermChosen = false;  // the term the chart opens with is nobody's choice
 }
 
 void SetPairTermChecked(PairFamilyChart& c, int term, bool checked) {
     if (term < 0 || term >= Terms(c)) return;
     c.Checked[static_cast<size_t>(term)] = checked;
     if (checked) {
+        c.TermChosen = true;
         c.MapCaption = c.Family->Terms[static_cast<size_t>(term)].MapCaption;
         if (term == 0 || !c.StackedColumn)
             for (int t = 0; t < Terms(c); ++t)

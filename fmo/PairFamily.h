@@ -85,6 +85,9 @@ struct PairFamilyChart {
     std::vector<PixelPattern> Patterns;
     std::string MapCaption;  // the chosen term's caption for the map and editor; empty: none
     bool ValuesShortest = false;  // FA: the last writer of the value boxes was the "to" box
+    // A term box has become checked since start-up (a click, the stacked switch, "Normalize"):
+    // the FA chart offers "Save As PDB" from then on, once a term to export has been chosen.
+    bool TermChosen = false;
 
     int CursorPosition() const { return Cursor - FromF + 1; }
 };

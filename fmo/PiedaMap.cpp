@@ -25,9 +25,11 @@ bool Element(const PairMatrix& m, int i, int j, double& v) {
     return true;
 }
 
-std::string Kcal(const PairMatrix& m, int i, int j) {
+// Eij-Ei-Ej or dDij*Vij of the pair in kcal/mol, as the box's caption says, whichever unit the
+// table printed it in.
+std::string Kcal(const FmoResultSet& r, const PairMatrix& m, int i, int j) {
     double v = 0;
-    return Element(m, i, j, v) ? FloatToStr(v * kHartreeToKcal) : std::string();
+    return Element(m, i, j, v) ? FloatToStr(PairEnergyInKcal(v, KcalPerUnit(r.PIEDA_EEEUnit))) : std::string();
 }
 
 std::string DeltaQOf(const FmoResultSet& r, int i) {
@@ -109,8 +111,8 @@ bool PickPair(PiedaMap& m, PiedaChart& c, int x, int y) {
         m.cur_x = col - m.FromF;
         m.cur_y = row - m.FromF;
         const FmoResultSet& r = *c.res;
-        if (m.Boxes.EEE) m.EEEText = Kcal(r.PIEDA_EEE, col, row);
-        else if (m.Boxes.dDV) m.dDVText = Kcal(r.PIEDA_dDV, col, row);
+        if (m.Boxes.EEE) m.EEEText = Kcal(r, r.PIEDA_EEE, col, row);
+        else if (m.Boxes.dDV) m.dDVText = Kcal(r, r.PIEDA_dDV, col, row);
         else if (m.Boxes.DeltaQ) m.DeltaQText = col == row ? DeltaQOf(r, col) : "";
         // The chart follows; its slider handlers leave the map alone meanwhile.
         SetCursorPosition(c, col - c.FromF + 1);
@@ -150,11 +152,11 @@ void SetMapBox(PiedaMap& m, PiedaChart& c, int box, bool checked) {
             break;
         case 3:
             m.DeltaQText.clear(), m.dDVText.clear();
-            m.EEEText = Kcal(r.PIEDA_EEE, col, row);
+            m.EEEText = Kcal(r, r.PIEDA_EEE, col, row);
             break;
         case 4:
             m.DeltaQText.clear(), m.EEEText.clear();
-            m.dDVText = Kcal(r.PIEDA_dDV, col, row);
+            m.dDVText = Kcal(r, r.PIEDA_dDV, col, row);
             break;
         case 5:
             m.Label3 = "No Value";

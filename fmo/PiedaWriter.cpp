@@ -47,6 +47,10 @@ TStringList PiedaOutputLines(const FmoResultSet& r, const Molecule& mol) {
     out.Add(header);
     out.Add(" " + std::string(header.size(), '-'));
     const int n = r.PIEDA_Tot.Rows();
+    // The columns are those of the decomposed layout, which prints EIJ-EI-EJ and dDIJ*VIJ in
+    // kcal/mol: a two-body table's hartree values are written in that unit, so the file reads
+    // back as it was.
+    const double kcal = KcalPerUnit(r.PIEDA_EEEUnit);
     for (size_t k = 0; k < r.PIEDA_RowLabel.size(); ++k) {
         const std::string label(r.PIEDA_RowLabel[k]);
         const int i = StrToInt(Trim(Copy(label, 1, 5))) - 1, j = StrToInt(Trim(Copy(label, 6, 5))) - 1;
@@ -60,8 +64,8 @@ TStringList PiedaOutputLines(const FmoResultSet& r, const Molecule& mol) {
         row += z;
         Field(row, "%7.2f", 7, r.PIEDA_R[i][j]);
         Field(row, "%8.4f", 8, r.PIEDA_Q[i][j]);
-        Field(row, "%10.3f", 10, r.PIEDA_EEE[i][j]);
-        Field(row, "%9.3f", 9, r.PIEDA_dDV[i][j]);
+        Field(row, "%10.3f", 10, PairEnergyInKcal(r.PIEDA_EEE[i][j], kcal));
+        Field(row, "%9.3f", 9, PairEnergyInKcal(r.PIEDA_dDV[i][j], kcal));
         Field(row, "%10.3f", 10, r.PIEDA_Tot[i][j]);
         Field(row, "%10.3f", 10, r.PIEDA_Ees[i][j]);
         Field(row, "%9.3f", 9, r.PIEDA_Eex[i][j]);

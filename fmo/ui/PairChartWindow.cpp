@@ -269,7 +269,7 @@ void PairChartWindow::SyncViewers(int viewer, int number) {
 }
 
 bool PairChartWindow::PdbEnabled() const {
-    return !IsPartition(family_) &&
+    return !IsPartition(family_) && chart_.TermChosen &&
            FluctuationPdbEnabled(ws_.fmoResults, static_cast<int>(ws_.mol.FMO_Frag.size()));
 }
 

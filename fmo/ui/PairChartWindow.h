@@ -53,7 +53,7 @@ public:
 
     void PaintBox1MouseDown(int x);
     void Button1Click();  // "Save As Graphics"
-    void Button3Click();  // "Save As PDB" (FA only, when the pair table fits)
+    void Button3Click();  // "Save As PDB" (FA only: once a term box is checked, when the pair table fits)
     void PanelClick(int term, bool positive);
     // Called by the map: the family's quantity or levels changed.
     void MapChanged();

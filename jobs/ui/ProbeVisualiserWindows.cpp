@@ -19,6 +19,7 @@
 #include "app/ui/MainForm.h"
 #include "jobs/ProbeResults.h"
 #include "platform/Text.h"
+#include "platform/ui/ColourLegend.h"
 #include "platform/ui/ColourPanels.h"
 
 namespace vexel {
@@ -33,24 +34,6 @@ QPushButton* Panel(QWidget* parent, int width) {
 }
 
 void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }
-
-// A legend: its panels side by side in one row from the given column, and under them the scale
-// labels, each over the columns it names (first, count), aligned as given; the row keeps to the
-// width of its panels, whatever the width of the window.
-struct LegendLabel {
-    QLabel* Label;
-    int First, Count;
-    Qt::Alignment Align;
-};
-QGridLayout* LegendRows(const std::vector<QWidget*>& panels, int firstColumn, const std::vector<LegendLabel>& labels) {
-    auto* legend = new QGridLayout;
-    legend->setHorizontalSpacing(0);
-    legend->setVerticalSpacing(0);
-    for (size_t k = 0; k < panels.size(); ++k) legend->addWidget(panels[k], 0, firstColumn + static_cast<int>(k));
-    for (const LegendLabel& l : labels) legend->addWidget(l.Label, 1, l.First, 1, l.Count, l.Align);
-    legend->setColumnStretch(firstColumn + static_cast<int>(panels.size()), 1);
-    return legend;
-}
 
 }  // namespace
 

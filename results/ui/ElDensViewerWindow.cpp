@@ -11,7 +11,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <vector>
+
 #include "app/ui/MainForm.h"
+#include "platform/ui/ColourLegend.h"
 #include "platform/ui/ColourPanels.h"
 #include "platform/ui/ControlModelWidgets.h"
 
@@ -99,9 +102,9 @@ TForm25::TForm25(TMainForm& mainForm, const ElDensViewerPreset& preset)
     grid->addWidget(Caption(this, "Label10", "Be sure to calculate SES( solvent excluded surface )", Qt::yellow), row++,
                     0, 1, 3);
     grid->addWidget(Caption(this, "Label9", "with MSMS before mapping ElPot onto it.", Qt::yellow), row++, 0, 1, 3);
-    auto* legend = new QHBoxLayout;
-    legend->setSpacing(0);
-    legend->addWidget(Caption(this, "Label4", "MinPot"));
+    // "MinPot", the ten panels, "MaxPot"; "negative" centred under the five negative panels,
+    // "positive" under the five positive ones.
+    std::vector<QWidget*> panels;
     for (int c = 0; c < 10; ++c) {
         auto* panel = new QWidget(this);
         panel->setObjectName(QString("Panel%1").arg(c + 1));
@@ -110,12 +113,14 @@ TForm25::TForm25(TMainForm& mainForm, const ElDensViewerPreset& preset)
         QPalette p = panel->palette();
         p.setColor(QPalette::Window, QColor(kLegend[c][0], kLegend[c][1], kLegend[c][2]));
         panel->setPalette(p);
-        legend->addWidget(panel);
+        panels.push_back(panel);
     }
-    legend->addWidget(Caption(this, "Label5", "MaxPot"));
+    QGridLayout* legend = LegendRows(panels, 1,
+                                     {{Caption(this, "Label7", "negative"), 1, 5, Qt::AlignHCenter},
+                                      {Caption(this, "Label8", "positive"), 6, 5, Qt::AlignHCenter}});
+    legend->addWidget(Caption(this, "Label4", "MinPot"), 0, 0);
+    legend->addWidget(Caption(this, "Label5", "MaxPot"), 0, 11);
     grid->addLayout(legend, row++, 0, 1, 3);
-    grid->addWidget(Caption(this, "Label7", "negative"), row, 0);
-    grid->addWidget(Caption(this, "Label8", "positive"), row++, 1, 1, 2);
 
     widgets_ = new ControlModelWidgets(
         this, [this]() -> ControlModel* { return core_->Closed ? nullptr : &core_->Controls; },

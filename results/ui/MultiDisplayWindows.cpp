@@ -172,9 +172,9 @@ void MultiDisplayForm::DrawLobes() {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glBegin(GL_LINES);
-            glColor4f(s.PPhase_Color[0], s.PPhase_Color[1], s.PPhase_Color[2], 0.7f);
+            glColor4f(s.PPhase_Color[0], s.PPhase_Color[1], s.PPhase_Color[2], kMultiDisplayMeshAlpha);
             LobeSegments(l.MOPosMeshX, l.MOPosMeshY, l.MOPosMeshZ, l.MOPosMeshCount);
-            glColor4f(s.NPhase_Color[0], s.NPhase_Color[1], s.NPhase_Color[2], 0.7f);
+            glColor4f(s.NPhase_Color[0], s.NPhase_Color[1], s.NPhase_Color[2], kMultiDisplayMeshAlpha);
             LobeSegments(l.MONegMeshX, l.MONegMeshY, l.MONegMeshZ, l.MONegMeshCount);
             glEnd();
             glDisable(GL_BLEND);

@@ -53,6 +53,11 @@ protected:
         WriteTempFile(name + ".inp", "");
         return path;
     }
+    // Our two-body output (EIJ-EI-EJ and dDIJ*VIJ in hartree) under the given name, with an input.
+    std::string TwoBodyOutput(const std::string& name) {
+        WriteTempFile(name + ".inp", "");
+        return WriteTempFile(name + ".out", ReadFileBytes(OwnFixture("fmo/four_atoms_twobody.out")));
+    }
     bool Difference(const std::string& a, const std::string& b, const std::string& o1 = "0", const std::string& o2 = "0") {
         FmoReaderContext c = Ctx();
         return CreateOutputDifference(c, a, b, o1, o2);
@@ -81,6 +86,25 @@ TEST_F(FmoDifferenceAndWriter, TheWrittenTableHasGamessColumnsAndReadsBack) {
     EXPECT_DOUBLE_EQ(res.PIEDA_Tot[3][2], 403.0);
     EXPECT_DOUBLE_EQ(res.PIEDA_Edisp[3][2], 25.188);
     EXPECT_DOUBLE_EQ(res.PIEDA_Q[2][3], -0.007);
+}
+
+TEST_F(FmoDifferenceAndWriter, ATwoBodyTableIsWrittenInTheKcalPerMolOfTheDecomposedColumns) {
+    // The two-body table keeps EIJ-EI-EJ and dDIJ*VIJ in hartree; the written columns are the
+    // decomposed layout's, which the reader takes in kcal/mol.
+    const std::string twoBody = TwoBodyOutput("twobody");
+    Read(twoBody);
+    ASSERT_EQ(res.PIEDA_EEEUnit, PairEnergyUnit::Hartree);
+    const TStringList lines = PiedaOutputLines(res, Molecule{});
+    const std::string& row31 = lines[lines.IndexOf(" " + std::string(96, '-')) + 2];
+    ASSERT_EQ(row31.substr(0, 10), "    3    1");
+    EXPECT_EQ(row31.substr(31, 10), Format("%10.3f", -0.00743082 * 627.51));
+    EXPECT_EQ(row31.substr(41, 9), Format("%9.3f", -0.00050765 * 627.51));
+    EXPECT_EQ(row31.substr(50, 10), "    -4.981");
+    Read(WriteOutput("written", res));
+    EXPECT_EQ(res.PIEDA_EEEUnit, PairEnergyUnit::KcalPerMol);
+    EXPECT_DOUBLE_EQ(res.PIEDA_EEE[2][0], -4.663);
+    EXPECT_DOUBLE_EQ(res.PIEDA_dDV[3][1], -4.512);
+    EXPECT_DOUBLE_EQ(res.PIEDA_EEE[3][0], -10000.0);  // asterisks stay asterisks
 }
 
 TEST_F(FmoDifferenceAndWriter, AValueWiderThanItsFieldIsWrittenAsAsterisksTheReaderMapsBack) {
@@ -203,6 +227,62 @@ TEST_F(FmoDifferenceAndWriter, AFirstOutputWithoutPairTableIsRefused) {
     Difference(empty, a);
     EXPECT_EQ(w.prompts.Messages().back(), "Warning : Output 1 has no pair table (no PIEDA output); no difference is made.");
     EXPECT_DOUBLE_EQ(res.PIEDA_Tot[3][2], Value(4, 3, 1.0));
+}
+
+// A PIEDA table prints EIJ-EI-EJ and dDIJ*VIJ in kcal/mol, a two-body one in hartree: a
+// difference of the two would be in neither, so it is refused and the result set stays Output 1's.
+TEST_F(FmoDifferenceAndWriter, OutputsWhoseEEEAndDdvAreInDifferentUnitsMakeNoDifference) {
+    const std::string pieda = WriteOutput("pieda", MakeSet(4, 1.0)), twoBody = TwoBodyOutput("twobody");
+    struct Case {
+        std::string output1, output2, refusal;  // refusal "": the difference is made
+    };
+    const Case cases[] = {
+        {pieda, twoBody,
+         "Warning : Output 1 has a PIEDA table (EIJ-EI-EJ and dDIJ*VIJ in kcal/mol) and Output 2 a two-body table "
+         "without decomposition (in hartree); no difference is made."},
+        {twoBody, pieda,
+         "Warning : Output 1 has a two-body table without decomposition (EIJ-EI-EJ and dDIJ*VIJ in hartree) and "
+         "Output 2 a PIEDA table (in kcal/mol); no difference is made."},
+        {twoBody, twoBody, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(ExtractFileName(k.output1) + " - " + ExtractFileName(k.output2));
+        // Output 1 as its own read leaves the result set.
+        Read(k.output1);
+        const FmoResultSet alone = res;
+        res = FmoResultSet{};
+        windows = FmoResultWindows{};
+        w.log.Clear();
+        const size_t messages = w.prompts.Messages().size();
+        EXPECT_TRUE(Difference(k.output1, k.output2));
+        if (k.refusal.empty()) {
+            EXPECT_EQ(w.prompts.Messages().size(), messages);
+            EXPECT_EQ(res.PIEDA_EEEUnit, PairEnergyUnit::Hartree);
+            EXPECT_DOUBLE_EQ(res.PIEDA_EEE[2][0], 0.0);
+            EXPECT_DOUBLE_EQ(res.PIEDA_dDV[3][1], 0.0);
+            EXPECT_EQ(windows.Pieda.FrameCap, "Two-Body FMO Properties of twobody_-_twobody");
+            continue;
+        }
+        EXPECT_TRUE(Logged(k.refusal));
+        ASSERT_EQ(w.prompts.Messages().size(), messages + 1);
+        EXPECT_EQ(w.prompts.Messages().back(), k.refusal);
+        EXPECT_EQ(res.PIEDA2_NumFrag, 0);
+        EXPECT_EQ(res.PIEDA_EEEUnit, alone.PIEDA_EEEUnit);
+        EXPECT_TRUE(windows.Pieda.FrameCap.empty());  // no difference window
+        struct Term {
+            const char* name;
+            const PairMatrix &now, &before;
+        };
+        for (const Term& t : std::vector<Term>{{"EEE", res.PIEDA_EEE, alone.PIEDA_EEE},
+                                               {"dDV", res.PIEDA_dDV, alone.PIEDA_dDV},
+                                               {"Tot", res.PIEDA_Tot, alone.PIEDA_Tot},
+                                               {"Q", res.PIEDA_Q, alone.PIEDA_Q}}) {
+            ASSERT_EQ(t.now.Rows(), t.before.Rows()) << t.name;
+            for (int i = 0; i < t.now.Rows(); ++i)
+                for (int j = 0; j < t.now.Rows(); ++j) EXPECT_EQ(t.now[i][j], t.before[i][j]) << t.name << i << "," << j;
+        }
+        EXPECT_EQ(res.PIEDA_HasErcDi, alone.PIEDA_HasErcDi);
+    }
 }
 
 TEST_F(FmoDifferenceAndWriter, ATermOnlyOneOutputCarriesIsSkippedWithALine) {

@@ -254,7 +254,7 @@ TEST_F(FmoOutputRealFiles, EveryWholeOutputReadsItsWholePairTableWithOrWithoutIt
         {"1crn-fmo.out", 0},         {"5awl-addH.out", 18},        {"5awl-fmo.out", 22},
         {"5awl-fmokit.out", 18},     {"three_atoms.out", 2},       {"three_atoms_ap.out", 2},
         {"three_atoms_charts.out", 2}, {"three_atoms_fa3.out", 2}, {"three_atoms_fmo3.out", 2},
-        {"three_fragments_fmo32.out", 3}};
+        {"three_fragments_fmo32.out", 3}, {"four_atoms_twobody.out", 4}};
     std::vector<std::string> outputs;
     for (const std::string& dir : {RealOutput("gamess-fmo-5.5"), OwnFixture("fmo")}) {
         if (dir.empty()) continue;

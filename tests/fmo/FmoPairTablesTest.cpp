@@ -203,6 +203,40 @@ TEST_F(FmoPairTables, ATwoBodyTableWithoutDecompositionOpensTheChartWithoutTermB
     EXPECT_FALSE(windows.Pieda.Fmo3BoxEnabled);
 }
 
+// EIJ-EI-EJ and dDIJ*VIJ are kept as printed, with the unit of their table: a read that finds
+// no table keeps the earlier table's unit beside its matrices.
+TEST_F(FmoPairTables, TheUnitOfEEEAndDdvIsKeptWithTheTableTheyWereReadFrom) {
+    struct Step {
+        std::string fixture;  // of tests/data/fmo, or "" for an output without a pair table
+        PairEnergyUnit unit;
+        double eee31;  // PIEDA_EEE[2][0] after the read
+    };
+    const Step steps[] = {
+        {"four_atoms_twobody", PairEnergyUnit::Hartree, -0.00743082},
+        {"", PairEnergyUnit::Hartree, -0.00743082},
+        {"three_fragments_fmo32", PairEnergyUnit::KcalPerMol, -3.120},
+        {"four_atoms_twobody", PairEnergyUnit::Hartree, -0.00743082},
+        {"three_atoms", PairEnergyUnit::KcalPerMol, 0.0},  // two fragments: no pair (3, 1)
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.fixture.empty() ? "no table" : step.fixture);
+        if (step.fixture.empty()) {
+            ReadText(FmoOutput(" no pair table\n"));
+            EXPECT_FALSE(res.PairTableReadLast);
+        } else {
+            const std::string out = WriteTempFile(step.fixture + ".out", ReadFileBytes(OwnFixture("fmo/" + step.fixture + ".out")));
+            WriteTempFile(step.fixture + ".inp", "");
+            Read(out);
+            EXPECT_TRUE(res.PairTableReadLast);
+        }
+        EXPECT_EQ(res.PIEDA_EEEUnit, step.unit);
+        if (res.PIEDA_NumFrag >= 3) {
+            EXPECT_DOUBLE_EQ(res.PIEDA_EEE[2][0], step.eee31);
+        }
+    }
+    EXPECT_DOUBLE_EQ(res.PIEDA_EEE[1][0], -5.5);
+}
+
 TEST_F(FmoPairTables, TheOlderLayoutAppliesBeforeVersion42) {
     w.settings.FMOVersion = "4.1";
     // Two rows, one of each order, with a different value in every column of the older layout,

@@ -157,6 +157,15 @@ TEST_F(DomainSearchTest, DomainWithoutHeavyAtomUsesItsOwnSerials) {
     EXPECT_TRUE(Logged("### Initial Fractioning Point at H was deleted."));
 }
 
+// A partner the neighbour table names twice (a double bond written as two bonds) is one member
+// of its domain.
+TEST_F(DomainSearchTest, APartnerNamedTwiceIsOneMemberOfItsDomain) {
+    Model({"O", "H", "C", "H"}, {{1, 2}, {1, 3}, {1, 3}, {3, 4}});
+    ASSERT_TRUE(Run());
+    ASSERT_EQ(d.DomList.size(), 1u);
+    EXPECT_EQ(L(d.DomList[0]), (V{"1", "2", "3", "4"}));
+}
+
 TEST_F(DomainSearchTest, EmptyModelIsRefused) {
     Model({}, {});
     fmo.List_InitA.Add("3");
@@ -222,6 +231,10 @@ TEST(MyCustomSortTest, NumericOrderWithPlainTexts) {
     TStringList l{"10", "9", "007", "1", "9"};
     MyCustomSort(l);
     EXPECT_EQ(l.Lines(), (std::vector<std::string>{"1", "7", "9", "9", "10"}));
+    // An entry that is no number stops nothing: it goes after the numbers, in its order.
+    TStringList mixed{"12", "x", "3", "", "-2"};
+    MyCustomSort(mixed);
+    EXPECT_EQ(mixed.Lines(), (std::vector<std::string>{"-2", "3", "12", "x", ""}));
 }
 
 // Real FMO inputs: the protein is one domain, every water a domain of its own.

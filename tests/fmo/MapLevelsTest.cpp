@@ -125,6 +125,7 @@ TEST(MapQuantityChoice, BoxesChooseMatrixSlotMaximumAndCaption) {
     EXPECT_EQ(q.Matrix, &r.PIEDA_Ebs);
     EXPECT_EQ(q.Slot, kLvEbs);
     EXPECT_EQ(q.Maximum, 3);
+    EXPECT_EQ(q.Caption, "Basis Set Correction (AP(C))");
     EXPECT_EQ(EditedLevelSlot(c, none), kLvEbs);
     SetTermChecked(c, kErc, true);
     q = ResolveMapQuantity(c, none, true);
@@ -138,6 +139,13 @@ TEST(MapQuantityChoice, BoxesChooseMatrixSlotMaximumAndCaption) {
     EXPECT_EQ(q.Case, MapCase::EEE);
     EXPECT_EQ(q.Caption, "Eij-Ei-Ej");
     EXPECT_EQ(EditedLevelSlot(c, eee), kLvEEE);
+    // Leaving a quantity box, whichever, gives back the term's caption as its box reads it.
+    SetTermChecked(c, kErc, true);
+    EXPECT_EQ(ResolveMapQuantity(c, eee, true).Caption, "Eij-Ei-Ej");
+    EXPECT_EQ(ResolveMapQuantity(c, none, true).Caption, "Remainder Correlation (DFT)");
+    r.PIEDA_HasEbs = true;
+    SetTermChecked(c, kEbs, true);
+    EXPECT_EQ(ResolveMapQuantity(c, none, true).Caption, "Basis Set Correction (HF-3C)");
     SetTermChecked(c, kQ, true);
     q = ResolveMapQuantity(c, none, true);
     EXPECT_EQ(q.Case, MapCase::ChargeTransfer);
@@ -251,7 +259,80 @@ TEST(MapLegend, CaptionsOfEachQuantityAndMode) {
     eee.Case = MapCase::EEE;
     eee.Slot = kLvEEE;
     eee.Maximum = 0.01;
+    eee.Scale = kHartreeToKcal;  // of a table in hartree
     EXPECT_EQ(MapLegendOf(eee, t, false).Text[0], Format("%14.3f", 6.2751));
+}
+
+// Eij-Ei-Ej and dDij*Vij are kept in the unit their table printed; the boxes, the cells, the
+// coloured model and the legend show kcal/mol either way, and the stand-in of a field of
+// asterisks is never multiplied.
+TEST(MapUnits, EEEAndDdvAreShownInKcalPerMolWhicheverUnitTheTableWasReadIn) {
+    struct Case {
+        PairEnergyUnit unit;
+        std::string eeeBox, ddvBox;
+        uint8_t eeeLevel, ddvLevel;
+        std::string relativeTop;  // the legend's first label in relative mode
+    };
+    const Case cases[] = {
+        {PairEnergyUnit::KcalPerMol, "0.0125", "-0.0072", kP1, kM1, Format("%14.3f", 0.0125)},
+        {PairEnergyUnit::Hartree, FloatToStr(0.0125 * 627.51), FloatToStr(-0.0072 * 627.51), kP4, kM3,
+         Format("%14.3f", 0.0125 * 627.51)},
+    };
+    const FmoLevelTable t = Defaults();
+    FmoChartColors colors;
+    for (int level = 0; level < kLevelColors; ++level) colors.Levels[static_cast<size_t>(level)] = TColorOf(20 * level, 7, 0);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.unit == PairEnergyUnit::Hartree ? "hartree" : "kcal/mol");
+        FmoResultSet r = MapSet(4);
+        r.PIEDA_EEEUnit = k.unit;
+        r.PIEDA_EEE[3][1] = r.PIEDA_EEE[1][3] = 0.0125;
+        r.PIEDA_dDV[3][1] = r.PIEDA_dDV[1][3] = -0.0072;
+        r.PIEDA_EEE[2][0] = r.PIEDA_EEE[0][2] = -100000.0;  // a field of asterisks
+        PiedaChart c;
+        PiedaFormCreate(c, r);
+        PiedaMap m;
+        PiedaMapCreate(m, c, colors);
+        m.ColumnText = "4", m.RowText = "2";
+        auto cell = [&](int col, int row) {
+            const MapQuantity q = MapQuantityOf(m, c);
+            uint8_t level = 0;
+            FillLevelIndices(SourceOf(q, r, MapClassifier(m, q, t)), col, 1, row, 1, &level);
+            return level;
+        };
+        SetMapBox(m, c, 3, true);
+        EXPECT_EQ(m.EEEText, k.eeeBox);
+        EXPECT_EQ(cell(3, 1), k.eeeLevel);
+        EXPECT_EQ(cell(1, 3), k.eeeLevel);
+        EXPECT_EQ(MapLegendOf(MapQuantityOf(m, c), t, true).Text[0], Format("%14.3f", 10.0));  // levels as set
+        // The coloured model: fragment 4 with the row fragment 2, in its level's colour.
+        SessionState s;
+        s.FragColor.assign(4, {0, 0, 0, 1});
+        s.FragVisible.assign(4, 1);
+        ColouredModelPaint p;
+        p.Results = &r;
+        p.Quantity = MapQuantityOf(m, c);
+        p.Table = &t;
+        p.Colors = &colors;
+        p.Row = 1;
+        p.ToF = 3;
+        p.ColouredModel = true;
+        PaintColouredFragments(s, p);
+        EXPECT_FLOAT_EQ(s.FragColor[3][0], 20 * k.eeeLevel / 255.0f);
+        EXPECT_FLOAT_EQ(s.FragColor[3][1], 7 / 255.0f);
+        m.ColumnText = "3", m.RowText = "1";
+        SetMapBox(m, c, 3, false);
+        SetMapBox(m, c, 3, true);
+        EXPECT_EQ(m.EEEText, "-100000");
+        EXPECT_EQ(cell(2, 0), kUnder);
+        SetPredefinedLevels(m, false);
+        EXPECT_EQ(MapLegendOf(MapQuantityOf(m, c), t, false).Text[0], k.relativeTop);
+        EXPECT_EQ(cell(3, 1), kP5);  // the largest value: the unit cancels
+        SetPredefinedLevels(m, true);
+        m.ColumnText = "4", m.RowText = "2";
+        SetMapBox(m, c, 4, true);
+        EXPECT_EQ(m.dDVText, k.ddvBox);
+        EXPECT_EQ(cell(3, 1), k.ddvLevel);
+    }
 }
 
 // A hand-edited file: equal and reversed levels, a Gsol section of its own, a note.
@@ -359,6 +440,7 @@ TEST(ColouredFragmentModel, SwitchingOnWithoutDefinitionEmptiesTheAtomIndex) {
 
 TEST(PiedaMapRules, TypedNumbersPicksAndThresholdScale) {
     FmoResultSet r = MapSet(5);
+    r.PIEDA_EEEUnit = PairEnergyUnit::Hartree;
     r.PIEDA_EEE[3][1] = -0.01;
     r.DeltaQ[2] = 0.125;
     PiedaChart c;

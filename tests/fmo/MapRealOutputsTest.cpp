@@ -1,10 +1,13 @@
 // The 2-D map's cells and the coloured fragment model of real FMO outputs against the pair
-// energies that independent tools parsed from the same outputs.
+// energies that independent tools parsed from the same outputs, and against the values the
+// outputs print.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -15,6 +18,7 @@
 #include "fmo/MapLevels.h"
 #include "fmo/PiedaChart.h"
 #include "fmo/PiedaMap.h"
+#include "platform/Format.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -213,6 +217,107 @@ TEST_F(MapReal, ColouredModelColoursEachFragmentByItsPairWithTheRowFragment) {
             EXPECT_FLOAT_EQ(got[2], want[2] / 255.0f) << row + 1 << "," << k + 1;
         }
     }
+}
+
+// The pairs of an output's table as it prints them, split at blanks (rows with a field of
+// asterisks left out): pair (I, J), from 0, -> {EIJ-EI-EJ, dDIJ*VIJ}.
+std::map<std::pair<int, int>, std::pair<double, double>> PrintedPairEnergies(const std::string& out, size_t eeeToken) {
+    std::ifstream in(out);
+    std::string line;
+    bool header = false, rows = false;
+    std::map<std::pair<int, int>, std::pair<double, double>> t;
+    while (std::getline(in, line)) {
+        if (!header) {
+            header = line.find("Q(I->J)") != std::string::npos && line.find("EIJ-EI-EJ") != std::string::npos;
+            continue;
+        }
+        if (!rows) {  // the line under the heading
+            rows = true;
+            continue;
+        }
+        if (Trim(line).empty()) break;
+        if (line.find('*') != std::string::npos) continue;
+        std::vector<std::string> f;
+        std::stringstream ss(line);
+        for (std::string x; ss >> x;) f.push_back(x);
+        t[{StrToInt(f[0]) - 1, StrToInt(f[1]) - 1}] = {StrToFloat(f[eeeToken]), StrToFloat(f[eeeToken + 1])};
+    }
+    return t;
+}
+
+// The map's "Eij-Ei-Ej" and "dDij*Vij" say kcal/mol: a PIEDA table prints both in kcal/mol, a
+// two-body table without decomposition in hartree. The boxes, the cells in both modes and the
+// relative legend equal what the output prints, in kcal/mol.
+TEST_F(MapReal, EEEAndDdvBoxesAndCellsShowThePrintedValuesInKcalPerMol) {
+    struct Case {
+        std::string out, inp;
+        size_t eeeToken;     // the printed EIJ-EI-EJ among the blank-separated fields of a row
+        double kcalPerUnit;  // of the printed values
+        PairEnergyUnit unit;
+        int col, row;        // the pair of the boxes, from 1
+        std::string eeeBox, ddvBox;
+    };
+    std::vector<Case> cases;
+    const std::string pieda = RealOutput("gamess-fmo-5.5/5awl-fmokit.out");
+    if (!pieda.empty())
+        cases.push_back({pieda, RealOutput("gamess-fmo-5.5/5awl-fmokit.inp"), 6, 1.0, PairEnergyUnit::KcalPerMol, 5, 3,
+                         "30.642", "-9.198"});
+    else
+        std::cout << "Note: the shared 5awl-fmokit.out is absent; the two-body fixture alone is compared" << std::endl;
+    cases.push_back({OwnFixture("fmo/four_atoms_twobody.out"), OwnFixture("fmo/four_atoms_twobody.inp"), 7, 627.51,
+                     PairEnergyUnit::Hartree, 3, 1, FloatToStr(-0.00743082 * 627.51), FloatToStr(-0.00050765 * 627.51)});
+    FmoLevelTable levels;
+    ReadLevelTable(TIniFile(TempDir() + "/FMO2DMap.ini"), LevelsFamily::Pieda, levels);
+    int compared = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.out);
+        std::filesystem::remove_all(TempDir() + "/run/");
+        res = FmoResultSet{};
+        Read(Stage(k.out, k.inp));
+        const int n = res.PIEDA_NumFrag;
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(res.PIEDA_EEEUnit, k.unit);
+        const auto printed = PrintedPairEnergies(k.out, k.eeeToken);
+        ASSERT_GT(printed.size(), 3u);
+        PiedaChart c;
+        PiedaFormCreate(c, res);
+        PiedaMap m;
+        PiedaMapCreate(m, c, FmoChartColors{});
+        m.ColumnText = IntToStr(k.col), m.RowText = IntToStr(k.row);
+        SetMapBox(m, c, 3, true);
+        EXPECT_EQ(m.EEEText, k.eeeBox);
+        SetMapBox(m, c, 4, true);
+        EXPECT_EQ(m.dDVText, k.ddvBox);
+        for (int box : {3, 4}) {
+            const bool eee = box == 3;
+            SCOPED_TRACE(eee ? "Eij-Ei-Ej" : "dDij*Vij");
+            SetMapBox(m, c, box, true);
+            double maximum = 0;  // the largest positive value, connected pairs included
+            for (const auto& [pair, v] : printed) maximum = std::max(maximum, eee ? v.first : v.second);
+            for (bool predefined : {true, false}) {
+                SetPredefinedLevels(m, predefined);
+                const MapQuantity q = MapQuantityOf(m, c);
+                if (!predefined) {
+                    EXPECT_EQ(MapLegendOf(q, levels, false).Text[0], Format("%14.3f", maximum * k.kcalPerUnit));
+                }
+                std::vector<uint8_t> cells(static_cast<size_t>(n * n));
+                FillLevelIndices(SourceOf(q, res, MapClassifier(m, q, levels)), 0, n, 0, n, cells.data());
+                for (const auto& [pair, v] : printed) {
+                    const auto [i, j] = pair;
+                    if (!(res.PIEDA_R[i][j] > 0)) continue;
+                    // From the same printed text as the reader's: no rounding to allow for.
+                    const double kcal = (eee ? v.first : v.second) * k.kcalPerUnit;
+                    const int want = predefined ? ExpectedLevel(kcal, kDefaultEnergyLevels)
+                                                : ExpectedRelative(kcal / (maximum * k.kcalPerUnit));
+                    EXPECT_EQ(cells[static_cast<size_t>(j * n + i)], want) << i + 1 << "," << j + 1 << " " << kcal;
+                    EXPECT_EQ(cells[static_cast<size_t>(i * n + j)], want) << j + 1 << "," << i + 1;
+                    ++compared;
+                }
+            }
+            SetPredefinedLevels(m, true);
+        }
+    }
+    EXPECT_GE(compared, 8);
 }
 
 }  // namespace

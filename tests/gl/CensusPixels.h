@@ -16,6 +16,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -168,12 +169,14 @@ struct CensusColouredCaption {
 };
 
 // The colours an OpenGL view is given to draw its model with: its background, the colour of each
-// element among the atoms it draws with the number of those atoms, and the colours of what it
-// draws besides the atoms (bonds, hydrogen bonds, labels, lobes).
+// element among the atoms it draws with the number of those atoms, the colours of what it draws
+// besides the atoms (bonds, hydrogen bonds, labels, lobes), and those it draws see-through, each
+// with its opacity, over the background (the lines of an orbital's mesh).
 struct CensusGivenColours {
     QRgb Background = 0;
     std::vector<std::pair<QRgb, int>> Atoms;
     std::vector<QRgb> Others;
+    std::vector<std::pair<QRgb, double>> Blends;
 };
 // What a view is given; none for a view that draws no model.
 using CensusViewColours = std::function<std::optional<CensusGivenColours>(QOpenGLWidget*)>;
@@ -202,6 +205,34 @@ inline CensusLitFit CensusFitLit(QRgb pixel, QRgb colour) {
     CensusLitFit fit{0, a, b};
     for (int k = 0; k < 3; ++k) fit.Residual = std::max(fit.Residual, std::abs(p[k] - a * c[k] - b));
     return fit;
+}
+
+// How well a colour drawn see-through over the background explains a pixel: once at the given
+// opacity, or over itself in layers, it lies between that blend and the colour itself; the
+// largest channel left over (0 to 1).
+inline double CensusBlendResidual(QRgb pixel, QRgb colour, QRgb background, double alpha) {
+    const double p[3] = {qRed(pixel) / 255.0, qGreen(pixel) / 255.0, qBlue(pixel) / 255.0};
+    const double c[3] = {qRed(colour) / 255.0, qGreen(colour) / 255.0, qBlue(colour) / 255.0};
+    const double b[3] = {qRed(background) / 255.0, qGreen(background) / 255.0, qBlue(background) / 255.0};
+    double along = 0, length = 0;
+    for (int k = 0; k < 3; ++k) along += (p[k] - b[k]) * (c[k] - b[k]), length += (c[k] - b[k]) * (c[k] - b[k]);
+    const double t = std::clamp(length > 1e-9 ? along / length : 1.0, alpha, 1.0);
+    double residual = 0;
+    for (int k = 0; k < 3; ++k) residual = std::max(residual, std::abs(p[k] - (b[k] + t * (c[k] - b[k]))));
+    return residual;
+}
+
+// A view's frame as its window shows it: the colours its framebuffer holds, whatever alpha the
+// blending of see-through drawing leaves there (the window is opaque, so that alpha is not
+// applied again; read as premultiplied colour over black).
+inline QImage CensusShownFrame(QOpenGLWidget* view) {
+    const QImage grab = view->grabFramebuffer();
+    if (grab.isNull() || !grab.hasAlphaChannel()) return grab.convertToFormat(QImage::Format_RGB32);
+    QImage shown(grab.size(), QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, grab);
+    return shown;
 }
 
 // A colour far from grey, whose atoms a grey or white drawing would lose.
@@ -554,7 +585,7 @@ private:
     // the view's set-up left (see CensusViewStates).
     void Frames(QOpenGLWidget* view) {
         states_.Restore(view);
-        const QImage first = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        const QImage first = CensusShownFrame(view);
         if (first.isNull() || first.width() < 4 || first.height() < 4) return;
         std::vector<QRgb> firstPixels;
         firstPixels.reserve(size_t(first.width()) * size_t(first.height()));
@@ -570,7 +601,7 @@ private:
         if (colours_)
             if (const std::optional<CensusGivenColours> given = colours_(view)) ModelColours(name, firstPixels, *given);
         for (int frame = 2; frame <= 3; ++frame) {
-            const QImage later = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+            const QImage later = CensusShownFrame(view);
             if (later.size() != first.size()) return;
             size_t dark = 0, drawn = 0, darkened = 0;
             long long sumFirst[3] = {0, 0, 0}, sumLater[3] = {0, 0, 0};
@@ -648,6 +679,8 @@ private:
                 if (explains(p, c & 0xffffff)) byAtoms = true;
             for (QRgb c : given.Others)
                 if (explains(p, c & 0xffffff)) byOthers = true;
+            for (const auto& [c, alpha] : given.Blends)
+                if (CensusBlendResidual(p, c & 0xffffff, background, alpha) <= 0.1) byOthers = true;
             if (byAtoms) ofAtoms += size_t(n);
             else if (!byOthers) unexplained[p] += size_t(n), unexplainedCount += size_t(n);
             if (!CensusChromatic(p, 30)) continue;

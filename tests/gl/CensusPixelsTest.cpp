@@ -29,13 +29,14 @@
 namespace vexel {
 namespace {
 
-// A square on grey, red unless told otherwise; a view that leaks drawing state leaves blending on
-// (with a blend that gives black) for the frames after its first, as a pass of text drawn over
-// the scene can.
+// A square on grey, red unless told otherwise, or see-through over another background; a view
+// that leaks drawing state leaves blending on (with a blend that gives black) for the frames
+// after its first, as a pass of text drawn over the scene can.
 class SquareView : public QOpenGLWidget {
 public:
-    SquareView(bool leaks, QWidget* parent, QColor colour = Qt::red)
-        : QOpenGLWidget(parent), leaks_(leaks), colour_(colour) {
+    SquareView(bool leaks, QWidget* parent, QColor colour = Qt::red, float alpha = 1,
+               QColor background = QColor(128, 128, 128))
+        : QOpenGLWidget(parent), leaks_(leaks), colour_(colour), alpha_(alpha), background_(background) {
         setFormat(CompatibilitySurfaceFormat());
     }
 
@@ -45,25 +46,33 @@ protected:
         glBlendFunc(GL_ZERO, GL_ZERO);
     }
     void paintGL() override {
-        glClearColor(0.5f, 0.5f, 0.5f, 1);
+        glClearColor(float(background_.redF()), float(background_.greenF()), float(background_.blueF()), 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        glColor3f(float(colour_.redF()), float(colour_.greenF()), float(colour_.blueF()));
+        // Blended as the program draws its see-through lines: the framebuffer's alpha falls too.
+        if (alpha_ < 1) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        glColor4f(float(colour_.redF()), float(colour_.greenF()), float(colour_.blueF()), alpha_);
         glBegin(GL_QUADS);
         glVertex2f(-0.5f, -0.5f);
         glVertex2f(0.5f, -0.5f);
         glVertex2f(0.5f, 0.5f);
         glVertex2f(-0.5f, 0.5f);
         glEnd();
+        glDisable(GL_BLEND);
         if (leaks_) glEnable(GL_BLEND);
     }
 
 private:
     bool leaks_;
     QColor colour_;
+    float alpha_;
+    QColor background_;
 };
 
 // A caption that the font draws a fraction of a pixel wider than its width in whole pixels: in a
@@ -156,11 +165,23 @@ protected:
         headers->setHorizontalHeaderLabels({"Whole", cutCaption});
         headers->setColumnWidth(0, 120);
         headers->setColumnWidth(1, QFontMetrics(header->font()).horizontalAdvance(cutCaption) + 2 * margin);
+        // A legend of four panels: "low" centred under the first two, "high" under them too
+        // where it stands for the last two.
+        for (int k = 0; k < 4; ++k) {
+            auto* panel = Place(new QWidget(window.get()), qPrintable(QString("Level%1").arg(k + 1)), 320 + 20 * k, 10,
+                                20, 14);
+            panel->setAutoFillBackground(true);
+        }
+        Place(new QLabel("low", window.get()), "Low", 320, 26, 40, 16)->setAlignment(Qt::AlignHCenter);
+        Place(new QLabel("high", window.get()), "High", 320, 44, 40, 16)->setAlignment(Qt::AlignHCenter);
         // The views: each draws a square, in its model's colour or not.
         Place(new SquareView(true, window.get()), "Leaking", 200, 120, 90, 90);
         Place(new SquareView(false, window.get()), "Keeping", 300, 120, 90, 90);
         Place(new SquareView(false, window.get()), "Miscoloured", 400, 120, 90, 90);
         Place(new SquareView(false, window.get(), QColor(128, 128, 128).lighter(150)), "Colourless", 500, 120, 90, 90);
+        // Red at 0.7 over blue: one view is given that see-through colour, the other is not.
+        Place(new SquareView(false, window.get(), Qt::red, 0.7f, Qt::blue), "GivenBlend", 400, 8, 60, 60);
+        Place(new SquareView(false, window.get(), Qt::red, 0.7f, Qt::blue), "StrayBlend", 470, 8, 60, 60);
         window->show();
         test::WaitUntilOnScreen(window.get());
         test::PumpEvents();
@@ -174,6 +195,13 @@ protected:
             test::CensusGivenColours given;
             given.Background = qRgb(128, 128, 128);
             const QString name = view->objectName();
+            if (name == "GivenBlend" || name == "StrayBlend") {
+                // Only the square, see-through; its one atom is white and drawn nowhere.
+                given.Background = qRgb(0, 0, 255);
+                given.Atoms = {{qRgb(255, 255, 255), 1}};
+                if (name == "GivenBlend") given.Blends = {{qRgb(255, 0, 0), 0.7}};
+                return given;
+            }
             if (name == "Miscoloured") given.Atoms = {{qRgb(0, 0, 255), 4}};
             else if (name == "Colourless") given.Atoms = {{qRgb(255, 0, 0), 3}, {qRgb(192, 192, 192), 3}};
             else given.Atoms = {{qRgb(255, 0, 0), 4}};
@@ -185,6 +213,10 @@ protected:
             all += f + "\n";
         for (const std::string& f : layout.Faults())
             if (f.find("Grid") != std::string::npos) all += f + "\n";
+        for (const std::string& f : test::CensusLegendFaults(
+                 window.get(), {{"Planted", "low", "Level1", "Level2"}, {"Planted", "High", "Level3", "Level4"},
+                                {"Planted", "Absent", "Level1", "Level4"}}))
+            all += f + "\n";
         return all;
     }
 
@@ -222,6 +254,12 @@ TEST_F(CensusPixels, NamesEachPlantedFaultWithItsColours) {
         {"Miscoloured", "frame 1 draws 100% of its atoms in colours not its model's (most often #ff0000) where "
                         "its model's atoms are #0000ff (4)"},
         {"Colourless", "frame 1 shows none of its model's colours far from grey (#ff0000, 3 of 6 atoms)"},
+        // Read as the window shows it: the blend itself, 0.7 of red and 0.3 of blue.
+        {"StrayBlend", "frame 1 draws 100% of its atoms in colours not its model's (most often #b2004d)"},
+        {"GivenBlend", ""},
+        {"Low \"low\"", ""},
+        {"High \"high\"", "legend caption centred at x 339, not over Level3 .. Level4 (x 360 to 400)"},
+        {"has no legend caption \"Absent\"", "over Level1 .. Level4"},
     };
     for (const Expected& e : table) {
         const size_t at = faults.find(e.control);

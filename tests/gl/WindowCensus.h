@@ -352,6 +352,56 @@ private:
     std::vector<std::string> faults_;
 };
 
+// A caption under a colour legend and the panels it stands for, first to last, by their names:
+// the window's name and the caption's name or text ("negative" under the negative half).
+struct CensusLegendCaption {
+    const char* Window;
+    const char* Caption;
+    const char* FirstPanel;
+    const char* LastPanel;
+};
+
+// The legend captions of the window whose drawn text has its centre outside the panels they
+// stand for, and those the window lacks. A caption the window fills later (a scale's end, empty
+// until the data is read) is not read while empty.
+inline std::vector<std::string> CensusLegendFaults(QWidget* window, const std::vector<CensusLegendCaption>& legends) {
+    std::vector<std::string> faults;
+    const std::string name = CensusWindowName(window);
+    auto span = [window](const QWidget* w) {
+        const QPoint at = w->mapTo(window, QPoint(0, 0));
+        return std::make_pair(at.x(), at.x() + w->width());
+    };
+    for (const CensusLegendCaption& c : legends) {
+        if (window->objectName() != c.Window) continue;
+        std::vector<const QLabel*> labels;
+        for (const QLabel* l : window->findChildren<QLabel*>())
+            if (l->isVisibleTo(window) && (l->objectName() == c.Caption || l->text() == c.Caption)) labels.push_back(l);
+        auto* first = window->findChild<QWidget*>(c.FirstPanel);
+        auto* last = window->findChild<QWidget*>(c.LastPanel);
+        if (labels.size() > 1) {
+            faults.push_back(name + ": " + std::to_string(labels.size()) + " captions read \"" + c.Caption +
+                             "\": which stands under the legend is not known");
+            continue;
+        }
+        const QLabel* label = labels.empty() ? nullptr : labels.front();
+        if (!label || !first || !last) {
+            faults.push_back(name + ": has no legend caption \"" + c.Caption + "\" over " + c.FirstPanel + " .. " +
+                             c.LastPanel);
+            continue;
+        }
+        if (label->text().isEmpty()) continue;
+        const QRect text = label->style()->itemTextRect(QFontMetrics(label->font()), label->contentsRect(),
+                                                        int(label->alignment()), label->isEnabled(), label->text());
+        const int centre = label->mapTo(window, text.center()).x();
+        const int from = span(first).first, to = span(last).second;
+        if (centre < from || centre >= to)
+            faults.push_back(name + ": " + CensusControlName(label) + ": legend caption centred at x " +
+                             std::to_string(centre) + ", not over " + c.FirstPanel + " .. " + c.LastPanel + " (x " +
+                             std::to_string(from) + " to " + std::to_string(to) + ")");
+    }
+    return faults;
+}
+
 // The frame a window manager adds on the screens the census imagines: a title bar and borders.
 inline constexpr FrameMargins kCensusFrame{4, 30, 4, 4};
 

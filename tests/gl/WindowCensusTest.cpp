@@ -127,8 +127,14 @@ test::CensusViewColours CensusModelColours(Workspace& ws, std::vector<std::strin
             (void)multi;
             CensusCountColours(given, ws.mol.AtomColor, std::min(DrawableAtoms(ws.mol), ws.mol.AtomRadius.size()),
                                RGBA{1, 1, 1, 1});
-            given.Others.push_back(CensusRgb(s.PPhase_Color));
-            given.Others.push_back(CensusRgb(s.NPhase_Color));
+            // The lobes in the phase colours: marbles lit, points plain, the mesh's lines seen
+            // through over the background.
+            for (const RGBA& phase : {s.PPhase_Color, s.NPhase_Color}) {
+                if (LobeStyleOf(ws.session) == MultiDisplayLobeStyle::Mesh)
+                    given.Blends.push_back({CensusRgb(phase), kMultiDisplayMeshAlpha});
+                else
+                    given.Others.push_back(CensusRgb(phase));
+            }
         } else if (auto* cla = qobject_cast<TForm122*>(view)) {
             CensusCountColours(given, cla->Shown.CLAAtomColor, cla->Shown.CLAAtomList.size(), RGBA{0.7f, 0.7f, 0.7f, 1});
             if (cla->CLAShowLabels) given.Others.push_back(CensusLabelColour(s));
@@ -323,7 +329,8 @@ const std::vector<CensusRoad>& CensusRoads() {
          "",
          {{"GaussianCubeMOViewer1", "psi4-1.3.2/water-mo5-mo6.gaussian-layout.cube"},
           {"MOProperties"},
-          {"CUBEMOViewer1"}}},
+          // The batch button shows each orbital of the cube in a multi-display window.
+          {"CUBEMOViewer1", "", false, {"Button3"}}}},
         {"a density cube",
          "",
          {{"GaussianCubeDensityViewer1", "psi4-1.3.2/water-density.gaussian-layout.cube"},
@@ -405,6 +412,25 @@ const std::vector<test::CensusColouredCaption>& ColouredCaptions() {
         // The axis letters in the colours of the axes the main view draws.
         {"Form18", "X", "yellow on the window's grey"},
         {"Form18", "Z", "lime on the window's grey"},
+    };
+    return captions;
+}
+
+// The captions under the colour legends, each centred over the panels it stands for.
+const std::vector<test::CensusLegendCaption>& LegendCaptions() {
+    static const std::vector<test::CensusLegendCaption> captions = {
+        {"Form25", "Label7", "Panel1", "Panel5"},  // "negative"
+        {"Form25", "Label8", "Panel6", "Panel10"},  // "positive"
+        // The NBO scale: "0" at its white bin, "5" between its fifth and sixth levels, "10" at
+        // its last level.
+        {"Form144", "0", "Panel11", "Panel1"},
+        {"Form144", "5", "Panel5", "Panel6"},
+        {"Form144", "10", "Panel9", "Panel10"},
+        // The NEDA scale: its minimum at the first negative levels, "0" at the narrow zero, its
+        // maximum at the last positive levels.
+        {"Form146", "Label4", "Panel1", "Panel2"},
+        {"Form146", "0", "Panel5", "Panel7"},
+        {"Form146", "Label5", "Panel10", "Panel11"},
     };
     return captions;
 }
@@ -510,6 +536,7 @@ protected:
         seen.insert(test::CensusWindowName(w) + " in its " + state + " <- " + item);
         for (const std::string& f : test::WindowCensusInspector(w).Faults()) faults.push_back(f + " [" + state + "]");
         for (const std::string& f : test::CensusPlaceFaults(w, kImaginedScreens)) faults.push_back(f + " [" + state + "]");
+        for (const std::string& f : test::CensusLegendFaults(w, LegendCaptions())) faults.push_back(f + " [" + state + "]");
         for (const std::string& f :
              test::CensusPixelInspector(w, *viewStates, ColouredCaptions(), CensusModelColours(ws(), faults)).Faults())
             faults.push_back(f + " [" + state + "]");

@@ -29,9 +29,11 @@
 #include "fmo/ui/MonomerChartWindow.h"
 #include "fmo/ui/PairChartWindow.h"
 #include "fmo/ui/PairMapWindow.h"
+#include "platform/FileIO.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/Version.h"
 #include "tests/fmo/FixedColumns.h"
 #include "tests/fmo/FmoReaderWorld.h"
 #include "tests/support/TestData.h"
@@ -110,7 +112,10 @@ class PairChartWindows : public test::MainWindowFixture {
 protected:
     void Load(const std::string& name, const std::string& body) {
         test::WriteTempFile(name + ".inp", kPairInput);
-        prompts.AnswerOpen(test::WriteTempFile(name + ".out", test::FmoOutput(body)));
+        Open(test::WriteTempFile(name + ".out", test::FmoOutput(body)));
+    }
+    void Open(const std::string& output) {
+        prompts.AnswerOpen(output);
         Item("LoadFMOoutputout1")->trigger();
         test::PumpEvents();
     }
@@ -339,9 +344,7 @@ TEST_F(PairChartWindows, FluctuationCaptureGivesSaveAsGraphicsBackWhenTheCapture
 // "to" box, and the map and editor follow the stacked switch.
 TEST_F(PairChartWindows, AnUnreadableDeltaELeavesItsPairOutOfTheFluctuationChartsScale) {
     Start();
-    prompts.AnswerOpen(test::OwnFixture("fmo/three_atoms_fa3.out"));
-    Item("LoadFMOoutputout1")->trigger();
-    test::PumpEvents();
+    Open(test::OwnFixture("fmo/three_atoms_fa3.out"));
     auto* chart = Window<PairChartWindow>("Form175");
     ASSERT_NE(chart, nullptr);
     const FmoResultSet& r = ws().fmoResults;
@@ -379,14 +382,55 @@ TEST_F(PairChartWindows, AnUnreadableDeltaELeavesItsPairOutOfTheFluctuationChart
     test::ProcessDeletes();
 }
 
+// The FA chart opens with "Save As PDB" disabled although PIE is checked: the button waits for
+// a term box to become checked (an uncheck is no choice), then exports that term's row of the
+// reference fragment. three_atoms_charts.out: FA pair 1-2 PIE -10 kcal/mol at R 1.50; fragment
+// 1 holds atoms 1 and 2 (the reference: 0.000), fragment 2 the oxygen.
+TEST_F(PairChartWindows, FluctuationSaveAsPdbWaitsForACheckedTermThenWritesIt) {
+    Start();
+    Open(test::OwnFixture("fmo/three_atoms_charts.out"));
+    auto* chart = Window<PairChartWindow>("Form175");
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(chart->TermBox[0]->isChecked());
+    EXPECT_FALSE(chart->Button3->isEnabled());
+    chart->TermBox[0]->click();
+    EXPECT_FALSE(chart->Button3->isEnabled());
+    chart->TermBox[0]->click();
+    EXPECT_TRUE(chart->Button3->isEnabled());
+
+    const std::string pdb = test::TempDir() + "/fa.pdb";
+    prompts.AnswerSave(pdb);
+    chart->Button3->click();
+    const FileDialogOptions& asked = prompts.History().back().Options;
+    EXPECT_EQ(asked.Title, "Save As PDB");
+    EXPECT_EQ(asked.FileName, "three_atoms_charts_Ref1_Etot");
+    EXPECT_TRUE(chart->Button3->isEnabled());  // given back after the export
+    EXPECT_EQ(ReadFileBytes(pdb),
+              "REMARK  99 \r\n"
+              "REMARK  99 FMO interaction embedded PDB\r\n"
+              "REMARK  99 created by " + std::string(ProgramVersion) + "\r\n"
+              "REMARK  99 Pair Interactions : at cols 61-68 in F8.3\r\n"
+              "REMARK  99 Reference Fragment : 1\r\n"
+              "REMARK  99 cols 18-20 : Fragment Name\r\n"
+              "REMARK  99 cols 23-26 : Fragment Number\r\n"
+              "REMARK  99 cols 57-58 : Reference Fragment\r\n"
+              "HETATM    1  C   AAA     1       0.000   0.000   0.000  1      0.000\r\n"
+              "HETATM    2  C   AAA     1       1.500   0.000   0.000  1      0.000\r\n"
+              "HETATM    3  O   BBB     2       2.700   0.000   0.000  1    -10.000\r\n"
+              "CONECT    1    2\r\n"
+              "CONECT    2    1    3\r\n"
+              "CONECT    3    2\r\n"
+              "END\r\n");
+    chart->close();
+    test::ProcessDeletes();
+}
+
 // The PA and FA maps have the PIEDA map's legend, threshold band, crossed cursor boxes, level
 // panels and reference colour; of their charts' sliders only the PA cursor box moves the map's
 // column. three_atoms_charts.out: PA pair 1-2 E -3.125 (level -2), FA pair 1-2 PIE -10 (level -5).
 TEST_F(PairChartWindows, ThePartitionAndFluctuationMapsCarryTheLegendBandAndReferenceColour) {
     Start();
-    prompts.AnswerOpen(test::OwnFixture("fmo/three_atoms_charts.out"));
-    Item("LoadFMOoutputout1")->trigger();
-    test::PumpEvents();
+    Open(test::OwnFixture("fmo/three_atoms_charts.out"));
     auto* dialog = form->findChild<TForm117*>();
     ASSERT_NE(dialog, nullptr);
     struct Case {

@@ -244,7 +244,9 @@ TEST_F(PositioningTables, ClosestAtomsAreFoundAndTheViewerShowsThem) {
     w->Button1->click();
     EXPECT_FALSE(w->Button6->isEnabled());
     EXPECT_EQ(v->Shown.CLARefAtom, 1);
-    // One that is not a number says so, as every conversion does, and searches nothing.
+    // One that is not a number says so, as every conversion does, and searches nothing: "Find"
+    // comes back, the saves stay off (the last result belongs to another reference, and a save
+    // would write it under settings it was not found with) and the viewer keeps that result.
     for (const char* text : {"abc", "", "2.5"}) {
         SCOPED_TRACE(text);
         const std::string message = "'" + std::string(text) + "' is not a valid integer value";
@@ -404,6 +406,10 @@ TEST_F(PositioningTables, ClosestAtomsSearchAgainWhenToolWindowsMoveOrChangeAtom
     for (int step : {-10, -20, -30}) move->ScrollBar[0]->setValue(step);
     EXPECT_EQ(prompts.Messages().size(), asked);
     EXPECT_EQ(ws().log.Entries().size(), logged);
+    // Nor do they give the saves back: what the viewer shows was found for another reference.
+    EXPECT_TRUE(w->Button1->isEnabled());
+    EXPECT_FALSE(w->Button5->isEnabled());
+    EXPECT_FALSE(w->Button6->isEnabled());
     move->Button2->click();
     w->close();
     ProcessDeletes();
