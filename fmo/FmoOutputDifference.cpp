@@ -12,6 +12,7 @@
 #include "platform/Text.h"
 #include "platform/Version.h"
 #include "results/GamessOutputLoader.h"
+#include "results/OutputEnd.h"
 #include "results/StructureRoad.h"
 
 namespace vexel {
@@ -190,6 +191,16 @@ void SearchSecondTable(FmoReaderContext& c, const FmoLines& f, SecondRead& s) {
     const GamessProgram p = GamessProgramOf(f.lines);
     g.IsGamessUSOutput = IsGamessUSProgram(p);
     c.log().Add(GamessProgramLine(p));
+}
+
+// Output 2's pair table, then its DeltaQ table by that table's fragments: empty when both are
+// whole. A last row whose fragment is no number is left to the read, which names it.
+std::string SecondOutputShortfall(const FmoLines& f, int firstRow, const std::string& name) {
+    const int end = f.EndOfRows(firstRow);
+    const std::string pairs = PairTableShortfall(f, firstRow, end, name, "Output 2");
+    int32_t n2 = 0;
+    if (!pairs.empty() || !TryStrToInt(TrimView(Cols(f.lines[end - 1], 1, 5)), n2)) return pairs;
+    return DeltaQShortfall(f, n2, "Output 2");
 }
 
 void Store2(PairMatrix& m, int i, int j, double v, bool anti = false) {
@@ -376,8 +387,7 @@ void LoadGamessOutput4FMO2(FmoReaderContext& c) {
             } else if (s.FirstRow < 0) {
                 c.log().Add("Warning : There is no PIEDA output!");
                 CaptionBackTo(ctx, previous);
-            } else if (const std::string cut = PairTableShortfall(f, s.FirstRow, f.EndOfRows(s.FirstRow), name, "Output 2");
-                       !cut.empty()) {
+            } else if (const std::string cut = SecondOutputShortfall(f, s.FirstRow, name); !cut.empty()) {
                 // Measured by Output 2's own table, never by Output 1's: a whole Output 2 of fewer
                 // fragments is differenced, a cut one would zero or keep Output 1's values.
                 const std::string line = "Warning : " + cut + "; no difference is made.";
@@ -386,6 +396,10 @@ void LoadGamessOutput4FMO2(FmoReaderContext& c) {
                 std::tie(r.PIEDA_HasE0, r.PIEDA_HasEbs, r.PIEDA_HasErc, r.PIEDA_HasErcDi, r.PIEDA_HasAPC) = columns;
                 CaptionBackTo(ctx, previous);
             } else if (ReadSecondAndSubtract(c, f, s)) {
+                OutputEnd end = GamessOutputEnd(f.lines);
+                end.Subject = "Output 2";
+                NoteUnfinishedOutput(end, "the difference is made with its pair table of line " + IntToStr(s.FirstRow - 1),
+                                     c.log());
                 OpenDifferenceWindows(c, s.Kind.Pieda());
             }
         }
