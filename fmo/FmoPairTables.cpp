@@ -258,10 +258,11 @@ bool PairTableOfOutputIsWhole(FmoReaderContext& c, const FmoLines& f) {
 
 namespace {
 
-// The last line with both "IFG" and "DeltaQ", -1 when the output has none.
+// The last line with both "IFG" and "DeltaQ", -1 when the output has none; found through the
+// marks, so an output of millions of pair rows without the table is not walked line by line.
 int DeltaQHeader(const FmoLines& f) {
-    for (int i = f.Count() - 1; i >= 0; --i)
-        if (f.Has(i, kIfg) && f.Has(i, kDeltaQ)) return i;
+    for (int i = f.Last(kDeltaQ); i >= 0; i = i > 0 ? f.bits.Last(kDeltaQ, i - 1) : -1)
+        if (f.Has(i, kIfg)) return i;
     return -1;
 }
 
