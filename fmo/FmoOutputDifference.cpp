@@ -12,6 +12,7 @@
 #include "platform/Text.h"
 #include "platform/Version.h"
 #include "results/GamessOutputLoader.h"
+#include "results/OutputEnd.h"
 #include "results/StructureRoad.h"
 
 namespace vexel {
@@ -194,12 +195,20 @@ void SearchSecondTable(FmoReaderContext& c, const FmoLines& f, SecondRead& s) {
 
 const char* UnitName(PairEnergyUnit u) { return u == PairEnergyUnit::Hartree ? "hartree" : "kcal/mol"; }
 
-// Why Output 2's table makes no difference with Output 1's; empty when it does.
+// Why Output 2's tables make no difference with Output 1's; empty when they do.
 std::string SecondTableRefusal(FmoReaderContext& c, const FmoLines& f, const SecondRead& s, const std::string& name) {
-    // Measured by Output 2's own table, never by Output 1's: a whole Output 2 of fewer fragments
-    // is differenced, a cut one would zero or keep Output 1's values.
-    const std::string cut = PairTableShortfall(f, s.FirstRow, f.EndOfRows(s.FirstRow), name, "Output 2");
+    // Measured by Output 2's own tables, never by Output 1's: a whole Output 2 of fewer fragments
+    // is differenced, a cut one would zero or keep Output 1's values. The pair table first, then
+    // its DeltaQ table by that table's fragments; a last row whose fragment is no number is left
+    // to the read, which names it.
+    const int end = f.EndOfRows(s.FirstRow);
+    const std::string cut = PairTableShortfall(f, s.FirstRow, end, name, "Output 2");
     if (!cut.empty()) return cut;
+    int32_t n2 = 0;
+    if (TryStrToInt(TrimView(Cols(f.lines[end - 1], 1, 5)), n2)) {
+        const std::string q = DeltaQShortfall(f, n2, "Output 2");
+        if (!q.empty()) return q;
+    }
     // A decomposed table prints EIJ-EI-EJ and dDIJ*VIJ in kcal/mol, a two-body one in hartree:
     // their difference would be in neither.
     const PairEnergyUnit u1 = c.res.PIEDA_EEEUnit, u2 = s.Kind.EnergyUnit();
@@ -403,6 +412,10 @@ void LoadGamessOutput4FMO2(FmoReaderContext& c) {
                 std::tie(r.PIEDA_HasE0, r.PIEDA_HasEbs, r.PIEDA_HasErc, r.PIEDA_HasErcDi, r.PIEDA_HasAPC) = columns;
                 CaptionBackTo(ctx, previous);
             } else if (ReadSecondAndSubtract(c, f, s)) {
+                OutputEnd end = GamessOutputEnd(f.lines);
+                end.Subject = "Output 2";
+                NoteUnfinishedOutput(end, "the difference is made with its pair table of line " + IntToStr(s.FirstRow - 1),
+                                     c.log());
                 OpenDifferenceWindows(c, s.Kind.Pieda());
             }
         }

@@ -22,6 +22,7 @@
 #include "results/GamessStepReader.h"
 #include "results/KeptOutputState.h"
 #include "results/OptResultsFiles.h"
+#include "results/OutputEnd.h"
 #include "results/StructureRoad.h"
 
 namespace vexel {
@@ -436,6 +437,18 @@ struct FmoTableFlags {
     }
 };
 
+// What the read of an output that does not end normally shows: the model and the pair results
+// of its pair table, or no pair results. Output 1 of a difference is named so.
+void NoteUnfinishedFmoOutput(FmoReaderContext& c, const FmoReadState& s) {
+    OutputEnd end = GamessOutputEnd(c.gamess().Marks);
+    if (c.res.OutputDiffMode) end.Subject = "Output 1";
+    NoteUnfinishedOutput(end,
+                         c.res.PairTableReadLast ? "the pair results are those of its pair table of line " +
+                                                       IntToStr(s.FirstRow - 1)
+                                                 : std::string("it holds no pair results that are read"),
+                         c.log());
+}
+
 }  // namespace
 
 void ChartClosed(FmoReaderContext& c, FmoChart chart) {
@@ -543,6 +556,7 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
             ReadAuxiliaryPolarization(c, f);
             EnableSaveAsPdb(c);
             ReadFluctuationAnalysis(c, f);
+            if (s.Banner && g.IsGamessUSOutput) NoteUnfinishedFmoOutput(c, s);
         }
     } catch (const EConvertError& e) {
         ctx.prompts.Message(e.what());

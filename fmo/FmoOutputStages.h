@@ -81,8 +81,9 @@ bool CurrentPairLayouts(double printedVersion, const std::string& fmoVersionSett
 
 // The searches of the pair tables (the table kind, the FMO3 rows, the correlated marker, the names).
 void SearchPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);
-// Whether the pair table, when the output has one, is whole: false (with the Worksheet line that
-// says where the output ends) for a table cut by the end of the output. Nothing is changed.
+// Whether the pair table, when the output has one, and its DeltaQ table are whole: false (with
+// the Worksheet line that says where the output ends) for a table cut by the end of the output.
+// Nothing is changed.
 bool PairTableOfOutputIsWhole(FmoReaderContext& c, const FmoLines& f);
 // The rows of the pair table, the FMO3 twins, the names and DeltaQ. False when the table
 // cannot be held, or is not whole (PairTableShortfall; nothing changed).
@@ -95,6 +96,11 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);
 // ("the output", "Output 2").
 std::string PairTableShortfall(const FmoLines& f, int first, int end, const std::string& outputPath,
                                const std::string& output);
+// Whether the DeltaQ table holds a value for each of the n fragments of the pair table: empty
+// when it does (or the output prints no such table), else where the file ends inside it ("Output
+// 2 ends inside the DeltaQ table of line 22340 after 9 of the 22 fragments of its pair table").
+// A value line cut inside its field holds no value.
+std::string DeltaQShortfall(const FmoLines& f, int n, const std::string& output);
 void ReadMonomerSolvation(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);
 void OpenPiedaWindows(FmoReaderContext& c, const FmoReadState& s);
 void ReadPartitionAnalysis(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);

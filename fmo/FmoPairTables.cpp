@@ -249,10 +249,49 @@ bool PairTableOfOutputIsWhole(FmoReaderContext& c, const FmoLines& f) {
     Log unheard;
     const int n = IntegerAt(f.lines[end - 1], 1, 5);
     if (!PairTableFitsItsRows(n, end - first, unheard) || !PairMatricesFit(n, 1, unheard)) return true;
-    const std::string shortfall = PairTableShortfall(f, first, end, c.model().mol.CurrentFileName, "the output");
+    std::string shortfall = PairTableShortfall(f, first, end, c.model().mol.CurrentFileName, "the output");
+    if (shortfall.empty()) shortfall = DeltaQShortfall(f, n, "the output");
     if (shortfall.empty()) return true;
     c.log().Add("Warning : " + shortfall + "; the table is not read.");
     return false;
+}
+
+namespace {
+
+// The last line with both "IFG" and "DeltaQ", -1 when the output has none; found through the
+// marks, so an output of millions of pair rows without the table is not walked line by line.
+int DeltaQHeader(const FmoLines& f) {
+    for (int i = f.Last(kDeltaQ); i >= 0; i = i > 0 ? f.bits.Last(kDeltaQ, i - 1) : -1)
+        if (f.Has(i, kIfg)) return i;
+    return -1;
+}
+
+}  // namespace
+
+std::string DeltaQShortfall(const FmoLines& f, int n, const std::string& output) {
+    const int header = DeltaQHeader(f);
+    if (header < 0 || n <= 0) return std::string();
+    const int first = header + 2;
+    // The value column as the reader takes it: the 8 characters that end 2 before the first "="
+    // of the first value line, so a line must reach the character before "=" to hold its value.
+    const size_t eq = first < f.Count() ? f.lines[first].find('=') : std::string_view::npos;
+    const int from = eq == std::string_view::npos ? 0 : static_cast<int>(eq) + 1 - 9;
+    const auto holdsValue = [&](int line) {
+        const std::string_view l = f.lines[line];
+        return from >= 1 && l.size() >= static_cast<size_t>(from + 7) && !TrimView(Cols(l, from, from + 7)).empty();
+    };
+    // Only a table that the file ends inside is short: before its n-th value line, or inside that
+    // line's value. An empty field inside the file ends the list as the output wrote it, and a
+    // first line without "=" is named by the reader.
+    const int last = first + n - 1;
+    const bool cut = last >= f.Count() || (last + 1 == f.Count() && f.lines.EndsInsideALine() && !holdsValue(last));
+    if (!cut) return std::string();
+    int whole = 0;
+    while (whole < n && first + whole < f.Count() && holdsValue(first + whole)) ++whole;
+    std::string subject = output;
+    subject[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(subject[0])));
+    return subject + " ends inside the DeltaQ table of line " + IntToStr(header + 1) + " after " + IntToStr(whole) +
+           " of the " + IntToStr(n) + " fragments of its pair table";
 }
 
 void SearchPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
@@ -375,9 +414,7 @@ bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
 
 void ReadDeltaQ(const FmoLines& f, int n, bool strict, std::vector<double>& out, Log& log) {
     out.assign(static_cast<size_t>(std::max(0, n)), 0.0);
-    int header = -1;
-    for (int i = f.Count() - 1; i >= 0 && header < 0; --i)
-        if (f.Has(i, kIfg) && f.Has(i, kDeltaQ)) header = i;
+    const int header = DeltaQHeader(f);
     if (header < 0) return;
     const int first = header + 2;
     if (first >= f.Count() || n <= 0) return;

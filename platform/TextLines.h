@@ -38,6 +38,8 @@ public:
     // Whether the text ends without a line end: a file cut in the middle of its last line (a job
     // still writing it). Lines added one by one always end.
     bool EndsInsideALine() const { return size_ > 0 && text_[size_ - 1] != '\n' && text_[size_ - 1] != '\r'; }
+    // The lines that hold their whole text: all but a last line the file ends inside.
+    int WholeLineCount() const { return Count() - (EndsInsideALine() ? 1 : 0); }
     // The line without its line end; std::out_of_range for an index outside the list.
     std::string_view operator[](int i) const;
     void Clear();

@@ -5,9 +5,9 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/GamessOutputLoader.h"
-#include "results/GamessOutputVerdict.h"
 #include "results/GamessStepReader.h"
 #include "results/MarkerScan.h"
+#include "results/OutputEnd.h"
 
 namespace vexel {
 
@@ -124,7 +124,10 @@ void ReadCounts(ResultsContext& rc) {
     const int a = us ? 49 : 40, b = us ? 52 : 43;
     const char* shells = us ? "TOTAL NUMBER OF BASIS SET SHELLS" : "TOTAL NUMBER OF SHELLS";
     const char* functions = us ? "NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS" : "TOTAL NUMBER OF BASIS FUNCTIONS";
-    for (std::string_view l : lines) {
+    // A last line the file ends inside holds no whole count (" ... FUNCTIONS =   6" of 60): it is
+    // taken as not printed, as by an output cut before it.
+    for (int i = 0; i < lines.WholeLineCount(); ++i) {
+        const std::string_view l = lines[i];
         if (ContainsNoCase(l, shells)) {
             o.NumShell = StrToInt(Field(l, a, b));
         } else if (ContainsNoCase(l, functions)) {
@@ -324,7 +327,11 @@ void ParseGamessOutput4Energy(ResultsContext& rc) {
                 labels.resize(wanted, "---");
             }
             // The energies of an earlier section than the punch file's orbitals, or none at all.
-            NoteUnfinishedOutput(g.Marks, section, "orbital energies", ctx.log);
+            NoteUnfinishedOutput(GamessOutputEnd(g.Marks),
+                                 section < 0 ? std::string("no orbital section was found in it")
+                                             : "the orbital energies are those of its orbital section of line " +
+                                                   IntToStr(section + 1),
+                                 ctx.log);
             o.MOEnergy = std::move(values);
             o.MOSymmetry = std::move(labels);
             // The punch file's molecule, which its reader has just made the model.

@@ -10,6 +10,7 @@
 #include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/NmrLoad.h"
+#include "results/OutputEnd.h"
 
 namespace vexel {
 
@@ -187,6 +188,12 @@ void LoadGamessNmr(ResultsContext& rc) {
             ctx.log.Add("##### The previous model is kept.");
         } else if (geometry && NmrLoadReset(rc, atoms)) {
             ReadGamessShieldings(rc, nmr);
+            const int table = ShieldingTableHeader(g.GamessOutLines, nmr);
+            NoteUnfinishedOutput(GamessOutputEnd(g.Marks),
+                                 table < 0 ? std::string("it holds no shielding table")
+                                           : "the shieldings are those of its shielding table of line " +
+                                                 IntToStr(table + 1),
+                                 ctx.log);
         }
     } else {
         if (!gamess) ctx.log.Add("Warning: Loaded file is not a GAMESS Output!");

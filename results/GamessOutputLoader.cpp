@@ -14,6 +14,7 @@
 #include "results/GamessStepReader.h"
 #include "results/ImaginaryFrequency.h"
 #include "results/MarkerScan.h"
+#include "results/OutputEnd.h"
 #include "results/OutputOrbitals.h"
 #include "results/StructureRoad.h"
 
@@ -74,10 +75,12 @@ bool IsSemiEmpiricalSource(const std::string& source) {
 }
 
 // Step 14.7: the orbitals, when the output prints its basis set with atom labels. An output
-// that gives none leaves no orbitals of the previous model for the viewers to show.
-void OrbitalGate(ResultsContext& rc) {
+// that gives none leaves no orbitals of the previous model for the viewers to show. The line of
+// the section read, -1 when none was.
+int OrbitalGate(ResultsContext& rc) {
     const GamessResults& g = rc.gamess();
-    if (OutputPrintsBasisAtoms(g.GamessOutLines, g.Marks) && ParseGamessOutput4MO(rc)) return;
+    int section = -1;
+    if (OutputPrintsBasisAtoms(g.GamessOutLines, g.Marks) && ParseGamessOutput4MO(rc, &section)) return section;
     EmptyOrbitals(rc.results.orbitals);
     rc.model.menu.GAMESSMOViewer1.Enabled = false;
     // A semi-empirical run prints no basis set; its punch file holds the orbitals.
@@ -88,6 +91,14 @@ void OrbitalGate(ResultsContext& rc) {
         rc.log().Add("*** Load the run's punch file by \"Punch ( *.pun/*.dat ) for $VEC/Molecular Orbitals\" and "
                      "show them in the \"$VEC/Molecular Orbital Viewer\". ***");
     }
+    return -1;
+}
+
+// What a load of an output that does not end normally shows: the geometry of its last heading
+// read (a later step may have been cut), and the orbitals of the section read, if any.
+std::string ShownOfUnfinishedOutput(const TStringList& steps, int section) {
+    return ModelOfSteps(steps) + (section >= 0 ? ", with the orbitals of its orbital section of line " + IntToStr(section + 1)
+                                 : std::string(", with no orbitals"));
 }
 
 // Steps 14.1 to 14.8; GamessModelLoaded tells whether the output became the model. The
@@ -114,7 +125,9 @@ void BuildModelFromOutput(ResultsContext& rc, PendingLoad& load, bool closeSumma
         ctx.session.DipoleReady = true;
         ctx.menu.ShowDipoleMoment1.Enabled = true;
     }
-    OrbitalGate(rc);
+    const int section = OrbitalGate(rc);
+    NoteUnfinishedOutput(GamessOutputEnd(rc.gamess().Marks), ShownOfUnfinishedOutput(ctx.session.OptGeomLineList, section),
+                         ctx.log);
     if (rc.results.hooks.ParseGamessOutput4ELGUnit) rc.results.hooks.ParseGamessOutput4ELGUnit();
 }
 

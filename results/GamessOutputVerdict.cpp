@@ -195,16 +195,6 @@ private:
 
 void WriteGamessVerdict(ResultsContext& rc, const GamessRunKind& run) { Verdict(rc, run).Write(); }
 
-bool OutputEndsNormally(const OutputMarks& marks) { return marks.Last(GM::TerminatedNormally) >= 0; }
-
-void NoteUnfinishedOutput(const OutputMarks& marks, int sectionLine, const std::string& taken, Log& log) {
-    if (OutputEndsNormally(marks)) return;
-    const std::string head = "##### The output does not end normally (no \"TERMINATED NORMALLY\" line): ";
-    log.Add(sectionLine < 0 ? head + "no orbital section was found in it."
-                            : head + "the " + taken + " are those of its orbital section of line " +
-                                  IntToStr(sectionLine + 1) + ".");
-}
-
 void ParseGamessOutput(ResultsContext& rc, const std::string& outputPath, const GamessRunKind& run) {
     GamessResults& g = rc.gamess();
     g.GamessOutLines.Clear();

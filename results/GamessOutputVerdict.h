@@ -25,13 +25,4 @@ void ParseGamessOutput(ResultsContext& rc, const std::string& outputPath, const 
 // The verdict lines alone, over the lines already in GamessOutLines.
 void WriteGamessVerdict(ResultsContext& rc, const GamessRunKind& run);
 
-// Whether the output holds a line with "TERMINATED NORMALLY", as GAMESS (US), Firefly and PC
-// GAMESS print at the end of a run that ended as it should.
-bool OutputEndsNormally(const OutputMarks& marks);
-// For an output that does not end normally (a job still writing it, or one that stopped), the
-// Worksheet says so and names the orbital section (0-based line, -1 for none found) that `taken`
-// ("orbitals", "orbital energies") come from: it may be that of an earlier geometry than the
-// model's. Nothing is said of an output that ends normally.
-void NoteUnfinishedOutput(const OutputMarks& marks, int sectionLine, const std::string& taken, Log& log);
-
 }  // namespace vexel

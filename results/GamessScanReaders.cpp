@@ -9,6 +9,7 @@
 #include "results/GamessOutputLoader.h"
 #include "results/GamessStepReader.h"
 #include "results/MarkerScan.h"
+#include "results/OutputEnd.h"
 #include "results/StructureRoad.h"
 
 namespace vexel {
@@ -309,6 +310,11 @@ void LoadGAMESS_PESScan(ResultsContext& rc) {
             if (BuildRoadModel(ctx)) {
                 LoadPDB_PES(ctx);
                 if (ctx.session.PesPointCount < 2) ctx.menu.PESScanViewer1.Enabled = false;
+                NoteUnfinishedOutput(GamessOutputEnd(marks),
+                                     located ? "the scan is the " + IntToStr(ctx.session.PesPointCount) +
+                                                   " located points it prints"
+                                             : std::string("the model is the last geometry it prints"),
+                                     ctx.log);
             } else {
                 ctx.session.PesScanLines.Clear();
                 ctx.menu.PESScanViewer1.Enabled = false;

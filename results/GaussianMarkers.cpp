@@ -1,6 +1,7 @@
 #include "results/GaussianMarkers.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "results/MarkerScan.h"
 
@@ -33,6 +34,8 @@ const MarkerSet& GaussianMarkerSet() {
         "Scan the potential surface",
         "Summary of Optimized Potential Surface Scan",
         "on scan point",
+        "Normal termination of Gaussian",
+        "Proceeding to internal job step number",
     });
     return set;
 }
@@ -70,6 +73,15 @@ GaussianMarks MarkGaussianOutput(const TStringList& lines) {
         }
     }
     return marks;
+}
+
+int GaussianJobStart(const GaussianMarks& marks, int line) {
+    // The last marked line at or before `line` of a list.
+    const auto lastUpTo = [line](const std::vector<int>& v) {
+        const auto it = line < 0 ? v.end() : std::upper_bound(v.begin(), v.end(), line);
+        return it == v.begin() ? -1 : *std::prev(it);
+    };
+    return std::max(lastUpTo(marks.Of(GX::EnteringLink1)), lastUpTo(marks.Of(GX::LinkStep)));
 }
 
 }  // namespace vexel

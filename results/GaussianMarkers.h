@@ -30,6 +30,8 @@ enum class GX : int {
     RigidScanHeading,  // "Scan the potential surface" (a rigid scan, before its first point)
     RelaxedScanSummary,  // "Summary of Optimized Potential Surface Scan"
     RelaxedScanStep,   // "on scan point" (each optimisation step of a relaxed scan)
+    NormalTermination,  // "Normal termination of Gaussian" (the end of a job that finished)
+    LinkStep,          // "Proceeding to internal job step number" (the start of a later Link1 job)
     EnergyPrefix,      // the line starts with " Energy=" (exact case)
     Count
 };
@@ -46,5 +48,11 @@ struct GaussianMarks {
 };
 
 GaussianMarks MarkGaussianOutput(const TStringList& lines);
+
+// The first line of the job that holds line `line` (the last line when -1): the last line at or
+// before it that starts a job, -1 when none does. A Link1 output starts its later jobs with
+// "Link1:  Proceeding to internal job step number"; the earlier generations started each job
+// with its own "Entering Link 1", which the first job prints too.
+int GaussianJobStart(const GaussianMarks& marks, int line);
 
 }  // namespace vexel

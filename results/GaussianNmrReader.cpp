@@ -12,6 +12,7 @@
 #include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/NmrLoad.h"
+#include "results/OutputEnd.h"
 
 namespace vexel {
 
@@ -308,6 +309,8 @@ void LoadGaussianNmr(ResultsContext& rc) {
             std::vector<std::string> symbols;
             ReadGaussianShieldings(rc, G, gx.IsGaussian09Plus, symbols);
             ReadCouplings(rc, marks, symbols);
+            NoteUnfinishedOutput(GaussianOutputEnd(gx.GaussianOutLines),
+                                 "the shieldings are those of its shielding tensors of line " + IntToStr(G + 1), ctx.log);
         }
     } else {
         if (version == Version::None) ctx.log.Add("Warning: Loaded file is not a Gaussian Output!");

@@ -10,6 +10,7 @@
 #include "results/GaussianOutputReader.h"
 #include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
+#include "results/OutputEnd.h"
 #include "results/StructureRoad.h"
 
 namespace vexel {
@@ -195,14 +196,14 @@ namespace {
 // The atoms of the geometry table whose heading is line `header`; false (with the reason) when
 // the table is cut by the end of the output, or a row does not convert or does not fit the
 // structure text.
-bool ReadGeometryTable(const TStringList& lines, int header, bool gaussian90or94, TStringList& optGeo,
-                       std::vector<RoadAtom>& atoms, std::string& problem) {
+bool ReadGeometryTable(const TStringList& lines, const GaussianMarks& marks, int header, bool gaussian90or94,
+                       TStringList& optGeo, std::vector<RoadAtom>& atoms, bool& toEnd, std::string& problem) {
     optGeo.Clear();
     atoms.clear();
+    toEnd = false;
     try {
-        bool closed = false, toEnd = false;
-        const std::vector<int> rows =
-            MeasuredGeometryTableRows(lines, MarkGaussianOutput(lines), header, closed, toEnd);
+        bool closed = false;
+        const std::vector<int> rows = MeasuredGeometryTableRows(lines, marks, header, closed, toEnd);
         for (int r : rows) optGeo.Add(lines[r]);
         atoms.reserve(rows.size());
         for (int r : rows) atoms.push_back(GaussianTableAtom(lines[r], gaussian90or94));
@@ -214,6 +215,18 @@ bool ReadGeometryTable(const TStringList& lines, int header, bool gaussian90or94
 }
 
 }  // namespace
+
+std::string ModeAtomsShortfall(const TStringList& lines, const GaussianMarks& marks, int header, int atoms,
+                               bool toEnd, int section) {
+    const int modeAtoms = section >= 0 ? ExpectedTableAtoms(lines, marks, section) : -1;
+    if (modeAtoms <= 0 || atoms == modeAtoms) return std::string();
+    const std::string modes = " the normal modes of line " + IntToStr(section + 1);
+    if (toEnd)
+        return "The output ends inside the geometry table of line " + IntToStr(header + 1) + " after " +
+               IntToStr(atoms) + " of the " + IntToStr(modeAtoms) + " atoms of" + modes + ".";
+    return "the geometry table of line " + IntToStr(header + 1) + " holds " + IntToStr(atoms) + " atoms, but" + modes +
+           " are of " + IntToStr(modeAtoms) + " atoms.";
+}
 
 void LoadGaussianNormalModes(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
@@ -307,7 +320,10 @@ void LoadGaussianNormalModes(ResultsContext& rc) {
     std::vector<RoadAtom> atoms;
     std::string problem;
     TStringList& optGeo = rc.gamess().OptGeo;
-    const bool geometryRead = ReadGeometryTable(lines, orientation, gx.IsGaussian90or94, optGeo, atoms, problem);
+    const GaussianMarks marks = MarkGaussianOutput(lines);
+    bool toEnd = false;
+    const bool geometryRead =
+        ReadGeometryTable(lines, marks, orientation, gx.IsGaussian90or94, optGeo, atoms, toEnd, problem);
     log.Add("applying optimized geometry ...");
     log.Add("OptGeo.Count : " + IntToStr(optGeo.Count()));
     // A log whose geometry or mode table cannot be read whole is refused: the model, its caption
@@ -326,6 +342,13 @@ void LoadGaussianNormalModes(ResultsContext& rc) {
     int section = -1;
     for (int i = 0; i < lines.Count() && section < 0; ++i)
         if (ContainsNoCase(lines[i], "Harmonic frequencies")) section = i;
+    // The modes are those of the atoms of their own job: the last geometry of a Link1 output
+    // may be a later job's, one the output ends inside, or another molecule's.
+    problem = ModeAtomsShortfall(lines, marks, orientation, static_cast<int>(atoms.size()), toEnd, section);
+    if (!problem.empty()) {
+        refuse("The geometry of the output cannot be read: ");
+        return;
+    }
     // 12 to 15, before the model changes: a table that cannot be read leaves it as it was.
     VibrationData modes;
     modes.VibViewerOpen = vib.VibViewerOpen;
@@ -361,6 +384,11 @@ void LoadGaussianNormalModes(ResultsContext& rc) {
         gx.Dipole = DipoleMoment{};
         gx.ModelBuilt = true;
     }
+    NoteUnfinishedOutput(GaussianOutputEnd(marks),
+                         "the model is the geometry of line " + IntToStr(orientation + 1) +
+                             (section >= 0 ? ", with the normal modes of line " + IntToStr(section + 1)
+                                           : std::string(", with no normal modes")),
+                         log);
     if (section < 0) {
         noFrequencies();
         return;

@@ -14,6 +14,7 @@
 #include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/OptResultsFiles.h"
+#include "results/OutputEnd.h"
 
 namespace vexel {
 
@@ -281,15 +282,10 @@ std::vector<int> BuildStepList(ResultsContext& rc, const GaussianMarks& marks, G
     return steps;
 }
 
-// The atom count a table of line `header` should reach: the table before it in the same job
-// (after the last "Entering Link 1" line above it), else that job's first "NAtoms=" line; -1
-// when the job gives neither. The input and the standard orientation list the same atoms, so
-// either measures the other (a job's first standard table follows its input table before any
-// "NAtoms=" line is printed); the Z-matrix orientation also lists dummy atoms.
+}  // namespace
+
 int ExpectedTableAtoms(const TStringList& lines, const GaussianMarks& marks, int header) {
-    const std::vector<int>& links = marks.Of(GX::EnteringLink1);
-    const auto link = std::lower_bound(links.begin(), links.end(), header);
-    const int jobStart = link == links.begin() ? 0 : *std::prev(link);
+    const int jobStart = std::max(0, GaussianJobStart(marks, header));
     const bool zMatrix = marks.Has(header, GX::ZMatrixOrientation);
     int previous = -1;
     for (GX kind : {GX::InputOrientation, GX::StandardOrientation, GX::ZMatrixOrientation}) {
@@ -311,8 +307,6 @@ int ExpectedTableAtoms(const TStringList& lines, const GaussianMarks& marks, int
     }
     return -1;
 }
-
-}  // namespace
 
 std::vector<int> GeometryTableRows(const TStringList& lines, int header, bool& closed) {
     std::vector<int> rows;
@@ -586,6 +580,7 @@ void LoadGaussian(ResultsContext& rc) {
         gx.Dipole = DipoleMoment{};
         gx.ModelBuilt = true;
         KeptOutputState::Taken(rc);
+        NoteUnfinishedOutput(GaussianOutputEnd(marks), ModelOfSteps(s.OptGeomLineList), ctx.log);
         // 7
         if (ReadGaussianDipole(rc, marks)) {
             s.DipoleReady = true;

@@ -43,6 +43,14 @@ std::vector<int> GeometryTableRows(const TStringList& lines, int header, bool& c
 std::vector<int> MeasuredGeometryTableRows(const TStringList& lines, const GaussianMarks& marks, int header,
                                            bool& closed, bool& toEnd);
 
+// The atom count a table of line `header` should reach: the table before it in the same job
+// (GaussianJobStart), else that job's first "NAtoms=" line; -1 when the job gives neither. The
+// input and the standard orientation list the same atoms, so either measures the other (a job's
+// first standard table follows its input table before any "NAtoms=" line is printed); the
+// Z-matrix orientation also lists dummy atoms. Of any other line (a section heading), the atoms
+// of the job's geometry before it.
+int ExpectedTableAtoms(const TStringList& lines, const GaussianMarks& marks, int header);
+
 // One atom of a table row, in the columns of the generation (Gaussian 90 and 94 print
 // narrower tables). Throws EConvertError for a field that is no number.
 RoadAtom GaussianTableAtom(const std::string& row, bool gaussian90or94);

@@ -9,6 +9,7 @@
 #include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/MopacOutputReader.h"
+#include "results/OutputEnd.h"
 #include "results/StructureRoad.h"
 
 namespace vexel {
@@ -245,7 +246,8 @@ bool ReadMopacModeBlocks(const MopacModeSection& section, MopacLayout layout, in
 }
 
 bool ReadMopacDescriptions(const TStringList& lines, const MopacJob& job, std::vector<double>& ir, int& description,
-                           std::string& problem, Log& log) {
+                           std::vector<int>& undescribed, std::string& problem, Log& log) {
+    undescribed.clear();
     const int end = std::min(job.End, lines.Count());
     int d = -1;
     for (int i = end - 1; i >= std::max(job.Begin, 0) && d < 0; --i)
@@ -254,6 +256,7 @@ bool ReadMopacDescriptions(const TStringList& lines, const MopacJob& job, std::v
     if (d < 0) return true;
     std::vector<double> values = ir;
     const int n = static_cast<int>(values.size());
+    std::vector<bool> described(static_cast<size_t>(n), false);
     for (int i = d + 1; i < end; ++i) {
         const std::string& l = lines[i];
         const size_t p = FindIgnoringCase(l, "VIBRATION");
@@ -283,6 +286,7 @@ bool ReadMopacDescriptions(const TStringList& lines, const MopacJob& job, std::v
         double value = 0;
         if (k < valueWords.size() && TryStrToFloat(valueWords[k], value)) {
             values[static_cast<size_t>(number - 1)] = value;
+            described[static_cast<size_t>(number - 1)] = true;
         } else {
             problem = "the description of vibration " + IntToStr(number) + " holds no value in " + LineOf(i + 2) +
                       ": \"" + lines[i + 2] + "\"";
@@ -290,7 +294,35 @@ bool ReadMopacDescriptions(const TStringList& lines, const MopacJob& job, std::v
         }
     }
     ir = std::move(values);
+    for (int m = 0; m < n; ++m)
+        if (!described[static_cast<size_t>(m)]) undescribed.push_back(m + 1);
     return true;
+}
+
+std::string NumberList(const std::vector<int>& numbers) {
+    std::vector<std::string> parts;
+    for (size_t i = 0; i < numbers.size();) {
+        size_t j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+        if (j - i >= 2) {
+            parts.push_back(IntToStr(numbers[i]) + " to " + IntToStr(numbers[j]));
+        } else {
+            for (size_t k = i; k <= j; ++k) parts.push_back(IntToStr(numbers[k]));
+        }
+        i = j + 1;
+    }
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return text;
+}
+
+std::string DescribedModes(const std::vector<int>& undescribed, int modes) {
+    if (undescribed.empty()) return std::string();
+    const bool one = undescribed.size() == 1;
+    return ", which describes " + IntToStr(modes - static_cast<int>(undescribed.size())) + " of the " +
+           IntToStr(modes) + " modes; the rest (mode" + (one ? " " : "s ") + NumberList(undescribed) + ") " +
+           (one ? "has" : "have") + " no intensity";
 }
 
 namespace {
@@ -427,6 +459,7 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     VibrationData modes;
     modes.VibViewerOpen = rc.results.vib.VibViewerOpen;
     int description = -1;
+    std::vector<int> undescribed;
     const MopacModeSection section =
         analysis > 0 ? CollectMopacModeLines(lines, analysis, job.End) : MopacModeSection{};
     MopacLayout layout = MopacLayout::Fujitsu;
@@ -444,7 +477,7 @@ void LoadMopacNormalModes(ResultsContext& rc) {
                           IntToStr(static_cast<int64_t>(modes.VibFreq.size())) +
                           " modes in complete blocks; the section that follows it is missing.";
             else
-                ReadMopacDescriptions(lines, job, modes.VibIRInt, description, problem, log);
+                ReadMopacDescriptions(lines, job, modes.VibIRInt, description, undescribed, problem, log);
         }
     }
     if (!problem.empty()) {
@@ -473,17 +506,15 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     }
     VibrationData& vib = rc.results.vib;
     vib = std::move(modes);
-    // A job without its end line may have been cut before the descriptions, whose absence leaves
-    // every intensity 0: the Worksheet says which were used. A later job's end line says nothing
-    // of the job shown.
-    if (FirstLineOfJobHolding(lines, job, "== MOPAC DONE ==") < 0)
-        log.Add(std::string(job.Begin == 0 && job.End >= lines.Count() ? "Warning: The output"
-                                                                       : "Warning: The job of " + LineOf(job.Begin)) +
-                " does not end normally (it holds no \"== MOPAC DONE ==\" line); " +
-                (description >= 0 ? "the IR intensities are those of the description of vibrations of " +
-                                        LineOf(description) + "."
-                                  : std::string("it holds no description of vibrations, so every IR intensity "
-                                                "is 0.")));
+    // A job without its end line may have been cut before the descriptions, or inside them,
+    // which leaves the intensities of the modes not described 0: the Worksheet says which were
+    // used. A later job's end line says nothing of the job shown.
+    NoteUnfinishedOutput(MopacJobEnd(lines, job),
+                         description >= 0
+                             ? "the IR intensities are those of the description of vibrations of " + LineOf(description) +
+                                   DescribedModes(undescribed, static_cast<int>(vib.VibIRInt.size()))
+                             : std::string("it holds no description of vibrations, so every IR intensity is 0"),
+                         log);
     // 15
     log.Add("Extraction of Normal Mode Vibrations : Done");
     vib.VibExcludesRotTrans = true;

@@ -68,10 +68,18 @@ bool ReadMopacModeBlocks(const MopacModeSection& section, MopacLayout layout, in
 // The IR intensity of every described vibration (the value two lines below its "VIBRATION"
 // line, after the last "DESCRIPTION OF VIBRATIONS" of the job) into ir, which holds one entry
 // per mode and starts at 0; description is the index of that heading, -1 when the job has none.
-// A vibration number outside 1..N is skipped with a Worksheet line. False (ir untouched) when a
-// value line lies past the end of the job or holds no number.
+// A vibration number outside 1..N is skipped with a Worksheet line; undescribed receives the
+// modes (from 1) that no description reached (a description cut by the end of the output).
+// False (ir untouched) when a value line lies past the end of the job or holds no number.
 bool ReadMopacDescriptions(const TStringList& lines, const MopacJob& job, std::vector<double>& ir, int& description,
+                           std::vector<int>& undescribed,
                            std::string& problem, Log& log);
+
+// "4 to 6", "2, 5 and 6": ascending numbers, a run of three or more as its ends.
+std::string NumberList(const std::vector<int>& numbers);
+// ", which describes 3 of the 6 modes; the rest (modes 4 to 6) have no intensity" for the modes
+// without a description, empty when every mode has one.
+std::string DescribedModes(const std::vector<int>& undescribed, int modes);
 
 // The reader on the shared open dialog. A mode section that runs to the end of the output
 // (neither the mass-weighted analysis nor the description of the vibrations follows it) is

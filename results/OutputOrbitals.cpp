@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "platform/Text.h"
-#include "results/GamessOutputVerdict.h"
 #include "results/GamessStepReader.h"
 #include "results/MarkerScan.h"
 
@@ -552,7 +551,8 @@ std::string SectionEndsWithFileLine(int title, int read, int whole) {
 
 }  // namespace
 
-bool ParseGamessOutput4MO(ResultsContext& rc) {
+bool ParseGamessOutput4MO(ResultsContext& rc, int* sectionRead) {
+    if (sectionRead) *sectionRead = -1;
     ModelContext& ctx = rc.model;
     Log& log = ctx.log;
     OrbitalSet& o = rc.results.orbitals;
@@ -701,7 +701,7 @@ bool ParseGamessOutput4MO(ResultsContext& rc) {
         o.NumOccBeta = occBeta;
     }
     // A job cut inside a later step has printed only the orbitals of an earlier geometry.
-    NoteUnfinishedOutput(marks, sections.Title, "orbitals", log);
+    if (sectionRead) *sectionRead = sections.Title;
     // 9
     log.Add("Extraction of Eigenvectors : Done");
     o.MopacMOSet = false;

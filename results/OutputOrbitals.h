@@ -44,8 +44,9 @@ void KeepOrbitalGeometry(OrbitalSet& o, const std::vector<RoadAtom>& atoms);
 // of each, and IsUHF is set with the occupied counts of each spin; otherwise IsUHF is cleared.
 // A section whose rows per orbital are not the output's basis-function count, or which holds
 // more orbitals than basis functions, is refused with both counts. NumElectron is the count
-// the orbitals hold: the electrons an ECP removes are taken off. A set read from an output that
-// does not end normally is named with its section's line. True when a set was read.
-bool ParseGamessOutput4MO(ResultsContext& rc);
+// the orbitals hold: the electrons an ECP removes are taken off. True when a set was read, with
+// the line of its section in sectionRead (-1 when none was read), for the load to name when the
+// output does not end normally.
+bool ParseGamessOutput4MO(ResultsContext& rc, int* sectionRead = nullptr);
 
 }  // namespace vexel

@@ -7,6 +7,7 @@
 #include "results/ImaginaryFrequency.h"
 #include "results/GamessAtomLabel.h"
 #include "results/MarkerScan.h"
+#include "results/OutputEnd.h"
 #include "results/StructureRoad.h"
 
 namespace vexel {
@@ -185,6 +186,14 @@ bool LoadCorrespondOutFile(ResultsContext& rc, const std::string& outputPath) {
         std::vector<double> ramanValues = raman.empty() ? std::vector<double>() : IntensityColumns(raman, modes);
         vib.VibIRInt = std::move(irValues);
         vib.VibRamanAct = std::move(ramanValues);
+        // An output that a job was still writing may stop before the intensities of every mode.
+        const int printed = static_cast<int>(std::min<size_t>(5 * ir.size(), static_cast<size_t>(std::max(modes, 0))));
+        NoteUnfinishedOutput(GamessOutputEnd(g.Marks),
+                             printed == 0       ? std::string("it prints no IR intensity, so every IR intensity is 0")
+                             : printed < modes ? "it prints the IR intensities of " + IntToStr(printed) + " of the " +
+                                                     IntToStr(modes) + " modes; the rest are 0"
+                                               : std::string("the IR intensities are those it prints"),
+                             ctx.log);
     } catch (const EConvertError&) {
         ctx.log.Add("##### An intensity of the output is no number; the intensities are not read.");
         vib.VibIRInt.clear();

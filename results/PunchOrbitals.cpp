@@ -91,10 +91,13 @@ std::vector<int> OrbitalLengths(const TStringList& lines, int first, int end) {
     return lengths;
 }
 
-// The basis-function count of the output read beside the punch file, 0 when it gives none.
+// The basis-function count of the output read beside the punch file, 0 when it gives none (a
+// last line the file ends inside gives no whole count).
 int CompanionBasisCount(const GamessResults& g) {
     if (!g.CompanionOutputRead) return 0;
-    for (std::string_view l : g.GamessOutLines) {
+    const TextLines& lines = g.GamessOutLines;
+    for (int i = 0; i < lines.WholeLineCount(); ++i) {
+        const std::string_view l = lines[i];
         if (!ContainsNoCase(l, "NUMBER OF CARTESIAN GAUSSIAN BASIS FUNCTIONS") &&
             !ContainsNoCase(l, "TOTAL NUMBER OF BASIS FUNCTIONS"))
             continue;

@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/MarkerScan.h"
+#include "results/OutputEnd.h"
 #include "results/StructureRoad.h"
 
 namespace vexel {
@@ -60,6 +61,7 @@ void LoadSimommBulkModel(ResultsContext& rc) {
             mol.FileBuffer.Clear();
             mol.FileBuffer.LoadFromFile(name);
             const TStringList& lines = mol.FileBuffer;
+            const OutputEnd end = GamessOutputEnd(lines);
             // 6, 7
             TStringList& xyz = s.TinkerXyzLines;
             const int heading = FindBulkModelHeading(lines);
@@ -105,6 +107,10 @@ void LoadSimommBulkModel(ResultsContext& rc) {
                     s.FromUTChemOutput = false;
                     s.IfreezList.Clear();
                     s.RestartDropped = true;
+                    NoteUnfinishedOutput(end,
+                                         heading >= 0 ? "the model is its Bulk Model of line " + IntToStr(heading + 1)
+                                                      : std::string("the model is read from its first lines"),
+                                         ctx.log);
                 }
             } else {
                 s.ParsingBulkModel = false;

@@ -237,10 +237,10 @@ bool HasEntryStartingWith(const Log& log, const std::string& start) {
     return false;
 }
 
-// The line said of an output that does not end normally, once, with the words after its colon
-// (nullptr: no such line at all).
+// The line said of an output that does not end normally, once, with the words after its
+// semicolon (nullptr: no such line at all).
 void ExpectUnfinishedOutputLine(const Log& log, const char* said) {
-    const std::string head = "##### The output does not end normally (no \"TERMINATED NORMALLY\" line): ";
+    const std::string head = "Warning: The output does not end normally (it holds no \"TERMINATED NORMALLY\" line); ";
     if (said)
         EXPECT_EQ(CountEntries(log, head + said), 1) << log.Text();
     else
@@ -306,10 +306,11 @@ TEST_F(CutOutputRoads, OutputOrbitalsAreRefusedWhereTheFileEnds) {
 
 // An optimisation that the file ends inside a later step has printed only the orbitals of its
 // first geometry (the EIGENVECTORS section of that step): they are shown on the last complete
-// step's model, and the Worksheet says that the output does not end normally and which
-// section they are. A whole output reads its final section without the line. GAMESS (US) is cut
-// inside a row of step 2's all-atom block (line 2125), read with the shipped symmetry-unique
-// atoms; Firefly right after step 2's block (rows 2112 to 2131).
+// step's model, and the Worksheet says, once, that the output does not end normally, which
+// geometry the model is and which section the orbitals are. A whole output reads its final
+// section without the line. GAMESS (US) is cut inside a row of step 2's all-atom block (line
+// 2125), read with the shipped symmetry-unique atoms (step 2's block of line 2112); Firefly
+// right after step 2's block (rows 2112 to 2131, heading 2095).
 TEST_F(CutOutputRoads, OutputOrbitalsOfAnUnfinishedOutputAreNamed) {
     const struct {
         const char* what;
@@ -319,11 +320,12 @@ TEST_F(CutOutputRoads, OutputOrbitalsOfAnUnfinishedOutputAreNamed) {
         int atoms;
         int section;  // the line of the section read
         int orbitals;  // that it prints
+        int heading;   // of the geometry step the model is, when the output is cut
     } cuts[] = {
-        {"GAMESS (US), inside a row of step 2", "gamess-us-2017/dvb_gopt_a.out", 2131, true, 10, 644, 60},
-        {"GAMESS (US), whole", "gamess-us-2017/dvb_gopt_a.out", -1, false, 10, 3391, 45},
-        {"Firefly, right after the block of step 2", "firefly-8.0/dvb_gopt_a.out", 2131, false, 10, 577, 60},
-        {"Firefly, whole", "firefly-8.0/dvb_gopt_a.out", -1, false, 10, 7690, 45},
+        {"GAMESS (US), inside a row of step 2", "gamess-us-2017/dvb_gopt_a.out", 2131, true, 10, 644, 60, 2112},
+        {"GAMESS (US), whole", "gamess-us-2017/dvb_gopt_a.out", -1, false, 10, 3391, 45, 0},
+        {"Firefly, right after the block of step 2", "firefly-8.0/dvb_gopt_a.out", 2131, false, 10, 577, 60, 2095},
+        {"Firefly, whole", "firefly-8.0/dvb_gopt_a.out", -1, false, 10, 7690, 45, 0},
     };
     for (const auto& c : cuts) {
         SCOPED_TRACE(std::string(c.file) + ", " + c.what);
@@ -338,7 +340,9 @@ TEST_F(CutOutputRoads, OutputOrbitalsOfAnUnfinishedOutputAreNamed) {
         EXPECT_EQ(w.mol.MaxAtmNum, c.atoms);
         EXPECT_TRUE(w.log.Contains("Extraction of Eigenvectors : Done")) << w.log.Text();
         EXPECT_EQ(w.results.orbitals.NumMO, c.orbitals);
-        const std::string said = "the orbitals are those of its orbital section of line " + std::to_string(c.section) + ".";
+        const std::string said = "the model is the geometry of line " + std::to_string(c.heading) +
+                                 " (step 2), with the orbitals of its orbital section of line " +
+                                 std::to_string(c.section) + ".";
         ExpectUnfinishedOutputLine(w.log, c.keep < 0 ? nullptr : said.c_str());
     }
 }
