@@ -13,6 +13,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fmo/FmoPairRows.h"
@@ -27,30 +28,26 @@ void* AllocateZeroedBlock(size_t bytes);
 void FreeZeroedBlock(void* block, size_t bytes);
 
 // An n-by-n matrix of one pair term, indexed from 0 ([I-1][J-1] for the pair (I, J)), in one
-// zeroed block.
+// zeroed block. Copies share the block until one of them is written through (a load keeps the
+// result set it may replace: a table of thousands of fragments is not copied for that).
 template <class T>
 class PairMatrixOf {
 public:
     PairMatrixOf() = default;
-    ~PairMatrixOf() { Clear(); }
     PairMatrixOf(const PairMatrixOf& o) { *this = o; }
-    PairMatrixOf(PairMatrixOf&& o) noexcept : n_(o.n_), data_(o.data_) {
-        o.n_ = 0;
-        o.data_ = nullptr;
-    }
+    PairMatrixOf(PairMatrixOf&& o) noexcept { *this = std::move(o); }
     PairMatrixOf& operator=(const PairMatrixOf& o) {
         if (this == &o) return *this;
-        Reset(o.n_);
-        if (n_ > 0) std::memcpy(data_, o.data_, Bytes());
+        block_ = o.block_;
+        n_ = o.n_;
+        shared_ = o.shared_ = block_ != nullptr;
         return *this;
     }
     PairMatrixOf& operator=(PairMatrixOf&& o) noexcept {
         if (this == &o) return *this;
-        Clear();
-        n_ = o.n_;
-        data_ = o.data_;
-        o.n_ = 0;
-        o.data_ = nullptr;
+        block_ = std::move(o.block_);
+        n_ = std::exchange(o.n_, 0);
+        shared_ = std::exchange(o.shared_, false);
         return *this;
     }
 
@@ -60,28 +57,54 @@ public:
     void Reset(int n) {
         Clear();
         if (n <= 0) return;
-        const size_t bytes = static_cast<size_t>(n) * static_cast<size_t>(n) * sizeof(T);
-        data_ = static_cast<T*>(AllocateZeroedBlock(bytes));
+        block_ = std::make_shared<Block>(n);
         n_ = n;
     }
     void Clear() {
-        if (data_) FreeZeroedBlock(data_, Bytes());
-        data_ = nullptr;
+        block_.reset();
         n_ = 0;
+        shared_ = false;
     }
-    T* operator[](int i) { return data_ + static_cast<size_t>(i) * static_cast<size_t>(n_); }
-    const T* operator[](int i) const { return data_ + static_cast<size_t>(i) * static_cast<size_t>(n_); }
+    T* operator[](int i) {
+        if (shared_) Detach();
+        return Data() + static_cast<size_t>(i) * static_cast<size_t>(n_);
+    }
+    const T* operator[](int i) const { return Data() + static_cast<size_t>(i) * static_cast<size_t>(n_); }
     bool operator==(const PairMatrixOf& o) const {
         if (n_ != o.n_) return false;
-        for (size_t k = 0, all = static_cast<size_t>(n_) * static_cast<size_t>(n_); k < all; ++k)
-            if (!(data_[k] == o.data_[k])) return false;
+        if (block_ == o.block_) return true;
+        const T* a = Data();
+        const T* b = o.Data();
+        for (size_t k = 0, all = Elements(n_); k < all; ++k)
+            if (!(a[k] == b[k])) return false;
         return true;
     }
 
 private:
-    size_t Bytes() const { return static_cast<size_t>(n_) * static_cast<size_t>(n_) * sizeof(T); }
+    static size_t Elements(int n) { return static_cast<size_t>(n) * static_cast<size_t>(n); }
+    struct Block {
+        explicit Block(int n) : bytes(Elements(n) * sizeof(T)), data(static_cast<T*>(AllocateZeroedBlock(bytes))) {}
+        Block(const Block&) = delete;
+        Block& operator=(const Block&) = delete;
+        ~Block() { FreeZeroedBlock(data, bytes); }
+        size_t bytes;
+        T* data;
+    };
+    T* Data() const { return block_ ? block_->data : nullptr; }
+    // A block another copy still reads is copied before it is written.
+    void Detach() {
+        shared_ = false;
+        if (!block_ || block_.use_count() == 1) return;
+        auto own = std::make_shared<Block>(n_);
+        std::memcpy(own->data, block_->data, own->bytes);
+        block_ = std::move(own);
+    }
+
+    std::shared_ptr<Block> block_;
     int n_ = 0;
-    T* data_ = nullptr;
+    // Whether the block may be another copy's too: set by a copy on both sides (a plain flag, so
+    // that a write costs no atomic read of the count while no copy was made).
+    mutable bool shared_ = false;
 };
 
 // Characters 1 to 13 of every row of a pair table (the I, J and DL fields as read), held in

@@ -121,9 +121,15 @@ TextLines::TextLines(TextLines&& o) noexcept { *this = std::move(o); }
 TextLines& TextLines::operator=(const TextLines& o) {
     if (this == &o) return *this;
     Clear();
-    owned_.assign(o.text_ ? o.text_ : "", o.size_);
-    text_ = owned_.data();
-    size_ = owned_.size();
+    if (o.read_) {
+        read_ = o.read_;
+        text_ = o.text_;
+        size_ = o.size_;
+    } else {
+        owned_.assign(o.text_ ? o.text_ : "", o.size_);
+        text_ = owned_.data();
+        size_ = owned_.size();
+    }
     start32_ = o.start32_;
     start64_ = o.start64_;
     lines_ = o.lines_;
@@ -133,7 +139,7 @@ TextLines& TextLines::operator=(const TextLines& o) {
 TextLines& TextLines::operator=(TextLines&& o) noexcept {
     if (this == &o) return *this;
     Clear();
-    const bool readText = o.read_.Allocated();
+    const bool readText = o.read_ != nullptr;
     owned_ = std::move(o.owned_);
     read_ = std::move(o.read_);
     text_ = readText ? o.text_ : owned_.data();
@@ -179,7 +185,7 @@ std::string_view TextLines::operator[](int i) const {
 }
 
 void TextLines::Clear() {
-    read_ = FileBytes{};
+    read_.reset();
     owned_.clear();
     owned_.shrink_to_fit();
     text_ = nullptr;
@@ -256,8 +262,10 @@ void TextLines::Index() {
 
 bool TextLines::ReadFile(int fd, size_t size, const RangeVisitor& visit, std::string* why) {
     Clear();
-    read_ = FileBytes(size);
-    char* const bytes = read_.Data();
+    auto fileBytes = std::make_shared<FileBytes>(size);
+    FileBytes& block = *fileBytes;
+    read_ = fileBytes;
+    char* const bytes = block.Data();
     if (!bytes) {
         if (why) *why = TooLarge(size);
         return false;
@@ -287,7 +295,7 @@ bool TextLines::ReadFile(int fd, size_t size, const RangeVisitor& visit, std::st
         size_t have = 0;
         while (have < size && !stop) {
             const size_t piece = std::min(gPiece, size - have);
-            if (!read_.FaultIn(have, piece)) return fail(TooLarge(size));
+            if (!block.FaultIn(have, piece)) return fail(TooLarge(size));
             size_t got = 0;
             while (got < piece) {
                 const ssize_t n = ::read(fd, bytes + have + got, piece - got);
@@ -405,9 +413,12 @@ void TextLines::SetText(std::string_view text) {
 }
 
 int TextLines::Add(std::string_view line) {
-    if (read_.Allocated() || (text_ && text_ != owned_.data())) {
-        TextLines copy(*this);
-        *this = std::move(copy);
+    // Bytes read from a file (perhaps another copy's too) or not our own are copied first.
+    if (read_ || (text_ && text_ != owned_.data())) {
+        std::string own(text_ ? text_ : "", size_);
+        read_.reset();
+        owned_ = std::move(own);
+        text_ = owned_.data();
     }
     if (!start64_.empty()) start64_.pop_back();
     else if (!start32_.empty()) start32_.pop_back();

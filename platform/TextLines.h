@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,7 +129,9 @@ private:
     const char* text_ = nullptr;  // the bytes (owned_ or read_), the byte-order mark skipped
     size_t size_ = 0;
     std::string owned_;
-    FileBytes read_;
+    // The bytes of a file read, shared by the copies of the list: they never change once read
+    // (Add copies the text into owned_ first), so a copy of a large output costs its line index.
+    std::shared_ptr<const FileBytes> read_;
     // Where each line starts, and one more entry: the end of the text. 32-bit offsets while the
     // text is below 4 GiB.
     std::vector<uint32_t> start32_;
