@@ -44,6 +44,27 @@ void BM_LoadLargeGamessOutput(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLargeGamessOutput)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same load over the model of an earlier load of the same output: what a user does who opens
+// one long run after another. The load keeps the earlier model and result sets until it has
+// decided, so this shows what keeping them costs.
+void BM_LoadLargeGamessOutputOverAnother(benchmark::State& state) {
+    const vexel::bench::RepeatedFile* f = LargeOutput(state);
+    if (!f) return;
+    OutputWorld w;
+    w.mol.CurrentFileName = f->Path;
+    vexel::ResultsContext first = w.Rc();
+    vexel::LoadGAMESS(first);
+    for (auto _ : state) {
+        w.mol.CurrentFileName = f->Path;
+        vexel::ResultsContext rc = w.Rc();
+        vexel::LoadGAMESS(rc);
+        benchmark::DoNotOptimize(w.mol.BondCount);
+    }
+    vexel::bench::CountBytes(state, *f);
+    state.counters["steps"] = w.session.OptGeomLineList.Count();
+}
+BENCHMARK(BM_LoadLargeGamessOutputOverAnother)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The parts of the load: reading the lines, and finding every marker in them.
 void BM_ReadLargeOutputLines(benchmark::State& state) {
     const vexel::bench::RepeatedFile* f = LargeOutput(state);
