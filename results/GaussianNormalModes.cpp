@@ -231,7 +231,9 @@ std::string ModeAtomsShortfall(const TStringList& lines, const GaussianMarks& ma
            " are of " + IntToStr(modeAtoms) + " atoms.";
 }
 
-void LoadGaussianNormalModes(ResultsContext& rc) {
+namespace {
+
+void ReadModesOfLog(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     Molecule& mol = ctx.mol;
     SessionState& s = ctx.session;
@@ -414,6 +416,15 @@ void LoadGaussianNormalModes(ResultsContext& rc) {
     ctx.menu.MOProperties.Enabled = false;
     // 17
     FinishRoad(ctx);
+}
+
+}  // namespace
+
+void LoadGaussianNormalModes(ResultsContext& rc) {
+    ReadModesOfLog(rc);
+    // The dialog has been shown: whatever became of its file, the next dialog starts from the
+    // folder it left.
+    rc.model.session.DialogDirChanged = true;
 }
 
 }  // namespace vexel

@@ -300,16 +300,14 @@ void LevelForm::Button1Click() {
         // The levels shown stay, and so does the name of the file they came from.
         showKept();
         load.Refuse(read.Why);
-        return;
     } else if (read.Load) {
         // 12: the main window's reader takes the lines read here; 11 once it has.
         ctx.log.Add(beta ? "Extraction of Gaussian Beta MO Eigenvalues : Done" : "Extraction of Gaussian MO Eigenvalues : Done");
         HandOver(gx.LinesReadAhead, env.LoadGaussian, LoadGaussian, rc);
-        if (load.Refused()) {
+        if (load.Refused())
             showKept();
-            return;
-        }
-        PresentLevels(std::move(*read.Load));
+        else
+            PresentLevels(std::move(*read.Load));
     }
     // 13; the main view is redrawn, as at the end of every load.
     ctx.session.DialogDirChanged = true;
