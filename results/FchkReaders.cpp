@@ -7,6 +7,7 @@
 #include "model/Elements.h"
 #include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -28,11 +29,11 @@ struct FchkTexts {
     const char* NotContained;
 };
 
-// The dialog and the file: true when the file was read into GaussianFchkText.
-bool OpenFchk(ResultsContext& rc, const FchkTexts& t, std::string& previousName) {
+// The dialog and the file: true when the file was read into GaussianFchkText; a file that is
+// not there gives the road's warning for it in `missing`.
+bool OpenFchk(ResultsContext& rc, const FchkTexts& t, std::string& missing) {
     ModelContext& ctx = rc.model;
     Molecule& mol = ctx.mol;
-    previousName = mol.CaptionFileName;
     FileDialogOptions options;
     options.Title = t.Title;
     options.InitialDir =
@@ -50,17 +51,25 @@ bool OpenFchk(ResultsContext& rc, const FchkTexts& t, std::string& previousName)
         rc.results.GaussianFchkText.Clear();
         return rc.results.GaussianFchkText.TryLoadFromFile(name);
     }
-    if (!name.empty() && t.Missing) {
-        ctx.log.Add(t.Missing);
-        CaptionBackTo(ctx, previousName);
-    }
+    if (!name.empty() && t.Missing) missing = t.Missing;
     return false;
 }
 
-// A refusal: the warning, the previous caption; model and result sets as they were.
-void Refuse(ModelContext& ctx, const std::string& previousName, const std::string& why, const char* notContained) {
-    if (!why.empty()) ctx.log.Add(why);
-    if (notContained) ctx.log.Add(notContained);
+// A refusal: the warning; the model, its caption, the current file, the result sets and the
+// menu items as they were.
+void Refuse(PendingLoad& load, const std::string& why, const char* notContained) {
+    std::vector<std::string> lines;
+    if (!why.empty()) lines.push_back(why);
+    if (notContained) lines.emplace_back(notContained);
+    load.Refuse(lines);
+}
+
+// A file of no path of the road's kind is taken as the road says: its warnings, the previous
+// caption, and the viewer's item off.
+void NotOfTheKind(ModelContext& ctx, const std::string& missing, const std::string& previousName,
+                  const char* notContained) {
+    if (!missing.empty()) ctx.log.Add(missing);
+    ctx.log.Add(notContained);
     CaptionBackTo(ctx, previousName);
 }
 
@@ -241,18 +250,22 @@ std::vector<int> StableRanks(const std::vector<double>& values) {
 
 void LoadGaussianFchkIRC(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
+    // The file decides before the model, the result sets or the path viewers change.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
+    const std::string previousName = ctx.mol.CaptionFileName;
     const TStringList& lines = rc.results.GaussianFchkText;
-    std::string previousName;
+    std::string missing;
     bool recognised = false;
     try {
-        recognised = OpenFchk(rc, kIrcTexts, previousName) && AnyLineHas(lines, "IRC point");
+        recognised = OpenFchk(rc, kIrcTexts, missing) && AnyLineHas(lines, "IRC point");
     } catch (const Exception&) {
         recognised = false;
     }
     if (!recognised) {
         rc.results.irc.IrcFromFchk = false;
         ctx.menu.IRCDataViewer1.Enabled = false;
-        if (!ctx.mol.CurrentFileName.empty()) Refuse(ctx, previousName, "", kIrcTexts.NotContained);
+        if (!ctx.mol.CurrentFileName.empty()) NotOfTheKind(ctx, missing, previousName, kIrcTexts.NotContained);
         FinishRoad(ctx);
         return;
     }
@@ -276,7 +289,7 @@ void LoadGaussianFchkIRC(ResultsContext& rc) {
         const std::vector<std::string> symbols = Symbols(numbers);
         if (ok) ok = AllPointsFit(symbols, geometries, static_cast<size_t>(n), problem);
         if (!ok) {
-            Refuse(ctx, previousName, problem, kIrcTexts.NotContained);
+            Refuse(load, problem, kIrcTexts.NotContained);
             FinishRoad(ctx);
             return;
         }
@@ -295,6 +308,7 @@ void LoadGaussianFchkIRC(ResultsContext& rc) {
             d.IrcCrossRef.Add(IntToStr(rank[k]));
         }
         FillFrames(geometries, symbols.size(), rows, d.IrcX, d.IrcY, d.IrcZ);
+        load.Take();
         if (!HandOverGeometry(rc, GeometryAtoms(symbols, geometries, 0))) {
             FinishRoad(ctx);
             return;
@@ -312,24 +326,29 @@ void LoadGaussianFchkIRC(ResultsContext& rc) {
         WriteIrcFiles(ctx, rc.results.irc, symbols);
         ctx.menu.IRCDataViewer1.Enabled = true;
     } catch (const Exception& e) {
-        ctx.log.Add(std::string("##### The checkpoint file cannot be loaded: ") + e.what());
+        // Refused when it comes before the file was taken; said after it.
+        load.Refuse(std::string("##### The checkpoint file cannot be loaded: ") + e.what());
     }
     FinishRoad(ctx);
 }
 
 void LoadGaussianFchkTrajectory(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
+    // The file decides before the model, the result sets or the path viewers change.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
+    const std::string previousName = ctx.mol.CaptionFileName;
     const TStringList& lines = rc.results.GaussianFchkText;
-    std::string previousName;
+    std::string missing;
     bool recognised = false;
     try {
-        recognised = OpenFchk(rc, kTrajTexts, previousName) && AnyLineHas(lines, "Trajectory");
+        recognised = OpenFchk(rc, kTrajTexts, missing) && AnyLineHas(lines, "Trajectory");
     } catch (const Exception&) {
         recognised = false;
     }
     if (!recognised) {
         ctx.menu.ADMPBOMDTrajectoryViewer1.Enabled = false;
-        if (!ctx.mol.CurrentFileName.empty()) Refuse(ctx, previousName, "", kTrajTexts.NotContained);
+        if (!ctx.mol.CurrentFileName.empty()) NotOfTheKind(ctx, missing, previousName, kTrajTexts.NotContained);
         FinishRoad(ctx);
         return;
     }
@@ -363,7 +382,7 @@ void LoadGaussianFchkTrajectory(ResultsContext& rc) {
         const std::vector<std::string> symbols = Symbols(numbers);
         if (ok) ok = AllPointsFit(symbols, geometries, static_cast<size_t>(n), problem);
         if (!ok) {
-            Refuse(ctx, previousName, problem, kTrajTexts.NotContained);
+            Refuse(load, problem, kTrajTexts.NotContained);
             FinishRoad(ctx);
             return;
         }
@@ -382,6 +401,7 @@ void LoadGaussianFchkTrajectory(ResultsContext& rc) {
         std::vector<size_t> rows(steps);
         std::iota(rows.begin(), rows.end(), size_t{0});
         FillFrames(geometries, symbols.size(), rows, t.TrajX, t.TrajY, t.TrajZ);
+        load.Take();
         if (!HandOverGeometry(rc, GeometryAtoms(symbols, geometries, 0))) {
             FinishRoad(ctx);
             return;
@@ -394,18 +414,22 @@ void LoadGaussianFchkTrajectory(ResultsContext& rc) {
         rc.results.traj = std::move(t);
         ctx.menu.ADMPBOMDTrajectoryViewer1.Enabled = true;
     } catch (const Exception& e) {
-        ctx.log.Add(std::string("##### The checkpoint file cannot be loaded: ") + e.what());
+        // Refused when it comes before the file was taken; said after it.
+        load.Refuse(std::string("##### The checkpoint file cannot be loaded: ") + e.what());
     }
     FinishRoad(ctx);
 }
 
 void LoadGaussianFchkGeometry(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
+    // The file decides before the model, the result sets or the path viewers change.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
     const TStringList& lines = rc.results.GaussianFchkText;
-    std::string previousName;
+    std::string missing;
     int numbersAt = -1, coordsAt = -1;
     try {
-        if (OpenFchk(rc, kGeomTexts, previousName)) {
+        if (OpenFchk(rc, kGeomTexts, missing)) {
             numbersAt = FindFchkEntry(lines, {"Atomic numbers"}, 0, 'I');
             coordsAt = FindFchkEntry(lines, {"Current cartesian coordinates"}, 0, 'R');
         }
@@ -413,7 +437,7 @@ void LoadGaussianFchkGeometry(ResultsContext& rc) {
         numbersAt = coordsAt = -1;
     }
     if (numbersAt < 0 || coordsAt < 0) {
-        if (!ctx.mol.CurrentFileName.empty()) Refuse(ctx, previousName, "", kGeomTexts.NotContained);
+        if (!ctx.mol.CurrentFileName.empty()) Refuse(load, missing, kGeomTexts.NotContained);
         FinishRoad(ctx);
         return;
     }
@@ -433,11 +457,12 @@ void LoadGaussianFchkGeometry(ResultsContext& rc) {
         const std::vector<std::string> symbols = Symbols(numbers);
         if (ok) ok = AllPointsFit(symbols, coords, 1, problem);
         if (!ok) {
-            Refuse(ctx, previousName, problem, kGeomTexts.NotContained);
+            Refuse(load, problem, kGeomTexts.NotContained);
             FinishRoad(ctx);
             return;
         }
         const std::vector<RoadAtom> atoms = GeometryAtoms(symbols, coords, 0);
+        load.Take();
         if (HandOverGeometry(rc, atoms)) {
             SessionState& s = ctx.session;
             s.GaussPreciseX = ctx.mol.InputX;
@@ -445,7 +470,8 @@ void LoadGaussianFchkGeometry(ResultsContext& rc) {
             s.GaussPreciseZ = ctx.mol.InputZ;
         }
     } catch (const Exception& e) {
-        ctx.log.Add(std::string("##### The checkpoint file cannot be loaded: ") + e.what());
+        // Refused when it comes before the file was taken; said after it.
+        load.Refuse(std::string("##### The checkpoint file cannot be loaded: ") + e.what());
     }
     FinishRoad(ctx);
 }

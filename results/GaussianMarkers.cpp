@@ -36,6 +36,7 @@ const MarkerSet& GaussianMarkerSet() {
         "on scan point",
         "Normal termination of Gaussian",
         "Proceeding to internal job step number",
+        "NAtoms=",
     });
     return set;
 }

@@ -32,6 +32,7 @@ enum class GX : int {
     RelaxedScanStep,   // "on scan point" (each optimisation step of a relaxed scan)
     NormalTermination,  // "Normal termination of Gaussian" (the end of a job that finished)
     LinkStep,          // "Proceeding to internal job step number" (the start of a later Link1 job)
+    NAtoms,            // "NAtoms=" (the atom count of a job, printed by several of its links)
     EnergyPrefix,      // the line starts with " Energy=" (exact case)
     Count
 };

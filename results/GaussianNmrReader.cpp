@@ -6,10 +6,10 @@
 
 #include "model/Elements.h"
 #include "model/OpenDialogFilter.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Format.h"
 #include "platform/Text.h"
-#include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/NmrLoad.h"
 #include "results/OutputEnd.h"
@@ -81,9 +81,10 @@ Version VersionOf(const NmrMarks& marks) {
     return v;
 }
 
-// The atoms of the first orientation table; false (with a Worksheet line) when a field is no
-// number or the atoms do not fit the structure text.
-bool ReadGaussianNmrGeometry(ResultsContext& rc, const NmrMarks& marks, std::vector<RoadAtom>& atoms) {
+// The atoms of the first orientation table; false (with the reason) when a field is no number
+// or the atoms do not fit the structure text.
+bool ReadGaussianNmrGeometry(ResultsContext& rc, const NmrMarks& marks, std::vector<RoadAtom>& atoms,
+                             std::string& problem) {
     ModelContext& ctx = rc.model;
     const TStringList& lines = rc.results.gaussian.GaussianOutLines;
     int heading = marks.First(kStandardOrientation);
@@ -108,18 +109,14 @@ bool ReadGaussianNmrGeometry(ResultsContext& rc, const NmrMarks& marks, std::vec
         RoadAtom a;
         if (!TryStrToInt(Field(l, 13, 19), an) || !TryStrToFloat(Field(l, 35, 46), a.X) ||
             !TryStrToFloat(Field(l, 47, 58), a.Y) || !TryStrToFloat(Field(l, 59, 70), a.Z)) {
-            ctx.log.Add("Warning: Line " + IntToStr(heading + 6 + i) +
-                        " of the orientation table is no atom line; the output is not loaded.");
+            problem = "Warning: Line " + IntToStr(heading + 6 + i) +
+                      " of the orientation table is no atom line; the output is not loaded.";
             return false;
         }
         a.Label = AtomicNumberToAtomName(an);
         atoms.push_back(std::move(a));
     }
-    std::string problem;
-    if (!RoadAtomsFit(atoms, problem)) {
-        ctx.log.Add(problem);
-        return false;
-    }
+    if (!RoadAtomsFit(atoms, problem)) return false;
     SessionState& s = ctx.session;
     CopyRoadCoordinates(atoms, s.GaussPreciseX, s.GaussPreciseY, s.GaussPreciseZ);
     ctx.mol.PdbBuffer.Clear();
@@ -128,17 +125,21 @@ bool ReadGaussianNmrGeometry(ResultsContext& rc, const NmrMarks& marks, std::vec
 }
 
 // Whether the shielding table after G holds a line for each of N atoms (five lines an atom, the
-// atom's line first); false, with the Worksheet line, for a table of fewer atoms, which is not
-// read at all.
-bool ShieldingTableHolds(ResultsContext& rc, int G, int N) {
-    const TStringList& lines = rc.results.gaussian.GaussianOutLines;
+// atom's line first); "" when it does, else the line that says it holds fewer, in which case it
+// is not read at all.
+std::string ShieldingTableShortfall(const TStringList& lines, int G, int N) {
     const int64_t last = int64_t{G} + 1 + int64_t{5} * (N - 1);
     bool whole = last < lines.Count();
     for (int a = 0; whole && a < N; ++a) whole = ContainsNoCase(lines[G + 1 + 5 * a], "Isotropic");
-    if (!whole)
-        rc.log().Add("Warning: The shielding table after line " + IntToStr(G + 1) + " holds fewer than the " +
-                     IntToStr(N) + " atoms of the model; no shielding is stored.");
-    return whole;
+    if (whole) return std::string();
+    return "Warning: The shielding table after line " + IntToStr(G + 1) + " holds fewer than the " + IntToStr(N) +
+           " atoms of the model; no shielding is stored.";
+}
+
+bool ShieldingTableHolds(ResultsContext& rc, int G, int N) {
+    const std::string shortfall = ShieldingTableShortfall(rc.results.gaussian.GaussianOutLines, G, N);
+    if (!shortfall.empty()) rc.log().Add(shortfall);
+    return shortfall.empty();
 }
 
 // The shielding table after G: five lines an atom, the atom's line first. symbols receives the
@@ -265,11 +266,14 @@ void LoadGaussianNmr(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     GaussianResults& gx = rc.results.gaussian;
     NmrResults& nmr = rc.results.nmr;
+    // Nothing of the output shows until its geometry and shielding table have decided the load:
+    // a refusal leaves the model, its readings, the current file and the viewer as they were.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
     // 1
     nmr.NmrHasCoupling = false;
     gx.IsGaussian09Plus = false;
     const std::string previousName = ctx.mol.CaptionFileName;
-    const KeptOutputState kept(rc);
     // 2 to 5
     const std::string name = ChooseNmrFile(ctx,
                                            {"Load Gaussian Output File for NMR Shielding Tensor", ctx.settings.GaussianBase,
@@ -299,13 +303,22 @@ void LoadGaussianNmr(ResultsContext& rc) {
     nmr.NmrHasCoupling = G >= 0 && marks.Last(kCouplingJ) >= G;
     if (version != Version::None && G >= 0) {
         std::vector<RoadAtom> atoms;
-        const bool geometry = ReadGaussianNmrGeometry(rc, marks, atoms);
-        if (geometry && !atoms.empty() && !ShieldingTableHolds(rc, G, static_cast<int>(atoms.size()))) {
-            // A table the output ends inside (or that lacks atoms) refuses the output before the
-            // model changes: the model, its caption and its readings stay.
-            kept.PutBack(rc);
-            ctx.log.Add("##### The previous model is kept.");
-        } else if (geometry && NmrLoadReset(rc, atoms)) {
+        std::string problem;
+        if (!ReadGaussianNmrGeometry(rc, marks, atoms, problem)) {
+            load.Refuse(problem);
+            FinishNmrLoad(ctx);
+            return;
+        }
+        // A table the output ends inside (or that lacks atoms) refuses the output before the
+        // model changes: the model, its caption and its readings stay.
+        if (!atoms.empty()) problem = ShieldingTableShortfall(gx.GaussianOutLines, G, static_cast<int>(atoms.size()));
+        if (!problem.empty()) {
+            load.Refuse(problem);
+            FinishNmrLoad(ctx);
+            return;
+        }
+        load.Take();
+        if (NmrLoadReset(rc, atoms)) {
             std::vector<std::string> symbols;
             ReadGaussianShieldings(rc, G, gx.IsGaussian09Plus, symbols);
             ReadCouplings(rc, marks, symbols);

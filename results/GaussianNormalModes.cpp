@@ -4,11 +4,11 @@
 
 #include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/GaussianOutputReader.h"
-#include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/OutputEnd.h"
 #include "results/StructureRoad.h"
@@ -144,19 +144,22 @@ bool ReadGaussianModeTable(const TStringList& lines, int section, bool gaussian0
     v.VibDispY = v.VibDispX;
     v.VibDispZ = v.VibDispX;
     const int sx = gaussian09Plus ? 14 : 12;
+    int at = -1;  // the displacement row being read; the value lines name themselves
     try {
         for (size_t b = 0; b < blocks.size(); ++b) {
             const int f = blocks[b];
             const int columns = b + 1 == blocks.size() ? lastModes : 3;
             for (int k = 0; k < columns; ++k) {
                 const size_t m = 3 * b + static_cast<size_t>(k);
+                at = -1;
                 v.VibFreq[m] = ValueOf(lines[f], k, "frequency");
                 v.VibIRInt[m] = ValueOf(lines[f + ir], k, "IR intensity");
                 if (raman > 0) v.VibRamanAct[m] = ValueOf(lines[f + raman], k, "Raman activity");
                 if (vcd > 0) v.VibVCDRot[m] = ValueOf(lines[f + vcd], k, "rotational strength");
                 const int c = sx + 23 * k;
                 for (int a = 0; a < atoms; ++a) {
-                    const std::string& row = lines[f + atom + a];
+                    at = f + atom + a;
+                    const std::string& row = lines[at];
                     const size_t i = static_cast<size_t>(a);
                     v.VibDispX[m][i] = StrToFloat(Field(row, c, c + 5));
                     v.VibDispY[m][i] = StrToFloat(Field(row, c + 7, c + 12));
@@ -165,7 +168,7 @@ bool ReadGaussianModeTable(const TStringList& lines, int section, bool gaussian0
             }
         }
     } catch (const EConvertError& e) {
-        problem = e.what();
+        problem = at >= 0 ? "line " + IntToStr(at + 1) + " of the normal modes: " + e.what() : std::string(e.what());
         return false;
     }
     v.VibExcludesRotTrans = modes.VibExcludesRotTrans;
@@ -228,7 +231,9 @@ std::string ModeAtomsShortfall(const TStringList& lines, const GaussianMarks& ma
            " are of " + IntToStr(modeAtoms) + " atoms.";
 }
 
-void LoadGaussianNormalModes(ResultsContext& rc) {
+namespace {
+
+void ReadModesOfLog(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     Molecule& mol = ctx.mol;
     SessionState& s = ctx.session;
@@ -236,12 +241,20 @@ void LoadGaussianNormalModes(ResultsContext& rc) {
     GaussianResults& gx = rc.results.gaussian;
     VibrationData& vib = rc.results.vib;
     const TStringList& lines = gx.GaussianOutLines;
+    // Nothing of the log shows until its geometry and modes have decided the load: a refusal
+    // leaves the model, the modes, the current file and the open viewer as they were.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
+    // The viewer of the previous modes closes once a load is taken; a refused one leaves it open.
+    auto take = [&] {
+        load.Take();
+        if (vib.VibViewerOpen && rc.results.hooks.CloseForm21) rc.results.hooks.CloseForm21();
+    };
     // 1
     gx.IsGaussian09Plus = false;
     gx.IsGaussian90or94 = false;
     gx.ModelBuilt = false;
     const std::string previousName = mol.CaptionFileName;
-    const KeptOutputState kept(rc);
     // 2
     FileDialogOptions options;
     options.FileName = "";
@@ -259,6 +272,7 @@ void LoadGaussianNormalModes(ResultsContext& rc) {
     // A log without (readable) modes: the vibration data of the previous load stays, but the
     // viewer cannot be opened on it.
     auto noFrequencies = [&] {
+        take();
         vib.VibExcludesRotTrans = false;
         EndWithoutFrequencies(ctx, name, previousName);
     };
@@ -329,9 +343,7 @@ void LoadGaussianNormalModes(ResultsContext& rc) {
     // A log whose geometry or mode table cannot be read whole is refused: the model, its caption
     // and steps, the modes and the viewer item stay those of the previous load.
     auto refuse = [&](const char* what) {
-        log.Add(std::string("##### ") + what + problem);
-        log.Add("##### The previous model and its normal modes are kept.");
-        kept.PutBack(rc);
+        load.Refuse({std::string("##### ") + what + problem, "##### The previous model and its normal modes are kept."});
         FinishRoad(ctx);
     };
     if (!geometryRead) {
@@ -358,6 +370,8 @@ void LoadGaussianNormalModes(ResultsContext& rc) {
         refuse("The normal modes cannot be read: ");
         return;
     }
+    take();
+    modes.VibViewerOpen = vib.VibViewerOpen;
     s.GaussPreciseX.resize(atoms.size());
     s.GaussPreciseY.resize(atoms.size());
     s.GaussPreciseZ.resize(atoms.size());
@@ -402,6 +416,15 @@ void LoadGaussianNormalModes(ResultsContext& rc) {
     ctx.menu.MOProperties.Enabled = false;
     // 17
     FinishRoad(ctx);
+}
+
+}  // namespace
+
+void LoadGaussianNormalModes(ResultsContext& rc) {
+    ReadModesOfLog(rc);
+    // The dialog has been shown: whatever became of its file, the next dialog starts from the
+    // folder it left.
+    rc.model.session.DialogDirChanged = true;
 }
 
 }  // namespace vexel

@@ -7,11 +7,11 @@
 
 #include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "model/Elements.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
-#include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/OptResultsFiles.h"
 #include "results/OutputEnd.h"
@@ -342,6 +342,36 @@ void RefuseCutTable(const TStringList& lines, const GaussianMarks& marks, int he
                         IntToStr(whole) + " of its " + IntToStr(expected) + " atoms.");
 }
 
+// The atom count that the first "NAtoms=" line of the job of line `header` gives; -1 when the
+// job prints none.
+int JobAtoms(const TStringList& lines, const GaussianMarks& marks, int header) {
+    const int start = std::max(0, GaussianJobStart(marks, header));
+    int next = lines.Count();
+    for (GX m : {GX::EnteringLink1, GX::LinkStep}) {
+        const int f = marks.First(m, header + 1);
+        if (f >= 0) next = std::min(next, f);
+    }
+    const std::vector<int>& counts = marks.Of(GX::NAtoms);
+    for (auto it = std::lower_bound(counts.begin(), counts.end(), start); it != counts.end() && *it < next; ++it) {
+        const std::string& l = lines[*it];
+        int32_t n = 0;
+        if (TryStrToInt(TokenAfter(l, PosNoCase("NAtoms=", l) + 6), n) && n > 0) return n;
+    }
+    return -1;
+}
+
+// A table lists each atom of its job once: one with more or fewer rows than the job's
+// "NAtoms=" has lost or repeated a row. The Z-matrix orientation also lists dummy atoms.
+void RefuseMiscountedTable(const TStringList& lines, const GaussianMarks& marks, int header,
+                           const std::vector<int>& rows) {
+    if (marks.Has(header, GX::ZMatrixOrientation)) return;
+    const int atoms = JobAtoms(lines, marks, header);
+    if (atoms <= 0 || static_cast<int>(rows.size()) == atoms) return;
+    throw EConvertError("The geometry table of line " + IntToStr(header + 1) + " holds " +
+                        IntToStr(static_cast<int64_t>(rows.size())) + " rows where its job has " + IntToStr(atoms) +
+                        " atoms (NAtoms=).");
+}
+
 }  // namespace
 
 std::vector<int> MeasuredGeometryTableRows(const TStringList& lines, const GaussianMarks& marks, int header,
@@ -349,6 +379,7 @@ std::vector<int> MeasuredGeometryTableRows(const TStringList& lines, const Gauss
     std::vector<int> rows = GeometryTableRows(lines, header, closed);
     toEnd = !closed && (rows.empty() ? header + 5 >= lines.Count() : rows.back() + 1 == lines.Count());
     if (toEnd) RefuseCutTable(lines, marks, header, rows);
+    if (closed) RefuseMiscountedTable(lines, marks, header, rows);
     return rows;
 }
 
@@ -374,6 +405,9 @@ void LoadGaussianOutput(ResultsContext& rc) { LoadGaussianOutput(rc, MarkGaussia
 
 void LoadGaussianOutput(ResultsContext& rc, const GaussianMarks& marks) {
     ModelContext& ctx = rc.model;
+    // Joins the load of the road that calls it: its tables decide it.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
     GaussianResults& gx = rc.results.gaussian;
     GamessResults& g = rc.gamess();
     const TStringList& lines = gx.GaussianOutLines;
@@ -391,8 +425,8 @@ void LoadGaussianOutput(ResultsContext& rc, const GaussianMarks& marks) {
     const std::vector<int> steps = BuildStepList(rc, marks, choice.Wanted);
     ctx.session.OptGeomLineList.Clear();
     for (int h : steps) ctx.session.OptGeomLineList.Add(IntToStr(h));
-    if (!ctx.menu.SummarizeEnergyChangesDuring1.Enabled && rc.results.hooks.CloseForm100)
-        rc.results.hooks.CloseForm100();
+    // The summary of the previous steps closes only once every table has been read.
+    const bool closeSummary = !ctx.menu.SummarizeEnergyChangesDuring1.Enabled;
 
     // Every table is read before the old step files go, so that a field that is no number
     // leaves them and the model as they were.
@@ -407,11 +441,20 @@ void LoadGaussianOutput(ResultsContext& rc, const GaussianMarks& marks) {
         }
         std::vector<RoadAtom> atoms;
         atoms.reserve(rows.size());
-        for (int r : rows) atoms.push_back(GaussianTableAtom(lines[r], gx.IsGaussian90or94));
+        for (int r : rows) {
+            try {
+                atoms.push_back(GaussianTableAtom(lines[r], gx.IsGaussian90or94));
+            } catch (const EConvertError& e) {
+                throw EConvertError("Line " + IntToStr(r + 1) + ", in the geometry table of line " + IntToStr(h + 1) +
+                                    ": " + e.what());
+            }
+        }
         std::string problem;
         if (!RoadAtomsFit(atoms, problem)) throw EConvertError(problem);
         atomsOfStep.push_back(std::move(atoms));
     }
+    load.Take();
+    if (closeSummary && rc.results.hooks.CloseForm100) rc.results.hooks.CloseForm100();
 
     const std::string dir = OptResultsDir();
     DeleteListedStepFiles(dir);
@@ -488,12 +531,15 @@ void LoadGaussian(ResultsContext& rc) {
     Molecule& mol = ctx.mol;
     SessionState& s = ctx.session;
     GaussianResults& gx = rc.results.gaussian;
+    // Nothing of the output shows until its geometry has decided the load: a refusal leaves the
+    // model, its steps, the result sets and the windows as they were.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
     // 1
     gx.IsGaussian90or94 = false;
     gx.IsGaussian09Plus = false;
     gx.ModelBuilt = false;
     const std::string previousName = mol.CaptionFileName;
-    const KeptOutputState kept(rc);
     // The orbital level readers hand over the lines they have just read.
     const bool readAhead = std::exchange(gx.LinesReadAhead, false);
     if (!readAhead) gx.GaussianOutLines.Clear();
@@ -507,12 +553,9 @@ void LoadGaussian(ResultsContext& rc) {
         // 8
         FinishRoad(ctx);
     };
-    // 2
+    // 2: a cancelled dialog reads nothing; a file that is not there is refused.
     if (name.empty() || !FileExists(name)) {
-        if (!name.empty()) {
-            ctx.log.Add("Warning: File does not exist : Gaussian Output");
-            CaptionBackTo(ctx, previousName);
-        }
+        if (!name.empty()) load.Refuse("Warning: File does not exist : Gaussian Output");
         finish();
         return;
     }
@@ -522,9 +565,7 @@ void LoadGaussian(ResultsContext& rc) {
     ctx.log.Add("---------New Gaussian Output for Optimized Geometry--------");
     if (!readAhead && !gx.GaussianOutLines.TryLoadFromFile(name)) {
         // A file that exists but cannot be read is no verdict on the model: it stays.
-        gx.GaussianOutLines.Clear();
-        ctx.log.Add("Warning: File cannot be read : Gaussian Output");
-        CaptionBackTo(ctx, previousName);
+        load.Refuse("Warning: File cannot be read : Gaussian Output");
         finish();
         return;
     }
@@ -560,12 +601,11 @@ void LoadGaussian(ResultsContext& rc) {
         LoadGaussianOutput(rc, marks);
     } catch (const EConvertError& e) {
         // Nothing of this output becomes the model: the previous one stays, with its steps.
-        kept.PutBack(rc);
-        ctx.log.Add("##### The geometry of the output cannot be read: " + std::string(e.what()));
-        ctx.log.Add("##### The previous model is kept.");
+        load.Refuse("##### The geometry of the output cannot be read: " + std::string(e.what()));
         finish();
         return;
     }
+    load.Take();
     // The road empties the Gaussian copies; here they hold the step just built.
     std::vector<double> keepX = s.GaussPreciseX, keepY = s.GaussPreciseY, keepZ = s.GaussPreciseZ;
     if (BuildRoadModel(ctx)) {
@@ -579,7 +619,7 @@ void LoadGaussian(ResultsContext& rc) {
         s.DipoleReady = false;
         gx.Dipole = DipoleMoment{};
         gx.ModelBuilt = true;
-        KeptOutputState::Taken(rc);
+        rc.gamess().TakenOutput = name;
         NoteUnfinishedOutput(GaussianOutputEnd(marks), ModelOfSteps(s.OptGeomLineList), ctx.log);
         // 7
         if (ReadGaussianDipole(rc, marks)) {
@@ -592,6 +632,8 @@ void LoadGaussian(ResultsContext& rc) {
 
 void LoadNewGaussianClick(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
+    // The file chosen stays the current file only when the load takes it.
+    PendingLoad load(ctx);
     FileDialogOptions options;
     options.FileName = "";
     options.Title = "Load new Gaussian Output File for Optimized Geometry";

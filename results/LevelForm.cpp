@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "platform/Version.h"
 #include "model/OpenDialogFilter.h"
+#include "model/PendingLoad.h"
 #include "model/SaveDialogFilter.h"
 #include "results/GamessOutputLoader.h"
 #include "results/GaussianOutputReader.h"
@@ -252,9 +253,19 @@ void LevelForm::Button1Click() {
     ModelContext& ctx = rc.model;
     GaussianResults& gx = rc.results.gaussian;
     const bool beta = variant.Spin == LevelSpin::Beta;
+    // The levels and the main reader that takes the same output are one load: a refusal of
+    // either leaves the window's levels, diagram, slider and file name, and the model, as they
+    // were. The window shows the new levels only once the main reader has taken the output.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
     // 1
     gx.IsGaussian09Plus = false;
     const std::string kept = Controls.Text("Edit3");
+    const std::string keptLabel = Controls.Text("Label4");
+    auto showKept = [&] {
+        Controls.SetText("Edit3", kept);
+        Controls.SetText("Label4", keptLabel);
+    };
     // 2, 3
     const std::string name = ChooseOutput(
         ctx, {"Load new Gaussian Output for MO Eigenvalues",
@@ -287,12 +298,16 @@ void LevelForm::Button1Click() {
         ctx.log.Add(beta ? "Warning: No MO Eigen Values found." : "Warning: No MO Eigen Values found");
     } else if (read.EndsInside) {
         // The levels shown stay, and so does the name of the file they came from.
-        Controls.SetText("Edit3", kept);
+        showKept();
+        load.Refuse(read.Why);
     } else if (read.Load) {
-        PresentLevels(std::move(*read.Load));
-        // 12: the main window's reader takes the lines read here.
+        // 12: the main window's reader takes the lines read here; 11 once it has.
         ctx.log.Add(beta ? "Extraction of Gaussian Beta MO Eigenvalues : Done" : "Extraction of Gaussian MO Eigenvalues : Done");
         HandOver(gx.LinesReadAhead, env.LoadGaussian, LoadGaussian, rc);
+        if (load.Refused())
+            showKept();
+        else
+            PresentLevels(std::move(*read.Load));
     }
     // 13; the main view is redrawn, as at the end of every load.
     ctx.session.DialogDirChanged = true;

@@ -32,6 +32,7 @@ struct GaussianLevelRead {
     std::optional<LevelLoad> Load;  // empty: the summary is missing or incomplete
     bool EndsInside = false;        // the summary is not whole: the output ends inside it, or it
                                     // stops short of its job's orbitals (said in the Worksheet)
+    std::string Why;                // that Worksheet line, when EndsInside
 };
 
 // Steps 5 to 11 of "Load Gaussian" on the output's lines, with their Worksheet lines. A block

@@ -83,8 +83,8 @@ bool CalculateAnimationFrames(ResultsContext& rc, const AnimationRequest& reques
     return true;
 }
 
+// The reader closes the open viewer once it takes its log.
 void GaussianNormalModeVibViewer1Click(ResultsContext& rc) {
-    if (rc.results.vib.VibViewerOpen && rc.results.hooks.CloseForm21) rc.results.hooks.CloseForm21();
     RunHook(rc.results.hooks.LoadGaussianNormalModes);
 }
 

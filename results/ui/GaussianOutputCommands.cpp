@@ -7,6 +7,7 @@
 #include "app/ui/MainForm.h"
 #include "edit/EditModes.h"
 #include "model/LoadServices.h"
+#include "model/PendingLoad.h"
 #include "results/GaussianNormalModes.h"
 #include "results/GaussianOutputReader.h"
 #include "results/MopacNormalModes.h"
@@ -30,10 +31,13 @@ void TakeGaussianResults(Workspace& ws) {
 
 std::function<void()> GaussianReader(Workspace& ws, void (*read)(ResultsContext&)) {
     return [&ws, read] {
-        ws.results.gaussian.CurrDirGaussian.clear();
         ResultsContext rc = ws.ResultsCtx();
+        // One load with the reader's own: a refused file leaves the folder and the view as they were.
+        PendingLoad load(rc.model);
+        load.Keep(ws.results);
+        ws.results.gaussian.CurrDirGaussian.clear();
         read(rc);
-        TakeGaussianResults(ws);
+        if (!load.Refused()) TakeGaussianResults(ws);
     };
 }
 

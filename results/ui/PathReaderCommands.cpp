@@ -3,6 +3,7 @@
 #include "app/ui/CommandGroups.h"
 
 #include "app/ui/MainForm.h"
+#include "model/PendingLoad.h"
 #include "results/FchkReaders.h"
 #include "results/GamessMdReader.h"
 
@@ -13,12 +14,15 @@ void BindPathReaderCommands(TMainForm& form) {
     auto checkpoint = [&form, &ws](void (*read)(ResultsContext&)) {
         return [&form, &ws, read] {
             form.RunStep([&ws, read] {
-                ws.results.gaussian.CurrDirGaussianScr.clear();
                 ResultsContext rc = ws.ResultsCtx();
+                // One load with the reader's own: a refused file leaves the folder as it was.
+                PendingLoad load(rc.model);
+                load.Keep(ws.results);
+                ws.results.gaussian.CurrDirGaussianScr.clear();
                 read(rc);
                 // The folder of the next checkpoint dialog is a setting the window layer keeps.
                 const std::string& folder = ws.results.gaussian.CurrDirGaussianScr;
-                if (!folder.empty()) ws.settings.CurrDirGaussianScr = folder;
+                if (!load.Refused() && !folder.empty()) ws.settings.CurrDirGaussianScr = folder;
             });
         };
     };

@@ -192,7 +192,8 @@ TEST(NormalModeLaunchers, ViewerAndReadersThroughTheirHooks) {
     EXPECT_FALSE(w.menu.NormalModeViewer1.Enabled);
     EXPECT_FALSE(w.menu.LoadMOPACOutputforNormalModeVib1.Enabled);
     GaussianNormalModeVibViewer1Click(rc);
-    EXPECT_EQ(closed, 1);
+    // The reader closes the viewer once it takes a log; a refused log leaves it open.
+    EXPECT_EQ(closed, 0);
     EXPECT_EQ(gaussian, 1);
     w.session.MopacJobLaunched = true;
     w.prompts.AnswerOpen("/x/a.out");
