@@ -246,7 +246,10 @@ void ReadModesOfLog(ResultsContext& rc) {
     PendingLoad load(ctx);
     load.Keep(rc.results);
     // The viewer of the previous modes closes once a load is taken; a refused one leaves it open.
+    bool taken = false;
     auto take = [&] {
+        if (taken) return;
+        taken = true;
         load.Take();
         if (vib.VibViewerOpen && rc.results.hooks.CloseForm21) rc.results.hooks.CloseForm21();
     };

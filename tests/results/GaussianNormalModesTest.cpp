@@ -251,8 +251,13 @@ void ExpectPreviousModesKept(const BrokenLogCase& c) {
     VibrationData& v = w.results.vib;
     test::GiveEarlierModes(w);
     v.VibExcludesRotTrans = true;
+    // The viewer of the earlier modes is open: a taken log closes it, a refused one leaves it.
+    v.VibViewerOpen = true;
+    int closed = 0;
+    w.results.hooks.CloseForm21 = [&closed] { ++closed; };
     LoadGaussianModesFrom(w, path);
     test::ExpectEarlierModes(w);
+    EXPECT_EQ(closed, c.Refused ? 0 : 1);
     EXPECT_TRUE(w.session.DialogDirChanged);
     if (c.Refused) {
         EXPECT_TRUE(v.VibExcludesRotTrans);
