@@ -347,9 +347,8 @@ void StepEnergies(FmoReaderContext& c, const FmoLines& f) {
     if (g.MP2EnergyList.Count() >= 2) c.log().Add(" E(MP2)= " + g.MP2EnergyList[g.MP2EnergyList.Count() - 1]);
 }
 
-// Geometries and the step list (stages 10 and 11). A geometry that cannot be read refuses the
-// output.
-void ReadGeometries(FmoReaderContext& c, PendingLoad& load, const FmoLines& f, FmoReadState& s) {
+// Geometries and the step list (stages 10 and 11).
+void ReadGeometries(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     ModelContext& ctx = c.model();
     Molecule& mol = ctx.mol;
     FmoResultSet& r = c.res;
@@ -387,7 +386,10 @@ void ReadGeometries(FmoReaderContext& c, PendingLoad& load, const FmoLines& f, F
         try {
             LoadALLGamessGeom(c.rc);
         } catch (const EConvertError& e) {
-            load.Refuse("##### The geometry of the output cannot be read: " + std::string(e.what()));
+            // A geometry that cannot be read leaves the model's atoms as they were; the tables are
+            // still read (a pair table this program saved holds no geometry).
+            mol.PdbBuffer.Clear();
+            c.log().Add("##### The geometry of the output cannot be read: " + std::string(e.what()));
             return;
         }
         s.ModelReplaced = BuildRoadModel(ctx);
@@ -539,11 +541,7 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
             // 8, 9, 10, 11
             FindVersion(c, f, s);
             CheckConvergence(f, s);
-            ReadGeometries(c, load, f, s);
-            if (load.Refused()) {
-                FinishRoad(ctx);
-                return;
-            }
+            ReadGeometries(c, f, s);
             g.TakenOutput = mol.CurrentFileName;
             // 12
             if (s.Banner) {
