@@ -127,6 +127,30 @@ std::vector<LoadRow> FmoRows() {
          "##### Output 2 cannot be read: '-4.6x5' is not a valid floating point value\n"
          "##### The previous model is kept.\n",
          fmoInput, {}, CloseFmoCharts},
+        {"FMO difference with Output 2 of another program", FmoDifference(fmo), addH, "gaussian-09/dvb_sp.out", {},
+         "Warning: Loaded file is not a GAMESS Output!\n##### The previous model is kept.\n", {}, {}, CloseFmoCharts},
+        // Both outputs whole: the difference is taken, and only then its chart opens.
+        {"FMO difference of two whole outputs", FmoDifference(fmo), addH, fmo, {}, "", fmoInput,
+         [](WholeStateLoad& t) {
+             const FmoResultSet& r = t.ws().fmoResults;
+             EXPECT_EQ(r.PIEDA2_NumFrag, 22);
+             EXPECT_EQ(r.OutputDiffName, "5awl-fmo_-_5awl-fmo");
+             if (r.PIEDA_Tot.Rows() == 22) {
+                 EXPECT_DOUBLE_EQ(r.PIEDA_Tot[9][0], 0.0);
+             }
+             EXPECT_TRUE(r.Form110IsOpen);
+             EXPECT_FALSE(t.ws().log.Contains("previous model")) << t.ws().log.Text();
+             int charts = 0;
+             for (QWidget* top : QApplication::topLevelWidgets())
+                 if (top->isVisible() && top->inherits("vexel::TForm110")) {
+                     ++charts;
+                     EXPECT_EQ(top->windowTitle().toStdString(),
+                               "PIEDA (Pair Interaction Energy Decomposition Analysis) of 5awl-fmo_-_5awl-fmo : "
+                               "Fragment #1 : TYR001");
+                 }
+             EXPECT_EQ(charts, 1);
+         },
+         CloseFmoCharts},
         {"FMO output cut inside its pair table, through the GAMESS output road with the charts open",
          T::MenuItem("LoadNewGamessOutput"), addH, fmo, {.Lines = 22200},
          "Warning : The output ends inside row 18 of the pair table of line 22062 after 1 of its 17 pairs; the table "
