@@ -190,18 +190,19 @@ void LocalDosForm::Button1Click() {
     const std::string name = ChooseElgOutput(env.prompts, "Elongation Local DOS", kOpenFilterElgLdos);
     if (name.empty()) return;
     ELG_LDOS = name;
-    Controls.SetText("Edit1", ShownElgPath(name));
     TextLines lines;
     if (!lines.TryLoadFromFile(name)) throw EFOpenError("Cannot open file \"" + name + "\".");
-    IsLdosOutput = false;
     std::string problem;
     const LdosRead read = ReadLdos(lines, Data, problem);
-    if (read == LdosRead::NotLdos) return;
+    // A refused file leaves the window showing the file and the LDOS it showed.
     if (read == LdosRead::Refused) {
         env.log.Add("### " + problem);
         env.prompts.Message(problem);
         return;
     }
+    Controls.SetText("Edit1", ShownElgPath(name));
+    IsLdosOutput = false;
+    if (read == LdosRead::NotLdos) return;
     IsLdosOutput = true;
     env.log.Add("atomnum_ldos : " + IntToStr(Data.atomnum_ldos));
     env.log.Add("tmpf1[tmpf1.Count - 1] : " + IntToStr(Data.tmpf1.back()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "elg/ElgOutputDialog.h"
+#include "model/PendingLoad.h"
 #include "platform/Exceptions.h"
 #include "platform/Text.h"
 #include "results/FixedFloat.h"
@@ -153,14 +154,20 @@ void LocalVibrationForm::Button1Click() {
     const std::string name = ChooseElgOutput(ctx.prompts, "Elongation Local Normal Mode of Vibration", kOpenFilterGamessOutput);
     if (name.empty()) return;
     ELG_LVib = name;
+    // The output and its local modes are one load: the window and the viewer change only once
+    // the output is taken.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
     ctx.mol.CurrentFileName = name;
-    Controls.SetText("Edit1", ShownElgPath(name));
-    // The viewer shows the modes about to be replaced.
-    if (rc.results.vib.VibViewerOpen && rc.results.hooks.CloseForm21) rc.results.hooks.CloseForm21();
     if (env.LoadGAMESS)
         env.LoadGAMESS();
     else
         LoadGAMESS(rc);
+    if (load.Refused()) return;
+    load.Take();
+    Controls.SetText("Edit1", ShownElgPath(name));
+    // The viewer shows the modes about to be replaced.
+    if (rc.results.vib.VibViewerOpen && rc.results.hooks.CloseForm21) rc.results.hooks.CloseForm21();
     GamessResults& g = rc.gamess();
     if (!g.GamessModelLoaded) {
         ctx.log.Add("### The local normal modes are not read: the output did not become the model.");

@@ -2,6 +2,7 @@
 // DEIJ(AP) table overwrite terms of the pair matrices of the same read.
 #include "fmo/FmoOutputFields.h"
 #include "fmo/FmoOutputStages.h"
+#include "fmo/FmoWindowCalls.h"
 #include "platform/Exceptions.h"
 #include "platform/Text.h"
 
@@ -97,7 +98,10 @@ void ReadAuxiliaryPolarization(FmoReaderContext& c, const FmoLines& f) {
     // 11
     if (r.Form110IsOpen) {
         ++c.windows.PiedaRefreshes;
-        if (c.windows.ResetEnergyTerm) c.windows.ResetEnergyTerm();
+        FmoResultWindows& w = c.windows;
+        FmoWindowCalls::Later([&w] {
+            if (w.ResetEnergyTerm) w.ResetEnergyTerm();
+        });
     }
 }
 

@@ -2,6 +2,7 @@
 // and the fragment names, in kcal/mol, and the FA chart family.
 #include "fmo/FmoOutputFields.h"
 #include "fmo/FmoOutputStages.h"
+#include "fmo/FmoWindowCalls.h"
 #include "platform/Exceptions.h"
 #include "platform/Text.h"
 
@@ -80,7 +81,10 @@ void ReadFluctuationAnalysis(FmoReaderContext& c, const FmoLines& f) {
     v.Caption = v.FrameCap + " : Fragment #1 : " + (r.FA_FragName.empty() ? std::string() : r.FA_FragName[0]);
     v.Name = name;
     c.windows.Fluctuation = v;
-    if (c.windows.Show) c.windows.Show(FmoChart::Fluctuation);
+    FmoResultWindows& w = c.windows;
+    FmoWindowCalls::Later([&w] {
+        if (w.Show) w.Show(FmoChart::Fluctuation);
+    });
     r.Form175IsOpen = true;
 }
 

@@ -1,11 +1,12 @@
 #include "fmo/FmoOutputDifference.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "fmo/FmoOutputFields.h"
 #include "fmo/FmoOutputStages.h"
+#include "fmo/FmoWindowCalls.h"
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Exceptions.h"
 #include "platform/Paths.h"
@@ -226,8 +227,9 @@ void Store2(PairMatrix& m, int i, int j, double v, bool anti = false) {
     m[j][i] = anti ? -v : v;
 }
 
-// Steps 9 to 11 and the difference; false when nothing was differenced.
-bool ReadSecondAndSubtract(FmoReaderContext& c, const FmoLines& f, const SecondRead& s) {
+// Steps 9 to 11 and the difference; false when nothing was differenced, with the Worksheet line
+// that says why in why.
+bool ReadSecondAndSubtract(FmoReaderContext& c, const FmoLines& f, const SecondRead& s, std::string& why) {
     FmoResultSet& r = c.res;
     Prompts& prompts = c.model().prompts;
     Molecule& mol = c.model().mol;
@@ -238,12 +240,17 @@ bool ReadSecondAndSubtract(FmoReaderContext& c, const FmoLines& f, const SecondR
     const int n1 = r.PIEDA_NumFrag;
     r.PIEDA2_NumFrag = n2;
     if (n1 < n2) {
+        why = "Warning : Output 1 has " + IntToStr(n1) + " fragments, fewer than the " + IntToStr(n2) +
+              " of Output 2; no difference is made.";
         prompts.Message("The numer of fragments in output 1 (" + IntToStr(n1) + ")" + kCrLf +
                         "should be larger than that of output 2 (" + IntToStr(n2) + ").");
         return false;
     }
     const int optional = (s.Kind.Dispersion ? 1 : 0) + (r.PIEDA_HasEbs ? 1 : 0) + (r.PIEDA_HasErc ? 1 : 0);
-    if (!PairMatricesFit(n2, 10 + optional, c.log())) return false;
+    if (Log fits; !PairMatricesFit(n2, 10 + optional, fits)) {
+        if (!fits.Entries().empty()) why = fits.Entries().back();
+        return false;
+    }
     for (PairMatrix* m : {&r.PIEDA2_Q, &r.PIEDA2_EEE, &r.PIEDA2_dDV, &r.PIEDA2_Tot, &r.PIEDA2_Ees, &r.PIEDA2_Eex,
                           &r.PIEDA2_Ectmix, &r.PIEDA2_Gsol})
         m->Reset(n2);
@@ -274,7 +281,8 @@ bool ReadSecondAndSubtract(FmoReaderContext& c, const FmoLines& f, const SecondR
     ReadDeltaQ(f, n2, true, r.PIEDA2_DeltaQ, c.log());
     // Output 1's matrices must be the n1-by-n1 ones its read made.
     if (r.PIEDA_Tot.Rows() != n1 || r.PIEDA_Z.Rows() != n1 || r.DeltaQ.size() != static_cast<size_t>(n1)) {
-        prompts.Message("Warning : Output 1 has no pair table to make the difference with.");
+        why = "Warning : Output 1 has no pair table to make the difference with.";
+        prompts.Message(why);
         return false;
     }
     const int o1 = r.OutputDiffOffset1, o2 = r.OutputDiffOffset2;
@@ -286,12 +294,18 @@ bool ReadSecondAndSubtract(FmoReaderContext& c, const FmoLines& f, const SecondR
         return true;
     }
     if (n1 != n2 + (o2 - o1) + 1) {
+        why = "Warning : The number of fragments in Output1 (" + IntToStr(n1) +
+              ") should be equal to (the number of fragments in Output2) + (Offset2 - Offset1) + 1 (" +
+              IntToStr(n2 + (o2 - o1) + 1) + "); no difference is made.";
         prompts.Message(std::string("Warning :") + kCrLf + "The number of fragments in Output1 should be equal to" +
                         kCrLf + "(the number of fragments in Output2) + (Offset2 - Offset1) + 1." + kCrLf + kCrLf +
                         OffsetLines(n1, n2, o1, o2));
         return false;
     }
     if (!(o1 <= n1 && o2 <= n1) || o1 < 1) {
+        why = "Warning : Offset1 (" + IntToStr(o1) + ") and Offset2 (" + IntToStr(o2) +
+              ") should be smaller than the number of fragments in Output1 (" + IntToStr(n1) +
+              "); no difference is made.";
         prompts.Message(std::string("Warning :") + kCrLf +
                         "Offset1 and Offset2 should be smaller than the number of fragments in Output1." + kCrLf +
                         kCrLf + OffsetLines(n1, n2, o1, o2));
@@ -325,6 +339,14 @@ bool AcceptOffsets(const std::string& offset1, const std::string& offset2, Promp
 bool CreateOutputDifference(FmoReaderContext& c, const std::string& output1, const std::string& output2,
                             const std::string& offset1, const std::string& offset2) {
     if (!AcceptOffsets(offset1, offset2, c.model().prompts)) return false;
+    // Both outputs are one load: a refusal of either leaves everything as it was before the
+    // command, and the windows change only once both are read.
+    PendingLoad load(c.model());
+    load.Keep(c.rc.results);
+    load.Keep(c.res);
+    load.Keep(c.windows);
+    load.Keep(c.frag.fmo);
+    FmoWindowCalls windowCalls;
     FmoResultSet& r = c.res;
     r.OutputDiffOffset1 = StrToInt(offset1);
     r.OutputDiffOffset2 = StrToInt(offset2);
@@ -342,9 +364,12 @@ bool CreateOutputDifference(FmoReaderContext& c, const std::string& output1, con
         } guard(r.OutputDiffMode);
         LoadGamessOutput4FMO(c);
     }
+    if (load.Refused()) return true;
     if (!r.PairTableReadLast) {
         // The result set holds another file's table (or none): it is no difference of these two.
-        c.model().prompts.Message("Warning : Output 1 has no pair table (no PIEDA output); no difference is made.");
+        const std::string line = "Warning : Output 1 has no pair table (no PIEDA output); no difference is made.";
+        load.Refuse(line);
+        c.model().prompts.Message(line);
         return true;
     }
     mol.CurrentFileName = output2;
@@ -354,72 +379,89 @@ bool CreateOutputDifference(FmoReaderContext& c, const std::string& output1, con
 
 void LoadGamessOutput4FMO2(FmoReaderContext& c) {
     ModelContext& ctx = c.model();
+    // Joins the load of Output 1 (a difference is one load).
+    PendingLoad load(ctx);
+    load.Keep(c.rc.results);
+    load.Keep(c.res);
+    load.Keep(c.windows);
+    FmoWindowCalls windowCalls;
     Molecule& mol = ctx.mol;
     FmoResultSet& r = c.res;
     GamessResults& g = c.gamess();
     SecondRead s;
+    const auto refuse = [&](const std::vector<std::string>& lines) {
+        load.Refuse(lines);
+        FinishRoad(ctx);
+    };
     try {
         // 1
         mol.PdbBuffer.Clear();
-        // The columns Output 1's table was read with, put back when Output 2's table is refused.
-        const auto columns =
-            std::make_tuple(r.PIEDA_HasE0, r.PIEDA_HasEbs, r.PIEDA_HasErc, r.PIEDA_HasErcDi, r.PIEDA_HasAPC);
         r.PIEDA_HasE0 = r.PIEDA_HasEbs = r.PIEDA_HasErc = r.PIEDA_HasErcDi = r.PIEDA_HasAPC = false;
-        const std::string previous = mol.CaptionFileName;
         const std::string& name = mol.CurrentFileName;
         if (ctx.menu.Verbose1.Checked && !name.empty()) c.log().Add("GAMESS Output: " + name);
         // 2
         if (!FileExists(name)) {
-            if (!name.empty()) {
-                c.log().Add("Warning: File does not exist : GAMESS Output");
-                CaptionBackTo(ctx, previous);
-            }
-        } else {
-            SetCaptionFromFileName(ctx, name);
-            // 3
-            c.log().Add("---New GAMESS FMO Output ---");
-            FmoLines f{g.GamessOutLines, {}};
-            LoadFmoOutputLines(g, name, f.bits, false);
-            // 4
-            s.Banner = f.First(kExecPcGamess) >= 0 || f.First(kExecGamess) >= 0 || f.First(kExecFirefly) >= 0;
-            // 5
-            for (int i = f.First(kFmoMethod); i >= 0; i = f.First(kFmoMethod, i + 1)) {
-                const char* text = nullptr;
-                if (f.Has(i + 1, kVersion54)) text = "FMO Version = 5.4";
-                else if (f.Has(i + 1, kVersion55)) text = "FMO Version = 5.5";
-                else if (f.Has(i + 7, kVersion53)) text = "FMO Version = 5.3";
-                if (text) {
-                    c.log().Add(text);
-                    break;
-                }
-            }
-            // 6
-            if (f.First(kScfUnconverged) >= 0) s.Converged = f.First(kMonomerScfConverging) >= 0;
-            // 7, 8
-            if (s.Banner) SearchSecondTable(c, f, s);
-            if (!s.Banner) {
-                c.log().Add("Warning: Loaded file is not a GAMESS Output!");
-            } else if (!g.IsGamessUSOutput) {
-                c.log().Add("Warning: Loaded file is not a Gamess Output!");
-                c.log().Add("##### Use Gamess for FMO calculation. #####");
-            } else if (s.FirstRow < 0) {
-                c.log().Add("Warning : There is no PIEDA output!");
-                CaptionBackTo(ctx, previous);
-            } else if (const std::string cut = SecondTableRefusal(c, f, s, name); !cut.empty()) {
-                const std::string line = "Warning : " + cut + "; no difference is made.";
-                c.log().Add(line);
-                ctx.prompts.Message(line);
-                std::tie(r.PIEDA_HasE0, r.PIEDA_HasEbs, r.PIEDA_HasErc, r.PIEDA_HasErcDi, r.PIEDA_HasAPC) = columns;
-                CaptionBackTo(ctx, previous);
-            } else if (ReadSecondAndSubtract(c, f, s)) {
-                OutputEnd end = GamessOutputEnd(f.lines);
-                end.Subject = "Output 2";
-                NoteUnfinishedOutput(end, "the difference is made with its pair table of line " + IntToStr(s.FirstRow - 1),
-                                     c.log());
-                OpenDifferenceWindows(c, s.Kind.Pieda());
+            refuse({"Warning: File does not exist : GAMESS Output"});
+            return;
+        }
+        SetCaptionFromFileName(ctx, name);
+        // 3
+        c.log().Add("---New GAMESS FMO Output ---");
+        FmoLines f{g.GamessOutLines, {}};
+        if (std::string why; !LoadFmoOutputLines(g, name, f.bits, false, &why)) {
+            std::vector<std::string> refusal{"Warning: File cannot be read : GAMESS Output"};
+            if (!why.empty()) refusal.push_back("### " + why + " ###");
+            refuse(refusal);
+            return;
+        }
+        // 4
+        s.Banner = f.First(kExecPcGamess) >= 0 || f.First(kExecGamess) >= 0 || f.First(kExecFirefly) >= 0;
+        // 5
+        for (int i = f.First(kFmoMethod); i >= 0; i = f.First(kFmoMethod, i + 1)) {
+            const char* text = nullptr;
+            if (f.Has(i + 1, kVersion54)) text = "FMO Version = 5.4";
+            else if (f.Has(i + 1, kVersion55)) text = "FMO Version = 5.5";
+            else if (f.Has(i + 7, kVersion53)) text = "FMO Version = 5.3";
+            if (text) {
+                c.log().Add(text);
+                break;
             }
         }
+        // 6
+        if (f.First(kScfUnconverged) >= 0) s.Converged = f.First(kMonomerScfConverging) >= 0;
+        // 7, 8: an Output 2 that makes no difference refuses the command.
+        if (s.Banner) SearchSecondTable(c, f, s);
+        if (!s.Banner) {
+            refuse({"Warning: Loaded file is not a GAMESS Output!"});
+            return;
+        }
+        if (!g.IsGamessUSOutput) {
+            refuse({"Warning: Loaded file is not a Gamess Output!", "##### Use Gamess for FMO calculation. #####"});
+            return;
+        }
+        if (s.FirstRow < 0) {
+            refuse({"Warning : There is no PIEDA output!"});
+            return;
+        }
+        if (const std::string cut = SecondTableRefusal(c, f, s, name); !cut.empty()) {
+            const std::string line = "Warning : " + cut + "; no difference is made.";
+            refuse({line});
+            ctx.prompts.Message(line);
+            return;
+        }
+        if (std::string why; !ReadSecondAndSubtract(c, f, s, why)) {
+            refuse({why.empty() ? std::string("Warning : No difference is made.") : why});
+            return;
+        }
+        load.Take();
+        windowCalls.Taken();
+        OutputEnd end = GamessOutputEnd(f.lines);
+        end.Subject = "Output 2";
+        NoteUnfinishedOutput(end, "the difference is made with its pair table of line " + IntToStr(s.FirstRow - 1),
+                             c.log());
+        OpenDifferenceWindows(c, s.Kind.Pieda());
     } catch (const EConvertError& e) {
+        if (!load.Decided()) load.Refuse("##### Output 2 cannot be read: " + std::string(e.what()));
         ctx.prompts.Message(e.what());
         return;
     }

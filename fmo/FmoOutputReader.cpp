@@ -8,9 +8,11 @@
 
 #include "fmo/FmoOutputFields.h"
 #include "fmo/FmoOutputStages.h"
+#include "fmo/FmoWindowCalls.h"
 #include "model/Elements.h"
 #include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Exceptions.h"
 #include "platform/FileIO.h"
@@ -20,7 +22,6 @@
 #include "results/GamessMarkers.h"
 #include "results/GamessOutputLoader.h"
 #include "results/GamessStepReader.h"
-#include "results/KeptOutputState.h"
 #include "results/OptResultsFiles.h"
 #include "results/OutputEnd.h"
 #include "results/StructureRoad.h"
@@ -242,7 +243,10 @@ void CloseOpenCharts(FmoReaderContext& c) {
                                                  {&r.Form175IsOpen, FmoChart::Fluctuation}};
     for (const auto& [open, chart] : charts) {
         if (!*open) continue;
-        if (c.windows.Close) c.windows.Close(chart);
+        FmoResultWindows& w = c.windows;
+        FmoWindowCalls::Later([&w, chart = chart] {
+            if (w.Close) w.Close(chart);
+        });
         ChartClosed(c, chart);
     }
 }
@@ -363,8 +367,12 @@ void ReadGeometries(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
     for (int i = f.First(kCartesianFor); i >= 0; i = f.First(kCartesianFor, i + 1)) steps.push_back(i);
     if (steps.empty()) {
         c.log().Add("*** No \"Cartesian coordinates for\" line ***");
-        if (!ctx.menu.SummarizeEnergyChangesDuring1.Enabled && c.rc.results.hooks.CloseForm100)
-            c.rc.results.hooks.CloseForm100();
+        if (!ctx.menu.SummarizeEnergyChangesDuring1.Enabled) {
+            ResultsState& results = c.rc.results;
+            FmoWindowCalls::Later([&results] {
+                if (results.hooks.CloseForm100) results.hooks.CloseForm100();
+            });
+        }
     }
     const std::string dir = OptResultsDir();
     DeleteListedStepFiles(dir);
@@ -378,7 +386,8 @@ void ReadGeometries(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
         try {
             LoadALLGamessGeom(c.rc);
         } catch (const EConvertError& e) {
-            // A geometry that cannot be read leaves the model as it was; the tables are still read.
+            // A geometry that cannot be read leaves the model's atoms as they were; the tables are
+            // still read (a pair table this program saved holds no geometry).
             mol.PdbBuffer.Clear();
             c.log().Add("##### The geometry of the output cannot be read: " + std::string(e.what()));
             return;
@@ -423,20 +432,6 @@ void ProgramKind(FmoReaderContext& c) {
 
 void CaptionPrevious(ModelContext& ctx, const std::string& previous) { CaptionBackTo(ctx, previous); }
 
-// The marks of the pair table in the result set that a read clears at its start.
-struct FmoTableFlags {
-    bool HasGeometry, ReadLast, E0, Ebs, Erc, ErcDi, Fmo3, Apc, Fa;
-    explicit FmoTableFlags(const FmoResultSet& r)
-        : HasGeometry(r.FmoOutputHasGeometry), ReadLast(r.PairTableReadLast), E0(r.PIEDA_HasE0), Ebs(r.PIEDA_HasEbs),
-          Erc(r.PIEDA_HasErc), ErcDi(r.PIEDA_HasErcDi), Fmo3(r.PIEDA_HasFMO3), Apc(r.PIEDA_HasAPC), Fa(r.PIEDA_HasFA) {}
-    void PutBack(FmoResultSet& r) const {
-        r.FmoOutputHasGeometry = HasGeometry;
-        r.PairTableReadLast = ReadLast;
-        r.PIEDA_HasE0 = E0, r.PIEDA_HasEbs = Ebs, r.PIEDA_HasErc = Erc, r.PIEDA_HasErcDi = ErcDi;
-        r.PIEDA_HasFMO3 = Fmo3, r.PIEDA_HasAPC = Apc, r.PIEDA_HasFA = Fa;
-    }
-};
-
 // What the read of an output that does not end normally shows: the model and the pair results
 // of its pair table, or no pair results. Output 1 of a difference is named so.
 void NoteUnfinishedFmoOutput(FmoReaderContext& c, const FmoReadState& s) {
@@ -464,16 +459,32 @@ void ChartClosed(FmoReaderContext& c, FmoChart chart) {
 
 void LoadGamessOutput4FMO(FmoReaderContext& c) {
     ModelContext& ctx = c.model();
+    // One decision for the output, or with the other output of a difference; the windows change
+    // only once it is taken.
+    PendingLoad load(ctx);
+    load.Keep(c.rc.results);
+    load.Keep(c.res);
+    load.Keep(c.windows);
+    load.Keep(c.frag.fmo);
+    load.Keep(c.frag.FMOPanelOpen);
+    load.Keep(c.frag.FPPickAtoms);
+    load.Keep(c.frag.FPPickEnabled);
+    FmoWindowCalls windowCalls;
     Molecule& mol = ctx.mol;
     FmoResultSet& r = c.res;
     GamessResults& g = c.gamess();
+    // Output 1 of a difference is decided with Output 2.
+    const bool decides = !r.OutputDiffMode;
+    const auto take = [&] {
+        if (!decides) return;
+        load.Take();
+        windowCalls.Taken();
+    };
     const bool handedOver = g.OutLinesHandedOver && g.Marks.Count() == g.GamessOutLines.Count();
     g.OutLinesHandedOver = false;
     // 1
     CloseOpenCharts(c);
     FmoReadState s;
-    const KeptOutputState kept(c.rc);
-    const FmoTableFlags keptFlags(r);
     try {
         // 2
         mol.PdbBuffer.Clear();
@@ -487,10 +498,13 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
         if (ctx.menu.Verbose1.Checked && !name.empty()) c.log().Add("GAMESS Output: " + name);
         // 4
         if (!FileExists(name)) {
+            // A cancelled dialog reads nothing; a file that is not there is refused.
             if (!name.empty()) {
-                c.log().Add("Warning: File does not exist : GAMESS Output");
-                CaptionPrevious(ctx, previous);
+                load.Refuse("Warning: File does not exist : GAMESS Output");
+                FinishRoad(ctx);
+                return;
             }
+            take();
         } else {
             // 5, 6
             SetCaptionFromFileName(ctx, name);
@@ -506,36 +520,39 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
                     f.bits = FmoMarkers().ScanLines(g.GamessOutLines);
                 g.HandOverMarks = LineMarks{};
             } else if (std::string why; !LoadFmoOutputLines(g, name, f.bits, true, &why)) {
-                c.log().Add("Warning: File cannot be read : GAMESS Output");
-                if (!why.empty()) c.log().Add("### " + why + " ###");
+                // A file that exists but cannot be read is no verdict on the model: it stays.
+                std::vector<std::string> refusal{"Warning: File cannot be read : GAMESS Output"};
+                if (!why.empty()) refusal.push_back("### " + why + " ###");
+                load.Refuse(refusal);
+                FinishRoad(ctx);
+                return;
             }
             // 7
             s.Banner = f.First(kExecPcGamess) >= 0 || f.First(kExecGamess) >= 0 || f.First(kExecFirefly) >= 0;
             // A pair table cut by the end of the output refuses the whole output before anything
             // of it is taken: the model, its steps and the pair results stay together.
-            if (s.Banner && IsGamessUSProgram(GamessProgramOf(g.GamessOutLines)) && !PairTableOfOutputIsWhole(c, f)) {
-                kept.PutBack(c.rc);
-                keptFlags.PutBack(r);
-                c.log().Add("##### The previous model and its pair results are kept.");
-                FinishRoad(ctx);
-                return;
+            if (s.Banner && IsGamessUSProgram(GamessProgramOf(g.GamessOutLines))) {
+                if (const std::string cut = PairTableOfOutputShortfall(c, f); !cut.empty()) {
+                    load.Refuse({cut, "##### The previous model and its pair results are kept."});
+                    FinishRoad(ctx);
+                    return;
+                }
             }
             // 8, 9, 10, 11
             FindVersion(c, f, s);
             CheckConvergence(f, s);
             ReadGeometries(c, f, s);
-            KeptOutputState::Taken(c.rc);
+            g.TakenOutput = mol.CurrentFileName;
             // 12
             if (s.Banner) {
                 SearchPairTables(c, f, s);
                 ProgramKind(c);
             }
             // 13
+            bool pairs = false;
             if (s.Banner && g.IsGamessUSOutput && s.FirstRow >= 0) {
-                if (ReadPairTables(c, f, s)) {
-                    ReadMonomerSolvation(c, f, s);
-                    OpenPiedaWindows(c, s);
-                }
+                pairs = ReadPairTables(c, f, s);
+                if (pairs) ReadMonomerSolvation(c, f, s);
             } else {
                 if (!s.Banner) {
                     c.log().Add("Warning: Loaded file is not a GAMESS Output!");
@@ -549,6 +566,9 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
                 // model, so that it always names the file of the model on show.
                 if (!s.ModelReplaced) CaptionPrevious(ctx, previous);
             }
+            // The geometry and the tables are read: nothing of the output is refused any more.
+            take();
+            if (pairs) OpenPiedaWindows(c, s);
             // 14 to 17
             ReadPartitionAnalysis(c, f, s);
             LoadCorrespondingInput(c);
@@ -559,6 +579,9 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
             if (s.Banner && g.IsGamessUSOutput) NoteUnfinishedFmoOutput(c, s);
         }
     } catch (const EConvertError& e) {
+        // A value that is no number: before the verdict the output is refused, after it the
+        // sections read so far stay with the model they were read for.
+        if (!load.Decided()) load.Refuse("##### The output cannot be read: " + std::string(e.what()));
         ctx.prompts.Message(e.what());
         return;
     }
@@ -569,6 +592,8 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
 
 void LoadFMOoutputout1Click(FmoReaderContext& c) {
     ModelContext& ctx = c.model();
+    // The file chosen becomes CurrentFileName only if the load takes it.
+    PendingLoad load(ctx);
     FileDialogOptions o;
     o.Title = "Load new GAMESS FMO Output for PIEDA";
     o.InitialDir = ctx.settings.WinGamessBase;

@@ -81,10 +81,10 @@ bool CurrentPairLayouts(double printedVersion, const std::string& fmoVersionSett
 
 // The searches of the pair tables (the table kind, the FMO3 rows, the correlated marker, the names).
 void SearchPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);
-// Whether the pair table, when the output has one, and its DeltaQ table are whole: false (with
-// the Worksheet line that says where the output ends) for a table cut by the end of the output.
-// Nothing is changed.
-bool PairTableOfOutputIsWhole(FmoReaderContext& c, const FmoLines& f);
+// Whether the pair table, when the output has one, and its DeltaQ table are whole: empty when
+// they are, else the Worksheet line that says where the output ends, for a table cut by the end
+// of the output. Nothing is changed.
+std::string PairTableOfOutputShortfall(FmoReaderContext& c, const FmoLines& f);
 // The rows of the pair table, the FMO3 twins, the names and DeltaQ. False when the table
 // cannot be held, or is not whole (PairTableShortfall; nothing changed).
 bool ReadPairTables(FmoReaderContext& c, const FmoLines& f, FmoReadState& s);

@@ -240,20 +240,19 @@ int PairTableFirstRow(const FmoLines& f) {
 
 }  // namespace
 
-bool PairTableOfOutputIsWhole(FmoReaderContext& c, const FmoLines& f) {
+std::string PairTableOfOutputShortfall(FmoReaderContext& c, const FmoLines& f) {
     const int first = PairTableFirstRow(f);
-    if (first < 0) return true;
+    if (first < 0) return std::string();
     const int end = f.EndOfRows(first);
     // A last row that claims more fragments than the rows or the memory can hold is refused by
     // the read of the rows, with its own words, before any measure of the table.
     Log unheard;
     const int n = IntegerAt(f.lines[end - 1], 1, 5);
-    if (!PairTableFitsItsRows(n, end - first, unheard) || !PairMatricesFit(n, 1, unheard)) return true;
+    if (!PairTableFitsItsRows(n, end - first, unheard) || !PairMatricesFit(n, 1, unheard)) return std::string();
     std::string shortfall = PairTableShortfall(f, first, end, c.model().mol.CurrentFileName, "the output");
     if (shortfall.empty()) shortfall = DeltaQShortfall(f, n, "the output");
-    if (shortfall.empty()) return true;
-    c.log().Add("Warning : " + shortfall + "; the table is not read.");
-    return false;
+    if (shortfall.empty()) return shortfall;
+    return "Warning : " + shortfall + "; the table is not read.";
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "fmo/FmoInputParser.h"
 #include "fmo/FmoOutputFields.h"
 #include "fmo/FmoOutputStages.h"
+#include "fmo/FmoWindowCalls.h"
 #include "platform/Exceptions.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -186,7 +187,10 @@ void OpenPartitionWindows(FmoReaderContext& c, const FmoLines& f, FmoReadState& 
     v.Caption = v.FrameCap + " : Segment #1 : " + (r.PA_SegName.empty() ? std::string() : r.PA_SegName[0]);
     v.Name = name;
     c.windows.Partition = v;
-    if (c.windows.Show) c.windows.Show(FmoChart::Partition);
+    FmoResultWindows& w = c.windows;
+    FmoWindowCalls::Later([&w] {
+        if (w.Show) w.Show(FmoChart::Partition);
+    });
     r.Form159IsOpen = true;
     if (reread || session.PA_SegMembers.size() != static_cast<size_t>(session.PA_NumSeg)) BuildSegmentMembers(c);
 }

@@ -14,6 +14,7 @@
 #include "fmo/ui/OutputDifferenceWindow.h"
 #include "fmo/ui/PairChartWindow.h"
 #include "fmo/ui/PiedaChartWindow.h"
+#include "model/PendingLoad.h"
 #include "results/ElgUnitReader.h"
 
 namespace vexel {
@@ -109,8 +110,11 @@ void BindFmoOutputCommands(TMainForm& form) {
     ws.results.hooks.FmoOutputMarkers = &FmoMarkers();
     ws.results.hooks.LoadGamessOutput4FMO = [&form, &ws, windows] {
         FmoReaderContext c = ws.FmoReaderCtx();
+        // Joins the load of the GAMESS output road, which closes it: a refused output changed
+        // nothing that the windows and the menu show.
+        PendingLoad load(c.model());
         LoadGamessOutput4FMO(c);
-        AfterRead(form, *windows);
+        if (!load.Refused()) AfterRead(form, *windows);
     };
     ws.results.hooks.ParseGamessOutput4ELGUnit = [&ws] {
         ResultsContext rc = ws.ResultsCtx();

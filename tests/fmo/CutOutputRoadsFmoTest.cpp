@@ -4,8 +4,8 @@
 // The output is refused and the model and pair results of the previous read stay, the Worksheet
 // saying where the output ends; with no input beside the output, the fragment count the output
 // prints measures it. The whole file reads all its fragments. As Output 2 of a difference, such a
-// table makes no difference and opens no window, while a whole output of fewer fragments is
-// differenced.
+// table makes no difference, opens no window and leaves the result set and the model as they were
+// before the command (not Output 1's), while a whole output of fewer fragments is differenced.
 #include <filesystem>
 #include <iterator>
 
@@ -196,24 +196,24 @@ TEST_F(CutOutputRoadsFmo, Output2OfADifferenceIsMeasuredByItsOwnTable) {
         w.log.Clear();
         const size_t messages = w.prompts.Messages().size();
         const std::string second = CutCopy(c.output, c.input, c.lines, c.chars, c.blank);
+        const FmoResultSet before = res;
+        const Molecule model = w.mol;
         FmoReaderContext ctx = Ctx();
         EXPECT_TRUE(CreateOutputDifference(ctx, out, second, "0", "0"));
-        ASSERT_EQ(res.PIEDA_NumFrag, 22);
-        ASSERT_EQ(res.PIEDA_Tot.Rows(), 22);
         if (c.ends) {
             EXPECT_TRUE(Logged(c.ends));
+            EXPECT_TRUE(Logged("##### The previous model is kept."));
             EXPECT_EQ(w.prompts.Messages().size(), messages + 1);
             if (w.prompts.Messages().size() > messages) {
                 EXPECT_EQ(w.prompts.Messages().back(), c.ends);
             }
             EXPECT_EQ(shown, 0);
-            EXPECT_FALSE(res.Form110IsOpen);
-            EXPECT_EQ(res.PIEDA2_NumFrag, 0);
-            EXPECT_TRUE(res.PIEDA_HasErcDi);  // the columns of Output 1's table
-            // Output 1 as it reads: (22, 21) and (18, 3), a pair the cut row lacks.
-            EXPECT_DOUBLE_EQ(res.PIEDA_Tot[21][20], 0.649);
-            EXPECT_DOUBLE_EQ(res.PIEDA_Tot[17][2], -0.477);
+            // Both outputs are one load: nothing of Output 1 stays.
+            EXPECT_TRUE(res == before);
+            EXPECT_TRUE(w.mol == model);
         } else {
+            ASSERT_EQ(res.PIEDA_NumFrag, 22);
+            ASSERT_EQ(res.PIEDA_Tot.Rows(), 22);
             EXPECT_FALSE(LoggedContaining("no difference is made"));
             EXPECT_EQ(w.prompts.Messages().size(), messages);
             EXPECT_EQ(shown, 1);

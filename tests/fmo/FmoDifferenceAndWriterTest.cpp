@@ -203,6 +203,7 @@ TEST_F(FmoDifferenceAndWriter, ASkippedRangeShiftsTheLaterFragments) {
 TEST_F(FmoDifferenceAndWriter, OffsetsAndFragmentCountsThatDoNotFitAreRefused) {
     const std::string ten = WriteOutput("ten", MakeSet(10, 1.0)), nine = WriteOutput("nine", MakeSet(9, 1.0)),
                       twelve = WriteOutput("twelve", MakeSet(12, 1.0));
+    Read(ten);
     for (auto [o1, o2] : {std::pair{"-1", "2"}, std::pair{"3", "2"}, std::pair{"0", "2"}}) {
         EXPECT_FALSE(Difference(ten, nine, o1, o2));
         EXPECT_EQ(w.prompts.Messages().back(), "Warning : Offset1 and/or Offset2 are invalid.");
@@ -213,7 +214,8 @@ TEST_F(FmoDifferenceAndWriter, OffsetsAndFragmentCountsThatDoNotFitAreRefused) {
     EXPECT_NE(m1.find("The number of fragments in Output1 : 10\r\nThe number of fragments in Output2 : 9\r\n"
                       "Offset1 : 3\r\nOffset2 : 4"),
               std::string::npos);
-    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], Value(2, 1, 1.0));  // unchanged
+    ASSERT_EQ(res.PIEDA_Tot.Rows(), 10);
+    EXPECT_DOUBLE_EQ(res.PIEDA_Tot[1][0], Value(2, 1, 1.0));  // as before the command
     Difference(ten, twelve);
     EXPECT_EQ(w.prompts.Messages().back(),
               "The numer of fragments in output 1 (10)\r\nshould be larger than that of output 2 (12).");
@@ -247,10 +249,10 @@ TEST_F(FmoDifferenceAndWriter, OutputsWhoseEEEAndDdvAreInDifferentUnitsMakeNoDif
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(ExtractFileName(k.output1) + " - " + ExtractFileName(k.output2));
-        // Output 1 as its own read leaves the result set.
+        // Output 1 as its own read leaves the result set, on show before the command: a refused
+        // difference leaves it as it was.
         Read(k.output1);
         const FmoResultSet alone = res;
-        res = FmoResultSet{};
         windows = FmoResultWindows{};
         w.log.Clear();
         const size_t messages = w.prompts.Messages().size();
