@@ -345,7 +345,13 @@ void LevelForm::Button3Click() {
         Log said;
         GamessLevelRead read =
             ReadGamessLevels(g.GamessOutLines, g.Marks, levelMarks, variant.Spin, set.NumMO, set.IsUHF, said);
-        if (read.Ended != GamessLevelRead::End::Loaded) return refuse(said.Entries());
+        if (read.Ended != GamessLevelRead::End::Loaded) {
+            // Its warnings say what was refused and where; what it found on the way is not shown.
+            std::vector<std::string> refusal;
+            for (const std::string& line : said.Entries())
+                if (line.rfind("Warning", 0) == 0 || line.rfind("#####", 0) == 0) refusal.push_back(line);
+            return refuse(refusal);
+        }
         for (const std::string& line : said.Entries()) ctx.log.Add(line);
         g.IsGamessUSOutput = read.IsGamessUSOutput;
         const GamessLevelCounts& c = read.Counts;

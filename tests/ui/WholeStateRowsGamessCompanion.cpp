@@ -43,5 +43,57 @@ std::vector<LoadRow> PunchModeRows() {
 
 INSTANTIATE_TEST_SUITE_P(GamessPunchModes, WholeStateLoad, ::testing::ValuesIn(PunchModeRows()), RowName);
 
+// The GAMESS level window: its levels and the main reader it hands the output to are one load.
+std::vector<LoadRow> LevelWindowRows() {
+    const auto levels = T::LevelWindow("GaussianMOLevelsGraphicalViewer1", "Button3");
+    return {
+        {"GAMESS level window, output with a coordinate that is no number", levels, "gamess-us-2017/dvb_sp.out",
+         "gamess-us-2017/water_mp2.out", {.Edits = {{127, "0.0000000000", "x.0000000000"}}},
+         "##### The geometry of the output cannot be read: Line 127, in geometry step 1 of the output: 'x.0000000000' is "
+         "not a valid floating point value\n##### The previous model is kept.\n"},
+        {"GAMESS level window, output with geometry rows doubled", levels, "gamess-us-2017/dvb_sp.out",
+         "gamess-us-2017/C_bigbasis.out", {.Doubled = {109, 111, 117, 118, 125}},
+         "##### The geometry of the output cannot be read: The output ends inside geometry step 1, the block of line 128, "
+         "after 0 of its 1 atoms.\n##### The previous model is kept.\n"},
+        {"GAMESS level window, optimisation cut inside a later geometry", levels, "gamess-us-2017/dvb_sp.out",
+         "gamess-us-2017/dvb_gopt_a.out", {.Lines = 2117},
+         "##### The geometry of the output cannot be read: The output ends inside geometry step 2, the block of line "
+         "2112, after 3 of its 10 atoms.\n##### The previous model is kept.\n"},
+        {"GAMESS level window, output cut inside its orbital energies", levels, "gamess-us-2017/dvb_sp.out",
+         "gamess-us-2017/water_mp2.out", {.Lines = 356},
+         "##### The orbital energies from line 352 end with the file after 5 orbitals (the output counts 7 basis "
+         "functions); the previous levels are kept.\n##### The previous model is kept.\n"},
+        {"GAMESS level window, output of another program", levels, "gamess-us-2017/dvb_sp.out", "gaussian-09/dvb_sp.out",
+         {}, "Warning: Loaded file is not a GAMESS Output!\nWarning: There is no MO data!\n##### The previous model is kept.\n"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(GamessLevelWindow, WholeStateLoad, ::testing::ValuesIn(LevelWindowRows()), RowName);
+
+// The punch of $VEC orbitals, given the punch of the run whichever of its files is damaged.
+std::vector<LoadRow> VecPunchRows() {
+    const auto vec = T::OtherFileOfRun(".out", ".dat", T::MenuItem("LoadNewGAMESSPunchpunforMolecularOrbitals1"));
+    return {
+        {"Vec punch beside an output whose geometry block stops at an emptied atom row", vec,
+         "gamess-us-2017/water_mp2.dat", "gamess-us-2017/dvb_sp.out",
+         {.Edits = {{150, " C           6.0    -1.6903153450       -2.0537513083        0.0000000000", ""}}},
+         "##### The geometry block of line 144 of the output stops at the empty line 150 with 4 of its 20 atoms; the "
+         "model is not changed.\n##### The previous model is kept.\n", {"gamess-us-2017/dvb_sp.dat"}},
+        {"Vec punch cut inside its result block", vec, "gamess-us-2017/water_mp2.dat", "gamess-us-2017/dvb_gopt_a.dat",
+         {.Lines = 3600},
+         "##### The punch file ends inside its result block of line 3593; the model is not changed.\n##### The previous "
+         "model is kept.\n"},
+        {"Vec punch with a coordinate of its data group that is no number", vec, "gamess-us-2017/water_mp2.dat",
+         "gamess-us-2017/dvb_sp.dat", {.Edits = {{5, "-1.4141666009", "-1.41x1666009"}}},
+         "##### The punch file cannot be loaded: '-1.41x1666009' is not a valid floating point value\n##### The previous "
+         "model is kept.\n"},
+        {"Vec punch given an output of another program", T::MenuItem("LoadNewGAMESSPunchpunforMolecularOrbitals1"),
+         "gamess-us-2017/water_mp2.dat", "gaussian-09/dvb_sp.out", {},
+         "Warning: Loaded file does not contain MO data!\n##### The previous model is kept.\n"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(GamessVecPunch, WholeStateLoad, ::testing::ValuesIn(VecPunchRows()), RowName);
+
 }  // namespace
 }  // namespace vexel::test
