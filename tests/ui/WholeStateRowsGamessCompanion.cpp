@@ -3,6 +3,8 @@
 // output to the main reader, and the orbitals of an output.
 #include "tests/ui/WholeStateLoads.h"
 
+#include <gtest/gtest.h>
+
 namespace vexel::test {
 namespace {
 
@@ -94,6 +96,67 @@ std::vector<LoadRow> VecPunchRows() {
 }
 
 INSTANTIATE_TEST_SUITE_P(GamessVecPunch, WholeStateLoad, ::testing::ValuesIn(VecPunchRows()), RowName);
+
+// The $CUBE punches (no shared run wrote one: our own water groups).
+std::vector<LoadRow> CubePunchRows() {
+    const auto orbitals = T::MenuItem("LoadNewGAMESSPunchpunforCubeMO");
+    const auto grids = T::MenuItem("LoadNewGAMESSPunchpunforElDensElPot1");
+    return {
+        {"Orbital cube punch cut inside its grid", orbitals, "own:results/water_cube_orbitals.dat",
+         "own:results/water_cube_orbitals.dat", {.Lines = 24},
+         "##### The grid needs 8 value lines from line 21, but the file holds 4.\n##### The orbital grid is not read; the "
+         "model and the previous grid are kept.\n##### The previous model is kept.\n"},
+        {"Orbital cube punch with a value that is no number", orbitals, "own:results/water_cube_orbitals.dat",
+         "own:results/water_cube_orbitals.dat", {.Edits = {{21, "1.00025E+00", "1.00x25E+00"}}},
+         "##### Value 2 of line 21 is not a number: \"  1.00x25E+00\".\n##### The orbital grid is not read; the model "
+         "and the previous grid are kept.\n##### The previous model is kept.\n"},
+        {"Orbital cube punch given an output of another program", orbitals, "own:results/water_cube_orbitals.dat",
+         "gaussian-09/dvb_sp.out", {}, "Warning: Loaded file does not contain $CUBE MO data!\n##### The previous model is kept.\n"},
+        {"Density cube punch cut inside its grids", grids, "own:results/water_cube_grids.dat",
+         "own:results/water_cube_grids.dat", {.Lines = 53},
+         "##### The grid needs 18 value lines from line 40, but the file holds 14.\n##### The grids are not read; the "
+         "model and the previous grids are kept.\n##### The previous model is kept.\n"},
+        {"Density cube punch with a value that is no number", grids, "own:results/water_cube_grids.dat",
+         "own:results/water_cube_grids.dat", {.Edits = {{11, "1.25000E-03", "1.25x00E-03"}}},
+         "##### Value 2 of line 11 is not a number: \"  1.25x00E-03\".\n##### The grids are not read; the model and the "
+         "previous grids are kept.\n##### The previous model is kept.\n"},
+        {"Density cube punch given an output of another program", grids, "own:results/water_cube_grids.dat",
+         "gaussian-09/dvb_sp.out", {},
+         "Warning: Loaded file does not contain\nElectron Density or Electrostatic Potential data!\n##### The previous "
+         "model is kept.\n"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(GamessCubePunch, WholeStateLoad, ::testing::ValuesIn(CubePunchRows()), RowName);
+
+// The orbitals of a GAMESS output: a section that cannot be read is no verdict on the geometry.
+// The load is taken, and the orbital set is emptied with the viewer item, so that no orbitals of
+// the output before stay beside the new model.
+void ExpectTakenWithoutOrbitals(WholeStateLoad& t, const char* why) {
+    EXPECT_EQ(t.ws().mol.MaxAtmNum, 20);
+    EXPECT_NE(t.ws().mol.CurrentFileName.find("/damaged/"), std::string::npos) << t.ws().mol.CurrentFileName;
+    const OrbitalSet& o = t.ws().results.orbitals;
+    EXPECT_EQ(o.NumMO, 0);
+    EXPECT_TRUE(o.MOCoef.empty());
+    EXPECT_TRUE(o.MOEnergy.empty());
+    EXPECT_FALSE(t.ws().menu.GAMESSMOViewer1.Enabled);
+    EXPECT_TRUE(t.ws().log.Contains(why)) << t.ws().log.Text();
+    EXPECT_FALSE(t.ws().log.Contains("Extraction of Eigenvectors : Done"));
+}
+
+std::vector<LoadRow> OutputOrbitalRows() {
+    const auto output = T::MenuItem("LoadNewGamessOutput");
+    return {
+        {"GAMESS output cut inside its orbital section", output, "gamess-us-2017/water_mp2.out",
+         "gamess-us-2017/dvb_sp.out", {.Lines = 1900}, "", {},
+         [](WholeStateLoad& t) { ExpectTakenWithoutOrbitals(t, "##### The orbital section"); }},
+        {"GAMESS output with an orbital coefficient that is no number", output, "gamess-us-2017/water_mp2.out",
+         "gamess-us-2017/dvb_sp.out", {.Edits = {{1868, "0.699297", "0.69x297"}}}, "", {},
+         [](WholeStateLoad& t) { ExpectTakenWithoutOrbitals(t, "##### A coefficient of"); }},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(GamessOutputOrbitals, WholeStateLoad, ::testing::ValuesIn(OutputOrbitalRows()), RowName);
 
 }  // namespace
 }  // namespace vexel::test
