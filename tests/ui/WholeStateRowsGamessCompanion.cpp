@@ -24,6 +24,7 @@ std::vector<LoadRow> PunchModeRows() {
     static const std::string coordinate = Refusal(
         "##### The punch file cannot be loaded: '2.67x3873767' is not a valid floating point value");
     static const std::string other = Refusal("Warning: Loaded file does not contain normal mode of vibration data!");
+    static const std::string none = Refusal("MaxAtmNum = 0 : There is no atom.");
     return {
         {"Punch normal modes beside their output with an atom row doubled", punch, "gamess-us-2017/dvb_ir.dat",
          "gamess-us-2017/dvb_ir.out", {.Doubled = {140, 164, 169}}, doubled.c_str(), {"gamess-us-2017/dvb_ir.dat"}},
@@ -38,6 +39,8 @@ std::vector<LoadRow> PunchModeRows() {
         {"Punch normal modes beside their output with a coordinate that is no number", punch,
          "gamess-us-2017/dvb_ir.dat", "gamess-us-2017/dvb_ir.out", {.Edits = {{169, "2.6723873767", "2.67x3873767"}}},
          coordinate.c_str(), {"gamess-us-2017/dvb_ir.dat"}},
+        {"Punch normal modes of a molecule with symmetry, without the output that holds its atoms", punch,
+         "gamess-us-2017/dvb_ir.dat", "gamess-us-2017/dvb_ir.dat", {}, none.c_str()},
         {"Punch normal modes given an output of another program", T::MenuItem("LoadNewGAMESSPunch"), "gamess-us-2017/dvb_ir.dat",
          "gaussian-09/dvb_ir.out", {}, other.c_str()},
     };
