@@ -92,6 +92,17 @@ std::vector<LoadRow> VecPunchRows() {
          "gamess-us-2017/dvb_sp.dat", {.Edits = {{5, "-1.4141666009", "-1.41x1666009"}}},
          "##### The punch file cannot be loaded: '-1.41x1666009' is not a valid floating point value\n##### The previous "
          "model is kept.\n"},
+        // The group is read once the model is the punch's: a cut group empties the orbital set.
+        {"Vec punch cut inside its orbitals, its output beside", vec, "gamess-us-2017/water_mp2.dat",
+         "gamess-us-2017/dvb_sp.dat", {.Lines = 45}, "", {"gamess-us-2017/dvb_sp.out"},
+         [](WholeStateLoad& t) {
+             EXPECT_EQ(t.ws().mol.MaxAtmNum, 20);
+             EXPECT_EQ(t.ws().results.orbitals.NumMO, 0);
+             EXPECT_TRUE(t.ws().results.orbitals.MOCoef.empty());
+             EXPECT_FALSE(t.ws().menu.MolecularOrbitalViewer1.Enabled);
+             EXPECT_TRUE(t.ws().log.Contains("##### The orbitals are not read; the orbital set is emptied."))
+                 << t.ws().log.Text();
+         }},
         {"Vec punch given an output of another program", T::MenuItem("LoadNewGAMESSPunchpunforMolecularOrbitals1"),
          "gamess-us-2017/water_mp2.dat", "gaussian-09/dvb_sp.out", {},
          "Warning: Loaded file does not contain MO data!\n##### The previous model is kept.\n"},
