@@ -161,6 +161,11 @@ void ExpectTakenWithoutOrbitals(WholeStateLoad& t, const char* why) {
 std::vector<LoadRow> OutputOrbitalRows() {
     const auto output = T::MenuItem("LoadNewGamessOutput");
     return {
+        {"GAMESS optimisation cut inside a geometry, with the orbital viewer of the output before open", output,
+         "gamess-us-2017/dvb_sp.out", "gamess-us-2017/dvb_gopt_a.out", {.Lines = 2117},
+         "##### The geometry of the output cannot be read: The output ends inside geometry step 2, the block of line "
+         "2112, after 3 of its 10 atoms.\n##### The previous model is kept.\n",
+         {}, {}, T::Triggering({"GAMESSMOViewer1"})},
         {"GAMESS output cut inside its orbital section", output, "gamess-us-2017/water_mp2.out",
          "gamess-us-2017/dvb_sp.out", {.Lines = 1900}, "", {},
          [](WholeStateLoad& t) { ExpectTakenWithoutOrbitals(t, "##### The orbital section"); }},
