@@ -102,6 +102,18 @@ std::function<void(WholeStateLoad&)> WholeStateLoad::Triggering(std::vector<cons
     };
 }
 
+std::function<void(WholeStateLoad&, const std::string&)> WholeStateLoad::BetaLevelWindow(const char* button) {
+    return [button](WholeStateLoad& t, const std::string& path) {
+        t.prompts.AnswerOpen(path);
+        if (!t.form->findChild<TForm88*>()) t.Item("GAMESSGaussianMOLevelsGraphicalViewerBeta1")->trigger();
+        TForm88* levels = t.form->findChild<TForm88*>();
+        ASSERT_NE(levels, nullptr);
+        QPushButton* load = levels->findChild<QPushButton*>(button);
+        ASSERT_NE(load, nullptr);
+        load->click();
+    };
+}
+
 std::function<void(WholeStateLoad&, const std::string&)> WholeStateLoad::OtherFileOfRun(
     const char* from, const char* to, std::function<void(WholeStateLoad&, const std::string&)> road) {
     return [from, to, road](WholeStateLoad& t, const std::string& path) {

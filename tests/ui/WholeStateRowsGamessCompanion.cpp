@@ -68,6 +68,11 @@ std::vector<LoadRow> LevelWindowRows() {
          "gamess-us-2017/water_mp2.out", {.Lines = 356},
          "##### The orbital energies from line 352 end with the file after 5 orbitals (the output counts 7 basis "
          "functions); the previous levels are kept.\n##### The previous model is kept.\n"},
+        {"GAMESS beta level window, unrestricted output with a coordinate that is no number",
+         T::BetaLevelWindow("Button3"), "firefly-8.0/dvb_un_sp.out", "gamess-us-2017/dvb_un_sp.out",
+         {.Edits = {{150, "1.6621107573", "1.66x1107573"}}},
+         "##### The geometry of the output cannot be read: Line 150, in geometry step 1 of the output: '1.66x1107573' "
+         "is not a valid floating point value\n##### The previous model is kept.\n"},
         {"GAMESS level window, output of another program", levels, "gamess-us-2017/dvb_sp.out", "gaussian-09/dvb_sp.out",
          {}, "Warning: Loaded file is not a GAMESS Output!\nWarning: There is no MO data!\n##### The previous model is kept.\n"},
     };
