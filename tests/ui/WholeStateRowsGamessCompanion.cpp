@@ -19,6 +19,8 @@ std::vector<LoadRow> PunchModeRows() {
     const auto punch = T::OtherFileOfRun(".out", ".dat", T::MenuItem("LoadNewGAMESSPunch"));
     static const std::string doubled = Refusal(
         "##### Normal modes not read: the normal-mode block has 1265 lines where 21 atoms need 1392.");
+    static const std::string cutAtoms = Refusal(
+        "##### Normal modes not read: the normal-mode block has 1265 lines where 7 atoms need 171.");
     static const std::string cut = Refusal("##### Normal modes not read: the punch file holds no complete normal-mode block.");
     static const std::string field = Refusal("##### Normal modes not read: a field of the normal-mode block is no number.");
     static const std::string coordinate = Refusal(
@@ -31,6 +33,8 @@ std::vector<LoadRow> PunchModeRows() {
         {"Punch normal modes beside their output with an atom row doubled, the viewer open", punch,
          "gamess-us-2017/dvb_ir.dat", "gamess-us-2017/dvb_ir.out", {.Doubled = {169}}, doubled.c_str(),
          {"gamess-us-2017/dvb_ir.dat"}, {}, T::Triggering({"NormalModeViewer1"})},
+        {"Punch normal modes beside their output cut inside its atom block", punch, "gamess-us-2017/dvb_ir.dat",
+         "gamess-us-2017/dvb_ir.out", {.Lines = 175}, cutAtoms.c_str(), {"gamess-us-2017/dvb_ir.dat"}},
         {"Punch normal modes cut inside the mode block", punch, "gamess-us-2017/dvb_ir.dat", "gamess-us-2017/dvb_ir.dat",
          {.Lines = 2000}, cut.c_str(), {"gamess-us-2017/dvb_ir.out"}},
         {"Punch normal modes with a displacement that is no number", punch, "gamess-us-2017/dvb_ir.dat",
