@@ -1,6 +1,6 @@
 // The GAMESS companion roads in the table of damaged outputs: the punch file of normal modes with
-// the output beside it, the $VEC punch with its output, the GAMESS level window that hands its
-// output to the main reader, and the orbitals of an output.
+// the output beside it, the $VEC punch with its output, the $CUBE punches, the GAMESS level
+// windows that hand their output to the main reader, and the orbitals of an output.
 #include "tests/ui/WholeStateLoads.h"
 
 #include <gtest/gtest.h>
