@@ -317,33 +317,56 @@ void LevelForm::Button1Click() {
 void LevelForm::Button3Click() {
     ResultsContext rc = env.Context();
     ModelContext& ctx = rc.model;
-    GamessResults& g = rc.gamess();
-    OrbitalSet& set = rc.results.orbitals;
-    const bool beta = variant.Spin == LevelSpin::Beta;
-    // 2: the counts and lists of the orbital set are written only by a successful read.
-    const std::string kept = Controls.Text("Edit3");
-    // 3, 4
-    const std::string name = ChooseOutput(
-        ctx, {beta ? "Load new GAMESS Output for Beta MO Eigenvalues" : "Load new GAMESS Output for MO Eigenvalues",
-              DirectoryExists(env.settings.CurrDirGamess) ? env.settings.CurrDirGamess
-              : env.settings.usePCGAMESS                  ? env.settings.GamessBase
-                                                          : env.settings.WinGamessBase,
-              kOpenFilterGamessOutput, "GAMESS Output: ", "Warning: The corresponding GAMESS Output does not exist.",
-              "GAMESS Output"});
-    if (name.empty()) return;
-    // 5: read once, with the loader's markers and the level markers, for both readers.
-    g.CurrDirGamess = ExtractFilePath(name);
-    LineMarks levelMarks;
-    if (!ReadGamessOutLines(g, name, rc.results.hooks.FmoOutputMarkers, {&GamessLevelMarkers(), &levelMarks})) {
-        ctx.session.DialogDirChanged = true;
-        return;
-    }
-    // 6 to 20
-    GamessLevelRead read = ReadGamessLevels(g.GamessOutLines, g.Marks, levelMarks, variant.Spin, set.NumMO, set.IsUHF, ctx.log);
-    using End = GamessLevelRead::End;
-    if (read.Ended == End::NoMOData || read.Ended == End::NotGamessNoMOData || read.Ended == End::Cut)
-        Controls.SetText("Edit3", kept);
-    if (read.Ended == End::Loaded) {
+    // 2 to 21 are one load with the main window's reader the levels are handed to: the window
+    // shows the file's levels, and the orbital set takes its counts, only once the reader took
+    // the file. Step 22 follows once the load has closed, taken or refused.
+    const bool chosen = [&] {
+        PendingLoad load(ctx);
+        load.Keep(rc.results);
+        GamessResults& g = rc.gamess();
+        OrbitalSet& set = rc.results.orbitals;
+        const bool beta = variant.Spin == LevelSpin::Beta;
+        // 2: the counts and lists of the orbital set are written only by a successful read.
+        const std::string kept = Controls.Text("Edit3"), keptLabel = Controls.Text("Label4");
+        const auto refuse = [&](const std::vector<std::string>& lines) {
+            load.Refuse(lines);
+            Controls.SetText("Edit3", kept);
+            Controls.SetText("Label4", keptLabel);
+            return true;
+        };
+        // 3, 4
+        const std::string name = ChooseOutput(
+            ctx, {beta ? "Load new GAMESS Output for Beta MO Eigenvalues" : "Load new GAMESS Output for MO Eigenvalues",
+                  DirectoryExists(env.settings.CurrDirGamess) ? env.settings.CurrDirGamess
+                  : env.settings.usePCGAMESS                  ? env.settings.GamessBase
+                                                              : env.settings.WinGamessBase,
+                  kOpenFilterGamessOutput, "GAMESS Output: ", "Warning: The corresponding GAMESS Output does not exist.",
+                  "GAMESS Output"});
+        if (name.empty()) {
+            // A cancelled dialog reads nothing; a file that is not there is refused.
+            return !ctx.mol.CurrentFileName.empty() && refuse({"Warning: The corresponding GAMESS Output does not exist."});
+        }
+        // 5: read once, with the loader's markers and the level markers, for both readers.
+        g.CurrDirGamess = ExtractFilePath(name);
+        LineMarks levelMarks;
+        std::string why;
+        if (!ReadGamessOutLines(g, name, rc.results.hooks.FmoOutputMarkers, {&GamessLevelMarkers(), &levelMarks}, &why)) {
+            std::vector<std::string> refusal{"Warning: File cannot be read : GAMESS Output"};
+            if (!why.empty()) refusal.push_back("### " + why + " ###");
+            return refuse(refusal);
+        }
+        // 6 to 20: what the reader says is the refusal when it finds no levels to take.
+        Log said;
+        GamessLevelRead read =
+            ReadGamessLevels(g.GamessOutLines, g.Marks, levelMarks, variant.Spin, set.NumMO, set.IsUHF, said);
+        if (read.Ended != GamessLevelRead::End::Loaded) {
+            // Its warnings say what was refused and where; what it found on the way is not shown.
+            std::vector<std::string> refusal;
+            for (const std::string& line : said.Entries())
+                if (line.rfind("Warning", 0) == 0 || line.rfind("#####", 0) == 0) refusal.push_back(line);
+            return refuse(refusal);
+        }
+        for (const std::string& line : said.Entries()) ctx.log.Add(line);
         g.IsGamessUSOutput = read.IsGamessUSOutput;
         const GamessLevelCounts& c = read.Counts;
         set.MOSectionFound = true;
@@ -364,12 +387,16 @@ void LevelForm::Button3Click() {
             // The output's molecule is the model only once the reader below has run.
             set.MoleculeAtoms.clear();
         }
-        PresentLevels(std::move(read.Load));
-        // 21: the main window's reader takes the lines and markers read here.
+        // 21: the main window's reader takes the lines and markers read here, and decides the load.
         ctx.log.Add("Extraction of GAMESS MO Eigenvalues : Done");
         HandOver(g.LinesReadAhead, env.LoadGAMESS, LoadGAMESS, rc);
-    }
+        if (load.Refused()) return refuse({});
+        load.Take();
+        PresentLevels(std::move(read.Load));
+        return true;
+    }();
     // 22; the main view is redrawn, as at the end of every load.
+    if (!chosen) return;
     ctx.session.DialogDirChanged = true;
     ctx.Paint();
 }

@@ -1,7 +1,10 @@
 #include "results/PunchCubeOrbitals.h"
 
+#include <optional>
+
 #include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -65,8 +68,12 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
     GamessResults& g = rc.gamess();
     OrbitalSet& o = rc.results.orbitals;
     Log& log = ctx.log;
+    // The punch and the output beside it are one load: the grid and the atoms are read before
+    // the model, the result sets or the cube viewer change.
+    std::optional<PendingLoad> pending(std::in_place, ctx);
+    PendingLoad& load = *pending;
+    load.Keep(rc.results);
     try {
-        const std::string previousName = mol.CaptionFileName;
         mol.CurrentFileName = AskOpenFileName(ctx, "Load new GAMESS Punch File for $CUBE/Molecular Orbitals",
                                               ctx.settings.CurrDirGamess, kOpenDialog1Filter, kOpenFilterGamessPunch);
         const std::string name = mol.CurrentFileName;
@@ -75,10 +82,7 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
             if (ctx.menu.Verbose1.Checked) log.Add("GAMESS Punch: " + name);
         }
         if (!FileExists(name)) {
-            if (!name.empty()) {
-                log.Add("Warning: File does not exist : GAMESS Punch for MO");
-                CaptionBackTo(ctx, previousName);
-            }
+            if (!name.empty()) load.Refuse("Warning: File does not exist : GAMESS Punch for MO");
         } else {
             g.CurrDirGamess = ExtractFilePath(name);
             SetCaptionFromFileName(ctx, name);
@@ -92,9 +96,7 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
             std::vector<int> list;
             int listLines = 0;
             if (!ReadCubeOrbitalList(punch, cmb, list, listLines)) {
-                log.Add("Warning: Loaded file does not contain $CUBE MO data!");
-                CaptionBackTo(ctx, previousName);
-                ctx.menu.CUBEMOViewer1.Enabled = false;
+                load.Refuse("Warning: Loaded file does not contain $CUBE MO data!");
             } else {
                 if (ctx.menu.Verbose1.Checked) {
                     log.Add("$CUBE MO Data was found.");
@@ -112,9 +114,8 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
                 std::string problem;
                 const int mo = static_cast<int>(list.size());
                 if (!ParseGamessPunch4CubeMO(punch, cmb, mo, listLines, grid, problem)) {
-                    log.Add("##### " + problem);
-                    log.Add("##### The orbital grid is not read; the model and the previous grid are kept.");
-                    CaptionBackTo(ctx, previousName);
+                    load.Refuse(std::vector<std::string>{"##### " + problem,
+                                 "##### The orbital grid is not read; the model and the previous grid are kept."});
                 } else {
                     // Unrestricted: the run's result line says so, or the list holds beta orbitals.
                     bool uhf = false;
@@ -124,7 +125,7 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
                             break;
                         }
                     for (int n : list) uhf = uhf || n < 0;
-                    if (BuildPunchModel(rc, previousName)) {
+                    if (BuildPunchModel(rc)) {
                         ctx.session.PunchFromFile = true;
                         // The orbitals held so far are another load's: this road reads none,
                         // only the energies of its own output below, so the set describes the
@@ -162,8 +163,10 @@ void LoadNewGAMESSPunchpunforCubeMOClick(ResultsContext& rc) {
             }
         }
     } catch (const Exception& e) {
-        log.Add(std::string("##### The punch file cannot be loaded: ") + e.what());
+        load.Refuse(std::string("##### The punch file cannot be loaded: ") + e.what());
     }
+    // The load closes before the closing step, which runs whether it was taken or refused.
+    pending.reset();
     FinishRoad(ctx);
 }
 

@@ -1,8 +1,10 @@
 #include "results/PunchDensityGrids.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -131,9 +133,13 @@ void LoadNewGAMESSPunchpunforElDensElPot1Click(ResultsContext& rc) {
     GamessResults& g = rc.gamess();
     Log& log = ctx.log;
     const bool verbose = ctx.menu.Verbose1.Checked;
+    // The grids and their atoms are read before the model, the result sets or the density
+    // viewer change.
+    std::optional<PendingLoad> pending(std::in_place, ctx);
+    PendingLoad& load = *pending;
+    load.Keep(rc.results);
     try {
         // 1: the ready flags change only with the grids they describe.
-        const std::string previousName = mol.CaptionFileName;
         mol.CurrentFileName = AskOpenFileName(ctx, "Load new GAMESS Punch File for ElDens and ElPot",
                                               ctx.settings.CurrDirGamess, kPunchFileFilter);
         const std::string name = mol.CurrentFileName;
@@ -145,10 +151,7 @@ void LoadNewGAMESSPunchpunforElDensElPot1Click(ResultsContext& rc) {
         }
         // 3
         if (!FileExists(name)) {
-            if (!name.empty()) {
-                log.Add("Warning: File does not exist : GAMESS Punch for MO");
-                CaptionBackTo(ctx, previousName);
-            }
+            if (!name.empty()) load.Refuse("Warning: File does not exist : GAMESS Punch for MO");
         } else {
             // 4
             g.CurrDirGamess = ExtractFilePath(name);
@@ -162,9 +165,8 @@ void LoadNewGAMESSPunchpunforElDensElPot1Click(ResultsContext& rc) {
             if (verbose && groups.db >= 0) log.Add("Electron Density Data was found.");
             if (verbose && groups.pb >= 0) log.Add("Electrostatic Potential Data was found.");
             if (groups.db < 0 && groups.pb < 0) {
-                log.Add("Warning: Loaded file does not contain");
-                log.Add("Electron Density or Electrostatic Potential data!");
-                CaptionBackTo(ctx, previousName);
+                load.Refuse(std::vector<std::string>{"Warning: Loaded file does not contain",
+                             "Electron Density or Electrostatic Potential data!"});
             } else {
                 // The grids are read before the model changes, so a broken file changes nothing.
                 CubeGrid grid;
@@ -178,12 +180,12 @@ void LoadNewGAMESSPunchpunforElDensElPot1Click(ResultsContext& rc) {
                           ReadCubeHeader(punch, H + 3, layout, header, problem) &&
                           ReadCubeAtoms(punch, header, layout, atoms, problem) && RoadAtomsFit(atoms, problem);
                 if (!ok) {
-                    log.Add("##### " + problem);
-                    log.Add("##### The grids are not read; the model and the previous grids are kept.");
-                    CaptionBackTo(ctx, previousName);
+                    load.Refuse(std::vector<std::string>{"##### " + problem,
+                                 "##### The grids are not read; the model and the previous grids are kept."});
                 } else if (atoms.empty()) {
-                    log.Add("MaxAtmNum = 0 : There is no atom.");
+                    load.Refuse("MaxAtmNum = 0 : There is no atom.");
                 } else {
+                    load.Take();
                     // 7, 8
                     mol.PdbBuffer.Clear();
                     AppendRoadStructure(atoms, ctx.settings, mol.PdbBuffer);
@@ -227,8 +229,10 @@ void LoadNewGAMESSPunchpunforElDensElPot1Click(ResultsContext& rc) {
             }
         }
     } catch (const Exception& e) {
-        log.Add(std::string("##### The punch file cannot be loaded: ") + e.what());
+        load.Refuse(std::string("##### The punch file cannot be loaded: ") + e.what());
     }
+    // The load closes before the closing step, which runs whether it was taken or refused.
+    pending.reset();
     // 10
     FinishRoad(ctx);
 }

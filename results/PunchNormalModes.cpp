@@ -1,6 +1,9 @@
 #include "results/PunchNormalModes.h"
 
+#include <optional>
+
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -206,12 +209,18 @@ void LoadNewGAMESSPunchClick(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     Molecule& mol = ctx.mol;
     GamessResults& g = rc.gamess();
-    // 1
-    if (rc.results.vib.VibViewerOpen && rc.results.hooks.CloseForm21) rc.results.hooks.CloseForm21();
+    // The punch and the output beside it are one load: the atoms and the normal-mode block are
+    // measured against each other before the model, the result sets or the viewer change.
+    std::optional<PendingLoad> pending(std::in_place, ctx);
+    PendingLoad& load = *pending;
+    load.Keep(rc.results);
+    // 1: once the load is taken.
+    const auto closeViewer = [&rc] {
+        if (rc.results.vib.VibViewerOpen && rc.results.hooks.CloseForm21) rc.results.hooks.CloseForm21();
+    };
     // 2 to 9 under one guard: an error ends them and the closing step still runs.
     try {
         // 3
-        const std::string previousName = mol.CaptionFileName;
         FileDialogOptions options;
         options.FileName = "";
         options.Title = "Load new GAMESS Punch File for Normal Mode Vibration";
@@ -225,8 +234,11 @@ void LoadNewGAMESSPunchClick(ResultsContext& rc) {
         // 4
         if (!FileExists(name)) {
             if (!name.empty()) {
-                ctx.log.Add("Warning: File does not exist : GAMESS Punch for Normal Mode");
-                CaptionBackTo(ctx, previousName);
+                load.Refuse("Warning: File does not exist : GAMESS Punch for Normal Mode");
+            } else {
+                // A cancelled dialog reads nothing, and the viewer closes as it always did.
+                load.Take();
+                closeViewer();
             }
         } else {
             // 5
@@ -248,8 +260,7 @@ void LoadNewGAMESSPunchClick(ResultsContext& rc) {
                 if (ContainsNoCase(l, "C1       0")) c1 = true;
             }
             if (!normalModes || D < 0) {
-                ctx.log.Add("Warning: Loaded file does not contain normal mode of vibration data!");
-                CaptionBackTo(ctx, previousName);
+                load.Refuse("Warning: Loaded file does not contain normal mode of vibration data!");
             } else {
                 // 7
                 mol.FileBuffer.Clear();
@@ -270,23 +281,36 @@ void LoadNewGAMESSPunchClick(ResultsContext& rc) {
                 }
                 std::string problem;
                 if (!RoadAtomsFit(atoms, problem)) throw EConvertError(problem);
-                // 8: the text is replaced only once every atom has been read.
-                mol.PdbBuffer.Clear();
-                AppendRoadStructure(atoms, ctx.settings, mol.PdbBuffer);
-                // 9
-                if (BuildRoadModel(ctx, "MaxAtmNum = 0 : There is no atom.")) {
-                    ctx.session.HasGamessPreciseCoords = false;
-                    mol.HasInputCoords = false;
-                    ctx.session.PunchFromFile = true;
-                    ParseGamessPunch(rc, name, false);
+                // The modes are measured by the atoms the model is to have: a block for another
+                // count of atoms (a row of the output doubled or lost) refuses punch and output.
+                VibrationData measured;
+                if (atoms.empty()) {
+                    load.Refuse("MaxAtmNum = 0 : There is no atom.");
+                } else if (!ReadNormalModeBlock(g.PunchLines, static_cast<int>(atoms.size()), measured, problem)) {
+                    load.Refuse("##### Normal modes not read: " + problem);
+                } else {
+                    load.Take();
+                    closeViewer();
+                    // 8: the text is replaced only once every atom has been read.
+                    mol.PdbBuffer.Clear();
+                    AppendRoadStructure(atoms, ctx.settings, mol.PdbBuffer);
+                    // 9
+                    if (BuildRoadModel(ctx, "MaxAtmNum = 0 : There is no atom.")) {
+                        ctx.session.HasGamessPreciseCoords = false;
+                        mol.HasInputCoords = false;
+                        ctx.session.PunchFromFile = true;
+                        ParseGamessPunch(rc, name, false);
+                    }
+                    if (LoadCorrespondOutFile(rc, ChangeFileExt(name, ".out")))
+                        CheckImgFreq(g.GamessOutLines, g.Marks, ctx.log);
                 }
-                if (LoadCorrespondOutFile(rc, ChangeFileExt(name, ".out")))
-                    CheckImgFreq(g.GamessOutLines, g.Marks, ctx.log);
             }
         }
     } catch (const Exception& e) {
-        ctx.log.Add(std::string("##### The punch file cannot be loaded: ") + e.what());
+        load.Refuse(std::string("##### The punch file cannot be loaded: ") + e.what());
     }
+    // The load closes before the closing step, which runs whether it was taken or refused.
+    pending.reset();
     // 10
     FinishRoad(ctx);
 }

@@ -1,8 +1,10 @@
 #include "results/PunchOrbitals.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -187,8 +189,11 @@ TStringList PunchBasisAtomList(const TStringList& punch) {
     return list;
 }
 
-bool BuildPunchModel(ResultsContext& rc, const std::string& previousName) {
+bool BuildPunchModel(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
+    // The punch and its output are one load with the road's: it is decided here, once the atoms
+    // of either were read, before the model changes.
+    PendingLoad load(ctx);
     Molecule& mol = ctx.mol;
     GamessResults& g = rc.gamess();
     const TStringList& punch = g.PunchLines;
@@ -197,7 +202,8 @@ bool BuildPunchModel(ResultsContext& rc, const std::string& previousName) {
     // 5: the atoms of the corresponding output, when there is one.
     mol.FileBuffer.Clear();
     if (!ParseGamessOutput4Geometry(rc)) {
-        CaptionBackTo(ctx, previousName);
+        // Its last line says where the output's block stops.
+        load.Refuse(ctx.log.Entries().back());
         return false;
     }
     const bool fromOutput = !mol.FileBuffer.Empty();
@@ -212,9 +218,8 @@ bool BuildPunchModel(ResultsContext& rc, const std::string& previousName) {
         // A result block that the punch file ends inside is a run still writing it: none of its
         // atoms are taken.
         if (!ended && !fromOutput) {
-            ctx.log.Add("##### The punch file ends inside its result block of line " + IntToStr(R + 1) +
+            load.Refuse("##### The punch file ends inside its result block of line " + IntToStr(R + 1) +
                         "; the model is not changed.");
-            CaptionBackTo(ctx, previousName);
             return false;
         }
     } else {
@@ -226,8 +231,7 @@ bool BuildPunchModel(ResultsContext& rc, const std::string& previousName) {
                 E = i;
         }
         if (E < 0) {
-            ctx.log.Add("Warning: Loaded file does not contain MO data!");
-            CaptionBackTo(ctx, previousName);
+            load.Refuse("Warning: Loaded file does not contain MO data!");
             return false;
         }
         for (int i = D + 3; D >= 0 && i < E; ++i)
@@ -249,12 +253,12 @@ bool BuildPunchModel(ResultsContext& rc, const std::string& previousName) {
     }
     if (atoms.empty()) {
         // Nothing to build: the model stays, and so does the caption that names its file.
-        ctx.log.Add("MaxAtmNum = 0 : There is no atom.");
-        CaptionBackTo(ctx, previousName);
+        load.Refuse("MaxAtmNum = 0 : There is no atom.");
         return false;
     }
     std::string problem;
     if (!RoadAtomsFit(atoms, problem)) throw EConvertError(problem);
+    load.Take();
     mol.PdbBuffer.Clear();
     AppendRoadStructure(atoms, ctx.settings, mol.PdbBuffer);
     // 9
@@ -354,19 +358,19 @@ void LoadNewGAMESSPunchpunforMolecularOrbitals1Click(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     Molecule& mol = ctx.mol;
     GamessResults& g = rc.gamess();
+    // The punch and the output beside it are one load, decided once the atoms were read.
+    std::optional<PendingLoad> pending(std::in_place, ctx);
+    PendingLoad& load = *pending;
+    load.Keep(rc.results);
     try {
         // 1
-        const std::string previousName = mol.CaptionFileName;
         mol.CurrentFileName = AskOpenFileName(ctx, "Load new GAMESS Punch File for Molecular Orbitals",
                                               ctx.settings.CurrDirGamess, kPunchFileFilter);
         const std::string name = mol.CurrentFileName;
         if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("GAMESS Punch: " + name);
         // 2
         if (!FileExists(name)) {
-            if (!name.empty()) {
-                ctx.log.Add("Warning: File does not exist : GAMESS Punch for MO");
-                CaptionBackTo(ctx, previousName);
-            }
+            if (!name.empty()) load.Refuse("Warning: File does not exist : GAMESS Punch for MO");
         } else {
             // 3
             SetCaptionFromFileName(ctx, name);
@@ -374,9 +378,8 @@ void LoadNewGAMESSPunchpunforMolecularOrbitals1Click(ResultsContext& rc) {
             g.PunchLines.Clear();
             if (!g.PunchLines.TryLoadFromFile(name)) throw EFOpenError("The punch file cannot be read.");
             if (LastLineWith(g.PunchLines, "$VEC") < 0) {
-                ctx.log.Add("Warning: Loaded file does not contain MO data!");
-                CaptionBackTo(ctx, previousName);
-            } else if (BuildPunchModel(rc, previousName)) {
+                load.Refuse("Warning: Loaded file does not contain MO data!");
+            } else if (BuildPunchModel(rc)) {
                 ctx.session.PunchFromFile = true;
                 // 10
                 if (ParseGamessPunch4MO(rc)) {
@@ -391,8 +394,10 @@ void LoadNewGAMESSPunchpunforMolecularOrbitals1Click(ResultsContext& rc) {
             }
         }
     } catch (const Exception& e) {
-        ctx.log.Add(std::string("##### The punch file cannot be loaded: ") + e.what());
+        load.Refuse(std::string("##### The punch file cannot be loaded: ") + e.what());
     }
+    // The load closes before the closing step, which runs whether it was taken or refused.
+    pending.reset();
     // 11
     FinishRoad(ctx);
 }

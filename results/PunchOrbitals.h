@@ -27,9 +27,9 @@ TStringList PunchBasisAtomList(const TStringList& punch);
 
 // Steps 4 to 9 of the punch loaders: the result marker's UHF line, the geometry of the
 // corresponding output (CurrentFileName becomes the ".out" name) or of the punch file, and the
-// new model. False when the file holds no usable geometry (the warning is logged, the caption
-// put back to previousName) or no atom; the model is then unchanged.
-bool BuildPunchModel(ResultsContext& rc, const std::string& previousName);
+// new model. It decides the load the road opened: a file that holds no usable geometry or no
+// atom refuses it (nothing changes, false), else the load is taken before the model changes.
+bool BuildPunchModel(ResultsContext& rc);
 
 // The $VEC reader on PunchLines: basis keyword, element list, acceptance of the basis, the
 // last $VEC group. The orbital set is replaced only when all of it was read; a refused basis

@@ -102,6 +102,27 @@ std::function<void(WholeStateLoad&)> WholeStateLoad::Triggering(std::vector<cons
     };
 }
 
+std::function<void(WholeStateLoad&, const std::string&)> WholeStateLoad::BetaLevelWindow(const char* button) {
+    return [button](WholeStateLoad& t, const std::string& path) {
+        t.prompts.AnswerOpen(path);
+        if (!t.form->findChild<TForm88*>()) t.Item("GAMESSGaussianMOLevelsGraphicalViewerBeta1")->trigger();
+        TForm88* levels = t.form->findChild<TForm88*>();
+        ASSERT_NE(levels, nullptr);
+        QPushButton* load = levels->findChild<QPushButton*>(button);
+        ASSERT_NE(load, nullptr);
+        load->click();
+    };
+}
+
+std::function<void(WholeStateLoad&, const std::string&)> WholeStateLoad::OtherFileOfRun(
+    const char* from, const char* to, std::function<void(WholeStateLoad&, const std::string&)> road) {
+    return [from, to, road](WholeStateLoad& t, const std::string& path) {
+        const std::string end(from);
+        const bool ends = path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+        road(t, ends ? path.substr(0, path.size() - end.size()) + to : path);
+    };
+}
+
 void WholeStateLoad::RunRow(const LoadRow& row) {
     for (const char* file : {row.First, row.File})
         if (FileOf(file).empty()) GTEST_SKIP() << "real output " << file << " not found (../shared/testdata)";

@@ -64,6 +64,13 @@ public:
     // Opens windows by triggering menu items.
     static std::function<void(WholeStateLoad&)> Triggering(std::vector<const char*> items);
 
+    // A road of two files of one run, handed the other file: a path ending in from is given to
+    // road with to in its place (the punch beside a damaged output); any other path as it is.
+    // The beta level window's button (the window opened by its menu item when it is not open).
+    static std::function<void(WholeStateLoad&, const std::string&)> BetaLevelWindow(const char* button);
+    static std::function<void(WholeStateLoad&, const std::string&)> OtherFileOfRun(
+        const char* from, const char* to, std::function<void(WholeStateLoad&, const std::string&)> road);
+
     using MainWindowFixture::form;
     using MainWindowFixture::Item;
     using MainWindowFixture::prompts;
