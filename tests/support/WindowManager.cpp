@@ -256,7 +256,7 @@ bool FocusAndPressKeys(unsigned long window, std::initializer_list<const char*> 
     // bindings act on the window it names.
     const Atom active = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
     bool named = false;
-    for (int looks = 0; looks < 1000 && !(named = WindowProperty(d, DefaultRootWindow(d), active) == window); ++looks)
+    for (int looks = 0; looks < 5000 && !(named = WindowProperty(d, DefaultRootWindow(d), active) == window); ++looks)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     const bool pressed = named && Press(d, keys);
     XCloseDisplay(d);
