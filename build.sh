@@ -20,6 +20,7 @@ packages=(cmake ninja-build g++ pkg-config ccache
           psi4 python3 ghostscript gnuplot-nox)  # mopac, psi4, python3, ghostscript, gnuplot: real runs the tests compare with, the data's relay script
 packages+=(gromacs-data openbabel)  # the ff94 residue libraries and an independent TINKER XYZ reader the typing tests compare with
 packages+=(openbox)  # the window manager that frames the windowed tests' windows, title bars included
+packages+=(imagemagick)  # a reader other than Qt that the saved pictures are read back by
 
 install_packages() {
     local missing=()

@@ -1,5 +1,7 @@
 #include "platform/ui/DialogOwner.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,7 +11,14 @@
 #include <QWidget>
 #include <QWindow>
 
+#if QT_CONFIG(xcb)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace vexel {
 
@@ -23,8 +32,54 @@ bool SurfaceGoes(const QEvent* e) {
 
 void Place(QDialog* dialog, QWidget* owner, DialogPlace place);
 
-// Ends a dialog as rejected once its owner, or its own native window, goes.
-class DialogWatch : public QObject {
+// The window manager's close of a window (the close key or button on it) as the X server hands it
+// on. Qt drops the close of a window that a modal dialog blocks without a word to the window, so
+// the close of the window that asked is read here, before Qt sees it.
+class CloseRequests {
+public:
+    CloseRequests() {
+#if QT_CONFIG(xcb)
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        connection_ = x11 ? x11->connection() : nullptr;
+        if (connection_ == nullptr) return;
+        protocols_ = Atom("WM_PROTOCOLS");
+        deleteWindow_ = Atom("WM_DELETE_WINDOW");
+#endif
+    }
+    // Whether the native event asks for the close of the window.
+    bool AsksToClose(const QByteArray& eventType, void* message, WId window) const {
+#if QT_CONFIG(xcb)
+        if (connection_ == nullptr || deleteWindow_ == XCB_ATOM_NONE || eventType != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const auto* request = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        return request->window == window && request->type == protocols_ && request->format == 32 &&
+               request->data.data32[0] == deleteWindow_;
+#else
+        (void)eventType;
+        (void)message;
+        (void)window;
+        return false;
+#endif
+    }
+
+private:
+#if QT_CONFIG(xcb)
+    xcb_atom_t Atom(const char* name) const {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 1, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+    xcb_connection_t* connection_ = nullptr;
+    xcb_atom_t protocols_ = XCB_ATOM_NONE, deleteWindow_ = XCB_ATOM_NONE;
+#endif
+};
+
+// Ends a dialog as rejected once its owner, or its own native window, goes, or the user closes
+// the owner.
+class DialogWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     DialogWatch(QDialog* dialog, QWidget* owner, DialogPlace place) : dialog_(dialog), owner_(owner), place_(place) {
         dialog->installEventFilter(this);
@@ -34,14 +89,27 @@ public:
                 ownerWindow_ = w;
                 w->installEventFilter(this);
             }
+            if (QCoreApplication* app = QCoreApplication::instance()) app->installNativeEventFilter(this);
         }
     }
     ~DialogWatch() override {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
         for (QObject* o : {static_cast<QObject*>(dialog_.data()), static_cast<QObject*>(owner_.data()),
                            static_cast<QObject*>(ownerWindow_.data()), static_cast<QObject*>(dialogWindow_.data())})
             if (o) o->removeEventFilter(this);
     }
     bool OwnerWindowWent() const { return ownerWindowWent_; }
+    bool OwnerCloseAsked() const { return ownerCloseAsked_; }
+    // Whether the dialog was ended here rather than answered.
+    bool Ended() const { return ended_; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (ownerWindow_ && ownerWindow_->handle() && closes_.AsksToClose(eventType, message, ownerWindow_->winId())) {
+            ownerCloseAsked_ = true;
+            End();
+        }
+        return false;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -68,19 +136,29 @@ protected:
 
 private:
     // Out of the event that tells it: a native window is being destroyed meanwhile. Only while
-    // the dialog is up (a parentless dialog loses its native window when its answer hides it),
-    // and only in this run of the dialog: the call goes with the watch, so a reused dialog is
-    // not ended by it when it is shown the next time.
+    // the dialog's exec() runs, that is until the dialog is hidden (a parentless dialog loses its
+    // native window when its answer hides it), whether or not Qt still counts it as visible (a
+    // dialog whose native window went without a hide of its own is not, and would run on unseen),
+    // and only in this run of the dialog: the call goes with the watch, so a reused dialog is not
+    // ended by it when it is shown the next time.
     void End() {
-        if (dialog_ && dialog_->isVisible())
-            QMetaObject::invokeMethod(this, [d = dialog_] { if (d && d->isVisible()) d->done(QDialog::Rejected); }, Qt::QueuedConnection);
+        if (!dialog_ || dialog_->isHidden()) return;
+        QMetaObject::invokeMethod(this, [this] {
+            if (!dialog_ || dialog_->isHidden()) return;
+            ended_ = true;
+            dialog_->done(QDialog::Rejected);
+            // done() closes a dialog through its native window, and does nothing once that went:
+            // the hide is what ends its exec().
+            if (dialog_ && !dialog_->isHidden()) dialog_->hide();
+        }, Qt::QueuedConnection);
     }
 
     QPointer<QDialog> dialog_;
     QPointer<QWidget> owner_;
     QPointer<QWindow> ownerWindow_, dialogWindow_;
     DialogPlace place_;
-    bool ownerWindowWent_ = false;
+    CloseRequests closes_;
+    bool ended_ = false, ownerWindowWent_ = false, ownerCloseAsked_ = false;
 };
 
 // The dialog's frame centred over the area, inside the screen's available area.
@@ -148,17 +226,24 @@ bool StandsOnScreen(const QWidget* window) {
 int ExecOver(QDialog* dialog, QWidget* owner, DialogPlace place) {
     QPointer<QWidget> asker = owner != dialog && StandsOnScreen(owner) ? owner : nullptr;
     Place(dialog, asker, place);
+    const bool asked = asker != nullptr;
     QPointer<QDialog> guard = dialog;
     int result = QDialog::Rejected;
-    bool ownerWindowWent = false;
+    bool ownerWindowWent = false, ownerCloseAsked = false, ended = false;
     {
         DialogWatch watch(dialog, asker, place);
         result = dialog->exec();
         ownerWindowWent = watch.OwnerWindowWent();
+        ownerCloseAsked = watch.OwnerCloseAsked();
+        ended = watch.Ended();
     }
-    // Its widget may stand hidden without a close: close it as the user asked.
+    // Its widget may stand hidden without a close: close it as the user asked. A close asked while
+    // the dialog blocked it is done now that nothing blocks it.
     if (ownerWindowWent && asker) CloseWithoutNativeWindow(asker);
-    return guard ? result : int(QDialog::Rejected);
+    else if (ownerCloseAsked && asker) asker->close();
+    // An answer given to a window that is no longer there is no answer.
+    if (!guard || ended || (asked && !StandsOnScreen(asker))) return QDialog::Rejected;
+    return result;
 }
 
 }  // namespace vexel

@@ -13,8 +13,10 @@ bool StandsOnScreen(const QWidget* window);
 enum class DialogPlace { OverOwner, ScreenCentre };
 
 // Shows the dialog modally where place puts it, and gives its result. While it is open, the owner's going — hidden, closed, deleted, or its native window
-// destroyed — and the loss of the dialog's own native window end it as rejected (0); an owner
-// whose native window went is then closed, as a close without a dialog closes it.
+// destroyed —, the loss of the dialog's own native window and the user's close of the owner (the
+// window manager's close key on it) end it as rejected (0); an owner whose native window went, or
+// that the user closed, is then closed, as a close without a dialog closes it. An owner that no
+// longer stands on the screen when the dialog ends gets rejected (0) whatever was answered.
 int ExecOver(QDialog* dialog, QWidget* owner, DialogPlace place = DialogPlace::OverOwner);
 
 }  // namespace vexel

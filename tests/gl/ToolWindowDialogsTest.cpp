@@ -22,7 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "edit/ui/CloselyLocatedAtomsWindows.h"
 #include "jobs/ui/MopacInputWindow.h"
+#include "jobs/ui/UTChemInputWindow.h"
 #include "platform/ui/ConfirmationDialogs.h"
 #include "platform/ui/DialogOwner.h"
 #include "platform/ui/QtPrompts.h"
@@ -108,6 +110,8 @@ protected:
                       << (dialog->windowHandle() && dialog->windowHandle()->isExposed()) << ", frame " << frame.width() << "x"
                       << frame.height() << " at " << frame.x() << "," << frame.y();
         dialog->reject();
+        // A dialog without its native window ends only by a hide.
+        if (!dialog->isHidden()) dialog->hide();
         return true;
     }
 
@@ -125,11 +129,21 @@ protected:
     void SaveAs(TForm61* w, const std::function<void(QDialog*)>& answer,
                 const std::function<bool(QDialog*)>& ready = nullptr,
                 const std::function<void(QDialog*)>& again = nullptr) {
+        Ask([w] { w->findChild<QPushButton*>("Button4")->click(); }, answer, ready, again);
+    }
+
+    // The same for any action that asks.
+    void Ask(const std::function<void()>& action, const std::function<void(QDialog*)>& answer,
+             const std::function<bool(QDialog*)>& ready = nullptr,
+             const std::function<void(QDialog*)>& again = nullptr) {
         QPointer<QDialog> handled;
         int looks = 0;
         QTimer driver;
         QObject::connect(&driver, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            // A dialog that has lost its native window is no modal widget of Qt's, though it may
+            // still be running: neither shown nor hidden by its end.
+            if (dialog == nullptr && handled && !handled->isHidden()) dialog = handled;
             if (dialog == nullptr) return;
             if (dialog == handled) {
                 // Answered and still there: a key the display lost under load is pressed again
@@ -147,17 +161,18 @@ protected:
             answer(dialog);
         });
         driver.start(10);
-        w->findChild<QPushButton*>("Button4")->click();
+        action();
         driver.stop();
         PumpEvents();
     }
 
     // Names the saved file in a save dialog and accepts it.
-    void ChooseSaved(QDialog* dialog) {
+    void ChooseSaved(QDialog* dialog) { Choose(dialog, TempDir() + "/mopac", "answered.dat"); }
+    static void Choose(QDialog* dialog, const std::string& folder, const std::string& name) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         ASSERT_NE(files, nullptr);
-        files->setDirectory(QString::fromStdString(TempDir() + "/mopac"));
-        files->findChild<QLineEdit*>("fileNameEdit")->setText("answered.dat");
+        files->setDirectory(QString::fromStdString(folder));
+        files->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(name));
         dialog->done(QDialog::Accepted);
     }
 
@@ -219,24 +234,31 @@ TEST_F(ToolWindowDialogs, AConfirmationOpensCentredOnTheScreen) {
     }
 }
 
-// The window whose dialog is open goes — the window manager's close key on the dialog, or the
-// window's native window destroyed under the dialog — at the file dialog or at the question
-// whether to overwrite: the dialog ends as cancelled, nothing is written, and the window opens
-// again from its menu item.
+// The window whose dialog is open goes — the window manager's close key on the dialog, the
+// window's native window destroyed under the dialog, the dialog's own native window destroyed, or
+// both — at the file dialog or at the question whether to overwrite: the dialog ends as cancelled,
+// nothing is written, and the window opens again from its menu item.
 TEST_F(ToolWindowDialogs, ADialogWhoseWindowGoesIsCancelledAndTheWindowOpensAgain) {
     if (!OpenMopacWindow()) GTEST_SKIP() << "real output mopac-2016/h2o.out not found beside the project (../shared/testdata); skipped";
     if (!WindowManagerRunning()) GTEST_SKIP() << "no window manager frames the windows";
+    enum class Goes { CloseKey, WindowsNativeWindow, DialogsNativeWindow, BothNativeWindows };
     struct Case {
         const char* what;
         bool atOverwrite;  // else at the file dialog
-        bool destroyWindow;  // else Alt+F4
+        Goes goes;
     };
     const std::vector<Case> cases = {
-        {"Alt+F4 at the file dialog", false, false},
-        {"the window's native window destroyed at the file dialog", false, true},
+        {"Alt+F4 at the file dialog", false, Goes::CloseKey},
+        {"the window's native window destroyed at the file dialog", false, Goes::WindowsNativeWindow},
         // On the window opened again.
-        {"Alt+F4 at the overwrite question", true, false},
-        {"the window's native window destroyed at the overwrite question", true, true},
+        {"Alt+F4 at the overwrite question", true, Goes::CloseKey},
+        {"the window's native window destroyed at the overwrite question", true, Goes::WindowsNativeWindow},
+        // The dialog's own native window goes with no hide of the dialog: Qt then counts it as
+        // not visible while it still runs.
+        {"the file dialog's native window destroyed", false, Goes::DialogsNativeWindow},
+        {"the overwrite question's native window destroyed", true, Goes::DialogsNativeWindow},
+        // Both go, the dialog's first, as when the window manager closes the window with its dialog.
+        {"both native windows destroyed at the file dialog", false, Goes::BothNativeWindows},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,13 +272,18 @@ TEST_F(ToolWindowDialogs, ADialogWhoseWindowGoesIsCancelledAndTheWindowOpensAgai
             ++dialogs;
             const bool last = !c.atOverwrite || qobject_cast<QMessageBox*>(dialog) != nullptr;
             if (!last) return ChooseSaved(dialog);
-            if (c.destroyWindow) w->windowHandle()->destroy();
+            if (c.goes == Goes::WindowsNativeWindow) w->windowHandle()->destroy();
+            else if (c.goes == Goes::DialogsNativeWindow) dialog->windowHandle()->destroy();
+            else if (c.goes == Goes::BothNativeWindows) {
+                dialog->windowHandle()->destroy();
+                w->windowHandle()->destroy();
+            }
             else ASSERT_TRUE(PressKeys({"Alt_L", "F4"})) << "no keyboard on the display";
         }, [&](QDialog* dialog) {
             const bool last = !c.atOverwrite || qobject_cast<QMessageBox*>(dialog) != nullptr;
-            return c.destroyWindow || !last || HasKeyboard(dialog);
+            return c.goes != Goes::CloseKey || !last || HasKeyboard(dialog);
         }, [&](QDialog* dialog) {
-            if (!c.destroyWindow && HasKeyboard(dialog)) PressKeys({"Alt_L", "F4"});
+            if (c.goes == Goes::CloseKey && HasKeyboard(dialog)) PressKeys({"Alt_L", "F4"});
         });
         EXPECT_EQ(dialogs, c.atOverwrite ? 2 : 1);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -265,13 +292,103 @@ TEST_F(ToolWindowDialogs, ADialogWhoseWindowGoesIsCancelledAndTheWindowOpensAgai
         // Back in the program's own loop, a closed window is deleted.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PumpEvents();
-        if (c.destroyWindow) {
+        if (c.goes == Goes::WindowsNativeWindow || c.goes == Goes::BothNativeWindows) {
             EXPECT_TRUE(w == nullptr || !w->isVisible()) << "the window without its native window was not closed";
         }
         // The next case asks from it.
         TForm61* again = OpenAgain();
         ASSERT_NE(again, nullptr);
         ASSERT_TRUE(StandsOnScreen(again)) << "the window did not open again";
+    }
+}
+
+// The user gives the window that asked the keyboard back while its file dialog is open and presses
+// the window manager's close key there (the window active, not its dialog): the dialog ends as
+// cancelled, nothing is written, and the window closes as asked and opens again from its menu
+// item. Every window that asks through the program's prompts takes this road.
+TEST_F(ToolWindowDialogs, TheCloseKeyOnTheWindowThatAskedCancelsItsDialog) {
+    if (!OpenMopacWindow()) GTEST_SKIP() << "real output mopac-2016/h2o.out not found beside the project (../shared/testdata); skipped";
+    if (!WindowManagerRunning()) GTEST_SKIP() << "no window manager frames the windows";
+    const std::string answers = TempDir() + "/answers";
+    std::filesystem::create_directories(answers);
+    ws().settings.SCRATCH = answers;
+    const auto closelyLocated = [&]() -> QWidget* {
+        form->ItemClicked("FindCloselyLocatedAtoms1");
+        auto* w = form->findChild<TForm121*>();
+        if (w == nullptr) return nullptr;
+        w->Button1->click();  // Find: the saves need a result
+        return w;
+    };
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> open;
+        std::function<void(QWidget*)> ask;
+        const char* answer;  // the name a user would give
+    };
+    const std::vector<Case> cases = {
+        {"Save As MOPAC Input", [&] { return OpenAgain(); },
+         [](QWidget* w) { static_cast<TForm61*>(w)->Button4->click(); }, "answered.dat"},
+        {"Save As UTChem Input",
+         [&]() -> QWidget* {
+             Item("UTChem1")->trigger();
+             return Window<TForm54>("Form54");
+         },
+         [](QWidget* w) { static_cast<TForm54*>(w)->Button2->click(); }, "answered.ut"},
+        {"Save As PNG of the Closely Located Atoms", closelyLocated,
+         [](QWidget* w) {
+             auto* cla = static_cast<TForm121*>(w);
+             ASSERT_TRUE(cla->Button5->isEnabled());
+             cla->PngButton->click();
+             cla->Button5->click();
+         },
+         "answered.png"},
+        {"Save Closely Located Atoms As PDB", closelyLocated,
+         [](QWidget* w) {
+             auto* cla = static_cast<TForm121*>(w);
+             ASSERT_TRUE(cla->Button6->isEnabled());
+             cla->Button6->click();
+         },
+         "answered.pdb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<QWidget> w = c.open();
+        ASSERT_NE(w, nullptr);
+        WaitUntilOnScreen(w);
+        w->activateWindow();
+        ASSERT_TRUE(EventuallyTrue([&] { return QApplication::activeWindow() == w; })) << "the window is not active";
+        int dialogs = 0, pressedAgain = 0;
+        bool answered = false;
+        const auto closeKeyOnTheWindow = [&] { return FocusAndPressKeys(w->winId(), {"Alt_L", "F4"}); };
+        Ask([&] { c.ask(w); },
+            [&](QDialog* dialog) {
+                ++dialogs;
+                EXPECT_EQ(dialog->parentWidget(), w.data()) << "the dialog does not stand over the window that asked";
+                ASSERT_TRUE(closeKeyOnTheWindow()) << "no keyboard on the display, or the window manager kept the focus on the dialog";
+            },
+            [](QDialog* dialog) { return HasKeyboard(dialog); },
+            // Still there: the key is pressed again (one the display lost under load), and at last
+            // the dialog is answered as the user would answer it.
+            [&](QDialog* dialog) {
+                if (w && ++pressedAgain < 5) return void(closeKeyOnTheWindow());
+                answered = true;
+                Choose(dialog, answers, c.answer);
+            });
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_FALSE(answered) << "the dialog stood after its window's close key";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(std::filesystem::is_empty(answers)) << "something was written";
+        for (const auto& e : std::filesystem::directory_iterator(answers)) std::filesystem::remove_all(e.path());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PumpEvents();
+        EXPECT_TRUE(w == nullptr || !w->isVisible()) << "the window was not closed";
+        QPointer<QWidget> again = c.open();
+        ASSERT_NE(again, nullptr);
+        WaitUntilOnScreen(again);
+        EXPECT_TRUE(StandsOnScreen(again)) << "the window did not open again";
+        again->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PumpEvents();
     }
 }
 

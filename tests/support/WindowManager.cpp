@@ -216,26 +216,49 @@ bool ServerFrameGeometry(unsigned long window, int& x, int& y, int& width, int& 
     return frame != window && GeometryOnScreen(d, frame, true, x, y, width, height);
 }
 
-bool PressKeys(std::initializer_list<const char*> keys) {
-    Display* d = OpenDisplay("");
-    if (d == nullptr) return false;
+namespace {
+
+// The keys pressed together on the display's keyboard, then let go in the reverse order.
+bool Press(Display* d, std::initializer_list<const char*> keys) {
     std::vector<KeyCode> codes;
     for (const char* key : keys) {
         const KeySym symbol = XStringToKeysym(key);
         const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(d, symbol);
-        if (code == 0) {
-            XCloseDisplay(d);
-            return false;
-        }
+        if (code == 0) return false;
         codes.push_back(code);
     }
     int event = 0, error = 0, major = 0, minor = 0;
-    const bool pressed = XTestQueryExtension(d, &event, &error, &major, &minor);
-    if (pressed) {
-        for (const KeyCode code : codes) XTestFakeKeyEvent(d, code, True, CurrentTime);
-        for (auto it = codes.rbegin(); it != codes.rend(); ++it) XTestFakeKeyEvent(d, *it, False, CurrentTime);
-        XSync(d, False);
-    }
+    if (!XTestQueryExtension(d, &event, &error, &major, &minor)) return false;
+    for (const KeyCode code : codes) XTestFakeKeyEvent(d, code, True, CurrentTime);
+    for (auto it = codes.rbegin(); it != codes.rend(); ++it) XTestFakeKeyEvent(d, *it, False, CurrentTime);
+    XSync(d, False);
+    return true;
+}
+
+}  // namespace
+
+bool PressKeys(std::initializer_list<const char*> keys) {
+    Display* d = OpenDisplay("");
+    if (d == nullptr) return false;
+    const bool pressed = Press(d, keys);
+    XCloseDisplay(d);
+    return pressed;
+}
+
+bool FocusAndPressKeys(unsigned long window, std::initializer_list<const char*> keys) {
+    Display* d = OpenDisplay("");
+    if (d == nullptr) return false;
+    XErrorHandler before = XSetErrorHandler(IgnoreErrors);
+    XSetInputFocus(d, window, RevertToParent, CurrentTime);
+    XSync(d, False);
+    XSetErrorHandler(before);
+    // The window manager follows the focus and names the window on the root window; its key
+    // bindings act on the window it names.
+    const Atom active = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    bool named = false;
+    for (int looks = 0; looks < 5000 && !(named = WindowProperty(d, DefaultRootWindow(d), active) == window); ++looks)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const bool pressed = named && Press(d, keys);
     XCloseDisplay(d);
     return pressed;
 }

@@ -36,4 +36,12 @@ bool ServerFrameGeometry(unsigned long window, int& x, int& y, int& width, int& 
 // see them, which a sent event never reaches. False when the display or a key is not there.
 bool PressKeys(std::initializer_list<const char*> keys);
 
+// Gives the X window the keyboard focus itself, as `xdotool windowfocus` does (asked through the
+// window manager, the focus of a window with a modal dialog goes to the dialog), waits until the
+// window manager names it the active window, and presses the keys as PressKeys does: the window
+// manager's key bindings then act on that window. Called from the program's own thread, it
+// presses them before the program has seen the focus come, as a user's quick key does. False when
+// the display or a key is not there, or the window manager did not take the window for active.
+bool FocusAndPressKeys(unsigned long window, std::initializer_list<const char*> keys);
+
 }  // namespace vexel::test

@@ -276,5 +276,54 @@ TEST(QtPromptsDialogs, AWindowWhoseNativeWindowGoesUnderItsDialogClosesAndShowsA
     }
 }
 
+// An answer given while the window that asked goes (in the same moment, before the dialog has
+// seen the window go) is no answer: the prompt answers as if cancelled, so nothing is written
+// for a window that is not there. With the window kept, the same answer is taken.
+TEST(QtPromptsDialogs, AnAnswerGivenAsItsWindowGoesIsRefused) {
+    test::EnsureApp();
+    QWidget main;
+    main.show();
+    QtPrompts prompts(&main);
+    FileDialogOptions o;
+    o.Title = "Save As MOPAC Input";
+    o.InitialDir = GetCurrentDir();
+    o.FileName = "Vexel.dat";
+    struct Ask {
+        const char* what;
+        std::function<bool()> ask;  // true: the prompt took the answer
+        std::function<void(QDialog*)> accept;
+    };
+    const std::vector<Ask> asks = {
+        {"yes or no", [&] { return prompts.YesNo("Vexel.dat already exists. Overwrite?"); },
+         [](QDialog* d) { d->done(QMessageBox::Yes); }},
+        {"save", [&] { return prompts.SaveFile(o).Accepted; }, [](QDialog* d) { d->accept(); }},
+        {"confirmation", [&] { return prompts.Question("Do you want to force FMO to use isolated atom(s)?", "Yes", "No"); },
+         [](QDialog* d) { d->done(1); }},
+    };
+    enum class Goes { Stays, Hidden, NativeWindowDestroyed };
+    for (const Ask& ask : asks) {
+        for (const Goes goes : {Goes::Stays, Goes::Hidden, Goes::NativeWindowDestroyed}) {
+            SCOPED_TRACE(std::string(ask.what) + (goes == Goes::Stays    ? ", window kept"
+                                                  : goes == Goes::Hidden ? ", window hidden"
+                                                                         : ", native window destroyed"));
+            QWidget tool(&main, Qt::Window);
+            tool.show();
+            QApplication::setActiveWindow(&tool);
+            QTimer answerer;
+            QObject::connect(&answerer, &QTimer::timeout, [&] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr) return;
+                answerer.stop();
+                if (goes == Goes::Hidden) tool.hide();
+                if (goes == Goes::NativeWindowDestroyed) tool.windowHandle()->destroy();
+                ask.accept(dialog);
+            });
+            answerer.start(0);
+            EXPECT_EQ(ask.ask(), goes == Goes::Stays);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vexel
