@@ -168,7 +168,7 @@ protected:
 // Each dialog stands over the middle of the window that asked for it, as far as the screen lets it.
 TEST_F(ToolWindowDialogs, ADialogOpensCentredOverTheWindowThatAsked) {
     if (!OpenMopacWindow()) GTEST_SKIP() << "real output mopac-2016/h2o.out not found beside the project (../shared/testdata); skipped";
-    if (!WindowManagerRunning()) GTEST_SKIP() << "no window manager frames the windows";
+    VEXEL_REQUIRE_WINDOW_MANAGER();
     QPointer<TForm61> w = Window<TForm61>("Form61");
     WriteTempFile("mopac/answered.dat", "old\n");
     std::vector<std::string> seen;
@@ -191,7 +191,7 @@ TEST_F(ToolWindowDialogs, ADialogOpensCentredOverTheWindowThatAsked) {
 // dialog is made once and shown again).
 TEST_F(ToolWindowDialogs, AConfirmationOpensCentredOnTheScreen) {
     if (!OpenMopacWindow()) GTEST_SKIP() << "real output mopac-2016/h2o.out not found beside the project (../shared/testdata); skipped";
-    if (!WindowManagerRunning()) GTEST_SKIP() << "no window manager frames the windows";
+    VEXEL_REQUIRE_WINDOW_MANAGER();
     TForm61* w = Window<TForm61>("Form61");
     const QPoint middle = w->screen()->availableGeometry().center();
     for (const char* question : {"Do you want to force FMO to use isolated atom(s)?", "Would you like to protonate HIS #12?",
@@ -225,7 +225,7 @@ TEST_F(ToolWindowDialogs, AConfirmationOpensCentredOnTheScreen) {
 // again from its menu item.
 TEST_F(ToolWindowDialogs, ADialogWhoseWindowGoesIsCancelledAndTheWindowOpensAgain) {
     if (!OpenMopacWindow()) GTEST_SKIP() << "real output mopac-2016/h2o.out not found beside the project (../shared/testdata); skipped";
-    if (!WindowManagerRunning()) GTEST_SKIP() << "no window manager frames the windows";
+    VEXEL_REQUIRE_WINDOW_MANAGER();
     struct Case {
         const char* what;
         bool atOverwrite;  // else at the file dialog
