@@ -93,9 +93,12 @@ protected:
         return native != nullptr && native->isExposed() && !Frame(dialog).isEmpty();
     }
 
-    // A dialog that has the keyboard: a key pressed now goes to it, not to the window under it.
+    // A dialog that has the keyboard: a key pressed now goes to it, not to the window under it. The
+    // program has heard it has the focus, and the window manager, whose close key acts on the
+    // window it holds active, has answered that it is that window.
     static bool HasKeyboard(const QDialog* dialog) {
-        return dialog->windowHandle() != nullptr && QGuiApplication::focusWindow() == dialog->windowHandle();
+        return dialog->windowHandle() != nullptr && QGuiApplication::focusWindow() == dialog->windowHandle() &&
+               ActiveWindow() == dialog->winId();
     }
 
     // A dialog that is never ready, or that outlives its answer (the program's fault, or a window

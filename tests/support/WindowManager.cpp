@@ -264,6 +264,12 @@ bool MoveFrame(unsigned long window, int x, int y) {
     return sent;
 }
 
+unsigned long ActiveWindow() {
+    Display* d = CheckDisplay();
+    if (d == nullptr) return 0;
+    return WindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False));
+}
+
 bool PressKeys(std::initializer_list<const char*> keys) {
     Display* d = OpenDisplay("");
     if (d == nullptr) return false;

@@ -44,6 +44,10 @@ bool FrameExtents(unsigned long window, int& left, int& right, int& top, int& bo
 // window manager's answer comes. False when the display cannot be asked.
 bool MoveFrame(unsigned long window, int x, int y);
 
+// The X window the window manager holds active on $DISPLAY (_NET_ACTIVE_WINDOW): the one its key
+// bindings act on. 0 when there is none or the display cannot be asked.
+unsigned long ActiveWindow();
+
 // Presses the keys named by their X key names ("Alt_L", "F4") together on $DISPLAY's keyboard, as
 // the user's hands do, then lets them go in the reverse order: the window manager's key bindings
 // see them, which a sent event never reaches. False when the display or a key is not there.
