@@ -441,7 +441,8 @@ void TMainForm::LoadDefaultPreferences1Click() {
 void TMainForm::SavePositionandSize1Click() {
     RunStep([this] {
         // The size is that of the client area, which is what start-up gives the window back.
-        const WindowPlace place{y(), x(), width(), height()};
+        const QRect frame = FramePlace(this);
+        const WindowPlace place{frame.y(), frame.x(), width(), height()};
         SavePositionandSize(ws_.settings, place, *ws_.ini.SettingsIni, ws_.log);
     });
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/ViewToolRules.h"
+#include "app/ui/ToolWindowPlacer.h"
 
 namespace vexel {
 
@@ -136,8 +137,9 @@ void PeriodicTableWindow::closeEvent(QCloseEvent* event) {
         closed_ = true;
         // One place for both windows: the next one opens where this one was.
         MainWindowGlobals& g = ctx_.ws.globals;
-        g.PeriodicTableTop = y();
-        g.PeriodicTableLeft = x();
+        const QRect frame = FramePlace(this);
+        g.PeriodicTableTop = frame.y();
+        g.PeriodicTableLeft = frame.x();
         if (ctx_.Closed) ctx_.Closed();
     }
     event->accept();

@@ -1,10 +1,12 @@
 #include "app/ui/ToolWindowPlacer.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -18,6 +20,9 @@ namespace {
 
 // The frame size a window was placed with (PlaceFrame), until its client area is sized to it.
 constexpr char kFrameSize[] = "vexelFrameSize";
+// The frame and the client area a window had as it left the screen.
+constexpr char kLastFrame[] = "vexelLastFrame";
+constexpr char kLastClient[] = "vexelLastClient";
 
 ScreenRect ToScreenRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -83,7 +88,28 @@ void PlaceFrame(QWidget* w, int left, int top, int width, int height) {
     w->resize(std::max(width, 1), std::max(height, 1));
 }
 
-QRect FramePlace(const QWidget* w) { return OnScreen(w) ? w->windowHandle()->frameGeometry() : w->frameGeometry(); }
+QRect FramePlace(const QWidget* w) {
+    if (OnScreen(w)) return w->windowHandle()->frameGeometry();
+    // A client area that changed since the window left the screen was placed by the program.
+    const QVariant last = w->property(kLastFrame);
+    if (last.isValid() && w->property(kLastClient).toRect() == w->geometry()) return last.toRect();
+    return w->frameGeometry();
+}
+
+namespace {
+
+// The widget keeps its own copy of the frame's margins, taken as its window last moved or changed
+// its size: the window manager's frame extents can come after that, and the widget would report
+// its place and move itself by a frame that is not there. A move event sent to its native window,
+// which stays where it is, makes the widget take the margins Qt now knows.
+void TakeRealFrame(QWidget* w) {
+    QWindow* window = w->windowHandle();
+    if (window == nullptr || w->frameGeometry() == window->frameGeometry()) return;
+    QMoveEvent moved(window->position(), window->position());
+    QCoreApplication::sendEvent(window, &moved);
+}
+
+}  // namespace
 
 ToolWindowPlacer::ToolWindowPlacer(QWidget* mainWindow) : QObject(mainWindow), main_(mainWindow) {
     qApp->installEventFilter(this);
@@ -165,28 +191,47 @@ void ToolWindowPlacer::Remember(QWidget* w, const Shown& shown) {
     shown_.push_back(shown);
 }
 
+// Whether the window manager has framed the window: its frame is known to Qt. A window of a kind
+// that gets a frame shows none for a moment where the window manager maps it before its frame
+// (the margins are then those of no frame, while the main window has one).
+bool ToolWindowPlacer::Framed(const QWidget* w) const {
+    if (!OnScreen(w)) return false;
+    if (w == main_ || Frameless(w) || RealMargins(w) != FrameMargins{}) return true;
+    return !OnScreen(main_) || RealMargins(main_) == FrameMargins{};
+}
+
 // The window is on the screen with its real frame: where the stand-in frame was wrong, the
-// window moves to the place asked for.
-void ToolWindowPlacer::OnExposed(QWindow* window) {
-    for (auto it = shown_.begin(); it != shown_.end(); ++it) {
-        QWidget* w = it->Window;
-        if (w == nullptr || w->windowHandle() != window) continue;
-        const Shown s = *it;
+// window moves to the place asked for. Until the window manager's frame is known, it waits.
+void ToolWindowPlacer::OnFramed(QWidget* w) {
+    const auto it = std::find_if(shown_.begin(), shown_.end(), [w](const Shown& s) { return s.Window == w; });
+    if (it == shown_.end()) return;
+    if (!w->isVisible()) {
         shown_.erase(it);
-        if (!OnScreen(w)) return;
-        const FrameMargins m = RealMargins(w);
-        if (!Frameless(w)) seen_[KindOf(w)] = m;
-        w->setProperty("vexelFramed", true);
-        std::optional<ScreenPoint> frame = s.Frame;
-        if (s.AsFramed) {
-            const QRect framed = w->windowHandle()->frameGeometry();
-            frame = ScreenPoint{framed.x(), framed.y()};
-        }
-        const ScreenRect target = Target(w, frame, m);
-        w->setProperty(kFrameSize, QVariant());
-        if (target != ToScreenRect(w->geometry())) w->setGeometry(target.Left, target.Top, target.Width, target.Height);
         return;
     }
+    if (!Framed(w)) return;
+    const Shown s = *it;
+    shown_.erase(it);
+    const FrameMargins m = RealMargins(w);
+    if (!Frameless(w)) seen_[KindOf(w)] = m;
+    w->setProperty("vexelFramed", true);
+    std::optional<ScreenPoint> frame = s.Frame;
+    if (s.AsFramed) {
+        const QRect framed = w->windowHandle()->frameGeometry();
+        frame = ScreenPoint{framed.x(), framed.y()};
+    }
+    const ScreenRect target = Target(w, frame, m);
+    w->setProperty(kFrameSize, QVariant());
+    if (target != ToScreenRect(w->geometry())) w->setGeometry(target.Left, target.Top, target.Width, target.Height);
+}
+
+// The frame the window had on the screen, which the window manager has just been asked to take
+// away: Qt still holds it.
+void ToolWindowPlacer::OnHidden(QWidget* w) const {
+    const QWindow* window = w->windowHandle();
+    if (window == nullptr || !window->isExposed()) return;
+    w->setProperty(kLastFrame, window->frameGeometry());
+    w->setProperty(kLastClient, w->geometry());
 }
 
 void ToolWindowPlacer::KeepInside(QWidget* w) const {
@@ -198,15 +243,26 @@ void ToolWindowPlacer::KeepInside(QWidget* w) const {
 bool ToolWindowPlacer::eventFilter(QObject* watched, QEvent* event) {
     // A window that grows while it is open (a panel showing more options) stays on the screen too.
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Resize) && watched->isWidgetType()) {
+    if (watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
-        if (IsProgramWindow(w)) {
-            if (type == QEvent::Show) OnShow(w);
-            else if (w->isVisible()) KeepInside(w);
+        if (!IsProgramWindow(w)) return QObject::eventFilter(watched, event);
+        if (type == QEvent::Show) {
+            w->setProperty(kLastFrame, QVariant());
+            OnShow(w);
+        } else if (type == QEvent::Hide) {
+            OnHidden(w);
+        } else if ((type == QEvent::Move || type == QEvent::Resize) && w->isVisible()) {
+            // The window manager's frame can be known first as the window is moved into it.
+            if (OnScreen(w) && !shown_.empty()) OnFramed(w);
+            if (type == QEvent::Resize) KeepInside(w);
         }
-    } else if (type == QEvent::Expose && !shown_.empty() && watched->isWindowType()) {
+    } else if (type == QEvent::Expose && watched->isWindowType()) {
         auto* window = static_cast<QWindow*>(watched);
-        if (window->isExposed()) OnExposed(window);
+        if (window->isExposed())
+            if (QWidget* w = QWidget::find(window->winId()); w != nullptr && IsProgramWindow(w) && OnScreen(w)) {
+                TakeRealFrame(w);
+                OnFramed(w);
+            }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -32,7 +32,11 @@ namespace vexel {
 // (at once for a window on the screen, else when the window shows).
 void PlaceFrame(QWidget* w, int left, int top, int width, int height);
 
-// A window's frame as the window manager draws it: the place to store.
+// A window's frame as the window manager draws it: the place to store, whatever the window's size
+// and the window manager's speed. For a window on the screen it is the frame of the window
+// manager's last answer (the widget's own x(), y() and pos() take off margins that Qt copied
+// before that answer came); for one that has left the screen, the frame it had there, unless the
+// program has moved or resized it since.
 QRect FramePlace(const QWidget* w);
 
 class ToolWindowPlacer : public QObject {
@@ -59,7 +63,9 @@ private:
     ScreenRect Target(const QWidget* w, const std::optional<ScreenPoint>& frame, const FrameMargins& m) const;
     void OnShow(QWidget* w);
     void Remember(QWidget* w, const Shown& shown);
-    void OnExposed(QWindow* window);
+    bool Framed(const QWidget* w) const;
+    void OnFramed(QWidget* w);
+    void OnHidden(QWidget* w) const;
     void KeepInside(QWidget* w) const;
 
     QWidget* main_;

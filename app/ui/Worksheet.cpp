@@ -9,6 +9,7 @@
 
 #include <exception>
 
+#include "app/ui/ToolWindowPlacer.h"
 #include "platform/IniFile.h"
 #include "platform/Log.h"
 
@@ -76,8 +77,9 @@ void TForm2::SetBackground(const QColor& color) {
 void TForm2::FormDestroy() {
     if (!settingsIni_) return;
     try {
-        settingsIni_->WriteInteger("PositionAndSize", "F2Top", y());
-        settingsIni_->WriteInteger("PositionAndSize", "F2Left", x());
+        const QRect frame = FramePlace(this);
+        settingsIni_->WriteInteger("PositionAndSize", "F2Top", frame.y());
+        settingsIni_->WriteInteger("PositionAndSize", "F2Left", frame.x());
     } catch (const std::exception&) {
         // Shut-down goes on: a place that cannot be stored is not worth a message then.
     }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/Workspace.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "edit/ui/OneAtomWindows.h"
 #include "edit/ui/ToolWindowSetup.h"
 
@@ -149,7 +150,8 @@ TForm41::~TForm41() {
 }
 
 void TForm41::StorePosition() {
-    const int top = y(), left = x();
+    const QRect frame = FramePlace(this);
+    const int top = frame.y(), left = frame.x();
     ws_.settings.F41Top = top;
     ws_.settings.F41Left = left;
     if (ws_.ini.SettingsIni) {

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ui/ToolWindowPlacer.h"
 #include "platform/ui/ControlModelWidgets.h"
 
 namespace vexel {
@@ -95,7 +96,10 @@ void TForm150::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    if (savePlace_) savePlace_(y(), x());
+    if (savePlace_) {
+        const QRect frame = FramePlace(this);
+        savePlace_(frame.y(), frame.x());
+    }
     // Hidden, not freed: the definer's "Show Simple Optimization Panel" shows it again.
     e->ignore();
     hide();

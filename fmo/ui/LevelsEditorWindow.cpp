@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "app/Workspace.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "platform/ui/FormPlacement.h"
 #include "settings/ExceptionReport.h"
 
@@ -42,8 +43,9 @@ TForm126::~TForm126() {
 
 void TForm126::WritePosition() {
     if (!ws_.ini.WinPosIni) return;
-    ws_.ini.WinPosIni->WriteInteger(family_.Section, family_.TopKey, y());
-    ws_.ini.WinPosIni->WriteInteger(family_.Section, family_.LeftKey, x());
+    const QRect frame = FramePlace(this);
+    ws_.ini.WinPosIni->WriteInteger(family_.Section, family_.TopKey, frame.y());
+    ws_.ini.WinPosIni->WriteInteger(family_.Section, family_.LeftKey, frame.x());
 }
 
 void TForm126::Build() {
@@ -121,7 +123,8 @@ void TForm126::EditEnter(int row) {
 }
 
 void TForm126::Button1Click() {
-    if (ws_.ini.FMO2DMapIni) SaveLevelTable(*ws_.ini.FMO2DMapIni, family_.Family, y(), x(), ws_.fmoLevels, ws_.log);
+    const QRect frame = FramePlace(this);
+    if (ws_.ini.FMO2DMapIni) SaveLevelTable(*ws_.ini.FMO2DMapIni, family_.Family, frame.y(), frame.x(), ws_.fmoLevels, ws_.log);
 }
 
 void TForm126::Button2Click() {

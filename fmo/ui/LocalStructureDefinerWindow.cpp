@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/MainForm.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "edit/ExecEdit.h"
 #include "fmo/LocalStructurePdb.h"
 #include "fmo/ui/LocalStructureTools.h"
@@ -209,8 +210,9 @@ void TForm105::closeEvent(QCloseEvent* e) {
         Workspace& ws = tools_.ws();
         try {
             if (ws.ini.MultiDispIni) {
-                ws.ini.MultiDispIni->WriteInteger("LSDefiner", "LSDefiner_T", y());
-                ws.ini.MultiDispIni->WriteInteger("LSDefiner", "LSDefiner_L", x());
+                const QRect frame = FramePlace(this);
+                ws.ini.MultiDispIni->WriteInteger("LSDefiner", "LSDefiner_T", frame.y());
+                ws.ini.MultiDispIni->WriteInteger("LSDefiner", "LSDefiner_L", frame.x());
             }
         } catch (const std::exception&) {
             // A read-only file keeps the old position; the window still closes.

@@ -176,7 +176,8 @@ void LocalStructureTools::OpenOptimizer() {
 void LocalStructureTools::CloseOptimizer() {
     if (optimizerWindow_) {
         if (optimizerWindow_->isVisible()) {
-            const int top = optimizerWindow_->y(), left = optimizerWindow_->x();
+            const QRect frame = FramePlace(optimizerWindow_);
+            const int top = frame.y(), left = frame.x();
             try {
                 if (TIniFile* ini = ws().ini.WinPosIni.get()) {
                     ini->WriteInteger("Form150", "F150_T", top);

@@ -15,6 +15,7 @@
 
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "fmo/FmoChartColors.h"
 #include "fmo/ui/ChartControls.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
@@ -60,8 +61,9 @@ TForm142::TForm142(TMainForm& main, TForm117* colors, QWidget* owner)
 
 TForm142::~TForm142() {
     if (ws_.ini.WinPosIni) {
-        ws_.ini.WinPosIni->WriteInteger("Form142", "F142_T", y());
-        ws_.ini.WinPosIni->WriteInteger("Form142", "F142_L", x());
+        const QRect frame = FramePlace(this);
+        ws_.ini.WinPosIni->WriteInteger("Form142", "F142_T", frame.y());
+        ws_.ini.WinPosIni->WriteInteger("Form142", "F142_L", frame.x());
     }
 }
 

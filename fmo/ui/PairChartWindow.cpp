@@ -15,6 +15,7 @@
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "fmo/FmoChartColors.h"
 #include "fmo/InteractionPdb.h"
 #include "fmo/ui/ChartControls.h"
@@ -94,8 +95,9 @@ PairChartWindow::~PairChartWindow() {
     delete map_;
     map_ = nullptr;
     if (ws_.ini.WinPosIni) {
-        ws_.ini.WinPosIni->WriteInteger(family_.ChartSection, family_.ChartTopKey, y());
-        ws_.ini.WinPosIni->WriteInteger(family_.ChartSection, family_.ChartLeftKey, x());
+        const QRect frame = FramePlace(this);
+        ws_.ini.WinPosIni->WriteInteger(family_.ChartSection, family_.ChartTopKey, frame.y());
+        ws_.ini.WinPosIni->WriteInteger(family_.ChartSection, family_.ChartLeftKey, frame.x());
     }
 }
 

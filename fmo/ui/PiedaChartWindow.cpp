@@ -15,6 +15,7 @@
 #include "app/Workspace.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/ScreenshotCaptureWindow.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "fmo/FmoChartColors.h"
 #include "fmo/InteractionPdb.h"
 #include "fmo/ui/ChartControls.h"
@@ -396,8 +397,9 @@ void TForm110::PanelClick(int term, bool positive) {
 // The place is kept at a close and again when the chart is destroyed without one (at quit).
 void TForm110::WritePlace() {
     if (!ws_.ini.WinPosIni) return;
-    ws_.ini.WinPosIni->WriteInteger("Form110", "F110_T", y());
-    ws_.ini.WinPosIni->WriteInteger("Form110", "F110_L", x());
+    const QRect frame = FramePlace(this);
+    ws_.ini.WinPosIni->WriteInteger("Form110", "F110_T", frame.y());
+    ws_.ini.WinPosIni->WriteInteger("Form110", "F110_L", frame.x());
 }
 
 TForm110::~TForm110() { WritePlace(); }

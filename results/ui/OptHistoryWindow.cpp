@@ -17,6 +17,7 @@
 #include "app/ui/FrameCaptures.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/MainViewPanel.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/ui/PathViewerParts.h"
@@ -271,8 +272,9 @@ void TForm100::closeEvent(QCloseEvent* event) {
         main_.RunStep([this] {
             Workspace& ws = main_.workspace();
             if (ws.ini.WinPosIni) {
-                ws.ini.WinPosIni->WriteInteger("Form100", "F100_T", y());
-                ws.ini.WinPosIni->WriteInteger("Form100", "F100_L", x());
+                const QRect frame = FramePlace(this);
+                ws.ini.WinPosIni->WriteInteger("Form100", "F100_T", frame.y());
+                ws.ini.WinPosIni->WriteInteger("Form100", "F100_L", frame.x());
             }
             ws.menu.SummarizeEnergyChangesDuring1.Enabled = true;
             ws.mol.PathViewerActive = false;

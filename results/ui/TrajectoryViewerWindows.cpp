@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/ui/MainForm.h"
+#include "app/ui/ToolWindowPlacer.h"
 #include "platform/Text.h"
 #include "results/ui/PathViewerParts.h"
 #include "results/ui/PathViewerWindows.h"
@@ -189,8 +190,11 @@ void TTrajectoryViewer::closeEvent(QCloseEvent* event) {
             } else {
                 ws.results.md.MdCurrentStep = 0;
                 ws.menu.GamessMDTrajectoryViewer1.Enabled = true;
-                if (ws.ini.WinPosIni) ws.ini.WinPosIni->WriteInteger("Form157", "F157_T", y());
-                if (ws.ini.WinPosIni) ws.ini.WinPosIni->WriteInteger("Form157", "F157_L", x());
+                if (ws.ini.WinPosIni) {
+                    const QRect frame = FramePlace(this);
+                    ws.ini.WinPosIni->WriteInteger("Form157", "F157_T", frame.y());
+                    ws.ini.WinPosIni->WriteInteger("Form157", "F157_L", frame.x());
+                }
             }
             ws.Context().Paint();
         });

@@ -40,7 +40,7 @@ protected:
 // The test's display has a window manager, which frames the main window: its place is that of
 // the frame, the client area below the title bar.
 TEST_F(WindowsStayOnTheScreen, TheMainWindowIsPlacedByItsFrame) {
-    if (!WindowManagerRunning()) GTEST_SKIP() << "no window manager on the display (openbox is not installed)";
+    VEXEL_REQUIRE_WINDOW_MANAGER();
     form->move(Available().topLeft() + QPoint(30, 0));
     form->show();
     WaitUntilOnScreen(form.get());
@@ -82,10 +82,10 @@ TEST_F(WindowsStayOnTheScreen, AWindowThatGrowsPastTheEdgeMovesBack) {
     panel->show();
     WaitUntilOnScreen(panel);
     panel->move(600, 100);
-    PumpEvents();
+    WaitUntilOnScreen(panel);
     ASSERT_EQ(Frame(panel).topLeft(), QPoint(600, 100));
     panel->CheckBox1->click();
-    PumpEvents();
+    WaitUntilOnScreen(panel);
     EXPECT_EQ(panel->width(), 1256);
     EXPECT_TRUE(Available().contains(Frame(panel))) << Frame(panel).x() << "," << Frame(panel).y() << " "
                                                     << Frame(panel).width() << "x" << Frame(panel).height();
@@ -193,6 +193,7 @@ TEST_F(WindowsStayOnTheScreen, AWindowShownAgainOpensWhereItWasMovedWhileHidden)
         // Closed as the window manager closes it (the notice has no close button of its own).
         notice->close();
         ASSERT_FALSE(notice->isVisible());
+        WaitUntilOffScreen(notice);
     }
 }
 

@@ -42,7 +42,7 @@ int MarkerX(const TForm52& plot) {
 // The IRC viewer stays on top; its energy plot comes up above it, and comes back above it when
 // the user turns to it after the viewer.
 TEST_F(PathViewerRoad, TheEnergyPlotComesUpAboveItsViewerAndStaysUsable) {
-    if (!test::WindowManagerRunning()) GTEST_SKIP() << "no window manager on the display (openbox is not installed)";
+    VEXEL_REQUIRE_WINDOW_MANAGER();
     prompts.AnswerOpen(test::OwnFixture("results/water_irc.fchk"));
     form->ItemClicked("LoadGaussianCubeforIRCdata1");
     form->ItemClicked("IRCDataViewer1");

@@ -6,8 +6,9 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QUrl>
+#include <QPointer>
 #include <QPushButton>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -71,9 +72,11 @@ protected:
         return w;
     }
     void CloseIn(const Case& c, QWidget* w) {
+        const QPointer<QWidget> closed = w;
         if (c.Close) c.Close(w);
         ProcessDeletes();
         PumpEvents();
+        if (closed) WaitUntilOffScreen(closed);
         if (!c.WithinTheRun) EndRun();
     }
 
@@ -143,8 +146,8 @@ protected:
         Item("SummarizeEnergyChangesDuring1")->trigger();
     }
 
-    // Moves the window's frame by the user's hand to a place that the window's frame still fits
-    // into, clear of where it opened.
+    // Moves the window's frame by the user's hand, through the window manager, to a place that the
+    // window's frame still fits into, clear of where it opened.
     static QPoint MoveAside(QWidget* w) {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const QRect f = Frame(w);
@@ -153,9 +156,7 @@ protected:
         if (to.y() + f.height() > screen.bottom() + 1) to.setY(f.y() - 23);
         to.setX(std::max(to.x(), screen.left()));
         to.setY(std::max(to.y(), screen.top()));
-        w->move(to);
-        PumpEvents();
-        WaitUntilOnScreen(w);
+        EXPECT_TRUE(MoveFrameAsTheUserDoes(w, to)) << "the window manager did not move the frame to " << Text(to);
         return to;
     }
 
@@ -220,7 +221,7 @@ protected:
 constexpr const char* kPlacedWindows[] = {"MainForm", "Form2", "Form41", "Form140", "Form103", "Form154", "Form156", "Form110", "Form159", "Form175", "Form142", "Form118", "Form160", "Form176", "Form126", "Form161", "Form177", "Form127", "Form162", "Form178", "Form105", "Form104", "Form150", "Form90", "Form157", "Form100", "Form134"};
 
 TEST_P(StoredPlaces, OpensInTheNextRunWhereItsFrameWasLeft) {
-    if (!WindowManagerRunning()) GTEST_SKIP() << "no window manager on the display (openbox is not installed)";
+    VEXEL_REQUIRE_WINDOW_MANAGER();
     const std::vector<Case> cases = Cases();
     ASSERT_EQ(cases.size(), std::size(kPlacedWindows));
     const Case& c = cases[GetParam()];

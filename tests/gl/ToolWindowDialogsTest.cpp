@@ -95,9 +95,12 @@ protected:
         return native != nullptr && native->isExposed() && !Frame(dialog).isEmpty();
     }
 
-    // A dialog that has the keyboard: a key pressed now goes to it, not to the window under it.
+    // A dialog that has the keyboard: a key pressed now goes to it, not to the window under it. The
+    // program has heard it has the focus, and the window manager, whose close key acts on the
+    // window it holds active, has answered that it is that window.
     static bool HasKeyboard(const QDialog* dialog) {
-        return dialog->windowHandle() != nullptr && QGuiApplication::focusWindow() == dialog->windowHandle();
+        return dialog->windowHandle() != nullptr && QGuiApplication::focusWindow() == dialog->windowHandle() &&
+               ActiveWindow() == dialog->winId();
     }
 
     // A dialog that is never ready, or that outlives its answer (the program's fault, or a window
@@ -183,7 +186,7 @@ protected:
 // Each dialog stands over the middle of the window that asked for it, as far as the screen lets it.
 TEST_F(ToolWindowDialogs, ADialogOpensCentredOverTheWindowThatAsked) {
     if (!OpenMopacWindow()) GTEST_SKIP() << "real output mopac-2016/h2o.out not found beside the project (../shared/testdata); skipped";
-    if (!WindowManagerRunning()) GTEST_SKIP() << "no window manager frames the windows";
+    VEXEL_REQUIRE_WINDOW_MANAGER();
     QPointer<TForm61> w = Window<TForm61>("Form61");
     WriteTempFile("mopac/answered.dat", "old\n");
     std::vector<std::string> seen;
@@ -206,7 +209,7 @@ TEST_F(ToolWindowDialogs, ADialogOpensCentredOverTheWindowThatAsked) {
 // dialog is made once and shown again).
 TEST_F(ToolWindowDialogs, AConfirmationOpensCentredOnTheScreen) {
     if (!OpenMopacWindow()) GTEST_SKIP() << "real output mopac-2016/h2o.out not found beside the project (../shared/testdata); skipped";
-    if (!WindowManagerRunning()) GTEST_SKIP() << "no window manager frames the windows";
+    VEXEL_REQUIRE_WINDOW_MANAGER();
     TForm61* w = Window<TForm61>("Form61");
     const QPoint middle = w->screen()->availableGeometry().center();
     for (const char* question : {"Do you want to force FMO to use isolated atom(s)?", "Would you like to protonate HIS #12?",
@@ -240,7 +243,7 @@ TEST_F(ToolWindowDialogs, AConfirmationOpensCentredOnTheScreen) {
 // nothing is written, and the window opens again from its menu item.
 TEST_F(ToolWindowDialogs, ADialogWhoseWindowGoesIsCancelledAndTheWindowOpensAgain) {
     if (!OpenMopacWindow()) GTEST_SKIP() << "real output mopac-2016/h2o.out not found beside the project (../shared/testdata); skipped";
-    if (!WindowManagerRunning()) GTEST_SKIP() << "no window manager frames the windows";
+    VEXEL_REQUIRE_WINDOW_MANAGER();
     enum class Goes { CloseKey, WindowsNativeWindow, DialogsNativeWindow, BothNativeWindows };
     struct Case {
         const char* what;
@@ -308,7 +311,7 @@ TEST_F(ToolWindowDialogs, ADialogWhoseWindowGoesIsCancelledAndTheWindowOpensAgai
 // item. Every window that asks through the program's prompts takes this road.
 TEST_F(ToolWindowDialogs, TheCloseKeyOnTheWindowThatAskedCancelsItsDialog) {
     if (!OpenMopacWindow()) GTEST_SKIP() << "real output mopac-2016/h2o.out not found beside the project (../shared/testdata); skipped";
-    if (!WindowManagerRunning()) GTEST_SKIP() << "no window manager frames the windows";
+    VEXEL_REQUIRE_WINDOW_MANAGER();
     const std::string answers = TempDir() + "/answers";
     std::filesystem::create_directories(answers);
     ws().settings.SCRATCH = answers;

@@ -441,6 +441,8 @@ protected:
         MainWindowFixture::SetUp();
         // Without a window manager a window's frame is its client area: the title bars go unchecked.
         framed_ = test::WindowManagerRunning();
+        // A CI run installs openbox: there a display without a window manager is a fault.
+        if (!framed_ && test::InCiRun()) ADD_FAILURE() << "no window manager on the display of a CI run";
         if (!framed_)
             std::printf("No window manager on the display (openbox is not installed): the census checks client "
                         "areas, not frames with their title bars\n");

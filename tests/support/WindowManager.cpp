@@ -96,6 +96,11 @@ bool Ended(int pid) {
 
 }  // namespace
 
+bool InCiRun() {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string(ci) == "true";
+}
+
 bool WindowManagerRunning(const std::string& display) {
     Display* d = OpenDisplay(display);
     if (d == nullptr) return false;
@@ -214,6 +219,55 @@ bool ServerFrameGeometry(unsigned long window, int& x, int& y, int& width, int& 
     XSync(d, False);
     XSetErrorHandler(before);
     return frame != window && GeometryOnScreen(d, frame, true, x, y, width, height);
+}
+
+bool FrameExtents(unsigned long window, int& left, int& right, int& top, int& bottom) {
+    Display* d = CheckDisplay();
+    if (d == nullptr) return false;
+    XErrorHandler before = XSetErrorHandler(IgnoreErrors);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    const bool read = XGetWindowProperty(d, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after,
+                                         &data) == Success;
+    XSync(d, False);
+    XSetErrorHandler(before);
+    const bool set = read && data != nullptr && type == XA_CARDINAL && format == 32 && count == 4;
+    if (set) {
+        // Format 32 comes as longs, in the order left, right, top, bottom.
+        const auto* values = reinterpret_cast<const long*>(data);
+        left = int(values[0]);
+        right = int(values[1]);
+        top = int(values[2]);
+        bottom = int(values[3]);
+    }
+    if (data != nullptr) XFree(data);
+    return set;
+}
+
+bool MoveFrame(unsigned long window, int x, int y) {
+    Display* d = CheckDisplay();
+    if (d == nullptr) return false;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(d, "_NET_MOVERESIZE_WINDOW", False);
+    e.xclient.format = 32;
+    // North-west gravity (the place is the frame's), x and y given, asked for by the user.
+    e.xclient.data.l[0] = NorthWestGravity | 1 << 8 | 1 << 9 | 2 << 12;
+    e.xclient.data.l[1] = x;
+    e.xclient.data.l[2] = y;
+    const bool sent = XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+    return sent;
+}
+
+unsigned long ActiveWindow() {
+    Display* d = CheckDisplay();
+    if (d == nullptr) return 0;
+    return WindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False));
 }
 
 namespace {

@@ -8,6 +8,10 @@
 
 namespace vexel::test {
 
+// Whether this is a CI run (CI=true): it installs openbox, so a display without a window manager
+// is a fault there, not a reason to skip.
+bool InCiRun();
+
 // Whether a window manager manages the display ($DISPLAY when empty): it names its check window on
 // the root window (_NET_SUPPORTING_WM_CHECK), and that window names itself.
 bool WindowManagerRunning(const std::string& display = "");
@@ -30,6 +34,19 @@ bool ServerGeometry(unsigned long window, int& x, int& y, int& width, int& heigh
 // The frame the window manager put round the X window on $DISPLAY, on the screen's coordinates,
 // as the X server holds it now: false when the window has no frame (yet) or cannot be asked.
 bool ServerFrameGeometry(unsigned long window, int& x, int& y, int& width, int& height);
+
+// The frame extents the window manager set on the X window on $DISPLAY (_NET_FRAME_EXTENTS): its
+// answer to a window it frames, false while it has given none (or the window cannot be asked).
+bool FrameExtents(unsigned long window, int& left, int& right, int& top, int& bottom);
+
+// Asks the window manager to move the X window's frame, title bar included, to x, y on the screen,
+// as a user's drag or a pager does (_NET_MOVERESIZE_WINDOW): the program hears of it only as the
+// window manager's answer comes. False when the display cannot be asked.
+bool MoveFrame(unsigned long window, int x, int y);
+
+// The X window the window manager holds active on $DISPLAY (_NET_ACTIVE_WINDOW): the one its key
+// bindings act on. 0 when there is none or the display cannot be asked.
+unsigned long ActiveWindow();
 
 // Presses the keys named by their X key names ("Alt_L", "F4") together on $DISPLAY's keyboard, as
 // the user's hands do, then lets them go in the reverse order: the window manager's key bindings
