@@ -1,0 +1,200 @@
+// The MOPAC output roads and the GAMESS NMR road in the table of damaged outputs: the optimised
+// geometry with its orbitals, the normal modes, and the GAMESS shielding tensors.
+#include "results/ui/NormalModeViewerWindow.h"
+#include "tests/ui/WholeStateLoads.h"
+
+namespace vexel::test {
+namespace {
+
+using T = WholeStateLoad;
+
+constexpr const char* kGeometryItem = "LoadMOPACOutputforOptimizedGeometry1";
+constexpr const char* kModesItem = "LoadMOPACOutputforNormalModeVib1";
+constexpr const char* kGamessNmrItem = "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1";
+
+// The normal-mode viewer and its IR spectrum on the modes of a force run, read through the
+// modes item: a load on the geometry road, which the open viewer does not disable, leaves them.
+std::function<void(T&)> ModeViewerAndSpectrum(const char* output) {
+    return [output](T& t) {
+        T::MenuItem(kModesItem)(t, T::FileOf(output));
+        T::Triggering({"NormalModeViewer1"})(t);
+        TForm21* viewer = t.form->findChild<TForm21*>();
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_TRUE(viewer->Button5->isEnabled());
+        viewer->Button5->click();
+        ASSERT_NE(viewer->SpectrumWindow(), nullptr);
+    };
+}
+
+// A load that is taken: its Worksheet exactly, then what else it takes.
+std::function<void(T&)> Takes(std::string worksheet, std::function<void(T&)> more) {
+    return [worksheet = std::move(worksheet), more = std::move(more)](T& t) {
+        EXPECT_EQ(t.ws().log.Text(), worksheet);
+        more(t);
+    };
+}
+
+constexpr const char* kGeometryOpening =
+    "--------- New MOPAC Output for Optimized Geometry --------\n--- MOPAC v22.0.6\nparsing MOPAC output ...\n"
+    "          FINAL HEAT OF FORMATION =         24.19140 KCAL/MOL =     101.21681 KJ/MOL\n";
+constexpr const char* kAbnormal = "*** Calculation was abnormally terminated. ***";
+
+// A MOPAC output without its end line: the model is emptied, its last line told.
+std::function<void(T&)> AbnormallyTerminated(const std::string& lastLine) {
+    return Takes(std::string(kGeometryOpening) + kAbnormal + "\n" + lastLine + "\n", [lastLine](T& t) {
+        EXPECT_EQ(t.ws().mol.MaxAtmNum, 0);
+        ASSERT_FALSE(t.prompts.Messages().empty());
+        EXPECT_EQ(t.prompts.Messages().back(), kAbnormal + std::string("\r\n") + lastLine);
+    });
+}
+
+// Benzene of a whole geometry block, whose eigenvectors cannot be read: the model is taken, and
+// the orbitals of the output before stay behind the disabled viewer item.
+std::function<void(T&)> BenzeneWithoutOrbitals(const char* why) {
+    return Takes(std::string(kGeometryOpening) +
+                     "applying optimized geometry ...\nparsing new atom coordinates...\n12 bonds  :   12 atoms\n"
+                     "Hydrogen Bond Detection : Skipped\nDone\nSafety Mode is OFF\n*** Dipole Moments ***\n"
+                     " Point (in Angstrom)\n X : 0\n Y : 0\n Z : 0\n--------------------------------\n"
+                     "dX : 0\ndY : 0\ndZ : 0\nTotal : 0 Debye\nEigenvectors : Line 178\n" +
+                     why +
+                     "\n\n*** No Molecular Orbital or Fail to Read ***\n"
+                     "*** In the latter case, try to load the MOPAC output.\n",
+                 [](T& t) {
+                     EXPECT_EQ(t.ws().mol.MaxAtmNum, 12);
+                     EXPECT_EQ(t.ws().results.mopac.MopacX.size(), 12u);
+                     EXPECT_FALSE(t.ws().menu.MolecularOrbitalViewer1.Enabled);
+                     EXPECT_EQ(t.ws().results.orbitals.MoleculeAtoms.size(), 4u) << "formaldehyde's orbitals stay";
+                 });
+}
+
+// A file the normal-mode road finds no modes in: the model and its modes stay, the viewer item
+// is off.
+std::function<void(T&)> NoFrequencies(std::string worksheet) {
+    return Takes(std::move(worksheet), [](T& t) {
+        EXPECT_EQ(t.ws().mol.MaxAtmNum, 4);
+        EXPECT_EQ(t.ws().results.vib.VibFreq.size(), 6u);
+        EXPECT_FALSE(t.ws().menu.NormalModeViewer1.Enabled);
+    });
+}
+
+constexpr const char* kLastJobCut =
+    "##### The geometry of the output cannot be read: the output ends inside its last job (line 243), before its \"== "
+    "MOPAC DONE ==\" line\n##### The previous model is kept.\n";
+
+std::vector<LoadRow> MopacRows() {
+    return {
+        // The geometry road, with the normal-mode viewer and spectrum of the output before open.
+        {"MOPAC output of two jobs cut inside the last block", T::MenuItem(kGeometryItem),
+         "mopac-22/h2co_pm7_force_let.out", "mopac-2016/h2o.out", {.Lines = 176, .After = "mopac-2016/benzene.out"},
+         kLastJobCut, {}, {}, ModeViewerAndSpectrum("mopac-22/h2co_pm7_force_let.out")},
+        {"MOPAC output of two jobs cut inside the last block, from the command line", T::CommandLine(),
+         "mopac-22/h2co_pm7_ef_vectors.out", "mopac-2016/h2o.out", {.Lines = 176, .After = "mopac-2016/benzene.out"},
+         kLastJobCut},
+        {"MOPAC output with a coordinate of its last block that is no number", T::MenuItem(kGeometryItem),
+         "mopac-22/h2co_pm7_ef_vectors.out", "mopac-22/benzene_pm6_ef_vectors.out",
+         {.Edits = {{159, "1.210803950", "1.21x803950"}}},
+         "##### The geometry of the output cannot be read: line 159 gives no atom: \"2    C        1.21x803950     "
+         "0.699394554    -0.000000000\"\n##### The previous model is kept.\n"},
+        {"MOPAC output with a row of its last block doubled", T::MenuItem(kGeometryItem),
+         "mopac-22/h2co_pm7_ef_vectors.out", "mopac-22/benzene_pm6_ef_vectors.out", {.Doubled = {160}},
+         "##### The geometry of the output cannot be read: the coordinate block of line 156 holds 13 atoms where the "
+         "output's empirical formula has 12\n##### The previous model is kept.\n"},
+        // Taken: an output without its end line empties the model; eigenvectors that cannot be
+        // read leave the model of the output without orbitals.
+        {"MOPAC output cut inside its last block", T::MenuItem(kGeometryItem), "mopac-22/h2co_pm7_ef_vectors.out",
+         "mopac-22/benzene_pm6_ef_vectors.out", {.Lines = 162}, "", {},
+         AbnormallyTerminated("5    C       -1.210827548    -0.699453919    -0.000000000")},
+        {"MOPAC output cut inside its eigenvectors", T::MenuItem(kGeometryItem), "mopac-22/h2co_pm7_ef_vectors.out",
+         "mopac-22/benzene_pm6_ef_vectors.out", {.Lines = 200}, "", {},
+         AbnormallyTerminated("S   C    4    0.2150   -0.0000    0.0704    0.0008   -0.0000   -0.0114   -0.0001    "
+                              "0.0000")},
+        {"MOPAC output with an eigenvector coefficient that is no number", T::MenuItem(kGeometryItem),
+         "mopac-22/h2co_pm7_ef_vectors.out", "mopac-22/benzene_pm6_ef_vectors.out",
+         {.Edits = {{190, "-0.2240", "-0.2x40"}}}, "", {},
+         BenzeneWithoutOrbitals("### The eigenvectors cannot be read: line 190 holds no coefficient in column 1.")},
+        {"MOPAC output with an eigenvector row doubled", T::MenuItem(kGeometryItem), "mopac-22/h2co_pm7_ef_vectors.out",
+         "mopac-22/benzene_pm6_ef_vectors.out", {.Doubled = {192}}, "", {},
+         BenzeneWithoutOrbitals("### The eigenvectors cannot be read: line 257 holds no coefficient in column 1.")},
+        {"GAMESS output on the MOPAC geometry road", T::MenuItem(kGeometryItem), "mopac-22/h2co_pm7_ef_vectors.out",
+         "gamess-us-2017/water_mp2.out", {}, "", {},
+         Takes("--------- New MOPAC Output for Optimized Geometry --------\nparsing MOPAC output ...\n"
+               "*** Calculation was abnormally terminated. ***\n0.100u 0.000s 0:03.26 3.0%\t0+0k 0+24io 0pf+0w\n",
+               [](T& t) { EXPECT_EQ(t.ws().mol.MaxAtmNum, 0); })},
+        // The normal-mode road.
+        {"MOPAC normal modes of two jobs cut inside the last one", T::MenuItem(kModesItem),
+         "mopac-22/h2co_pm7_force_let.out", "mopac-22/h2co_pm7_force_let.out",
+         {.Lines = 200, .After = "mopac-22/benzene_pm3_force.out"},
+         "##### The normal modes cannot be read: the output ends inside its last job (line 763), before its \"== MOPAC "
+         "DONE ==\" line.\n##### The previous model and its normal modes are kept.\n"},
+        {"MOPAC normal modes cut after the first block", T::MenuItem(kModesItem), "mopac-22/h2co_pm7_force_let.out",
+         "mopac-22/benzene_pm3_force.out", {.Lines = 257},
+         "##### The normal modes cannot be read: The output ends inside the normal coordinate analysis of line 213 "
+         "after 8 modes in complete blocks; the section that follows it is missing.\n##### The previous model and its "
+         "normal modes are kept.\n"},
+        {"MOPAC normal modes cut inside a block", T::MenuItem(kModesItem), "mopac-22/h2co_pm7_force_let.out",
+         "mopac-22/benzene_pm3_force.out", {.Lines = 240},
+         "##### The normal modes cannot be read: the mode block whose ROOT line is line 216 runs past the end of its "
+         "section.\n##### The previous model and its normal modes are kept.\n"},
+        {"MOPAC normal modes cut inside the geometry of the force calculation", T::MenuItem(kModesItem),
+         "mopac-22/h2co_pm7_force_let.out", "mopac-22/benzene_pm3_force.out", {.Lines = 124},
+         "##### The geometry of the output cannot be read: the geometry block of line 115 runs to the end of the "
+         "output.\n##### The previous model and its normal modes are kept.\n"},
+        {"MOPAC normal modes with a coordinate that is no number", T::MenuItem(kModesItem),
+         "mopac-22/h2co_pm7_force_let.out", "mopac-22/benzene_pm3_force.out", {.Edits = {{120, ".", "x"}}},
+         "##### The geometry of the output cannot be read: line 120 of the geometry block: '0x6985' is not a valid "
+         "floating point value\n##### The previous model and its normal modes are kept.\n"},
+        {"MOPAC normal modes with a displacement that is no number", T::MenuItem(kModesItem),
+         "mopac-22/h2co_pm7_force_let.out", "mopac-22/benzene_pm3_force.out", {.Edits = {{222, ".", "x"}}},
+         "##### The normal modes cannot be read: line 222 of the mode section: '0x0000' is not a valid floating point "
+         "value\n##### The previous model and its normal modes are kept.\n"},
+        {"MOPAC normal modes with an IR intensity that is no number", T::MenuItem(kModesItem),
+         "mopac-22/h2co_pm7_force_let.out", "mopac-22/benzene_pm3_force.out", {.Edits = {{600, "0.8039", "0.8x39"}}},
+         "##### The normal modes cannot be read: the description of vibration 6 holds no value in line 600: \" "
+         "TRANSITION DIPOLE   0.8x39         C  1 -- H  7         +16.1% ( 50.7%)      0.0%\"\n##### The previous "
+         "model and its normal modes are kept.\n"},
+        {"MOPAC normal modes with a geometry row doubled", T::MenuItem(kModesItem), "mopac-22/h2co_pm7_force_let.out",
+         "mopac-22/benzene_pm3_force.out", {.Doubled = {121}},
+         "##### The normal modes cannot be read: the mode block whose ROOT line is line 349 runs past the end of its "
+         "section.\n##### The previous model and its normal modes are kept.\n"},
+        {"MOPAC normal modes with a displacement row doubled", T::MenuItem(kModesItem),
+         "mopac-22/h2co_pm7_force_let.out", "mopac-22/benzene_pm3_force.out", {.Doubled = {230}},
+         "##### The normal modes cannot be read: the mode block whose ROOT line is line 216 holds more than the 36 "
+         "rows of its 12 atoms (line 258).\n##### The previous model and its normal modes are kept.\n"},
+        // Taken: a file without the geometry of a force calculation leaves the model and modes.
+        {"MOPAC optimisation on the normal-mode road", T::MenuItem(kModesItem), "mopac-22/h2co_pm7_force_let.out",
+         "mopac-22/benzene_pm6_ef_vectors.out", {}, "", {},
+         NoFrequencies("---------New MOPAC Output for Normal Mode Vibration --------\n--- MOPAC2016, v22 or later\n"
+                       "parsing MOPAC output ...\n##### The output holds no geometry of a force calculation.\n"
+                       "Warning: Loaded file does NOT contain Frequencies.\n")},
+        {"GAMESS output on the MOPAC normal-mode road", T::MenuItem(kModesItem), "mopac-22/h2co_pm7_force_let.out",
+         "gamess-us-2017/water_mp2.out", {}, "", {},
+         NoFrequencies("---------New MOPAC Output for Normal Mode Vibration --------\nWarning: No harmonic frequency\n"
+                       "Warning: Loaded file does NOT contain Frequencies.\n")},
+        // The GAMESS NMR road: methane, then a damaged water.
+        {"GAMESS NMR output with a coordinate that is no number", T::MenuItem(kGamessNmrItem),
+         "own:results/methane_nmr.out", "own:results/water_nmr.out", {.Edits = {{11, "1.4300000000", "1.43x0000000"}}},
+         "Warning: Line 11 of the coordinate block is no atom line; the output is not loaded.\n##### The previous "
+         "model is kept.\n"},
+        {"GAMESS NMR output with a coordinate row doubled", T::MenuItem(kGamessNmrItem), "own:results/methane_nmr.out",
+         "own:results/water_nmr.out", {.Doubled = {11}},
+         "Warning: The shielding table after line 18 holds fewer than the 4 atoms of the model; no shielding is "
+         "stored.\n##### The previous model is kept.\n"},
+        {"GAMESS NMR output cut inside its shielding table", T::MenuItem(kGamessNmrItem), "own:results/methane_nmr.out",
+         "own:results/water_nmr.out", {.Lines = 37},
+         "Warning: The shielding table after line 17 holds fewer than the 3 atoms of the model; no shielding is "
+         "stored.\n##### The previous model is kept.\n"},
+        {"Gaussian NMR log on the GAMESS NMR road", T::MenuItem(kGamessNmrItem), "own:results/methane_nmr.out",
+         "gaussian-09/dvb_nmr.log", {}, "", {},
+         Takes("---New WinGamess Output for NMR Shielding Tensor ---\nWarning: Loaded file is not a GAMESS Output!\n"
+               "Warning: There is no NMR shielding tensor!\n",
+               [](T& t) {
+                   EXPECT_EQ(t.ws().mol.MaxAtmNum, 5);
+                   EXPECT_EQ(t.ws().results.nmr.NmrShieldH.size(), 4u);
+               })},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Mopac, WholeStateLoad, ::testing::ValuesIn(MopacRows()), RowName);
+
+}  // namespace
+}  // namespace vexel
