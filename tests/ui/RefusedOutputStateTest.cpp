@@ -241,8 +241,6 @@ TEST_F(RefusedOutputState, ACutOutputLeavesTheWholeStateAsItWas) {
         {"Gaussian NMR log cut inside its shielding tensors", "LoadGaussianOutputforNMRShieldingTensor1",
          "gaussian-09/dvb_nmr.log", "gaussian-09/dvb_nmr.log", 560, "",
          "Warning: The shielding table after line 536 holds fewer than the 20 atoms of the model; no shielding is stored."},
-        {"GAMESS IRC data cut inside a point", "LoadNewGAMESSIRCdatairc1", "own:results/water_path.irc",
-         "own:results/water_path.irc", 5, "", "MaxAtmNum = 0 : There is no atom."},
     };
     for (const RefusedRoad& road : roads) ExpectRefusalKeepsTheState(road);
 }

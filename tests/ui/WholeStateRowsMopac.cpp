@@ -1,5 +1,6 @@
-// The MOPAC output roads and the GAMESS NMR road in the table of damaged outputs: the optimised
-// geometry with its orbitals, the normal modes, and the GAMESS shielding tensors.
+// The MOPAC output roads, the GAMESS NMR road and the IRC data road in the table of damaged
+// outputs: the optimised geometry with its orbitals, the normal modes, the GAMESS shielding
+// tensors and the first point of an IRC path.
 #include "results/ui/NormalModeViewerWindow.h"
 #include "tests/ui/WholeStateLoads.h"
 
@@ -11,6 +12,7 @@ using T = WholeStateLoad;
 constexpr const char* kGeometryItem = "LoadMOPACOutputforOptimizedGeometry1";
 constexpr const char* kModesItem = "LoadMOPACOutputforNormalModeVib1";
 constexpr const char* kGamessNmrItem = "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1";
+constexpr const char* kIrcItem = "LoadNewGAMESSIRCdatairc1";
 
 // The normal-mode viewer and its IR spectrum on the modes of a force run, read through the
 // modes item: a load on the geometry road, which the open viewer does not disable, leaves them.
@@ -190,6 +192,28 @@ std::vector<LoadRow> MopacRows() {
                [](T& t) {
                    EXPECT_EQ(t.ws().mol.MaxAtmNum, 5);
                    EXPECT_EQ(t.ws().results.nmr.NmrShieldH.size(), 4u);
+               })},
+        // The IRC data road.
+        {"GAMESS IRC data cut inside its first point", T::MenuItem(kIrcItem), "own:results/water_path.irc",
+         "own:results/water_path.irc", {.Lines = 5},
+         "MaxAtmNum = 0 : There is no atom.\n##### The IRC data file cannot be loaded: its first point, the packet of "
+         "line 2, is not whole.\n##### The previous model is kept.\n"},
+        {"GAMESS IRC data with a coordinate of its first point that is no number", T::MenuItem(kIrcItem),
+         "own:results/water_path.irc", "own:results/water_path.irc",
+         {.Edits = {{6, "1.8141369490", "1.81x1369490"}}},
+         "##### The IRC data file cannot be loaded: '1.81x1369490' is not a valid floating point value\n##### The "
+         "previous model is kept.\n"},
+        {"GAMESS IRC data with a row of its first point doubled", T::MenuItem(kIrcItem), "own:results/water_path.irc",
+         "own:results/water_path.irc", {.Doubled = {6}},
+         "##### The IRC data file cannot be loaded: the point of line 13 holds 3 atoms where the first holds 4.\n"
+         "##### The previous model is kept.\n"},
+        {"GAMESS output on the IRC data road", T::MenuItem(kIrcItem), "own:results/water_path.irc",
+         "gamess-us-2017/water_mp2.out", {}, "", {},
+         Takes("------------------New GAMESS IRC Data------------------\nWarning: Loaded file does not contain IRC "
+               "data!\n",
+               [](T& t) {
+                   EXPECT_EQ(t.ws().mol.MaxAtmNum, 3);
+                   EXPECT_EQ(t.ws().results.irc.IrcPointCount, 3);
                })},
     };
 }
