@@ -45,8 +45,8 @@ std::string PointOfAnotherSize(const TStringList& lines, const IrcPackets& p) {
         for (int i = a; i < lines.Count() && !ContainsNoCase(lines[i], marker); ++i) {
             if (!ContainsNoCase(lines[i], gradient)) continue;
             if (i - a != p.AtomCount)
-                return "the point of line " + IntToStr(m + 1) + " holds " + IntToStr(i - a) + " atoms where the first " +
-                       "holds " + IntToStr(p.AtomCount) + ".";
+                return "the point of line " + IntToStr(m + 1) + " holds " + IntToStr(i - a) +
+                       " atoms where the first holds " + IntToStr(p.AtomCount) + ".";
             break;
         }
     }

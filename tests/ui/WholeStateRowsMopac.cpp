@@ -1,6 +1,6 @@
-// The MOPAC output roads, the GAMESS NMR road and the IRC data road in the table of damaged
-// outputs: the optimised geometry with its orbitals, the normal modes, the GAMESS shielding
-// tensors and the first point of an IRC path.
+// The MOPAC output roads, the GAMESS NMR road, the IRC data road and the GAMESS relaxed-scan road
+// in the table of damaged outputs: the optimised geometry with its orbitals, the normal modes, the
+// GAMESS shielding tensors, the first point of an IRC path and the points of a scan.
 #include "results/ui/NormalModeViewerWindow.h"
 #include "tests/ui/WholeStateLoads.h"
 
@@ -13,6 +13,7 @@ constexpr const char* kGeometryItem = "LoadMOPACOutputforOptimizedGeometry1";
 constexpr const char* kModesItem = "LoadMOPACOutputforNormalModeVib1";
 constexpr const char* kGamessNmrItem = "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1";
 constexpr const char* kIrcItem = "LoadNewGAMESSIRCdatairc1";
+constexpr const char* kScanItem = "LoadNewPCGAMESSOutputoutforPESScan1";
 
 // The normal-mode viewer and its IR spectrum on the modes of a force run, read through the
 // modes item: a load on the geometry road, which the open viewer does not disable, leaves them.
@@ -215,6 +216,35 @@ std::vector<LoadRow> MopacRows() {
                    EXPECT_EQ(t.ws().mol.MaxAtmNum, 3);
                    EXPECT_EQ(t.ws().results.irc.IrcPointCount, 3);
                })},
+        // The GAMESS relaxed-scan road.
+        {"GAMESS scan cut inside the geometry of its second point", T::MenuItem(kScanItem),
+         "own:results/water_scan.out", "own:results/water_scan.out", {.Lines = 64},
+         "##### The geometry of the output cannot be read: The output ends inside the geometry of scan point 2, the "
+         "block of line 63, after 2 atoms.\n##### The previous model is kept.\n"},
+        {"GAMESS scan cut after the heading of its second point", T::MenuItem(kScanItem),
+         "own:results/water_scan.out", "own:results/water_scan.out", {.Lines = 60}, "", {},
+         Takes("---Extracting Opt. Geom. from Relaxed PES Scan Output ---\n FINAL ENERGY IS      -76.2000000000 "
+               "AFTER   4 ITERATIONS\n\n*** Firefly Output ***\n*** Equilibrium Geometry Located *** : Line 44\n"
+               "*** Equilibrium Geometry Located *** : Line 56\n... but there is no coordinate.\n"
+               "Serial numbers are not serial in PDB file.\nLargest Serial Number : 1\n     Real Atom Number : 0\n"
+               "MaxAtmNum = 0 : There is no atom!\n",
+               [](T& t) {
+                   EXPECT_EQ(t.ws().mol.MaxAtmNum, 0);
+                   EXPECT_EQ(t.ws().session.PesScanLines.Count(), 0);
+               })},
+        {"GAMESS scan with a coordinate of its second point that is no number", T::MenuItem(kScanItem),
+         "own:results/water_scan.out", "own:results/water_scan.out", {.Edits = {{64, "1.0600000000", "1.06x0000000"}}},
+         "##### The geometry of the output cannot be read: '1.06x0000000' is not a valid floating point value\n"
+         "##### The previous model is kept.\n"},
+        {"GAMESS scan with a row of its second point doubled", T::MenuItem(kScanItem), "own:results/water_scan.out",
+         "own:results/water_scan.out", {.Doubled = {64}},
+         "##### The geometry of the output cannot be read: The geometry of scan point 2, the block of line 63, holds 4 "
+         "atoms where the first point holds 3.\n##### The previous model is kept.\n"},
+        {"Gaussian log on the GAMESS scan road", T::MenuItem(kScanItem), "own:results/water_scan.out",
+         "gaussian-09/dvb_sp.out", {}, "", {},
+         Takes("---Extracting Opt. Geom. from Relaxed PES Scan Output ---\n*** GAMESS (US) Output***\nWarning: Loaded "
+               "file is not a GAMESS Output!\nWarning: There is no optimized geometry!\n",
+               [](T& t) { EXPECT_EQ(t.ws().mol.MaxAtmNum, 3); })},
     };
 }
 
