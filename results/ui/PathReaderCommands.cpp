@@ -3,6 +3,7 @@
 #include "app/ui/CommandGroups.h"
 
 #include "app/ui/MainForm.h"
+#include "model/PendingLoad.h"
 #include "results/FchkReaders.h"
 #include "results/GamessMdReader.h"
 
@@ -28,8 +29,11 @@ void BindPathReaderCommands(TMainForm& form) {
     form.Bind("GamessMDxyztrj1", [&form, &ws] {
         form.RunStep([&ws] {
             ResultsContext rc = ws.ResultsCtx();
+            // A refused trajectory leaves the folder of the GAMESS dialogs as it was.
+            PendingLoad load(rc.model);
             LoadGamessMdTrajectory(rc);
-            if (!ws.results.gamess.CurrDirGamess.empty()) ws.settings.CurrDirGamess = ws.results.gamess.CurrDirGamess;
+            if (!load.Refused() && !ws.results.gamess.CurrDirGamess.empty())
+                ws.settings.CurrDirGamess = ws.results.gamess.CurrDirGamess;
         });
     });
 }

@@ -1,6 +1,9 @@
-// The MOPAC output roads, the GAMESS NMR road, the IRC data road and the GAMESS relaxed-scan road
-// in the table of damaged outputs: the optimised geometry with its orbitals, the normal modes, the
-// GAMESS shielding tensors, the first point of an IRC path and the points of a scan.
+// The MOPAC output roads, the GAMESS NMR road, the IRC data road, the GAMESS relaxed-scan road and
+// the GAMESS MD trajectory road in the table of damaged outputs: the optimised geometry with its
+// orbitals, the normal modes, the GAMESS shielding tensors, the first point of an IRC path, the
+// points of a scan and of a trajectory.
+#include <filesystem>
+
 #include "results/ui/NormalModeViewerWindow.h"
 #include "tests/ui/WholeStateLoads.h"
 
@@ -14,6 +17,7 @@ constexpr const char* kModesItem = "LoadMOPACOutputforNormalModeVib1";
 constexpr const char* kGamessNmrItem = "LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1";
 constexpr const char* kIrcItem = "LoadNewGAMESSIRCdatairc1";
 constexpr const char* kScanItem = "LoadNewPCGAMESSOutputoutforPESScan1";
+constexpr const char* kMdItem = "GamessMDxyztrj1";
 
 // The normal-mode viewer and its IR spectrum on the modes of a force run, read through the
 // modes item: a load on the geometry road, which the open viewer does not disable, leaves them.
@@ -26,6 +30,20 @@ std::function<void(T&)> ModeViewerAndSpectrum(const char* output) {
         ASSERT_TRUE(viewer->Button5->isEnabled());
         viewer->Button5->click();
         ASSERT_NE(viewer->SpectrumWindow(), nullptr);
+    };
+}
+
+// The MD trajectory road writes its point files beside the trajectory: a file of the project's
+// fixtures is read from a copy in the test's own folder.
+std::function<void(T&, const std::string&)> MdTrajectoryItem() {
+    return [](T& t, const std::string& path) {
+        std::string file = path;
+        if (path.rfind(TempDir(), 0) != 0) {
+            std::filesystem::create_directories(TempDir() + "/first");
+            file = TempDir() + "/first/" + std::filesystem::path(path).filename().string();
+            std::filesystem::copy_file(path, file, std::filesystem::copy_options::overwrite_existing);
+        }
+        T::MenuItem(kMdItem)(t, file);
     };
 }
 
@@ -245,6 +263,27 @@ std::vector<LoadRow> MopacRows() {
          Takes("---Extracting Opt. Geom. from Relaxed PES Scan Output ---\n*** GAMESS (US) Output***\nWarning: Loaded "
                "file is not a GAMESS Output!\nWarning: There is no optimized geometry!\n",
                [](T& t) { EXPECT_EQ(t.ws().mol.MaxAtmNum, 3); })},
+        // The GAMESS MD trajectory road.
+        {"GAMESS MD trajectory cut inside a point", MdTrajectoryItem(), "own:results/water_md.trj",
+         "own:results/water_md.trj", {.Lines = 24},
+         "Warning: The MD trajectory has 5 energy lines, but its 24 lines do not hold 5 blocks of 5 lines."
+         "\nWarning: Loaded file does NOT contain Gamess MD Trajectory.\n##### The previous model is kept.\n"},
+        {"GAMESS MD trajectory with a coordinate that is no number", MdTrajectoryItem(), "own:results/water_md.trj",
+         "own:results/water_md.trj", {.Edits = {{14, "1.20000000", "1.2x000000"}}},
+         "Warning: Line 14 of the MD trajectory is not an atom line with three coordinates."
+         "\nWarning: Loaded file does NOT contain Gamess MD Trajectory.\n##### The previous model is kept.\n"},
+        {"GAMESS MD trajectory with an atom row doubled", MdTrajectoryItem(), "own:results/water_md.trj",
+         "own:results/water_md.trj", {.Doubled = {14}},
+         "Warning: Line 17 of the MD trajectory is not the energy line of a point (\"P=\", \"K=\")."
+         "\nWarning: Loaded file does NOT contain Gamess MD Trajectory.\n##### The previous model is kept.\n"},
+        {"GAMESS output on the MD trajectory road", MdTrajectoryItem(), "own:results/water_md.trj",
+         "gamess-us-2017/water_mp2.out", {}, "", {},
+         Takes("---------New Gamess MD Trajectory --------\nWarning: Loaded file does NOT contain Gamess MD "
+               "Trajectory.\n",
+               [](T& t) {
+                   EXPECT_EQ(t.ws().mol.MaxAtmNum, 3);
+                   EXPECT_FALSE(t.ws().menu.GamessMDTrajectoryViewer1.Enabled);
+               })},
     };
 }
 
