@@ -1,7 +1,7 @@
-// The MOPAC output roads, the GAMESS NMR road, the IRC data road, the GAMESS relaxed-scan road and
-// the GAMESS MD trajectory road in the table of damaged outputs: the optimised geometry with its
-// orbitals, the normal modes, the GAMESS shielding tensors, the first point of an IRC path, the
-// points of a scan and of a trajectory.
+// The MOPAC output roads, the GAMESS NMR road, the IRC data road, the GAMESS relaxed-scan road, the
+// GAMESS MD trajectory road and the SIMOMM Bulk Model road in the table of damaged outputs: the
+// optimised geometry with its orbitals, the normal modes, the GAMESS shielding tensors, the first
+// point of an IRC path, the points of a scan and of a trajectory, and the Bulk Model block.
 #include <filesystem>
 
 #include "results/ui/NormalModeViewerWindow.h"
@@ -18,6 +18,7 @@ constexpr const char* kGamessNmrItem = "LoadWinGamessOutputforGIAOChemicalShiftS
 constexpr const char* kIrcItem = "LoadNewGAMESSIRCdatairc1";
 constexpr const char* kScanItem = "LoadNewPCGAMESSOutputoutforPESScan1";
 constexpr const char* kMdItem = "GamessMDxyztrj1";
+constexpr const char* kSimommItem = "LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1";
 
 // The normal-mode viewer and its IR spectrum on the modes of a force run, read through the
 // modes item: a load on the geometry road, which the open viewer does not disable, leaves them.
@@ -284,6 +285,24 @@ std::vector<LoadRow> MopacRows() {
                    EXPECT_EQ(t.ws().mol.MaxAtmNum, 3);
                    EXPECT_FALSE(t.ws().menu.GamessMDTrajectoryViewer1.Enabled);
                })},
+        // The SIMOMM Bulk Model road.
+        {"SIMOMM output cut inside its Bulk Model block", T::MenuItem(kSimommItem), "own:results/water_simomm.out",
+         "own:results/water_simomm.out", {.Lines = 7},
+         "Warning: The output ends inside the Bulk Model block of line 3 after 2 of its 3 atoms; the previous model is "
+         "kept.\n##### The previous model is kept.\n"},
+        {"SIMOMM output with a Bulk Model coordinate that is no number", T::MenuItem(kSimommItem),
+         "own:results/water_simomm.out", "own:results/water_simomm.out", {.Edits = {{7, "0.763000", "0.7x3000"}}},
+         "Warning: The Bulk Model of the SIMOMM output could not be read: line 7 of the block of line 3 is no atom "
+         "line with three coordinates.\n##### The previous model is kept.\n"},
+        {"SIMOMM output with a Bulk Model row doubled", T::MenuItem(kSimommItem), "own:results/water_simomm.out",
+         "own:results/water_simomm.out", {.Doubled = {7}},
+         "Warning: The Bulk Model block of line 3 counts 3 atoms but an atom line follows them (line 9).\n"
+         "##### The previous model is kept.\n"},
+        {"Gaussian log on the SIMOMM road", T::MenuItem(kSimommItem), "own:results/water_simomm.out",
+         "gaussian-09/dvb_sp.out", {}, "", {},
+         Takes("----------------New WinGamess Output File---------------\nWarning: There is no data.\n"
+               "Warning: Loaded file is not WinGamess/SIMOMM Output File!\n",
+               [](T& t) { EXPECT_EQ(t.ws().mol.MaxAtmNum, 0); })},
     };
 }
 
