@@ -1,7 +1,8 @@
 // The MOPAC output roads, the GAMESS NMR road, the IRC data road, the GAMESS relaxed-scan road, the
-// GAMESS MD trajectory road and the SIMOMM Bulk Model road in the table of damaged outputs: the
-// optimised geometry with its orbitals, the normal modes, the GAMESS shielding tensors, the first
-// point of an IRC path, the points of a scan and of a trajectory, and the Bulk Model block.
+// GAMESS MD trajectory road, the SIMOMM Bulk Model road and the UTChem atom-file road in the table
+// of damaged outputs: the optimised geometry with its orbitals, the normal modes, the GAMESS
+// shielding tensors, the first point of an IRC path, the points of a scan and of a trajectory, the
+// Bulk Model block and the atoms of a UTChem file.
 #include <filesystem>
 
 #include "results/ui/NormalModeViewerWindow.h"
@@ -19,6 +20,7 @@ constexpr const char* kIrcItem = "LoadNewGAMESSIRCdatairc1";
 constexpr const char* kScanItem = "LoadNewPCGAMESSOutputoutforPESScan1";
 constexpr const char* kMdItem = "GamessMDxyztrj1";
 constexpr const char* kSimommItem = "LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1";
+constexpr const char* kUTChemItem = "LoadUTChemOutputatom1";
 
 // The normal-mode viewer and its IR spectrum on the modes of a force run, read through the
 // modes item: a load on the geometry road, which the open viewer does not disable, leaves them.
@@ -303,6 +305,27 @@ std::vector<LoadRow> MopacRows() {
          Takes("----------------New WinGamess Output File---------------\nWarning: There is no data.\n"
                "Warning: Loaded file is not WinGamess/SIMOMM Output File!\n",
                [](T& t) { EXPECT_EQ(t.ws().mol.MaxAtmNum, 0); })},
+        // The UTChem atom-file road.
+        {"UTChem atom file with a coordinate that is no number", T::MenuItem(kUTChemItem), "own:results/water.fullatom",
+         "own:results/water.fullatom", {.Edits = {{3, "0.763239", "0.7x3239"}}},
+         "##### A coordinate of the UTChem file is no number: '0.7x3239' is not a valid floating point value\n"
+         "##### The previous model is kept.\n"},
+        {"UTChem atom file with a row cut short", T::MenuItem(kUTChemItem), "own:results/water.fullatom",
+         "own:results/water.fullatom", {.Edits = {{3, "  -0.477047    1.0078", ""}}},
+         "Warning: Loaded file is not an UTChem ( *.atom ) file!\n##### The previous model is kept.\n"},
+        {"GAMESS output on the UTChem road", T::MenuItem(kUTChemItem), "own:results/water.fullatom",
+         "gamess-us-2017/water_mp2.out", {},
+         "Warning: Loaded file is not an UTChem ( *.atom ) file!\n##### The previous model is kept.\n"},
+        {"UTChem full-atom file cut after its second atom", T::MenuItem(kUTChemItem), "own:results/water.fullatom",
+         "own:results/water.fullatom", {.Lines = 3}, "", {},
+         // Without its "#" line it reads as an *.atom file, whose units are asked after the load.
+         Takes("---------------------New UTChem FullAtom File-----------------------\nparsing new atom coordinates...\n"
+               "1 bond   :   2 atoms\nHydrogen Bond Detection : Skipped\nDone\nSafety Mode is OFF\n",
+               [](T& t) {
+                   EXPECT_EQ(t.ws().mol.MaxAtmNum, 2);
+                   ASSERT_FALSE(t.prompts.Messages().empty());
+                   EXPECT_EQ(t.prompts.Messages().back().rfind("This is an UTChem *.atom file.", 0), 0u);
+               })},
     };
 }
 
