@@ -8,6 +8,7 @@
 #include "model/DistanceBonds.h"
 #include "model/Elements.h"
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "model/StructureText.h"
 #include "platform/Paths.h"
@@ -179,6 +180,11 @@ void LoadGamessMdTrajectory(ResultsContext& rc) {
     Log& log = ctx.log;
     TStringList& lines = rc.results.GamessMDTrajText;
     const std::string previousName = mol.CaptionFileName;
+    // The trajectory decides before anything shows: until every point is read and measured, the
+    // Worksheet holds the road's lines and the caption waits, and a refusal leaves the model, the
+    // result sets and the current file name as they were.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
     bool recognised = false;
     std::string name;
     try {
@@ -224,9 +230,7 @@ void LoadGamessMdTrajectory(ResultsContext& rc) {
             problem = "Warning: The MD trajectory is too large to be held; it is not loaded.";
         }
         if (!ok) {
-            log.Add(problem);
-            log.Add(kNotContained);
-            CaptionBackTo(ctx, previousName);
+            load.Refuse({problem, kNotContained});
             FinishRoad(ctx);
             return;
         }
@@ -241,11 +245,12 @@ void LoadGamessMdTrajectory(ResultsContext& rc) {
             RoadAtomsFit(atoms, fitProblem);
         }
         if (!fitProblem.empty()) {
-            log.Add(fitProblem);
-            CaptionBackTo(ctx, previousName);
+            load.Refuse(fitProblem);
             FinishRoad(ctx);
             return;
         }
+        // Every point is whole: the files and the model follow.
+        load.Take();
         log.Add("Extracting Gamess MD Trajectory ...");
         log.Add("It may take several minutes. Please wait patiently.");
         // The point files go into the folder beside the trajectory, which stays the working folder.
@@ -288,7 +293,8 @@ void LoadGamessMdTrajectory(ResultsContext& rc) {
         }
     } catch (const Exception& e) {
         ctx.session.QuietBuild = false;
-        log.Add(std::string("##### The MD trajectory cannot be loaded: ") + e.what());
+        // Before the points were taken, a refusal; after, the words alone.
+        load.Refuse(std::string("##### The MD trajectory cannot be loaded: ") + e.what());
     }
     FinishRoad(ctx);
 }

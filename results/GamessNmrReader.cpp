@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "model/OpenDialogFilter.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "results/GamessAtomLabel.h"
-#include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/NmrLoad.h"
 #include "results/OutputEnd.h"
@@ -69,13 +69,10 @@ bool IsGamessUSFlavour(const TextLines& lines, Log& log) {
     return true;
 }
 
-// The atom lines of the first "ATOMIC ... COORDINATES" block (bohr) as the structure text; false
-// (with a Worksheet line) when a line is no atom line.
-bool ReadGamessNmrGeometry(ResultsContext& rc, const LineMarks& nmr, std::vector<RoadAtom>& atoms) {
-    ModelContext& ctx = rc.model;
-    const TextLines& lines = rc.gamess().GamessOutLines;
-    TStringList& optGeo = rc.gamess().OptGeo;
-    ctx.mol.PdbBuffer.Clear();
+// The atoms of the first "ATOMIC ... COORDINATES" block (bohr), its lines into optGeo; false,
+// with the reason, when a line is no atom line or the atoms cannot stand as a model.
+bool ReadGamessNmrGeometry(const TextLines& lines, const LineMarks& nmr, TStringList& optGeo,
+                           std::vector<RoadAtom>& atoms, std::string& problem) {
     optGeo.Clear();
     atoms.clear();
     int heading = -1;
@@ -92,8 +89,8 @@ bool ReadGamessNmrGeometry(ResultsContext& rc, const LineMarks& nmr, std::vector
         a.Label = GamessRowLabel(l, 1, 3, 16);
         if (!TryStrToFloat(Field(l, 17, 33), a.X) || !TryStrToFloat(Field(l, 37, 53), a.Y) ||
             !TryStrToFloat(Field(l, 57, 73), a.Z)) {
-            ctx.log.Add("Warning: Line " + IntToStr(heading + 3 + i) +
-                        " of the coordinate block is no atom line; the output is not loaded.");
+            problem = "Warning: Line " + IntToStr(heading + 3 + i) +
+                      " of the coordinate block is no atom line; the output is not loaded.";
             return false;
         }
         a.X *= kBohrToAngstrom;
@@ -101,13 +98,7 @@ bool ReadGamessNmrGeometry(ResultsContext& rc, const LineMarks& nmr, std::vector
         a.Z *= kBohrToAngstrom;
         atoms.push_back(std::move(a));
     }
-    std::string problem;
-    if (!RoadAtomsFit(atoms, problem)) {
-        ctx.log.Add(problem);
-        return false;
-    }
-    AppendRoadStructure(atoms, ctx.settings, ctx.mol.PdbBuffer);
-    return true;
+    return RoadAtomsFit(atoms, problem);
 }
 
 // The last "ISOTROPIC" line is the table's header when "SHIELDING" follows it (-1 when none);
@@ -118,13 +109,12 @@ int ShieldingTableHeader(const TextLines& lines, const LineMarks& nmr) {
 }
 
 // Whether the shielding table, when there is one, holds the seven lines of each of N atoms;
-// false, with the Worksheet line, for a table the output ends inside, which is not read at all.
-bool ShieldingTableHolds(ResultsContext& rc, const LineMarks& nmr, int N) {
-    const TextLines& lines = rc.gamess().GamessOutLines;
+// false, with the reason, for a table the output ends inside, which is not read at all.
+bool ShieldingTableHolds(const TextLines& lines, const LineMarks& nmr, int N, std::string& problem) {
     const int H = ShieldingTableHeader(lines, nmr);
     if (H < 0 || int64_t{H} + 7 * int64_t{N} < lines.Count()) return true;
-    rc.log().Add("Warning: The shielding table after line " + IntToStr(H + 1) + " holds fewer than the " + IntToStr(N) +
-                 " atoms of the model; no shielding is stored.");
+    problem = "Warning: The shielding table after line " + IntToStr(H + 1) + " holds fewer than the " + IntToStr(N) +
+              " atoms of the model; no shielding is stored.";
     return false;
 }
 
@@ -136,7 +126,11 @@ void ReadGamessShieldings(ResultsContext& rc, const LineMarks& nmr) {
         rc.log().Add("***** No NMR Shielding Tensor for C and H *****");
         return;
     }
-    if (!ShieldingTableHolds(rc, nmr, N)) return;
+    std::string problem;
+    if (!ShieldingTableHolds(lines, nmr, N, problem)) {
+        rc.log().Add(problem);
+        return;
+    }
     ShieldingTexts texts;
     for (int a = 0; a < N; ++a) {
         const std::string_view atomLine = lines[H + 7 * a + 4];
@@ -151,7 +145,11 @@ void LoadGamessNmr(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     GamessResults& g = rc.gamess();
     const std::string previousName = ctx.mol.CaptionFileName;
-    const KeptOutputState kept(rc);
+    // The output decides before anything shows: until its geometry and shielding table are
+    // measured, the Worksheet holds the road's lines and the caption waits, and a refusal leaves
+    // the model, its structure text, the result sets and the current file name as they were.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
     const Settings& s = ctx.settings;
     const std::string dir = DirectoryExists(s.CurrDirGamess) ? s.CurrDirGamess
                             : s.usePCGAMESS                  ? s.GamessBase
@@ -168,8 +166,8 @@ void LoadGamessNmr(ResultsContext& rc) {
     g.CurrDirGamess = ExtractFilePath(name);
     LineMarks nmr;
     if (!ReadNmrOutput(g, name, nmr)) {
-        ctx.log.Add("Warning: File cannot be read : GAMESS Output");
-        CaptionBackTo(ctx, previousName);
+        // A file that exists but cannot be read is no verdict on the model: it stays.
+        load.Refuse("Warning: File cannot be read : GAMESS Output");
         FinishNmrLoad(ctx);
         return;
     }
@@ -180,13 +178,22 @@ void LoadGamessNmr(ResultsContext& rc) {
     const bool tensor = nmr.Last(kTensor) >= 0;
     if (gamess && g.IsGamessUSOutput && tensor) {
         std::vector<RoadAtom> atoms;
-        const bool geometry = ReadGamessNmrGeometry(rc, nmr, atoms);
-        if (geometry && !atoms.empty() && !ShieldingTableHolds(rc, nmr, static_cast<int>(atoms.size()))) {
-            // A table the output ends inside refuses the output before the model changes: the
-            // model, its caption and its readings stay.
-            kept.PutBack(rc);
-            ctx.log.Add("##### The previous model is kept.");
-        } else if (geometry && NmrLoadReset(rc, atoms)) {
+        std::string problem;
+        // A geometry that cannot be read, or a table the output ends inside, refuses the output
+        // before the model changes: the model, its text, its caption and its readings stay.
+        if (!ReadGamessNmrGeometry(g.GamessOutLines, nmr, g.OptGeo, atoms, problem) ||
+            (!atoms.empty() && !ShieldingTableHolds(g.GamessOutLines, nmr, static_cast<int>(atoms.size()), problem))) {
+            load.Refuse(problem);
+            FinishNmrLoad(ctx);
+            return;
+        }
+        load.Take();
+        // A block of no atom leaves the model on show whole, its text included.
+        if (!atoms.empty()) {
+            ctx.mol.PdbBuffer.Clear();
+            AppendRoadStructure(atoms, ctx.settings, ctx.mol.PdbBuffer);
+        }
+        if (NmrLoadReset(rc, atoms)) {
             ReadGamessShieldings(rc, nmr);
             const int table = ShieldingTableHeader(g.GamessOutLines, nmr);
             NoteUnfinishedOutput(GamessOutputEnd(g.Marks),

@@ -2,6 +2,7 @@
 
 #include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -130,6 +131,17 @@ void LoadGamessOutput4PESScan(ResultsContext& rc) {
         std::vector<int> block = CopyBlock(lines, marks, start, us && symUnique, stop);
         if (symUnique && !ctx.settings.onlySymUnique) block = CopyBlock(lines, marks, stop + (us ? 3 : 4), false, stop);
         if (symUnique && ctx.settings.onlySymUnique) LogUniqueOnly(rc);
+        // Each block is whole, and holds the atoms of the first point: a block cut by the end
+        // of the output, or with a row printed twice or lost, reads as another molecule.
+        const int64_t point = static_cast<int64_t>(geometries.size()) + 1;
+        const int64_t n = static_cast<int64_t>(block.size());
+        if (stop >= lines.Count())
+            throw EConvertError("The output ends inside the geometry of scan point " + IntToStr(point) +
+                                ", the block of line " + IntToStr(start + 1) + ", after " + IntToStr(n) + " atoms.");
+        if (!geometries.empty() && block.size() != geometries.front().size())
+            throw EConvertError("The geometry of scan point " + IntToStr(point) + ", the block of line " +
+                                IntToStr(start + 1) + ", holds " + IntToStr(n) + " atoms where the first point holds " +
+                                IntToStr(static_cast<int64_t>(geometries.front().size())) + ".");
         KeepOptGeo(rc, block);
         geometries.push_back(AtomsOf(lines, block, false));
     }
@@ -248,6 +260,11 @@ void LoadNotConvergedGamessOutput(ResultsContext& rc) {
 
 void LoadGAMESS_PESScan(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
+    // The output decides before anything shows: until every point is read whole, the Worksheet
+    // holds the road's lines and the caption waits, and a refusal leaves the model, the result
+    // sets and the current file name as they were.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
     GamessResults& g = rc.gamess();
     Molecule& mol = ctx.mol;
     const std::string name = mol.CurrentFileName;
@@ -296,7 +313,6 @@ void LoadGAMESS_PESScan(ResultsContext& rc) {
         }
         if (gamess) ctx.log.Add("Warning: Load Firefly (PC GAMESS) output!");
     } else {
-        const TStringList previousText = mol.PdbBuffer;
         mol.PdbBuffer.Clear();
         try {
             if (located) {
@@ -306,6 +322,7 @@ void LoadGAMESS_PESScan(ResultsContext& rc) {
                 ctx.session.PesScanLines.Clear();
                 LoadNotConvergedGamessOutput(rc);
             }
+            load.Take();
             // The frames are read only for the model just built from this scan.
             if (BuildRoadModel(ctx)) {
                 LoadPDB_PES(ctx);
@@ -320,10 +337,7 @@ void LoadGAMESS_PESScan(ResultsContext& rc) {
                 ctx.menu.PESScanViewer1.Enabled = false;
             }
         } catch (const EConvertError& e) {
-            mol.PdbBuffer = previousText;
-            ctx.session.PesScanLines.Clear();
-            ctx.log.Add(std::string("##### The geometry of the output cannot be read: ") + e.what());
-            ctx.log.Add("##### The previous model is kept.");
+            load.Refuse(std::string("##### The geometry of the output cannot be read: ") + e.what());
         }
     }
     FinishRoad(ctx);
@@ -331,6 +345,8 @@ void LoadGAMESS_PESScan(ResultsContext& rc) {
 
 void LoadNewPCGAMESSOutputoutforPESScan1Click(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
+    // The file chosen becomes CurrentFileName only if the load takes it.
+    PendingLoad load(ctx);
     FileDialogOptions options;
     options.FileName = "";
     options.Title = "Extract Opt. Geom. from Firefly (PC GAMESS) Relaxed PES Scan Output";

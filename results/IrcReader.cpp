@@ -1,6 +1,7 @@
 #include "results/IrcReader.h"
 
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -31,6 +32,26 @@ RoadAtom PacketAtom(const std::string& l, bool info) {
 }
 
 std::string IrcFolder() { return ProgramDir() + "PDB/IRCResults/"; }
+
+// Every point of the file holds the atoms of the first: a point whose coordinates end at
+// another count (a row printed twice or lost) is named, with the line of its packet. A point
+// that the end of the file cuts before its gradient is no such point. Empty when all agree.
+std::string PointOfAnotherSize(const TStringList& lines, const IrcPackets& p) {
+    const char* marker = MarkerOf(p.InfoFormat);
+    const char* gradient = GradientOf(p.InfoFormat);
+    for (int m = p.FirstMarker; m >= 0 && m < lines.Count(); ++m) {
+        if (!ContainsNoCase(lines[m], marker)) continue;
+        const int a = m + FirstAtomOffset(p.InfoFormat);
+        for (int i = a; i < lines.Count() && !ContainsNoCase(lines[i], marker); ++i) {
+            if (!ContainsNoCase(lines[i], gradient)) continue;
+            if (i - a != p.AtomCount)
+                return "the point of line " + IntToStr(m + 1) + " holds " + IntToStr(i - a) +
+                       " atoms where the first holds " + IntToStr(p.AtomCount) + ".";
+            break;
+        }
+    }
+    return std::string();
+}
 
 }  // namespace
 
@@ -80,8 +101,13 @@ void LoadNewGAMESSIRCdatairc1Click(ResultsContext& rc) {
     Molecule& mol = ctx.mol;
     IrcData& irc = rc.results.irc;
     Log& log = ctx.log;
-    // A file that gives no model leaves the caption on the model on show.
+    // A file that gives no model leaves the caption on the model on show. The file decides
+    // before anything shows: until its first point is read whole, the Worksheet holds the road's
+    // lines and the caption waits, and a refusal leaves the model, the result sets and the
+    // current file name as they were.
     const std::string previousName = mol.CaptionFileName;
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
     try {
         // 2
         mol.CurrentFileName = AskOpenFileName(ctx, "Load new Firefly/WinGamess IRC Data", ctx.settings.CurrDirGamess,
@@ -106,6 +132,8 @@ void LoadNewGAMESSIRCdatairc1Click(ResultsContext& rc) {
             if (p.FirstMarker < 0) {
                 log.Add("Warning: Loaded file does not contain IRC data!");
                 CaptionBackTo(ctx, previousName);
+            } else if (const std::string other = PointOfAnotherSize(lines, p); !other.empty()) {
+                load.Refuse("##### The IRC data file cannot be loaded: " + other);
             } else {
                 log.Add("Number of IRC Point: " + IntToStr(p.Count));
                 // 7: the first point's atoms, all read before the model changes.
@@ -116,12 +144,14 @@ void LoadNewGAMESSIRCdatairc1Click(ResultsContext& rc) {
                 }
                 std::string problem;
                 if (atoms.empty()) {
-                    log.Add("MaxAtmNum = 0 : There is no atom.");
-                    CaptionBackTo(ctx, previousName);
+                    load.Refuse({"MaxAtmNum = 0 : There is no atom.",
+                                 "##### The IRC data file cannot be loaded: its first point, the packet of line " +
+                                     IntToStr(p.FirstMarker + 1) + ", is not whole."});
                 } else if (!RoadAtomsFit(atoms, problem)) {
                     throw EConvertError(problem);
                 } else {
                     // 8, 9
+                    load.Take();
                     mol.PdbBuffer.Clear();
                     AppendRoadStructure(atoms, ctx.settings, mol.PdbBuffer);
                     if (BuildRoadModel(ctx, "MaxAtmNum = 0 : There is no atom.")) {
@@ -145,8 +175,11 @@ void LoadNewGAMESSIRCdatairc1Click(ResultsContext& rc) {
             }
         }
     } catch (const Exception& e) {
-        log.Add(std::string("##### The IRC data file cannot be loaded: ") + e.what());
-        CaptionBackTo(ctx, previousName);
+        // A file whose first point cannot be read is refused; once the file was taken the
+        // words go to the Worksheet and the caption returns to the model on show.
+        const bool taken = load.Decided() && !load.Refused();
+        load.Refuse(std::string("##### The IRC data file cannot be loaded: ") + e.what());
+        if (taken) CaptionBackTo(ctx, previousName);
     }
     // 10
     FinishRoad(ctx);

@@ -3,10 +3,10 @@
 #include "model/Elements.h"
 #include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
-#include "results/KeptOutputState.h"
 #include "results/MarkerScan.h"
 #include "results/MopacOutputReader.h"
 #include "results/OutputEnd.h"
@@ -59,10 +59,11 @@ double ColumnField(const std::string& line, int start, int step, int width, int 
     return StrToFloat(Field(line, a, a + width - 1));
 }
 
-bool HasLetter(std::string_view word) {
-    for (char c : word)
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-    return false;
+// A word of a label ("TRANSITION", "T-DIPOLE"): it begins with a letter. A value damaged by a
+// letter ("0.8x39") is no label word.
+bool IsLabelWord(std::string_view word) {
+    const char c = word.empty() ? ' ' : word.front();
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 bool IsRootLine(const std::string& line) { return ContainsNoCase(line, "ROOT NO."); }
@@ -200,6 +201,25 @@ bool ReadMopacModeBlocks(const MopacModeSection& section, MopacLayout layout, in
     for (int r : fullRoots)
         if (!fits(r)) return runsPast(r);
     if (partial >= 0 && !fits(partial)) return runsPast(partial);
+    // A block holds the three rows of each atom and no more: a row printed twice pushes the
+    // block's last row below it, where the block has ended.
+    auto holdsMoreRows = [&](int r, int columns) {
+        const int below = r + L.FirstDisplacementRow + 3 * atoms;
+        if (atoms <= 0 || below >= count || IsRootLine(modeLines[static_cast<size_t>(below)])) return false;
+        const std::string& l = modeLines[static_cast<size_t>(below)];
+        double value = 0;
+        for (int k = 0; k < columns; ++k) {
+            const int a = L.DisplacementStart + k * L.DisplacementStep;
+            if (!TryStrToFloat(Field(l, a, a + L.DisplacementWidth - 1), value)) return false;
+        }
+        problem = "the mode block whose ROOT line is " + LineOf(section.FileLines[static_cast<size_t>(r)]) +
+                  " holds more than the " + IntToStr(3 * atoms) + " rows of its " + IntToStr(atoms) + " atoms (" +
+                  LineOf(section.FileLines[static_cast<size_t>(below)]) + ").";
+        return true;
+    };
+    for (int r : fullRoots)
+        if (holdsMoreRows(r, C)) return false;
+    if (partial >= 0 && holdsMoreRows(partial, P)) return false;
 
     VibrationData v;
     v.VibFreq.assign(static_cast<size_t>(N), 0.0);
@@ -278,11 +298,12 @@ bool ReadMopacDescriptions(const TStringList& lines, const MopacJob& job, std::v
                       (end < lines.Count() ? "its job." : "the output.");
             return false;
         }
-        // The value is the first word after the label (the leading words with letters) of the
-        // line two below; the generations differ in the label and in the width of the columns.
+        // The value is the first word after the label (the leading words that begin with a
+        // letter) of the line two below; the generations differ in the label and in the width of
+        // the columns.
         const std::vector<std::string_view> valueWords = WordsFrom(lines[i + 2], 0);
         size_t k = 0;
-        while (k < valueWords.size() && HasLetter(valueWords[k])) ++k;
+        while (k < valueWords.size() && IsLabelWord(valueWords[k])) ++k;
         double value = 0;
         if (k < valueWords.size() && TryStrToFloat(valueWords[k], value)) {
             values[static_cast<size_t>(number - 1)] = value;
@@ -372,7 +393,11 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     Log& log = ctx.log;
     TStringList& lines = rc.results.mopac.MopacOutLines;
     const std::string previousName = mol.CaptionFileName;
-    const KeptOutputState kept(rc);
+    // The output decides before anything shows: until its geometry and mode sections are read
+    // whole, the Worksheet holds the road's lines and the caption waits, and a refusal leaves the
+    // model, the result sets and the current file name as they were.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
     // 1
     FileDialogOptions options;
     options.FileName = "";
@@ -390,9 +415,7 @@ void LoadMopacNormalModes(ResultsContext& rc) {
     // A refused output leaves everything as it was: the model, its caption, the modes and the
     // viewer item.
     auto refuse = [&](const std::string& why) {
-        log.Add(why);
-        log.Add("##### The previous model and its normal modes are kept.");
-        kept.PutBack(rc);
+        load.Refuse({why, "##### The previous model and its normal modes are kept."});
         FinishRoad(ctx);
     };
     // 2
@@ -484,6 +507,7 @@ void LoadMopacNormalModes(ResultsContext& rc) {
         refuse("##### The normal modes cannot be read: " + problem);
         return;
     }
+    load.Take();
     log.Add("applying optimized geometry ...");
     mol.InputX.resize(atoms.size());
     mol.InputY.resize(atoms.size());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -265,6 +266,12 @@ bool ReadMopacGeometryBlock(const TStringList& lines, int title, const MopacGene
                   IntToStr(formula) + " atoms of the output's empirical formula";
         return false;
     }
+    // A row printed twice (or one of another block) reads as a larger molecule.
+    if (formula > 0 && got > formula) {
+        problem = "the coordinate block of line " + IntToStr(title + 1) + " holds " + IntToStr(got) +
+                  " atoms where the output's empirical formula has " + IntToStr(formula);
+        return false;
+    }
     return RoadAtomsFit(atoms, problem);
 }
 
@@ -291,6 +298,11 @@ void LoadMopacOptimizedGeometry(ResultsContext& rc) {
     SessionState& s = ctx.session;
     MopacResults& mr = rc.results.mopac;
     Log& log = ctx.log;
+    // The output decides before anything shows: until the geometry block is read whole, the
+    // Worksheet holds the road's lines and the caption waits; a refusal leaves the model, the
+    // result sets and the current file name as they were.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
     // 1
     mr.ModelBuilt = false;
     const std::string previousName = mol.CaptionFileName;
@@ -313,10 +325,7 @@ void LoadMopacOptimizedGeometry(ResultsContext& rc) {
     lines.Clear();
     if (!lines.TryLoadFromFile(name)) {
         // A file that exists but cannot be read is no verdict on the model: it stays.
-        lines.Clear();
-        log.Add("Warning: File cannot be read : MOPAC Output for Optimized Geometry");
-        mol.CaptionFileName = previousName;
-        CaptionBackTo(ctx, previousName);
+        load.Refuse("Warning: File cannot be read : MOPAC Output for Optimized Geometry");
         finish();
         return;
     }
@@ -340,6 +349,8 @@ void LoadMopacOptimizedGeometry(ResultsContext& rc) {
         }
     };
     if (!done || !geometry) logValues(MopacLastJob(lines));
+    // An output that did not end, or printed no geometry, is taken: its model is emptied.
+    if (!done || !geometry) load.Take();
     if (!done) {
         const std::string last = lines.Empty() ? std::string() : Trim(lines[lines.Count() - 1]);
         log.Add("*** Calculation was abnormally terminated. ***");
@@ -368,13 +379,12 @@ void LoadMopacOptimizedGeometry(ResultsContext& rc) {
     }
     // A refused output reports none of its values: they would stand beside the kept model.
     if (!problem.empty() || !ReadMopacGeometryBlock(lines, title, g, atoms, optGeo, problem)) {
-        log.Add("##### The geometry of the output cannot be read: " + problem);
-        log.Add("##### The previous model is kept.");
-        mol.CaptionFileName = previousName;
-        CaptionBackTo(ctx, previousName);
+        load.Refuse("##### The geometry of the output cannot be read: " + problem);
         finish();
         return;
     }
+    // The geometry is whole: the output becomes the model, its orbitals read or not.
+    load.Take();
     const MopacJob shown = MopacJobOf(lines, title);
     logValues(shown);
     log.Add("applying optimized geometry ...");

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/OpenDialogFilter.h"
+#include "model/PendingLoad.h"
 #include "platform/Text.h"
 
 namespace vexel {
@@ -93,6 +94,8 @@ void LoadMOPACOutputforNormalModeVib1Click(ResultsContext& rc) {
 }
 
 void LoadMOPACOutputforOptimizedGeometry1Click(ResultsContext& rc) {
+    // The file chosen becomes CurrentFileName only if the load takes it.
+    PendingLoad load(rc.model);
     AskMopacOutput(rc, "Load new MOPAC Output File for Optimized Geometry");
     rc.model.session.MopacJobLaunched = false;
     RunHook(rc.model.session.LoadMopacOptimizedGeometry);

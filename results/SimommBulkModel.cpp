@@ -4,6 +4,7 @@
 
 #include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "model/TinkerXyzReader.h"
 #include "platform/Paths.h"
@@ -25,6 +26,28 @@ bool LayoutTest(const TStringList& lines, Log& log) {
     return Copy(t, 6, 1) == "1" && Copy(t, 17, 1) == "." && Copy(t, 29, 1) == "." && Copy(t, 41, 1) == ".";
 }
 
+// An atom line of the block: a serial, then x, y and z in their twelve columns.
+bool IsBulkAtomLine(const std::string& l) {
+    int32_t serial = 0;
+    double v = 0;
+    return TryStrToInt(Trim(Copy(l, 1, 6)), serial) && TryStrToFloat(Trim(Copy(l, 12, 12)), v) &&
+           TryStrToFloat(Trim(Copy(l, 24, 12)), v) && TryStrToFloat(Trim(Copy(l, 36, 12)), v);
+}
+
+// What keeps the block of `count` atoms under `heading` from being read whole, "" when nothing.
+std::string BulkBlockProblem(const TStringList& lines, int heading, int count) {
+    const int start = heading + 2;
+    for (int i = start + 1; i <= start + count && i < lines.Count(); ++i)
+        if (!IsBulkAtomLine(lines[i]))
+            return "Warning: The Bulk Model of the SIMOMM output could not be read: line " + IntToStr(i + 1) +
+                   " of the block of line " + IntToStr(heading + 1) + " is no atom line with three coordinates.";
+    const int after = start + count + 1;
+    if (count > 0 && after < lines.Count() && IsBulkAtomLine(lines[after]))
+        return "Warning: The Bulk Model block of line " + IntToStr(heading + 1) + " counts " + IntToStr(count) +
+               " atoms but an atom line follows them (line " + IntToStr(after + 1) + ").";
+    return std::string();
+}
+
 }  // namespace
 
 int FindBulkModelHeading(const TStringList& lines) {
@@ -40,10 +63,13 @@ void LoadSimommBulkModel(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
     Molecule& mol = ctx.mol;
     SessionState& s = ctx.session;
+    // The output decides before anything shows: until its Bulk Model block is measured, the
+    // Worksheet holds the road's lines and the caption waits, and a refusal leaves the model, the
+    // result sets and the current file name as they were.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
     const std::string name = mol.CurrentFileName;
     std::string previousName = mol.CaptionFileName;
-    const TStringList previousText = mol.PdbBuffer;
-    bool roadStarted = false;
     try {
         // 3
         s.ParsingBulkModel = false;
@@ -75,11 +101,17 @@ void LoadSimommBulkModel(ResultsContext& rc) {
                 const bool lastCut = lines[lines.Count() - 1].size() < 53;
                 if (n > 0 && (n > available || (n == available && lastCut))) {
                     const int whole = available - (available > 0 && lastCut ? 1 : 0);
-                    mol.FileBuffer.Clear();
-                    ctx.log.Add("Warning: The output ends inside the Bulk Model block of line " + IntToStr(heading + 1) +
-                                " after " + IntToStr(whole) + " of its " + IntToStr(n) +
+                    load.Refuse("Warning: The output ends inside the Bulk Model block of line " +
+                                IntToStr(heading + 1) + " after " + IntToStr(whole) + " of its " + IntToStr(n) +
                                 " atoms; the previous model is kept.");
-                    CaptionBackTo(ctx, previousName);
+                    FinishRoad(ctx);
+                    return;
+                }
+                // Each of its atoms has three coordinates, and the block no atom line more than
+                // it counts (a row printed twice).
+                const std::string why = BulkBlockProblem(lines, heading, n);
+                if (!why.empty()) {
+                    load.Refuse(why);
                     FinishRoad(ctx);
                     return;
                 }
@@ -98,9 +130,9 @@ void LoadSimommBulkModel(ResultsContext& rc) {
             mol.FileBuffer.Clear();
             // 8, 9
             if (LayoutTest(xyz, ctx.log)) {
+                load.Take();
                 mol.PdbBuffer.Clear();
                 LoadTinkerOutput(ctx);
-                roadStarted = true;
                 if (BuildRoadModel(ctx, "MaxAtmNum = 0 : There is no atom")) {
                     s.HasGamessPreciseCoords = false;
                     mol.HasInputCoords = false;
@@ -124,9 +156,8 @@ void LoadSimommBulkModel(ResultsContext& rc) {
         // Not silent: the user learns why nothing was loaded, and the model stays.
         s.ParsingBulkModel = false;
         mol.FileBuffer.Clear();
-        if (!roadStarted) mol.PdbBuffer = previousText;
-        ctx.log.Add(std::string("Warning: The Bulk Model of the SIMOMM output could not be read: ") + e.what());
-        if (!roadStarted) CaptionBackTo(ctx, previousName);
+        // Before the model was begun, a refusal; after, the words alone.
+        load.Refuse(std::string("Warning: The Bulk Model of the SIMOMM output could not be read: ") + e.what());
     }
     // 10
     FinishRoad(ctx);
@@ -134,6 +165,8 @@ void LoadSimommBulkModel(ResultsContext& rc) {
 
 void LoadNewWinGamessOutputoutforBulkModelinSIMOMMCalc1Click(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
+    // The file chosen becomes CurrentFileName only if the load takes it.
+    PendingLoad load(ctx);
     FileDialogOptions options;
     options.FileName = "";
     options.Title = "Load new WinGamess Output (*.out) File";

@@ -3,6 +3,7 @@
 #include "model/LoadServices.h"
 #include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
+#include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
 #include "model/ResetArrays.h"
 #include "model/StructureBuilder.h"
@@ -82,6 +83,11 @@ void LoadUTChemAtomFile(ResultsContext& rc) {
     SessionState& s = ctx.session;
     const std::string previousName = mol.CaptionFileName;
     const std::string name = mol.CurrentFileName;
+    // The file decides before anything shows: until every atom line is read, the Worksheet holds
+    // the road's lines and the caption waits, and a refusal leaves the model, the result sets and
+    // the current file name as they were.
+    PendingLoad load(ctx);
+    load.Keep(rc.results);
     if (ctx.menu.Verbose1.Checked && !name.empty()) ctx.log.Add("UTChem ( *.fullatom ) File: " + name);
 
     auto finish = [&] {
@@ -106,9 +112,7 @@ void LoadUTChemAtomFile(ResultsContext& rc) {
     mol.FileBuffer2.Clear();
     if (!mol.FileBuffer2.TryLoadFromFile(name) || mol.FileBuffer2.Empty()) {
         // An empty file has no header and no atom line to take.
-        mol.FileBuffer2.Clear();
-        ctx.log.Add(kRefused);
-        CaptionBackTo(ctx, previousName);
+        load.Refuse(kRefused);
         finish();
         return;
     }
@@ -116,12 +120,10 @@ void LoadUTChemAtomFile(ResultsContext& rc) {
     const TStringList& file = mol.FileBuffer2;
     const int count = file.Count();
     for (int i = 1; i <= count - 2; ++i) mol.FileBuffer.Add(Trim(file[i]));
-    if (count >= 2 && file[count - 1].find('#') == std::string::npos) {
-        mol.FileBuffer.Add(Trim(file[count - 1]));
-        ctx.prompts.Message(
-            "This is an UTChem *.atom file. Please check the units of the geometry,\n"
-            "since there is no information about units in the UTChem *.atom file.");
-    }
+    // A file that does not end with the "#" line is an *.atom file: its units are asked after,
+    // once the file is taken.
+    const bool atomFile = count >= 2 && file[count - 1].find('#') == std::string::npos;
+    if (atomFile) mol.FileBuffer.Add(Trim(file[count - 1]));
     // 5, 6: every line is read before anything of the model changes.
     std::vector<RoadAtom> atoms;
     atoms.reserve(static_cast<size_t>(mol.FileBuffer.Count()));
@@ -136,21 +138,21 @@ void LoadUTChemAtomFile(ResultsContext& rc) {
             atoms.push_back(a);
         }
     } catch (const EConvertError& e) {
-        mol.FileBuffer.Clear();
-        ctx.log.Add("##### A coordinate of the UTChem file is no number: " + std::string(e.what()));
-        ctx.log.Add("##### The previous model is kept.");
-        CaptionBackTo(ctx, previousName);
+        load.Refuse("##### A coordinate of the UTChem file is no number: " + std::string(e.what()));
         finish();
         return;
     }
     if (problem.empty() && !RoadAtomsFit(atoms, problem)) problem = kRefused + std::string(" ") + problem;
     if (!problem.empty()) {
-        mol.FileBuffer.Clear();
-        ctx.log.Add(problem);
-        CaptionBackTo(ctx, previousName);
+        load.Refuse(problem);
         finish();
         return;
     }
+    load.Take();
+    if (atomFile)
+        ctx.prompts.Message(
+            "This is an UTChem *.atom file. Please check the units of the geometry,\n"
+            "since there is no information about units in the UTChem *.atom file.");
     // 7
     const int n = static_cast<int>(atoms.size());
     mol.NumATOM = mol.NumTER = mol.NumCONECT = 0;
@@ -180,6 +182,8 @@ void LoadUTChemAtomFile(ResultsContext& rc) {
 
 void LoadUTChemOutputatom1Click(ResultsContext& rc) {
     ModelContext& ctx = rc.model;
+    // The file chosen becomes CurrentFileName only if the load takes it.
+    PendingLoad load(ctx);
     FileDialogOptions options;
     options.FileName = "";
     options.Title = "Load new UTChem ( *.fullatom ) File";

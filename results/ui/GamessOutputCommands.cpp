@@ -3,6 +3,7 @@
 #include "app/ui/CommandGroups.h"
 
 #include "app/ui/MainForm.h"
+#include "model/PendingLoad.h"
 #include "results/GamessOutputLoader.h"
 #include "results/GamessScanReaders.h"
 #include "results/PunchNormalModes.h"
@@ -34,8 +35,13 @@ void BindGamessOutputCommands(TMainForm& form) {
     // behind is not taken over after it.
     form.Bind("LoadNewPCGAMESSOutputoutforPESScan1", [&form, &ws] {
         form.RunStep([&ws] {
+            ResultsContext rc = ws.ResultsCtx();
+            // A refused scan leaves the folder as it was.
+            PendingLoad load(rc.model);
+            load.Keep(rc.results);
             ws.results.gamess.CurrDirGamess.clear();
-            Reader(ws, LoadNewPCGAMESSOutputoutforPESScan1Click)();
+            LoadNewPCGAMESSOutputoutforPESScan1Click(rc);
+            if (!load.Refused()) TakeReaderResults(ws);
         });
     });
 }

@@ -3,6 +3,7 @@
 #include "app/ui/CommandGroups.h"
 
 #include "app/ui/MainForm.h"
+#include "model/PendingLoad.h"
 #include "results/MopacOutputReader.h"
 #include "results/ui/GamessReaderResults.h"
 
@@ -18,8 +19,11 @@ void BindMopacOutputCommands(TMainForm& form) {
     // Every caller sets CurrentFileName (and the job window MopacJobLaunched) first.
     ws.session.LoadMopacOptimizedGeometry = [&ws] {
         ResultsContext rc = ws.ResultsCtx();
+        // The view takes the dipole of a taken output only: a refused one leaves the view as the
+        // kept model has it.
+        PendingLoad load(rc.model);
         LoadMopacOptimizedGeometry(rc);
-        TakeMopacResults(ws);
+        if (!load.Refused()) TakeMopacResults(ws);
     };
     ws.results.hooks.LoadMopacReactionPath = [&ws] {
         ResultsContext rc = ws.ResultsCtx();

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "app/ui/MainForm.h"
+#include "model/PendingLoad.h"
 #include "results/GamessNmrReader.h"
 #include "results/GaussianNmrReader.h"
 #include "results/VdwVolume.h"
@@ -38,11 +39,16 @@ void BindNmrCommands(TMainForm& form) {
     };
     form.Bind("LoadWinGamessOutputforGIAOChemicalShiftShieldingTensor1", [&form, &ws] {
         form.RunStep([&ws] {
-            ws.results.gamess.CurrDirGamess.clear();
             ResultsContext rc = ws.ResultsCtx();
+            // The folder an earlier read left behind is no answer of this one; a refused load
+            // leaves it as it was.
+            PendingLoad load(rc.model);
+            load.Keep(rc.results);
+            ws.results.gamess.CurrDirGamess.clear();
             LoadGamessNmr(rc);
             // The folder of the next GAMESS dialog is a setting the window layer keeps.
-            if (!ws.results.gamess.CurrDirGamess.empty()) ws.settings.CurrDirGamess = ws.results.gamess.CurrDirGamess;
+            if (!load.Refused() && !ws.results.gamess.CurrDirGamess.empty())
+                ws.settings.CurrDirGamess = ws.results.gamess.CurrDirGamess;
         });
     });
     form.Bind("LoadGaussianOutputforNMRShieldingTensor1", [&form, &ws] {

@@ -32,8 +32,11 @@ void BindPathReaderCommands(TMainForm& form) {
     form.Bind("GamessMDxyztrj1", [&form, &ws] {
         form.RunStep([&ws] {
             ResultsContext rc = ws.ResultsCtx();
+            // A refused trajectory leaves the folder of the GAMESS dialogs as it was.
+            PendingLoad load(rc.model);
             LoadGamessMdTrajectory(rc);
-            if (!ws.results.gamess.CurrDirGamess.empty()) ws.settings.CurrDirGamess = ws.results.gamess.CurrDirGamess;
+            if (!load.Refused() && !ws.results.gamess.CurrDirGamess.empty())
+                ws.settings.CurrDirGamess = ws.results.gamess.CurrDirGamess;
         });
     });
 }

@@ -85,6 +85,7 @@ TEST_F(CutOutputRoads, GamessGeometryKeepsThePreviousModel) {
         LoadGamessOutput(w, water);
         ASSERT_EQ(w.mol.MaxAtmNum, 3);
         const TStringList previous = w.mol.PdbBuffer;
+        const test::WorldState whole = test::StateOf(w);
         w.log.Clear();
         LoadGamessOutput(w, test::WriteTempFile("cut.out", CutText(lines, c.keep < 0 ? lines.Count() : c.keep, c.midLine)));
         if (c.ends) {
@@ -152,6 +153,8 @@ TEST_F(CutOutputRoads, MopacGeometryKeepsThePreviousModel) {
         w.log.Clear();
         w.mol.CurrentFileName = test::WriteTempFile(
             "cut.out", CutText(*c.lines, c.keep < 0 ? c.lines->Count() : c.keep, c.midLine));
+        // As the callers leave it: the file named, the reader not yet run.
+        const test::WorldState whole = test::StateOf(w);
         LoadMopacOptimizedGeometry(rc);
         if (c.ends == abnormal) {
             EXPECT_TRUE(w.log.Contains(abnormal)) << w.log.Text();
@@ -161,9 +164,9 @@ TEST_F(CutOutputRoads, MopacGeometryKeepsThePreviousModel) {
             EXPECT_TRUE(w.log.Contains(std::string("##### The geometry of the output cannot be read: ") + c.ends))
                 << w.log.Text();
             EXPECT_TRUE(w.log.Contains("##### The previous model is kept."));
-            EXPECT_FALSE(w.results.mopac.ModelBuilt);
             EXPECT_EQ(w.mol.MaxAtmNum, previousAtoms);
             EXPECT_EQ(w.mol.PdbBuffer, previous);
+            EXPECT_TRUE(test::StateOf(w) == whole) << "a refused output changes nothing";
         } else {
             EXPECT_FALSE(w.log.Contains(abnormal));
             EXPECT_TRUE(w.results.mopac.ModelBuilt) << w.log.Text();

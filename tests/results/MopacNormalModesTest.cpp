@@ -241,16 +241,19 @@ TEST_F(MopacModeLoading, UnreadableSectionsKeepThePreviousModelAndModes) {
         const std::string path = test::WriteTempFile("broken.out", broken);
         ResultsWorld w;
         test::GiveEarlierModes(w);
+        const test::WorldState before = test::StateOf(w);
         LoadMopacModesFrom(w, path);
         test::ExpectEarlierModes(w);
-        EXPECT_TRUE(w.session.DialogDirChanged);
         if (c.Says) {
             EXPECT_TRUE(w.log.Contains("##### The normal modes cannot be read: " + c.Says(broken))) << w.log.Text();
             EXPECT_TRUE(w.log.Contains("##### The previous model and its normal modes are kept."));
+            EXPECT_EQ(w.log.Entries().size(), 2u) << "the refusal alone: " << w.log.Text();
+            EXPECT_TRUE(test::StateOf(w) == before) << "a refused output changes nothing";
             EXPECT_FALSE(w.log.Contains("Warning: Loaded file does NOT contain Frequencies."));
             EXPECT_TRUE(w.menu.NormalModeViewer1.Enabled);
             EXPECT_EQ(w.mol.MaxAtmNum, 0);  // the model before the load
         } else {
+            EXPECT_TRUE(w.session.DialogDirChanged);  // the closing steps ran
             EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Frequencies."));
             EXPECT_FALSE(w.menu.NormalModeViewer1.Enabled);
             EXPECT_EQ(w.mol.MaxAtmNum, 3);  // the output's geometry

@@ -64,12 +64,17 @@ TEST_F(UTChemReading, LinesOfAnyOtherShapeRefuseTheFileAndKeepTheModel) {
         Read(w, "first.fullatom", " 3 atoms\n" + kAtoms + " #\n");
         ASSERT_EQ(w.mol.MaxAtmNum, 3);
         w.mol.CaptionFileName = "kept.fullatom";
+        const test::WorldState before = test::StateOf(w);
         Read(w, "bad.fullatom", text);
         EXPECT_TRUE(w.log.Contains(kUTChemRefused)) << text;
         EXPECT_EQ(w.mol.MaxAtmNum, 3) << text;
         EXPECT_TRUE(w.session.FromUTChemOutput) << text;
-        EXPECT_NE(w.caption.find("...kept.fullatom"), std::string::npos) << text;
+        // A refused file leaves the caption on the model on show, and everything else as it was.
+        EXPECT_EQ(w.mol.CaptionFileName, "kept.fullatom") << text;
         EXPECT_TRUE(w.menu.UTChem1.Enabled) << text;
+        test::WorldState after = test::StateOf(w);
+        after.mol.CurrentFileName = before.mol.CurrentFileName;  // set by the caller, as the menu's dialog does
+        EXPECT_TRUE(after == before) << text;
     }
 }
 

@@ -225,15 +225,6 @@ TEST_F(RefusedOutputState, ACutOutputLeavesTheWholeStateAsItWas) {
          "gaussian-09/dvb_un_sp.log", "gaussian-09/dvb_sp.out", 3838, "",
          "The output ends inside the eigenvalue summary of line 3834 after 25 levels; the levels shown before are kept.",
          "", "Button1"},
-        {"MOPAC output of two jobs cut inside the last block", "LoadMOPACOutputforOptimizedGeometry1",
-         "mopac-22/benzene_pm3_force.out", "mopac-2016/h2o.out", 406 - 230, "",
-         "before its \"== MOPAC DONE ==\" line", "mopac-2016/benzene.out"},
-        {"MOPAC normal modes of two jobs cut inside the last one", "LoadMOPACOutputforNormalModeVib1",
-         "mopac-22/h2co_pm7_force_let.out", "mopac-22/h2co_pm7_force_let.out", 200, "",
-         "before its \"== MOPAC DONE ==\" line.", "mopac-22/benzene_pm3_force.out"},
-        {"MOPAC normal modes cut after the first block", "LoadMOPACOutputforNormalModeVib1",
-         "mopac-22/h2co_pm7_force_let.out", "mopac-22/benzene_pm3_force.out", 257, "",
-         "The output ends inside the normal coordinate analysis of line 213 after 8 "},
         {"FMO output cut inside row 18 of its pair table, its input beside", "LoadFMOoutputout1",
          "gamess-fmo-5.5/5awl-addH.out", "gamess-fmo-5.5/5awl-fmo.out", 22200, "gamess-fmo-5.5/5awl-fmo.inp",
          "Warning : The output ends inside row 18 of the pair table of line 22062 after 1 of its 17 pairs; the table "
@@ -250,8 +241,6 @@ TEST_F(RefusedOutputState, ACutOutputLeavesTheWholeStateAsItWas) {
         {"Gaussian NMR log cut inside its shielding tensors", "LoadGaussianOutputforNMRShieldingTensor1",
          "gaussian-09/dvb_nmr.log", "gaussian-09/dvb_nmr.log", 560, "",
          "Warning: The shielding table after line 536 holds fewer than the 20 atoms of the model; no shielding is stored."},
-        {"GAMESS IRC data cut inside a point", "LoadNewGAMESSIRCdatairc1", "own:results/water_path.irc",
-         "own:results/water_path.irc", 5, "", "MaxAtmNum = 0 : There is no atom."},
     };
     for (const RefusedRoad& road : roads) ExpectRefusalKeepsTheState(road);
 }

@@ -66,7 +66,8 @@ std::string WholeStateLoad::DamagedCopy(const LoadRow& row) {
     fs::create_directories(dir);
     for (const char* beside : row.Beside) fs::copy_file(FileOf(beside), dir + fs::path(beside).filename().string());
     const std::string source = FileOf(row.File);
-    return WriteTempFile(dir + fs::path(source).filename().string(), Damaged(ReadFileBytes(source), row.How));
+    const std::string before = row.How.After ? ReadFileBytes(FileOf(row.How.After)) : std::string();
+    return WriteTempFile(dir + fs::path(source).filename().string(), before + Damaged(ReadFileBytes(source), row.How));
 }
 
 std::function<void(WholeStateLoad&, const std::string&)> WholeStateLoad::MenuItem(const char* item) {
@@ -128,6 +129,8 @@ void WholeStateLoad::RunRow(const LoadRow& row) {
         if (FileOf(file).empty()) GTEST_SKIP() << "real output " << file << " not found (../shared/testdata)";
     for (const char* file : row.Beside)
         if (FileOf(file).empty()) GTEST_SKIP() << "real output " << file << " not found (../shared/testdata)";
+    if (row.How.After && FileOf(row.How.After).empty())
+        GTEST_SKIP() << "real output " << row.How.After << " not found (../shared/testdata)";
     Start();
     row.Load(*this, FileOf(row.First));
     ASSERT_GT(ws().mol.MaxAtmNum, 0) << ws().log.Text().substr(0, 6000);

@@ -14,7 +14,9 @@
 namespace vexel::test {
 
 // How a file is damaged: its first Lines lines kept (all when 0), then each edit made on its
-// 1-based line (the first occurrence of From made To), then each listed line doubled.
+// 1-based line (the first occurrence of From made To), then each listed line doubled; the lines
+// count in the file itself, which follows the whole file After when one is named (the jobs of a
+// queue, appended to one output).
 struct Damage {
     int Lines = 0;
     struct Edit {
@@ -24,6 +26,7 @@ struct Damage {
     };
     std::vector<Edit> Edits = {};
     std::vector<int> Doubled = {};
+    const char* After = nullptr;
 };
 
 class WholeStateLoad;
