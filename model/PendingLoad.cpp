@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/Text.h"
+
 namespace vexel {
 
 // The state of the load the outermost road opened; a road that joins it uses the same.
@@ -120,7 +122,7 @@ void PendingLoad::Close() {
         bool saysKept = false;
         for (const std::string& line : l.refusal) {
             ctx.log.Add(line);
-            saysKept = saysKept || line.find("The previous model") != std::string::npos;
+            saysKept = saysKept || LowerCase(line).find("the previous model") != std::string::npos;
         }
         if (!saysKept) ctx.log.Add(kPreviousModelKept);
     } else {

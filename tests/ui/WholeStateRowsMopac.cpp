@@ -291,7 +291,7 @@ std::vector<LoadRow> MopacRows() {
         {"SIMOMM output cut inside its Bulk Model block", T::MenuItem(kSimommItem), "own:results/water_simomm.out",
          "own:results/water_simomm.out", {.Lines = 7},
          "Warning: The output ends inside the Bulk Model block of line 3 after 2 of its 3 atoms; the previous model is "
-         "kept.\n##### The previous model is kept.\n"},
+         "kept.\n"},
         {"SIMOMM output with a Bulk Model coordinate that is no number", T::MenuItem(kSimommItem),
          "own:results/water_simomm.out", "own:results/water_simomm.out", {.Edits = {{7, "0.763000", "0.7x3000"}}},
          "Warning: The Bulk Model of the SIMOMM output could not be read: line 7 of the block of line 3 is no atom "
