@@ -36,13 +36,15 @@ void SetAnti(PairMatrix& m, const Cell& c, double v) { m[c.hi][c.lo] = c.flipped
 template <class T>
 void Mirror(PairMatrixOf<T>& m, bool anti) {
     const int n = m.Rows();
+    if (n == 0) return;
+    // The block is taken for writing once, then walked by its own rows.
+    T* const cells = m[0];
+    const auto at = [cells, n](int i, int j) -> T& { return cells[static_cast<size_t>(i) * static_cast<size_t>(n) + j]; };
     constexpr int kBlock = 64;
     for (int bi = 0; bi < n; bi += kBlock)
         for (int bj = 0; bj <= bi; bj += kBlock)
-            for (int i = bi; i < std::min(n, bi + kBlock); ++i) {
-                const T* row = m[i];
-                for (int j = bj; j < std::min(i, bj + kBlock); ++j) m[j][i] = anti ? static_cast<T>(-row[j]) : row[j];
-            }
+            for (int i = bi; i < std::min(n, bi + kBlock); ++i)
+                for (int j = bj; j < std::min(i, bj + kBlock); ++j) at(j, i) = anti ? static_cast<T>(-at(i, j)) : at(i, j);
 }
 
 int MatrixCount(const FmoResultSet& r, const PairTableKind& k) {
