@@ -72,6 +72,7 @@ TEST_F(PathViewerRoad, ACheckpointPathPlaysShuttlesAndSavesItsPlot) {
     form->ItemClicked("IRCDataViewer1");
     TForm27* f = Window<TForm27>("Form27");
     ASSERT_NE(f, nullptr);
+    f->Timer1->stop();  // the test steps the playback itself; a loaded machine's timer would too
     EXPECT_EQ(f->Label6->text(), "              IRC");
     EXPECT_EQ(f->Label7->text(), "");
     f->Button2->click();

@@ -50,6 +50,7 @@ TEST_F(PathViewerWindowsTest, TheIrcViewerPlaysItsPointsMovesThePlotMarkerAndClo
     Item("IRCDataViewer1")->trigger();
     TForm27* f = Window<TForm27>("Form27");
     ASSERT_NE(f, nullptr);
+    f->Timer1->stop();  // the test steps the playback itself; a loaded machine's timer would too
     const int n = w.results.irc.IrcPointCount;
     EXPECT_EQ(f->windowTitle(), "IRC Data Viewer ");
     EXPECT_EQ(f->ScrollBar1->maximum(), n);
@@ -170,6 +171,7 @@ TEST_F(PathViewerWindowsTest, TheHistoryWindowListsThePrintedEnergiesAndPlaysThe
         Item("SummarizeEnergyChangesDuring1")->trigger();
         TForm100* f = Window<TForm100>("Form100");
         ASSERT_NE(f, nullptr);
+        f->Timer1->stop();  // the test steps the playback itself; a loaded machine's timer would too
         EXPECT_FALSE(ItemEnabled("SummarizeEnergyChangesDuring1"));
         const std::vector<std::string> printed = PrintedEnergies(path, c.marker);
         ASSERT_EQ(f->ListBox1->count(), w.results.gamess.FinalEnergyList.Count());
@@ -315,6 +317,7 @@ TEST_F(PathViewerWindowsTest, TheTrajectoryViewerShuttlesAndItsPlotNormalisesByS
     Item("ADMPBOMDTrajectoryViewer1")->trigger();
     TForm50* f = Window<TForm50>("Form50");
     ASSERT_NE(f, nullptr);
+    f->Timer1->stop();  // the test steps the playback itself; a loaded machine's timer would too
     EXPECT_EQ(f->windowTitle(), "Gaussian Trajectory Viewer");
     EXPECT_FALSE(ItemEnabled("ADMPBOMDTrajectoryViewer1"));
     EXPECT_EQ(f->Edit1->text(), "1");
@@ -398,6 +401,7 @@ TEST_F(PathViewerWindowsTest, TheMdViewerCountsFromZeroAndShowsEachPointsOwnBond
     Item("GamessMDTrajectoryViewer1")->trigger();
     TForm157* f = Window<TForm157>("Form157");
     ASSERT_NE(f, nullptr);
+    f->Timer1->stop();  // the test steps the playback itself; a loaded machine's timer would too
     EXPECT_EQ(f->windowTitle(), "Gamess MD Trajectory Viewer");
     EXPECT_EQ(f->Edit1->text(), "0");
     EXPECT_EQ(f->ScrollBar1->maximum(), 1);
