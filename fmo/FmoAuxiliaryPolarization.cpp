@@ -2,7 +2,7 @@
 // DEIJ(AP) table overwrite terms of the pair matrices of the same read.
 #include "fmo/FmoOutputFields.h"
 #include "fmo/FmoOutputStages.h"
-#include "fmo/FmoWindowCalls.h"
+#include "model/PendingLoad.h"
 #include "platform/Exceptions.h"
 #include "platform/Text.h"
 
@@ -99,7 +99,7 @@ void ReadAuxiliaryPolarization(FmoReaderContext& c, const FmoLines& f) {
     if (r.Form110IsOpen) {
         ++c.windows.PiedaRefreshes;
         FmoResultWindows& w = c.windows;
-        FmoWindowCalls::Later([&w] {
+        PendingLoad::WhenTaken([&w] {
             if (w.ResetEnergyTerm) w.ResetEnergyTerm();
         });
     }

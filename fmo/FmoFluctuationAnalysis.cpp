@@ -2,7 +2,7 @@
 // and the fragment names, in kcal/mol, and the FA chart family.
 #include "fmo/FmoOutputFields.h"
 #include "fmo/FmoOutputStages.h"
-#include "fmo/FmoWindowCalls.h"
+#include "model/PendingLoad.h"
 #include "platform/Exceptions.h"
 #include "platform/Text.h"
 
@@ -82,7 +82,7 @@ void ReadFluctuationAnalysis(FmoReaderContext& c, const FmoLines& f) {
     v.Name = name;
     c.windows.Fluctuation = v;
     FmoResultWindows& w = c.windows;
-    FmoWindowCalls::Later([&w] {
+    PendingLoad::WhenTaken([&w] {
         if (w.Show) w.Show(FmoChart::Fluctuation);
     });
     r.Form175IsOpen = true;

@@ -4,7 +4,6 @@
 
 #include "fmo/FmoOutputFields.h"
 #include "fmo/FmoOutputStages.h"
-#include "fmo/FmoWindowCalls.h"
 #include "model/PdbLoader.h"
 #include "model/PendingLoad.h"
 #include "model/ReaderLoadEnding.h"
@@ -346,7 +345,6 @@ bool CreateOutputDifference(FmoReaderContext& c, const std::string& output1, con
     load.Keep(c.res);
     load.Keep(c.windows);
     load.Keep(c.frag.fmo);
-    FmoWindowCalls windowCalls;
     FmoResultSet& r = c.res;
     r.OutputDiffOffset1 = StrToInt(offset1);
     r.OutputDiffOffset2 = StrToInt(offset2);
@@ -384,7 +382,6 @@ void LoadGamessOutput4FMO2(FmoReaderContext& c) {
     load.Keep(c.rc.results);
     load.Keep(c.res);
     load.Keep(c.windows);
-    FmoWindowCalls windowCalls;
     Molecule& mol = ctx.mol;
     FmoResultSet& r = c.res;
     GamessResults& g = c.gamess();
@@ -454,7 +451,6 @@ void LoadGamessOutput4FMO2(FmoReaderContext& c) {
             return;
         }
         load.Take();
-        windowCalls.Taken();
         OutputEnd end = GamessOutputEnd(f.lines);
         end.Subject = "Output 2";
         NoteUnfinishedOutput(end, "the difference is made with its pair table of line " + IntToStr(s.FirstRow - 1),

@@ -8,7 +8,6 @@
 
 #include "fmo/FmoOutputFields.h"
 #include "fmo/FmoOutputStages.h"
-#include "fmo/FmoWindowCalls.h"
 #include "model/Elements.h"
 #include "model/OpenDialogFilter.h"
 #include "model/PdbLoader.h"
@@ -244,7 +243,7 @@ void CloseOpenCharts(FmoReaderContext& c) {
     for (const auto& [open, chart] : charts) {
         if (!*open) continue;
         FmoResultWindows& w = c.windows;
-        FmoWindowCalls::Later([&w, chart = chart] {
+        PendingLoad::WhenTaken([&w, chart = chart] {
             if (w.Close) w.Close(chart);
         });
         ChartClosed(c, chart);
@@ -369,7 +368,7 @@ void ReadGeometries(FmoReaderContext& c, const FmoLines& f, FmoReadState& s) {
         c.log().Add("*** No \"Cartesian coordinates for\" line ***");
         if (!ctx.menu.SummarizeEnergyChangesDuring1.Enabled) {
             ResultsState& results = c.rc.results;
-            FmoWindowCalls::Later([&results] {
+            PendingLoad::WhenTaken([&results] {
                 if (results.hooks.CloseForm100) results.hooks.CloseForm100();
             });
         }
@@ -469,7 +468,6 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
     load.Keep(c.frag.FMOPanelOpen);
     load.Keep(c.frag.FPPickAtoms);
     load.Keep(c.frag.FPPickEnabled);
-    FmoWindowCalls windowCalls;
     Molecule& mol = ctx.mol;
     FmoResultSet& r = c.res;
     GamessResults& g = c.gamess();
@@ -478,7 +476,6 @@ void LoadGamessOutput4FMO(FmoReaderContext& c) {
     const auto take = [&] {
         if (!decides) return;
         load.Take();
-        windowCalls.Taken();
     };
     const bool handedOver = g.OutLinesHandedOver && g.Marks.Count() == g.GamessOutLines.Count();
     g.OutLinesHandedOver = false;

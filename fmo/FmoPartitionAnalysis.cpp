@@ -3,7 +3,7 @@
 #include "fmo/FmoInputParser.h"
 #include "fmo/FmoOutputFields.h"
 #include "fmo/FmoOutputStages.h"
-#include "fmo/FmoWindowCalls.h"
+#include "model/PendingLoad.h"
 #include "platform/Exceptions.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -188,7 +188,7 @@ void OpenPartitionWindows(FmoReaderContext& c, const FmoLines& f, FmoReadState& 
     v.Name = name;
     c.windows.Partition = v;
     FmoResultWindows& w = c.windows;
-    FmoWindowCalls::Later([&w] {
+    PendingLoad::WhenTaken([&w] {
         if (w.Show) w.Show(FmoChart::Partition);
     });
     r.Form159IsOpen = true;

@@ -20,6 +20,14 @@ struct PendingLoad::Load {
     std::function<void()> formPaint;
     bool captionAsked = false, paintAsked = false;
     std::string caption;
+    // The window calls waiting for the verdict (WhenTaken).
+    std::vector<std::function<void()>> whenTaken;
+    // Makes the waiting calls, in their order (a call may ask for more; they wait no longer).
+    void MakeWindowCalls() {
+        std::vector<std::function<void()>> calls = std::move(whenTaken);
+        whenTaken.clear();
+        for (const auto& call : calls) call();
+    }
 };
 
 thread_local PendingLoad::Load* PendingLoad::open_ = nullptr;
@@ -92,6 +100,15 @@ void PendingLoad::Take() {
     l.ctx.log.ShowHeld();
     if (l.captionAsked && l.setCaption) l.setCaption(l.caption);
     l.captionAsked = false;
+    l.MakeWindowCalls();
+}
+
+void PendingLoad::WhenTaken(std::function<void()> call) {
+    if (open_ == nullptr || open_->verdict == Load::Verdict::Taken) {
+        call();
+        return;
+    }
+    if (open_->verdict == Load::Verdict::Open) open_->whenTaken.push_back(std::move(call));
 }
 
 void PendingLoad::Refuse(const std::vector<std::string>& lines) {
@@ -128,6 +145,7 @@ void PendingLoad::Close() {
     } else {
         ctx.log.ShowHeld();
         if (l.captionAsked && ctx.view.SetCaption) ctx.view.SetCaption(l.caption);
+        l.MakeWindowCalls();
     }
     const bool paint = l.paintAsked;
     delete load_;

@@ -4,7 +4,7 @@
 // result sets: each struct as a whole, so a member added later is kept too). Until the road
 // says whether its file is taken, nothing a user sees changes: the Worksheet holds the road's
 // lines back, and the caption and the redraw wait. A road must say Refuse before it calls any
-// hook that closes, opens or fills a window.
+// hook that closes, opens or fills a window, or hand the call to WhenTaken.
 //
 // When the load closes:
 // - taken (Take, or the road ended without a word): its lines are shown, its caption set and
@@ -18,6 +18,7 @@
 // reader a level window hands its file to, the second output of a difference) opens its own
 // PendingLoad, which joins the one already open: the load is decided once, for both files, and
 // the outermost PendingLoad closes it.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     // returns without changing more; what it changed is undone when the load closes.
     void Refuse(const std::vector<std::string>& lines);
     void Refuse(const std::string& line) { Refuse(std::vector<std::string>{line}); }
+
+    // A call that closes, opens or fills a window: made at once when no load is open or the open
+    // one is taken, else once it is taken; dropped when it is refused.
+    static void WhenTaken(std::function<void()> call);
 
     bool Refused() const;
     bool Decided() const;
