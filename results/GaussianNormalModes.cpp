@@ -196,17 +196,22 @@ void ReportGaussianImaginaryFrequencies(const TStringList& lines, Log& log) {
 
 namespace {
 
-// The atoms of the geometry table whose heading is line `header`; false (with the reason) when
-// the table is cut by the end of the output, or a row does not convert or does not fit the
-// structure text.
+// The atoms of the geometry table whose heading is line `header`, read up to its closing line;
+// false (with the reason) when the end of the output comes first, whatever measures the table or
+// not (a log still being written), or a row does not convert or does not fit the structure text.
 bool ReadGeometryTable(const TStringList& lines, const GaussianMarks& marks, int header, bool gaussian90or94,
-                       TStringList& optGeo, std::vector<RoadAtom>& atoms, bool& toEnd, std::string& problem) {
+                       TStringList& optGeo, std::vector<RoadAtom>& atoms, std::string& problem) {
     optGeo.Clear();
     atoms.clear();
-    toEnd = false;
     try {
-        bool closed = false;
+        bool closed = false, toEnd = false;
         const std::vector<int> rows = MeasuredGeometryTableRows(lines, marks, header, closed, toEnd);
+        if (toEnd) {
+            const int whole = WholeTableRows(lines, rows);
+            problem = "The output ends inside the geometry table of line " + IntToStr(header + 1) + " after " +
+                      IntToStr(whole) + (whole == 1 ? " row." : " rows.");
+            return false;
+        }
         for (int r : rows) optGeo.Add(lines[r]);
         atoms.reserve(rows.size());
         for (int r : rows) atoms.push_back(GaussianTableAtom(lines[r], gaussian90or94));
@@ -220,15 +225,12 @@ bool ReadGeometryTable(const TStringList& lines, const GaussianMarks& marks, int
 }  // namespace
 
 std::string ModeAtomsShortfall(const TStringList& lines, const GaussianMarks& marks, int header, int atoms,
-                               bool toEnd, int section) {
+                               int section) {
     const int modeAtoms = section >= 0 ? ExpectedTableAtoms(lines, marks, section) : -1;
     if (modeAtoms <= 0 || atoms == modeAtoms) return std::string();
-    const std::string modes = " the normal modes of line " + IntToStr(section + 1);
-    if (toEnd)
-        return "The output ends inside the geometry table of line " + IntToStr(header + 1) + " after " +
-               IntToStr(atoms) + " of the " + IntToStr(modeAtoms) + " atoms of" + modes + ".";
-    return "the geometry table of line " + IntToStr(header + 1) + " holds " + IntToStr(atoms) + " atoms, but" + modes +
-           " are of " + IntToStr(modeAtoms) + " atoms.";
+    return "the geometry table of line " + IntToStr(header + 1) + " holds " + IntToStr(atoms) +
+           " atoms, but the normal modes of line " + IntToStr(section + 1) + " are of " + IntToStr(modeAtoms) +
+           " atoms.";
 }
 
 namespace {
@@ -338,9 +340,7 @@ void ReadModesOfLog(ResultsContext& rc) {
     std::string problem;
     TStringList& optGeo = rc.gamess().OptGeo;
     const GaussianMarks marks = MarkGaussianOutput(lines);
-    bool toEnd = false;
-    const bool geometryRead =
-        ReadGeometryTable(lines, marks, orientation, gx.IsGaussian90or94, optGeo, atoms, toEnd, problem);
+    const bool geometryRead = ReadGeometryTable(lines, marks, orientation, gx.IsGaussian90or94, optGeo, atoms, problem);
     log.Add("applying optimized geometry ...");
     log.Add("OptGeo.Count : " + IntToStr(optGeo.Count()));
     // A log whose geometry or mode table cannot be read whole is refused: the model, its caption
@@ -359,7 +359,7 @@ void ReadModesOfLog(ResultsContext& rc) {
         if (ContainsNoCase(lines[i], "Harmonic frequencies")) section = i;
     // The modes are those of the atoms of their own job: the last geometry of a Link1 output
     // may be a later job's, one the output ends inside, or another molecule's.
-    problem = ModeAtomsShortfall(lines, marks, orientation, static_cast<int>(atoms.size()), toEnd, section);
+    problem = ModeAtomsShortfall(lines, marks, orientation, static_cast<int>(atoms.size()), section);
     if (!problem.empty()) {
         refuse("The geometry of the output cannot be read: ");
         return;

@@ -24,13 +24,12 @@ namespace vexel {
 bool ReadGaussianModeTable(const TStringList& lines, int section, bool gaussian09Plus, int atoms,
                            VibrationData& modes, std::string& problem, Log& log);
 
-// Whether the geometry table of line `header`, of `atoms` atoms (toEnd: the output ends inside
-// it), goes with the normal modes of the section of line `section`: empty when it does, or when
-// the job of the modes gives no count, else why not. The modes are of the atoms of their own job
-// (its geometry before the section, else its "NAtoms="), and the last table of a Link1 output may
-// be a later job's.
+// Whether the closed geometry table of line `header`, of `atoms` atoms, goes with the normal
+// modes of the section of line `section`: empty when it does, or when the job of the modes gives
+// no count, else why not. The modes are of the atoms of their own job (its geometry before the
+// section, else its "NAtoms="), and the last table of a Link1 output may be a later job's.
 std::string ModeAtomsShortfall(const TStringList& lines, const GaussianMarks& marks, int header, int atoms,
-                               bool toEnd, int section);
+                               int section);
 
 // The Worksheet line of the last "imaginary frequencies (" line of the log, if any.
 void ReportGaussianImaginaryFrequencies(const TStringList& lines, Log& log);

@@ -335,8 +335,7 @@ namespace {
 void RefuseCutTable(const TStringList& lines, const GaussianMarks& marks, int header, const std::vector<int>& rows) {
     const int expected = ExpectedTableAtoms(lines, marks, header);
     if (expected <= 0) return;
-    int whole = static_cast<int>(rows.size());
-    if (rows.size() >= 2 && lines[rows.back()].size() < lines[rows.front()].size()) --whole;
+    const int whole = WholeTableRows(lines, rows);
     if (whole >= expected) return;
     throw EConvertError("The output ends inside the geometry table of line " + IntToStr(header + 1) + " after " +
                         IntToStr(whole) + " of its " + IntToStr(expected) + " atoms.");
@@ -373,6 +372,12 @@ void RefuseMiscountedTable(const TStringList& lines, const GaussianMarks& marks,
 }
 
 }  // namespace
+
+int WholeTableRows(const TStringList& lines, const std::vector<int>& rows) {
+    int whole = static_cast<int>(rows.size());
+    if (rows.size() >= 2 && lines[rows.back()].size() < lines[rows.front()].size()) --whole;
+    return whole;
+}
 
 std::vector<int> MeasuredGeometryTableRows(const TStringList& lines, const GaussianMarks& marks, int header,
                                            bool& closed, bool& toEnd) {

@@ -43,6 +43,10 @@ std::vector<int> GeometryTableRows(const TStringList& lines, int header, bool& c
 std::vector<int> MeasuredGeometryTableRows(const TStringList& lines, const GaussianMarks& marks, int header,
                                            bool& closed, bool& toEnd);
 
+// How many of the rows of a table that the end of the output cuts are whole: a last row shorter
+// than the first was cut inside.
+int WholeTableRows(const TStringList& lines, const std::vector<int>& rows);
+
 // The atom count a table of line `header` should reach: the table before it in the same job
 // (GaussianJobStart), else that job's first "NAtoms=" line; -1 when the job gives neither. The
 // input and the standard orientation list the same atoms, so either measures the other (a job's
