@@ -53,6 +53,17 @@ std::string PointOfAnotherSize(const TStringList& lines, const IrcPackets& p) {
     return std::string();
 }
 
+// The line of the packet after the complete ones when the file ends inside it (a running or
+// stopped IRC job writes its points one packet at a time); -1 when the file holds no such
+// packet.
+int CutPacketLine(const TStringList& lines, const IrcPackets& p) {
+    if (p.Count < 1) return -1;
+    const int m = p.FirstMarker + p.Count * p.Length();
+    return m < lines.Count() && m + p.Length() > lines.Count() && ContainsNoCase(lines[m], MarkerOf(p.InfoFormat))
+               ? m
+               : -1;
+}
+
 }  // namespace
 
 IrcPackets FindIrcPackets(const TStringList& lines) {
@@ -136,6 +147,10 @@ void LoadNewGAMESSIRCdatairc1Click(ResultsContext& rc) {
                 load.Refuse("##### The IRC data file cannot be loaded: " + other);
             } else {
                 log.Add("Number of IRC Point: " + IntToStr(p.Count));
+                if (const int cut = CutPacketLine(lines, p); cut >= 0)
+                    log.Add("Warning: The IRC data file ends inside the packet of line " + IntToStr(cut + 1) + "; the " +
+                            IntToStr(p.Count) +
+                            (p.Count == 1 ? " complete point before it is read." : " complete points before it are read."));
                 // 7: the first point's atoms, all read before the model changes.
                 std::vector<RoadAtom> atoms;
                 if (p.Count > 0) {

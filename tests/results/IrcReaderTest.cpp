@@ -86,7 +86,66 @@ TEST_F(IrcLoading, TruncatedLastPacketIsNotCounted) {
     ResultsWorld w;
     LoadIrc(w, test::WriteTempFile("cut.trj", text));
     EXPECT_TRUE(w.log.Contains("Number of IRC Point: 2"));
+    EXPECT_TRUE(w.log.Contains(
+        "Warning: The IRC data file ends inside the packet of line 23; the 2 complete points before it are read."));
     EXPECT_EQ(w.results.irc.IrcPointCount, 2);
+}
+
+// The file of a running or stopped IRC job ends inside the packet it was writing: its complete
+// points are read, and the Worksheet says once where the file ends. Our fixtures: a header line,
+// then three points, information packets of 10 lines from lines 2, 12 and 22, data packets of
+// 11 lines from lines 2, 13 and 24.
+TEST_F(IrcLoading, AFileCutInsideAPacketReadsItsCompletePointsAndNamesTheCut) {
+    const struct {
+        const char* file;
+        int lines;
+        int points;
+        const char* said;  // nullptr: nothing is cut
+    } cuts[] = {
+        {"water_path.irc", 13, 1, "the packet of line 12; the 1 complete point before it is read."},
+        {"water_path.irc", 14, 1, "the packet of line 12; the 1 complete point before it is read."},
+        {"water_path.irc", 17, 1, "the packet of line 12; the 1 complete point before it is read."},
+        {"water_path.irc", 20, 1, "the packet of line 12; the 1 complete point before it is read."},
+        {"water_path.irc", 21, 2, nullptr},
+        {"water_path.irc", 27, 2, "the packet of line 22; the 2 complete points before it are read."},
+        {"water_path.irc", 31, 3, nullptr},
+        {"water_path.trj", 15, 1, "the packet of line 13; the 1 complete point before it is read."},
+        {"water_path.trj", 20, 1, "the packet of line 13; the 1 complete point before it is read."},
+        {"water_path.trj", 33, 2, "the packet of line 24; the 2 complete points before it are read."},
+        {"water_path.trj", 34, 3, nullptr},
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(std::string(c.file) + ", first " + std::to_string(c.lines) + " lines");
+        TStringList whole, cut;
+        whole.LoadFromFile(test::OwnFixture(std::string("results/") + c.file));
+        for (int i = 0; i < c.lines; ++i) cut.Add(whole[i]);
+        ResultsWorld w;
+        LoadIrc(w, test::WriteTempFile(c.file, cut.Text()));
+        EXPECT_EQ(test::CountEntries(w.log, "Number of IRC Point: " + std::to_string(c.points)), 1) << w.log.Text();
+        int warned = 0;
+        for (const std::string& e : w.log.Entries()) warned += e.find("ends inside the packet") != std::string::npos;
+        EXPECT_EQ(warned, c.said ? 1 : 0) << w.log.Text();
+        if (c.said) {
+            EXPECT_EQ(test::CountEntries(w.log, std::string("Warning: The IRC data file ends inside ") + c.said), 1)
+                << w.log.Text();
+        }
+        ASSERT_EQ(w.mol.MaxAtmNum, 3);
+        EXPECT_TRUE(w.menu.IRCDataViewer1.Enabled);
+        ResultsContext rc = w.Rc();
+        ASSERT_TRUE(ParseIRCdata(rc));
+        EXPECT_EQ(w.results.irc.IrcEnergy.size(), static_cast<size_t>(c.points));
+        EXPECT_DOUBLE_EQ(w.results.irc.IrcEnergy.back(), -76.0 - 0.01 * (c.points - 1));
+    }
+    // A file cut inside its first packet gives no point and is refused, as before.
+    TStringList whole, cut;
+    whole.LoadFromFile(test::OwnFixture("results/water_path.irc"));
+    for (int i = 0; i < 9; ++i) cut.Add(whole[i]);
+    ResultsWorld w;
+    LoadIrc(w, test::WriteTempFile("first.irc", cut.Text()));
+    EXPECT_TRUE(w.log.Contains("##### The IRC data file cannot be loaded: its first point, the packet of line 2, is not whole."))
+        << w.log.Text();
+    EXPECT_FALSE(w.log.Contains("ends inside the packet"));
+    EXPECT_EQ(w.mol.MaxAtmNum, 0);
 }
 
 TEST_F(IrcLoading, MixedFileIsReadInTheFormOfItsLastMarker) {
