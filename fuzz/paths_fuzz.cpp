@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "fuzz/OutputReaderFuzz.h"
+#include "model/PendingLoad.h"
 #include "platform/Format.h"
 #include "results/FchkReaders.h"
 #include "results/GamessMdReader.h"
@@ -82,7 +83,10 @@ void Load(ReaderWorld& w, Reader r, const std::string& path) {
     if (::chdir(ScratchFolder().c_str()) != 0) Broken("cannot return to the work folder");
 }
 
+// A file of no path of the reader's kind, or one of its kind that the reader refuses (cut,
+// damaged or miscounted: its own words, then that the previous model is kept).
 bool Refused(const ReaderWorld& w, Reader r) {
+    if (w.Logged(PendingLoad::kPreviousModelKept)) return true;
     switch (r) {
         case Reader::Irc: return w.Logged("Warning: Loaded file does NOT contain Gaussian IRC.");
         case Reader::Trajectory: return w.Logged("Warning: Loaded file does NOT contain Gaussian Trajectory.");

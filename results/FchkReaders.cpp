@@ -64,6 +64,13 @@ void Refuse(PendingLoad& load, const std::string& why, const char* notContained)
     load.Refuse(lines);
 }
 
+// A file of the road's kind whose block the reader cannot take whole (cut short, counts that
+// disagree, a value that is no number): what is wrong is said, not that the file holds nothing
+// of the kind.
+void RefuseRecognised(PendingLoad& load, const std::string& why, const char* notContained) {
+    Refuse(load, why, why.empty() ? notContained : nullptr);
+}
+
 // A file of no path of the road's kind is taken as the road says: its warnings, the previous
 // caption, and the viewer's item off.
 void NotOfTheKind(ModelContext& ctx, const std::string& missing, const std::string& previousName,
@@ -289,7 +296,7 @@ void LoadGaussianFchkIRC(ResultsContext& rc) {
         const std::vector<std::string> symbols = Symbols(numbers);
         if (ok) ok = AllPointsFit(symbols, geometries, static_cast<size_t>(n), problem);
         if (!ok) {
-            Refuse(load, problem, kIrcTexts.NotContained);
+            RefuseRecognised(load, problem, kIrcTexts.NotContained);
             FinishRoad(ctx);
             return;
         }
@@ -382,7 +389,7 @@ void LoadGaussianFchkTrajectory(ResultsContext& rc) {
         const std::vector<std::string> symbols = Symbols(numbers);
         if (ok) ok = AllPointsFit(symbols, geometries, static_cast<size_t>(n), problem);
         if (!ok) {
-            Refuse(load, problem, kTrajTexts.NotContained);
+            RefuseRecognised(load, problem, kTrajTexts.NotContained);
             FinishRoad(ctx);
             return;
         }
@@ -457,7 +464,7 @@ void LoadGaussianFchkGeometry(ResultsContext& rc) {
         const std::vector<std::string> symbols = Symbols(numbers);
         if (ok) ok = AllPointsFit(symbols, coords, 1, problem);
         if (!ok) {
-            Refuse(load, problem, kGeomTexts.NotContained);
+            RefuseRecognised(load, problem, kGeomTexts.NotContained);
             FinishRoad(ctx);
             return;
         }

@@ -74,6 +74,14 @@ void LoadIrcFchk(ResultsWorld& w, const std::string& path) {
 
 class FchkIrcLoading : public test::InOwnFolder {};
 
+// A refusal of a file of the reader's kind: its own line once, then that the previous model is
+// kept, and not the line of a file that holds nothing of the kind.
+void ExpectRefusedSaying(const Log& log, const std::string& said, const std::string& notOfTheKind, const char* what) {
+    EXPECT_EQ(test::CountEntries(log, said), 1) << what << "\n" << log.Text();
+    EXPECT_EQ(test::EntryAfter(log, said), PendingLoad::kPreviousModelKept) << what << "\n" << log.Text();
+    EXPECT_FALSE(log.Contains(notOfTheKind)) << what;
+}
+
 TEST_F(FchkIrcLoading, RowsFollowTheReactionCoordinateAndEachPointGetsItsFile) {
     struct Case {
         std::vector<double> coord;
@@ -138,20 +146,28 @@ TEST_F(FchkIrcLoading, TheOldListDeletesOnlyPointFilesOfItsFolder) {
 }
 
 // A file that lacks an entry or whose counts disagree leaves the model and the IRC set of the
-// load before.
+// load before. It holds a path, cut or damaged: the Worksheet says what is wrong with it, not
+// that the file holds no IRC.
 TEST_F(FchkIrcLoading, RefusalsKeepModelAndPath) {
     struct Case {
         const char* what;
         void (*change)(IrcFixture&);
+        const char* said;
     };
     const Case cases[] = {
-        {"no count entry", [](IrcFixture& f) { f.CountEntry = false; }},
-        {"count of another path", [](IrcFixture& f) { f.CountOverride = 4; }},
-        {"no end of the geometries", [](IrcFixture& f) { f.GradientEntry = false; }},
-        {"no atomic numbers", [](IrcFixture& f) { f.AtomicNumbers = false; }},
-        {"a trailing blank on the last line", [](IrcFixture& f) { f.GeometryTail = " "; }},
-        {"a value that is not a number", [](IrcFixture& f) { f.GeometryTail = "   1.00000000E+X"; }},
-        {"an atom count the file cannot hold", [](IrcFixture& f) { f.AtomCountOverride = 2000000000; }},
+        {"no count entry", [](IrcFixture& f) { f.CountEntry = false; },
+         "The file holds no \"IRC Number of geometries\" entry."},
+        {"count of another path", [](IrcFixture& f) { f.CountOverride = 4; },
+         "Warning: The IRC geometries hold 27 values where 36 belong; the file is not loaded."},
+        {"no end of the geometries", [](IrcFixture& f) { f.GradientEntry = false; },
+         "The file holds no complete block of IRC geometries."},
+        {"no atomic numbers", [](IrcFixture& f) { f.AtomicNumbers = false; }, "The file holds no \"Atomic numbers\" entry."},
+        {"a trailing blank on the last line", [](IrcFixture& f) { f.GeometryTail = " "; },
+         "Warning: The IRC geometries hold 25 values where 27 belong; the file is not loaded."},
+        {"a value that is not a number", [](IrcFixture& f) { f.GeometryTail = "   1.00000000E+X"; },
+         "Line 18 of the checkpoint file holds a value that is not a number."},
+        {"an atom count the file cannot hold", [](IrcFixture& f) { f.AtomCountOverride = 2000000000; },
+         "The checkpoint file ends inside an integer array."},
     };
     for (const Case& c : cases) {
         ResultsWorld w;
@@ -162,7 +178,7 @@ TEST_F(FchkIrcLoading, RefusalsKeepModelAndPath) {
         IrcFixture bad = Irc({0.0, 0.1, 0.2});
         c.change(bad);
         LoadIrcFchk(w, test::WriteTempFile("bad.fchk", IrcText(bad)));
-        EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Gaussian IRC.")) << c.what;
+        ExpectRefusedSaying(w.log, c.said, "Warning: Loaded file does NOT contain Gaussian IRC.", c.what);
         EXPECT_EQ(w.results.irc.IrcPointCount, 2) << c.what;
         EXPECT_EQ(w.results.irc.IrcReactionCoord, (std::vector<double>{0.5, 0.4})) << c.what;
         EXPECT_EQ(w.results.irc.IrcCrossRef[0], "2") << c.what;
@@ -250,12 +266,17 @@ TEST_F(FchkTrajectoryLoading, RefusalsKeepModelAndTrajectory) {
     struct Case {
         const char* what;
         void (*change)(TrajFixture&);
+        const char* said;
     };
     const Case cases[] = {
-        {"results of another length", [](TrajFixture& f) { f.ResultsMissing = 1; }},
-        {"fewer than seven results a step", [](TrajFixture& f) { f.R = 6; }},
-        {"no end of the geometries", [](TrajFixture& f) { f.Momentum = false; }},
-        {"no count entry", [](TrajFixture& f) { f.CountEntry = false; }},
+        {"results of another length", [](TrajFixture& f) { f.ResultsMissing = 1; },
+         "Warning: The trajectory results hold 27 values where 28 belong; the file is not loaded."},
+        {"fewer than seven results a step", [](TrajFixture& f) { f.R = 6; },
+         "Warning: Each step holds 6 results, fewer than the 7 read."},
+        {"no end of the geometries", [](TrajFixture& f) { f.Momentum = false; },
+         "The file holds no complete block of trajectory geometries."},
+        {"no count entry", [](TrajFixture& f) { f.CountEntry = false; },
+         "The file holds no \"Trajectory Number of geometries\" entry."},
     };
     for (const Case& c : cases) {
         ResultsWorld w;
@@ -265,7 +286,7 @@ TEST_F(FchkTrajectoryLoading, RefusalsKeepModelAndTrajectory) {
         TrajFixture bad = Traj(4);
         c.change(bad);
         LoadTrajFchk(w, test::WriteTempFile("bad.fchk", TrajText(bad)));
-        EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Gaussian Trajectory.")) << c.what;
+        ExpectRefusedSaying(w.log, c.said, "Warning: Loaded file does NOT contain Gaussian Trajectory.", c.what);
         EXPECT_EQ(w.results.traj.TrajStepCount, 2) << c.what;
         EXPECT_EQ(w.results.traj.TrajPE.size(), 2u) << c.what;
         EXPECT_EQ(w.results.traj.TrajX.size(), 2u) << c.what;
@@ -445,16 +466,19 @@ TEST(FchkGeometryCuts, IncompleteFilesLeaveTheModel) {
     struct Case {
         const char* what;
         std::string text;
+        const char* said;
     };
     std::string cut = GeometryText(12);
     cut = cut.substr(0, cut.find("Anything after"));
     cut = cut.substr(0, cut.rfind('\n', cut.size() - 2) + 1);  // the last coordinate line is gone
     std::string huge = GeometryText(4);
     huge.replace(huge.find("N=           4"), 14, "N=  2000000000");
+    // A file without coordinates holds no geometry; one whose coordinates are cut short or
+    // cannot be there is said to be so.
     const Case cases[] = {
-        {"no coordinates", GeometryText(4, false, false)},
-        {"coordinates cut short", cut},
-        {"an atom count the file cannot hold", huge},
+        {"no coordinates", GeometryText(4, false, false), nullptr},
+        {"coordinates cut short", cut, "The checkpoint file ends inside a real array."},
+        {"an atom count the file cannot hold", huge, "The checkpoint file ends inside an integer array."},
     };
     for (const Case& c : cases) {
         ResultsWorld w;
@@ -462,7 +486,10 @@ TEST(FchkGeometryCuts, IncompleteFilesLeaveTheModel) {
         ASSERT_EQ(w.mol.MaxAtmNum, 4);
         const std::vector<double> x = w.mol.AtomX;
         LoadGeometryFchk(w, test::WriteTempFile("bad.fchk", c.text));
-        EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Gaussian Geometry.")) << c.what;
+        if (c.said)
+            ExpectRefusedSaying(w.log, c.said, "Warning: Loaded file does NOT contain Gaussian Geometry.", c.what);
+        else
+            EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Gaussian Geometry.")) << c.what;
         EXPECT_EQ(w.mol.MaxAtmNum, 4) << c.what;
         EXPECT_EQ(w.mol.AtomX, x) << c.what;
     }
