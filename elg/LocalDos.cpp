@@ -89,11 +89,11 @@ LdosRead ReadLdos(const TextLines& lines, LdosData& data, std::string& problem) 
     }
     const int64_t count = lines.Count();
     if (headers.back() + steps > count) {
-        problem = "The last atom block of the LDOS file ends after the end of the file.";
+        problem = "The LDOS file ends inside its last atom block.";
         return LdosRead::Refused;
     }
     if (total >= 0 && total + steps >= count) {
-        problem = "The TOTAL DOS block of the LDOS file ends after the end of the file.";
+        problem = "The LDOS file ends inside its TOTAL DOS block.";
         return LdosRead::Refused;
     }
     const long double bytes = static_cast<long double>(headers.size() + 5) * static_cast<long double>(steps) * sizeof(double);

@@ -98,7 +98,7 @@ bool ReadLocalModes(const TextLines& lines, int n, VibrationData& vib, LocalMode
             return false;
         }
         if (static_cast<int64_t>(L) + 3 * static_cast<int64_t>(n) + 4 >= lines.Count()) {
-            problem = "the mode block at line " + IntToStr(L + 1) + " ends after the end of the file.";
+            problem = "the file ends inside the mode block at line " + IntToStr(L + 1) + ".";
             return false;
         }
         for (size_t k = 0; k < count; ++k) v.VibFreq[m + k] = freq[k];

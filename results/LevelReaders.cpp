@@ -336,7 +336,7 @@ GaussianLevelRead ReadGaussianLevels(const TStringList& lines, LevelSpin spin, L
     if (lastLine + 1 == lines.Count() ||
         (lastLine + 2 == lines.Count() && (StartsSummaryLine(lines[lastLine + 1], betaRead) ||
                                            (spin == LevelSpin::Beta && StartsSummaryLine(lines[lastLine + 1], true))))) {
-        r.Why = std::string("The output ends inside the ") + (betaRead ? "beta " : "") + "eigenvalue summary of line " +
+        r.Why = std::string("##### The output ends inside the ") + (betaRead ? "beta " : "") + "eigenvalue summary of line " +
                 IntToStr(first + 1) + " after " + IntToStr(read) + " levels; the levels shown before are kept.";
         log.Add(r.Why);
         r.EndsInside = true;
@@ -346,7 +346,7 @@ GaussianLevelRead ReadGaussianLevels(const TStringList& lines, LevelSpin spin, L
     // line) lists fewer levels than the orbitals its job uses.
     const int orbitals = OrbitalsOfTheJob(lines, population);
     if (read < orbitals) {
-        r.Why = std::string("The ") + (betaRead ? "beta " : "") + "eigenvalue summary of line " + IntToStr(first + 1) +
+        r.Why = std::string("##### The ") + (betaRead ? "beta " : "") + "eigenvalue summary of line " + IntToStr(first + 1) +
                 " stops at line " + IntToStr(lastLine + 2) + " after " + IntToStr(read) + " of the " +
                 IntToStr(orbitals) + " orbitals of its job (NBsUse); the levels shown before are kept.";
         log.Add(r.Why);

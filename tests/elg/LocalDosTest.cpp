@@ -89,6 +89,7 @@ TEST(LdosData, FilesOfAnotherKindOrThatCannotBeReadWholeLeaveTheDataAsItWas) {
         const char* what;
         std::vector<std::string> lines;
         LdosRead read;
+        const char* why = nullptr;  // the refusal's words, where the case names them
     };
     const Case cases[] = {
         {"12-character headers", wide, LdosRead::NotLdos},
@@ -99,8 +100,9 @@ TEST(LdosData, FilesOfAnotherKindOrThatCannotBeReadWholeLeaveTheDataAsItWas) {
          }(), LdosRead::Loaded},
         {"no \"TOTAL DOS:\"", with(fixture.size() - 9, " TOTAL DOS"), LdosRead::NotLdos},
         {"one atom block", LinesOfFile(OwnFixture("elg/one-block.ldos")).ToVector(), LdosRead::Refused},
-        {"the total block cut short", LinesOfFile(OwnFixture("elg/truncated.ldos")).ToVector(), LdosRead::Refused},
-        {"the last atom block cut short", cutBlock, LdosRead::Refused},
+        {"the total block cut short", LinesOfFile(OwnFixture("elg/truncated.ldos")).ToVector(), LdosRead::Refused,
+         "The LDOS file ends inside its TOTAL DOS block."},
+        {"the last atom block cut short", cutBlock, LdosRead::Refused, "The LDOS file ends inside its last atom block."},
         {"headers closer than three lines", {" ATOM:    1", " ATOM:    2", " TOTAL DOS:"}, LdosRead::Refused},
     };
     for (const Case& c : cases) {
@@ -110,6 +112,9 @@ TEST(LdosData, FilesOfAnotherKindOrThatCannotBeReadWholeLeaveTheDataAsItWas) {
         EXPECT_EQ(ReadLdos(LinesOfText(c.lines), d, problem), c.read) << c.what;
         EXPECT_EQ(d.steps, c.read == LdosRead::Loaded ? 8 : 77) << c.what;
         EXPECT_EQ(problem.empty(), c.read != LdosRead::Refused) << c.what << ": " << problem;
+        if (c.why) {
+            EXPECT_EQ(problem, c.why) << c.what;
+        }
     }
     LdosData d;
     d.steps = 77;

@@ -103,9 +103,10 @@ TEST(ReadLocalModes, BlocksOfAnotherLayoutOrCutShortLeaveTheModesAsTheyWere) {
         std::vector<std::string> lines;
         int atoms;
         bool converts;
+        const char* why = nullptr;  // the words, where the case names them
     } cases[] = {
         {"no IR intensity line", Joined({Block({"1", "2", "3"}, 1, false)}), 1, true},
-        {"the block cut short", cut, 2, true},
+        {"the block cut short", cut, 2, true, "the file ends inside the mode block at line 2."},
         {"a frequency line without numbers", Joined({Block({}, 1)}), 1, true},
         {"a component that is no number", bad, 1, false},
         {"a frequency that is no number", Joined({Block({"1", "x2", "3"}, 1)}), 1, false},
@@ -118,6 +119,9 @@ TEST(ReadLocalModes, BlocksOfAnotherLayoutOrCutShortLeaveTheModesAsTheyWere) {
         if (c.converts) {
             EXPECT_FALSE(ReadLocalModes(LinesOfText(c.lines), c.atoms, vib, found, problem)) << c.what;
             EXPECT_FALSE(problem.empty()) << c.what;
+            if (c.why) {
+                EXPECT_EQ(problem, c.why) << c.what;
+            }
         } else {
             EXPECT_THROW(ReadLocalModes(LinesOfText(c.lines), 1, vib, found, problem), EConvertError) << c.what;
         }

@@ -175,36 +175,36 @@ TEST_F(CutOutputRoadsGaussianMopac, GaussianLevelSummaryKeepsThePreviousLevels) 
     // RHF: occupied 3,834 to 3,840, virtual 3,841 to 3,845.
     const LevelRoadCut cuts[] = {
         {{"beta: after the first occupied line", 3551, 0,
-          "The output ends inside the beta eigenvalue summary of line 3551 after 5 levels; the levels shown before "
+          "##### The output ends inside the beta eigenvalue summary of line 3551 after 5 levels; the levels shown before "
           "are kept.", 0}, &uhf, true, 0},
         {{"beta: in the middle of an occupied line", 3554, 40,
-          "The output ends inside the beta eigenvalue summary of line 3551 after 20 levels; the levels shown "
+          "##### The output ends inside the beta eigenvalue summary of line 3551 after 20 levels; the levels shown "
           "before are kept.", 0}, &uhf, true, 0},
         {{"beta: inside the label of the first beta line", 3550, 4,
-          "The output ends inside the eigenvalue summary of line 3539 after 60 levels; the levels shown before are "
+          "##### The output ends inside the eigenvalue summary of line 3539 after 60 levels; the levels shown before are "
           "kept.", 0}, &uhf, true, 0},
         {{"beta: inside the label of an occupied line", 3553, 4,
-          "The output ends inside the beta eigenvalue summary of line 3551 after 15 levels; the levels shown "
+          "##### The output ends inside the beta eigenvalue summary of line 3551 after 15 levels; the levels shown "
           "before are kept.", 0}, &uhf, true, 0},
         {{"beta: right after the occupied block", 3557, 0,
-          "The output ends inside the beta eigenvalue summary of line 3551 after 34 levels; the levels shown "
+          "##### The output ends inside the beta eigenvalue summary of line 3551 after 34 levels; the levels shown "
           "before are kept.", 0}, &uhf, true, 0},
         {{"alpha: right after its whole summary", 3550, 0,
-          "The output ends inside the eigenvalue summary of line 3539 after 60 levels; the levels shown before are "
+          "##### The output ends inside the eigenvalue summary of line 3539 after 60 levels; the levels shown before are "
           "kept.", 0}, &uhf, false, 0},
         {{"alpha, ended by the beta lines", 3551, 0, nullptr, 60}, &uhf, false, 35},
         {{"beta: whole", kWholeOutput, 0, nullptr, 60}, &uhf, true, 34},
         {{"closed shell: at a line end inside the occupied lines", 3838, 0,
-          "The output ends inside the eigenvalue summary of line 3834 after 25 levels; the levels shown before are "
+          "##### The output ends inside the eigenvalue summary of line 3834 after 25 levels; the levels shown before are "
           "kept.", 0}, &rhf, false, 0},
         {{"closed shell: in the middle of a virtual line", 3843, 30,
-          "The output ends inside the eigenvalue summary of line 3834 after 50 levels; the levels shown before are "
+          "##### The output ends inside the eigenvalue summary of line 3834 after 50 levels; the levels shown before are "
           "kept.", 0}, &rhf, false, 0},
         {{"closed shell: inside the label of a virtual line", 3842, 5,
-          "The output ends inside the eigenvalue summary of line 3834 after 45 levels; the levels shown before are "
+          "##### The output ends inside the eigenvalue summary of line 3834 after 45 levels; the levels shown before are "
           "kept.", 0}, &rhf, false, 0},
         {{"closed shell: right after the virtual block", 3845, 0,
-          "The output ends inside the eigenvalue summary of line 3834 after 60 levels; the levels shown before are "
+          "##### The output ends inside the eigenvalue summary of line 3834 after 60 levels; the levels shown before are "
           "kept.", 0}, &rhf, false, 0},
         {{"closed shell: whole", kWholeOutput, 0, nullptr, 60}, &rhf, false, 35},
     };
@@ -268,17 +268,17 @@ TEST_F(CutOutputRoadsGaussianMopac, GaussianLevelSummaryStoppedByADamagedLineKee
     // ("NBsUse=" 7 on line 183): lines 387 and 388.
     const Damage cases[] = {
         {"a virtual line lost", &frozenCore, 1116, nullptr, false,
-         "The eigenvalue summary of line 1113 stops at line 1116 after 12 of the 44 orbitals of its job (NBsUse); "
+         "##### The eigenvalue summary of line 1113 stops at line 1116 after 12 of the 44 orbitals of its job (NBsUse); "
          "the levels shown before are kept.", 0, 0},
         {"the first occupied line lost", &frozenCore, 1113, nullptr, false,
-         "The eigenvalue summary of line 1114 stops at line 1123 after 39 of the 44 orbitals of its job (NBsUse); "
+         "##### The eigenvalue summary of line 1114 stops at line 1123 after 39 of the 44 orbitals of its job (NBsUse); "
          "the levels shown before are kept.", 0, 0},
         {"frozen core: whole", &frozenCore, 0, nullptr, false, nullptr, 44, 7},
         {"beta: a virtual line lost", &uhf, 3559, nullptr, true,
-         "The beta eigenvalue summary of line 3551 stops at line 3559 after 39 of the 60 orbitals of its job "
+         "##### The beta eigenvalue summary of line 3551 stops at line 3559 after 39 of the 60 orbitals of its job "
          "(NBsUse); the levels shown before are kept.", 0, 0},
         {"beta: the first occupied line lost", &uhf, 3551, nullptr, true,
-         "The beta eigenvalue summary of line 3552 stops at line 3564 after 55 of the 60 orbitals of its job "
+         "##### The beta eigenvalue summary of line 3552 stops at line 3564 after 55 of the 60 orbitals of its job "
          "(NBsUse); the levels shown before are kept.", 0, 0},
         {"alpha beside a damaged beta summary", &uhf, 3559, nullptr, false, nullptr, 60, 35},
         {"beta: whole", &uhf, 0, nullptr, true, nullptr, 60, 34},

@@ -223,7 +223,7 @@ TEST_F(RefusedOutputState, ACutOutputLeavesTheWholeStateAsItWas) {
          "after 4 of its 20 atoms."},
         {"Gaussian level window, log cut inside its occupied levels", "GaussianMOLevelsGraphicalViewer1",
          "gaussian-09/dvb_un_sp.log", "gaussian-09/dvb_sp.out", 3838, "",
-         "The output ends inside the eigenvalue summary of line 3834 after 25 levels; the levels shown before are kept.",
+         "##### The output ends inside the eigenvalue summary of line 3834 after 25 levels; the levels shown before are kept.",
          "", "Button1"},
         {"FMO output cut inside row 18 of its pair table, its input beside", "LoadFMOoutputout1",
          "gamess-fmo-5.5/5awl-addH.out", "gamess-fmo-5.5/5awl-fmo.out", 22200, "gamess-fmo-5.5/5awl-fmo.inp",

@@ -78,12 +78,11 @@ std::vector<LoadRow> GaussianRows() {
         // The formatted checkpoint geometry.
         {"Gaussian checkpoint cut inside its coordinates", T::MenuItem("LoadGaussianFormattedCheckpointforGeometry1"),
          "fchk-gaussian-09/dvb_sp.fchk", "fchk-gaussian-09/dvb_gopt.fchk", {.Lines = 30},
-         "The checkpoint file ends inside a real array.\nWarning: Loaded file does NOT contain Gaussian Geometry.\n##### The previous model is kept.\n"},
+         "The checkpoint file ends inside a real array.\n##### The previous model is kept.\n"},
         {"Gaussian checkpoint with a coordinate that is no number",
          T::MenuItem("LoadGaussianFormattedCheckpointforGeometry1"), "fchk-gaussian-09/dvb_sp.fchk",
          "fchk-gaussian-09/dvb_gopt.fchk", {.Edits = {{28, "8.63659068E-01", "8.6x659068E-01"}}},
-         "Line 28 of the checkpoint file holds a value that is not a number.\nWarning: Loaded file does NOT contain "
-         "Gaussian Geometry.\n##### The previous model is kept.\n"},
+         "Line 28 of the checkpoint file holds a value that is not a number.\n##### The previous model is kept.\n"},
         // The level window and the geometry road it hands its output to: one load.
         {"Gaussian level window given an output whose geometry is no number",
          T::LevelWindow("GaussianMOLevelsGraphicalViewer1", "Button1"), "gaussian-09/dvb_sp.out",
@@ -93,7 +92,7 @@ std::vector<LoadRow> GaussianRows() {
         {"Gaussian level window given an output cut inside its eigenvalues",
          T::LevelWindow("GaussianMOLevelsGraphicalViewer1", "Button1"), "gaussian-09/dvb_sp.out",
          "gaussian-09/Mo4OCl4-sp.log", {.Lines = 3304},
-         "The output ends inside the eigenvalue summary of line 3300 after 25 levels; the levels shown before are "
+         "##### The output ends inside the eigenvalue summary of line 3300 after 25 levels; the levels shown before are "
          "kept.\n##### The previous model is kept.\n"},
         // The copies of a Gaussian output through a refusal on a road of another program.
         {"Gaussian output, then a GAMESS optimisation cut inside a geometry", GaussianThen("LoadNewGamessOutput"),
