@@ -17,6 +17,7 @@
 #include "results/GaussianNmrReader.h"
 #include "results/GaussianNormalModes.h"
 #include "results/GaussianOutputReader.h"
+#include "results/LevelForm.h"
 #include "results/MopacNormalModes.h"
 #include "results/MopacOutputReader.h"
 #include "results/PunchNormalModes.h"
@@ -93,18 +94,72 @@ std::string LaterJob(const std::string& relative, int keep) {
 
 // A Link1 output of the shared jobs, the first whole, each later one opened by the step line
 // Gaussian prints after the job before it ends normally; the last one's first `lastKeep` lines.
-std::string Link1Output(const std::vector<std::string>& jobs, int lastKeep, const std::string& name) {
+std::string Link1Text(const std::vector<std::string>& jobs, int lastKeep = -1) {
     std::string text = ReadFileBytes(RealOutput(jobs[0]));
     for (size_t k = 1; k < jobs.size(); ++k)
         text += " Link1:  Proceeding to internal job step number  " + std::to_string(k + 1) + ".\n" +
                 LaterJob(jobs[k], k + 1 == jobs.size() ? lastKeep : -1);
-    return WriteTempFile(name, text);
+    return text;
+}
+std::string Link1Output(const std::vector<std::string>& jobs, int lastKeep, const std::string& name) {
+    return WriteTempFile(name, Link1Text(jobs, lastKeep));
 }
 
 const char* const kGaussianJobs[] = {"gaussian-09/dvb_gopt.out", "gaussian-09/dvb_ir.out", "gaussian-09/dvb_nmr.log"};
 
 std::string OptFreqNmr(int nmrKeep, const std::string& name) {
     return Link1Output({kGaussianJobs[0], kGaussianJobs[1], kGaussianJobs[2]}, nmrKeep, name);
+}
+
+// The lines of a text, each with its line end.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size() - 1);
+        lines.push_back(text.substr(at, end + 1 - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+// The frequency job of dvb_ir.out as a Gaussian 03 output, or a job that reads its geometry from
+// the checkpoint, prints it: no input orientation table and no "NAtoms=" line before its first
+// standard orientation table, so that nothing before the table gives its atom count. The text
+// ends 8 lines after that table's heading, inside its rows (4 of 20). `text` is the whole
+// output (dvb_ir.out alone, or with it as a later job); `heading` gets the table's line number.
+std::string CutInUnmeasuredFirstTable(const std::string& text, int& heading) {
+    std::vector<std::string> lines = LinesOf(text);
+    // The frequency job: the text's first, or the one its first Link1 step line opens.
+    size_t job = 0;
+    for (size_t i = 0; i < lines.size() && job == 0; ++i)
+        if (lines[i].find("Link1:  Proceeding to internal job step") != std::string::npos) job = i;
+    const auto first = [&](const char* what, size_t from) {
+        for (size_t i = from; i < lines.size(); ++i)
+            if (lines[i].find(what) != std::string::npos) return i;
+        ADD_FAILURE() << "no \"" << what << "\" after line " << from + 1;
+        return lines.size() - 1;
+    };
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first("NAtoms=", job)));
+    const size_t input = first("Input orientation:", job);
+    const size_t closing = first("----------------------", input + 5);
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(input), lines.begin() + static_cast<std::ptrdiff_t>(closing + 1));
+    const size_t standard = first("Standard orientation:", job);
+    heading = static_cast<int>(standard) + 1;
+    std::string cut;
+    for (size_t i = 0; i <= standard + 8; ++i) cut += lines[i];
+    return cut;
+}
+
+// dvb_raman.out on the mode road, then the output at path: a refusal leaves the model, the modes,
+// the caption and everything else the raman load left.
+void RefusedAfterRaman(World& w, const std::string& path) {
+    w.Open(RealOutput("gaussian-09/dvb_raman.out"), LoadGaussianNormalModes);
+    ASSERT_EQ(w.mol.MaxAtmNum, 20);
+    ASSERT_EQ(w.results.vib.VibFreq.size(), 54u);
+    const WorldState before = StateOf(w);
+    w.Open(path, LoadGaussianNormalModes);
+    EXPECT_TRUE(StateOf(w) == before);
+    EXPECT_FALSE(w.log.Contains("Warning: Loaded file does NOT contain Frequencies."));
 }
 
 // The FMO output of 5awl cut, with its input beside it.
@@ -165,6 +220,37 @@ TEST_F(SectionsReadShort, EachCutIsRefusedOrNamed) {
          },
          {"Warning : Output 2 ends inside the DeltaQ table of line 22340 after 9 of the 22 fragments of its pair "
           "table; no difference is made."}},
+        // The boundary: the last value line, and the last value, are part of the table.
+        {"FMO output, cut after 21 of the 22 DeltaQ lines", [](World& w) { w.ReadFmo(FmoCut(22362, 0)); },
+         {"Warning : The output ends inside the DeltaQ table of line 22340 after 21 of the 22 fragments of its pair "
+          "table; the table is not read.",
+          "##### The previous model and its pair results are kept."}},
+        {"FMO output, cut inside the value of fragment 22", [](World& w) { w.ReadFmo(FmoCut(22362, 14)); },
+         {"Warning : The output ends inside the DeltaQ table of line 22340 after 21 of the 22 fragments of its pair "
+          "table; the table is not read.",
+          "##### The previous model and its pair results are kept."}},
+        {"FMO output, cut at the end of the last DeltaQ line", [](World& w) { w.ReadFmo(FmoCut(22363, 0)); },
+         {Unfinished(gamess, "the pair results are those of its pair table of line 22062.")}},
+        {"FMO difference, Output 2 cut after 21 of its DeltaQ lines",
+         [&fmoWhole](World& w) {
+             FmoReaderContext c = w.Fmo();
+             CreateOutputDifference(c, fmoWhole, FmoCut(22362, 0), "0", "0");
+         },
+         {"Warning : Output 2 ends inside the DeltaQ table of line 22340 after 21 of the 22 fragments of its pair "
+          "table; no difference is made."}},
+        {"FMO difference, Output 2 cut inside the value of fragment 22",
+         [&fmoWhole](World& w) {
+             FmoReaderContext c = w.Fmo();
+             CreateOutputDifference(c, fmoWhole, FmoCut(22362, 14), "0", "0");
+         },
+         {"Warning : Output 2 ends inside the DeltaQ table of line 22340 after 21 of the 22 fragments of its pair "
+          "table; no difference is made."}},
+        {"FMO difference, Output 2 cut at the end of its last DeltaQ line",
+         [&fmoWhole](World& w) {
+             FmoReaderContext c = w.Fmo();
+             CreateOutputDifference(c, fmoWhole, FmoCut(22363, 0), "0", "0");
+         },
+         {Unfinished(gamess, "the difference is made with its pair table of line 22062.", "Output 2")}},
         // MOPAC: the modes its description did not reach.
         {"MOPAC modes, cut inside the description of vibration 3",
          [](World& w) {
@@ -179,6 +265,29 @@ TEST_F(SectionsReadShort, EachCutIsRefusedOrNamed) {
          [](World& w) { w.Open(OptFreqNmr(250, "link.out"), LoadGaussianNormalModes); },
          {"##### The geometry of the output cannot be read: The output ends inside the geometry table of line 6208 "
           "after 10 of its 20 atoms.",
+          "##### The previous model and its normal modes are kept."}},
+        // A table the output ends inside, that nothing before it measures: refused all the same.
+        {"Gaussian modes, frequency output cut in its first table, with no count before it",
+         [](World& w) {
+             int heading = 0;
+             const std::string path =
+                 WriteTempFile("unmeasured.out", CutInUnmeasuredFirstTable(ReadFileBytes(RealOutput(kGaussianJobs[1])), heading));
+             ASSERT_EQ(heading, 322);
+             RefusedAfterRaman(w, path);
+         },
+         {"##### The geometry of the output cannot be read: The output ends inside the geometry table of line 322 "
+          "after 4 rows.",
+          "##### The previous model and its normal modes are kept."}},
+        {"Gaussian modes, Link1 output cut in job 2's first table, with no count before it",
+         [](World& w) {
+             const std::string joined = Link1Text({kGaussianJobs[0], kGaussianJobs[1], kGaussianJobs[2]});
+             int heading = 0;
+             const std::string path = WriteTempFile("unmeasured.out", CutInUnmeasuredFirstTable(joined, heading));
+             ASSERT_EQ(heading, 3724);
+             RefusedAfterRaman(w, path);
+         },
+         {"##### The geometry of the output cannot be read: The output ends inside the geometry table of line 3724 "
+          "after 4 rows.",
           "##### The previous model and its normal modes are kept."}},
         {"Gaussian modes, Link1 output whose last job is of another molecule",
          [](World& w) {
@@ -298,8 +407,10 @@ TEST_F(SectionsReadShort, TablesAreMeasuredInTheirOwnJob) {
 
 // Every whole output of the shared programs that print a normal-end line, on each road that reads
 // it: GAMESS and Firefly on the output, punch, scan and NMR roads, FMO outputs on the FMO road,
-// Gaussian on the geometry, mode and NMR roads, MOPAC on the geometry and mode roads. None says
-// that it does not end normally (the GAMESS line stands before shell and ddikick lines).
+// Gaussian on the geometry, mode and NMR roads and both level windows, MOPAC on the geometry and
+// mode roads; and whole Link1 outputs of the shared Gaussian jobs on each Gaussian road. None
+// says that it does not end normally (the GAMESS line stands before shell and ddikick lines), and
+// none is refused.
 TEST_F(SectionsReadShort, WholeOutputsSayNothingOfAnEnd) {
     VEXEL_REQUIRE_REAL_OUTPUT(root, "");
     using Road = std::function<void(World&, const std::string&)>;
@@ -318,6 +429,16 @@ TEST_F(SectionsReadShort, WholeOutputsSayNothingOfAnEnd) {
         EXPECT_FALSE(modes.log.Contains("does not end normally")) << modes.log.Text();
     };
     const Road fmo = [](World& w, const std::string& p) { w.ReadFmo(p); };
+    // The Gaussian level windows, alpha and beta, with the geometry road they hand a log to.
+    const auto levels = [](const LevelVariant& (*variant)()) {
+        return Road([variant](World& w, const std::string& p) {
+            LevelForm form(variant(), LevelFormEnv{[&w] { return w.Rc(); }, w.settings});
+            w.prompts.AnswerOpen(p);
+            form.Controls.UserClick("Button1");
+        });
+    };
+    const std::vector<Road> gaussianRoads = {named(LoadGaussian), asked(LoadGaussianNormalModes), asked(LoadGaussianNmr),
+                                             levels(AlphaLevelVariant), levels(BetaLevelVariant)};
     const struct {
         const char* folder;
         std::vector<Road> roads;
@@ -325,12 +446,26 @@ TEST_F(SectionsReadShort, WholeOutputsSayNothingOfAnEnd) {
         {"gamess-us-2017", {named(LoadGAMESS), punch, asked(LoadGamessNmr)}},
         {"firefly-8.0", {named(LoadGAMESS), named(LoadGAMESS_PESScan), asked(LoadGamessNmr)}},
         {"gamess-fmo-5.5", {fmo}},
-        {"gaussian-09", {named(LoadGaussian), asked(LoadGaussianNormalModes), asked(LoadGaussianNmr)}},
+        {"gaussian-09", gaussianRoads},
         {"mopac-2016", {named(LoadMopacOptimizedGeometry), asked(LoadMopacNormalModes)}},
         {"mopac-2016/basicMOPAC2016", {named(LoadMopacOptimizedGeometry), asked(LoadMopacNormalModes)}},
         {"mopac-22", {named(LoadMopacOptimizedGeometry), asked(LoadMopacNormalModes)}},
     };
+    // Whole Link1 outputs of two and three jobs: the last job's end line is the one that counts.
+    const std::vector<std::vector<std::string>> link1 = {{kGaussianJobs[0], kGaussianJobs[1]},
+                                                        {kGaussianJobs[0], kGaussianJobs[1], kGaussianJobs[2]}};
     int read = 0;
+    for (const auto& jobs : link1) {
+        const std::string path = Link1Output(jobs, -1, "link" + std::to_string(jobs.size()) + ".out");
+        for (const Road& road : gaussianRoads) {
+            SCOPED_TRACE("Link1 output of " + std::to_string(jobs.size()) + " jobs");
+            World w;
+            road(w, path);
+            EXPECT_FALSE(w.log.Contains("does not end normally")) << w.log.Text();
+            EXPECT_EQ(LowerCase(w.log.Text()).find("the previous model"), std::string::npos) << w.log.Text();
+            ++read;
+        }
+    }
     for (const auto& p : programs) {
         for (const auto& entry : fs::directory_iterator(RealOutput(p.folder))) {
             const std::string path = entry.path().string();
@@ -343,6 +478,7 @@ TEST_F(SectionsReadShort, WholeOutputsSayNothingOfAnEnd) {
                 road(w, path);
                 EXPECT_FALSE(w.log.Contains("does not end normally")) << w.log.Text();
                 EXPECT_FALSE(w.log.Contains("*** Calculation was abnormally terminated. ***"));
+                EXPECT_EQ(LowerCase(w.log.Text()).find("the previous model"), std::string::npos) << w.log.Text();
                 ++read;
             }
         }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Text.h"
 #include "tests/model/StructureBuildFixture.h"
 
 namespace vexel::test {
