@@ -121,6 +121,9 @@ case "$cmd" in
         install_packages
         configure "$release" "${release_options[@]}"
         cmake --build "$release" -j "$jobs" --target vexel
+        home=${VEXEL_HOME:-$HOME/.local/share/vexel}
+        echo "build.sh: built; starting $release/vexel${*:+ $*}"
+        echo "build.sh: its settings (Vexel.ini and the other INI files) and its PDB folder are in ${home%/}/ (set VEXEL_HOME for another folder)"
         exec "$release/vexel" "$@"
         ;;
     test)
