@@ -461,10 +461,11 @@ void Form105Opened(LocalStructureDefiner& d) {
 
 void EnableViewerRanges(LocalStructureDefiner& d, int n) {
     ControlModel& m = d.Controls;
-    const SessionState& s = d.env.session();
     m.SetEnabled(AtomFromBox(n), true);
     m.SetEnabled(AtomToBox(n), true);
-    if (s.LSBySegment || s.LSByFragment) {
+    // Only viewers 2 to 4 opened onto the segment mode get their range pair as well; in the
+    // fragment mode, and for viewer 1, the pair waits for the next switch of the define mode.
+    if (n >= 2 && m.ItemIndex("RadioGroup1") == kSegmentMode) {
         m.SetEnabled(FragFromBox(n), true);
         m.SetEnabled(FragToBox(n), true);
     }

@@ -109,7 +109,8 @@ std::string SyncBox(int n);
 void Form105Create(LocalStructureDefiner& d);
 // What the opener does after creating it: the flags it sets.
 void Form105Opened(LocalStructureDefiner& d);
-// The opener's last step: viewer n's range boxes usable.
+// The opener's last step: viewer n's atom range boxes usable, and in the segment mode the range
+// pair of viewers 2 to 4.
 void EnableViewerRanges(LocalStructureDefiner& d, int n);
 // FormClose, steps 2 to 4 (the window writes its position and closes the viewers itself before).
 void Form105Closed(LocalStructureDefiner& d);

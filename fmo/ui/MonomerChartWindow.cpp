@@ -75,6 +75,9 @@ void TForm142::Build() {
     symbol.setPixelSize(16);
     for (const auto& [name, x] : {std::pair{"Label10", 69}, std::pair{"Label11", 147}, std::pair{"Label12", 229}})
         Place(new QLabel(sigma, this), name, x, 439, 12, 19)->setFont(symbol);
+    // The navy panel: two rows of series, and under the second row's value boxes (which end at
+    // 106) the normalisation and pattern rows beside the threshold group, whose 56 pixels end at
+    // 164. The panel is 166 high to hold that group whole, so the window is 631 high.
     auto* panel = Place(new QWidget(this), "Panel1", 4, 463, 1007, 166);
     panel->setAutoFillBackground(true);
     panel->setStyleSheet("QWidget#Panel1 { background-color: #000080; } QLabel { color: white; }");
@@ -206,7 +209,7 @@ void TForm142::Sync() {
     CheckBox16->setChecked(c.HideFrag);
     Edit15->setText(QString::fromStdString(c.TH_PText));
     Edit16->setText(QString::fromStdString(c.TH_MText));
-    setFixedSize(1017, 463 + 168);
+    setFixedSize(1017, 463 + 168);  // the panel and 2 pixels under it
     syncing_ = false;
     PaintBox1->update();
 }

@@ -183,6 +183,32 @@ TEST_F(LocalStructures, FragmentModeMarksFragmentOneEverywhereAndKeepsTheRanges)
     EXPECT_EQ(M().Text("Edit2"), "Frag1");
 }
 
+// A viewer opened after the define mode was chosen: its atom pair is usable, its range pair only
+// for viewers 2 to 4 in the segment mode.
+TEST_F(LocalStructures, AViewerOpenedLaterGetsItsRangePairOnlyInSegmentModeFromViewerTwoOn) {
+    Fragments({{1, 2}, {3, 4, 5}, {6, 7}, {8, 9, 10}});
+    Segments({{1, 2, 3}, {4, 5}, {6, 7, 8, 9, 10}});
+    const struct {
+        int item;  // 1 segments, 2 fragments
+        int viewer;
+        bool rangePair;
+    } cases[] = {{1, 1, false}, {1, 2, true},  {1, 3, true},  {1, 4, true},
+                 {2, 1, false}, {2, 2, false}, {2, 3, false}, {2, 4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item == 1 ? "segments" : "fragments") + ", viewer " + std::to_string(c.viewer));
+        w.session.LSV1Shown = w.session.LSV2Shown = w.session.LSV3Shown = w.session.LSV4Shown = false;
+        Definer();
+        M().UserSelectItem("RadioGroup1", c.item);
+        ASSERT_TRUE(c.item == 1 ? w.session.LSBySegment : w.session.LSByFragment);
+        for (int n = 1; n <= 4; ++n) ASSERT_FALSE(M().Enabled(FragFromBox(n))) << n;
+        Open(c.viewer);
+        EXPECT_TRUE(M().Enabled(AtomFromBox(c.viewer)));
+        EXPECT_TRUE(M().Enabled(AtomToBox(c.viewer)));
+        EXPECT_EQ(M().Enabled(FragFromBox(c.viewer)), c.rangePair);
+        EXPECT_EQ(M().Enabled(FragToBox(c.viewer)), c.rangePair);
+    }
+}
+
 TEST_F(LocalStructures, FragmentRangeRebuildsOnlyItsMembership) {
     Fragments({{1, 2}, {3, 4, 5}, {6, 7}, {8, 9, 10}});
     Definer();

@@ -166,7 +166,7 @@ protected:
         headers->setColumnWidth(0, 120);
         headers->setColumnWidth(1, QFontMetrics(header->font()).horizontalAdvance(cutCaption) + 2 * margin);
         // A legend of four panels: "low" centred under the first two, "high" under them too
-        // where it stands for the last two.
+        // where it stands for the last two, "aside" over all four but at their left end.
         for (int k = 0; k < 4; ++k) {
             auto* panel = Place(new QWidget(window.get()), qPrintable(QString("Level%1").arg(k + 1)), 320 + 20 * k, 10,
                                 20, 14);
@@ -174,6 +174,7 @@ protected:
         }
         Place(new QLabel("low", window.get()), "Low", 320, 26, 40, 16)->setAlignment(Qt::AlignHCenter);
         Place(new QLabel("high", window.get()), "High", 320, 44, 40, 16)->setAlignment(Qt::AlignHCenter);
+        Place(new QLabel("aside", window.get()), "Aside", 320, 62, 80, 16)->setAlignment(Qt::AlignLeft);
         // The views: each draws a square, in its model's colour or not.
         Place(new SquareView(true, window.get()), "Leaking", 200, 120, 90, 90);
         Place(new SquareView(false, window.get()), "Keeping", 300, 120, 90, 90);
@@ -214,8 +215,8 @@ protected:
         for (const std::string& f : layout.Faults())
             if (f.find("Grid") != std::string::npos) all += f + "\n";
         for (const std::string& f : test::CensusLegendFaults(
-                 window.get(), {{"Planted", "low", "Level1", "Level2"}, {"Planted", "High", "Level3", "Level4"},
-                                {"Planted", "Absent", "Level1", "Level4"}}))
+                 window.get(), {{"Planted", "low", "Level1", "Level2", true}, {"Planted", "High", "Level3", "Level4"},
+                                {"Planted", "aside", "Level1", "Level4", true}, {"Planted", "Absent", "Level1", "Level4"}}))
             all += f + "\n";
         return all;
     }
@@ -259,6 +260,7 @@ TEST_F(CensusPixels, NamesEachPlantedFaultWithItsColours) {
         {"GivenBlend", ""},
         {"Low \"low\"", ""},
         {"High \"high\"", "legend caption centred at x 339, not over Level3 .. Level4 (x 360 to 400)"},
+        {"Aside \"aside\"", ", not at the middle of Level1 .. Level4 (x 360)"},
         {"has no legend caption \"Absent\"", "over Level1 .. Level4"},
     };
     for (const Expected& e : table) {

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -76,6 +78,18 @@ protected:
         return v[channel] > 60;
     }
 
+    // The pixels within 0.4 of the point (x, 0, 0) in x and y that are dominated by red, green
+    // and blue.
+    std::array<int, 3> DominantAround(const QImage& img, MultiDisplayForm* f, double x) {
+        const QPoint a = At(f, x - 0.4, -0.4, 0), b = At(f, x + 0.4, 0.4, 0);
+        std::array<int, 3> n{0, 0, 0};
+        for (int py = std::min(a.y(), b.y()); py <= std::max(a.y(), b.y()); ++py)
+            for (int px = std::min(a.x(), b.x()); px <= std::max(a.x(), b.x()); ++px)
+                if (img.valid(px, py))
+                    for (int channel = 0; channel < 3; ++channel) n[size_t(channel)] += Dominant(img.pixel(px, py), channel);
+        return n;
+    }
+
     MultiDisplayWindows* windows = nullptr;
 };
 
@@ -104,6 +118,48 @@ TEST_F(MultiDisplayWindow, ShowsItsSlotAndTheModelByTheLobeStyle) {
         EXPECT_EQ(Dominant(img.pixel(At(f, 1.6, 0.1, 0.3)), 1), c.lobesShown) << c.what << ": positive lobe";
         EXPECT_EQ(Dominant(img.pixel(At(f, -1.4, 0.1, 0.3)), 2), c.lobesShown) << c.what << ": negative lobe";
         EXPECT_TRUE(NearColour(img.pixel(2, 2), 0, 0, 0, 8)) << c.what << ": the background";
+    }
+}
+
+// Each lobe in its own phase colour, whatever the style draws it with: the positive lobe (at +x)
+// green and never blue, the negative one (at -x) blue and never green.
+TEST_F(MultiDisplayWindow, DrawsEachLobeInItsOwnPhaseColourInEveryStyle) {
+    LobeSet& l = ws().results.lobeSlots.LobeSlot[4];
+    // A small star of segments about each lobe's point.
+    for (const double side : {1.0, -1.0}) {
+        auto& x = side > 0 ? l.MOPosMeshX : l.MONegMeshX;
+        auto& y = side > 0 ? l.MOPosMeshY : l.MONegMeshY;
+        auto& z = side > 0 ? l.MOPosMeshZ : l.MONegMeshZ;
+        const double c = 1.5 * side;
+        x[0] = {c - 0.3, c, c - 0.2, c - 0.2};
+        x[1] = {c + 0.3, c, c + 0.2, c + 0.2};
+        y[0] = {0, -0.3, -0.2, 0.2};
+        y[1] = {0, 0.3, 0.2, -0.2};
+        z[0] = z[1] = {0, 0, 0, 0};
+        (side > 0 ? l.MOPosMeshCount : l.MONegMeshCount) = 4;
+    }
+    MultiDisplayForm* f = Open(5, "MO_5");
+    ASSERT_NE(f, nullptr);
+    const struct {
+        const char* what;
+        bool marble, mesh, pointSize2;
+    } cases[] = {
+        {"marbles", true, false, false},
+        {"mesh", false, true, false},
+        {"points", false, false, false},
+        {"points of two pixels", false, false, true},
+    };
+    for (const auto& c : cases) {
+        ws().session.ShowMOMarble = c.marble;
+        ws().session.ShowMOMesh = c.mesh;
+        ws().session.MOPointSize2 = c.pointSize2;
+        const QImage img = Grab(f);
+        ASSERT_FALSE(img.isNull());
+        const std::array<int, 3> positive = DominantAround(img, f, 1.5), negative = DominantAround(img, f, -1.5);
+        EXPECT_GT(positive[1], 0) << c.what << ": the positive lobe in the positive colour";
+        EXPECT_EQ(positive[2], 0) << c.what << ": the positive lobe in the negative colour";
+        EXPECT_GT(negative[2], 0) << c.what << ": the negative lobe in the negative colour";
+        EXPECT_EQ(negative[1], 0) << c.what << ": the negative lobe in the positive colour";
     }
 }
 

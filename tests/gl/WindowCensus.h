@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -353,17 +354,23 @@ private:
 };
 
 // A caption under a colour legend and the panels it stands for, first to last, by their names:
-// the window's name and the caption's name or text ("negative" under the negative half).
+// the window's name and the caption's name or text ("negative" under the negative half). A
+// centred caption stands at the middle of its panels, not merely somewhere over them.
 struct CensusLegendCaption {
     const char* Window;
     const char* Caption;
     const char* FirstPanel;
     const char* LastPanel;
+    bool Centred = false;
 };
 
+// How far the centre of a centred caption's text may lie from the middle of its panels: the
+// rounding of two halves.
+inline constexpr int kCensusCentredSlack = 2;
+
 // The legend captions of the window whose drawn text has its centre outside the panels they
-// stand for, and those the window lacks. A caption the window fills later (a scale's end, empty
-// until the data is read) is not read while empty.
+// stand for (or, for a centred caption, off their middle), and those the window lacks. A caption
+// the window fills later (a scale's end, empty until the data is read) is not read while empty.
 inline std::vector<std::string> CensusLegendFaults(QWidget* window, const std::vector<CensusLegendCaption>& legends) {
     std::vector<std::string> faults;
     const std::string name = CensusWindowName(window);
@@ -394,10 +401,15 @@ inline std::vector<std::string> CensusLegendFaults(QWidget* window, const std::v
                                                         int(label->alignment()), label->isEnabled(), label->text());
         const int centre = label->mapTo(window, text.center()).x();
         const int from = span(first).first, to = span(last).second;
+        const int middle = (from + to) / 2;
         if (centre < from || centre >= to)
             faults.push_back(name + ": " + CensusControlName(label) + ": legend caption centred at x " +
                              std::to_string(centre) + ", not over " + c.FirstPanel + " .. " + c.LastPanel + " (x " +
                              std::to_string(from) + " to " + std::to_string(to) + ")");
+        else if (c.Centred && std::abs(centre - middle) > kCensusCentredSlack)
+            faults.push_back(name + ": " + CensusControlName(label) + ": legend caption centred at x " +
+                             std::to_string(centre) + ", not at the middle of " + c.FirstPanel + " .. " + c.LastPanel +
+                             " (x " + std::to_string(middle) + ")");
     }
     return faults;
 }

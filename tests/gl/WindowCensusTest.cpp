@@ -419,8 +419,9 @@ const std::vector<test::CensusColouredCaption>& ColouredCaptions() {
 // The captions under the colour legends, each centred over the panels it stands for.
 const std::vector<test::CensusLegendCaption>& LegendCaptions() {
     static const std::vector<test::CensusLegendCaption> captions = {
-        {"Form25", "Label7", "Panel1", "Panel5"},  // "negative"
-        {"Form25", "Label8", "Panel6", "Panel10"},  // "positive"
+        // "negative" and "positive" at the middles of their halves.
+        {"Form25", "Label7", "Panel1", "Panel5", true},
+        {"Form25", "Label8", "Panel6", "Panel10", true},
         // The NBO scale: "0" at its white bin, "5" between its fifth and sixth levels, "10" at
         // its last level.
         {"Form144", "0", "Panel11", "Panel1"},
