@@ -875,6 +875,15 @@ TEST_F(FmoInputWriterTest, CarboxylateSecondBasis) {
     EXPECT_EQ(xyz[2].substr(0, 18), "      2.2    C    ");
     EXPECT_EQ(xyz[4].substr(0, 18), "      4.2    O    ");
     EXPECT_EQ(xyz[5].substr(0, 18), "      5      H    ");
+    // The next structure of the same panel has no carboxylate: no second basis of the one before
+    // is written, though the layer's diffuse choice is still "Carboxylate".
+    panel->Work.Carboxylate_C.Clear();
+    panel->Work.Carboxylate_O.Clear();
+    const FmoInputText next = Build();
+    const std::vector<std::string> d2 = Between(next.Lines, " $DATA");
+    EXPECT_EQ(std::find(d2.begin(), d2.end(), " C.2-1    6"), d2.end());
+    EXPECT_EQ(std::find(d2.begin(), d2.end(), " O.2-1    8"), d2.end());
+    EXPECT_EQ(Between(next.Lines, " $FMOXYZ")[2].substr(0, 18), "      2      C    ");
 }
 
 TEST_F(FmoInputWriterTest, CorePotentialBasisLinesFromTheThreshold) {
