@@ -169,6 +169,12 @@ std::string FmoCut(int lines, int chars) {
     return path;
 }
 
+// The difference of the whole 5awl output (Output 1) and a cut copy of it (Output 2).
+void DifferenceWithCutOutput2(World& w, int lines, int chars) {
+    FmoReaderContext c = w.Fmo();
+    CreateOutputDifference(c, RealOutput("gamess-fmo-5.5/5awl-fmo.out"), FmoCut(lines, chars), "0", "0");
+}
+
 std::string Unfinished(const char* program, const std::string& shown, const char* subject = "The output") {
     return std::string("Warning: ") + subject + " does not end normally (it holds no \"" + program + "\" line); " + shown;
 }
@@ -201,7 +207,6 @@ TEST_F(SectionsReadShort, EachCutIsRefusedOrNamed) {
                           "gaussian-09/water_mp2.log"}) {
         VEXEL_REQUIRE_REAL_OUTPUT(path, f);
     }
-    const std::string fmoWhole = RealOutput("gamess-fmo-5.5/5awl-fmo.out");
     const char* const gamess = "TERMINATED NORMALLY";
     const char* const gaussian = "Normal termination";
     const Row rows[] = {
@@ -214,10 +219,7 @@ TEST_F(SectionsReadShort, EachCutIsRefusedOrNamed) {
          {"Warning : The output ends inside the DeltaQ table of line 22340 after 9 of the 22 fragments of its pair "
           "table; the table is not read."}},
         {"FMO difference, Output 2 cut after 9 of its DeltaQ lines",
-         [&fmoWhole](World& w) {
-             FmoReaderContext c = w.Fmo();
-             CreateOutputDifference(c, fmoWhole, FmoCut(22350, 0), "0", "0");
-         },
+         [](World& w) { DifferenceWithCutOutput2(w, 22350, 0); },
          {"Warning : Output 2 ends inside the DeltaQ table of line 22340 after 9 of the 22 fragments of its pair "
           "table; no difference is made."}},
         // The boundary: the last value line, and the last value, are part of the table.
@@ -232,24 +234,15 @@ TEST_F(SectionsReadShort, EachCutIsRefusedOrNamed) {
         {"FMO output, cut at the end of the last DeltaQ line", [](World& w) { w.ReadFmo(FmoCut(22363, 0)); },
          {Unfinished(gamess, "the pair results are those of its pair table of line 22062.")}},
         {"FMO difference, Output 2 cut after 21 of its DeltaQ lines",
-         [&fmoWhole](World& w) {
-             FmoReaderContext c = w.Fmo();
-             CreateOutputDifference(c, fmoWhole, FmoCut(22362, 0), "0", "0");
-         },
+         [](World& w) { DifferenceWithCutOutput2(w, 22362, 0); },
          {"Warning : Output 2 ends inside the DeltaQ table of line 22340 after 21 of the 22 fragments of its pair "
           "table; no difference is made."}},
         {"FMO difference, Output 2 cut inside the value of fragment 22",
-         [&fmoWhole](World& w) {
-             FmoReaderContext c = w.Fmo();
-             CreateOutputDifference(c, fmoWhole, FmoCut(22362, 14), "0", "0");
-         },
+         [](World& w) { DifferenceWithCutOutput2(w, 22362, 14); },
          {"Warning : Output 2 ends inside the DeltaQ table of line 22340 after 21 of the 22 fragments of its pair "
           "table; no difference is made."}},
         {"FMO difference, Output 2 cut at the end of its last DeltaQ line",
-         [&fmoWhole](World& w) {
-             FmoReaderContext c = w.Fmo();
-             CreateOutputDifference(c, fmoWhole, FmoCut(22363, 0), "0", "0");
-         },
+         [](World& w) { DifferenceWithCutOutput2(w, 22363, 0); },
          {Unfinished(gamess, "the difference is made with its pair table of line 22062.", "Output 2")}},
         // MOPAC: the modes its description did not reach.
         {"MOPAC modes, cut inside the description of vibration 3",
@@ -319,10 +312,7 @@ TEST_F(SectionsReadShort, EachCutIsRefusedOrNamed) {
         {"FMO output, cut after its DeltaQ table", [](World& w) { w.ReadFmo(FmoCut(22380, 0)); },
          {Unfinished(gamess, "the pair results are those of its pair table of line 22062.")}},
         {"FMO difference, Output 2 cut after its DeltaQ table",
-         [&fmoWhole](World& w) {
-             FmoReaderContext c = w.Fmo();
-             CreateOutputDifference(c, fmoWhole, FmoCut(22380, 0), "0", "0");
-         },
+         [](World& w) { DifferenceWithCutOutput2(w, 22380, 0); },
          {Unfinished(gamess, "the difference is made with its pair table of line 22062.", "Output 2")}},
         {"FMO output that stopped on an error (whole file)",
          [](World& w) { w.ReadFmo(RealOutput("gamess-fmo-5.5/1crn-fmo.out")); },
