@@ -2,8 +2,11 @@
 // A shown window as the user sees it, for the tests that measure windows on the X display.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMargins>
 #include <QRect>
+#include <QScreen>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -105,6 +108,17 @@ inline bool MoveFrameAsTheUserDoes(QWidget* w, const QPoint& to) {
     }
     WaitUntilOnScreen(w);
     return ServerFrame(w).topLeft() == to;
+}
+
+// The client area of a shown window as the screen holds it now, read back from the X server's
+// root window. This is what the user sees: grabFramebuffer() and grab() render the widget anew,
+// and are right while a frame that never reached the screen leaves it black.
+inline QImage ScreenPixels(QWidget* w) {
+    QScreen* screen = w->screen();
+    if (screen == nullptr || !w->isVisible()) return QImage();
+    QGuiApplication::sync();
+    const QPoint at = w->mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();
+    return screen->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage();
 }
 
 }  // namespace vexel::test
