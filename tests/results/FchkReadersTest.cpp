@@ -492,14 +492,15 @@ TEST(FchkGeometryCuts, IncompleteFilesLeaveTheModel) {
         ASSERT_EQ(w.mol.MaxAtmNum, 4);
         w.log.Clear();
         const test::WorldState before = test::StateOf(w);
-        const std::string bad = c.text.empty() ? test::TempDir() + "/gone.fchk" : test::WriteTempFile("bad.fchk", c.text);
+        const std::string bad =
+            c.text.empty() ? test::TempDir() + "/gone.fchk" : test::WriteTempFile("bad.fchk", c.text);
         LoadGeometryFchk(w, bad);
         test::WorldState expected = before;
         if (c.said) {
             ExpectRefusedSaying(w.log, c.said, notContained, c.what);
         } else {
-            EXPECT_EQ(w.log.Text(), (c.text.empty() ? "" : "---------New Gaussian Formatted Checkpoint for Geometry --------\n") +
-                                        notContained + "\n");
+            const std::string separator = "---------New Gaussian Formatted Checkpoint for Geometry --------\n";
+            EXPECT_EQ(w.log.Text(), (c.text.empty() ? "" : separator) + notContained + "\n");
             expected.mol.CurrentFileName = bad;
             expected.caption = std::string(ProgramVersion) + "     ..." + before.mol.CaptionFileName;
             if (!c.text.empty()) {

@@ -128,7 +128,8 @@ TEST_F(IrcLoading, AFileCutInsideAPacketReadsItsCompletePointsAndNamesTheCut) {
     const char* kTwo = "the 2 complete points before it are read.";
     const std::string cutAt = "Warning: The IRC data file ends inside the packet of line ";
     const auto notWhere = [](int line) {
-        return "Warning: Line " + std::to_string(line) + " of the IRC data file is not where the packet before it ends; ";
+        return "Warning: Line " + std::to_string(line) +
+               " of the IRC data file is not where the packet before it ends; ";
     };
     const struct {
         const char* file;

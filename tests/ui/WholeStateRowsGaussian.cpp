@@ -13,16 +13,16 @@ using T = WholeStateLoad;
 constexpr const char* kCheckpointGeometryItem = "LoadGaussianFormattedCheckpointforGeometry1";
 constexpr const char* kFirstCheckpoint = "fchk-gaussian-09/dvb_sp.fchk";
 
-// A checkpoint that holds no geometry (file is its name in the damaged folder), or no file of the
-// chosen name (file null): it is answered as the path and trajectory checkpoints answer it, with
-// the separator for a file that is there and the warning, the caption back on the model on show,
-// and the chosen name kept (for a file that is there its folder and its lines as well). Nothing
-// else changes.
-std::function<void(T&)> NoCheckpointGeometry(const char* file, const char* chosen) {
-    return [file, chosen](T& t) {
+// The name chosen in the damaged folder names a checkpoint that holds no geometry (there), or no
+// file: it is answered as the path and trajectory checkpoints answer it, with the separator for a
+// file that is there and the warning, the caption back on the model on show, and the chosen name
+// kept (for a file that is there its folder and its lines as well). Nothing else changes.
+std::function<void(T&)> NoCheckpointGeometry(const char* chosen, bool there) {
+    return [chosen, there](T& t) {
         const std::string path = TempDir() + "/damaged/" + chosen;
-        EXPECT_EQ(t.ws().log.Text(), std::string(file ? "---------New Gaussian Formatted Checkpoint for Geometry --------\n" : "") +
-                                         "Warning: Loaded file does NOT contain Gaussian Geometry.\n");
+        EXPECT_EQ(t.ws().log.Text(),
+                  std::string(there ? "---------New Gaussian Formatted Checkpoint for Geometry --------\n" : "") +
+                      "Warning: Loaded file does NOT contain Gaussian Geometry.\n");
         const WholeState after = WholeStateOf(*t.form);
         WholeState expected = t.Before();
         expected.mol.CurrentFileName = path;
@@ -31,15 +31,14 @@ std::function<void(T&)> NoCheckpointGeometry(const char* file, const char* chose
             if (const size_t at = w.find("\"" + t.Before().caption + "\""); at != std::string::npos)
                 w.replace(at + 1, t.Before().caption.size(), expected.caption);
         // The folder the command hands to the settings: the chosen file's, none for no file.
-        expected.results.gaussian.CurrDirGaussianScr = file ? ExtractFilePath(path) : "";
-        if (file) expected.results.GaussianFchkText.LoadFromFile(path);
+        expected.results.gaussian.CurrDirGaussianScr = there ? ExtractFilePath(path) : "";
+        if (there) expected.results.GaussianFchkText.LoadFromFile(path);
         expected.worksheet = after.worksheet;
         expected.worksheetShown = after.worksheetShown;
         EXPECT_TRUE(after == expected) << "changed: " << PartsThatDiffer(expected, after);
         EXPECT_EQ(after.mol.CurrentFileName, path);
         EXPECT_EQ(after.caption, expected.caption);
-        EXPECT_EQ(t.ws().settings.CurrDirGaussianScr,
-                  ExtractFilePath(file ? path : T::FileOf(kFirstCheckpoint)));
+        EXPECT_EQ(t.ws().settings.CurrDirGaussianScr, ExtractFilePath(there ? path : T::FileOf(kFirstCheckpoint)));
     };
 }
 
@@ -120,10 +119,10 @@ std::vector<LoadRow> GaussianRows() {
          "Line 28 of the checkpoint file holds a value that is not a number.\n##### The previous model is kept.\n"},
         {"Gaussian checkpoint without coordinates", T::MenuItem(kCheckpointGeometryItem), kFirstCheckpoint,
          "fchk-gaussian-09/dvb_gopt.fchk", {.Edits = {{26, "Current cartesian", "Initial cartesian"}}}, "", {},
-         NoCheckpointGeometry("dvb_gopt.fchk", "dvb_gopt.fchk")},
+         NoCheckpointGeometry("dvb_gopt.fchk", true)},
         {"Gaussian checkpoint that is not there",
          T::OtherFileOfRun("/damaged/dvb_gopt.fchk", "/damaged/gone.fchk", T::MenuItem(kCheckpointGeometryItem)),
-         kFirstCheckpoint, "fchk-gaussian-09/dvb_gopt.fchk", {}, "", {}, NoCheckpointGeometry(nullptr, "gone.fchk")},
+         kFirstCheckpoint, "fchk-gaussian-09/dvb_gopt.fchk", {}, "", {}, NoCheckpointGeometry("gone.fchk", false)},
         // The level window and the geometry road it hands its output to: one load.
         {"Gaussian level window given an output whose geometry is no number",
          T::LevelWindow("GaussianMOLevelsGraphicalViewer1", "Button1"), "gaussian-09/dvb_sp.out",
