@@ -71,8 +71,9 @@ void RefuseRecognised(PendingLoad& load, const std::string& why, const char* not
     Refuse(load, why, why.empty() ? notContained : nullptr);
 }
 
-// A file of no path of the road's kind is taken as the road says: its warnings, the previous
-// caption, and the viewer's item off.
+// A file of nothing of the road's kind (no path, no trajectory, no geometry), or none at all, is
+// taken as the road says: its warnings and the previous caption; the chosen name and folder stay
+// (the path roads also turn their viewer's item off).
 void NotOfTheKind(ModelContext& ctx, const std::string& missing, const std::string& previousName,
                   const char* notContained) {
     if (!missing.empty()) ctx.log.Add(missing);
@@ -432,6 +433,7 @@ void LoadGaussianFchkGeometry(ResultsContext& rc) {
     // The file decides before the model, the result sets or the path viewers change.
     PendingLoad load(ctx);
     load.Keep(rc.results);
+    const std::string previousName = ctx.mol.CaptionFileName;
     const TStringList& lines = rc.results.GaussianFchkText;
     std::string missing;
     int numbersAt = -1, coordsAt = -1;
@@ -444,7 +446,7 @@ void LoadGaussianFchkGeometry(ResultsContext& rc) {
         numbersAt = coordsAt = -1;
     }
     if (numbersAt < 0 || coordsAt < 0) {
-        if (!ctx.mol.CurrentFileName.empty()) Refuse(load, missing, kGeomTexts.NotContained);
+        if (!ctx.mol.CurrentFileName.empty()) NotOfTheKind(ctx, missing, previousName, kGeomTexts.NotContained);
         FinishRoad(ctx);
         return;
     }

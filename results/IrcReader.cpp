@@ -53,15 +53,37 @@ std::string PointOfAnotherSize(const TStringList& lines, const IrcPackets& p) {
     return std::string();
 }
 
-// The line of the packet after the complete ones when the file ends inside it (a running or
-// stopped IRC job writes its points one packet at a time); -1 when the file holds no such
-// packet.
-int CutPacketLine(const TStringList& lines, const IrcPackets& p) {
-    if (p.Count < 1) return -1;
+// What stops the count of complete packets when more than blank lines follow the last of them:
+// the line where the next packet would begin, and whether the file ends inside that packet. A
+// running or stopped IRC job writes its points one packet at a time, so its file may end anywhere
+// in the last, even inside its marker line (a last line that begins as the first marker's line
+// does). Anything else there (a stray line, a row of the packet before doubled or lost) is not a
+// packet where the one before it ends.
+struct PacketStop {
+    int Line = -1;  // -1: the file holds nothing after its complete packets
+    bool Cut = false;
+};
+
+bool BlankFrom(const TStringList& lines, int from) {
+    for (int i = from; i < lines.Count(); ++i)
+        if (!Trim(lines[i]).empty()) return false;
+    return true;
+}
+
+PacketStop StopOfPackets(const TStringList& lines, const IrcPackets& p) {
+    if (p.Count < 1) return {};
     const int m = p.FirstMarker + p.Count * p.Length();
-    return m < lines.Count() && m + p.Length() > lines.Count() && ContainsNoCase(lines[m], MarkerOf(p.InfoFormat))
-               ? m
-               : -1;
+    if (BlankFrom(lines, m)) return {};
+    const std::string& first = lines[p.FirstMarker];
+    const std::string& next = lines[m];
+    const bool opensPacket = ContainsNoCase(next, MarkerOf(p.InfoFormat)) ||
+                             (m == lines.Count() - 1 && first.compare(0, next.size(), next) == 0);
+    return {m, opensPacket && m + p.Length() > lines.Count()};
+}
+
+std::string PointsRead(int count) {
+    return "the " + IntToStr(count) +
+           (count == 1 ? " complete point before it is read." : " complete points before it are read.");
 }
 
 }  // namespace
@@ -147,10 +169,12 @@ void LoadNewGAMESSIRCdatairc1Click(ResultsContext& rc) {
                 load.Refuse("##### The IRC data file cannot be loaded: " + other);
             } else {
                 log.Add("Number of IRC Point: " + IntToStr(p.Count));
-                if (const int cut = CutPacketLine(lines, p); cut >= 0)
-                    log.Add("Warning: The IRC data file ends inside the packet of line " + IntToStr(cut + 1) + "; the " +
-                            IntToStr(p.Count) +
-                            (p.Count == 1 ? " complete point before it is read." : " complete points before it are read."));
+                if (const PacketStop stop = StopOfPackets(lines, p); stop.Line >= 0)
+                    log.Add(stop.Cut ? "Warning: The IRC data file ends inside the packet of line " +
+                                           IntToStr(stop.Line + 1) + "; " + PointsRead(p.Count)
+                                     : "Warning: Line " + IntToStr(stop.Line + 1) +
+                                           " of the IRC data file is not where the packet before it ends; " +
+                                           PointsRead(p.Count));
                 // 7: the first point's atoms, all read before the model changes.
                 std::vector<RoadAtom> atoms;
                 if (p.Count > 0) {

@@ -189,6 +189,45 @@ TEST_F(PdbWriting, SixPartnersOfOneAtomAreSavedAndReadBack) {
     EXPECT_EQ(w.mol.BondCount, 6);
 }
 
+// CONECT lines are written from two atoms on: a diatomic keeps its bond in the saved file and in
+// the model that the save reloads; a lone atom has none to write.
+TEST_F(PdbWriting, BondsFromTwoAtomsOnAreSavedAndReadBack) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> records;
+        std::vector<std::string> conect;  // the CONECT lines of the saved file
+        std::vector<std::pair<int, int>> bonds;
+    };
+    const Case cases[] = {
+        {"one atom", {Hetatm(1, "AR", "AR", 'A', 1)}, {}, {}},
+        {"hydrogen chloride",
+         {Hetatm(1, "CL", "HCL", 'A', 1), Hetatm(2, " H", "HCL", 'A', 1, 1.275, 0, 0), Conect({1, 2}), Conect({2, 1})},
+         {"CONECT    1    2", "CONECT    2    1"},
+         {{1, 2}}},
+        {"water", Water(), {"CONECT    1    2    3", "CONECT    2    1", "CONECT    3    1"}, {{1, 2}, {1, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelWorld m;
+        LoadPdbText(m, Lines(c.records), "molecule.pdb");
+        ASSERT_EQ(m.mol.MaxAtmNum, static_cast<int>(c.records.size() - c.conect.size()));
+        ASSERT_EQ(Bonds(m.mol), c.bonds);
+        const std::string target = TempDir() + "/saved-" + std::to_string(&c - cases) + ".pdb";
+        m.prompts.AnswerSave(target);
+        ModelContext ctx = m.Context();
+        SaveAsPDBClick(ctx);
+        TStringList saved;
+        saved.LoadFromFile(target);
+        std::vector<std::string> conect;
+        for (const std::string& l : saved)
+            if (l.rfind("CONECT", 0) == 0) conect.push_back(l);
+        EXPECT_EQ(conect, c.conect);
+        ASSERT_EQ(m.mol.CurrentFileName, target);  // reloaded from the saved file
+        EXPECT_EQ(m.mol.MaxAtmNum, static_cast<int>(c.records.size() - c.conect.size()));
+        EXPECT_EQ(Bonds(m.mol), c.bonds);
+    }
+}
+
 TEST_F(PdbWriting, AnimationFrameOnShowIsWritten) {
     LoadPdbText(w, Lines(Water()));
     w.session.AnimationOn = true;

@@ -8,6 +8,7 @@
 
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/Version.h"
 #include "results/FchkCutter.h"
 #include "tests/results/FchkFixtures.h"
 #include "tests/results/ResultsWorld.h"
@@ -465,33 +466,54 @@ TEST(FchkGeometryCuts, CountsSetTheLinesRead) {
 TEST(FchkGeometryCuts, IncompleteFilesLeaveTheModel) {
     struct Case {
         const char* what;
-        std::string text;
-        const char* said;
+        std::string text;  // "": no file of that name
+        const char* said;  // what a refusal says; nullptr: the file holds no geometry
     };
     std::string cut = GeometryText(12);
     cut = cut.substr(0, cut.find("Anything after"));
     cut = cut.substr(0, cut.rfind('\n', cut.size() - 2) + 1);  // the last coordinate line is gone
     std::string huge = GeometryText(4);
     huge.replace(huge.find("N=           4"), 14, "N=  2000000000");
-    // A file without coordinates holds no geometry; one whose coordinates are cut short or
-    // cannot be there is said to be so.
+    // A file without coordinates, or no file, holds no geometry: it is answered as the path and
+    // trajectory checkpoints answer it (the separator for a file that is there, the warning, the
+    // caption back on the model on show; the chosen name, folder and lines stay). One whose
+    // coordinates are cut short or cannot be there is refused, and says why.
     const Case cases[] = {
         {"no coordinates", GeometryText(4, false, false), nullptr},
+        {"no file", "", nullptr},
         {"coordinates cut short", cut, "The checkpoint file ends inside a real array."},
         {"an atom count the file cannot hold", huge, "The checkpoint file ends inside an integer array."},
     };
+    const std::string notContained = "Warning: Loaded file does NOT contain Gaussian Geometry.";
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ResultsWorld w;
         LoadGeometryFchk(w, test::WriteTempFile("good.fchk", GeometryText(4)));
         ASSERT_EQ(w.mol.MaxAtmNum, 4);
-        const std::vector<double> x = w.mol.AtomX;
-        LoadGeometryFchk(w, test::WriteTempFile("bad.fchk", c.text));
-        if (c.said)
-            ExpectRefusedSaying(w.log, c.said, "Warning: Loaded file does NOT contain Gaussian Geometry.", c.what);
-        else
-            EXPECT_TRUE(w.log.Contains("Warning: Loaded file does NOT contain Gaussian Geometry.")) << c.what;
-        EXPECT_EQ(w.mol.MaxAtmNum, 4) << c.what;
-        EXPECT_EQ(w.mol.AtomX, x) << c.what;
+        w.log.Clear();
+        const test::WorldState before = test::StateOf(w);
+        const std::string bad =
+            c.text.empty() ? test::TempDir() + "/gone.fchk" : test::WriteTempFile("bad.fchk", c.text);
+        LoadGeometryFchk(w, bad);
+        test::WorldState expected = before;
+        if (c.said) {
+            ExpectRefusedSaying(w.log, c.said, notContained, c.what);
+        } else {
+            const std::string separator = "---------New Gaussian Formatted Checkpoint for Geometry --------\n";
+            EXPECT_EQ(w.log.Text(), (c.text.empty() ? "" : separator) + notContained + "\n");
+            expected.mol.CurrentFileName = bad;
+            expected.caption = std::string(ProgramVersion) + "     ..." + before.mol.CaptionFileName;
+            if (!c.text.empty()) {
+                expected.results.gaussian.CurrDirGaussianScr = ExtractFilePath(bad);
+                expected.results.GaussianFchkText.LoadFromFile(bad);
+            }
+        }
+        EXPECT_TRUE(test::StateOf(w) == expected);
+        EXPECT_EQ(w.mol.CurrentFileName, expected.mol.CurrentFileName);
+        EXPECT_EQ(w.mol.CaptionFileName, expected.mol.CaptionFileName);
+        EXPECT_EQ(w.caption, expected.caption);
+        EXPECT_EQ(w.results.gaussian.CurrDirGaussianScr, expected.results.gaussian.CurrDirGaussianScr);
+        EXPECT_EQ(w.mol.AtomX, before.mol.AtomX);
     }
 }
 

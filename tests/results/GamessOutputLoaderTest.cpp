@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iostream>
 
 #include "platform/Paths.h"
 #include "platform/StringList.h"
@@ -157,17 +159,58 @@ TEST_F(GamessOutputLoading, HessianOutputReportsItsImaginaryMode) {
     EXPECT_EQ(w.mol.MaxAtmNum, 4);
 }
 
+// The point of the moments (bohr in the output, Angstrom in the model's frame), the components and
+// the total, in the Worksheet as read; the water's point is the origin, the complex's is not.
 TEST_F(GamessOutputLoading, DipoleOfTheLastMomentsBlock) {
-    VEXEL_REQUIRE_REAL_OUTPUT(path, "firefly-8.0/water_mp2.out");
-    ResultsWorld w;
-    LoadGamessOutput(w, path);
-    ASSERT_TRUE(w.session.DipoleReady);
-    EXPECT_TRUE(w.menu.ShowDipoleMoment1.Enabled);
-    EXPECT_DOUBLE_EQ(w.results.gamess.Dipole.Y, 1.673512);
-    EXPECT_DOUBLE_EQ(w.results.gamess.Dipole.Total, 1.673512);
-    EXPECT_NEAR(w.results.gamess.Dipole.Theta, 90, 1e-9);
-    EXPECT_NEAR(w.results.gamess.Dipole.Phi, 90, 1e-9);
-    EXPECT_TRUE(w.log.Contains("Total : 1.673512 Debye"));
+    struct Case {
+        const char* file;
+        double point[3];   // bohr, as printed
+        double dipole[4];  // Debye: x, y, z, total
+        double theta, phi;
+    };
+    const Case cases[] = {
+        {"firefly-8.0/water_mp2.out", {0, 0, 0}, {0, 1.673512, 0, 1.673512}, 90, 90},
+        {"gamess-us-2017/MoOCl4-sp.out", {0.000644, -0.000644, -0.442327}, {0.000013, 0.000004, 1.364628, 1.364628},
+         0.000571076, 17.102729},
+    };
+    constexpr double kBohr = 0.529177249;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = test::RealOutput(c.file);
+        if (path.empty()) {
+            std::cout << "[ SKIPPED ] " << c.file << " is not there\n";
+            continue;
+        }
+        ResultsWorld w;
+        LoadGamessOutput(w, path);
+        ASSERT_TRUE(w.session.DipoleReady);
+        EXPECT_TRUE(w.menu.ShowDipoleMoment1.Enabled);
+        const DipoleMoment& d = w.results.gamess.Dipole;
+        EXPECT_DOUBLE_EQ(d.OriginX, c.point[0] * kBohr);
+        EXPECT_DOUBLE_EQ(d.OriginY, c.point[1] * kBohr);
+        EXPECT_DOUBLE_EQ(d.OriginZ, c.point[2] * kBohr);
+        EXPECT_DOUBLE_EQ(d.X, c.dipole[0]);
+        EXPECT_DOUBLE_EQ(d.Y, c.dipole[1]);
+        EXPECT_DOUBLE_EQ(d.Z, c.dipole[2]);
+        EXPECT_DOUBLE_EQ(d.Total, c.dipole[3]);
+        EXPECT_NEAR(d.Theta, c.theta, 1e-6);
+        EXPECT_NEAR(d.Phi, c.phi, 1e-6);
+        EXPECT_DOUBLE_EQ(d.EndZ, c.dipole[2] + c.point[2] * kBohr);
+        const std::vector<std::string> block = {"*** Electrostatic Moments ***",
+                                                " Point (in Angstrom)",
+                                                " X : " + FloatToStr(c.point[0] * kBohr),
+                                                " Y : " + FloatToStr(c.point[1] * kBohr),
+                                                " Z : " + FloatToStr(c.point[2] * kBohr),
+                                                std::string(32, '-'),
+                                                "dX : " + FloatToStr(c.dipole[0]),
+                                                "dY : " + FloatToStr(c.dipole[1]),
+                                                "dZ : " + FloatToStr(c.dipole[2]),
+                                                "Total : " + FloatToStr(c.dipole[3]) + " Debye"};
+        const std::vector<std::string>& e = w.log.Entries();
+        const auto at = std::find(e.begin(), e.end(), block[0]);
+        ASSERT_GE(std::distance(at, e.end()), static_cast<std::ptrdiff_t>(block.size())) << w.log.Text();
+        EXPECT_EQ(std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(block.size())), block);
+    }
 }
 
 // The output of a job still running or being run again: cut short while it loads, it is not

@@ -91,43 +91,94 @@ TEST_F(IrcLoading, TruncatedLastPacketIsNotCounted) {
     EXPECT_EQ(w.results.irc.IrcPointCount, 2);
 }
 
-// The file of a running or stopped IRC job ends inside the packet it was writing: its complete
-// points are read, and the Worksheet says once where the file ends. Our fixtures: a header line,
-// then three points, information packets of 10 lines from lines 2, 12 and 22, data packets of
-// 11 lines from lines 2, 13 and 24.
+// How a fixture is changed, by the 1-based lines of the file as it is: a line deleted or doubled,
+// a line put after line After, then the file cut after its first Lines lines (all when 0) and
+// Chars characters of the next.
+struct PathChange {
+    int Deleted = 0;
+    int Doubled = 0;
+    const char* Inserted = nullptr;
+    int After = 0;
+    int Lines = 0;
+    int Chars = 0;
+};
+
+std::string Changed(const std::string& fixture, const PathChange& c) {
+    TStringList l;
+    l.LoadFromFile(test::OwnFixture("results/" + fixture));
+    std::vector<std::string> lines(l.begin(), l.end());
+    if (c.Deleted) lines.erase(lines.begin() + (c.Deleted - 1));
+    if (c.Doubled) lines.insert(lines.begin() + c.Doubled, lines[static_cast<size_t>(c.Doubled - 1)]);
+    if (c.Inserted) lines.insert(lines.begin() + c.After, c.Inserted);
+    std::string text;
+    const size_t kept = c.Lines ? static_cast<size_t>(c.Lines) : lines.size();
+    for (size_t i = 0; i < kept; ++i) text += lines[i] + "\n";
+    if (c.Chars) text += lines[kept].substr(0, static_cast<size_t>(c.Chars));
+    return text;
+}
+
+// The file of a running or stopped IRC job ends inside the packet it was writing, and a file
+// whose packets do not follow one another (a stray line, a row doubled or lost) holds a packet
+// that is not where the one before it ends: the complete points before it are read, and the
+// Worksheet says once which line stops the count. Our fixtures: a header line, then three points,
+// information packets of 10 lines from lines 2, 12 and 22, data packets of 11 lines from lines
+// 2, 13 and 24.
 TEST_F(IrcLoading, AFileCutInsideAPacketReadsItsCompletePointsAndNamesTheCut) {
+    const char* kOne = "the 1 complete point before it is read.";
+    const char* kTwo = "the 2 complete points before it are read.";
+    const std::string cutAt = "Warning: The IRC data file ends inside the packet of line ";
+    const auto notWhere = [](int line) {
+        return "Warning: Line " + std::to_string(line) +
+               " of the IRC data file is not where the packet before it ends; ";
+    };
     const struct {
         const char* file;
-        int lines;
+        PathChange change;
         int points;
-        const char* said;  // nullptr: nothing is cut
+        std::string said;  // empty: the file holds nothing after its complete points
     } cuts[] = {
-        {"water_path.irc", 13, 1, "the packet of line 12; the 1 complete point before it is read."},
-        {"water_path.irc", 14, 1, "the packet of line 12; the 1 complete point before it is read."},
-        {"water_path.irc", 17, 1, "the packet of line 12; the 1 complete point before it is read."},
-        {"water_path.irc", 20, 1, "the packet of line 12; the 1 complete point before it is read."},
-        {"water_path.irc", 21, 2, nullptr},
-        {"water_path.irc", 27, 2, "the packet of line 22; the 2 complete points before it are read."},
-        {"water_path.irc", 31, 3, nullptr},
-        {"water_path.trj", 15, 1, "the packet of line 13; the 1 complete point before it is read."},
-        {"water_path.trj", 20, 1, "the packet of line 13; the 1 complete point before it is read."},
-        {"water_path.trj", 33, 2, "the packet of line 24; the 2 complete points before it are read."},
-        {"water_path.trj", 34, 3, nullptr},
+        {"water_path.irc", {.Lines = 11, .Chars = 10}, 1, cutAt + "12; " + kOne},
+        {"water_path.irc", {.Lines = 11, .Chars = 1}, 1, cutAt + "12; " + kOne},
+        {"water_path.irc", {.Lines = 13}, 1, cutAt + "12; " + kOne},
+        {"water_path.irc", {.Lines = 14}, 1, cutAt + "12; " + kOne},
+        {"water_path.irc", {.Lines = 17}, 1, cutAt + "12; " + kOne},
+        {"water_path.irc", {.Lines = 20}, 1, cutAt + "12; " + kOne},
+        {"water_path.irc", {.Lines = 21}, 2, ""},
+        {"water_path.irc", {.Lines = 21, .Chars = 20}, 2, cutAt + "22; " + kTwo},
+        {"water_path.irc", {.Lines = 27}, 2, cutAt + "22; " + kTwo},
+        {"water_path.irc", {.Lines = 31}, 3, ""},
+        {"water_path.trj", {.Lines = 12, .Chars = 10}, 1, cutAt + "13; " + kOne},
+        {"water_path.trj", {.Lines = 15}, 1, cutAt + "13; " + kOne},
+        {"water_path.trj", {.Lines = 20}, 1, cutAt + "13; " + kOne},
+        {"water_path.trj", {.Lines = 23, .Chars = 36}, 2, cutAt + "24; " + kTwo},
+        {"water_path.trj", {.Lines = 33}, 2, cutAt + "24; " + kTwo},
+        {"water_path.trj", {.Lines = 34}, 3, ""},
+        // Packets that do not follow one another.
+        {"water_path.irc", {.Inserted = "", .After = 11}, 1, notWhere(12) + kOne},
+        {"water_path.trj", {.Inserted = "", .After = 12}, 1, notWhere(13) + kOne},
+        {"water_path.irc", {.Doubled = 21}, 2, notWhere(22) + kTwo},
+        {"water_path.trj", {.Doubled = 23}, 2, notWhere(24) + kTwo},
+        {"water_path.irc", {.Deleted = 20}, 2, notWhere(22) + kTwo},
+        {"water_path.trj", {.Deleted = 22}, 2, notWhere(24) + kTwo},
+        {"water_path.irc", {.Inserted = " a stray line", .After = 31}, 3,
+         notWhere(32) + "the 3 complete points before it are read."},
+        {"water_path.irc", {.Inserted = "---- BEGIN", .After = 11}, 1, notWhere(12) + kOne},
+        {"water_path.irc", {.Inserted = "", .After = 11, .Lines = 12, .Chars = 10}, 1, notWhere(12) + kOne},
+        // Blank lines after the last packet are no packet.
+        {"water_path.irc", {.Inserted = "", .After = 31}, 3, ""},
+        {"water_path.trj", {.Inserted = "   ", .After = 34}, 3, ""},
     };
     for (const auto& c : cuts) {
-        SCOPED_TRACE(std::string(c.file) + ", first " + std::to_string(c.lines) + " lines");
-        TStringList whole, cut;
-        whole.LoadFromFile(test::OwnFixture(std::string("results/") + c.file));
-        for (int i = 0; i < c.lines; ++i) cut.Add(whole[i]);
+        SCOPED_TRACE(std::string(c.file) + ": " + (c.said.empty() ? "nothing said" : c.said));
         ResultsWorld w;
-        LoadIrc(w, test::WriteTempFile(c.file, cut.Text()));
+        LoadIrc(w, test::WriteTempFile(c.file, Changed(c.file, c.change)));
         EXPECT_EQ(test::CountEntries(w.log, "Number of IRC Point: " + std::to_string(c.points)), 1) << w.log.Text();
         int warned = 0;
-        for (const std::string& e : w.log.Entries()) warned += e.find("ends inside the packet") != std::string::npos;
-        EXPECT_EQ(warned, c.said ? 1 : 0) << w.log.Text();
-        if (c.said) {
-            EXPECT_EQ(test::CountEntries(w.log, std::string("Warning: The IRC data file ends inside ") + c.said), 1)
-                << w.log.Text();
+        for (const std::string& e : w.log.Entries()) warned += e.find("complete point") != std::string::npos;
+        EXPECT_EQ(warned, c.said.empty() ? 0 : 1) << w.log.Text();
+        if (!c.said.empty()) {
+            EXPECT_EQ(test::CountEntries(w.log, c.said), 1) << w.log.Text();
+            EXPECT_EQ(test::EntryAfter(w.log, "Number of IRC Point: " + std::to_string(c.points)), c.said);
         }
         ASSERT_EQ(w.mol.MaxAtmNum, 3);
         EXPECT_TRUE(w.menu.IRCDataViewer1.Enabled);
@@ -144,7 +195,7 @@ TEST_F(IrcLoading, AFileCutInsideAPacketReadsItsCompletePointsAndNamesTheCut) {
     LoadIrc(w, test::WriteTempFile("first.irc", cut.Text()));
     EXPECT_TRUE(w.log.Contains("##### The IRC data file cannot be loaded: its first point, the packet of line 2, is not whole."))
         << w.log.Text();
-    EXPECT_FALSE(w.log.Contains("ends inside the packet"));
+    for (const std::string& e : w.log.Entries()) EXPECT_EQ(e.find("complete point"), std::string::npos) << e;
     EXPECT_EQ(w.mol.MaxAtmNum, 0);
 }
 

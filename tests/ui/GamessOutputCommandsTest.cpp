@@ -55,6 +55,25 @@ TEST_F(GamessOutputWindow, DroppedFireflyOutputAndTheMenuItems) {
     EXPECT_EQ(prompts.PendingAnswers(), 0u);
 }
 
+// The main view's dipole arrow starts at the point of the output's moments, which for the
+// complex lies off the origin (z = -0.442327 bohr).
+TEST_F(GamessOutputWindow, TheDipoleArrowStartsAtThePointOfTheMoments) {
+    VEXEL_REQUIRE_REAL_OUTPUT(out, "gamess-us-2017/MoOCl4-sp.out");
+    Start();
+    prompts.AnswerOpen(out);
+    Item("LoadNewGamessOutput")->trigger();
+    const Workspace& ws = form->workspace();
+    ASSERT_TRUE(ws.session.DipoleReady);
+    EXPECT_TRUE(Item("ShowDipoleMoment1")->isEnabled());
+    const ViewState& v = ws.viewState;
+    constexpr double kBohr = 0.529177249;
+    EXPECT_DOUBLE_EQ(v.DipoleOriginX, 0.000644 * kBohr);
+    EXPECT_DOUBLE_EQ(v.DipoleOriginY, -0.000644 * kBohr);
+    EXPECT_DOUBLE_EQ(v.DipoleOriginZ, -0.442327 * kBohr);
+    EXPECT_DOUBLE_EQ(v.DipoleZ, 1.364628);
+    EXPECT_EQ(prompts.PendingAnswers(), 0u);
+}
+
 // Atoms named in full in $DATA take the element of their nuclear charge on each road a GAMESS
 // output comes in by: the command line, "Load New GAMESS" and the level window's "Load GAMESS".
 TEST_F(GamessOutputWindow, AtomsNamedInFullOnEveryRoad) {

@@ -139,7 +139,8 @@ void WholeStateLoad::RunRow(const LoadRow& row) {
     ws().log.Clear();
     const std::string damaged = DamagedCopy(row);
     PumpEvents();
-    const WholeState before = WholeStateOf(*form);
+    before_ = WholeStateOf(*form);
+    const WholeState& before = before_;
     row.Load(*this, damaged);
     PumpEvents();
     ProcessDeletes();

@@ -59,6 +59,8 @@ public:
     // The charts and the other windows a whole FMO output opens stay; a test that must see them
     // closed closes them itself.
     void RunRow(const LoadRow& row);
+    // The whole state just before the damaged load (for the Check of a row whose load is taken).
+    const WholeState& Before() const { return before_; }
 
     // The roads.
     static std::function<void(WholeStateLoad&, const std::string&)> MenuItem(const char* item);
@@ -78,6 +80,9 @@ public:
     using MainWindowFixture::Item;
     using MainWindowFixture::prompts;
     using MainWindowFixture::ws;
+
+private:
+    WholeState before_;
 };
 
 inline void PrintTo(const LoadRow& row, std::ostream* os) { *os << row.Name; }

@@ -1,12 +1,46 @@
 // The Gaussian output roads in the table of damaged outputs: the geometry road (menu and command
 // line), the normal modes, the NMR shieldings, the formatted checkpoint geometry and the level
 // window that hands its output to the geometry road.
+#include "platform/Paths.h"
+#include "platform/Version.h"
 #include "tests/ui/WholeStateLoads.h"
 
 namespace vexel::test {
 namespace {
 
 using T = WholeStateLoad;
+
+constexpr const char* kCheckpointGeometryItem = "LoadGaussianFormattedCheckpointforGeometry1";
+constexpr const char* kFirstCheckpoint = "fchk-gaussian-09/dvb_sp.fchk";
+
+// The name chosen in the damaged folder names a checkpoint that holds no geometry (there), or no
+// file: it is answered as the path and trajectory checkpoints answer it, with the separator for a
+// file that is there and the warning, the caption back on the model on show, and the chosen name
+// kept (for a file that is there its folder and its lines as well). Nothing else changes.
+std::function<void(T&)> NoCheckpointGeometry(const char* chosen, bool there) {
+    return [chosen, there](T& t) {
+        const std::string path = TempDir() + "/damaged/" + chosen;
+        EXPECT_EQ(t.ws().log.Text(),
+                  std::string(there ? "---------New Gaussian Formatted Checkpoint for Geometry --------\n" : "") +
+                      "Warning: Loaded file does NOT contain Gaussian Geometry.\n");
+        const WholeState after = WholeStateOf(*t.form);
+        WholeState expected = t.Before();
+        expected.mol.CurrentFileName = path;
+        expected.caption = std::string(ProgramVersion) + "     ..." + expected.mol.CaptionFileName;
+        for (std::string& w : expected.windows)
+            if (const size_t at = w.find("\"" + t.Before().caption + "\""); at != std::string::npos)
+                w.replace(at + 1, t.Before().caption.size(), expected.caption);
+        // The folder the command hands to the settings: the chosen file's, none for no file.
+        expected.results.gaussian.CurrDirGaussianScr = there ? ExtractFilePath(path) : "";
+        if (there) expected.results.GaussianFchkText.LoadFromFile(path);
+        expected.worksheet = after.worksheet;
+        expected.worksheetShown = after.worksheetShown;
+        EXPECT_TRUE(after == expected) << "changed: " << PartsThatDiffer(expected, after);
+        EXPECT_EQ(after.mol.CurrentFileName, path);
+        EXPECT_EQ(after.caption, expected.caption);
+        EXPECT_EQ(t.ws().settings.CurrDirGaussianScr, ExtractFilePath(there ? path : T::FileOf(kFirstCheckpoint)));
+    };
+}
 
 // The first output through one road, the damaged one through another: the copies a Gaussian
 // output leaves (GaussPreciseX/Y/Z) must come through a refusal on any road whole.
@@ -83,6 +117,12 @@ std::vector<LoadRow> GaussianRows() {
          T::MenuItem("LoadGaussianFormattedCheckpointforGeometry1"), "fchk-gaussian-09/dvb_sp.fchk",
          "fchk-gaussian-09/dvb_gopt.fchk", {.Edits = {{28, "8.63659068E-01", "8.6x659068E-01"}}},
          "Line 28 of the checkpoint file holds a value that is not a number.\n##### The previous model is kept.\n"},
+        {"Gaussian checkpoint without coordinates", T::MenuItem(kCheckpointGeometryItem), kFirstCheckpoint,
+         "fchk-gaussian-09/dvb_gopt.fchk", {.Edits = {{26, "Current cartesian", "Initial cartesian"}}}, "", {},
+         NoCheckpointGeometry("dvb_gopt.fchk", true)},
+        {"Gaussian checkpoint that is not there",
+         T::OtherFileOfRun("/damaged/dvb_gopt.fchk", "/damaged/gone.fchk", T::MenuItem(kCheckpointGeometryItem)),
+         kFirstCheckpoint, "fchk-gaussian-09/dvb_gopt.fchk", {}, "", {}, NoCheckpointGeometry("gone.fchk", false)},
         // The level window and the geometry road it hands its output to: one load.
         {"Gaussian level window given an output whose geometry is no number",
          T::LevelWindow("GaussianMOLevelsGraphicalViewer1", "Button1"), "gaussian-09/dvb_sp.out",
