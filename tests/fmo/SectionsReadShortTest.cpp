@@ -286,6 +286,11 @@ TEST_F(SectionsReadShort, EachCutIsRefusedOrNamed) {
          {"Warning : The output ends inside the DeltaQ table of line 22340 after 21 of the 22 fragments of its pair "
           "table; the table is not read.",
           "##### The previous model and its pair results are kept."}},
+        {"FMO output, cut one character before the end of the value of fragment 22",
+         [](World& w) { w.ReadFmo(FmoCut(22362, 16)); },
+         {"Warning : The output ends inside the DeltaQ table of line 22340 after 21 of the 22 fragments of its pair "
+          "table; the table is not read.",
+          "##### The previous model and its pair results are kept."}},
         {"FMO output, cut at the end of the last DeltaQ line", [](World& w) { w.ReadFmo(FmoCut(22363, 0)); },
          {Unfinished(gamess, "the pair results are those of its pair table of line 22062.")}},
         {"FMO difference, Output 2 cut after 21 of its DeltaQ lines",
@@ -440,6 +445,15 @@ TEST_F(SectionsReadShort, EachCutIsRefusedOrNamed) {
         {"Gaussian NMR, cut after its coupling table",
          [](World& w) { w.Open(CutCopy("gaussian-09/dvb_nmr.log", 1230, 0, "nmr.log"), LoadGaussianNmr); },
          {Unfinished(gaussian, "the shieldings are those of its shielding tensors of line 536.")}},
+        // A second run appended to a finished one opens with its own "Entering Link 1" (line 3491),
+        // not with a Link1 step line: the first run's end is not the second's.
+        {"Gaussian NMR, a finished optimisation followed by a second run cut after its coupling table",
+         [](World& w) {
+             const std::string text = ReadFileBytes(RealOutput(kGaussianJobs[0])) +
+                                      ReadFileBytes(CutCopy(kGaussianJobs[2], 1230, 0, "nmr.log"));
+             w.Open(WriteTempFile("appended.log", text), LoadGaussianNmr);
+         },
+         {Unfinished(gaussian, "the shieldings are those of its shielding tensors of line 4021.", "The job of line 3491")}},
         {"GAMESS NMR, an output cut after its coordinates (line 144) with a shielding table",
          [](World& w) {
              size_t rows = 0;
