@@ -109,9 +109,19 @@ bool ReadGaussianModeTable(const TStringList& lines, int section, bool gaussian0
         if (atom == 0 && ContainsNoCase(l, header)) atom = p + 1;
     }
     if (ir < 0) ir = 3;
+    // The table ends with an empty line; a log that ends first is still being written (or was
+    // cut by a copy), and its last complete block is not the last block of the table.
+    const auto endsInside = [&](int64_t modesRead) {
+        problem = "The output ends inside the frequency table of line " + IntToStr(first + 1) + " after " +
+                  IntToStr(modesRead) + " modes; the empty line that closes the table is missing.";
+        return false;
+    };
     if (atom == 0) {
         log.Add("WARNING: Failed to read Vibrational Vectors");
         if (atoms > 0) {
+            // A log that ends within the lines the header is looked for in was cut inside its
+            // first block, not written in another layout: none of its modes is whole.
+            if (end == count && first + 15 >= count) return endsInside(0);
             problem = "no displacement header (\"" + std::string(header) + "\") follows the first frequency line.";
             return false;
         }
@@ -119,15 +129,9 @@ bool ReadGaussianModeTable(const TStringList& lines, int section, bool gaussian0
 
     // Every row of every block lies inside the log before a value is read.
     const int lastOffset = std::max({ir, raman, vcd, atoms > 0 ? atom + atoms - 1 : 0});
-    // The table ends with an empty line; a log that ends first is still being written (or was
-    // cut by a copy), and its last complete block is not the last block of the table.
     if (end == count) {
         const auto whole = std::count_if(blocks.begin(), blocks.end(), [&](int f) { return f + lastOffset < count; });
-        const auto read = whole == 0 ? 0
-                          : 3 * (whole - 1) + (static_cast<size_t>(whole) == blocks.size() ? lastModes : 3);
-        problem = "The output ends inside the frequency table of line " + IntToStr(first + 1) + " after " +
-                  IntToStr(read) + " modes; the empty line that closes the table is missing.";
-        return false;
+        return endsInside(whole == 0 ? 0 : 3 * (whole - 1) + (static_cast<size_t>(whole) == blocks.size() ? lastModes : 3));
     }
     for (int f : blocks)
         if (f + lastOffset >= count) {

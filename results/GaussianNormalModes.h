@@ -18,9 +18,9 @@ namespace vexel {
 // line. Frequencies and intensities are the k-th number after "--" of their line; displacements
 // are taken from the fixed columns of the generation (gaussian09Plus: 14/21/28 + 23k, else
 // 12/19/26 + 23k). Every row is checked before any is read: a table that runs to the end of the
-// log without its empty line, a row past the end of the log, a missing displacement header or a
-// field that is no number leaves `modes` untouched, puts the reason in `problem` and returns
-// false. VibViewerOpen of `modes` is kept.
+// log without its empty line (also before its displacement header could come), a row past the
+// end of the log, a missing displacement header or a field that is no number leaves `modes`
+// untouched, puts the reason in `problem` and returns false. VibViewerOpen of `modes` is kept.
 bool ReadGaussianModeTable(const TStringList& lines, int section, bool gaussian09Plus, int atoms,
                            VibrationData& modes, std::string& problem, Log& log);
 

@@ -329,11 +329,16 @@ std::vector<int> GeometryTableRows(const TStringList& lines, int header, bool& c
 
 // A table without its closing line that runs to the end of the output is an output still being
 // written (or cut by a copy) when it holds fewer atoms than its job's measure, or when its last
-// row stops short of the row above it: it is refused, so that the previous model stays.
+// row stops short of the row above it: it is refused, so that the previous model stays. One
+// that nothing measures is refused when the output ends before its first row: the cut is
+// certain, and it would give a model of no atom.
 namespace {
 
 void RefuseCutTable(const TStringList& lines, const GaussianMarks& marks, int header, const std::vector<int>& rows) {
     const int expected = ExpectedTableAtoms(lines, marks, header);
+    if (expected < 0 && rows.empty())
+        throw EConvertError("The output ends inside the geometry table of line " + IntToStr(header + 1) +
+                            " after 0 rows.");
     if (expected <= 0) return;
     const int whole = WholeTableRows(lines, rows);
     if (whole >= expected) return;

@@ -19,8 +19,8 @@ void LoadNewGaussianClick(ResultsContext& rc);
 // calls for a ".out" or ".log" file that names Gaussian. Its closing steps (the dialog folder
 // flag and the menu items that follow the model) run on every path. A read that fails part way
 // (a field that is no number, a last table running to the end of the output with fewer rows
-// than the table before it in its job or than the job's "NAtoms=") keeps the previous model,
-// its text and the old step files, and says why in the Worksheet.
+// than the table before it in its job or than the job's "NAtoms=", or with no row at all)
+// keeps the previous model, its text and the old step files, and says why in the Worksheet.
 void LoadGaussian(ResultsContext& rc);
 
 // The orientation choice, the step lists, the step list and every step's geometry, on
@@ -39,7 +39,8 @@ std::vector<int> GeometryTableRows(const TStringList& lines, int header, bool& c
 
 // The rows of that table as every road reads them. A table without its closing line that runs
 // to the end of the output (toEnd) is measured in its own job: one with fewer whole rows is an
-// output still being written, or cut by a copy, and EConvertError says where it ends.
+// output still being written, or cut by a copy, and EConvertError says where it ends. One that
+// nothing measures is cut when the output ends before its first row (inside its header lines).
 std::vector<int> MeasuredGeometryTableRows(const TStringList& lines, const GaussianMarks& marks, int header,
                                            bool& closed, bool& toEnd);
 

@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "results/GamessOutputLoader.h"
 #include "results/MarkerScan.h"
+#include "results/OutputEnd.h"
 
 namespace vexel {
 
@@ -321,7 +322,17 @@ GaussianLevelRead ReadGaussianLevels(const TStringList& lines, LevelSpin spin, L
     // 9, 10: the blocks of the summary.
     const SummaryBlocks b = spin == LevelSpin::Alpha ? AlphaBlocks(lines, population, "occ. eigenvalues", "virt. eigenvalues")
                                                      : BetaBlocks(lines, population, log);
-    if (b.nO == 0 && b.nV == 0) return r;
+    if (b.nO == 0 && b.nV == 0) {
+        // A log that ends after its population heading and before any eigenvalue line, in a job
+        // that did not finish, was cut there; a finished one simply prints none.
+        if (!GaussianOutputEnd(lines).Normal) {
+            r.Why = "##### The output ends after the population analysis of line " + IntToStr(population + 1) +
+                    ", before its eigenvalues; the levels shown before are kept.";
+            log.Add(r.Why);
+            r.EndsInside = true;
+        }
+        return r;
+    }
     const int lO = b.nO > 0 ? ValuesByLength(lines[b.occupied + b.nO - 1].size()) : 0;
     const int lV = b.nV > 0 ? ValuesByLength(lines[b.virtuals + b.nV - 1].size()) : 0;
     // A complete summary is followed by the rest of the population analysis: one that runs to

@@ -30,8 +30,9 @@ struct GaussianLevelRead {
     // without one, the window restores its file name and warns.
     bool Found = false;
     std::optional<LevelLoad> Load;  // empty: the summary is missing or incomplete
-    bool EndsInside = false;        // the summary is not whole: the output ends inside it, or it
-                                    // stops short of its job's orbitals (said in the Worksheet)
+    bool EndsInside = false;        // the summary is not whole: the output ends inside it or
+                                    // before it, or it stops short of its job's orbitals (said
+                                    // in the Worksheet)
     std::string Why;                // that Worksheet line, when EndsInside
 };
 
@@ -40,8 +41,10 @@ struct GaussianLevelRead {
 // its virtual lines gives the levels it has. The beta reader falls back to the alpha summary of
 // a closed-shell output, saying so. A summary that runs to the end of the output (a job still
 // writing it) loads nothing and says where it ends; so does one that lists fewer levels than
-// the orbitals its job uses ("NBsUse="), stopped early by a damaged or lost line. A value that is no number (or no finite
-// one) throws EConvertError.
+// the orbitals its job uses ("NBsUse="), stopped early by a damaged or lost line, and an output
+// that ends after its population heading, before any eigenvalue line, without its job's normal
+// end (one that ends normally there loads nothing and says nothing). A value that is no number
+// (or no finite one) throws EConvertError.
 GaussianLevelRead ReadGaussianLevels(const TStringList& lines, LevelSpin spin, Log& log);
 
 // The markers of the GAMESS level readers, marked as the output is read (ReadGamessOutLines).

@@ -150,16 +150,76 @@ std::string CutInUnmeasuredFirstTable(const std::string& text, int& heading) {
     return cut;
 }
 
+struct Row {
+    std::string what;
+    std::function<void(World&)> load;
+    std::vector<std::string> said;  // each exactly once in the Worksheet
+};
+
+// A whole shared output through `first`, then the output at path through `road` (both asking for
+// their file): a refusal leaves the model with its current file name, the session, the menu
+// items, every result set and the caption as the whole load left them.
+void RefusedAfter(World& w, const char* whole, void (*first)(ResultsContext&), const std::string& path,
+                  void (*road)(ResultsContext&)) {
+    w.Open(RealOutput(whole), first);
+    ASSERT_EQ(w.mol.MaxAtmNum, 20) << w.log.Text();
+    const WorldState before = StateOf(w);
+    w.Open(path, road);
+    EXPECT_TRUE(StateOf(w) == before);
+    EXPECT_EQ(w.mol.CurrentFileName, RealOutput(whole));
+}
+
 // dvb_raman.out on the mode road, then the output at path: a refusal leaves the model, the modes,
 // the caption and everything else the raman load left.
 void RefusedAfterRaman(World& w, const std::string& path) {
-    w.Open(RealOutput("gaussian-09/dvb_raman.out"), LoadGaussianNormalModes);
-    ASSERT_EQ(w.mol.MaxAtmNum, 20);
+    RefusedAfter(w, "gaussian-09/dvb_raman.out", LoadGaussianNormalModes, path, LoadGaussianNormalModes);
     ASSERT_EQ(w.results.vib.VibFreq.size(), 54u);
-    const WorldState before = StateOf(w);
-    w.Open(path, LoadGaussianNormalModes);
-    EXPECT_TRUE(StateOf(w) == before);
     EXPECT_FALSE(w.log.Contains("Warning: Loaded file does NOT contain Frequencies."));
+}
+
+// What a level window shows: every control, the HOMO hint and its levels.
+std::vector<std::string> LevelWindowShows(const LevelForm& form) {
+    std::vector<std::string> shows{form.Edit2Hint};
+    for (const std::string& name : form.Controls.Names()) {
+        const ControlState& c = form.Controls[name];
+        shows.push_back(name + ": " + c.Text + (c.Enabled ? "" : " (disabled)") + Format(" %d in %d..%d", c.Position, c.Min, c.Max) +
+                        " item " + IntToStr(c.ItemIndex));
+    }
+    for (double v : form.Levels()) shows.push_back(FloatToStr(v));
+    return shows;
+}
+
+// A level window's "Load Gaussian" on a whole shared output, then on the output at path: a
+// refusal leaves the window as it was, and the model with its current file name, the session,
+// the menu items, every result set and the caption as the whole load left them.
+void LevelsRefusedAfter(World& w, const LevelVariant& variant, const char* whole, const std::string& path) {
+    LevelForm form(variant, LevelFormEnv{[&w] { return w.Rc(); }, w.settings});
+    w.prompts.AnswerOpen(RealOutput(whole));
+    form.Controls.UserClick("Button1");
+    ASSERT_EQ(form.Levels().size(), 60u) << w.log.Text();
+    ASSERT_EQ(w.mol.MaxAtmNum, 20);
+    const WorldState before = StateOf(w);
+    const std::vector<std::string> shown = LevelWindowShows(form);
+    w.prompts.AnswerOpen(path);
+    form.Controls.UserClick("Button1");
+    EXPECT_TRUE(StateOf(w) == before);
+    EXPECT_EQ(w.mol.CurrentFileName, RealOutput(whole));
+    EXPECT_EQ(LevelWindowShows(form), shown);
+}
+
+// BOMD output cut inside the header lines of its only geometry table (the heading at line 174,
+// the first row at 179): the geometry road refuses it as the mode road does.
+Row BomdCutInTableHeader(int lines) {
+    return {"Gaussian geometry road, BOMD output cut inside the header of its only table, " + std::to_string(lines) +
+                " lines",
+            [lines](World& w) {
+                RefusedAfter(w, "gaussian-09/dvb_gopt.out", LoadNewGaussianClick,
+                             CutCopy("gaussian-09/dvb_bomd.out", lines, 0, "bomd.out"), LoadNewGaussianClick);
+                EXPECT_FALSE(w.log.Contains("MaxAtmNum = 0 : There is no atom!"));
+            },
+            {"##### The geometry of the output cannot be read: The output ends inside the geometry table of line 174 "
+             "after 0 rows.",
+             "##### The previous model is kept."}};
 }
 
 // The FMO output of 5awl cut, with its input beside it.
@@ -186,12 +246,6 @@ void LoadPunchBesideCutOutput(World& w, int chars) {
     w.Open(ChangeFileExt(out, ".dat"), LoadNewGAMESSPunchpunforMolecularOrbitals1Click);
 }
 
-struct Row {
-    const char* what;
-    std::function<void(World&)> load;
-    std::vector<std::string> said;  // each exactly once in the Worksheet
-};
-
 class SectionsReadShort : public InOwnFolder {};
 
 // 5awl-fmo.out: the pair table of line 22062 (22 fragments), the DeltaQ table of line 22340 with
@@ -204,7 +258,8 @@ TEST_F(SectionsReadShort, EachCutIsRefusedOrNamed) {
     for (const char* f : {"gamess-fmo-5.5/5awl-fmo.out", "gamess-fmo-5.5/1crn-fmo.out", "mopac-22/h2co_pm7_force_let.out",
                           "firefly-8.0/dvb_gopt_a.out", "gamess-us-2017/dvb_sp.out", "gamess-us-2017/dvb_sp.dat",
                           "gaussian-09/dvb_gopt.out", "gaussian-09/dvb_ir.out", "gaussian-09/dvb_nmr.log",
-                          "gaussian-09/water_mp2.log"}) {
+                          "gaussian-09/water_mp2.log", "gaussian-09/dvb_bomd.out", "gaussian-09/dvb_sp.out",
+                          "gaussian-09/dvb_un_sp.log", "gaussian-09/dvb_raman.out"}) {
         VEXEL_REQUIRE_REAL_OUTPUT(path, f);
     }
     const char* const gamess = "TERMINATED NORMALLY";
@@ -228,6 +283,11 @@ TEST_F(SectionsReadShort, EachCutIsRefusedOrNamed) {
           "table; the table is not read.",
           "##### The previous model and its pair results are kept."}},
         {"FMO output, cut inside the value of fragment 22", [](World& w) { w.ReadFmo(FmoCut(22362, 14)); },
+         {"Warning : The output ends inside the DeltaQ table of line 22340 after 21 of the 22 fragments of its pair "
+          "table; the table is not read.",
+          "##### The previous model and its pair results are kept."}},
+        {"FMO output, cut one character before the end of the value of fragment 22",
+         [](World& w) { w.ReadFmo(FmoCut(22362, 16)); },
          {"Warning : The output ends inside the DeltaQ table of line 22340 after 21 of the 22 fragments of its pair "
           "table; the table is not read.",
           "##### The previous model and its pair results are kept."}},
@@ -282,6 +342,71 @@ TEST_F(SectionsReadShort, EachCutIsRefusedOrNamed) {
          {"##### The geometry of the output cannot be read: The output ends inside the geometry table of line 3724 "
           "after 4 rows.",
           "##### The previous model and its normal modes are kept."}},
+        // A table the output ends inside before its first row: nothing measures it, and it is
+        // refused on the geometry road as on the mode road.
+        BomdCutInTableHeader(174),
+        BomdCutInTableHeader(176),
+        BomdCutInTableHeader(178),
+        {"Gaussian modes, BOMD output cut inside the header of its only table",
+         [](World& w) { RefusedAfterRaman(w, CutCopy("gaussian-09/dvb_bomd.out", 176, 0, "bomd.out")); },
+         {"##### The geometry of the output cannot be read: The output ends inside the geometry table of line 174 "
+          "after 0 rows.",
+          "##### The previous model and its normal modes are kept."}},
+        // A frequency table the output ends inside before its first displacement header (line
+        // 1523; the first frequency line is 1519), and a whole one without that header.
+        {"Gaussian modes, frequency output cut at its first frequency line",
+         [](World& w) { RefusedAfterRaman(w, CutCopy("gaussian-09/dvb_ir.out", 1519, 0, "ir.out")); },
+         {"##### The normal modes cannot be read: The output ends inside the frequency table of line 1519 after 0 "
+          "modes; the empty line that closes the table is missing.",
+          "##### The previous model and its normal modes are kept."}},
+        {"Gaussian modes, frequency output cut on the line before its first displacement header",
+         [](World& w) { RefusedAfterRaman(w, CutCopy("gaussian-09/dvb_ir.out", 1522, 0, "ir.out")); },
+         {"##### The normal modes cannot be read: The output ends inside the frequency table of line 1519 after 0 "
+          "modes; the empty line that closes the table is missing.",
+          "##### The previous model and its normal modes are kept."}},
+        {"Gaussian modes, whole frequency output without its first displacement header",
+         [](World& w) {
+             std::string text = ReadFileBytes(RealOutput("gaussian-09/dvb_ir.out"));
+             const size_t header = text.find("  Atom  AN", text.find(" Frequencies --"));
+             ASSERT_NE(header, std::string::npos);
+             RefusedAfterRaman(w, WriteTempFile("ir.out", text.replace(header, 10, "  Atoms   ")));
+         },
+         {"##### The normal modes cannot be read: no displacement header (\"Atom  AN\") follows the first frequency "
+          "line.",
+          "##### The previous model and its normal modes are kept."}},
+        // The level windows given a single point cut 7 lines after its population heading (line
+        // 3821), before its first eigenvalue line (3834).
+        {"Gaussian alpha level window, single point cut between its population heading and its eigenvalues",
+         [](World& w) {
+             LevelsRefusedAfter(w, AlphaLevelVariant(), "gaussian-09/dvb_sp.out",
+                                CutCopy("gaussian-09/dvb_sp.out", 3828, 0, "sp.out"));
+         },
+         {"##### The output ends after the population analysis of line 3821, before its eigenvalues; the levels "
+          "shown before are kept.",
+          "##### The previous model is kept."}},
+        {"Gaussian beta level window, single point cut between its population heading and its eigenvalues",
+         [](World& w) {
+             LevelsRefusedAfter(w, BetaLevelVariant(), "gaussian-09/dvb_un_sp.log",
+                                CutCopy("gaussian-09/dvb_sp.out", 3828, 0, "sp.out"));
+         },
+         {"##### The output ends after the population analysis of line 3821, before its eigenvalues; the levels "
+          "shown before are kept.",
+          "##### The previous model is kept."}},
+        // The same lines with the end of a finished job: it prints no eigenvalues, and says nothing.
+        {"Gaussian level window, output that ends normally after its population heading",
+         [](World& w) {
+             const std::string path = WriteTempFile(
+                 "finished.out", ReadFileBytes(CutCopy("gaussian-09/dvb_sp.out", 3828, 0, "sp.out")) +
+                                     " Normal termination of Gaussian 09 at Sun Aug 31 14:44:05 2014.\n");
+             LevelForm form(AlphaLevelVariant(), LevelFormEnv{[&w] { return w.Rc(); }, w.settings});
+             w.prompts.AnswerOpen(path);
+             form.Controls.UserClick("Button1");
+             EXPECT_TRUE(form.Levels().empty());
+             EXPECT_EQ(w.mol.CurrentFileName, path);
+             EXPECT_FALSE(w.log.Contains("#####")) << w.log.Text();
+             EXPECT_FALSE(w.log.Contains("Extraction of Gaussian MO Eigenvalues : Done"));
+         },
+         {"parsing Gaussian output ..."}},
         {"Gaussian modes, Link1 output whose last job is of another molecule",
          [](World& w) {
              w.Open(Link1Output({kGaussianJobs[0], kGaussianJobs[1], "gaussian-09/water_mp2.log"}, -1, "water.out"),
@@ -320,6 +445,15 @@ TEST_F(SectionsReadShort, EachCutIsRefusedOrNamed) {
         {"Gaussian NMR, cut after its coupling table",
          [](World& w) { w.Open(CutCopy("gaussian-09/dvb_nmr.log", 1230, 0, "nmr.log"), LoadGaussianNmr); },
          {Unfinished(gaussian, "the shieldings are those of its shielding tensors of line 536.")}},
+        // A second run appended to a finished one opens with its own "Entering Link 1" (line 3491),
+        // not with a Link1 step line: the first run's end is not the second's.
+        {"Gaussian NMR, a finished optimisation followed by a second run cut after its coupling table",
+         [](World& w) {
+             const std::string text = ReadFileBytes(RealOutput(kGaussianJobs[0])) +
+                                      ReadFileBytes(CutCopy(kGaussianJobs[2], 1230, 0, "nmr.log"));
+             w.Open(WriteTempFile("appended.log", text), LoadGaussianNmr);
+         },
+         {Unfinished(gaussian, "the shieldings are those of its shielding tensors of line 4021.", "The job of line 3491")}},
         {"GAMESS NMR, an output cut after its coordinates (line 144) with a shielding table",
          [](World& w) {
              size_t rows = 0;

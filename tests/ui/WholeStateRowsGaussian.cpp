@@ -75,6 +75,10 @@ std::vector<LoadRow> GaussianRows() {
          {.Lines = 1130}, "##### The geometry of the output cannot be read: The output ends inside the geometry table of line 1117 after 9 of its 20 atoms.\n##### The previous model is kept.\n", {}, {}, T::Triggering({"SummarizeEnergyChangesDuring1"})},
         {"Gaussian relaxed scan cut inside a step, from the command line", T::CommandLine(), "gaussian-09/dvb_gopt.out",
          "gaussian-09/dvb_scan_relaxed.log", {.Lines = 1130}, "##### The geometry of the output cannot be read: The output ends inside the geometry table of line 1117 after 9 of its 20 atoms.\n##### The previous model is kept.\n"},
+        {"Gaussian BOMD output cut inside the header of its only geometry table", T::MenuItem("LoadNewGaussian"),
+         "gaussian-09/dvb_gopt.out", "gaussian-09/dvb_bomd.out", {.Lines = 176},
+         "##### The geometry of the output cannot be read: The output ends inside the geometry table of line 174 after "
+         "0 rows.\n##### The previous model is kept.\n"},
         {"Gaussian geometry road given a GAMESS output", T::MenuItem("LoadNewGaussian"), "gaussian-09/dvb_sp.out",
          "gamess-us-2017/dvb_sp.out", {}, "",
          {}, [](WholeStateLoad& t) {
@@ -100,6 +104,10 @@ std::vector<LoadRow> GaussianRows() {
          T::MenuItem("GaussianNormalModeVibViewer1"), "gaussian-09/dvb_raman.out", "gaussian-09/dvb_ir.out",
          {.Lines = 360}, "##### The geometry of the output cannot be read: The output ends inside the geometry table of line 349 after 7 of its 20 atoms.\n##### The previous model and its normal modes are kept.\n", {}, {},
          T::Triggering({"NormalModeViewer1"})},
+        {"Gaussian frequencies cut at the first frequency line", T::MenuItem("GaussianNormalModeVibViewer1"),
+         "gaussian-09/dvb_raman.out", "gaussian-09/dvb_ir.out", {.Lines = 1519},
+         "##### The normal modes cannot be read: The output ends inside the frequency table of line 1519 after 0 modes; "
+         "the empty line that closes the table is missing.\n##### The previous model and its normal modes are kept.\n"},
         // The NMR shieldings.
         {"Gaussian NMR with a coordinate that is no number", T::MenuItem("LoadGaussianOutputforNMRShieldingTensor1"),
          "gaussian-09/dvb_nmr.log", "gaussian-09/dvb_nmr.log",
@@ -134,6 +142,15 @@ std::vector<LoadRow> GaussianRows() {
          "gaussian-09/Mo4OCl4-sp.log", {.Lines = 3304},
          "##### The output ends inside the eigenvalue summary of line 3300 after 25 levels; the levels shown before are "
          "kept.\n##### The previous model is kept.\n"},
+        {"Gaussian level window given an output cut before the eigenvalues of its population analysis",
+         T::LevelWindow("GaussianMOLevelsGraphicalViewer1", "Button1"), "gaussian-09/dvb_sp.out",
+         "gaussian-09/dvb_sp.out", {.Lines = 3828},
+         "##### The output ends after the population analysis of line 3821, before its eigenvalues; the levels shown "
+         "before are kept.\n##### The previous model is kept.\n"},
+        {"Gaussian beta level window given an output cut before the eigenvalues of its population analysis",
+         T::BetaLevelWindow("Button1"), "gaussian-09/dvb_un_sp.log", "gaussian-09/dvb_sp.out", {.Lines = 3828},
+         "##### The output ends after the population analysis of line 3821, before its eigenvalues; the levels shown "
+         "before are kept.\n##### The previous model is kept.\n"},
         // The copies of a Gaussian output through a refusal on a road of another program.
         {"Gaussian output, then a GAMESS optimisation cut inside a geometry", GaussianThen("LoadNewGamessOutput"),
          "gaussian-09/dvb_sp.out", "gamess-us-2017/dvb_gopt_a.out", {.Lines = 2117},
