@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "jobs/JobRunner.h"
 #include "model/Elements.h"
@@ -167,12 +168,15 @@ std::string ProbeBatchText(const ProbeSeriesOptions& o, size_t n) {
     const std::string folder = Folder(o);
     std::string s;
     if (o.Gaussian) {
+        // Each input named by its path on the machine that runs the series: a Linux folder joins
+        // its names with "/".
+        const char* separator = o.Linux ? "/" : "\\";
         s = std::string("!") + kCrLf + "!User created batch file" + kCrLf + "!start=1" + kCrLf + "!" + kCrLf;
         for (size_t k = 1; k <= n; ++k) {
             const std::string ks = IntToStr(static_cast<int64_t>(k));
-            s += folder + "\\" + ks + ".gjf , " + ks + ".out" + kCrLf;
+            s += folder + separator + ks + ".gjf , " + ks + ".out" + kCrLf;
         }
-        return s;
+        return ForProgram(std::move(s), o.Linux);
     }
     const std::string exe = ProgramPath(o.GamessBase, o.GamessExeName);
     if (o.Linux) {

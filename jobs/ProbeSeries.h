@@ -44,7 +44,9 @@ const char* ProbeInputExt(bool gaussian);   // ".gjf" / ".inp"
 std::string ProbeBatchName(const ProbeSeriesOptions& options);
 
 // Input k (1-based) of the series: LF line ends in the Linux mode (a Linux program reads it),
-// CR LF for a Windows machine; the list file, "Vexel.ver" and "Vexel.bcf" always end in CR LF.
+// CR LF for a Windows machine; the list file and "Vexel.ver" always end in CR LF. "Vexel.bcf"
+// takes the form of the machine too: in the Linux mode its inputs are joined to their folder with
+// "/" and its lines end in LF, else "\" and CR LF.
 std::string ProbeInputText(const Molecule& mol, const ProbeSeriesOptions& options, int k, const ProbePoint& p);
 std::string ProbeListText(bool gaussian, size_t n);
 std::string ProbePointFileText(const std::vector<ProbePoint>& points);

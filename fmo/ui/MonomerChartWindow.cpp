@@ -19,6 +19,7 @@
 #include "fmo/FmoChartColors.h"
 #include "fmo/ui/ChartControls.h"
 #include "fmo/ui/ColumnChartColorDialog.h"
+#include "platform/ui/FormFrame.h"
 #include "platform/ui/PixelDrawingPainter.h"
 
 namespace vexel {
@@ -43,7 +44,7 @@ private:
 }  // namespace
 
 TForm142::TForm142(TMainForm& main, TForm117* colors, QWidget* owner)
-    : QWidget(owner, Qt::Window), main_(main), ws_(main.workspace()), colors_(colors) {
+    : QWidget(owner, kMinimiseAndCloseFrame), main_(main), ws_(main.workspace()), colors_(colors) {
     setObjectName("Form142");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Monomer Surface Areas, Charges and Solute-Solvent Energies ");

@@ -27,6 +27,7 @@
 #include "fmo/ui/LocalStructureViewer.h"
 #include "platform/ui/ColourPanels.h"
 #include "platform/ui/ControlModelWidgets.h"
+#include "platform/ui/FormFrame.h"
 
 namespace vexel {
 
@@ -234,7 +235,7 @@ void TForm138::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------- the finder
 
 TForm137::TForm137(Workspace& ws, StepRunner runStep, QWidget* owner)
-    : QWidget(owner, Qt::Window), ws_(ws), runStep_(std::move(runStep)) {
+    : QWidget(owner, kMinimiseAndCloseFrame), ws_(ws), runStep_(std::move(runStep)) {
     SetUpFormWindow(this, "Form137", "Find Neighboring Fragments");
     setAttribute(Qt::WA_DeleteOnClose);
     // Yellow captions on green; a check box takes its caption colour through its palette, so that

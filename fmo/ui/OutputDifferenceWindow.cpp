@@ -8,12 +8,13 @@
 #include "app/Workspace.h"
 #include "fmo/FmoOutputDifference.h"
 #include "model/OpenDialogFilter.h"
+#include "platform/ui/FormFrame.h"
 #include "platform/ui/FormPlacement.h"
 
 namespace vexel {
 
 TForm120::TForm120(Workspace& ws, std::function<void(const std::function<void()>&)> step, QWidget* parent)
-    : QWidget(parent, Qt::Window), ws_(ws), step_(std::move(step)) {
+    : QWidget(parent, kMinimiseAndCloseFrame), ws_(ws), step_(std::move(step)) {
     setObjectName("Form120");
     setWindowTitle("Make FMO Output Difference ");
     setAttribute(Qt::WA_DeleteOnClose);

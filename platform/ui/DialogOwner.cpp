@@ -32,26 +32,29 @@ bool SurfaceGoes(const QEvent* e) {
 
 void Place(QDialog* dialog, QWidget* owner, DialogPlace place);
 
-// The window manager's close of a window (the close key or button on it) as the X server hands it
-// on. Qt drops the close of a window that a modal dialog blocks without a word to the window, so
-// the close of the window that asked is read here, before Qt sees it.
-class CloseRequests {
+// What the X server tells of a window: the window manager's close of it (the close key or button
+// on it), and the dialog's own window going. Qt drops the close of a window that a modal dialog
+// blocks without a word to the window, and takes no notice of a window that another X client
+// destroys or unmaps (it counts it as shown, only no longer exposed), so both are read here,
+// before Qt sees them.
+class WindowNews {
 public:
-    CloseRequests() {
+    WindowNews() {
 #if QT_CONFIG(xcb)
         auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
         connection_ = x11 ? x11->connection() : nullptr;
         if (connection_ == nullptr) return;
         protocols_ = Atom("WM_PROTOCOLS");
         deleteWindow_ = Atom("WM_DELETE_WINDOW");
+        wmState_ = Atom("WM_STATE");
 #endif
     }
     // Whether the native event asks for the close of the window.
     bool AsksToClose(const QByteArray& eventType, void* message, WId window) const {
 #if QT_CONFIG(xcb)
-        if (connection_ == nullptr || deleteWindow_ == XCB_ATOM_NONE || eventType != "xcb_generic_event_t") return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const xcb_generic_event_t* event = Event(eventType, message);
+        if (event == nullptr || deleteWindow_ == XCB_ATOM_NONE || (event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
         const auto* request = reinterpret_cast<const xcb_client_message_event_t*>(event);
         return request->window == window && request->type == protocols_ && request->format == 32 &&
                request->data.data32[0] == deleteWindow_;
@@ -62,9 +65,59 @@ public:
         return false;
 #endif
     }
+    // Whether the native event tells of the window itself going or changing: destroyed, unmapped,
+    // or its WM_STATE changed.
+    bool TellsOf(const QByteArray& eventType, void* message, WId window) const {
+#if QT_CONFIG(xcb)
+        const xcb_generic_event_t* event = Event(eventType, message);
+        if (event == nullptr) return false;
+        switch (event->response_type & 0x7f) {
+        case XCB_UNMAP_NOTIFY:
+            return reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window == window;
+        case XCB_DESTROY_NOTIFY:
+            return reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window;
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            return change->window == window && wmState_ != XCB_ATOM_NONE && change->atom == wmState_;
+        }
+        default:
+            return false;
+        }
+#else
+        (void)eventType;
+        (void)message;
+        (void)window;
+        return false;
+#endif
+    }
+    // Whether no window manager keeps the window now, asked of the X server: it is gone, or its
+    // WM_STATE is withdrawn or there is none (a window manager drops it when it lets a window go;
+    // one that hides a window itself sets it iconic).
+    bool Withdrawn(WId window) const {
+#if QT_CONFIG(xcb)
+        if (connection_ == nullptr || wmState_ == XCB_ATOM_NONE) return true;
+        xcb_generic_error_t* error = nullptr;
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, xcb_window_t(window), wmState_, wmState_, 0, 2), &error);
+        constexpr uint32_t kWithdrawnState = 0;
+        const bool withdrawn = reply == nullptr || error != nullptr || reply->type != wmState_ || reply->format != 32 ||
+                               xcb_get_property_value_length(reply) < 4 ||
+                               *static_cast<const uint32_t*>(xcb_get_property_value(reply)) == kWithdrawnState;
+        std::free(reply);
+        std::free(error);
+        return withdrawn;
+#else
+        (void)window;
+        return true;
+#endif
+    }
 
 private:
 #if QT_CONFIG(xcb)
+    const xcb_generic_event_t* Event(const QByteArray& eventType, void* message) const {
+        return connection_ != nullptr && eventType == "xcb_generic_event_t" ? static_cast<const xcb_generic_event_t*>(message)
+                                                                             : nullptr;
+    }
     xcb_atom_t Atom(const char* name) const {
         xcb_intern_atom_reply_t* reply =
             xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 1, uint16_t(std::strlen(name)), name), nullptr);
@@ -73,7 +126,7 @@ private:
         return atom;
     }
     xcb_connection_t* connection_ = nullptr;
-    xcb_atom_t protocols_ = XCB_ATOM_NONE, deleteWindow_ = XCB_ATOM_NONE;
+    xcb_atom_t protocols_ = XCB_ATOM_NONE, deleteWindow_ = XCB_ATOM_NONE, wmState_ = XCB_ATOM_NONE;
 #endif
 };
 
@@ -89,8 +142,8 @@ public:
                 ownerWindow_ = w;
                 w->installEventFilter(this);
             }
-            if (QCoreApplication* app = QCoreApplication::instance()) app->installNativeEventFilter(this);
         }
+        if (QCoreApplication* app = QCoreApplication::instance()) app->installNativeEventFilter(this);
     }
     ~DialogWatch() override {
         if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
@@ -104,9 +157,17 @@ public:
     bool Ended() const { return ended_; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (ownerWindow_ && ownerWindow_->handle() && closes_.AsksToClose(eventType, message, ownerWindow_->winId())) {
+        if (ownerWindow_ && ownerWindow_->handle() && news_.AsksToClose(eventType, message, ownerWindow_->winId())) {
             ownerCloseAsked_ = true;
             End();
+        }
+        // Gone when no window manager keeps it: destroyed, or unmapped by another client (a window
+        // manager lets such a window go, maybe only after the unmap); one that hides it itself
+        // (iconified, on another desktop) keeps it. The unmap of a hide of ours comes once the
+        // dialog is hidden, which ends no dialog.
+        if (dialogWindow_ && dialogWindow_->handle()) {
+            const WId window = dialogWindow_->winId();
+            if (news_.TellsOf(eventType, message, window) && news_.Withdrawn(window)) End();
         }
         return false;
     }
@@ -157,7 +218,7 @@ private:
     QPointer<QWidget> owner_;
     QPointer<QWindow> ownerWindow_, dialogWindow_;
     DialogPlace place_;
-    CloseRequests closes_;
+    WindowNews news_;
     bool ended_ = false, ownerWindowWent_ = false, ownerCloseAsked_ = false;
 };
 

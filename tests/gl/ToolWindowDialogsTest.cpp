@@ -169,6 +169,36 @@ protected:
         PumpEvents();
     }
 
+    // Whether a click in the middle of the window reaches it, pressed through the X server as the
+    // user's hand does (a window that a modal dialog blocks never sees it), once the window is
+    // raised above any other there. The click is taken off before a control acts on it.
+    static bool ClickReaches(QWidget* window) {
+        struct Catcher : QObject {
+            QWidget* window = nullptr;
+            int presses = 0;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                // A press soon after the last one at that place comes as a double click.
+                const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+                if ((!press && e->type() != QEvent::MouseButtonRelease) || !o->isWidgetType() ||
+                    static_cast<QWidget*>(o)->window() != window)
+                    return false;
+                if (press) ++presses;
+                return true;
+            }
+        } catcher;
+        catcher.window = window;
+        QCoreApplication::instance()->installEventFilter(&catcher);
+        window->raise();
+        int x = 0, y = 0, width = 0, height = 0;
+        const bool clicked = EventuallyTrue([&] {
+            return ServerGeometry(window->winId(), x, y, width, height) &&
+                   ClickOn(window->winId(), x + width / 2, y + height / 2);
+        });
+        const bool reached = clicked && EventuallyTrue([&] { return catcher.presses > 0; });
+        QCoreApplication::instance()->removeEventFilter(&catcher);
+        return reached;
+    }
+
     // Names the saved file in a save dialog and accepts it.
     void ChooseSaved(QDialog* dialog) { Choose(dialog, TempDir() + "/mopac", "answered.dat"); }
     static void Choose(QDialog* dialog, const std::string& folder, const std::string& name) {
@@ -238,13 +268,16 @@ TEST_F(ToolWindowDialogs, AConfirmationOpensCentredOnTheScreen) {
 }
 
 // The window whose dialog is open goes — the window manager's close key on the dialog, the
-// window's native window destroyed under the dialog, the dialog's own native window destroyed, or
-// both — at the file dialog or at the question whether to overwrite: the dialog ends as cancelled,
-// nothing is written, and the window opens again from its menu item.
+// window's native window destroyed under the dialog, the dialog's own native window destroyed (by
+// the program, or by another X client, as `xdotool windowclose` does), unmapped by another client,
+// or both windows destroyed — at the file dialog or at the question whether to overwrite: the
+// dialog ends as cancelled, nothing is written, the window that asked and the main window take a
+// click at once when they stand, and the window opens again from its menu item.
 TEST_F(ToolWindowDialogs, ADialogWhoseWindowGoesIsCancelledAndTheWindowOpensAgain) {
     if (!OpenMopacWindow()) GTEST_SKIP() << "real output mopac-2016/h2o.out not found beside the project (../shared/testdata); skipped";
     VEXEL_REQUIRE_WINDOW_MANAGER();
-    enum class Goes { CloseKey, WindowsNativeWindow, DialogsNativeWindow, BothNativeWindows };
+    enum class Goes { CloseKey, WindowsNativeWindow, DialogsNativeWindow, BothNativeWindows, DestroyedByAnotherClient,
+                      UnmappedByAnotherClient };
     struct Case {
         const char* what;
         bool atOverwrite;  // else at the file dialog
@@ -262,6 +295,11 @@ TEST_F(ToolWindowDialogs, ADialogWhoseWindowGoesIsCancelledAndTheWindowOpensAgai
         {"the overwrite question's native window destroyed", true, Goes::DialogsNativeWindow},
         // Both go, the dialog's first, as when the window manager closes the window with its dialog.
         {"both native windows destroyed at the file dialog", false, Goes::BothNativeWindows},
+        // Qt keeps a dialog whose window another client took as shown, only no longer exposed.
+        {"the file dialog's window destroyed by another X client", false, Goes::DestroyedByAnotherClient},
+        {"the overwrite question's window destroyed by another X client", true, Goes::DestroyedByAnotherClient},
+        {"the file dialog's window unmapped by another X client", false, Goes::UnmappedByAnotherClient},
+        {"the overwrite question's window unmapped by another X client", true, Goes::UnmappedByAnotherClient},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -280,6 +318,10 @@ TEST_F(ToolWindowDialogs, ADialogWhoseWindowGoesIsCancelledAndTheWindowOpensAgai
             else if (c.goes == Goes::BothNativeWindows) {
                 dialog->windowHandle()->destroy();
                 w->windowHandle()->destroy();
+            } else if (c.goes == Goes::DestroyedByAnotherClient) {
+                ASSERT_TRUE(DestroyWindowFromOutside(dialog->winId())) << "the X server refused the destroy";
+            } else if (c.goes == Goes::UnmappedByAnotherClient) {
+                ASSERT_TRUE(UnmapWindowFromOutside(dialog->winId())) << "the X server refused the unmap";
             }
             else ASSERT_TRUE(PressKeys({"Alt_L", "F4"})) << "no keyboard on the display";
         }, [&](QDialog* dialog) {
@@ -297,11 +339,133 @@ TEST_F(ToolWindowDialogs, ADialogWhoseWindowGoesIsCancelledAndTheWindowOpensAgai
         PumpEvents();
         if (c.goes == Goes::WindowsNativeWindow || c.goes == Goes::BothNativeWindows) {
             EXPECT_TRUE(w == nullptr || !w->isVisible()) << "the window without its native window was not closed";
+        } else if (c.goes != Goes::CloseKey) {
+            // Only the dialog went: the program takes input at once. The window that asked is
+            // clicked last, so that the next case asks from it, as the user's click makes it active.
+            ASSERT_TRUE(w && StandsOnScreen(w)) << "the window that asked went with its dialog";
+            EXPECT_TRUE(ClickReaches(form.get())) << "the main window takes no click";
+            EXPECT_TRUE(ClickReaches(w)) << "the window that asked takes no click";
+            EXPECT_TRUE(EventuallyTrue([&] { return QApplication::activeWindow() == w; }))
+                << "the click did not make it active";
         }
         // The next case asks from it.
         TForm61* again = OpenAgain();
         ASSERT_NE(again, nullptr);
         ASSERT_TRUE(StandsOnScreen(again)) << "the window did not open again";
+    }
+}
+
+// Another X client takes the window of a dialog away — destroys it, as `xdotool windowclose` does,
+// or unmaps it, and the window manager lets it go — at every kind of prompt, and at a dialog that
+// no window asked for: the prompt ends as cancelled, no modal dialog is left, and the main window
+// takes a click at once. The confirmation, made once and shown again, stands on the screen the next
+// time it is asked and takes its answer. So does a dialog that no window manager keeps.
+TEST_F(ToolWindowDialogs, APromptWhoseWindowAnotherClientTakesEndsAsCancelled) {
+    VEXEL_REQUIRE_WINDOW_MANAGER();
+    prompts_ = std::make_unique<QtPrompts>(form.get());
+    FileDialogOptions o;
+    o.Title = "Save As MOPAC Input";
+    o.InitialDir = TempDir();
+    o.FileName = "Vexel.dat";
+    struct Prompt {
+        const char* what;
+        std::function<bool()> ask;  // true: the prompt took the dialog as answered
+    };
+    const std::string question = "Do you want to force FMO to use isolated atom(s)?";
+    const std::vector<Prompt> prompts = {
+        {"message", [&] { prompts_->Message("done"); return false; }},
+        {"yes or no", [&] { return prompts_->YesNo("Vexel.dat already exists. Overwrite?"); }},
+        {"open", [&] { return prompts_->OpenFile(o).Accepted; }},
+        {"save", [&] { return prompts_->SaveFile(o).Accepted; }},
+        {"folder", [&] { return !prompts_->SelectFolder("Folder", TempDir()).empty(); }},
+        {"confirmation", [&] { return prompts_->Question(question, "Yes", "No"); }},
+        {"a dialog no window asked for", [] {
+             QMessageBox box(QMessageBox::Information, "Vexel", "done", QMessageBox::Ok);
+             return ExecOver(&box, nullptr) != QDialog::Rejected;
+         }},
+    };
+    struct Taking {
+        const char* what;
+        bool (*take)(unsigned long);
+    };
+    for (const Taking& t : {Taking{"destroyed", DestroyWindowFromOutside}, Taking{"unmapped", UnmapWindowFromOutside}}) {
+        for (const Prompt& p : prompts) {
+            SCOPED_TRACE(std::string(p.what) + ", its window " + t.what + " by another X client");
+            form->activateWindow();
+            bool answered = true;
+            int dialogs = 0;
+            Ask([&] { answered = p.ask(); },
+                [&](QDialog* dialog) {
+                    ++dialogs;
+                    ASSERT_TRUE(t.take(dialog->winId())) << "the X server refused it";
+                });
+            EXPECT_EQ(dialogs, 1);
+            EXPECT_FALSE(answered);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            EXPECT_TRUE(ClickReaches(form.get())) << "the main window takes no click";
+        }
+        // The confirmation is shown again on a window of its own, and answered.
+        bool yes = false;
+        Ask([&] { yes = prompts_->Question(question, "Yes", "No"); },
+            [](QDialog* dialog) { static_cast<TOKBottomDlg*>(dialog)->OKBtn->click(); });
+        EXPECT_TRUE(yes) << "the confirmation asked again after its window was " << t.what << " took no answer";
+        // A window that no window manager keeps (it bypasses it) has nothing but the unmap to tell.
+        QMessageBox bare(QMessageBox::Information, "Vexel", "done", QMessageBox::Ok);
+        bare.setWindowFlag(Qt::BypassWindowManagerHint);
+        int looks = 0;
+        bool taken = false;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (!taken && bare.windowHandle() && bare.windowHandle()->isExposed()) {
+                taken = true;
+                EXPECT_TRUE(t.take(bare.winId())) << "the X server refused it";
+            } else if (WaitedTooLong(&bare, looks, taken ? "still stands after its window went" : "never became ready")) {
+                driver.stop();
+            }
+        });
+        driver.start(10);
+        EXPECT_EQ(ExecOver(&bare, nullptr), QDialog::Rejected) << "the dialog no window manager keeps";
+        driver.stop();
+        EXPECT_TRUE(taken);
+    }
+}
+
+// The window manager hides the file dialog, with the window that asked, while another desktop is
+// shown, and shows it again when its desktop comes back: the dialog stays open and takes its
+// answer. Destroyed by another X client while it is hidden, it ends as cancelled, and nothing is
+// written.
+TEST_F(ToolWindowDialogs, ADialogOnADesktopNotShownStaysOpenUntilItsWindowGoes) {
+    if (!OpenMopacWindow()) GTEST_SKIP() << "real output mopac-2016/h2o.out not found beside the project (../shared/testdata); skipped";
+    VEXEL_REQUIRE_WINDOW_MANAGER();
+    if (DesktopCount() < 2) GTEST_SKIP() << "the window manager keeps one desktop only; skipped";
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed while its desktop is not shown" : "answered once its desktop is shown again");
+        QPointer<TForm61> w = Window<TForm61>("Form61");
+        ASSERT_NE(w, nullptr);
+        std::filesystem::remove(Saved());
+        int dialogs = 0;
+        bool stayed = false;
+        SaveAs(w, [&](QDialog* dialog) {
+            ++dialogs;
+            ASSERT_TRUE(SwitchToDesktop(1)) << "the window manager did not show desktop 2";
+            const bool hidden = EventuallyTrue([&] { return !dialog->isVisible() || !dialog->windowHandle()->isExposed(); });
+            stayed = dialog->isVisible();
+            if (destroyed && stayed) {
+                EXPECT_TRUE(DestroyWindowFromOutside(dialog->winId())) << "the X server refused it";
+            }
+            ASSERT_TRUE(SwitchToDesktop(0)) << "the window manager did not show desktop 1 again";
+            ASSERT_TRUE(hidden) << "the window manager did not hide the dialog";
+            if (destroyed) return;
+            ASSERT_TRUE(EventuallyTrue([&] { return dialog->windowHandle()->isExposed(); })) << "the dialog did not come back";
+            ChooseSaved(dialog);
+        });
+        EXPECT_TRUE(stayed) << "the dialog ended while its desktop was not shown";
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(std::filesystem::exists(Saved()), !destroyed);
+        if (destroyed) {
+            EXPECT_TRUE(ClickReaches(w)) << "the window that asked takes no click";
+        }
     }
 }
 

@@ -179,10 +179,24 @@ TEST(ProbeInputs, FireflyInputAndAtomX) {
 }
 
 TEST(ProbeInputs, BatchFilesOfBothPrograms) {
+    // Gaussian's batch file names each input by its path on the machine of the mode.
+    struct Case {
+        bool linux;
+        const char* folder;
+        const char* batch;
+    };
+    for (const Case& c : {Case{true, "/data/paa/",
+                               "!\n!User created batch file\n!start=1\n!\n/data/paa/1.gjf , 1.out\n/data/paa/2.gjf , 2.out\n"},
+                          Case{false, "D:\\paa",
+                               "!\r\n!User created batch file\r\n!start=1\r\n!\r\nD:\\paa\\1.gjf , 1.out\r\n"
+                               "D:\\paa\\2.gjf , 2.out\r\n"}}) {
+        ProbeSeriesOptions g = Gaussian();
+        g.Linux = c.linux;
+        g.Folder = c.folder;
+        EXPECT_EQ(ProbeBatchName(g), "Vexel.bcf") << c.linux;
+        EXPECT_EQ(ProbeBatchText(g, 2), c.batch) << c.linux;
+    }
     ProbeSeriesOptions o = Gaussian();
-    o.Folder = "/data/paa/";
-    EXPECT_EQ(ProbeBatchText(o, 2), "!\r\n!User created batch file\r\n!start=1\r\n!\r\n/data/paa\\1.gjf , 1.out\r\n"
-                                    "/data/paa\\2.gjf , 2.out\r\n");
     o.Gaussian = false;
     o.GamessBase = "/opt/fire fly";
     o.GamessExeName = "firefly";
@@ -222,9 +236,10 @@ protected:
         for (int i = 0; i < n; ++i) p.push_back({0, 0, 2.0 + i});
         return p;
     }
-    bool Write(bool gaussian, int n) {
+    bool Write(bool gaussian, int n, bool linux = true) {
         ProbeSeriesOptions o = Gaussian();
         o.Gaussian = gaussian;
+        o.Linux = linux;
         o.Folder = Folder();
         o.GamessBase = "/opt/firefly";
         o.GamessExeName = "firefly";
@@ -250,6 +265,25 @@ TEST_F(ProbeSeriesFolder, ShorterSeriesRemovesTheEarlierInputsOfItsProgramOnly) 
     for (const char* kept : {"1.gjf", "2.gjf", "3.out", "keep.gjf", "Vexel.bcf", "Vexel.ver"}) EXPECT_TRUE(Has(kept)) << kept;
     EXPECT_TRUE(FileExists(test::TempDir() + "/outside.gjf"));
     EXPECT_EQ(ReadFileBytes(Folder() + "/NBOPAA_List.txt"), "1.gjf\r\n2.gjf\r\n");
+}
+
+// In the Linux mode the written "Vexel.bcf" names, line by line, the inputs the series wrote, with
+// LF line ends; for a Windows machine it keeps the backslash and CR LF.
+TEST_F(ProbeSeriesFolder, GaussianBatchFileNamesTheWrittenInputs) {
+    const std::string f = Folder();
+    ASSERT_TRUE(Write(true, 2));
+    EXPECT_EQ(ReadFileBytes(f + "/Vexel.bcf"),
+              "!\n!User created batch file\n!start=1\n!\n" + f + "/1.gjf , 1.out\n" + f + "/2.gjf , 2.out\n");
+    TStringList lines;
+    lines.LoadFromFile(f + "/Vexel.bcf");
+    ASSERT_EQ(lines.Count(), 6);
+    for (int k = 4; k < 6; ++k) {
+        const std::string input = lines[k].substr(0, lines[k].find(" , "));
+        EXPECT_TRUE(FileExists(input)) << input;
+    }
+    ASSERT_TRUE(Write(true, 2, false));
+    EXPECT_EQ(ReadFileBytes(f + "/Vexel.bcf"), "!\r\n!User created batch file\r\n!start=1\r\n!\r\n" + f + "\\1.gjf , 1.out\r\n" +
+                                                   f + "\\2.gjf , 2.out\r\n");
 }
 
 TEST_F(ProbeSeriesFolder, OtherProgramsSeriesAsksFirstAndNoKeepsEverything) {

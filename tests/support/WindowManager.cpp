@@ -317,6 +317,109 @@ bool FocusAndPressKeys(unsigned long window, std::initializer_list<const char*> 
     return pressed;
 }
 
+namespace {
+
+// A request of another client on a window that may be gone meanwhile: false when the server
+// refused it.
+int requestError = 0;
+int NoteError(Display*, XErrorEvent* e) {
+    requestError = e->error_code;
+    return 0;
+}
+
+template <class Request>
+bool FromOutside(Request request) {
+    Display* d = OpenDisplay("");
+    if (d == nullptr) return false;
+    XErrorHandler before = XSetErrorHandler(NoteError);
+    requestError = 0;
+    request(d);
+    XSync(d, False);
+    XSetErrorHandler(before);
+    const bool done = requestError == 0;
+    XCloseDisplay(d);
+    return done;
+}
+
+long CardinalProperty(Display* d, ::Window w, const char* name) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long value = -1;
+    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data != nullptr && type == XA_CARDINAL && format == 32 && count == 1)
+        value = *reinterpret_cast<long*>(data);
+    if (data != nullptr) XFree(data);
+    return value;
+}
+
+}  // namespace
+
+bool DestroyWindowFromOutside(unsigned long window) {
+    return FromOutside([window](Display* d) { XDestroyWindow(d, window); });
+}
+
+bool UnmapWindowFromOutside(unsigned long window) {
+    return FromOutside([window](Display* d) { XUnmapWindow(d, window); });
+}
+
+int DesktopCount() {
+    Display* d = CheckDisplay();
+    if (d == nullptr) return 0;
+    const long count = CardinalProperty(d, DefaultRootWindow(d), "_NET_NUMBER_OF_DESKTOPS");
+    return count > 0 ? int(count) : 0;
+}
+
+bool SwitchToDesktop(int desktop) {
+    Display* d = OpenDisplay("");
+    if (d == nullptr) return false;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = DefaultRootWindow(d);
+    e.xclient.message_type = XInternAtom(d, "_NET_CURRENT_DESKTOP", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = desktop;
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(d, False);
+    bool switched = false;
+    for (int looks = 0; looks < 5000 && !(switched = CardinalProperty(d, DefaultRootWindow(d), "_NET_CURRENT_DESKTOP") == desktop);
+         ++looks)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    XCloseDisplay(d);
+    return switched;
+}
+
+bool ClickOn(unsigned long window, int x, int y) {
+    Display* d = OpenDisplay("");
+    if (d == nullptr) return false;
+    int event = 0, error = 0, major = 0, minor = 0;
+    bool clicked = false;
+    if (XTestQueryExtension(d, &event, &error, &major, &minor)) {
+        XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
+        XSync(d, False);
+        // The child of the root window under the pointer is the frame of the window uppermost there.
+        ::Window root = 0, child = 0;
+        int rootX = 0, rootY = 0, winX = 0, winY = 0;
+        unsigned int mask = 0;
+        XErrorHandler before = XSetErrorHandler(IgnoreErrors);
+        const bool over = XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rootX, &rootY, &winX, &winY, &mask) &&
+                          child != 0 && child == TopLevelOf(d, window);
+        XSync(d, False);
+        XSetErrorHandler(before);
+        if (over) {
+            XTestFakeButtonEvent(d, 1, True, CurrentTime);
+            XTestFakeButtonEvent(d, 1, False, CurrentTime);
+            XSync(d, False);
+            clicked = true;
+        }
+    }
+    XCloseDisplay(d);
+    return clicked;
+}
+
 void StopWindowManager(int pid) {
     if (pid <= 0 || ::kill(pid, SIGTERM) != 0) return;
     // Our child when this program started it; else another process reaps it.

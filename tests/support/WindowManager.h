@@ -61,4 +61,23 @@ bool PressKeys(std::initializer_list<const char*> keys);
 // the display or a key is not there, or the window manager did not take the window for active.
 bool FocusAndPressKeys(unsigned long window, std::initializer_list<const char*> keys);
 
+// What another X client does to the X window on $DISPLAY, from a connection of its own, as
+// `xdotool windowclose` and `xdotool windowunmap` do: destroys it, or unmaps it. False when the
+// display cannot be asked or the window is not there.
+bool DestroyWindowFromOutside(unsigned long window);
+bool UnmapWindowFromOutside(unsigned long window);
+
+// The number of desktops the window manager keeps (_NET_NUMBER_OF_DESKTOPS), 0 when it names none.
+int DesktopCount();
+
+// Asks the window manager to show desktop n (from 0), as a pager does (_NET_CURRENT_DESKTOP), and
+// waits until it names that desktop the current one. False when the display cannot be asked or the
+// window manager did not switch.
+bool SwitchToDesktop(int desktop);
+
+// Clicks the first pointer button at x, y on the screen, as the user's hand does, when the
+// top-level window that holds the X window stands there uppermost; false (and no click) when
+// another window covers the point, or the display cannot be asked.
+bool ClickOn(unsigned long window, int x, int y);
+
 }  // namespace vexel::test

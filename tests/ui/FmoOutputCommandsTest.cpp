@@ -21,6 +21,7 @@
 #include "platform/IniFile.h"
 #include "platform/StringList.h"
 #include "tests/support/TestData.h"
+#include "tests/ui/FrameBoxes.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -325,6 +326,7 @@ TEST_F(FmoOutputWindow, TheDifferenceWindowReadsBothOutputsAndCloses) {
     EXPECT_FALSE(Item("MakeFMODifferenceFile1")->isEnabled());
     TForm120* w = form->findChild<TForm120*>();
     ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(test::HasMinimiseAndCloseOnly(w));
     // The title, the rule on the counts and the two conditions stand in the window.
     for (const char* name : {"Label5", "Label12", "Label13", "Panel1"}) EXPECT_NE(w->findChild<QWidget*>(name), nullptr) << name;
     EXPECT_EQ(w->findChild<QLabel*>("Label5")->text().toStdString(),

@@ -19,6 +19,7 @@
 #include "fmo/ui/ColumnChartColorDialog.h"
 #include "fmo/ui/MonomerChartWindow.h"
 #include "tests/support/TestData.h"
+#include "tests/ui/FrameBoxes.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -46,6 +47,7 @@ TEST_F(MonomerChartWindow, OpensWithItsCaptionsValueBoxesAndThresholdGroup) {
     TForm142* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle().toStdString(), "Monomer Surface Areas, Charges and Solute-Solvent Energies ");
+    EXPECT_TRUE(test::HasMinimiseAndCloseOnly(w));
     const struct {
         const char* Name;
         const char* Caption;

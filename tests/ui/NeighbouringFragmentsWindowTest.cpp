@@ -17,6 +17,7 @@
 #include "fmo/ui/ControlPanel55.h"
 #include "fmo/ui/NeighbouringFragmentsWindows.h"
 #include "platform/StringList.h"
+#include "tests/ui/FrameBoxes.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel::test {
@@ -58,6 +59,7 @@ TEST_F(NeighbouringFragmentsWindow, CrambinFragmentTenFromTheMenuToTheExport) {
     ASSERT_NE(finder, nullptr);
     EXPECT_FALSE(ItemEnabled("FindNeighboringFragments1"));
     EXPECT_EQ(finder->windowTitle().toStdString(), "Find Neighboring Fragments");
+    EXPECT_TRUE(test::HasMinimiseAndCloseOnly(finder));
     auto* combo1 = In<QComboBox>(finder, "ComboBox1");
     EXPECT_EQ(combo1->count(), 43);
     EXPECT_EQ(In<QLineEdit>(finder, "Edit1")->text(), "2.5");
