@@ -20,6 +20,7 @@
 #include "app/MultiDisplayRules.h"
 #include "app/ui/GlPrimitives.h"
 #include "app/ui/MainForm.h"
+#include "results/CubeOrbitalViewer.h"
 #include "results/ui/CubeOrbitalViewerWindow.h"
 #include "results/ui/MultiDisplayWindows.h"
 #include "tests/gl/GlTestSupport.h"
@@ -337,9 +338,10 @@ TEST_F(MultiDisplayWindow, AResizeEventOfTheSizeItHasLeavesThePictureOnTheScreen
 }
 
 // The batch run of "$CUBE/Molecular Orbital Viewer" on a real five-orbital water cube, three
-// times: the same five windows again with nothing changed between, then with "MO_3" closed
-// through the window manager before the run. Every run makes a new window for each slot, and
-// every window shows on the screen its background, the molecule and its orbital's lobes.
+// times: once, again with nothing changed between, and again with "MO_3" closed through the
+// window manager before the run. Every run makes a new window for each slot, with its
+// caption, open flag and place, and every window shows on the screen its background, the
+// molecule and its orbital's lobes.
 class MultiDisplayBatch : public MultiDisplayFixture {
 protected:
     struct Pixels {
@@ -348,14 +350,17 @@ protected:
     // The pixels of a window's picture by what they show in the program's own colours: the
     // background, the water's atoms and bonds (red oxygen, white hydrogens and grey bonds, lit),
     // the two phases' meshes (pink and dark blue, laid over the background at 0.7 alpha).
-    static Pixels Count(const QImage& img) {
+    Pixels Count(const QImage& img) {
+        const Settings& st = ws().settings;
+        const int bgRed = int(std::lround(st.BG_Red * 255)), bgGreen = int(std::lround(st.BG_Green * 255)),
+                  bgBlue = int(std::lround(st.BG_Blue * 255));
         Pixels n;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
                 const QRgb c = img.pixel(x, y);
                 const int r = qRed(c), g = qGreen(c), b = qBlue(c);
                 ++n.all;
-                if (NearColour(c, 0, 97, 171, 12))
+                if (NearColour(c, bgRed, bgGreen, bgBlue, 12))
                     ++n.background;
                 else if (r < 24 && g < 24 && b < 24)
                     ++n.black;
@@ -412,6 +417,9 @@ TEST_F(MultiDisplayBatch, EveryRunShowsEveryWindowDrawnOnTheScreen) {
             EXPECT_TRUE(before[size_t(k - 1)].isNull()) << "the window of the run before is still there";
             before[size_t(k - 1)] = f;
             const Pixels n = Count(OnScreen(f));
+            // Nothing moved the windows: each frame is at its place of the built-in places.
+            const MultiMoPlace place = DefaultMultiMoPlace(k);
+            EXPECT_EQ(test::ServerFrame(f), QRect(place.Left, place.Top, place.Width, place.Height));
             EXPECT_GT(n.background, n.all / 2);
             EXPECT_LT(n.black, n.all / 100);
             EXPECT_GT(n.molecule, 30);
