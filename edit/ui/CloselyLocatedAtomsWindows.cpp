@@ -50,7 +50,7 @@ constexpr double kPi = 3.14159265358979;
 // ---- Viewer ----
 
 TForm122::TForm122(Workspace& ws, QWidget* owner)
-    : QOpenGLWidget(owner), ws_(ws), gl_(std::make_unique<GlPrimitives>()), font_(std::make_unique<OutlineFont>()) {
+    : SteadyGLWidget(owner), ws_(ws), gl_(std::make_unique<GlPrimitives>()), font_(std::make_unique<OutlineFont>()) {
     setWindowFlags(Qt::Window);
     setObjectName("Form122");
     setWindowTitle("Closely Located Atoms Viewer");

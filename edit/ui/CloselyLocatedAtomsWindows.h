@@ -3,13 +3,13 @@
 // grid and shown in the "Closely Located Atoms Viewer" (Form122), a small OpenGL view of its own
 // centred on the reference atom, turned with the mouse and zoomed with the wheel or its bar.
 #include <QAbstractTableModel>
-#include <QOpenGLWidget>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
 #include "app/ViewState.h"
+#include "app/ui/SteadyGLWidget.h"
 #include "edit/CloselyLocatedAtoms.h"
 
 class QCheckBox;
@@ -27,7 +27,7 @@ class GlPrimitives;
 class OutlineFont;
 struct Workspace;
 
-class TForm122 : public QOpenGLWidget {
+class TForm122 : public SteadyGLWidget {
     Q_OBJECT
 public:
     explicit TForm122(Workspace& ws, QWidget* owner = nullptr);

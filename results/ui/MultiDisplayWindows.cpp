@@ -59,7 +59,7 @@ SharedModelShapes::~SharedModelShapes() = default;
 // ---------------------------------------------------------------- MultiDisplayForm
 
 MultiDisplayForm::MultiDisplayForm(Workspace& ws, int k, std::shared_ptr<SharedModelShapes> shapes, QWidget* owner)
-    : QOpenGLWidget(owner, Qt::Window),
+    : SteadyGLWidget(owner, Qt::Window),
       ws_(ws),
       k_(k),
       shapes_(std::move(shapes)),
@@ -234,7 +234,7 @@ void MultiDisplayForm::closeEvent(QCloseEvent* e) {
 
 void MultiDisplayForm::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) FormClick();
-    QOpenGLWidget::mouseReleaseEvent(e);
+    SteadyGLWidget::mouseReleaseEvent(e);
 }
 
 void MultiDisplayForm::FormClick() {
@@ -310,12 +310,18 @@ void MultiDisplayWindows::Install() {
 void MultiDisplayWindows::Show(int k, const std::string& caption, int left, int top) {
     if (k < 1 || k > kLobeSlots) return;
     QPointer<MultiDisplayForm>& f = forms_[size_t(k - 1)];
-    if (!f) f = MakeForm(k, ws_, shapes_, owner_.data());
+    // A window closed by the user or by the viewer stays hidden until a later run makes a new one
+    // for its slot. The hidden one goes once the new one is shown: its context is released then,
+    // and the model's shapes stay for the new window rather than being freed and built again.
+    std::unique_ptr<MultiDisplayForm> hidden;
+    if (f && !f->isVisible()) hidden.reset(f.data());
+    if (!f || hidden) f = MakeForm(k, ws_, shapes_, owner_.data());
     f->setWindowTitle(QString::fromStdString(caption));
     f->move(left, top);
     f->show();
     f->raise();
     f->update();
+    hidden.reset();
     ws_.results.lobeSlots.FormIsOpen[size_t(k - 1)] = true;
 }
 

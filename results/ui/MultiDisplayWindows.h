@@ -5,13 +5,14 @@
 // click on one brings its lobes and caption to the main view. All twenty share one context
 // group, so the mesh of the model is built once and serves every window.
 #include <QObject>
-#include <QOpenGLWidget>
 #include <QPointer>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "app/ui/SteadyGLWidget.h"
 
 namespace vexel {
 
@@ -29,7 +30,7 @@ struct SharedModelShapes {
 };
 
 // What every multi-display window is: window k (1 to 20) shows LobeSlot k.
-class MultiDisplayForm : public QOpenGLWidget {
+class MultiDisplayForm : public SteadyGLWidget {
     Q_OBJECT
 public:
     MultiDisplayForm(Workspace& ws, int k, std::shared_ptr<SharedModelShapes> shapes, QWidget* owner);
@@ -101,9 +102,10 @@ VEXEL_MULTI_DISPLAY_FORM(82, 19)
 VEXEL_MULTI_DISPLAY_FORM(83, 20)
 #undef VEXEL_MULTI_DISPLAY_FORM
 
-// The twenty windows of one program: made on first use, hidden when closed and shown again by a
-// later run, freed with their owner. Install() puts the open, close and repaint hooks into the
-// workspace, Uninstall() takes them out again (a workspace that outlives the windows).
+// The twenty windows of one program: made by a run, hidden when closed, and replaced by a new
+// window when a later run shows their slot again; freed with their owner. Install() puts the
+// open, close and repaint hooks into the workspace, Uninstall() takes them out again (a workspace
+// that outlives the windows).
 class MultiDisplayWindows : public QObject {
 public:
     // `owner` owns the windows.
@@ -112,7 +114,8 @@ public:
 
     void Install();
     void Uninstall();
-    // Opens (or brings up) window k with its caption at (left, top) and sets its open flag.
+    // Opens window k with its caption at (left, top) and sets its open flag: a new window where
+    // the slot's window was closed (the hidden one is freed), the open one brought up otherwise.
     void Show(int k, const std::string& caption, int left, int top);
     // Closes every open window (their open flags are cleared).
     void CloseAll();
@@ -120,8 +123,10 @@ public:
     void RepaintOpen();
     // Window k, or nullptr when it was never made.
     MultiDisplayForm* Form(int k) const;
-    // The model's shapes that every window of the group draws.
+    // The model's shapes that every window of the group draws, and the windows whose contexts
+    // hold them.
     const GlPrimitives& ModelShapes() const { return *shapes_->prim; }
+    int ModelShapeContexts() const { return shapes_->contexts; }
 
 private:
     Workspace& ws_;

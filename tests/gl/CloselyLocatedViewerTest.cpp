@@ -1,11 +1,14 @@
 // The "Closely Located Atoms Viewer" draws the last search centred on its reference atom.
 #include <QDir>
+#include <QResizeEvent>
+#include <QWindow>
 
 #include <filesystem>
 
 #include "edit/ui/CloselyLocatedAtomsWindows.h"
 #include "platform/FileIO.h"
 #include "tests/gl/GlTestSupport.h"
+#include "tests/gl/OnTheScreen.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestData.h"
 
@@ -125,6 +128,27 @@ TEST_F(CloselyLocatedViewer, SaveThatCannotBeWrittenWholeKeepsTheEarlierPicture)
     EXPECT_EQ(prompts.History().back().Text, "The picture could not be saved as " + file);
     EXPECT_EQ(ReadFileBytes(file), "an earlier picture");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+}
+
+// A resize event that brings no new size, as the window placer sends one when it keeps the viewer
+// inside the screen, leaves the picture on the screen.
+TEST_F(CloselyLocatedViewer, AResizeEventOfTheSizeItHasLeavesThePictureOnTheScreen) {
+    int frames = 0;
+    QObject::connect(viewer.get(), &QOpenGLWidget::frameSwapped, [&] {
+        if (viewer->windowHandle() && viewer->windowHandle()->isExposed()) ++frames;
+    });
+    for (const bool resized : {false, true}) {
+        SCOPED_TRACE(resized ? "after the resize event" : "before it");
+        if (resized) {
+            QResizeEvent same(viewer->size(), viewer->size());
+            QApplication::sendEvent(viewer.get(), &same);
+        }
+        frames = 0;
+        viewer->update();
+        test::WaitUntilOnScreen(viewer.get());
+        ASSERT_TRUE(test::EventuallyTrue([&] { return frames > 0; }));
+        ExpectTheSearchDrawn(test::ScreenPixels(viewer.get()));
+    }
 }
 
 }  // namespace

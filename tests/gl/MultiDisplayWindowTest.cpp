@@ -1,20 +1,31 @@
 // The orbital multi-display windows in the main window: a window shows the model and its stored
 // lobe set with the main view's rotation and lobe style, shares the model's mesh with the other
-// windows, and a click brings its lobes and caption to the main view.
+// windows, and a click brings its lobes and caption to the main view. Each run of the cube orbital
+// viewer shows its windows drawn on the screen, a window closed between runs included.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include "app/MultiDisplayRules.h"
 #include "app/ui/GlPrimitives.h"
 #include "app/ui/MainForm.h"
+#include "results/CubeOrbitalViewer.h"
+#include "results/ui/CubeOrbitalViewerWindow.h"
 #include "results/ui/MultiDisplayWindows.h"
 #include "tests/gl/GlTestSupport.h"
+#include "tests/gl/OnTheScreen.h"
+#include "tests/support/TestData.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -22,10 +33,53 @@ namespace {
 
 using namespace gltest;
 
-class MultiDisplayWindow : public test::StartedMainWindow {
+// The main window with its multi-display windows, each counted, from the moment it is shown, by
+// the frames it composes while it is on the screen: a window is read from the screen once it is
+// there and has put a frame of its own on it, never by a frame the test asks for.
+class MultiDisplayFixture : public test::StartedMainWindow {
 protected:
     void SetUp() override {
         StartedMainWindow::SetUp();
+        windows = form->findChild<MultiDisplayWindows*>("MultiDisplayWindows");
+        ASSERT_NE(windows, nullptr);
+        LobeSlots& lobes = ws().results.lobeSlots;
+        ASSERT_TRUE(lobes.ShowMultiDisplay);
+        const auto show = lobes.ShowMultiDisplay;
+        lobes.ShowMultiDisplay = [this, show](int k, const std::string& caption, int left, int top) {
+            show(k, caption, left, top);
+            MultiDisplayForm* f = windows->Form(k);
+            if (f == nullptr || framesOnScreen.count(f) != 0) return;
+            framesOnScreen[f] = 0;
+            QObject::connect(f, &QObject::destroyed, [this, f] { framesOnScreen.erase(f); });
+            QObject::connect(f, &QOpenGLWidget::frameSwapped, [this, f] {
+                if (f->windowHandle() && f->windowHandle()->isExposed()) ++framesOnScreen[f];
+            });
+        };
+    }
+
+    // The window's client area as the screen shows it, once the window manager has put it there
+    // and the window has composed a frame on it.
+    QImage OnScreen(MultiDisplayForm* f) {
+        test::WaitUntilOnScreen(f);
+        EXPECT_TRUE(test::EventuallyTrue([&] { return framesOnScreen[f] > 0; }))
+            << f->windowTitle().toStdString() << ": no frame composed on the screen";
+        test::WaitUntilOnScreen(f);
+        QImage img = test::ScreenPixels(f);
+        if (const char* dir = std::getenv("VEXEL_SAVE_PNG"))
+            img.save(QString(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                     f->objectName() + ".png");
+        return img;
+    }
+
+    MultiDisplayWindows* windows = nullptr;
+    std::map<const QObject*, int> framesOnScreen;
+};
+
+class MultiDisplayWindow : public MultiDisplayFixture {
+protected:
+    void SetUp() override {
+        MultiDisplayFixture::SetUp();
+        if (HasFatalFailure()) return;
         Workspace& w = ws();
         // One red atom at the origin; positive marbles at +x, negative ones at -x.
         FillAtoms(w.mol, {{0, 0, 0}}, {&kRed});
@@ -41,9 +95,6 @@ protected:
         l.MONegDotY = {0};
         l.MONegDotZ = {0};
         w.session.ShowMOMarble = true;
-        windows = form->findChild<MultiDisplayWindows*>("MultiDisplayWindows");
-        ASSERT_NE(windows, nullptr);
-        ASSERT_TRUE(w.results.lobeSlots.ShowMultiDisplay);
     }
 
     MultiDisplayForm* Open(int k, const char* caption) {
@@ -90,7 +141,17 @@ protected:
         return n;
     }
 
-    MultiDisplayWindows* windows = nullptr;
+    // The red atom, the positive lobe in green and the negative one in blue, on the black
+    // background, in a picture of window f.
+    void ExpectTheSlotDrawn(const QImage& img, MultiDisplayForm* f) {
+        ASSERT_FALSE(img.isNull());
+        const std::array<int, 3> atom = DominantAround(img, f, 0), positive = DominantAround(img, f, 1.5),
+                                 negative = DominantAround(img, f, -1.5);
+        EXPECT_GT(atom[0], 20) << "the red atom";
+        EXPECT_GT(positive[1], 20) << "the positive lobe";
+        EXPECT_GT(negative[2], 20) << "the negative lobe";
+        EXPECT_TRUE(NearColour(img.pixel(2, 2), 0, 0, 0, 8)) << "the background";
+    }
 };
 
 TEST_F(MultiDisplayWindow, ShowsItsSlotAndTheModelByTheLobeStyle) {
@@ -234,6 +295,8 @@ TEST_F(MultiDisplayWindow, AClickBringsItsLobesAndCaptionToTheMainView) {
     EXPECT_EQ(form->windowTitle(), "MO_5");
 }
 
+// A closed window is hidden, not freed; a later run makes a new window for its slot, and the
+// hidden one goes with its context, the model's shapes staying for the new window.
 TEST_F(MultiDisplayWindow, ClosingHidesAndClearsTheOpenFlagUnlessARunIsUnderWay) {
     MultiDisplayForm* f = Open(5, "MO_5");
     ASSERT_NE(f, nullptr);
@@ -244,13 +307,130 @@ TEST_F(MultiDisplayWindow, ClosingHidesAndClearsTheOpenFlagUnlessARunIsUnderWay)
     lobes.Busy = false;
     EXPECT_TRUE(f->close());
     EXPECT_FALSE(lobes.FormIsOpen[4]);
+    EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(windows->Form(5), f);  // hidden, not freed
-    Open(5, "MO_6");
+    const QPointer<MultiDisplayForm> closed(f);
+    MultiDisplayForm* again = Open(5, "MO_6");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(closed.isNull()) << "the hidden window is still there";
+    EXPECT_EQ(again->objectName(), "Form68");
+    EXPECT_EQ(again->windowTitle(), "MO_6");
     EXPECT_TRUE(lobes.FormIsOpen[4]);
-    EXPECT_EQ(f->windowTitle(), "MO_6");
+    ExpectTheSlotDrawn(OnScreen(again), again);
+    EXPECT_EQ(windows->ModelShapeContexts(), 1);
+    EXPECT_EQ(windows->ModelShapes().SolidMeshBuilds(), 1u);
     lobes.CloseMultiDisplays();
     EXPECT_FALSE(lobes.FormIsOpen[4]);
-    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(again->isVisible());
+}
+
+// A resize event that brings no new size, as the window placer sends one when it sizes a window
+// again inside its resize event, leaves the window's picture on the screen.
+TEST_F(MultiDisplayWindow, AResizeEventOfTheSizeItHasLeavesThePictureOnTheScreen) {
+    MultiDisplayForm* f = Open(5, "MO_5");
+    ASSERT_NE(f, nullptr);
+    ExpectTheSlotDrawn(OnScreen(f), f);
+    framesOnScreen[f] = 0;
+    QResizeEvent same(f->size(), f->size());
+    QApplication::sendEvent(f, &same);
+    f->update();
+    ExpectTheSlotDrawn(OnScreen(f), f);
+}
+
+// The batch run of "$CUBE/Molecular Orbital Viewer" on a real five-orbital water cube, three
+// times: once, again with nothing changed between, and again with "MO_3" closed through the
+// window manager before the run. Every run makes a new window for each slot, with its
+// caption, open flag and place, and every window shows on the screen its background, the
+// molecule and its orbital's lobes.
+class MultiDisplayBatch : public MultiDisplayFixture {
+protected:
+    struct Pixels {
+        int background = 0, black = 0, molecule = 0, positive = 0, negative = 0, all = 0;
+    };
+    // The pixels of a window's picture by what they show in the program's own colours: the
+    // background, the water's atoms and bonds (red oxygen, white hydrogens and grey bonds, lit),
+    // the two phases' meshes (pink and dark blue, laid over the background at 0.7 alpha).
+    Pixels Count(const QImage& img) {
+        const Settings& st = ws().settings;
+        const int bgRed = int(std::lround(st.BG_Red * 255)), bgGreen = int(std::lround(st.BG_Green * 255)),
+                  bgBlue = int(std::lround(st.BG_Blue * 255));
+        Pixels n;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+                ++n.all;
+                if (NearColour(c, bgRed, bgGreen, bgBlue, 12))
+                    ++n.background;
+                else if (r < 24 && g < 24 && b < 24)
+                    ++n.black;
+                else if ((r > 150 && g > 150 && b > 150) || (r > 140 && g < 130 && b < 60))
+                    ++n.molecule;
+                else if (r > 60 && g < 60 && b > 90)
+                    ++n.positive;
+                else if (r < 24 && g < 40 && b > 110)
+                    ++n.negative;
+            }
+        return n;
+    }
+    TForm31* Viewer() { return form->findChild<TForm31*>("Form31"); }
+};
+
+TEST_F(MultiDisplayBatch, EveryRunShowsEveryWindowDrawnOnTheScreen) {
+    VEXEL_REQUIRE_WINDOW_MANAGER();
+    VEXEL_REQUIRE_REAL_OUTPUT(cube, "psi4-1.3.2/water-mo1-mo5.gaussian-layout.cube");
+    form->show();
+    test::WaitUntilOnScreen(form.get());
+    prompts.AnswerOpen(cube);
+    Item("GaussianCubeMOViewer1")->trigger();
+    ASSERT_EQ(ws().results.cube.CubeMOList, (std::vector<int>{1, 2, 3, 4, 5})) << ws().log.Text();
+    Item("CUBEMOViewer1")->trigger();
+    TForm31* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    const LobeSlots& lobes = ws().results.lobeSlots;
+    const struct {
+        const char* what;
+        int closedBefore;  // the window closed through the window manager before the run, or 0
+    } runs[] = {
+        {"the first run", 0},
+        {"a second run with nothing changed", 0},
+        {"a run after MO_3 was closed by the window manager", 3},
+    };
+    std::array<QPointer<MultiDisplayForm>, 5> before;
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        if (run.closedBefore != 0) {
+            MultiDisplayForm* f = windows->Form(run.closedBefore);
+            ASSERT_NE(f, nullptr);
+            ASSERT_TRUE(test::CloseFrameAsTheUserDoes(f));
+            EXPECT_FALSE(lobes.FormIsOpen[size_t(run.closedBefore - 1)]);
+        }
+        viewer->Button3->click();
+        int positive = 0, negative = 0;
+        for (int k = 1; k <= 5; ++k) {
+            SCOPED_TRACE("MO_" + std::to_string(k));
+            MultiDisplayForm* f = windows->Form(k);
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(f->windowTitle(), QString("MO_%1").arg(k));
+            EXPECT_TRUE(lobes.FormIsOpen[size_t(k - 1)]);
+            EXPECT_TRUE(before[size_t(k - 1)].isNull()) << "the window of the run before is still there";
+            before[size_t(k - 1)] = f;
+            const Pixels n = Count(OnScreen(f));
+            // Nothing moved the windows: each frame is at its place of the built-in places.
+            const MultiMoPlace place = DefaultMultiMoPlace(k);
+            EXPECT_EQ(test::ServerFrame(f), QRect(place.Left, place.Top, place.Width, place.Height));
+            EXPECT_GT(n.background, n.all / 2);
+            EXPECT_LT(n.black, n.all / 100);
+            EXPECT_GT(n.molecule, 30);
+            EXPECT_GT(n.positive + n.negative, 100) << "the lobes";
+            positive += n.positive;
+            negative += n.negative;
+        }
+        EXPECT_GT(positive, 1000);
+        EXPECT_GT(negative, 1000);
+        EXPECT_EQ(windows->ModelShapeContexts(), 5);
+    }
 }
 
 }  // namespace

@@ -110,6 +110,24 @@ inline bool MoveFrameAsTheUserDoes(QWidget* w, const QPoint& to) {
     return ServerFrame(w).topLeft() == to;
 }
 
+// Closes the window as the user's click on its frame's close button does, through the window
+// manager, and waits until the program has closed it and the window manager has let it go: false
+// when it did not close.
+inline bool CloseFrameAsTheUserDoes(QWidget* w) {
+    // The X window as it is now: a closed window's is destroyed, and asking the widget for its id
+    // again would make a new one.
+    const WId window = w->winId();
+    if (!CloseFrame(window)) return false;
+    QElapsedTimer waited;
+    waited.start();
+    int x = 0, y = 0, width = 0, height = 0;
+    while ((w->isVisible() || ServerFrameGeometry(window, x, y, width, height)) && waited.elapsed() < 10000) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+    return !w->isVisible();
+}
+
 // The client area of a shown window as the screen holds it now, read back from the X server's
 // root window. This is what the user sees: grabFramebuffer() and grab() render the widget anew,
 // and are right while a frame that never reached the screen leaves it black.
