@@ -264,6 +264,22 @@ bool MoveFrame(unsigned long window, int x, int y) {
     return sent;
 }
 
+bool CloseFrame(unsigned long window) {
+    Display* d = CheckDisplay();
+    if (d == nullptr) return false;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
+    e.xclient.format = 32;
+    // No time stamp; asked for by the user (a pager or the title bar's button).
+    e.xclient.data.l[0] = CurrentTime;
+    e.xclient.data.l[1] = 2;
+    const bool sent = XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+    return sent;
+}
+
 unsigned long ActiveWindow() {
     Display* d = CheckDisplay();
     if (d == nullptr) return 0;

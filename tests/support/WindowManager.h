@@ -44,6 +44,11 @@ bool FrameExtents(unsigned long window, int& left, int& right, int& top, int& bo
 // window manager's answer comes. False when the display cannot be asked.
 bool MoveFrame(unsigned long window, int x, int y);
 
+// Asks the window manager to close the X window, as its close button on the title bar does
+// (_NET_CLOSE_WINDOW): the window manager sends the program its close request, which the program
+// answers as it answers the user's. False when the display cannot be asked.
+bool CloseFrame(unsigned long window);
+
 // The X window the window manager holds active on $DISPLAY (_NET_ACTIVE_WINDOW): the one its key
 // bindings act on. 0 when there is none or the display cannot be asked.
 unsigned long ActiveWindow();
