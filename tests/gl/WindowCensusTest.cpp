@@ -7,11 +7,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPointer>
 #include <QRegion>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -597,8 +599,9 @@ protected:
         }
         const QWidgetList before = ShownWindows();
         const std::vector<CensusOpened> opened = OpenByRoad(step, before, "opening state");
-        for (const char* name : step.Buttons) ButtonAgain(step, name, opened);
+        // The windows of a kept step serve the next steps: they stay as they are meanwhile.
         if (keep) return;
+        for (const char* name : step.Buttons) ButtonAgain(step, name, opened);
         const std::vector<QPointer<QWidget>> hidden = CloseAsTheUserDoes(opened, before);
         if (hidden.empty() || ReopenOf(item) == CensusReopen::Not) return;
         if (ReopenOf(item) != CensusReopen::TheClicksInTheView && !ws().menuItems[item].Enabled) {
@@ -692,8 +695,15 @@ protected:
         if (framed_ && !(w->windowFlags() & Qt::X11BypassWindowManagerHint)) {
             CloseWatch watch(w);
             const std::string name = test::CensusWindowName(w);
-            if (!test::CloseFrame(w->winId()) ||
-                !test::EventuallyTrue([&] { return !window || watch.closeAsked; })) {
+            // The time limit only ends the wait for a request that never comes.
+            QElapsedTimer waited;
+            waited.start();
+            const bool asked = test::CloseFrame(w->winId());
+            while (asked && window && !watch.closeAsked && waited.elapsed() < 10000) {
+                QApplication::processEvents();
+                QThread::msleep(2);
+            }
+            if (!asked || (window && !watch.closeAsked)) {
                 faults.push_back(name + ": the window manager's close does not reach it");
                 if (window) window->close();
             }
@@ -725,10 +735,12 @@ protected:
     };
 
     // Closes the windows a road opened as the user does, the last opened first, then any other it
-    // left open; the windows the road opened that stay, hidden, to be shown again.
+    // left open; the windows the road opened that stay, hidden, to be shown again. A window that
+    // its close deletes is made anew at its next opening: it is closed at once.
     std::vector<QPointer<QWidget>> CloseAsTheUserDoes(const std::vector<CensusOpened>& opened, const QWidgetList& keep) {
         for (auto it = opened.rbegin(); it != opened.rend(); ++it)
-            if (it->Window && it->Window->isVisible()) CloseAsTheUserDoes(it->Window);
+            if (it->Window && it->Window->isVisible() && !it->Window->testAttribute(Qt::WA_DeleteOnClose))
+                CloseAsTheUserDoes(it->Window);
         CloseOpened(keep);
         std::vector<QPointer<QWidget>> hidden;
         for (const CensusOpened& o : opened)
