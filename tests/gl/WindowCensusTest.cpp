@@ -658,13 +658,12 @@ protected:
         for (const bool closeOne : {false, true}) {
             if (!closeOne && !again) continue;
             std::string state = std::string("opening by ") + name + " again";
-            const QPointer<QWidget> closed = closeOne ? first.front() : nullptr;
+            QPointer<QWidget> closed;
             if (closeOne) {
+                closed = first.front();
                 if (!closed || !closed->isVisible()) return;
+                state += " after the window manager closed " + closed->objectName().toStdString();
                 CloseAsTheUserDoes(closed);
-                // A window made anew at each click had its first opening already.
-                if (!closed || closed->isVisible()) return;
-                state = "second opening, by " + std::string(name) + " again after the window manager closed it";
             }
             if (!button || !button->isEnabled()) {
                 faults.push_back("the window of " + step.Item + " has no " + name + " to click [" + state + "]");
@@ -681,9 +680,7 @@ protected:
                     faults.push_back(test::CensusWindowName(w) + ": not open after " + road + " [" + state + "]");
             for (const QPointer<QWidget>& w : watch.shown)
                 if (w && w->isVisible() && w != button->window())
-                    Census(w, road, closed && w != closed ? std::string("opening by ") + name + " again after " +
-                                                                closed->objectName().toStdString() + " was closed"
-                                                          : state);
+                    Census(w, road, closed && w == closed ? "second opening, by " + std::string(name) + " again" : state);
         }
     }
 
