@@ -772,17 +772,13 @@ protected:
         if (state == "opening state") Variants(w, item);
     }
 
-    // Where the screen cannot show the view: under another window stacked above its own, or off
-    // the screen.
+    // Where the screen cannot show the view: under a window stacked above its own (of any program
+    // on the display: the shards of the test programs share one), or off the screen.
     static QRegion HiddenOnTheScreen(QWidget* view) {
         const QRect at(view->mapToGlobal(QPoint(0, 0)), view->size());
         QRegion hidden = view->screen() ? QRegion(at).subtracted(view->screen()->geometry()) : QRegion(at);
-        QWidget* own = view->window();
-        for (QWidget* other : QApplication::topLevelWidgets()) {
-            if (other == own || !other->isVisible()) continue;
-            const QRect over = test::CensusFrame(other).intersected(at);
-            if (!over.isEmpty() && test::StackedAbove(other->winId(), own->winId())) hidden += over;
-        }
+        for (const test::ScreenArea& a : test::WindowsAbove(view->window()->winId()))
+            hidden += QRect(a.x, a.y, a.width, a.height).intersected(at);
         return hidden.translated(-at.topLeft());
     }
 
