@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QRegion>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -50,6 +51,7 @@
 #include <vector>
 
 #include "tests/gl/WindowCensus.h"
+#include "tests/support/WindowManager.h"
 
 namespace vexel::test {
 
@@ -250,9 +252,18 @@ inline bool CensusChromatic(QRgb c, int spread = 60) {
 // A frame rendered anew (grabFramebuffer()) can be right while the screen stays black: a window
 // shown again whose frames are drawn but never reach the screen.
 using CensusScreenReader = std::function<QImage(QWidget*)>;
-// The parts of a view, in its own coordinates, where the screen cannot show it: covered by
-// another window stacked above its own, or off the screen.
+// The parts of a view, in its own coordinates, where the screen cannot show it.
 using CensusScreenHidden = std::function<QRegion(QWidget*)>;
+
+// Where the screen cannot show the view: under a window stacked above its own (of any program on
+// the display), or off the screen.
+inline QRegion CensusHiddenOnTheScreen(QWidget* view) {
+    const QRect at(view->mapToGlobal(QPoint(0, 0)), view->size());
+    QRegion hidden = view->screen() ? QRegion(at).subtracted(view->screen()->geometry()) : QRegion(at);
+    for (const ScreenArea& a : WindowsAbove(view->window()->winId()))
+        hidden += QRect(a.x, a.y, a.width, a.height).intersected(at);
+    return hidden.translated(-at.topLeft());
+}
 
 // Why the screen does not show a view's picture (its frame as its window shows it): black over
 // most of the view where the picture is not, or over most of what the picture draws besides its

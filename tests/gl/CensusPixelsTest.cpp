@@ -27,7 +27,6 @@
 #include "app/ui/GlSetup.h"
 #include "tests/gl/CensusPixels.h"
 #include "tests/gl/OnTheScreen.h"
-#include "tests/support/WindowManager.h"
 #include "tests/ui/MainWindowFixture.h"
 
 namespace vexel {
@@ -331,18 +330,11 @@ TEST(CensusScreen, ReadsTheViewAsTheScreenShowsIt) {
     window.setWindowTitle("Planted");
     window.setFixedSize(200, 120);
     auto* view = Place(new SquareView(false, &window), "Square", 10, 10, 90, 90);
-    // Not read where a window of another program on the display covers it.
-    auto covered = [](QWidget* w) {
-        const QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
-        QRegion hidden;
-        for (const test::ScreenArea& a : test::WindowsAbove(w->window()->winId()))
-            hidden += QRect(a.x, a.y, a.width, a.height).intersected(at);
-        return hidden.translated(-at.topLeft());
-    };
     // The screen read until it shows the view: a second is enough for a picture that never comes.
     auto faults = [&](int limit) {
         std::string all;
-        for (const std::string& f : test::CensusScreenFaults(&window, test::ScreenPixels, covered, limit))
+        for (const std::string& f :
+             test::CensusScreenFaults(&window, test::ScreenPixels, test::CensusHiddenOnTheScreen, limit))
             all += f + "\n";
         return all;
     };
@@ -354,7 +346,7 @@ TEST(CensusScreen, ReadsTheViewAsTheScreenShowsIt) {
     window.setUpdatesEnabled(false);
     window.show();
     test::WaitUntilOnScreen(&window);
-    if (QRegion(view->rect()).subtracted(covered(view)).isEmpty())
+    if (QRegion(view->rect()).subtracted(test::CensusHiddenOnTheScreen(view)).isEmpty())
         GTEST_SKIP() << "another program's window covers the view on the display";
     const QImage rendered = view->grabFramebuffer();
     ASSERT_FALSE(rendered.isNull());

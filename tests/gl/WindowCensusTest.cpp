@@ -11,8 +11,6 @@
 #include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPointer>
-#include <QRegion>
-#include <QScreen>
 #include <QThread>
 #include <QWidget>
 
@@ -763,23 +761,13 @@ protected:
         for (const std::string& f : test::CensusPlaceFaults(w, kImaginedScreens)) faults.push_back(f + " [" + state + "]");
         for (const std::string& f : test::CensusLegendFaults(w, LegendCaptions())) faults.push_back(f + " [" + state + "]");
         // Read before anything else draws the views anew.
-        for (const std::string& f : test::CensusScreenFaults(w, test::ScreenPixels, HiddenOnTheScreen))
+        for (const std::string& f : test::CensusScreenFaults(w, test::ScreenPixels, test::CensusHiddenOnTheScreen))
             faults.push_back(f + " [" + state + "]");
         for (const std::string& f :
              test::CensusPixelInspector(w, *viewStates, ColouredCaptions(), CensusModelColours(ws(), faults)).Faults())
             faults.push_back(f + " [" + state + "]");
         Stacking(w, state);
         if (state == "opening state") Variants(w, item);
-    }
-
-    // Where the screen cannot show the view: under a window stacked above its own (of any program
-    // on the display: the shards of the test programs share one), or off the screen.
-    static QRegion HiddenOnTheScreen(QWidget* view) {
-        const QRect at(view->mapToGlobal(QPoint(0, 0)), view->size());
-        QRegion hidden = view->screen() ? QRegion(at).subtracted(view->screen()->geometry()) : QRegion(at);
-        for (const test::ScreenArea& a : test::WindowsAbove(view->window()->winId()))
-            hidden += QRect(a.x, a.y, a.width, a.height).intersected(at);
-        return hidden.translated(-at.topLeft());
     }
 
     // A window comes up above the window it was opened from where the two overlap, so that it can
