@@ -2,11 +2,13 @@
 // What the window census reads from a window's pixels, as the user sees it: every caption and
 // edit stands out from its background, every colour panel is painted in the colour its style
 // sheet or palette gives it, every OpenGL view draws its first frame in the colours its model's
-// atoms are given, and it keeps the colours of its first frame in the frames that follow.
+// atoms are given, it keeps the colours of its first frame in the frames that follow, and the
+// screen shows the picture it draws.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -20,12 +22,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QThread>
 #include <QWidget>
 
 #include <GL/gl.h>
@@ -46,6 +51,7 @@
 #include <vector>
 
 #include "tests/gl/WindowCensus.h"
+#include "tests/support/WindowManager.h"
 
 namespace vexel::test {
 
@@ -238,6 +244,111 @@ inline QImage CensusShownFrame(QOpenGLWidget* view) {
 // A colour far from grey, whose atoms a grey or white drawing would lose.
 inline bool CensusChromatic(QRgb c, int spread = 60) {
     return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) >= spread;
+}
+
+// ---- the screen
+
+// A view's client area as the screen shows it, read back from the X server: what the user sees.
+// A frame rendered anew (grabFramebuffer()) can be right while the screen stays black: a window
+// shown again whose frames are drawn but never reach the screen.
+using CensusScreenReader = std::function<QImage(QWidget*)>;
+// The parts of a view, in its own coordinates, where the screen cannot show it.
+using CensusScreenHidden = std::function<QRegion(QWidget*)>;
+
+// Where the screen cannot show the view: under a window stacked above its own (of any program on
+// the display), or off the screen.
+inline QRegion CensusHiddenOnTheScreen(QWidget* view) {
+    const QRect at(view->mapToGlobal(QPoint(0, 0)), view->size());
+    QRegion hidden = view->screen() ? QRegion(at).subtracted(view->screen()->geometry()) : QRegion(at);
+    for (const ScreenArea& a : WindowsAbove(view->window()->winId()))
+        hidden += QRect(a.x, a.y, a.width, a.height).intersected(at);
+    return hidden.translated(-at.topLeft());
+}
+
+// Why the screen does not show a view's picture (its frame as its window shows it): black over
+// most of the view where the picture is not, or over most of what the picture draws besides its
+// background, or other colours over a quarter of it (what lay on the screen before the window
+// came); empty where it shows it. The pixels in `hidden` are not read.
+inline std::string CensusScreenFault(const QImage& picture, const QImage& screen, const QRegion& hidden = {}) {
+    if (picture.isNull()) return "";
+    if (screen.isNull()) return "the screen cannot be read";
+    const QImage want = (picture.size() == screen.size() ? picture : picture.scaled(screen.size()))
+                            .convertToFormat(QImage::Format_RGB32);
+    const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
+    const int width = want.width();
+    std::vector<char> read(size_t(width) * size_t(want.height()), 1);
+    for (const QRect& r : hidden)
+        for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), want.height() - 1); ++y)
+            for (int x = std::max(r.left(), 0); x <= std::min(r.right(), width - 1); ++x)
+                read[size_t(y) * size_t(width) + size_t(x)] = 0;
+    std::vector<QRgb> wanted, onScreen;
+    for (int y = 0; y < want.height(); ++y) {
+        const QRgb* w = reinterpret_cast<const QRgb*>(want.constScanLine(y));
+        const QRgb* s = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            if (read[size_t(y) * size_t(width) + size_t(x)]) wanted.push_back(w[x] & 0xffffff), onScreen.push_back(s[x] & 0xffffff);
+    }
+    const size_t all = wanted.size();
+    if (all < 16) return "";
+    const QRgb background = CensusDominant(wanted);
+    size_t dark = 0, wantedDark = 0, drawn = 0, darkened = 0;
+    long long sum[3] = {0, 0, 0};
+    std::vector<QRgb> otherShown, otherWanted;  // where the screen shows another colour
+    for (size_t i = 0; i < all; ++i) {
+        const QRgb p = onScreen[i], was = wanted[i];
+        if (CensusNearBlack(p)) ++dark;
+        if (CensusNearBlack(was)) ++wantedDark;
+        if (CensusColourDistance(p, was) > 48) otherShown.push_back(p), otherWanted.push_back(was);
+        if (CensusNearBlack(was) || CensusColourDistance(was, background) <= 24) continue;
+        ++drawn;
+        sum[0] += qRed(was), sum[1] += qGreen(was), sum[2] += qBlue(was);
+        if (CensusNearBlack(p)) ++darkened;
+    }
+    const std::string share = std::to_string(int(100 * dark / all)) + "% of it";
+    if (dark * 2 > all && wantedDark * 2 <= all)
+        return "the screen shows it black (" + share + ") where its frame is " + CensusColourText(background);
+    if (drawn * 100 >= all && darkened * 2 > drawn) {
+        const long long n = static_cast<long long>(drawn);
+        return "the screen shows black where its frame draws " +
+               CensusColourText(qRgb(int(sum[0] / n), int(sum[1] / n), int(sum[2] / n))) + " (" + share + " black)";
+    }
+    if (otherShown.size() * 4 > all)
+        return "the screen shows other colours over " + std::to_string(int(100 * otherShown.size() / all)) +
+               "% of it (most often " + CensusColourText(CensusDominant(otherShown)) + " where its frame has " +
+               CensusColourText(CensusDominant(otherWanted)) + ")";
+    return "";
+}
+
+// The faults of the window's OpenGL views as the screen shows them: the screen is read until it
+// shows the view's picture, drawn anew beside each reading (a view may move meanwhile); the time
+// limit (in milliseconds) only ends the wait for a picture that never comes.
+inline std::vector<std::string> CensusScreenFaults(QWidget* window, const CensusScreenReader& read,
+                                                   const CensusScreenHidden& hidden, int limit = 10000) {
+    std::vector<std::string> faults;
+    std::vector<QOpenGLWidget*> views;
+    if (auto* view = qobject_cast<QOpenGLWidget*>(window)) views.push_back(view);
+    for (QOpenGLWidget* view : window->findChildren<QOpenGLWidget*>())
+        if (view->isVisibleTo(window)) views.push_back(view);
+    for (QOpenGLWidget* view : views) {
+        std::string fault;
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            // The screen first: what it shows is what the window put there, not what a frame drawn
+            // for the comparison might bring.
+            const QImage screen = read(view);
+            const QImage picture = CensusShownFrame(view);
+            if (picture.isNull() || picture.width() < 4 || picture.height() < 4) break;
+            fault = CensusScreenFault(picture, screen, hidden(view));
+            if (fault.empty() || waited.elapsed() > limit || !view->isVisible()) break;
+            QApplication::processEvents();
+            QThread::msleep(2);
+        }
+        if (fault.empty()) continue;
+        const std::string name = view == window ? std::string("its drawing") : CensusControlName(view);
+        faults.push_back(CensusWindowName(window) + ": " + name + ": " + fault);
+    }
+    return faults;
 }
 
 class CensusPixelInspector {

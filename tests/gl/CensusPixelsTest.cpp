@@ -1,6 +1,7 @@
 // What the census reads from the pixels of a window, on a window with one planted fault of each
 // kind beside controls that are drawn right: each fault is named with its control and colours,
-// and nothing else is.
+// and nothing else is. And what it reads from the screen: a view whose frames are drawn but do
+// not reach the screen.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -9,7 +10,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QOpenGLWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -274,6 +277,81 @@ TEST_F(CensusPixels, NamesEachPlantedFaultWithItsColours) {
         EXPECT_NE(line.find(e.what), std::string::npos) << line;
         EXPECT_EQ(faults.find("Planted \"Planted\": "), 0u) << faults;
     }
+}
+
+// A picture of 100 x 100 pixels: a red square of 40 on a background, from x = left.
+QImage SquarePicture(QColor background, QColor square = Qt::red, int left = 30) {
+    QImage img(100, 100, QImage::Format_RGB32);
+    img.fill(background);
+    QPainter(&img).fillRect(left, 30, 40, 40, square);
+    return img;
+}
+
+TEST(CensusScreen, NamesAPictureTheScreenDoesNotShow) {
+    const QColor grey(128, 128, 128);
+    QImage black(100, 100, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    // Black where another window covers it: the left 60 columns.
+    QImage covered = SquarePicture(grey);
+    QPainter(&covered).fillRect(0, 0, 60, 100, Qt::black);
+    const QRegion left(0, 0, 60, 100);
+    const struct {
+        const char* what;
+        QImage picture, screen;
+        QRegion hidden;
+        const char* fault;  // "" where the screen shows the picture
+    } cases[] = {
+        {"shown", SquarePicture(grey), SquarePicture(grey), {}, ""},
+        {"shown a little lighter", SquarePicture(grey), SquarePicture(QColor(140, 140, 140), QColor(255, 20, 20)), {}, ""},
+        // A view that turns between the frame and the reading of the screen.
+        {"shown moved a little", SquarePicture(grey), SquarePicture(grey, Qt::red, 40), {}, ""},
+        // What lay on the screen before the window came: another window's grey.
+        {"another window's pixels", SquarePicture(grey), SquarePicture(QColor(239, 239, 239), QColor(239, 239, 239)), {},
+         "the screen shows other colours over 100% of it (most often #efefef where its frame has #808080)"},
+        {"black", SquarePicture(grey), black, {}, "the screen shows it black (100% of it) where its frame is #808080"},
+        {"black under a window above it", SquarePicture(grey), covered, left, ""},
+        {"black where no window covers it", SquarePicture(grey), covered, QRegion(0, 0, 10, 100),
+         "the screen shows it black (55% of it) where its frame is #808080"},
+        {"a picture on black, shown", SquarePicture(Qt::black), SquarePicture(Qt::black), {}, ""},
+        {"a picture on black, black", SquarePicture(Qt::black), black, {},
+         "the screen shows black where its frame draws #ff0000 (100% of it black)"},
+        {"a black picture", black, black, {}, ""},
+        {"a screen that cannot be read", SquarePicture(grey), QImage(), {}, "the screen cannot be read"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(test::CensusScreenFault(c.picture, c.screen, c.hidden), c.fault) << c.what;
+}
+
+// A view whose window is shown again with its updates off: its frames are drawn, as a frame
+// rendered anew shows, but none reaches the screen, which the census reads.
+TEST(CensusScreen, ReadsTheViewAsTheScreenShowsIt) {
+    test::EnsureApp();
+    QWidget window;
+    window.setObjectName("Planted");
+    window.setWindowTitle("Planted");
+    window.setFixedSize(200, 120);
+    auto* view = Place(new SquareView(false, &window), "Square", 10, 10, 90, 90);
+    // The screen read until it shows the view: a second is enough for a picture that never comes.
+    auto faults = [&](int limit) {
+        std::string all;
+        for (const std::string& f :
+             test::CensusScreenFaults(&window, test::ScreenPixels, test::CensusHiddenOnTheScreen, limit))
+            all += f + "\n";
+        return all;
+    };
+    window.show();
+    test::WaitUntilOnScreen(&window);
+    EXPECT_EQ(faults(10000), "") << "at its first opening";
+    window.hide();
+    test::WaitUntilOffScreen(&window);
+    window.setUpdatesEnabled(false);
+    window.show();
+    test::WaitUntilOnScreen(&window);
+    if (QRegion(view->rect()).subtracted(test::CensusHiddenOnTheScreen(view)).isEmpty())
+        GTEST_SKIP() << "another program's window covers the view on the display";
+    const QImage rendered = view->grabFramebuffer();
+    ASSERT_FALSE(rendered.isNull());
+    EXPECT_EQ(QColor(rendered.pixel(45, 45)), QColor(Qt::red)) << "a frame rendered anew draws the square";
+    EXPECT_EQ(faults(1000), "Planted \"Planted\": Square: the screen shows it black (100% of it) where its frame is #808080\n");
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // The census of every window the main menu opens: each command of the menu is clicked with the
 // model or data it needs, and each window it opens is checked in its opening state and in every
-// other size its switches give it (see WindowCensus.h for what is checked). A road that needs
-// the shared outputs skips itself when they are absent; the others still run.
+// other size its switches give it (see WindowCensus.h for what is checked). A window that its
+// close only hides is closed as the user closes it and opened again by the same road, and checked
+// again at that second opening, its OpenGL views as the screen shows them. A road that needs the
+// shared outputs skips itself when they are absent; the others still run.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -204,9 +208,13 @@ struct CensusStep {
     std::string Item;
     std::string Open = {};
     bool Keep = false;
-    std::vector<const char*> Buttons = {};        // then clicked, by name, in the windows it opened
+    // Then clicked, by name, in the windows it opened; a button that opened windows is clicked
+    // again once the window manager has closed the first of them.
+    std::vector<const char*> Buttons = {};
     std::function<void(TMainForm&)> Before = {};  // what the user does first (in the 3-D view)
     std::function<void(TMainForm&)> Then = {};    // what the user does after the click (picks atoms)
+    // Of those, the ones clicked again with the windows they opened still open (a batch run anew).
+    std::vector<const char*> Again = {};
 };
 
 // A road: the model it starts from, the shared outputs it needs, then its clicks in order.
@@ -216,6 +224,27 @@ struct CensusRoad {
     std::vector<CensusStep> Steps;
     bool WithoutTer = false;  // the model is loaded without its TER records
 };
+
+// How the user opens a closed window a second time where the clicks that opened it would not:
+// the item starts a mode that the window's close leaves on (a second click of the item would end
+// it), so the clicks in the view alone open the window again; or the item is checked, and a
+// click turns it off, so it is clicked twice. An item clicked again that would change what the
+// next steps of its road read (a second molecule appended once more) does not open its windows a
+// second time: they have their second openings on other roads.
+enum class CensusReopen { TheSameClicks, TheClicksInTheView, TheItemTwice, Not };
+
+CensusReopen ReopenOf(const std::string& item) {
+    static const std::map<std::string, CensusReopen> table = {
+        {"MoveAtom", CensusReopen::TheClicksInTheView},
+        {"ChangeAtom", CensusReopen::TheClicksInTheView},
+        {"RotateGroupAroundBond1", CensusReopen::TheClicksInTheView},
+        {"TrapezoidalQuad1", CensusReopen::TheItemTwice},
+        // "Checking Interatomic Distance" opens a second time on the GAMESS and TINKER roads.
+        {"Rendezvous2", CensusReopen::Not},
+    };
+    const auto it = table.find(item);
+    return it == table.end() ? CensusReopen::TheSameClicks : it->second;
+}
 
 // The sizes a window's own switches give it: controls clicked from its opening state (and
 // put back afterwards), or buttons that open other windows. A click "ComboBox3=MCSCF" chooses
@@ -329,8 +358,9 @@ const std::vector<CensusRoad>& CensusRoads() {
          "",
          {{"GaussianCubeMOViewer1", "psi4-1.3.2/water-mo5-mo6.gaussian-layout.cube"},
           {"MOProperties"},
-          // The batch button shows each orbital of the cube in a multi-display window.
-          {"CUBEMOViewer1", "", false, {"Button3"}}}},
+          // The batch button shows each orbital of the cube in a multi-display window; run again,
+          // it shows the same windows again.
+          {.Item = "CUBEMOViewer1", .Buttons = {"Button3"}, .Again = {"Button3"}}}},
         {"a density cube",
          "",
          {{"GaussianCubeDensityViewer1", "psi4-1.3.2/water-density.gaussian-layout.cube"},
@@ -436,6 +466,9 @@ const std::vector<test::CensusLegendCaption>& LegendCaptions() {
     return captions;
 }
 
+// The state of a window the program shows as it starts.
+const std::string kStartUp = "start-up state";
+
 class WindowCensus : public test::MainWindowFixture {
 protected:
     void SetUp() override {
@@ -496,33 +529,53 @@ protected:
         return shown;
     }
 
-    // Clicks the item, then the buttons in the windows it opened, and censuses every window that
-    // the item and the buttons open; they are closed afterwards unless kept.
-    void Click(const CensusStep& step, bool keep) {
+    // A window a road opened, and the road ("Gamess1 > Form12").
+    struct CensusOpened {
+        QPointer<QWidget> Window;
+        std::string Road;
+    };
+
+    // Whether a window of that name is open among them.
+    static bool HasWindowNamed(const std::vector<CensusOpened>& windows, const QString& name) {
+        return std::any_of(windows.begin(), windows.end(), [&name](const CensusOpened& o) {
+            return o.Window && o.Window->isVisible() && o.Window->objectName() == name;
+        });
+    }
+
+    static bool Holds(const std::vector<QPointer<QWidget>>& windows, const QWidget* w) {
+        return std::find(windows.begin(), windows.end(), w) != windows.end();
+    }
+
+    // Clicks the step's item, then its buttons in the windows it opened, and censuses in the given
+    // state every window that they open; a second time, as the user opens its windows again.
+    std::vector<CensusOpened> OpenByRoad(const CensusStep& step, const QWidgetList& before, const std::string& state,
+                                         bool secondTime = false) {
         const std::string& item = step.Item;
-        if (!ws().menuItems[item].Enabled) {
-            faults.push_back("menu item " + item + " is disabled on its road");
-            return;
+        const CensusReopen reopen = secondTime ? ReopenOf(item) : CensusReopen::TheSameClicks;
+        for (int clicks = reopen == CensusReopen::TheItemTwice ? 2 : reopen == CensusReopen::TheClicksInTheView ? 0 : 1;
+             clicks > 0; --clicks) {
+            form->ItemClicked(item);
+            test::PumpEvents();
         }
-        const QWidgetList before = ShownWindows();
-        form->ItemClicked(item);
-        test::PumpEvents();
         if (step.Then) step.Then(*form);
-        QWidgetList opened;
+        std::vector<CensusOpened> opened;
         auto censusNew = [&](const std::string& road) {
-            for (QWidget* w : ShownWindows())
-                if (!before.contains(w) && !opened.contains(w)) {
-                    opened << w;
-                    Census(w, road);
-                }
+            for (QWidget* w : ShownWindows()) {
+                if (before.contains(w)) continue;
+                bool known = false;
+                for (const CensusOpened& o : opened) known = known || o.Window == w;
+                if (known) continue;
+                opened.push_back({w, road});
+                Census(w, road, state);
+            }
         };
         censusNew(item);
         for (const char* name : step.Buttons) {
             QAbstractButton* b = nullptr;
-            for (QWidget* w : opened)
-                if (!b) b = w->findChild<QAbstractButton*>(name);
+            for (const CensusOpened& o : opened)
+                if (!b && o.Window) b = o.Window->findChild<QAbstractButton*>(name);
             if (!b || !b->isEnabled()) {
-                faults.push_back("the window of " + item + " has no " + name + " to click");
+                faults.push_back("the window of " + item + " has no " + name + " to click [" + state + "]");
                 continue;
             }
             const std::string road = item + " > " + b->window()->objectName().toStdString() + " " + name;
@@ -530,8 +583,175 @@ protected:
             test::PumpEvents();
             censusNew(road);
         }
-        if (!keep) CloseOpened(before);
+        return opened;
     }
+
+    // Clicks the item, then the buttons in the windows it opened, and censuses every window that
+    // the item and the buttons open; they are closed afterwards unless kept. A window that its
+    // close only hides is opened again by the same clicks and censused at that second opening.
+    void Click(const CensusStep& step, bool keep) {
+        const std::string& item = step.Item;
+        if (!ws().menuItems[item].Enabled) {
+            faults.push_back("menu item " + item + " is disabled on its road");
+            return;
+        }
+        const QWidgetList before = ShownWindows();
+        const std::vector<CensusOpened> opened = OpenByRoad(step, before, "opening state");
+        // The windows of a kept step serve the next steps: they stay as they are meanwhile.
+        if (keep) return;
+        for (const char* name : step.Buttons) ButtonAgain(step, name, opened);
+        const std::vector<QPointer<QWidget>> hidden = CloseAsTheUserDoes(opened, before);
+        if (hidden.empty() || ReopenOf(item) == CensusReopen::Not) return;
+        if (ReopenOf(item) != CensusReopen::TheClicksInTheView && !ws().menuItems[item].Enabled) {
+            faults.push_back("menu item " + item + " is disabled once its windows are closed: " +
+                             test::CensusWindowName(hidden.front()) + " cannot be opened a second time");
+            return;
+        }
+        if (!step.Open.empty()) answers.opens.push_back(CensusFile(step.Open));
+        if (step.Before) step.Before(*form);
+        const std::vector<CensusOpened> again = OpenByRoad(step, before, "second opening", true);
+        answers.opens.clear();
+        NotShownAgain(hidden, again, item);
+        CloseAsTheUserDoes(again, before);
+    }
+
+    // The windows that a click of a road shows, a window shown again while it was open among them.
+    class ShowWatch : public QObject {
+    public:
+        ShowWatch() { qApp->installEventFilter(this); }
+        ~ShowWatch() override { qApp->removeEventFilter(this); }
+        std::vector<QPointer<QWidget>> shown;
+
+    protected:
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() &&
+                !Holds(shown, static_cast<QWidget*>(o)))
+                shown.push_back(static_cast<QWidget*>(o));
+            return false;
+        }
+    };
+
+    // The windows a button of a step opened are opened again by that button: where the step
+    // clicks it again (a batch run anew), first with them still open; then after the window
+    // manager has closed the first of them, which the click shows again. Every window a click
+    // shows is censused again.
+    void ButtonAgain(const CensusStep& step, const char* name, const std::vector<CensusOpened>& opened) {
+        QAbstractButton* b = nullptr;
+        for (const CensusOpened& o : opened)
+            if (!b && o.Window) b = o.Window->findChild<QAbstractButton*>(name);
+        if (!b) return;  // a fault of its first click already
+        const QPointer<QAbstractButton> button(b);
+        const std::string road = step.Item + " > " + b->window()->objectName().toStdString() + " " + name;
+        std::vector<QPointer<QWidget>> first;
+        for (const CensusOpened& o : opened)
+            if (o.Road == road && o.Window && o.Window->isVisible()) first.push_back(o.Window);
+        std::sort(first.begin(), first.end(),
+                  [](const QPointer<QWidget>& a, const QPointer<QWidget>& c) { return a->objectName() < c->objectName(); });
+        const bool again =
+            std::any_of(step.Again.begin(), step.Again.end(), [name](const char* n) { return std::string(n) == name; });
+        if (first.empty()) {
+            if (again) faults.push_back(road + " opens no window to open again");
+            return;
+        }
+        for (const bool closeOne : {false, true}) {
+            if (!closeOne && !again) continue;
+            std::string state = std::string("opening by ") + name + " again";
+            QPointer<QWidget> closed;
+            if (closeOne) {
+                closed = first.front();
+                if (!closed || !closed->isVisible()) return;
+                state += " after the window manager closed " + closed->objectName().toStdString();
+                CloseAsTheUserDoes(closed);
+            }
+            if (!button || !button->isEnabled()) {
+                faults.push_back("the window of " + step.Item + " has no " + name + " to click [" + state + "]");
+                return;
+            }
+            ShowWatch watch;
+            button->click();
+            test::PumpEvents();
+            std::vector<CensusOpened> shown;
+            for (const QPointer<QWidget>& w : watch.shown) shown.push_back({w, road});
+            if (closed) NotShownAgain({closed}, shown, road);
+            for (const QPointer<QWidget>& w : first)
+                if (w && w != closed && !w->isVisible() && !HasWindowNamed(shown, w->objectName()))
+                    faults.push_back(test::CensusWindowName(w) + ": not open after " + road + " [" + state + "]");
+            for (const QPointer<QWidget>& w : watch.shown)
+                if (w && w->isVisible() && w != button->window())
+                    Census(w, road, closed && w == closed ? "second opening, by " + std::string(name) + " again" : state);
+        }
+    }
+
+    // Closes the window as the user does: through the window manager where one runs (the close
+    // button of its title bar), else by close(); waits until the program has had the request and,
+    // where the window stays hidden, until it has left the screen.
+    void CloseAsTheUserDoes(QWidget* w) {
+        QPointer<QWidget> window(w);
+        if (framed_ && !(w->windowFlags() & Qt::X11BypassWindowManagerHint)) {
+            CloseWatch watch(w);
+            const std::string name = test::CensusWindowName(w);
+            // The time limit only ends the wait for a request that never comes.
+            QElapsedTimer waited;
+            waited.start();
+            const bool asked = test::CloseFrame(w->winId());
+            while (asked && window && !watch.closeAsked && waited.elapsed() < 10000) {
+                QApplication::processEvents();
+                QThread::msleep(2);
+            }
+            if (!asked || (window && !watch.closeAsked)) {
+                faults.push_back(name + ": the window manager's close does not reach it");
+                if (window) window->close();
+            }
+        } else {
+            w->close();
+        }
+        test::PumpEvents();
+        test::ProcessDeletes();
+        if (window) test::WaitUntilOffScreen(window);
+    }
+
+    // Whether a close request has come to the window.
+    class CloseWatch : public QObject {
+    public:
+        explicit CloseWatch(QWidget* w) : window_(w) { w->installEventFilter(this); }
+        ~CloseWatch() override {
+            if (window_) window_->removeEventFilter(this);
+        }
+        bool closeAsked = false;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Close) closeAsked = true;
+            return false;
+        }
+
+    private:
+        QPointer<QWidget> window_;
+    };
+
+    // Closes the windows a road opened as the user does, the last opened first, then any other it
+    // left open; the windows the road opened that stay, hidden, to be shown again. A window that
+    // its close deletes is made anew at its next opening: it is closed at once.
+    std::vector<QPointer<QWidget>> CloseAsTheUserDoes(const std::vector<CensusOpened>& opened, const QWidgetList& keep) {
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it)
+            if (it->Window && it->Window->isVisible() && !it->Window->testAttribute(Qt::WA_DeleteOnClose))
+                CloseAsTheUserDoes(it->Window);
+        CloseOpened(keep);
+        std::vector<QPointer<QWidget>> hidden;
+        for (const CensusOpened& o : opened)
+            if (o.Window && !o.Window->isVisible()) hidden.push_back(o.Window);
+        return hidden;
+    }
+
+    // A window hidden when closed is opened again by the road that opened it: shown again, or a
+    // window of its name made in its place.
+    void NotShownAgain(const std::vector<QPointer<QWidget>>& hidden, const std::vector<CensusOpened>& again,
+                       const std::string& road) {
+        for (const QPointer<QWidget>& w : hidden)
+            if (w && !w->isVisible() && !HasWindowNamed(again, w->objectName()))
+                faults.push_back(test::CensusWindowName(w) + ": hidden when closed, and not opened again by " + road);
+    }
+
     void Click(const std::string& item) { Click(CensusStep{item}, false); }
 
     void Census(QWidget* w, const std::string& item, const std::string& state = "opening state") {
@@ -540,6 +760,9 @@ protected:
         for (const std::string& f : test::WindowCensusInspector(w).Faults()) faults.push_back(f + " [" + state + "]");
         for (const std::string& f : test::CensusPlaceFaults(w, kImaginedScreens)) faults.push_back(f + " [" + state + "]");
         for (const std::string& f : test::CensusLegendFaults(w, LegendCaptions())) faults.push_back(f + " [" + state + "]");
+        // Read before anything else draws the views anew.
+        for (const std::string& f : test::CensusScreenFaults(w, test::ScreenPixels, test::CensusHiddenOnTheScreen))
+            faults.push_back(f + " [" + state + "]");
         for (const std::string& f :
              test::CensusPixelInspector(w, *viewStates, ColouredCaptions(), CensusModelColours(ws(), faults)).Faults())
             faults.push_back(f + " [" + state + "]");
@@ -550,6 +773,8 @@ protected:
     // A window comes up above the window it was opened from where the two overlap, so that it can
     // be used: one opened from a window that stays on top stays on top too.
     void Stacking(QWidget* w, const std::string& state) {
+        // A window shown at start-up, before the main window, is not opened from it.
+        if (state == kStartUp) return;
         QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
         if (!owner || !owner->isVisible() || !framed_) return;
         if (!test::CensusFrame(w).intersects(test::CensusFrame(owner))) return;
@@ -614,14 +839,16 @@ protected:
             }
             if (set.size() == v.Clicks.size()) {
                 if (v.OpensWindows) {
-                    bool opens = false;
+                    const std::string road = item + " > " + v.Window;
+                    std::vector<CensusOpened> opened;
                     for (QWidget* other : ShownWindows())
                         if (!before.contains(other)) {
-                            opens = true;
-                            Census(other, item + " > " + v.Window, "opening state");
+                            opened.push_back({other, road});
+                            Census(other, road, "opening state");
                         }
-                    if (!opens) faults.push_back(name + ": its " + std::string(v.State) + " opens no window");
-                    CloseOpened(before);
+                    if (opened.empty()) faults.push_back(name + ": its " + std::string(v.State) + " opens no window");
+                    const std::vector<QPointer<QWidget>> hidden = CloseAsTheUserDoes(opened, before);
+                    if (!hidden.empty() && window) SecondOpening(window, set, v, before, hidden, road);
                 } else {
                     Census(window, item, v.State);
                 }
@@ -629,6 +856,33 @@ protected:
             for (auto it = set.rbegin(); it != set.rend() && window; ++it) it->Restore();
             test::PumpEvents();
         }
+    }
+
+    // Opens the windows of a window's switches a second time, as the user does: the switches put
+    // back and set again; each window shown again is censused at its second opening.
+    void SecondOpening(QPointer<QWidget> window, const std::vector<CensusSwitch>& set, const CensusVariant& v,
+                       const QWidgetList& before, const std::vector<QPointer<QWidget>>& hidden, const std::string& road) {
+        for (auto it = set.rbegin(); it != set.rend() && window; ++it) it->Restore();
+        test::PumpEvents();
+        for (const CensusSwitch& s : set) {
+            if (!window) return;
+            if (!s.Control->isEnabled()) {
+                faults.push_back(test::CensusWindowName(window) + ": " + test::CensusControlName(s.Control) +
+                                 " is disabled once its windows are closed, so its " + v.State +
+                                 " cannot be opened a second time");
+                return;
+            }
+            s.Set();
+            test::PumpEvents();
+        }
+        std::vector<CensusOpened> again;
+        for (QWidget* other : ShownWindows())
+            if (!before.contains(other)) {
+                again.push_back({other, road});
+                Census(other, road, "second opening");
+            }
+        NotShownAgain(hidden, again, road);
+        CloseAsTheUserDoes(again, before);
     }
 
     void CloseOpened(const QWidgetList& keep) {
@@ -676,7 +930,7 @@ protected:
                 answers.opens.push_back(file);
             }
             if (step.Before) step.Before(*form);
-            Click(step, step.Keep || !step.Buttons.empty());
+            Click(step, step.Keep);
             answers.opens.clear();
         }
     }
@@ -731,17 +985,34 @@ INSTANTIATE_TEST_SUITE_P(Roads, WindowCensusRoad, ::testing::Range<size_t>(0, Ce
                              return name;
                          });
 
-// The three confirmation dialogs, which only questions open (modally).
+// The three confirmation dialogs, which only questions open (modally); each is kept for the next
+// question, so it is opened twice.
 TEST_F(WindowCensus, ConfirmationDialogs) {
     TOKBottomDlg2 d2(form.get());
     TOKBottomDlg3 d3(form.get());
     TOKBottomDlg4 d4(form.get());
     for (TOKBottomDlg* d : {static_cast<TOKBottomDlg*>(&d2), static_cast<TOKBottomDlg*>(&d3), static_cast<TOKBottomDlg*>(&d4)}) {
-        d->show();
-        test::PumpEvents();
-        Census(d, "a question");
-        d->close();
+        for (const char* state : {"opening state", "second opening"}) {
+            d->show();
+            test::PumpEvents();
+            Census(d, "a question", state);
+            CloseAsTheUserDoes(d);
+        }
     }
+    ExpectNoFaults();
+}
+
+// The Worksheet, shown at start-up: its close hides it, and "Show Worksheet" shows it again.
+TEST_F(WindowCensus, TheWorksheetOpenedAgain) {
+    QWidget* worksheet = form->Form2;
+    ASSERT_TRUE(worksheet->isVisible());
+    Census(worksheet, "the program's start", kStartUp);
+    CloseAsTheUserDoes(worksheet);
+    ASSERT_FALSE(worksheet->isVisible());
+    form->ItemClicked("ShowWorksheet");
+    test::PumpEvents();
+    EXPECT_TRUE(worksheet->isVisible()) << "Show Worksheet does not show the Worksheet again";
+    if (worksheet->isVisible()) Census(worksheet, "ShowWorksheet", "second opening");
     ExpectNoFaults();
 }
 
@@ -755,20 +1026,26 @@ TEST_F(WindowCensus, WindowsOpenedBesideTheMenu) {
            "the connection properties");
     CloseOpened({});
     ASSERT_TRUE(ws().results.lobeSlots.ShowMultiDisplay);
-    for (int k = 1; k <= 20; ++k) {
-        ws().results.lobeSlots.ShowMultiDisplay(k, "MO " + std::to_string(k), 20 + 210 * ((k - 1) % 6),
-                                                40 + 230 * ((k - 1) / 6));
-        test::PumpEvents();
-        QWidget* w = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->objectName() == QString::fromStdString(MultiDisplayFormName(k))) w = top;
-        if (!w) {
-            faults.push_back("multi-display window " + std::to_string(k) + " does not open");
-            continue;
+    // Closed by the window manager, a multi-display window is hidden; the hook opens its slot again.
+    std::vector<CensusOpened> opened;
+    for (const char* state : {"opening state", "second opening"}) {
+        for (int k = 1; k <= 20; ++k) {
+            ws().results.lobeSlots.ShowMultiDisplay(k, "MO " + std::to_string(k), 20 + 210 * ((k - 1) % 6),
+                                                    40 + 230 * ((k - 1) / 6));
+            test::PumpEvents();
+            QWidget* w = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->objectName() == QString::fromStdString(MultiDisplayFormName(k))) w = top;
+            if (!w) {
+                faults.push_back("multi-display window " + std::to_string(k) + " does not open [" + state + "]");
+                continue;
+            }
+            const std::string road = "an orbital shown in multi-display window " + std::to_string(k);
+            opened.push_back({w, road});
+            Census(w, road, state);
         }
-        Census(w, "an orbital shown in multi-display window " + std::to_string(k));
+        CloseAsTheUserDoes(opened, {});
     }
-    CloseOpened({});
     auto* snapshots = form->findChild<SnapshotWindows*>("SnapshotWindows");
     ASSERT_NE(snapshots, nullptr);
     for (int n = 1; n <= 10; ++n) {

@@ -221,6 +221,34 @@ bool ServerFrameGeometry(unsigned long window, int& x, int& y, int& width, int& 
     return frame != window && GeometryOnScreen(d, frame, true, x, y, width, height);
 }
 
+std::vector<ScreenArea> WindowsAbove(unsigned long window) {
+    std::vector<ScreenArea> above;
+    Display* d = CheckDisplay();
+    if (d == nullptr) return above;
+    XErrorHandler before = XSetErrorHandler(IgnoreErrors);
+    const ::Window top = TopLevelOf(d, window);
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+        // The root's children come from the bottom of the stack to its top.
+        bool over = false;
+        for (unsigned int i = 0; i < count; ++i) {
+            if (children[i] == top) {
+                over = true;
+                continue;
+            }
+            XWindowAttributes a;
+            if (!over || !XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable || a.c_class != InputOutput)
+                continue;
+            above.push_back({a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width});
+        }
+        if (children != nullptr) XFree(children);
+    }
+    XSync(d, False);
+    XSetErrorHandler(before);
+    return above;
+}
+
 bool FrameExtents(unsigned long window, int& left, int& right, int& top, int& bottom) {
     Display* d = CheckDisplay();
     if (d == nullptr) return false;

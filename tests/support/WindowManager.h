@@ -5,6 +5,7 @@
 // alone. Without openbox the tests still run, and the checks of frames skip with a message.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace vexel::test {
 
@@ -34,6 +35,16 @@ bool ServerGeometry(unsigned long window, int& x, int& y, int& width, int& heigh
 // The frame the window manager put round the X window on $DISPLAY, on the screen's coordinates,
 // as the X server holds it now: false when the window has no frame (yet) or cannot be asked.
 bool ServerFrameGeometry(unsigned long window, int& x, int& y, int& width, int& height);
+
+// A window's area on the screen's coordinates.
+struct ScreenArea {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The areas of the windows shown above the X window on $DISPLAY, stacked above the top-level
+// window that holds it (its window manager's frame): those of every program on the display, which
+// cover it on the screen as the program's own windows do. Empty when the display cannot be asked.
+std::vector<ScreenArea> WindowsAbove(unsigned long window);
 
 // The frame extents the window manager set on the X window on $DISPLAY (_NET_FRAME_EXTENTS): its
 // answer to a window it frames, false while it has given none (or the window cannot be asked).
