@@ -275,37 +275,37 @@ bool FrameExtents(unsigned long window, int& left, int& right, int& top, int& bo
     return set;
 }
 
-bool MoveFrame(unsigned long window, int x, int y) {
-    Display* d = CheckDisplay();
-    if (d == nullptr) return false;
+namespace {
+
+// A request to the window manager about `window`, sent to the root window as the extended window
+// manager hints have it: the window manager acts on it, and the caller waits for its answer.
+bool AskTheWindowManager(Display* d, ::Window window, const char* message, std::initializer_list<long> data) {
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = window;
-    e.xclient.message_type = XInternAtom(d, "_NET_MOVERESIZE_WINDOW", False);
+    e.xclient.message_type = XInternAtom(d, message, False);
     e.xclient.format = 32;
-    // North-west gravity (the place is the frame's), x and y given, asked for by the user.
-    e.xclient.data.l[0] = NorthWestGravity | 1 << 8 | 1 << 9 | 2 << 12;
-    e.xclient.data.l[1] = x;
-    e.xclient.data.l[2] = y;
+    int i = 0;
+    for (long value : data) e.xclient.data.l[i++] = value;
     const bool sent = XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
     XFlush(d);
     return sent;
 }
 
+}  // namespace
+
+bool MoveFrame(unsigned long window, int x, int y) {
+    Display* d = CheckDisplay();
+    if (d == nullptr) return false;
+    // North-west gravity (the place is the frame's), x and y given, asked for by the user.
+    return AskTheWindowManager(d, window, "_NET_MOVERESIZE_WINDOW", {NorthWestGravity | 1 << 8 | 1 << 9 | 2 << 12, x, y});
+}
+
 bool CloseFrame(unsigned long window) {
     Display* d = CheckDisplay();
     if (d == nullptr) return false;
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = window;
-    e.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
-    e.xclient.format = 32;
     // No time stamp; asked for by the user (a pager's request, as the frame's button is).
-    e.xclient.data.l[0] = CurrentTime;
-    e.xclient.data.l[1] = 2;
-    const bool sent = XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-    XFlush(d);
-    return sent;
+    return AskTheWindowManager(d, window, "_NET_CLOSE_WINDOW", {CurrentTime, 2});
 }
 
 unsigned long ActiveWindow() {
@@ -419,14 +419,7 @@ int DesktopCount() {
 bool SwitchToDesktop(int desktop) {
     Display* d = OpenDisplay("");
     if (d == nullptr) return false;
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = DefaultRootWindow(d);
-    e.xclient.message_type = XInternAtom(d, "_NET_CURRENT_DESKTOP", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = desktop;
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    AskTheWindowManager(d, DefaultRootWindow(d), "_NET_CURRENT_DESKTOP", {desktop, CurrentTime});
     XSync(d, False);
     bool switched = false;
     for (int looks = 0; looks < 5000 && !(switched = CardinalProperty(d, DefaultRootWindow(d), "_NET_CURRENT_DESKTOP") == desktop);
